@@ -1,0 +1,18 @@
+# Runs one test program with a private home and configuration directory,
+# on the offscreen platform.
+file(REMOVE_RECURSE ${TEST_HOME})
+file(MAKE_DIRECTORY ${TEST_HOME}/config ${TEST_HOME}/runtime)
+set(ENV{HOME} ${TEST_HOME})
+set(ENV{XDG_CONFIG_HOME} ${TEST_HOME}/config)
+set(ENV{XDG_RUNTIME_DIR} ${TEST_HOME}/runtime)
+set(ENV{QT_QPA_PLATFORM} offscreen)
+if(NOT DEFINED ENV{ASAN_OPTIONS})
+  set(ENV{ASAN_OPTIONS} "detect_leaks=1:abort_on_error=0")
+endif()
+if(NOT DEFINED ENV{LSAN_OPTIONS})
+  set(ENV{LSAN_OPTIONS} "suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0")
+endif()
+execute_process(COMMAND ${TEST_EXE} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "test failed: ${rc}")
+endif()

@@ -1,0 +1,80 @@
+# Shared helpers for the project's targets.
+
+set(ZW_WARNINGS -Wall -Wextra)
+if(ZW_WERROR)
+  list(APPEND ZW_WARNINGS -Werror)
+endif()
+
+# Every library folder below src/ becomes one static library zw_<folder>
+# built from all of its sources; dependencies are given by the folder.
+function(zw_add_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.ui
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER _sources INCLUDE REGEX "\\.cpp$|\\.h$|\\.ui$|\\.qrc$")
+  set(_cpp ${_sources})
+  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  if(NOT _cpp)
+    # A folder without code yet: an interface target keeps its users linking.
+    add_library(zw_${folder} INTERFACE)
+    target_include_directories(zw_${folder} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/..)
+    target_link_libraries(zw_${folder} INTERFACE ${ARG_DEPENDS})
+    return()
+  endif()
+  add_library(zw_${folder} STATIC ${_sources})
+  target_include_directories(zw_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  target_compile_options(zw_${folder} PRIVATE ${ZW_WARNINGS})
+  target_link_libraries(zw_${folder} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# Every tst_*.cpp in the calling folder is one Qt Test program, registered
+# with CTest. Tests run offscreen with a private configuration directory so
+# they never touch the user's settings.
+function(zw_add_tests)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support_*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support_*.h)
+  foreach(_src ${_tests})
+    get_filename_component(_name ${_src} NAME_WE)
+    get_filename_component(_dir ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(_target ${_dir}_${_name})
+    add_executable(${_target} ${_src} ${_support})
+    target_compile_options(${_target} PRIVATE ${ZW_WARNINGS})
+    target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(${_target} PRIVATE ZW_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    target_link_libraries(${_target} PRIVATE ${ARG_LIBS} Qt5::Test)
+    add_test(NAME ${_target} COMMAND ${CMAKE_COMMAND}
+      -DTEST_EXE=$<TARGET_FILE:${_target}>
+      -DTEST_HOME=${CMAKE_CURRENT_BINARY_DIR}/home_${_name}
+      -P ${PROJECT_SOURCE_DIR}/cmake/RunTest.cmake)
+    set_tests_properties(${_target} PROPERTIES TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# Every bench_*.cpp in the calling folder is one Google Benchmark program.
+function(zw_add_benchmarks)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench_*.cpp)
+  foreach(_src ${_benches})
+    get_filename_component(_name ${_src} NAME_WE)
+    add_executable(${_name} ${_src})
+    target_compile_options(${_name} PRIVATE ${ZW_WARNINGS})
+    target_link_libraries(${_name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  endforeach()
+endfunction()
+
+# Every fuzz_*.cpp in the calling folder is one libFuzzer target; its seed
+# corpus is corpus/<name without fuzz_>.
+function(zw_add_fuzzers)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB _fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_*.cpp)
+  foreach(_src ${_fuzzers})
+    get_filename_component(_name ${_src} NAME_WE)
+    add_executable(${_name} ${_src})
+    target_link_libraries(${_name} PRIVATE ${ARG_LIBS})
+    target_link_options(${_name} PRIVATE -fsanitize=fuzzer)
+  endforeach()
+endfunction()
