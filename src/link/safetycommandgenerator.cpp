@@ -1,0 +1,44 @@
+#include "safetycommandgenerator.h"
+
+#include "transferaccesscode.h"
+
+SafetyCommandGenerator::SafetyCommandGenerator(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QByteArray SafetyCommandGenerator::normalModeCommand()
+{
+    return QByteArrayLiteral("NM00");
+}
+
+QByteArray SafetyCommandGenerator::errorClearCommand()
+{
+    return QByteArrayLiteral("EC00");
+}
+
+QByteArray SafetyCommandGenerator::crcCalculationCommand()
+{
+    return QByteArrayLiteral("CC00");
+}
+
+int SafetyCommandGenerator::encoderPatternOffset(int index) const
+{
+    // Each speed parameter carries four patterns; the high speeds (9-16)
+    // address the same groups as the low speeds (1-8).
+    constexpr int patternsPerParameter = 4;
+    constexpr int speedParameters = 8;
+    if (index < 1 || index > 2 * speedParameters)
+        return 0;
+    return ((index - 1) % speedParameters) * patternsPerParameter;
+}
+
+QByteArray SafetyCommandGenerator::flashWriteStartCommand() const
+{
+    return QByteArrayLiteral("FS00");
+}
+
+QByteArray SafetyCommandGenerator::transferAccessCommand() const
+{
+    return QByteArrayLiteral("SX") + TransferAccessCode::current();
+}
