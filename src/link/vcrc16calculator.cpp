@@ -1,0 +1,3 @@
+#include "vcrc16calculator.h"
+
+VCRC16Calculator::VCRC16Calculator() = default;

@@ -1,0 +1,3 @@
+#include "vcrc32calculator.h"
+
+VCRC32Calculator::VCRC32Calculator() = default;
