@@ -1,0 +1,6 @@
+#include "fixedserialdevicesource.h"
+
+FixedSerialDeviceSource::FixedSerialDeviceSource(const QVector<SerialDeviceInfo> &devices)
+    : m_devices(devices)
+{
+}

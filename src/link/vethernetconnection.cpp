@@ -1,0 +1,95 @@
+#include "vethernetconnection.h"
+
+#include <QTcpSocket>
+
+VEthernetConnection::VEthernetConnection(QObject *parent)
+    : VConnection(parent)
+    , m_socket(new QTcpSocket(this))
+{
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+    connect(m_socket, &QTcpSocket::readyRead, this, &VEthernetConnection::onReadyRead,
+            Qt::UniqueConnection);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &VEthernetConnection::onBytesWritten);
+    connect(m_socket, &QTcpSocket::connected, this, &VConnection::connected);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &VEthernetConnection::onError);
+}
+
+VEthernetConnection::~VEthernetConnection()
+{
+    close();
+}
+
+bool VEthernetConnection::open(const QString &host, long port)
+{
+    m_host = host;
+    m_port = port;
+    m_socket->abort();
+    m_socket->close();
+    if (port < 0 || port > 65535)
+        return false;
+    m_socket->connectToHost(host, static_cast<quint16>(port), QIODevice::ReadWrite,
+                            QAbstractSocket::IPv4Protocol);
+    return m_socket->waitForConnected(ConnectTimeoutMs);
+}
+
+void VEthernetConnection::close()
+{
+    traceClose();
+    // A socket stays "open" after a failed attempt; only an established link
+    // counts as one to report closed.
+    const bool wasConnected = m_socket->state() == QAbstractSocket::ConnectedState;
+    if (m_socket->isOpen()) {
+        m_socket->disconnectFromHost();
+        m_socket->close();
+    }
+    if (wasConnected)
+        emit disconnected();
+}
+
+bool VEthernetConnection::isConnected() const
+{
+    return m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+qlonglong VEthernetConnection::send(const QByteArray &data)
+{
+    traceSend(data);
+    return m_socket->write(data);
+}
+
+void VEthernetConnection::flush()
+{
+    m_socket->flush();
+}
+
+QString VEthernetConnection::errorString() const
+{
+    return m_socket->errorString();
+}
+
+void VEthernetConnection::onReadyRead()
+{
+    const QByteArray bytes = m_socket->readAll();
+    if (!bytes.isEmpty())
+        deliverReceived(bytes);
+}
+
+void VEthernetConnection::onBytesWritten(qlonglong bytes)
+{
+    emit dataSentCount(bytes);
+}
+
+void VEthernetConnection::onError(QAbstractSocket::SocketError error)
+{
+    // Refused, unknown host and access errors end the attempt; a remote close
+    // or a time-out is left to the protocol's reply time-outs.
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::SocketAccessError:
+        emit connectionFailed();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,44 @@
+#ifndef VETHERNETCONNECTION_H
+#define VETHERNETCONNECTION_H
+
+#include "vconnection.h"
+
+#include <QAbstractSocket>
+
+class QTcpSocket;
+
+// The link over TCP (IPv4). Opening waits up to a second for the connection.
+class VEthernetConnection : public VConnection
+{
+    Q_OBJECT
+
+public:
+    static constexpr long DefaultPort = 10940;
+    static constexpr int ConnectTimeoutMs = 1000;
+
+    explicit VEthernetConnection(QObject *parent = nullptr);
+    ~VEthernetConnection() override;
+
+    using VConnection::open;
+    bool open(const QString &host, long port) override;
+    void close() override;
+    bool isConnected() const override;
+    qlonglong send(const QByteArray &data) override;
+    void flush() override;
+    VConnectionType connectionType() const override { return EthernetConnectionType; }
+    QString deviceName() const override { return m_host; }
+    long deviceExtra() const override { return m_port; }
+    QString errorString() const override;
+
+private slots:
+    void onReadyRead();
+    void onBytesWritten(qlonglong bytes);
+    void onError(QAbstractSocket::SocketError error);
+
+private:
+    QTcpSocket *m_socket;
+    QString m_host;
+    long m_port = DefaultPort;
+};
+
+#endif // VETHERNETCONNECTION_H

@@ -1,0 +1,8 @@
+#include "sdcardsettings.h"
+
+#include "measurementmetatypes.h"
+
+SDCardSettings::SDCardSettings()
+{
+    registerMeasurementMetaTypes();
+}

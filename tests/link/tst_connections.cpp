@@ -1,0 +1,241 @@
+#include "passwordtracemasker.h"
+#include "vethernetconnection.h"
+#include "vserialconnection.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+QByteArray frame(const QByteArray &body)
+{
+    // Only the framing matters to the masker; the CRC is a placeholder.
+    const QByteArray length =
+        QByteArray::number(body.size() + 10, 16).toUpper().rightJustified(4, '0');
+    return '\x02' + length + body + "ABCD" + '\x03';
+}
+
+// Every "info" message of a connection, joined.
+QString tracedText(const QSignalSpy &spy)
+{
+    QString text;
+    for (const QList<QVariant> &call : spy)
+        text += call.at(1).toString();
+    return text;
+}
+
+} // namespace
+
+class TestConnections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void maskerHidesPasswords_data();
+    void maskerHidesPasswords();
+    void maskerKeepsOtherFrames();
+    void maskerFollowsFramesAcrossPasswords();
+    void newConnections();
+    void tcpRoundTrip();
+    void tcpRefusedPort();
+    void tcpUnknownHost();
+    void tcpCloseTwice();
+    void tcpReopen();
+    void serialMissingPort();
+};
+
+void TestConnections::maskerHidesPasswords_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QByteArray>("masked");
+    const QByteArray login = frame("SMpa55word");
+    const QByteArray loginReply = frame("SMpa55word00");
+    const QByteArray change = frame("UW00n3wsecret");
+    const QByteArray changeReply = frame("UW00n3wsecre00");
+    QTest::newRow("setting-mode request") << login << frame("SM********");
+    QTest::newRow("setting-mode reply") << loginReply << frame("SM********00");
+    QTest::newRow("password-change request") << change << frame("UW00********t");
+    QTest::newRow("password-change reply") << changeReply << frame("UW00********00");
+    QTest::newRow("two frames with noise")
+        << QByteArray("xx") + login + "\x03" + loginReply
+        << QByteArray("xx") + frame("SM********") + "\x03" + frame("SM********00");
+}
+
+void TestConnections::maskerHidesPasswords()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QByteArray, masked);
+    // Cut the stream at every position: the result never depends on where
+    // the chunks end.
+    for (int cut = 0; cut <= stream.size(); ++cut) {
+        for (int second = cut; second <= stream.size(); second += 3) {
+            PasswordTraceMasker masker;
+            QByteArray shown = masker.mask(stream.left(cut));
+            shown += masker.mask(stream.mid(cut, second - cut));
+            shown += masker.mask(stream.mid(second));
+            QCOMPARE(shown, masked);
+        }
+    }
+}
+
+void TestConnections::maskerKeepsOtherFrames()
+{
+    PasswordTraceMasker masker;
+    const QByteArray plain = frame("SR00") + frame("NM0000") + frame("SW0312345600") + "loose";
+    QCOMPARE(masker.mask(plain), plain);
+}
+
+void TestConnections::maskerFollowsFramesAcrossPasswords()
+{
+    PasswordTraceMasker masker;
+    // A password holding frame bytes is still hidden whole, and a frame cut
+    // short inside its password does not hide the next frame's password.
+    QCOMPARE(masker.mask(frame("SMab\x02\x03wxyz")), frame("SM********"));
+    const QByteArray cut = QByteArray("\x02") + "0014SMabc";
+    QByteArray shown = masker.mask(cut);
+    shown += masker.mask(frame("SMsecret12"));
+    QVERIFY2(!shown.contains("secret12"), shown.constData());
+    QVERIFY(!shown.contains("abc"));
+}
+
+void TestConnections::newConnections()
+{
+    VEthernetConnection ethernet;
+    QCOMPARE(ethernet.deviceExtra(), 10940L);
+    QVERIFY(ethernet.deviceName().isEmpty());
+    QCOMPARE(ethernet.connectionType(), EthernetConnectionType);
+    QVERIFY(!ethernet.isConnected());
+
+    VSerialConnection serial;
+    QVERIFY(serial.deviceName().isEmpty());
+    QCOMPARE(serial.connectionType(), SerialConnectionType);
+    QVERIFY(!serial.isConnected());
+    QVERIFY(serial.setBaudRate(230400));
+    QCOMPARE(serial.deviceExtra(), 230400L);
+}
+
+void TestConnections::tcpRoundTrip()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    VEthernetConnection connection;
+    QSignalSpy connectedSpy(&connection, &VConnection::connected);
+    QSignalSpy receivedSpy(&connection, &VConnection::dataReceived);
+    QSignalSpy sentSpy(&connection, &VConnection::dataSentCount);
+    QSignalSpy infoSpy(&connection, &VConnection::info);
+
+    QVERIFY(connection.open(QStringLiteral("127.0.0.1"), server.serverPort()));
+    QVERIFY(connection.isConnected());
+    QTRY_COMPARE(connectedSpy.count(), 1);
+    QCOMPARE(connection.deviceName(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(connection.deviceExtra(), long(server.serverPort()));
+    QTRY_VERIFY(server.hasPendingConnections());
+    QTcpSocket *peer = server.nextPendingConnection();
+
+    const QByteArray request = frame("SMsecret99");
+    QCOMPARE(connection.send(request), qlonglong(request.size()));
+    QTRY_COMPARE(peer->bytesAvailable(), qint64(request.size()));
+    QCOMPARE(peer->readAll(), request);
+    QTRY_COMPARE(sentSpy.count(), 1);
+    QCOMPARE(sentSpy.at(0).at(0).toLongLong(), qlonglong(request.size()));
+
+    // The reply arrives in two chunks cut inside the password.
+    const QByteArray reply = frame("SMsecret9900");
+    peer->write(reply.left(10));
+    peer->flush();
+    QTRY_COMPARE(receivedSpy.count(), 1);
+    peer->write(reply.mid(10));
+    peer->flush();
+    QTRY_COMPARE(receivedSpy.count(), 2);
+    QCOMPARE(receivedSpy.at(0).at(0).toByteArray() + receivedSpy.at(1).at(0).toByteArray(), reply);
+
+    const QString traced = tracedText(infoSpy);
+    QVERIFY(traced.contains(QStringLiteral("SM********")));
+    for (const char *piece : {"secret", "cret9", "t99", "ecr"})
+        QVERIFY2(!traced.contains(piece), qPrintable(traced));
+    QCOMPARE(infoSpy.at(0).at(0).toString(), QStringLiteral("send"));
+    QCOMPARE(infoSpy.at(1).at(0).toString(), QStringLiteral("Recv"));
+}
+
+void TestConnections::tcpRefusedPort()
+{
+    // A port that was just free is refused.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+
+    VEthernetConnection connection;
+    QSignalSpy failedSpy(&connection, &VConnection::connectionFailed);
+    QSignalSpy connectedSpy(&connection, &VConnection::connected);
+    QVERIFY(!connection.open(QStringLiteral("127.0.0.1"), port));
+    QTRY_COMPARE(failedSpy.count(), 1);
+    QVERIFY(!connection.isConnected());
+    QCOMPARE(connectedSpy.count(), 0);
+    QVERIFY(!connection.errorString().isEmpty());
+}
+
+void TestConnections::tcpUnknownHost()
+{
+    VEthernetConnection connection;
+    QSignalSpy failedSpy(&connection, &VConnection::connectionFailed);
+    QVERIFY(!connection.open(QStringLiteral("no-such-host.invalid"), 10940));
+    QVERIFY(!connection.isConnected());
+    QVERIFY(!connection.open(QStringLiteral("127.0.0.1"), 70000));
+    QVERIFY(!connection.isConnected());
+}
+
+void TestConnections::tcpCloseTwice()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    VEthernetConnection connection;
+    QSignalSpy disconnectedSpy(&connection, &VConnection::disconnected);
+    QSignalSpy infoSpy(&connection, &VConnection::info);
+    QVERIFY(connection.open(QStringLiteral("127.0.0.1"), server.serverPort()));
+    connection.close();
+    QVERIFY(!connection.isConnected());
+    connection.close();
+    QCOMPARE(disconnectedSpy.count(), 1);
+    QCOMPARE(infoSpy.count(), 2);
+    for (const QList<QVariant> &call : infoSpy) {
+        QCOMPARE(call.at(0).toString(), QStringLiteral("close"));
+        QVERIFY(call.at(1).toString().isEmpty());
+    }
+}
+
+void TestConnections::tcpReopen()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    VEthernetConnection connection;
+    QVERIFY(connection.open(QStringLiteral("127.0.0.1"), server.serverPort()));
+    connection.close();
+    QVERIFY(connection.reopen());
+    QVERIFY(connection.isConnected());
+    QTRY_COMPARE(server.hasPendingConnections(), true);
+    connection.close();
+    QVERIFY(connection.open(QStringLiteral("127.0.0.1")));
+    QCOMPARE(connection.deviceExtra(), long(server.serverPort()));
+}
+
+void TestConnections::serialMissingPort()
+{
+    VSerialConnection connection;
+    QSignalSpy connectedSpy(&connection, &VConnection::connected);
+    QSignalSpy disconnectedSpy(&connection, &VConnection::disconnected);
+    QVERIFY(!connection.open(QStringLiteral("/dev/no-such-port"), 115200));
+    QVERIFY(!connection.isConnected());
+    QVERIFY(!connection.errorString().isEmpty());
+    QCOMPARE(connection.deviceName(), QStringLiteral("/dev/no-such-port"));
+    QCOMPARE(connection.deviceExtra(), 115200L);
+    connection.close();
+    connection.close();
+    QCOMPARE(connectedSpy.count(), 0);
+    QCOMPARE(disconnectedSpy.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestConnections)
+#include "tst_connections.moc"
