@@ -1,0 +1,10 @@
+#include "jsconsole.h"
+
+#include <QDebug>
+
+JSConsole::JSConsole(QObject *parent) : QObject(parent) {}
+
+void JSConsole::log(QString msg)
+{
+    qCritical() << "jsConsole: " << msg;
+}
