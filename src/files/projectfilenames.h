@@ -1,0 +1,25 @@
+#ifndef PROJECTFILENAMES_H
+#define PROJECTFILENAMES_H
+
+#include <QString>
+
+// The names of the sectioned configuration file: file extensions, section
+// headers and the keys written in the file, looked up by short identifiers.
+// An identifier that is not in a table gives an empty text.
+namespace ProjectFileNames {
+
+QString projectFileExtension();     // "kzp"
+QString foeFileExtension();         // "kzf"
+QString measurementFileExtension(); // "dsx"
+QString templateFileExtension();    // "tpl"
+
+// True for the kinds that carry a CRC trailer (project, FoE, template),
+// compared case-insensitively.
+bool hasCrcTrailer(const QString &suffix);
+
+QString sectionHeader(const QString &identifier);
+QString keyName(const QString &identifier);
+
+} // namespace ProjectFileNames
+
+#endif // PROJECTFILENAMES_H

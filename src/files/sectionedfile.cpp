@@ -1,0 +1,215 @@
+#include "sectionedfile.h"
+
+#include "crctrailer.h"
+#include "projectfilenames.h"
+#include "sectionreader.h"
+#include "sectionwriter.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// FoE files written before the trailer existed come from application versions
+// older than 1.3. The version is recorded as "Ver_<version>:Rev_<revision>";
+// anything that does not split that way counts as older.
+bool isOlderThanTrailer(const QString &appVersion)
+{
+    const QStringList fields = appVersion.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (fields.size() < 2)
+        return true;
+    const QStringList named = fields.first().split(QLatin1Char('_'));
+    if (named.size() < 2)
+        return true;
+    const QStringList numbers = named.at(1).split(QLatin1Char('.'));
+    if (numbers.size() < 2)
+        return true;
+    const int major = numbers.at(0).toInt();
+    const int minor = numbers.at(1).toInt();
+    if (major == 0)
+        return true;
+    return !((major == 1 && minor >= 3) || major >= 2);
+}
+
+QByteArray withLineFeeds(QByteArray content)
+{
+    content.replace("\r\n", "\n");
+    return content;
+}
+
+} // namespace
+
+SectionedFile::SectionedFile(int mode, QObject *parent) : QObject(parent), m_mode(mode) {}
+
+SectionedFile::~SectionedFile() = default;
+
+bool SectionedFile::open(const QString &fileName, bool scrambled)
+{
+    if (m_mode == ReadMode && !QFileInfo::exists(fileName)) {
+        reportError(FileErrorResponse::NotFoundError);
+        return false;
+    }
+    m_suffix = QFileInfo(fileName).suffix();
+    if (isOpen()) {
+        reportError(FileErrorResponse::AccessError);
+        return false;
+    }
+    m_valid = false;
+    if (m_mode == WriteMode)
+        return openForWriting(fileName, scrambled);
+    if (m_mode == ReadMode)
+        return openForReading(fileName, scrambled);
+    return true;
+}
+
+bool SectionedFile::openForWriting(const QString &fileName, bool scrambled)
+{
+    m_saveFile = std::make_unique<QSaveFile>(fileName);
+    if (!m_saveFile->open(QIODevice::WriteOnly)) {
+        m_saveFile.reset();
+        reportError(FileErrorResponse::AccessError);
+        return false;
+    }
+    m_scrambled = scrambled;
+    m_writer = std::make_unique<SectionWriter>(
+            m_saveFile.get(), m_scrambled, ProjectFileNames::hasCrcTrailer(m_suffix), m_scrambler);
+    return true;
+}
+
+bool SectionedFile::openForReading(const QString &fileName, bool scrambled)
+{
+    const bool wholeContent = ProjectFileNames::hasCrcTrailer(m_suffix);
+    m_file.setFileName(fileName);
+    const QIODevice::OpenMode openMode
+            = wholeContent ? QIODevice::ReadOnly : QIODevice::ReadOnly | QIODevice::Text;
+    if (!m_file.open(openMode)) {
+        reportError(FileErrorResponse::OpenError);
+        return false;
+    }
+    m_scrambled = scrambled;
+    if (!wholeContent) {
+        m_reader = std::make_unique<SectionReader>(&m_file, m_scrambled, m_scrambler);
+        return checkContent(QByteArray());
+    }
+    // Configuration files are checked and parsed from one in-memory copy, so
+    // what is read is exactly what passed the check.
+    const QByteArray raw = m_file.read(maxContentSize + 1);
+    m_file.close();
+    m_content.setData(withLineFeeds(raw));
+    m_content.open(QIODevice::ReadOnly);
+    m_reader = std::make_unique<SectionReader>(&m_content, m_scrambled, m_scrambler);
+    if (raw.size() > maxContentSize) {
+        reportError(FileErrorResponse::ReadError);
+        return false;
+    }
+    return checkContent(m_content.data());
+}
+
+bool SectionedFile::checkContent(const QByteArray &content)
+{
+    const bool foe
+            = m_suffix.compare(ProjectFileNames::foeFileExtension(), Qt::CaseInsensitive) == 0;
+    if (ProjectFileNames::hasCrcTrailer(m_suffix)) {
+        const CrcTrailer::Reading trailer = CrcTrailer::read(content, m_scrambled, m_scrambler);
+        if (!trailer.headerFound) {
+            reportError(FileErrorResponse::CrcError);
+            if (foe && isLegacyFoeContent()) {
+                m_valid = true;
+                return true;
+            }
+            return false;
+        }
+        m_valid = CrcTrailer::matches(content, trailer.crcText);
+        return m_valid;
+    }
+    if (m_suffix.compare(ProjectFileNames::measurementFileExtension(), Qt::CaseInsensitive) == 0) {
+        m_valid = true;
+        return true;
+    }
+    return false;
+}
+
+bool SectionedFile::isLegacyFoeContent()
+{
+    // The version is read as the [General] reader would: the last
+    // "Application Version" line wins, a missing one leaves it empty.
+    QString appVersion;
+    const QString header = ProjectFileNames::sectionHeader(QStringLiteral("general"));
+    for (const QString &line : m_reader->section(header)) {
+        QString key;
+        QString value;
+        if (SectionReader::splitKeyValue(line, &key, &value)
+            && key == QLatin1String("Application Version"))
+            appVersion = value;
+    }
+    return isOlderThanTrailer(appVersion);
+}
+
+bool SectionedFile::isOpen() const
+{
+    return m_file.isOpen() || m_content.isOpen() || (m_saveFile && m_saveFile->isOpen());
+}
+
+bool SectionedFile::close()
+{
+    if (m_saveFile && m_saveFile->isOpen()) {
+        bool ok = m_writer && m_writer->ok();
+        if (ok && ProjectFileNames::hasCrcTrailer(m_suffix))
+            ok = CrcTrailer::write(*m_writer);
+        if (!ok)
+            m_saveFile->cancelWriting();
+        // commit also fails after a cancel or a failed write, leaving the
+        // previous file untouched.
+        ok = m_saveFile->commit() && ok;
+        m_saveFile.reset();
+        resetLineAccess();
+        if (!ok)
+            reportError(FileErrorResponse::WriteError);
+        return ok;
+    }
+    if (m_file.isOpen())
+        m_file.close();
+    if (m_content.isOpen()) {
+        m_content.close();
+        m_content.setData(QByteArray());
+    }
+    resetLineAccess();
+    return true;
+}
+
+QIODevice *SectionedFile::device()
+{
+    if (m_saveFile && m_saveFile->isOpen())
+        return m_saveFile.get();
+    if (m_content.isOpen())
+        return &m_content;
+    if (m_file.isOpen())
+        return &m_file;
+    return nullptr;
+}
+
+SectionReader *SectionedFile::reader()
+{
+    return isOpen() && m_mode == ReadMode ? m_reader.get() : nullptr;
+}
+
+SectionWriter *SectionedFile::writer()
+{
+    return m_saveFile && m_saveFile->isOpen() ? m_writer.get() : nullptr;
+}
+
+void SectionedFile::cancelWriting()
+{
+    if (m_saveFile)
+        m_saveFile->cancelWriting();
+}
+
+void SectionedFile::reportError(int type)
+{
+    emit errorDetected(FileErrorResponse(QString(), type));
+}
+
+void SectionedFile::resetLineAccess()
+{
+    m_reader.reset();
+    m_writer.reset();
+}

@@ -1,0 +1,93 @@
+#ifndef SECTIONEDFILE_H
+#define SECTIONEDFILE_H
+
+#include "fileerrorresponse.h"
+#include "linescrambler.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QObject>
+#include <QSaveFile>
+
+#include <memory>
+
+class SectionReader;
+class SectionWriter;
+
+// The container of a sectioned configuration file: opening in read or write
+// mode, the content check on opening and the CRC trailer on closing.
+//
+// Writing goes to a temporary file that replaces the target only when close
+// commits it, so a failed save keeps the previous file. Reading a project,
+// FoE or template file checks and then parses the same bytes in memory;
+// measurement logs are read from the file itself.
+class SectionedFile : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Mode { NoMode = -1, ReadMode = 0, WriteMode = 1 };
+
+    // Content above this size is not read into memory: it cannot be a
+    // configuration file.
+    static constexpr qint64 maxContentSize = 64 * 1024 * 1024;
+
+    explicit SectionedFile(int mode = NoMode, QObject *parent = nullptr);
+    ~SectionedFile() override;
+
+    int mode() const { return m_mode; }
+    void setMode(int mode) { m_mode = mode; }
+
+    // Read mode: opens and checks the content (false when it fails; the file
+    // then stays open until close). Write mode: starts a new temporary file.
+    // Any other mode: true, opening nothing.
+    bool open(const QString &fileName, bool scrambled);
+    bool isOpen() const;
+    // Write mode: appends the CRC trailer where the kind has one and commits
+    // the file; on any failure the previous file stays and error 1 is
+    // reported. Read mode: closes. Not open: true.
+    bool close();
+
+    // The device lines are read from (read mode) or written to (write mode);
+    // null when the file is not open.
+    QIODevice *device();
+
+    bool isScrambled() const { return m_scrambled; }
+    // The content passed the check of the last open in read mode.
+    bool isValid() const { return m_valid; }
+    QString suffix() const { return m_suffix; }
+
+    // Line access for section readers and writers; each needs an open file in
+    // the matching mode (else null).
+    SectionReader *reader();
+    SectionWriter *writer();
+
+    // Drops everything written so far; the close that follows fails and the
+    // previous file stays.
+    void cancelWriting();
+
+    void reportError(int type);
+
+signals:
+    void errorDetected(const FileErrorResponse &response);
+
+private:
+    bool openForWriting(const QString &fileName, bool scrambled);
+    bool openForReading(const QString &fileName, bool scrambled);
+    bool checkContent(const QByteArray &content);
+    bool isLegacyFoeContent();
+    void resetLineAccess();
+
+    int m_mode;
+    bool m_scrambled = false;
+    bool m_valid = false;
+    QString m_suffix;
+    LineScrambler m_scrambler;
+    QFile m_file;
+    QBuffer m_content;
+    std::unique_ptr<QSaveFile> m_saveFile;
+    std::unique_ptr<SectionReader> m_reader;
+    std::unique_ptr<SectionWriter> m_writer;
+};
+
+#endif // SECTIONEDFILE_H

@@ -1,0 +1,82 @@
+#include "sectionreader.h"
+
+#include <QIODevice>
+
+SectionReader::SectionReader(QIODevice *device, bool scrambled, const LineScrambler &scrambler)
+    : m_device(device), m_scrambled(scrambled), m_scrambler(scrambler)
+{}
+
+bool SectionReader::findSection(const QString &header)
+{
+    if (!m_device || !m_device->seek(0) || m_device->atEnd())
+        return false;
+    const QString wanted = header.toLower();
+    while (!m_device->atEnd()) {
+        if (readDecodedLine().trimmed().toLower() == wanted)
+            return true;
+    }
+    return false;
+}
+
+QStringList SectionReader::sectionLines()
+{
+    QStringList lines;
+    while (!atEnd()) {
+        const QString line = nextLine();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('[')))
+            break;
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList SectionReader::section(const QString &header)
+{
+    return findSection(header) ? sectionLines() : QStringList();
+}
+
+QString SectionReader::readDecodedLine()
+{
+    // readLine counts a terminating byte: this reads at most maxLineLength.
+    QByteArray line = m_device->readLine(maxLineLength + 1);
+    if (line.endsWith('\n')) {
+        line.chop(1);
+    } else if (!m_device->atEnd()) {
+        // Skip the rest of an over-long line.
+        char c = 0;
+        while (m_device->getChar(&c) && c != '\n') {
+        }
+    }
+    return m_scrambler.decodeLine(line, m_scrambled);
+}
+
+QString SectionReader::nextLine()
+{
+    return atEnd() ? QString() : readDecodedLine();
+}
+
+bool SectionReader::atEnd() const
+{
+    return !m_device || m_device->atEnd();
+}
+
+bool SectionReader::splitKeyValue(const QString &line, QString *key, QString *value)
+{
+    const QStringList parts = line.split(QLatin1Char('='), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return false;
+    *key = parts.at(0);
+    *value = parts.at(1);
+    return true;
+}
+
+bool SectionReader::parseBool(const QString &value)
+{
+    const QString lower = value.toLower();
+    return lower == QLatin1String("true") || lower == QLatin1String("1");
+}
+
+int SectionReader::parseInt(const QString &value)
+{
+    return value.toInt();
+}

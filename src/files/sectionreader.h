@@ -1,0 +1,52 @@
+#ifndef SECTIONREADER_H
+#define SECTIONREADER_H
+
+#include "linescrambler.h"
+
+#include <QStringList>
+
+class QIODevice;
+
+// Reads the sections of a sectioned configuration file from a device: finds a
+// header (every lookup scans from the start, so sections may stand in any
+// order and only the first header of a name counts) and reads its lines.
+class SectionReader
+{
+public:
+    // A longer line is damage: it is read up to this length and the rest of it
+    // is skipped, so memory stays bounded whatever the file holds.
+    static constexpr qint64 maxLineLength = 4 * 1024 * 1024;
+
+    SectionReader(QIODevice *device, bool scrambled,
+                  const LineScrambler &scrambler = LineScrambler());
+
+    // Positions the device on the line after the first line that equals the
+    // header (trimmed, case-insensitively); false when there is none.
+    bool findSection(const QString &header);
+    // The lines of the section found last: up to the end of the file, an
+    // empty line or a line that begins with "[".
+    QStringList sectionLines();
+    // findSection followed by sectionLines; empty when the section is missing.
+    QStringList section(const QString &header);
+
+    // One line from the current position, without its line end, decoded.
+    QString readDecodedLine();
+    // An empty text at the end of the device, otherwise readDecodedLine.
+    QString nextLine();
+    bool atEnd() const;
+
+    // A key line split at "=" with empty parts dropped: false when fewer than
+    // two parts remain; the value ends at a second "=".
+    static bool splitKeyValue(const QString &line, QString *key, QString *value);
+    // True for "true" (any case) and "1".
+    static bool parseBool(const QString &value);
+    // A decimal integer, 0 when the text is not one.
+    static int parseInt(const QString &value);
+
+private:
+    QIODevice *m_device;
+    bool m_scrambled;
+    LineScrambler m_scrambler;
+};
+
+#endif // SECTIONREADER_H
