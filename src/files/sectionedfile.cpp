@@ -134,12 +134,9 @@ bool SectionedFile::isLegacyFoeContent()
     // "Application Version" line wins, a missing one leaves it empty.
     QString appVersion;
     const QString header = ProjectFileNames::sectionHeader(QStringLiteral("general"));
-    for (const QString &line : m_reader->section(header)) {
-        QString key;
-        QString value;
-        if (SectionReader::splitKeyValue(line, &key, &value)
-            && key == QLatin1String("Application Version"))
-            appVersion = value;
+    for (const auto &keyValue : m_reader->keyValues(header)) {
+        if (keyValue.first == QLatin1String("Application Version"))
+            appVersion = keyValue.second;
     }
     return isOlderThanTrailer(appVersion);
 }

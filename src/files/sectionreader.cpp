@@ -35,6 +35,18 @@ QStringList SectionReader::section(const QString &header)
     return findSection(header) ? sectionLines() : QStringList();
 }
 
+QVector<QPair<QString, QString>> SectionReader::keyValues(const QString &header)
+{
+    QVector<QPair<QString, QString>> pairs;
+    for (const QString &line : section(header)) {
+        QString key;
+        QString value;
+        if (splitKeyValue(line, &key, &value))
+            pairs.append({key, value});
+    }
+    return pairs;
+}
+
 QString SectionReader::readDecodedLine()
 {
     // readLine counts a terminating byte: this reads at most maxLineLength.

@@ -3,7 +3,9 @@
 
 #include "linescrambler.h"
 
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 
 class QIODevice;
 
@@ -28,6 +30,9 @@ public:
     QStringList sectionLines();
     // findSection followed by sectionLines; empty when the section is missing.
     QStringList section(const QString &header);
+    // The key lines of a section as (key, value) pairs in file order; lines
+    // that do not split into a key and a value are left out.
+    QVector<QPair<QString, QString>> keyValues(const QString &header);
 
     // One line from the current position, without its line end, decoded.
     QString readDecodedLine();

@@ -14,6 +14,21 @@ bool SectionWriter::writeLine(const QString &text)
     return writeRaw(bytes);
 }
 
+bool SectionWriter::writeKey(const QString &key, const QString &value)
+{
+    return writeLine(key + QLatin1Char('=') + value);
+}
+
+bool SectionWriter::writeKey(const QString &key, int value)
+{
+    return writeKey(key, QString::number(value));
+}
+
+bool SectionWriter::writeFlag(const QString &key, bool value)
+{
+    return writeKey(key, flagText(value));
+}
+
 bool SectionWriter::writeRaw(const QByteArray &bytes)
 {
     if (!m_ok)

@@ -19,6 +19,11 @@ public:
                   const LineScrambler &scrambler = LineScrambler());
 
     bool writeLine(const QString &text);
+    // Key lines: key "=" value; integers in decimal, flags as "1" or "0".
+    bool writeKey(const QString &key, const QString &value);
+    bool writeKey(const QString &key, int value);
+    bool writeFlag(const QString &key, bool value);
+    static QString flagText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
     // Writes bytes as they are (no encoding, no line end).
     bool writeRaw(const QByteArray &bytes);
 
