@@ -2,6 +2,7 @@
 // protocol engine does while monitoring: bytes arrive, frames are cut from
 // the front of the receive buffer, their CRC and length are checked and the
 // payload is split into header and data.
+#include "safetycatprotocolcommand.h"
 #include "safetyprotocolformat.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +64,30 @@ void BM_CutAndCheckFrames(benchmark::State &state)
     state.SetItemsProcessed(int64_t(state.iterations()) * frames);
 }
 
+// The same, with every good reply passed on to the reply checker, which
+// checks its length and status and emits it.
+void BM_CutCheckAndDispatch(benchmark::State &state)
+{
+    const int frames = int(state.range(0));
+    const QByteArray stream = replyStream(frames);
+    SafetyProtocolFormat format;
+    SafetyCatProtocolCommand checker;
+    int dispatched = 0;
+    QObject::connect(&checker, &SafetyProtocolCommand::sensorDataReadCommandDone,
+                     [&dispatched](const QByteArray &) { ++dispatched; });
+    for (auto _ : state) {
+        dispatched = 0;
+        QByteArray buffer = stream;
+        for (QByteArray content = format.extractFrame(buffer, true); !content.isEmpty();
+             content = format.extractFrame(buffer, true))
+            checker.checkReply(ReceivedEventArgs(format.parse(content)));
+        if (dispatched != frames)
+            state.SkipWithError("a reply was not dispatched");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
+    state.SetItemsProcessed(int64_t(state.iterations()) * frames);
+}
+
 // The CRC alone over one frame's body, for comparison.
 void BM_Crc16OfOneFrame(benchmark::State &state)
 {
@@ -82,6 +107,7 @@ BENCHMARK(BM_CutAndCheckFrames)
     ->Args({256, 4096})
     ->Args({256, 1 << 20})
     ->Args({1, 1 << 20});
+BENCHMARK(BM_CutCheckAndDispatch)->Arg(1)->Arg(64);
 BENCHMARK(BM_Crc16OfOneFrame);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,21 @@ if(ZW_WERROR)
   list(APPEND ZW_WARNINGS -Werror)
 endif()
 
+# An existing build tree's moc step does not notice a header that joins the
+# folder: when the globbed file list changed, drop the step's stamp so that
+# it runs again.
+function(zw_refresh_autogen target sources)
+  set(_list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.sources)
+  set(_previous "")
+  if(EXISTS ${_list_file})
+    file(READ ${_list_file} _previous)
+  endif()
+  if(NOT _previous STREQUAL "${sources}")
+    file(WRITE ${_list_file} "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # Every library folder below src/ becomes one static library zw_<folder>
 # built from all of its sources; dependencies are given by the folder.
 function(zw_add_library folder)
@@ -25,6 +40,7 @@ function(zw_add_library folder)
     return()
   endif()
   add_library(zw_${folder} STATIC ${_sources})
+  zw_refresh_autogen(zw_${folder} "${_sources}")
   target_include_directories(zw_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_compile_options(zw_${folder} PRIVATE ${ZW_WARNINGS})
   target_link_libraries(zw_${folder} PUBLIC ${ARG_DEPENDS})
@@ -74,6 +90,7 @@ function(zw_add_fuzzers)
   foreach(_src ${_fuzzers})
     get_filename_component(_name ${_src} NAME_WE)
     add_executable(${_name} ${_src})
+    target_compile_options(${_name} PRIVATE ${ZW_WARNINGS})
     target_link_libraries(${_name} PRIVATE ${ARG_LIBS})
     target_link_options(${_name} PRIVATE -fsanitize=fuzzer)
   endforeach()

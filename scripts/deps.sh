@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only those missing.
+# The one list of Debian packages the project needs; installs the missing ones.
 set -euo pipefail
 packages=(
-  cmake ninja-build ccache g++ clang libclang-rt-14-dev
+  # toolchain: CMake + Ninja, GCC for the application and tests, clang and its
+  # runtime for the fuzz targets, ccache when building again
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev clang-format
+  # Qt 5.15: base (core, gui, widgets, network, xml, test, print support,
+  # concurrent), serial port, declarative (QJSEngine), WebKit, SVG, OpenGL,
+  # tools (lrelease)
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qtdeclarative5-dev
-  libqt5webkit5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
+  libqt5webkit5-dev libqt5svg5-dev libqt5opengl5-dev qttools5-dev qttools5-dev-tools
+  # benchmarks
   libbenchmark-dev
+  # tests that need a display, PDF checks and fonts for rendering
   xvfb xauth poppler-utils fonts-dejavu-core fonts-wqy-microhei
 )
 missing=()
@@ -14,8 +21,9 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root=()
+  [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
