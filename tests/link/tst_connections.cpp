@@ -1,7 +1,10 @@
 #include "passwordtracemasker.h"
+#include "safetyprotocolformat.h"
+#include "scanneremulator.h"
 #include "vethernetconnection.h"
 #include "vserialconnection.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -44,6 +47,9 @@ private slots:
     void tcpCloseTwice();
     void tcpReopen();
     void serialMissingPort();
+    void tcpAgainstEmulator();
+    void passwordsStayOutOfTraces();
+    void serialOverPty();
 };
 
 void TestConnections::maskerHidesPasswords_data()
@@ -235,6 +241,102 @@ void TestConnections::serialMissingPort()
     connection.close();
     QCOMPARE(connectedSpy.count(), 0);
     QCOMPARE(disconnectedSpy.count(), 0);
+}
+
+void TestConnections::tcpAgainstEmulator()
+{
+    ScannerEmulator emulator;
+    QVERIFY(emulator.listen(0));
+    VEthernetConnection connection;
+    QSignalSpy receivedSpy(&connection, &VConnection::dataReceived);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(connection.open(QStringLiteral("127.0.0.1"), emulator.serverPort()));
+    QVERIFY(timer.elapsed() < 1000);
+
+    SafetyProtocolFormat codec;
+    connection.send(codec.wrap("NM00"));
+    QTRY_VERIFY(!receivedSpy.isEmpty());
+    QByteArray received;
+    for (const QList<QVariant> &call : receivedSpy)
+        received += call.at(0).toByteArray();
+    QCOMPARE(codec.parse(codec.extractFrame(received, true)),
+             qMakePair(QByteArray("NM"), QByteArray("0000")));
+    QCOMPARE(emulator.requestLog(), QList<QByteArray>{"NM00"});
+    QVERIFY(emulator.protocolFaults().isEmpty());
+}
+
+void TestConnections::passwordsStayOutOfTraces()
+{
+    ScannerEmulator emulator;
+    QVERIFY(emulator.listen(0));
+    emulator.state().password = "sqrtPWxy";
+    // The reply comes in two chunks cut inside the echoed password.
+    QVERIFY(emulator.addFaultRule(QStringLiteral("SM:split=11/50")));
+    VEthernetConnection connection;
+    QSignalSpy receivedSpy(&connection, &VConnection::dataReceived);
+    QSignalSpy infoSpy(&connection, &VConnection::info);
+    QVERIFY(connection.open(QStringLiteral("127.0.0.1"), emulator.serverPort()));
+
+    SafetyProtocolFormat codec;
+    connection.send(codec.wrap("SMsqrtPWxy"));
+    QTRY_COMPARE(receivedSpy.count(), 2);
+    QByteArray received = receivedSpy.at(0).at(0).toByteArray();
+    received += receivedSpy.at(1).at(0).toByteArray();
+    QCOMPARE(codec.parse(codec.extractFrame(received, true)).second, QByteArray("sqrtPWxy00"));
+
+    const QString traced = tracedText(infoSpy);
+    QCOMPARE(traced.count(QStringLiteral("********")), 2);
+    // No password character at all: the masked frames hold none of them.
+    for (const QChar c : QStringLiteral("sqrtPWxy"))
+        QVERIFY2(!traced.contains(c), qPrintable(traced));
+}
+
+void TestConnections::serialOverPty()
+{
+    ScannerEmulator emulator;
+    if (!emulator.openPty())
+        QSKIP(qPrintable(QStringLiteral("no pty here: ") + emulator.errorString()));
+    VSerialConnection connection;
+    QSignalSpy connectedSpy(&connection, &VConnection::connected);
+    QSignalSpy disconnectedSpy(&connection, &VConnection::disconnected);
+    QSignalSpy receivedSpy(&connection, &VConnection::dataReceived);
+    // A pty has no modem lines: raising RTS and DTR fails there, the open
+    // does not.
+    QVERIFY2(connection.open(emulator.ptyPath(), 115200), qPrintable(connection.errorString()));
+    QCOMPARE(connectedSpy.count(), 1);
+    QVERIFY(connection.isConnected());
+
+    SafetyProtocolFormat codec;
+    auto exchange = [&](const QByteArray &request) {
+        receivedSpy.clear();
+        const QByteArray frame = codec.wrap(request);
+        if (connection.send(frame) != frame.size())
+            return QByteArray("send failed");
+        QByteArray received;
+        QElapsedTimer timer;
+        timer.start();
+        while (!received.contains('\x03') && timer.elapsed() < 3000) {
+            QTest::qWait(5);
+            for (const QList<QVariant> &call : receivedSpy)
+                received += call.at(0).toByteArray();
+            receivedSpy.clear();
+        }
+        const auto parsed = codec.parse(codec.extractFrame(received, true));
+        return parsed.first + parsed.second;
+    };
+    QCOMPARE(exchange("FS00"), QByteArray("FS0000"));
+
+    connection.close();
+    QCOMPARE(disconnectedSpy.count(), 1);
+    QVERIFY(connection.reopen());
+    QCOMPARE(connection.deviceName(), emulator.ptyPath());
+    QCOMPARE(connection.deviceExtra(), 115200L);
+    QCOMPARE(exchange("FE01"), QByteArray("FE0100"));
+    QVERIFY(connection.setBaudRate(921600));
+    QCOMPARE(exchange("CC00"), QByteArray("CC0000"));
+    QCOMPARE(emulator.requestLog(), QList<QByteArray>({"FS00", "FE01", "CC00"}));
+    QVERIFY(emulator.protocolFaults().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestConnections)

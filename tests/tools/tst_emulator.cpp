@@ -1,0 +1,444 @@
+#include "faultrule.h"
+#include "safetyprotocolformat.h"
+#include "scanneremulator.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+// A bare client: writes request frames and keeps every chunk it receives,
+// cutting frames with the project's codec.
+class Client : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Client(quint16 port)
+    {
+        connect(&socket, &QTcpSocket::readyRead, this, [this] {
+            const QByteArray bytes = socket.readAll();
+            chunks.append(bytes);
+            chunkTimes.append(clock.elapsed());
+            buffer += bytes;
+        });
+        connect(&codec, &SafetyProtocolFormat::errorDetected, this,
+                [this](SafetyProtocolFormat::FormatErrorType error, const QByteArray &) {
+                    frameErrors.append(error);
+                });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        connected = socket.waitForConnected(1000);
+        clock.start();
+    }
+
+    void request(const QByteArray &payload) { sendRaw(codec.wrap(payload)); }
+    void sendRaw(const QByteArray &bytes)
+    {
+        socket.write(bytes);
+        socket.flush();
+    }
+
+    // The payloads of the complete frames received so far; bad frames are
+    // counted in frameErrors.
+    QList<QByteArray> takePayloads()
+    {
+        QList<QByteArray> payloads;
+        for (;;) {
+            const QByteArray content = codec.extractFrame(buffer, true);
+            if (content.isEmpty())
+                break;
+            const auto parsed = codec.parse(content);
+            if (!parsed.first.isEmpty())
+                payloads.append(parsed.first + parsed.second);
+        }
+        return payloads;
+    }
+
+    // Waits until count frames (good or bad) have come in.
+    bool waitForFrames(int count, int timeoutMs = 3000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (buffer.count('\x03') < count && timer.elapsed() < timeoutMs)
+            QTest::qWait(5);
+        return buffer.count('\x03') >= count;
+    }
+
+    QTcpSocket socket;
+    SafetyProtocolFormat codec;
+    QByteArray buffer;
+    QList<QByteArray> chunks;
+    QList<qint64> chunkTimes;
+    QList<SafetyProtocolFormat::FormatErrorType> frameErrors;
+    QElapsedTimer clock;
+    bool connected = false;
+};
+
+} // namespace
+
+class TestEmulator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void listensOnAFreePort();
+    void simpleReplies_data();
+    void simpleReplies();
+    void passwordChangeNeedsSettingMode();
+    void malformedRequests_data();
+    void malformedRequests();
+    void rejectedRequestFrame();
+    void frameFaults_data();
+    void frameFaults();
+    void delayBeyondTimeout();
+    void noReply();
+    void splitIntoChunks();
+    void mergedWithNextReply();
+    void duplicated();
+    void unsolicitedFrame();
+    void droppedConnection();
+    void ruleCounts();
+    void ruleTexts_data();
+    void ruleTexts();
+    void badRuleTexts_data();
+    void badRuleTexts();
+
+private:
+    std::unique_ptr<ScannerEmulator> m_emulator;
+    std::unique_ptr<Client> m_client;
+};
+
+void TestEmulator::init()
+{
+    m_emulator = std::make_unique<ScannerEmulator>();
+    QVERIFY(m_emulator->listen(0));
+    m_client = std::make_unique<Client>(m_emulator->serverPort());
+    QVERIFY(m_client->connected);
+    QTRY_COMPARE(m_emulator->clientCount(), 1);
+}
+
+void TestEmulator::cleanup()
+{
+    m_client.reset();
+    m_emulator.reset();
+}
+
+void TestEmulator::listensOnAFreePort()
+{
+    QVERIFY(m_emulator->serverPort() != 0);
+    // A second emulator beside the first gets a port of its own.
+    ScannerEmulator second;
+    QVERIFY(second.listen(0));
+    QVERIFY(second.serverPort() != m_emulator->serverPort());
+    // A port in use is refused with a reason.
+    ScannerEmulator third;
+    QVERIFY(!third.listen(m_emulator->serverPort()));
+    QVERIFY(!third.errorString().isEmpty());
+}
+
+void TestEmulator::simpleReplies_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("normal mode") << QByteArray("NM00") << QByteArray("NM0000");
+    QTest::newRow("default settings") << QByteArray("DS00") << QByteArray("DS0000");
+    QTest::newRow("flash start") << QByteArray("FS00") << QByteArray("FS0000");
+    QTest::newRow("flash end") << QByteArray("FE00") << QByteArray("FE0000");
+    QTest::newRow("flash end, confirm") << QByteArray("FE01") << QByteArray("FE0100");
+    QTest::newRow("flash end, discard") << QByteArray("FE02") << QByteArray("FE0200");
+    QTest::newRow("error clear") << QByteArray("EC00") << QByteArray("EC0000");
+    QTest::newRow("detection clear") << QByteArray("DC00") << QByteArray("DC0000");
+    QTest::newRow("checksum") << QByteArray("CC00") << QByteArray("CC0000");
+    QTest::newRow("setting mode") << QByteArray("SM00000000") << QByteArray("SM0000000000");
+    QTest::newRow("setting mode, wrong password")
+        << QByteArray("SM12345678") << QByteArray("SM1234567860");
+    QTest::newRow("password change outside setting mode")
+        << QByteArray("UW00abcdefgh") << QByteArray("UW00abcdefgh60");
+}
+
+void TestEmulator::simpleReplies()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+    m_client->request(request);
+    QVERIFY(m_client->waitForFrames(1));
+    QCOMPARE(m_client->takePayloads(), QList<QByteArray>{reply});
+    QCOMPARE(m_emulator->requestLog(), QList<QByteArray>{request});
+    QVERIFY(m_emulator->protocolFaults().isEmpty());
+}
+
+void TestEmulator::passwordChangeNeedsSettingMode()
+{
+    for (const QByteArray &request :
+         {QByteArray("SM00000000"), QByteArray("UW00n3wpassw"), QByteArray("NM00"),
+          QByteArray("SM00000000"), QByteArray("SMn3wpassw"), QByteArray("FS00"),
+          QByteArray("FE01")})
+        m_client->request(request);
+    QVERIFY(m_client->waitForFrames(7));
+    QCOMPARE(m_client->takePayloads(),
+             QList<QByteArray>({"SM0000000000", "UW00n3wpassw00", "NM0000", "SM0000000060",
+                                "SMn3wpassw00", "FS0000", "FE0100"}));
+    QCOMPARE(m_emulator->state().password, QByteArray("n3wpassw"));
+    QVERIFY(m_emulator->state().settingMode);
+    QCOMPARE(m_emulator->state().lastFlashEndStatus, 1);
+    QVERIFY(!m_emulator->state().flashWriting);
+    QCOMPARE(m_emulator->requestLog().size(), 7);
+}
+
+void TestEmulator::malformedRequests_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("unknown sub-code")
+        << QByteArray("NM01") << QByteArray("NM0099") << "unknown sub-code";
+    QTest::newRow("data after a bare command")
+        << QByteArray("DS0000") << QByteArray("DS0099") << "wrong length 4";
+    QTest::newRow("flash end beyond discard")
+        << QByteArray("FE03") << QByteArray("FE0099") << "unknown sub-code";
+    QTest::newRow("short password")
+        << QByteArray("SMabc") << QByteArray("SM0099") << "wrong length 3";
+    QTest::newRow("unknown command")
+        << QByteArray("QQ00") << QByteArray("QQ0099") << "unknown command";
+}
+
+void TestEmulator::malformedRequests()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, fault);
+    m_client->request(request);
+    QVERIFY(m_client->waitForFrames(1));
+    QCOMPARE(m_client->takePayloads(), QList<QByteArray>{reply});
+    QCOMPARE(m_emulator->requestLog(), QList<QByteArray>{request});
+    QCOMPARE(m_emulator->protocolFaults().size(), 1);
+    QVERIFY2(m_emulator->protocolFaults().first().contains(fault),
+             qPrintable(m_emulator->protocolFaults().first()));
+}
+
+void TestEmulator::rejectedRequestFrame()
+{
+    QByteArray frame = m_client->codec.wrap("NM00");
+    frame[frame.size() - 2] = frame.at(frame.size() - 2) == '0' ? '1' : '0';
+    m_client->sendRaw(frame);
+    QTRY_COMPARE(m_emulator->protocolFaults().size(), 1);
+    QVERIFY(m_emulator->protocolFaults().first().contains(QStringLiteral("CRCError")));
+    QVERIFY(m_emulator->requestLog().isEmpty());
+    QTest::qWait(100);
+    QVERIFY(m_client->chunks.isEmpty());
+}
+
+void TestEmulator::frameFaults_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QList<QByteArray>>("payloads");
+    QTest::addColumn<QList<SafetyProtocolFormat::FormatErrorType>>("errors");
+    using Errors = QList<SafetyProtocolFormat::FormatErrorType>;
+    QTest::newRow("wrong CRC") << "NM:crc" << QByteArray("NM00") << QList<QByteArray>{}
+                               << Errors{SafetyProtocolFormat::CRCError};
+    QTest::newRow("lower-case CRC") << "FE:lowercrc" << QByteArray("FE02") << QList<QByteArray>{}
+                                    << Errors{SafetyProtocolFormat::CRCError};
+    QTest::newRow("wrong LEN") << "DS:len" << QByteArray("DS00") << QList<QByteArray>{}
+                               << Errors{SafetyProtocolFormat::CommandSizeError};
+    QTest::newRow("longer data, frame intact")
+        << "EC:datalen" << QByteArray("EC00") << QList<QByteArray>{"EC00000"} << Errors{};
+    QTest::newRow("shorter data, frame intact")
+        << "EC:datalen=-1" << QByteArray("EC00") << QList<QByteArray>{"EC000"} << Errors{};
+    QTest::newRow("status override") << "SM:status=66" << QByteArray("SM00000000")
+                                     << QList<QByteArray>{"SM0000000066"} << Errors{};
+    QTest::newRow("garbage ahead")
+        << "CC:garbage=xyz" << QByteArray("CC00") << QList<QByteArray>{"CC0000"} << Errors{};
+    QTest::newRow("stray ETX ahead")
+        << "CC:etx" << QByteArray("CC00") << QList<QByteArray>{"CC0000"}
+        << Errors{SafetyProtocolFormat::STXLackError};
+    QTest::newRow("other requests untouched")
+        << "DS:crc" << QByteArray("DC00") << QList<QByteArray>{"DC0000"} << Errors{};
+}
+
+void TestEmulator::frameFaults()
+{
+    QFETCH(QString, rule);
+    QFETCH(QByteArray, request);
+    QFETCH(QList<QByteArray>, payloads);
+    QFETCH(QList<SafetyProtocolFormat::FormatErrorType>, errors);
+    QString error;
+    QVERIFY2(m_emulator->addFaultRule(rule, &error), qPrintable(error));
+    m_client->request(request);
+    QVERIFY(m_client->waitForFrames(1 + (rule.endsWith(QLatin1String("etx")) ? 1 : 0)));
+    QCOMPARE(m_client->takePayloads(), payloads);
+    QCOMPARE(m_client->frameErrors, errors);
+    QVERIFY2(m_emulator->protocolFaults().isEmpty(),
+             qPrintable(m_emulator->protocolFaults().join('\n')));
+
+    // The rule is used up: the next reply is sound.
+    m_client->frameErrors.clear();
+    m_client->request(request);
+    QVERIFY(m_client->waitForFrames(1));
+    QCOMPARE(m_client->takePayloads().size(), 1);
+    QVERIFY(m_client->frameErrors.isEmpty());
+}
+
+void TestEmulator::delayBeyondTimeout()
+{
+    QVERIFY(m_emulator->addFaultRule(QStringLiteral("NM:delay=1200")));
+    m_client->request("NM00");
+    QTest::qWait(1000);
+    QVERIFY(m_client->chunks.isEmpty());
+    QVERIFY(m_client->waitForFrames(1));
+    QVERIFY(m_client->chunkTimes.first() >= 1200);
+    QCOMPARE(m_client->takePayloads(), QList<QByteArray>{"NM0000"});
+}
+
+void TestEmulator::noReply()
+{
+    QVERIFY(m_emulator->addFaultRule(QStringLiteral("NM:noreply")));
+    m_client->request("NM00");
+    m_client->request("DS00");
+    QVERIFY(m_client->waitForFrames(1));
+    QTest::qWait(100);
+    QCOMPARE(m_client->takePayloads(), QList<QByteArray>{"DS0000"});
+    QCOMPARE(m_emulator->requestLog(), QList<QByteArray>({"NM00", "DS00"}));
+}
+
+void TestEmulator::splitIntoChunks()
+{
+    QVERIFY(m_emulator->addFaultRule(QStringLiteral("SM:split=9,14/80")));
+    m_client->request("SM00000000");
+    QVERIFY(m_client->waitForFrames(1));
+    const QByteArray frame = m_client->buffer;
+    QCOMPARE(m_client->chunks.size(), 3);
+    QCOMPARE(m_client->chunks.at(0).size(), 9);
+    QCOMPARE(m_client->chunks.at(1).size(), 5);
+    QVERIFY(m_client->chunkTimes.at(2) - m_client->chunkTimes.at(0) >= 150);
+    QCOMPARE(m_client->takePayloads(), QList<QByteArray>{"SM0000000000"});
+    QCOMPARE(frame.size(), 22);
+}
+
+void TestEmulator::mergedWithNextReply()
+{
+    QVERIFY(m_emulator->addFaultRule(QStringLiteral("FS:merge")));
+    m_client->request("FS00");
+    QTest::qWait(100);
+    QVERIFY(m_client->chunks.isEmpty());
+    m_client->request("FE00");
+    QVERIFY(m_client->waitForFrames(2));
+    QCOMPARE(m_client->chunks.size(), 1);
+    QCOMPARE(m_client->takePayloads(), QList<QByteArray>({"FS0000", "FE0000"}));
+}
+
+void TestEmulator::duplicated()
+{
+    QVERIFY(m_emulator->addFaultRule(QStringLiteral("CC:duplicate=100")));
+    m_client->request("CC00");
+    QVERIFY(m_client->waitForFrames(2));
+    QCOMPARE(m_client->chunks.size(), 2);
+    QCOMPARE(m_client->chunks.at(0), m_client->chunks.at(1));
+    QVERIFY(m_client->chunkTimes.at(1) - m_client->chunkTimes.at(0) >= 90);
+    QCOMPARE(m_client->takePayloads(), QList<QByteArray>({"CC0000", "CC0000"}));
+}
+
+void TestEmulator::unsolicitedFrame()
+{
+    QVERIFY(m_emulator->addFaultRule(QStringLiteral("DC:unsolicited=EC0000")));
+    m_client->request("DC00");
+    QVERIFY(m_client->waitForFrames(2));
+    QCOMPARE(m_client->takePayloads(), QList<QByteArray>({"EC0000", "DC0000"}));
+
+    m_emulator->sendUnsolicited("NM0000");
+    QVERIFY(m_client->waitForFrames(1));
+    QCOMPARE(m_client->takePayloads(), QList<QByteArray>{"NM0000"});
+    QCOMPARE(m_emulator->requestLog(), QList<QByteArray>{"DC00"});
+}
+
+void TestEmulator::droppedConnection()
+{
+    QSignalSpy disconnected(&m_client->socket, &QTcpSocket::disconnected);
+    QVERIFY(m_emulator->addFaultRule(QStringLiteral("NM:drop")));
+    m_client->request("NM00");
+    QTRY_COMPARE(disconnected.count(), 1);
+    QVERIFY(m_client->chunks.isEmpty());
+    QTRY_COMPARE(m_emulator->clientCount(), 0);
+
+    // The emulator still takes new clients.
+    Client next(m_emulator->serverPort());
+    QVERIFY(next.connected);
+    next.request("NM00");
+    QVERIFY(next.waitForFrames(1));
+    QCOMPARE(next.takePayloads(), QList<QByteArray>{"NM0000"});
+}
+
+void TestEmulator::ruleCounts()
+{
+    QVERIFY(m_emulator->addFaultRule(QStringLiteral("NM:status=60*2")));
+    QVERIFY(m_emulator->addFaultRule(QStringLiteral("EC:status=67*always")));
+    for (int i = 0; i < 3; ++i) {
+        m_client->request("NM00");
+        m_client->request("EC00");
+    }
+    QVERIFY(m_client->waitForFrames(6));
+    QCOMPARE(m_client->takePayloads(),
+             QList<QByteArray>({"NM0060", "EC0067", "NM0060", "EC0067", "NM0000", "EC0067"}));
+}
+
+void TestEmulator::ruleTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("number");
+    QTest::newRow("any request") << ":drop" << int(FaultRule::Drop) << QByteArray() << 1 << 0;
+    QTest::newRow("default delay passes the time-out")
+        << "AR:delay" << int(FaultRule::Delay) << QByteArray("AR") << 1 << 1500;
+    QTest::newRow("delay with count")
+        << "AR00:delay=300*4" << int(FaultRule::Delay) << QByteArray("AR00") << 4 << 300;
+    QTest::newRow("always") << "SR:crc*always" << int(FaultRule::WrongCrc) << QByteArray("SR")
+                            << int(FaultRule::Always) << 0;
+    QTest::newRow("split pause") << "SM:split=3,7/20" << int(FaultRule::Split) << QByteArray("SM")
+                                 << 1 << 20;
+}
+
+void TestEmulator::ruleTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, prefix);
+    QFETCH(int, count);
+    QFETCH(int, number);
+    QString error;
+    const std::optional<FaultRule> rule = FaultRule::parse(text, &error);
+    QVERIFY2(rule.has_value(), qPrintable(error));
+    QCOMPARE(int(rule->kind), kind);
+    QCOMPARE(rule->prefix, prefix);
+    QCOMPARE(rule->remaining, count);
+    QCOMPARE(rule->number, number);
+}
+
+void TestEmulator::badRuleTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no colon") << "NMcrc";
+    QTest::newRow("unknown kind") << "NM:explode";
+    QTest::newRow("status of one character") << "NM:status=6";
+    QTest::newRow("delay not a number") << "NM:delay=soon";
+    QTest::newRow("zero count") << "NM:crc*0";
+    QTest::newRow("split without cuts") << "NM:split=";
+    QTest::newRow("value where none is taken") << "NM:crc=1";
+}
+
+void TestEmulator::badRuleTexts()
+{
+    QFETCH(QString, text);
+    QString error;
+    QVERIFY(!FaultRule::parse(text, &error).has_value());
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!m_emulator->addFaultRule(text));
+}
+
+QTEST_GUILESS_MAIN(TestEmulator)
+#include "tst_emulator.moc"

@@ -1,0 +1,56 @@
+#ifndef EMULATORSESSION_H
+#define EMULATORSESSION_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QVector>
+
+class EmulatorChannel;
+class SafetyProtocolFormat;
+
+// One client of the emulator: cuts the frames out of what its channel
+// receives and plays the emulator's output back to it, step by step.
+class EmulatorSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Something to do on the link, delayMs after the step before it.
+    struct OutputStep
+    {
+        int delayMs = 0;
+        QByteArray bytes;
+        bool drop = false;
+    };
+
+    // Takes ownership of the channel.
+    EmulatorSession(EmulatorChannel *channel, SafetyProtocolFormat *codec,
+                    QObject *parent = nullptr);
+
+    void play(QVector<OutputStep> steps);
+    void write(const QByteArray &bytes);
+    void drop();
+    bool hasEnded() const { return m_ended; }
+
+    // A reply held back to go out together with the next one.
+    void hold(const QByteArray &bytes) { m_held += bytes; }
+    QByteArray takeHeld();
+
+signals:
+    void frameReceived(QByteArray content);
+    void bytesReceived(QByteArray bytes);
+    void bytesWritten(QByteArray bytes);
+    void ended();
+
+private:
+    void receive(const QByteArray &bytes);
+    void end();
+
+    EmulatorChannel *m_channel;
+    SafetyProtocolFormat *m_codec;
+    QByteArray m_buffer;
+    QByteArray m_held;
+    bool m_ended = false;
+};
+
+#endif // EMULATORSESSION_H
