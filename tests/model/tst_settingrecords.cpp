@@ -10,6 +10,7 @@
 #include "referencemonitorsetting.h"
 #include "responsetimesetting.h"
 #include "sensingsetting.h"
+#include "support_recordcompare.h"
 #include "udpcommunicationsetting.h"
 
 #include <QDate>
@@ -24,6 +25,8 @@
 
 namespace {
 
+using RecordCompare::sameProperties;
+using RecordCompare::sameValue;
 using RT = ResponseTimeSetting;
 
 QObject *makeRecord(const QString &name)
@@ -65,39 +68,6 @@ const QStringList recordNames = {
         "MutingSetting",           "AuxiliarySetting",    "NanoSegDisplaySetting",
         "LaserOffModeSetting",     "ResponseTimeSetting", "AreaParameterSetting",
         "AreaSequenceDestination", "AreaSequenceSetting"};
-
-// Value comparison that does not depend on registered comparators:
-// enumerations by number, containers element by element.
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a.userType() != b.userType())
-        return false;
-    if (QMetaType::typeFlags(a.userType()) & QMetaType::IsEnumeration)
-        return a.toInt() == b.toInt();
-    if (a.userType() != QMetaType::QString && a.canConvert<QVariantList>()) {
-        const QSequentialIterable left = a.value<QSequentialIterable>();
-        const QSequentialIterable right = b.value<QSequentialIterable>();
-        if (left.size() != right.size())
-            return false;
-        for (int i = 0; i < left.size(); ++i) {
-            if (!sameValue(left.at(i), right.at(i)))
-                return false;
-        }
-        return true;
-    }
-    return a == b;
-}
-
-bool sameProperties(const QObject &a, const QObject &b)
-{
-    const QMetaObject *meta = a.metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (!sameValue(property.read(&a), property.read(&b)))
-            return false;
-    }
-    return true;
-}
 
 // A copy that shares no data with the original, so that equality has to be
 // decided by content.
@@ -242,7 +212,7 @@ void TestSettingRecords::propertyTable_data()
                                                  << constructed << afterInit << other << today;
     };
     const QVariant empty = QString();
-    const QVariant noFlags = variantOf(QList<bool> {false, false});
+    const QVariant noFlags = variantOf(QList<bool>{false, false});
 
     row("IPAddressSetting", "ipAddress", "192.168.0.10", "192.168.0.10", "10.0.0.5");
     row("IPAddressSetting", "subnetMask", "255.255.255.0", "255.255.255.0", "255.0.0.0");
@@ -285,9 +255,9 @@ void TestSettingRecords::propertyTable_data()
     row("SensingSetting", "auxOutput1", 0, 0, 1);
     row("SensingSetting", "auxOutput2", 0, 0, 2);
     row("SensingSetting", "mutingHardwareInputUsed", noFlags, noFlags,
-        variantOf(QList<bool> {true, false}));
+        variantOf(QList<bool>{true, false}));
     row("SensingSetting", "interlockHardwareInputUsed", noFlags, noFlags,
-        variantOf(QList<bool> {false, true}));
+        variantOf(QList<bool>{false, true}));
 
     row("InterlockSetting", "enabled", false, false, true);
     row("InterlockSetting", "startRestartMode", 0, 0, 2);
@@ -329,19 +299,19 @@ void TestSettingRecords::propertyTable_data()
 
     const QVariant noDelays = variantOf(QVector<RT>());
     row("AreaParameterSetting", "comments", QStringList(), QStringList(),
-        QStringList {"entry", "", "exit"});
+        QStringList{"entry", "", "exit"});
     row("AreaParameterSetting", "responseOnDelays", noDelays, noDelays,
-        variantOf(QVector<RT> {RT(9, 2), RT(3, 4)}));
+        variantOf(QVector<RT>{RT(9, 2), RT(3, 4)}));
     row("AreaParameterSetting", "responseOffDelays", noDelays, noDelays,
-        variantOf(QVector<RT> {RT(2, 2)}));
+        variantOf(QVector<RT>{RT(2, 2)}));
     row("AreaParameterSetting", "scanSkipCount", variantOf(QVector<int>()),
-        variantOf(QVector<int>()), variantOf(QVector<int> {0, 2, 5}));
+        variantOf(QVector<int>()), variantOf(QVector<int>{0, 2, 5}));
     row("AreaParameterSetting", "scanSkipCountVisible", false, false, true);
     row("AreaParameterSetting", "maxProtectionCount", 1, 1, 4);
 
     row("AreaSequenceDestination", "areaId", 0, noInit, 5);
     row("AreaSequenceDestination", "destination", variantOf(QVector<int>()), noInit,
-        variantOf(QVector<int> {1, 3}));
+        variantOf(QVector<int>{1, 3}));
     row("AreaSequenceDestination", "allAssigned", false, noInit, true);
 
     // init() leaves visible as it was.
@@ -463,154 +433,154 @@ void TestSettingRecords::methodOrder_data()
 
     QTest::newRow("IPAddressSetting")
             << "IPAddressSetting"
-            << QStringList {"ipAddressChanged", "subnetMaskChanged", "defaultGatewayChanged"}
-            << QStringList {"init", "setIpAddress", "setSubnetMask", "setDefaultGateway"};
+            << QStringList{"ipAddressChanged", "subnetMaskChanged", "defaultGatewayChanged"}
+            << QStringList{"init", "setIpAddress", "setSubnetMask", "setDefaultGateway"};
     QTest::newRow("GeneralSetting") << "GeneralSetting"
-                                    << QStringList {"sensorModelChanged",
-                                                    "serialNumberChanged",
-                                                    "firmwareVersionChanged",
-                                                    "appVersionChanged",
-                                                    "productIDChanged",
-                                                    "userNameChanged",
-                                                    "dateChanged",
-                                                    "passwordChanged",
-                                                    "configurationIDChanged",
-                                                    "configurationIDNotFullChanged",
-                                                    "slaveAddressChanged"}
-                                    << QStringList {"init",
-                                                    "setSensorModel",
-                                                    "setSerialNumber",
-                                                    "setFirmwareVersion",
-                                                    "setAppVersion",
-                                                    "setProductID",
-                                                    "setUserName",
-                                                    "setDate",
-                                                    "setPassword",
-                                                    "setConfigurationID",
-                                                    "setConfigurationIDNotFull",
-                                                    "setSlaveAddress"};
+                                    << QStringList{"sensorModelChanged",
+                                                   "serialNumberChanged",
+                                                   "firmwareVersionChanged",
+                                                   "appVersionChanged",
+                                                   "productIDChanged",
+                                                   "userNameChanged",
+                                                   "dateChanged",
+                                                   "passwordChanged",
+                                                   "configurationIDChanged",
+                                                   "configurationIDNotFullChanged",
+                                                   "slaveAddressChanged"}
+                                    << QStringList{"init",
+                                                   "setSensorModel",
+                                                   "setSerialNumber",
+                                                   "setFirmwareVersion",
+                                                   "setAppVersion",
+                                                   "setProductID",
+                                                   "setUserName",
+                                                   "setDate",
+                                                   "setPassword",
+                                                   "setConfigurationID",
+                                                   "setConfigurationIDNotFull",
+                                                   "setSlaveAddress"};
     QTest::newRow("UdpCommunicationSetting")
             << "UdpCommunicationSetting"
-            << QStringList {"enabledChanged",           "communicationModeChanged",
-                            "communicationDataChanged", "portNumberChanged",
-                            "ipAddressChanged",         "subnetMaskChanged",
-                            "gatewayChanged",           "intervalChanged"}
-            << QStringList {"init",
-                            "setEnabled",
-                            "setCommunicationMode",
-                            "setCommunicationData",
-                            "setPortNumber",
-                            "setIpAddress",
-                            "setSubnetMask",
-                            "setGateway",
-                            "setInterval"};
+            << QStringList{"enabledChanged",           "communicationModeChanged",
+                           "communicationDataChanged", "portNumberChanged",
+                           "ipAddressChanged",         "subnetMaskChanged",
+                           "gatewayChanged",           "intervalChanged"}
+            << QStringList{"init",
+                           "setEnabled",
+                           "setCommunicationMode",
+                           "setCommunicationData",
+                           "setPortNumber",
+                           "setIpAddress",
+                           "setSubnetMask",
+                           "setGateway",
+                           "setInterval"};
     QTest::newRow("SensingSetting") << "SensingSetting"
-                                    << QStringList {"minimumDetectionWidthChanged",
-                                                    "activeAreasChanged",
-                                                    "areaInputDelayChanged",
-                                                    "nFilterChanged",
-                                                    "angleOffsetChanged",
-                                                    "sensorTypeChanged",
-                                                    "maxMinimumDetectionWidthChanged",
-                                                    "maxActiveAreasChanged",
-                                                    "auxOutput1Changed",
-                                                    "auxOutput2Changed",
-                                                    "mutingHardwareInputUsedChanged",
-                                                    "interlockHardwareInputUsedChanged"}
-                                    << QStringList {"init",
-                                                    "setMinimumDetectionWidth",
-                                                    "setAreaInputDelay",
-                                                    "setActiveAreas",
-                                                    "setNFilter",
-                                                    "setAngleOffset",
-                                                    "setSensorType",
-                                                    "setMaxMinimumDetectionWidth",
-                                                    "setMaxActiveAreas",
-                                                    "setAuxOutput1",
-                                                    "setAuxOutput2",
-                                                    "setMutingHardwareInputUsed",
-                                                    "setInterlockHardwareInputUsed"};
+                                    << QStringList{"minimumDetectionWidthChanged",
+                                                   "activeAreasChanged",
+                                                   "areaInputDelayChanged",
+                                                   "nFilterChanged",
+                                                   "angleOffsetChanged",
+                                                   "sensorTypeChanged",
+                                                   "maxMinimumDetectionWidthChanged",
+                                                   "maxActiveAreasChanged",
+                                                   "auxOutput1Changed",
+                                                   "auxOutput2Changed",
+                                                   "mutingHardwareInputUsedChanged",
+                                                   "interlockHardwareInputUsedChanged"}
+                                    << QStringList{"init",
+                                                   "setMinimumDetectionWidth",
+                                                   "setAreaInputDelay",
+                                                   "setActiveAreas",
+                                                   "setNFilter",
+                                                   "setAngleOffset",
+                                                   "setSensorType",
+                                                   "setMaxMinimumDetectionWidth",
+                                                   "setMaxActiveAreas",
+                                                   "setAuxOutput1",
+                                                   "setAuxOutput2",
+                                                   "setMutingHardwareInputUsed",
+                                                   "setInterlockHardwareInputUsed"};
     QTest::newRow("InterlockSetting")
-            << "InterlockSetting" << QStringList {"enabledChanged",
-                                                  "startRestartModeChanged",
-                                                  "delayChanged",
-                                                  "visibleChanged",
-                                                  "communicationErrorChanged",
-                                                  "commErrRestartModeChanged"}
-            << QStringList {"init",
-                            "setEnabled",
-                            "setStartRestartMode",
-                            "setDelay",
-                            "setVisible",
-                            "setCommunicationError",
-                            "setCommErrRestartMode"};
+            << "InterlockSetting" << QStringList{"enabledChanged",
+                                                 "startRestartModeChanged",
+                                                 "delayChanged",
+                                                 "visibleChanged",
+                                                 "communicationErrorChanged",
+                                                 "commErrRestartModeChanged"}
+            << QStringList{"init",
+                           "setEnabled",
+                           "setStartRestartMode",
+                           "setDelay",
+                           "setVisible",
+                           "setCommunicationError",
+                           "setCommErrRestartMode"};
     QTest::newRow("ReferenceMonitorSetting")
             << "ReferenceMonitorSetting"
-            << QStringList {"enabledChanged", "toleranceChanged", "responseTimeChanged",
-                            "responseTimeVisibleChanged"}
-            << QStringList {"init", "setEnabled", "setTolerance", "setResponseTime",
-                            "setResponseTimeVisible"};
+            << QStringList{"enabledChanged", "toleranceChanged", "responseTimeChanged",
+                           "responseTimeVisibleChanged"}
+            << QStringList{"init", "setEnabled", "setTolerance", "setResponseTime",
+                           "setResponseTimeVisible"};
     QTest::newRow("MutingSetting") << "MutingSetting"
-                                   << QStringList {"enabledChanged",
-                                                   "inputSequenceChanged",
-                                                   "inputTimeDifferenceChanged",
-                                                   "maximumMutingPeriodChanged",
-                                                   "maximumOverridePeriodChanged",
-                                                   "visibleChanged"}
-                                   << QStringList {"init",
-                                                   "setEnabled",
-                                                   "setInputSequence",
-                                                   "setInputTimeDifference",
-                                                   "setMaximumMutingPeriod",
-                                                   "setMaximumOverridePeriod",
-                                                   "setVisible"};
+                                   << QStringList{"enabledChanged",
+                                                  "inputSequenceChanged",
+                                                  "inputTimeDifferenceChanged",
+                                                  "maximumMutingPeriodChanged",
+                                                  "maximumOverridePeriodChanged",
+                                                  "visibleChanged"}
+                                   << QStringList{"init",
+                                                  "setEnabled",
+                                                  "setInputSequence",
+                                                  "setInputTimeDifference",
+                                                  "setMaximumMutingPeriod",
+                                                  "setMaximumOverridePeriod",
+                                                  "setVisible"};
     QTest::newRow("AuxiliarySetting")
             << "AuxiliarySetting"
-            << QStringList {"warning1EnabledChanged",       "warning2EnabledChanged",
-                            "errorEnabledChanged",          "mutingEnabledChanged",
-                            "dualProtectionEnabledChanged", "dualProtectionVisibleChanged"}
-            << QStringList {"init",
-                            "setWarning1Enabled",
-                            "setWarning2Enabled",
-                            "setErrorEnabled",
-                            "setMutingEnabled",
-                            "setDualProtectionEnabled",
-                            "setDualProtectionVisible"};
+            << QStringList{"warning1EnabledChanged",       "warning2EnabledChanged",
+                           "errorEnabledChanged",          "mutingEnabledChanged",
+                           "dualProtectionEnabledChanged", "dualProtectionVisibleChanged"}
+            << QStringList{"init",
+                           "setWarning1Enabled",
+                           "setWarning2Enabled",
+                           "setErrorEnabled",
+                           "setMutingEnabled",
+                           "setDualProtectionEnabled",
+                           "setDualProtectionVisible"};
     QTest::newRow("NanoSegDisplaySetting")
-            << "NanoSegDisplaySetting" << QStringList {"enabledChanged", "visibleChanged"}
-            << QStringList {"init", "setEnabled", "setVisible"};
+            << "NanoSegDisplaySetting" << QStringList{"enabledChanged", "visibleChanged"}
+            << QStringList{"init", "setEnabled", "setVisible"};
     QTest::newRow("LaserOffModeSetting")
             << "LaserOffModeSetting"
-            << QStringList {"enabledChanged", "areaNumberChanged", "visibleChanged"}
-            << QStringList {"init", "setEnabled", "setAreaNumber", "setVisible"};
+            << QStringList{"enabledChanged", "areaNumberChanged", "visibleChanged"}
+            << QStringList{"init", "setEnabled", "setAreaNumber", "setVisible"};
     QTest::newRow("ResponseTimeSetting")
             << "ResponseTimeSetting"
-            << QStringList {"singleResponseTimeChanged", "dualResponseTimeChanged"}
-            << QStringList {"setSingleResponseTime", "setDualResponseTime"};
+            << QStringList{"singleResponseTimeChanged", "dualResponseTimeChanged"}
+            << QStringList{"setSingleResponseTime", "setDualResponseTime"};
     QTest::newRow("AreaParameterSetting")
-            << "AreaParameterSetting" << QStringList {"commentsChanged",
-                                                      "responseOnDelaysChanged",
-                                                      "responseOffDelaysChanged",
-                                                      "scanSkipCountChanged",
-                                                      "scanSkipCountVisibleChanged",
-                                                      "maxProtectionCountChanged"}
-            << QStringList {"init",
-                            "setComments",
-                            "setComments",
-                            "setResponseOnDelays",
-                            "setResponseOffDelays",
-                            "setScanSkipCount",
-                            "setScanSkipCount",
-                            "setScanSkipCountVisible",
-                            "setMaxProtectionCount"};
+            << "AreaParameterSetting" << QStringList{"commentsChanged",
+                                                     "responseOnDelaysChanged",
+                                                     "responseOffDelaysChanged",
+                                                     "scanSkipCountChanged",
+                                                     "scanSkipCountVisibleChanged",
+                                                     "maxProtectionCountChanged"}
+            << QStringList{"init",
+                           "setComments",
+                           "setComments",
+                           "setResponseOnDelays",
+                           "setResponseOffDelays",
+                           "setScanSkipCount",
+                           "setScanSkipCount",
+                           "setScanSkipCountVisible",
+                           "setMaxProtectionCount"};
     QTest::newRow("AreaSequenceDestination")
             << "AreaSequenceDestination"
-            << QStringList {"destinationChanged", "allAssignedChanged", "areaIdChanged"}
-            << QStringList {"setDestination", "setAllAssigned", "setAreaId"};
+            << QStringList{"destinationChanged", "allAssignedChanged", "areaIdChanged"}
+            << QStringList{"setDestination", "setAllAssigned", "setAreaId"};
     QTest::newRow("AreaSequenceSetting")
             << "AreaSequenceSetting"
-            << QStringList {"enabledChanged", "destinationChanged", "visibleChanged"}
-            << QStringList {"init", "setEnabled", "setDestination", "setVisible", "setAreaCount"};
+            << QStringList{"enabledChanged", "destinationChanged", "visibleChanged"}
+            << QStringList{"init", "setEnabled", "setDestination", "setVisible", "setAreaCount"};
 }
 
 void TestSettingRecords::methodOrder()
@@ -621,15 +591,8 @@ void TestSettingRecords::methodOrder()
 
     std::unique_ptr<QObject> object(makeRecord(record));
     const QMetaObject *meta = object->metaObject();
-    QStringList declaredSignals;
-    QStringList declaredSlots;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() == QMetaMethod::Signal)
-            declaredSignals.append(method.name());
-        else if (method.methodType() == QMetaMethod::Slot)
-            declaredSlots.append(method.name());
-    }
+    const QStringList declaredSignals = RecordCompare::declaredMethods(*meta, QMetaMethod::Signal);
+    const QStringList declaredSlots = RecordCompare::declaredMethods(*meta, QMetaMethod::Slot);
     QCOMPARE(declaredSignals, signalNames);
     QCOMPARE(declaredSlots, slotNames);
 }
@@ -785,11 +748,11 @@ void TestSettingRecords::areaParameterCommentsGrowSilently()
     QSignalSpy spy(&parameters, &AreaParameterSetting::commentsChanged);
 
     parameters.setComments(3, "x");
-    QCOMPARE(parameters.comments(), (QStringList {"", "", "", "x"}));
+    QCOMPARE(parameters.comments(), (QStringList{"", "", "", "x"}));
     QCOMPARE(parameters.commentCount(), 4);
 
     parameters.setComments(1, "y");
-    QCOMPARE(parameters.comments(), (QStringList {"", "y", "", "x"}));
+    QCOMPARE(parameters.comments(), (QStringList{"", "y", "", "x"}));
 
     parameters.setComments(-1, "ignored");
     QCOMPARE(parameters.commentCount(), 4);
@@ -801,11 +764,11 @@ void TestSettingRecords::areaParameterScanSkipCountNeverGrows_data()
     QTest::addColumn<int>("areaId");
     QTest::addColumn<QVector<int>>("expected");
 
-    QTest::newRow("inside") << 1 << QVector<int> {1, 9, 3};
-    QTest::newRow("last") << 2 << QVector<int> {1, 2, 9};
-    QTest::newRow("just beyond") << 3 << QVector<int> {1, 2, 3};
-    QTest::newRow("far beyond") << 5 << QVector<int> {1, 2, 3};
-    QTest::newRow("negative") << -1 << QVector<int> {1, 2, 3};
+    QTest::newRow("inside") << 1 << QVector<int>{1, 9, 3};
+    QTest::newRow("last") << 2 << QVector<int>{1, 2, 9};
+    QTest::newRow("just beyond") << 3 << QVector<int>{1, 2, 3};
+    QTest::newRow("far beyond") << 5 << QVector<int>{1, 2, 3};
+    QTest::newRow("negative") << -1 << QVector<int>{1, 2, 3};
 }
 
 void TestSettingRecords::areaParameterScanSkipCountNeverGrows()
@@ -814,7 +777,7 @@ void TestSettingRecords::areaParameterScanSkipCountNeverGrows()
     QFETCH(QVector<int>, expected);
 
     AreaParameterSetting parameters;
-    parameters.setScanSkipCount(QVector<int> {1, 2, 3});
+    parameters.setScanSkipCount(QVector<int>{1, 2, 3});
     QSignalSpy spy(&parameters, &AreaParameterSetting::scanSkipCountChanged);
     parameters.setScanSkipCount(areaId, 9);
     QCOMPARE(parameters.scanSkipCount(), expected);
@@ -958,8 +921,8 @@ void TestSettingRecords::areaSequenceSetDestination()
     sequence.setDestination(equal);
     QCOMPARE(spy.count(), 0);
 
-    const QVector<AreaSequenceDestination> shorter {AreaSequenceDestination(nullptr, 0, {1, 2}),
-                                                    AreaSequenceDestination(nullptr, 1, {}, true)};
+    const QVector<AreaSequenceDestination> shorter{AreaSequenceDestination(nullptr, 0, {1, 2}),
+                                                   AreaSequenceDestination(nullptr, 1, {}, true)};
     sequence.setDestination(shorter);
     QCOMPARE(spy.count(), 1);
     QVERIFY(sequence.destination() == shorter);
@@ -1067,15 +1030,15 @@ void TestSettingRecords::valuesTravelAsIndependentCopies()
 
 void TestSettingRecords::responseTimeVectorIsSequential()
 {
-    const QVariant vector = QVariant::fromValue(QVector<RT> {RT(9, 2), RT(3, 4)});
+    const QVariant vector = QVariant::fromValue(QVector<RT>{RT(9, 2), RT(3, 4)});
     QVERIFY(vector.canConvert<QVariantList>());
     const QSequentialIterable iterable = vector.value<QSequentialIterable>();
     QCOMPARE(iterable.size(), 2);
     QCOMPARE(iterable.at(1).value<RT>().dualResponseTime(), 4);
 
     // Equality through variants compares the pairs, not the storage.
-    QVERIFY(vector == QVariant::fromValue(QVector<RT> {RT(9, 2), RT(3, 4)}));
-    QVERIFY(vector != QVariant::fromValue(QVector<RT> {RT(9, 2), RT(3, 5)}));
+    QVERIFY(vector == QVariant::fromValue(QVector<RT>{RT(9, 2), RT(3, 4)}));
+    QVERIFY(vector != QVariant::fromValue(QVector<RT>{RT(9, 2), RT(3, 5)}));
 }
 
 QTEST_GUILESS_MAIN(TestSettingRecords)
