@@ -23,7 +23,10 @@ public:
     bool writeKey(const QString &key, const QString &value);
     bool writeKey(const QString &key, int value);
     bool writeFlag(const QString &key, bool value);
-    static QString flagText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+    static QString flagText(bool value)
+    {
+        return value ? QStringLiteral("1") : QStringLiteral("0");
+    }
     // Writes bytes as they are (no encoding, no line end).
     bool writeRaw(const QByteArray &bytes);
 

@@ -1,0 +1,95 @@
+#include "safetyprojectfile05.h"
+
+#include "encodersections.h"
+#include "generalsections.h"
+#include "protectionsections.h"
+#include "safetysensorsettings.h"
+#include "sectionreader.h"
+#include "sectionwriter.h"
+
+using SafetyData::SafetySensorSettings;
+
+SafetyProjectFile05::SafetyProjectFile05(int mode, QObject *parent)
+    : ISafetyProjectFile(parent), m_file(mode)
+{
+    FileErrorResponse::registerMetaType();
+    connect(&m_file, &SectionedFile::errorDetected, this, &ISafetyProjectFile::onErrorDetected);
+}
+
+void SafetyProjectFile05::setMode(int mode)
+{
+    m_file.setMode(mode);
+}
+
+void SafetyProjectFile05::writeSettings(SafetySensorSettings *settings)
+{
+    if (m_file.mode() != SectionedFile::WriteMode || !settings) {
+        emit onNotValidMode();
+        return;
+    }
+    SectionWriter *writer = m_file.writer();
+    if (!writer) {
+        // Reported once for the sections and once for the operation.
+        reportWriteError();
+        reportWriteError();
+        return;
+    }
+    GeneralSections::writeGeneral(*writer, *settings);
+    GeneralSections::writeSensing(*writer, *settings);
+    GeneralSections::writeNanoSegDisplay(*writer, *settings);
+    GeneralSections::writeUdpCommunication(*writer, *settings);
+    ProtectionSections::writeInterlock(*writer, *settings);
+    ProtectionSections::writeMuting(*writer, *settings);
+    GeneralSections::writeReferenceMonitor(*writer, *settings);
+    EncoderSections::writeEncoderInput(*writer, *settings);
+    EncoderSections::writeAreaSequence(*writer, *settings);
+    GeneralSections::writeFram(*writer, *settings, m_passwordWritten);
+}
+
+SafetySensorSettings *SafetyProjectFile05::readSettings()
+{
+    SectionReader *reader = m_file.reader();
+    if (!reader || !m_file.isValid()) {
+        emit onNotValidMode();
+        return nullptr;
+    }
+    // The interlock and muting readers come after the sensing reader: their
+    // hardware-input flags decide.
+    auto *settings = new SafetySensorSettings(parent());
+    GeneralSections::readGeneral(*reader, settings);
+    GeneralSections::readSensing(*reader, settings);
+    GeneralSections::readNanoSegDisplay(*reader, settings);
+    GeneralSections::readUdpCommunication(*reader, settings);
+    ProtectionSections::readInterlock(*reader, settings);
+    ProtectionSections::readMuting(*reader, settings);
+    GeneralSections::readReferenceMonitor(*reader, settings);
+    EncoderSections::readEncoderInput(*reader, settings);
+    GeneralSections::readAuxiliary(*reader, settings);
+    EncoderSections::readAreaSequence(*reader, settings);
+    return settings;
+}
+
+bool SafetyProjectFile05::open(const QString &fileName, bool scrambled)
+{
+    return m_file.open(fileName, scrambled);
+}
+
+QIODevice *SafetyProjectFile05::openDevice(const QString &fileName, bool scrambled)
+{
+    return open(fileName, scrambled) ? m_file.device() : nullptr;
+}
+
+bool SafetyProjectFile05::isOpen() const
+{
+    return m_file.isOpen();
+}
+
+bool SafetyProjectFile05::close()
+{
+    return m_file.close();
+}
+
+void SafetyProjectFile05::reportWriteError()
+{
+    m_file.reportError(FileErrorResponse::WriteError);
+}
