@@ -21,3 +21,11 @@ void registerMeasurementMetaTypes()
     }();
     Q_UNUSED(registered)
 }
+
+namespace {
+
+// Also at start-up, so that string-based connections made before the first
+// value exists find the names.
+const bool registeredAtStart = (registerMeasurementMetaTypes(), true);
+
+} // namespace

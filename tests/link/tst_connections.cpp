@@ -50,6 +50,7 @@ private slots:
     void tcpAgainstEmulator();
     void passwordsStayOutOfTraces();
     void serialOverPty();
+    void serialCarriesLongFrames();
 };
 
 void TestConnections::maskerHidesPasswords_data()
@@ -185,9 +186,13 @@ void TestConnections::tcpRefusedPort()
 
 void TestConnections::tcpUnknownHost()
 {
+    // Whether the name lookup fails or times out first depends on the
+    // machine; either way the open fails within its second.
     VEthernetConnection connection;
-    QSignalSpy failedSpy(&connection, &VConnection::connectionFailed);
+    QElapsedTimer timer;
+    timer.start();
     QVERIFY(!connection.open(QStringLiteral("no-such-host.invalid"), 10940));
+    QVERIFY(timer.elapsed() < 3000);
     QVERIFY(!connection.isConnected());
     QVERIFY(!connection.open(QStringLiteral("127.0.0.1"), 70000));
     QVERIFY(!connection.isConnected());
@@ -337,6 +342,44 @@ void TestConnections::serialOverPty()
     QCOMPARE(exchange("CC00"), QByteArray("CC0000"));
     QCOMPARE(emulator.requestLog(), QList<QByteArray>({"FS00", "FE01", "CC00"}));
     QVERIFY(emulator.protocolFaults().isEmpty());
+}
+
+void TestConnections::serialCarriesLongFrames()
+{
+    // Frames far beyond the terminal's buffer arrive whole and in order, in
+    // however many chunks: the emulator waits for the pty to drain.
+    ScannerEmulator emulator;
+    if (!emulator.openPty())
+        QSKIP(qPrintable(QStringLiteral("no pty here: ") + emulator.errorString()));
+    VSerialConnection connection;
+    QSignalSpy receivedSpy(&connection, &VConnection::dataReceived);
+    QVERIFY2(connection.open(emulator.ptyPath(), 921600), qPrintable(connection.errorString()));
+
+    QList<QByteArray> payloads;
+    for (const char letter : {'A', 'B', 'C'}) {
+        QByteArray payload = QByteArray("AR00") + letter + '0';
+        for (int i = 0; payload.size() < 60000; ++i)
+            payload += QByteArray::number(i % 0x10000, 16).toUpper().rightJustified(4, '0');
+        payloads.append(payload);
+        emulator.sendUnsolicited(payload);
+    }
+    SafetyProtocolFormat codec;
+    QByteArray received;
+    QList<QByteArray> arrived;
+    QElapsedTimer timer;
+    timer.start();
+    while (arrived.size() < payloads.size() && timer.elapsed() < 10000) {
+        QTest::qWait(5);
+        for (const QList<QVariant> &call : receivedSpy)
+            received += call.at(0).toByteArray();
+        receivedSpy.clear();
+        for (QByteArray content = codec.extractFrame(received, true); !content.isEmpty();
+             content = codec.extractFrame(received, true)) {
+            const auto parsed = codec.parse(content);
+            arrived.append(parsed.first + parsed.second);
+        }
+    }
+    QCOMPARE(arrived, payloads);
 }
 
 QTEST_GUILESS_MAIN(TestConnections)
