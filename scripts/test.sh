@@ -10,7 +10,10 @@ jobs=${ZW_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 "$top/scripts/deps.sh"
 "$top/scripts/build.sh" --test -j "$jobs"
-(cd "$top/build-test" && ctest --output-on-failure -j "$jobs")
+ctest_log=$(mktemp)
+trap 'rm -f "$ctest_log"' EXIT
+(cd "$top/build-test" && ctest --output-on-failure -j "$jobs") | tee "$ctest_log"
+test_count=$(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$ctest_log" | tail -n 1)
 
 seconds=${ZW_FUZZ_SECONDS:-20}
 shopt -s nullglob
@@ -39,8 +42,10 @@ if [ "$seconds" -gt 0 ] && [ ${#fuzzers[@]} -gt 0 ]; then
       for a in "$work"/artifacts/*; do od -A d -c "$a" | head -n 40; done
       exit 1
     fi
-    grep -E "^(Done|stat::number_of_executed_units|stat::new_units_added)" "$work/log" || true
+    grep -E "^(Done|stat::new_units_added)" "$work/log" || true
     rm -rf "$work"
   done
 fi
-echo "All tests passed."
+fuzzed=0
+if [ "$seconds" -gt 0 ]; then fuzzed=${#fuzzers[@]}; fi
+echo "tests: $(( ${test_count:-0} + fuzzed )) passed, 0 failed"
