@@ -1,5 +1,7 @@
 #include "reporttexttables.h"
 
+#include "safetyprojectreport.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -155,4 +157,25 @@ QHash<int, QString> ReportTextTables::masterSlaveTexts()
     for (int slave = 1; slave <= 3; ++slave)
         texts.insert(slave, QCoreApplication::translate("ProjectManager", "Slave %0").arg(slave));
     return texts;
+}
+
+void ReportTextTables::applyTo(SafetyProjectReport &report)
+{
+    report.setSignalSourceTexts(signalSourceTexts());
+    report.setInputDelayTexts(inputDelayTexts());
+    report.setOperationModeTexts(operationModeTexts());
+    report.setInputIntervalTexts(inputIntervalTexts());
+    report.setInterlockDelayTexts(interlockDelayTexts());
+    report.setStartRestartTexts(startRestartTexts());
+    report.setMutingPeriodTexts(mutingPeriodTexts());
+    report.setOverridePeriodTexts(overridePeriodTexts());
+    report.setDetectionWidthTexts(detectionWidthTexts());
+    report.setAuxiliaryOutputTexts(auxiliaryOutputTexts());
+    report.setMutingSequenceTexts(mutingSequenceTexts());
+    report.setEnabledTexts(enabledTexts());
+    report.setOrientationTexts(orientationTexts());
+    report.setUseTypeTexts(useTypeTexts());
+    report.setOnDelayTexts(delayTexts());
+    report.setOffDelayTexts(delayTexts());
+    report.setMasterSlaveTexts(masterSlaveTexts());
 }

@@ -7,9 +7,14 @@
 // The tables that turn setting values into the words of the settings
 // report. Built afresh for every report so they follow the current
 // translation; numbers and signal names are never translated.
+class SafetyProjectReport;
+
 class ReportTextTables
 {
 public:
+    // Gives the report every table, each built just before it is given.
+    static void applyTo(SafetyProjectReport &report);
+
     static QHash<bool, QString> signalSourceTexts();
     static QHash<int, QString> inputDelayTexts();
     static QHash<int, QString> operationModeTexts();

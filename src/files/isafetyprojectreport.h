@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+// The interface of every settings report.
+class ISafetyProjectReport : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+};

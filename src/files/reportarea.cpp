@@ -1,0 +1,22 @@
+#include "reportarea.h"
+
+void ReportArea::addRegion(int kind, const ReportRegion &region)
+{
+    regions_[kind].append(region);
+}
+
+int ReportArea::regionCount(int kind) const
+{
+    return regions_.value(kind).size();
+}
+
+const ReportRegion *ReportArea::region(int kind, int id) const
+{
+    const auto kindRegions = regions_.constFind(kind);
+    if (kindRegions == regions_.constEnd())
+        return nullptr;
+    for (const ReportRegion &region : kindRegions.value())
+        if (region.id == id)
+            return &region;
+    return nullptr;
+}
