@@ -39,33 +39,32 @@ QByteArray PayloadFields::text(const QString &value, int width)
     return latin1;
 }
 
-QByteArray PayloadFields::addressPart(const QString &part, const char *fieldName)
-{
-    bool isNumber = !part.isEmpty();
-    for (const QChar c : part)
-        isNumber = isNumber && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    const int value = isNumber ? part.toInt(&isNumber, 10) : -1;
-    if (!isNumber || value < 0 || value > 255) {
-        qWarning(
-            "Address field %s has a part that is not a number from 0 to 255; it is sent as 000",
-            fieldName);
-        return QByteArray(AddressPartWidth, '0');
-    }
-    return QByteArray::number(value).rightJustified(AddressPartWidth, '0');
-}
-
 QByteArray PayloadFields::address(const QString &value, const char *fieldName)
 {
     const QStringList parts = value.split(QLatin1Char('.'));
     QByteArray field;
     field.reserve(AddressWidth);
+    bool malformed = false;
     for (int i = 0; i < AddressPartCount; ++i) {
-        if (i < parts.size())
-            field += addressPart(parts.at(i), fieldName);
-        else
-            field += QByteArray(AddressPartWidth, '0');
+        const int part = i < parts.size() ? addressPartValue(parts.at(i)) : 0;
+        malformed = malformed || part < 0;
+        field += QByteArray::number(qMax(part, 0)).rightJustified(AddressPartWidth, '0');
+    }
+    if (malformed) {
+        qWarning(
+            "Address field %s has a part that is not a number from 0 to 255; it is sent as 000",
+            fieldName);
     }
     return field;
+}
+
+int PayloadFields::addressPartValue(const QString &part)
+{
+    bool isNumber = !part.isEmpty();
+    for (const QChar c : part)
+        isNumber = isNumber && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const int value = isNumber ? part.toInt(&isNumber, 10) : -1;
+    return isNumber && value <= 255 ? value : -1;
 }
 
 QByteArray PayloadFields::repeated(const QByteArray &field, int count)

@@ -30,17 +30,18 @@ public:
     // `width` characters; a character outside Latin-1 becomes one "?".
     static QByteArray text(const QString &value, int width = TextWidth);
 
-    // One dotted part of an address as 3 decimal digits. A part that is not a
-    // decimal number from 0 to 255 is written "000" and reported as a warning
-    // naming `fieldName`.
-    static QByteArray addressPart(const QString &part, const char *fieldName);
-
-    // The first four parts of a dotted address, "000" for each missing part;
-    // parts after the fourth are dropped.
+    // The first four parts of a dotted address as 3 decimal digits each,
+    // "000" for a missing part; parts after the fourth are dropped. A part that
+    // is not a decimal number from 0 to 255 is written "000", and the address
+    // is reported once as a warning naming `fieldName`.
     static QByteArray address(const QString &value, const char *fieldName);
 
     // `count` copies of `field`, for the runs of defaults that fill a layout.
     static QByteArray repeated(const QByteArray &field, int count);
+
+private:
+    // The part's value, or -1 when it is not a decimal number from 0 to 255.
+    static int addressPartValue(const QString &part);
 };
 
 #endif // PAYLOADFIELDS_H

@@ -3,6 +3,13 @@
 
 #include "safetycommandgenerator_t05_ver2_4_x.h"
 
+#include <QSharedPointer>
+#include <QVector>
+
+class AreaObject;
+class InterlockSetting;
+class MutingSetting;
+
 // The generator that runs: the setting parameter payloads, the zone
 // payloads and the sub-code tables of the current firmware.
 class SafetyCatCommnadGenerator : public SafetyCommandGenerator_t05_Ver2_4_X
@@ -12,9 +19,43 @@ public:
     explicit SafetyCatCommnadGenerator(QObject *parent = nullptr);
 
 public slots:
+    // Write payload of one setting parameter, or with `replyForm` the text of
+    // the scanner's reply to its read (for checksums). Empty for TotalCount
+    // and any value outside the enum. The area list is indexed by area
+    // number; a missing area or record gives the layout's defaults, so every
+    // payload has exactly the length of its layout.
+    virtual QByteArray parameterWriteCommand(SensorParamType type,
+                                             SafetyData::SafetySensorSettings *settings,
+                                             QVector<QSharedPointer<AreaObject>> areas,
+                                             bool replyForm) const;
+
     // "SR" + the parameter's sub-code; empty for TotalCount and any value
     // outside the enum.
     virtual QByteArray parameterReadCommand(SensorParamType type) const;
+
+    virtual QByteArray sensingWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                           QVector<QSharedPointer<AreaObject>> areas,
+                                           bool replyForm) const;
+    // EncoderBasic for index 0, the low speeds 1-8 for 1-8 and the high
+    // speeds 1-8 for 9-16; empty for any other index.
+    virtual QByteArray encoderWriteCommand(SafetyData::SafetySensorSettings *settings, int index,
+                                           bool replyForm) const;
+    virtual QByteArray projectInfoWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                               bool replyForm) const;
+    virtual QByteArray slaveAddressWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                bool replyForm) const;
+    virtual QByteArray udpWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                       bool replyForm) const;
+    virtual QByteArray areaSequenceWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                                bool replyForm) const;
+    virtual QByteArray interlockWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                             bool replyForm) const;
+    virtual QByteArray mutingWriteCommand(SafetyData::SafetySensorSettings *settings,
+                                          bool replyForm) const;
+    // One 8-character interlock block; a missing record writes the defaults.
+    virtual void appendInterlockBlock(QByteArray &data, InterlockSetting *setting) const;
+    // One 16-character muting block; a missing record writes the defaults.
+    virtual void appendMutingBlock(QByteArray &data, MutingSetting *setting) const;
 
     // "PR", "WR", "MR" + "0" + the zone number in 2 hex digits + "0". The
     // zone number counts the zones of one kind across areas; it is not the
@@ -30,6 +71,9 @@ public slots:
     virtual QByteArray commentSubCode(int firstArea) const;
 
 protected:
+    // "SW"/"SR", the sub-code and, in the reply form, "00".
+    QByteArray parameterHead(SensorParamType type, bool replyForm) const;
+
     // The two characters after "SR"/"SW" of a parameter; empty for
     // TotalCount and any value outside the enum.
     QByteArray parameterSubCode(SensorParamType type) const;

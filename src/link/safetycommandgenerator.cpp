@@ -12,6 +12,12 @@ QByteArray SafetyCommandGenerator::normalModeCommand()
     return QByteArrayLiteral("NM00");
 }
 
+QByteArray SafetyCommandGenerator::flashWriteEndCommand(SafetyProtocolCommand::ConfirmStatus status)
+{
+    // The reply checker builds the same request for the live link.
+    return SafetyProtocolCommand::makeFlashWriteEndCommand(status);
+}
+
 QByteArray SafetyCommandGenerator::errorClearCommand()
 {
     return QByteArrayLiteral("EC00");

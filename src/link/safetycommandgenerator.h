@@ -1,6 +1,8 @@
 #ifndef SAFETYCOMMANDGENERATOR_H
 #define SAFETYCOMMANDGENERATOR_H
 
+#include "safetyprotocolcommand.h"
+
 #include <QByteArray>
 #include <QObject>
 
@@ -137,6 +139,8 @@ public:
     explicit SafetyCommandGenerator(QObject *parent = nullptr);
 
     static QByteArray normalModeCommand();
+    // "FE" + the confirm status in 2 hex digits.
+    static QByteArray flashWriteEndCommand(SafetyProtocolCommand::ConfirmStatus status);
     static QByteArray errorClearCommand();
     static QByteArray crcCalculationCommand();
 

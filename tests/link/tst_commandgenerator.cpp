@@ -287,6 +287,8 @@ void TestCommandGenerator::addressField_data()
     QTest::newRow("not a number") << "a.2.3.4" << QByteArray("000002003004") << true;
     QTest::newRow("negative") << "1.-2.3.4" << QByteArray("001000003004") << true;
     QTest::newRow("empty part") << "1..3.4" << QByteArray("001000003004") << true;
+    QTest::newRow("several bad parts, one warning")
+        << "x.300.-1.4" << QByteArray("000000000004") << true;
 }
 
 void TestCommandGenerator::addressField()
@@ -310,6 +312,12 @@ void TestCommandGenerator::simpleCommands_data()
     QTest::newRow("error clear") << Gen::errorClearCommand() << QByteArray("EC00");
     QTest::newRow("crc calculation") << Gen::crcCalculationCommand() << QByteArray("CC00");
     QTest::newRow("flash start") << generator.flashWriteStartCommand() << QByteArray("FS00");
+    QTest::newRow("flash end") << Gen::flashWriteEndCommand(SafetyProtocolCommand::EndWriting)
+                               << QByteArray("FE00");
+    QTest::newRow("flash confirm")
+        << Gen::flashWriteEndCommand(SafetyProtocolCommand::ConfirmWriting) << QByteArray("FE01");
+    QTest::newRow("flash discard")
+        << Gen::flashWriteEndCommand(SafetyProtocolCommand::DiscardWriting) << QByteArray("FE02");
     QTest::newRow("error log") << generator.errorLogReadCommand() << QByteArray("ER02");
     QTest::newRow("detection clear") << generator.detectionLogClearCommand() << QByteArray("DC00");
     QTest::newRow("detection read")
