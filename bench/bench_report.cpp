@@ -124,7 +124,8 @@ void BM_FullReport(benchmark::State &state)
         report.setAllAreas(areaList);
         report.setReferenceImage(areaPicture(99));
         report.setAreaImages(pictures);
-        report.setRamErrorData({{{"65", "Window contamination"}, {"70", "Motor speed"}}, "12"});
+        report.setRamErrorData(SafetyErrorData(
+                {{"65", "Window contamination", ""}, {"70", "Motor speed", ""}}, "12"));
         report.setDetectionLogs(logs);
         if (!report.generate(target)) {
             state.SkipWithError("the report was not written");

@@ -339,15 +339,15 @@ void SafetyCatProjectReport::addRegionRows(const ReportArea &area, int kind, con
 ReportRows SafetyCatProjectReport::errorLogTable() const
 {
     ReportRows rows;
-    if (ramErrors_.rows.isEmpty())
+    if (ramErrors_.rows().isEmpty())
         return rows;
-    if (ramErrors_.rows.first().details.isEmpty()) {
+    if (ramErrors_.rows().first().details.isEmpty()) {
         addTitleRow(catTr("Details"), rows);
         addTitleRow(catTr("No Errors"), rows, 0);
         return rows;
     }
     addRow(QStringLiteral("No."), catTr("Details"), rows, 1);
-    for (const ReportErrorLog::Entry &entry : ramErrors_.rows)
+    for (const SafetyErrorRow &entry : ramErrors_.rows())
         addRow(entry.number, entry.details, rows);
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "safetyprojectreport.h"
 
+#include "areasequencedestination.h"
 #include "createpdf.h"
 #include "encoderinputsetting.h"
 #include "safetysensorsettings.h"
@@ -228,6 +229,12 @@ QString SafetyProjectReport::udpDataTypeText(int type)
     }
 }
 
+QString SafetyProjectReport::destinationText(const AreaSequenceDestination &rule)
+{
+    const QVector<int> destination = rule.destination();
+    return numbersToRangeText(QList<int>(destination.cbegin(), destination.cend()), 1);
+}
+
 QString SafetyProjectReport::onOffText(bool on)
 {
     return on ? QStringLiteral("ON") : QStringLiteral("OFF");
@@ -241,16 +248,16 @@ QString SafetyProjectReport::rangeOrDashText(int value, bool flag)
 ReportRows SafetyProjectReport::errorsBeforePowerOnTable() const
 {
     ReportRows rows;
-    if (flashErrors_.rows.isEmpty())
+    if (flashErrors_.rows().isEmpty())
         return rows;
     const QString details = QCoreApplication::translate("SafetyProjectReport", "Details");
-    if (flashErrors_.rows.first().details.isEmpty()) {
+    if (flashErrors_.rows().first().details.isEmpty()) {
         addTitleRow(details, rows, 1);
         addTitleRow(QCoreApplication::translate("SafetyProjectReport", "No Errors"), rows, 0);
         return rows;
     }
     addRow(QStringLiteral("No."), details, rows, 1);
-    for (const ReportErrorLog::Entry &entry : flashErrors_.rows)
+    for (const SafetyErrorRow &entry : flashErrors_.rows())
         addRow(entry.number, entry.details, rows);
     return rows;
 }

@@ -3,8 +3,8 @@
 #include "isafetyprojectreport.h"
 #include "reportarea.h"
 #include "reportdetectionlog.h"
-#include "reporterrorlog.h"
 #include "reportrow.h"
+#include "safetyerrordata.h"
 
 #include <QHash>
 #include <QList>
@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QVector>
 
+class AreaSequenceDestination;
 class CreatePDF;
 class EncoderInputSetting;
 class EncoderPatternSetting;
@@ -36,8 +37,8 @@ public:
     virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     virtual void setReferenceImage(const QPixmap &image) { referenceImage_ = image; }
     virtual void setAreaImages(const QVector<QPixmap> &images) { areaImages_ = images; }
-    virtual void setRamErrorData(const ReportErrorLog &data) { ramErrors_ = data; }
-    virtual void setFlashErrorData(const ReportErrorLog &data) { flashErrors_ = data; }
+    virtual void setRamErrorData(const SafetyErrorData &data) { ramErrors_ = data; }
+    virtual void setFlashErrorData(const SafetyErrorData &data) { flashErrors_ = data; }
     virtual void setDetectionLogs(const ReportDetectionLogs &logs) { detectionLogs_ = logs; }
     // Writes the PDF; true only when it was written completely.
     virtual bool generate(const QString &fileName);
@@ -120,6 +121,8 @@ public:
     static QString udpModeText(const UdpCommunicationSetting *udp);
     static QString udpDataTypeText(int type);
     static QString onOffText(bool on);
+    // The destination areas of an area-sequence rule as ranges, shown from 1.
+    static QString destinationText(const AreaSequenceDestination &rule);
     static QString rangeOrDashText(int value, bool flag);
 
     ReportRows errorsBeforePowerOnTable() const;
@@ -128,8 +131,8 @@ public:
 
 protected:
     const QString separator_ = QStringLiteral(" ");
-    ReportErrorLog ramErrors_;
-    ReportErrorLog flashErrors_;
+    SafetyErrorData ramErrors_;
+    SafetyErrorData flashErrors_;
     ReportDetectionLogs detectionLogs_;
     QString productName_;
     QPointer<SafetyData::SafetySensorSettings> settings_;

@@ -2,7 +2,6 @@
 
 #include "areasequencesetting.h"
 #include "safetysensorsettings.h"
-#include "valuehelpers.h"
 
 SafetyProjectReport05::SafetyProjectReport05(QObject *parent)
     : SafetyProjectReport(parent)
@@ -31,9 +30,7 @@ ReportRows SafetyProjectReport05::areaSequenceTable() const
     addRow(QObject::tr("From areas"), QObject::tr("To areas"), rows, 1);
     const QVector<AreaSequenceDestination> rules = sequence->destination();
     for (int i = 0; i < rules.size(); ++i) {
-        const QVector<int> destination = rules.at(i).destination();
-        addRow(QObject::tr("From\nArea %0").arg(i + 1),
-               numbersToRangeText(QList<int>(destination.cbegin(), destination.cend()), 1), rows);
+        addRow(QObject::tr("From\nArea %0").arg(i + 1), destinationText(rules.at(i)), rows);
     }
     return rows;
 }

@@ -7,7 +7,7 @@ SafetyProjectReport05_ver2_3::SafetyProjectReport05_ver2_3(QObject *parent)
 
 QString SafetyProjectReport05_ver2_3::errorLogCaption() const
 {
-    if (ramErrors_.rows.isEmpty() || ramErrors_.rows.first().details.isEmpty())
+    if (ramErrors_.rows().isEmpty() || ramErrors_.rows().first().details.isEmpty())
         return QString();
-    return ramErrors_.text;
+    return ramErrors_.text();
 }

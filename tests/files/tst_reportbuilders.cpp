@@ -644,18 +644,19 @@ void TestReportBuilders::logs_data()
         addSetup(name, setup);
         QTest::newRow(name) << name << table << caption << rows;
     };
-    const ReportErrorLog twoErrors{{{"65", "Window error"}, {"70", "<Motor> & co"}}, "power on 3"};
+    const SafetyErrorData twoErrors({{"65", "Window error", "12:00"}, {"70", "<Motor> & co", ""}},
+                                    "power on 3");
     row("no errors", [](Fixture &) {}, "errors", "", {});
     row("one error without details",
         [](Fixture &f) {
-            f.report.setRamErrorData({{{"0", ""}}, "text"});
+            f.report.setRamErrorData(SafetyErrorData({{"0", "", ""}}, "text"));
         },
         "errors", "", {"# Details", "No Errors"});
     row("two errors", [twoErrors](Fixture &f) { f.report.setRamErrorData(twoErrors); }, "errors",
         "power on 3", {"# No. | Details", "65 | Window error", "70 | <Motor> & co"});
     row("errors before power on without details",
         [](Fixture &f) {
-            f.report.setFlashErrorData({{{"0", ""}}, "text"});
+            f.report.setFlashErrorData(SafetyErrorData({{"0", "", ""}}, "text"));
         },
         "before", "", {"# Details", "No Errors"});
     row("errors before power on",
@@ -775,7 +776,7 @@ void TestReportBuilders::document_data()
         {"Selected area", "Velocity monitoring"});
     row("flash error without details",
         [](Fixture &f) {
-            f.report.setFlashErrorData({{{"0", ""}}, "x"});
+            f.report.setFlashErrorData(SafetyErrorData({{"0", "", ""}}, "x"));
         },
         {"4-2. Errors before power on</span></div><table border=\"2\" class=\"main\"><tr "
          "bgcolor=\"#cccccc\"><td align=\"center\">Details</td></tr><tr><td width=\"100%\" "

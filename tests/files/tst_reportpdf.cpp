@@ -3,6 +3,7 @@
 #include "generalsetting.h"
 #include "interlocksetting.h"
 #include "mutingsetting.h"
+#include "pdfprojectmanager.h"
 #include "referencemonitorsetting.h"
 #include "reporttexttables.h"
 #include "safetycatprojectreport.h"
@@ -84,7 +85,8 @@ struct FullReport
         report.setAllAreas(areas);
         report.setReferenceImage(areaPicture(0));
         report.setAreaImages(pictures);
-        report.setRamErrorData({{{"65", "Window contamination"}}, "Power on 12"});
+        report.setRamErrorData(
+                SafetyErrorData({{"65", "Window contamination", ""}}, "Power on 12"));
         report.setDetectionLogs({detectionEntry(0), detectionEntry(1)});
     }
 };
@@ -123,6 +125,11 @@ private slots:
     void unusualShapes_data();
     void unusualShapes();
     void missingFolderFails();
+    void managerHandsOverPictures_data();
+    void managerHandsOverPictures();
+    void managerSavesTwiceWithoutLeaks();
+    void managerFailureKeepsExistingFile();
+    void managerAreaSequenceTexts();
 
 private:
     QTemporaryDir dir_;
@@ -193,7 +200,8 @@ void TestReportPdf::hostileTexts()
     area.comment = QString(10000, QLatin1Char('w')) + script + QStringLiteral("\n&\t\x07");
     areas << QSharedPointer<const ReportArea>::create(area);
     full.report.setAllAreas(areas);
-    full.report.setRamErrorData({{{"<1>", "</table></body>"}}, "<i>caption</i>"});
+    full.report.setRamErrorData(
+            SafetyErrorData({{"<1>", "</table></body>", ""}}, "<i>caption</i>"));
     const QString target = dir_.filePath("hostile.pdf");
     QVERIFY(full.report.generate(target));
     const QString text = pdfText(target);
@@ -244,6 +252,92 @@ void TestReportPdf::missingFolderFails()
     FullReport full;
     QVERIFY(!full.report.generate(dir_.filePath("absent/report.pdf")));
     QVERIFY(!QFileInfo::exists(dir_.filePath("absent")));
+}
+
+void TestReportPdf::managerHandsOverPictures_data()
+{
+    QTest::addColumn<bool>("monitoring");
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<bool>("reference");
+    QTest::addColumn<int>("areaPictures");
+    QTest::newRow("monitoring on") << true << 3 << true << 2;
+    QTest::newRow("monitoring off") << false << 3 << false << 3;
+    QTest::newRow("monitoring on, no pictures") << true << 0 << false << 0;
+}
+
+void TestReportPdf::managerHandsOverPictures()
+{
+    QFETCH(bool, monitoring);
+    QFETCH(int, pictures);
+    QFETCH(bool, reference);
+    QFETCH(int, areaPictures);
+    PdfProjectManager manager;
+    manager.sensorSettings()->referenceMonitorSetting()->setEnabled(monitoring);
+    QVector<QPixmap> list;
+    for (int k = 0; k < pictures; ++k)
+        list << areaPicture(k, QSize(10 + k, 10));
+    manager.setAreaImages(list);
+    for (int round = 0; round < 2; ++round) {
+        SafetyCatProjectReport report;
+        manager.prepareReport(report);
+        QCOMPARE(!report.referenceImage().isNull(), reference);
+        if (reference)
+            QCOMPARE(report.referenceImage().width(), 10);
+        QCOMPARE(report.areaImages().size(), areaPictures);
+        QCOMPARE(manager.areaImages().size(), pictures);
+    }
+    QCOMPARE(manager.save(dir_.filePath("pictures.pdf"), false), ProjectManager::NoError);
+}
+
+void TestReportPdf::managerSavesTwiceWithoutLeaks()
+{
+    PdfProjectManager manager;
+    QCOMPARE(manager.extension(), QString("pdf"));
+    QCOMPARE(manager.description(), QString("Report File"));
+    FullReport full;
+    manager.setSensorSettings(&full.settings);
+    manager.setProductName("QXR-50EC");
+    manager.setAreaImages({areaPicture(0), areaPicture(1), areaPicture(2)});
+    manager.setReportAreas({nullptr, nullptr});
+    const int children = manager.children().size();
+    QCOMPARE(manager.save(dir_.filePath("first.pdf"), false), ProjectManager::NoError);
+    QCOMPARE(manager.save(dir_.filePath("second.pdf"), true), ProjectManager::NoError);
+    QCOMPARE(manager.children().size(), children);
+    QCOMPARE(manager.areaImages().size(), 3);
+    for (const char *name : {"first.pdf", "second.pdf"}) {
+        const QString text = pdfText(dir_.filePath(name));
+        QVERIFY(text.contains("Area2"));
+        QVERIFY(text.contains("<b>x</b> & y"));
+    }
+}
+
+void TestReportPdf::managerFailureKeepsExistingFile()
+{
+    const QString target = dir_.filePath("existing.pdf");
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("previous report");
+    }
+    PdfProjectManager manager;
+    QCOMPARE(manager.save(dir_.filePath("absent/report.pdf"), false),
+             ProjectManager::FileAccessError);
+    QCOMPARE(manager.save(dir_.filePath("existing.pdf/inside.pdf"), false),
+             ProjectManager::FileAccessError);
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("previous report"));
+}
+
+void TestReportPdf::managerAreaSequenceTexts()
+{
+    AreaSequenceSetting sequence;
+    QVector<AreaSequenceDestination> rules(3);
+    rules[0].setDestination({0, 1, 2, 5});
+    rules[1].setDestination({3});
+    sequence.setDestination(rules);
+    const QHash<int, QString> texts = PdfProjectManager::areaSequenceTexts(&sequence);
+    QCOMPARE(texts, (QHash<int, QString>{{0, "1-3, 6"}, {1, "4"}, {2, ""}}));
 }
 
 QTEST_MAIN(TestReportPdf)

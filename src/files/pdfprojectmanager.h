@@ -1,0 +1,40 @@
+#pragma once
+
+#include "projectmanager.h"
+#include "reportarea.h"
+#include "reportdetectionlog.h"
+
+class AreaSequenceSetting;
+class SafetyProjectReport;
+
+// The file manager of the settings report: it only saves. Each save builds
+// a report, gives it the configuration, the pictures, the scanner's logs and
+// the text tables, has it write the PDF and discards it again.
+class PdfProjectManager : public ProjectManager
+{
+    Q_OBJECT
+
+public:
+    explicit PdfProjectManager(QWidget *parent = nullptr);
+
+    QString description() const override;
+    QString extension() const override;
+    // NoError when the PDF was written; FileAccessError when it was not (an
+    // existing file of that name is then left as it was).
+    OperationError save(const QString &fileName, bool flag) override;
+
+    // The areas and the detection log as the report shows them.
+    ReportAreas reportAreas() const { return reportAreas_; }
+    void setReportAreas(const ReportAreas &areas) { reportAreas_ = areas; }
+    ReportDetectionLogs detectionLogs() const { return detectionLogs_; }
+    void setDetectionLogs(const ReportDetectionLogs &logs) { detectionLogs_ = logs; }
+
+    // Gives the report every input of a save, in order.
+    void prepareReport(SafetyProjectReport &report) const;
+    // The destination areas of each area-sequence rule, shown from 1.
+    static QHash<int, QString> areaSequenceTexts(const AreaSequenceSetting *sequence);
+
+private:
+    ReportAreas reportAreas_;
+    ReportDetectionLogs detectionLogs_;
+};
