@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 SectionReader::SectionReader(QIODevice *device, bool scrambled, const LineScrambler &scrambler)
     : m_device(device), m_scrambled(scrambled), m_scrambler(scrambler)
 {}
@@ -49,9 +51,23 @@ QVector<QPair<QString, QString>> SectionReader::keyValues(const QString &header)
 
 QString SectionReader::readDecodedLine()
 {
-    // readLine counts a terminating byte: this reads at most maxLineLength.
-    QByteArray line = m_device->readLine(maxLineLength + 1);
-    if (line.endsWith('\n')) {
+    // Read in pieces, so that neither a short line nor a long one costs
+    // more memory than it holds, and no line more than maxLineLength.
+    QByteArray line;
+    char piece[8192];
+    bool ended = false;
+    while (line.size() < maxLineLength) {
+        const qint64 room = std::min<qint64>(sizeof(piece), maxLineLength - line.size() + 1);
+        const qint64 count = m_device->readLine(piece, room);
+        if (count <= 0)
+            break;
+        line.append(piece, int(count));
+        if (line.endsWith('\n')) {
+            ended = true;
+            break;
+        }
+    }
+    if (ended) {
         line.chop(1);
     } else if (!m_device->atEnd()) {
         // Skip the rest of an over-long line.
