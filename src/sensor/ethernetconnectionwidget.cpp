@@ -1,0 +1,129 @@
+#include "ethernetconnectionwidget.h"
+
+#include "settingsfile.h"
+#include "ui_ethernetconnectionwidget.h"
+
+#include <QEvent>
+#include <QtDebug>
+
+namespace {
+
+const QString LastAddressKey = QStringLiteral("LastSelectedIPAdress");
+const QString DefaultAddress = QStringLiteral("192.168.0.10");
+
+} // namespace
+
+EthernetConnectionWidget::EthernetConnectionWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::EthernetConnectionWidgetForm>())
+{
+    ui->setupUi(this);
+    connect(ui->connect_button_, &QToolButton::clicked, this,
+            &EthernetConnectionWidget::connectPressed);
+    connect(ui->disconnect_button_, &QToolButton::clicked, this,
+            &EthernetConnectionWidget::disconnectPressed);
+    ui->port_spinbox_->setRange(0, 65535);
+    ui->address_lineedit_->setText(readSettingsValue(LastAddressKey, DefaultAddress).toString());
+}
+
+EthernetConnectionWidget::~EthernetConnectionWidget() = default;
+
+void EthernetConnectionWidget::setAddress(const QString &address)
+{
+    ui->address_lineedit_->setText(address);
+}
+
+QString EthernetConnectionWidget::address() const
+{
+    return ui->address_lineedit_->text();
+}
+
+void EthernetConnectionWidget::setPort(unsigned short port)
+{
+    ui->port_spinbox_->setValue(port);
+}
+
+unsigned short EthernetConnectionWidget::port() const
+{
+    return static_cast<unsigned short>(ui->port_spinbox_->value());
+}
+
+void EthernetConnectionWidget::setPortVisible(bool visible)
+{
+    ui->port_spinbox_->setVisible(visible);
+}
+
+void EthernetConnectionWidget::setConnected(bool connected)
+{
+    if (connected && !writeSettingsValue(LastAddressKey, address()))
+        qWarning() << "Could not store the last address in" << settingsFilePath();
+    ui->connect_button_->setEnabled(!connected);
+    ui->disconnect_button_->setEnabled(connected);
+    ui->address_lineedit_->setEnabled(!connected);
+    ui->port_spinbox_->setEnabled(!connected);
+    emit connectButtonEnabled(!connected);
+    emit disconnectButtonEnabled(connected);
+}
+
+bool EthernetConnectionWidget::isValidAddress(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    QStringList numbers;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int value = part.toInt(&ok, 10);
+        if (!ok || value < 0 || value > 255)
+            return false;
+        numbers << QString::number(value);
+    }
+    return numbers.join(QLatin1Char('.')) != QLatin1String("0.0.0.0");
+}
+
+bool EthernetConnectionWidget::isAddressValid() const
+{
+    return isValidAddress(address());
+}
+
+void EthernetConnectionWidget::connectIfEnabled()
+{
+    if (ui->connect_button_->isEnabled())
+        connectPressed();
+}
+
+void EthernetConnectionWidget::disconnectIfEnabled()
+{
+    if (ui->disconnect_button_->isEnabled())
+        disconnectPressed();
+}
+
+void EthernetConnectionWidget::connectPressed()
+{
+    if (!isAddressValid()) {
+        emit ipAddressError();
+        return;
+    }
+    request(true);
+}
+
+void EthernetConnectionWidget::disconnectPressed()
+{
+    request(false);
+}
+
+void EthernetConnectionWidget::request(bool connection)
+{
+    ui->connect_button_->setEnabled(false);
+    ui->disconnect_button_->setEnabled(false);
+    emit connectRequest(connection, address(), port());
+    emit connectButtonEnabled(false);
+    emit disconnectButtonEnabled(false);
+}
+
+void EthernetConnectionWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QWidget::changeEvent(event);
+}

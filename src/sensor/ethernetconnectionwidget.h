@@ -1,0 +1,58 @@
+#ifndef ETHERNETCONNECTIONWIDGET_H
+#define ETHERNETCONNECTIONWIDGET_H
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class EthernetConnectionWidgetForm;
+}
+
+// The small form with which the user types the scanner's IPv4 address and
+// asks to connect or disconnect over TCP. It checks the address before a
+// connect request and remembers the last address that connected.
+class EthernetConnectionWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EthernetConnectionWidget(QWidget *parent = nullptr);
+    ~EthernetConnectionWidget() override;
+
+    void setAddress(const QString &address);
+    QString address() const;
+    void setPort(unsigned short port);
+    unsigned short port() const;
+    void setPortVisible(bool visible);
+    void setConnected(bool connected);
+    bool isAddressValid() const;
+    void connectIfEnabled();
+    void disconnectIfEnabled();
+
+    // The address check on any text: four dot-separated decimal parts of 0 to
+    // 255 (empty parts are passed over), not all of them zero.
+    static bool isValidAddress(const QString &text);
+
+signals:
+    void ipAddressError();
+    void connectClicked();
+    void disconnectClicked();
+    void connectButtonEnabled(bool value);
+    void disconnectButtonEnabled(bool value);
+    void connectRequest(bool connection, const QString &address, unsigned short port);
+
+public slots:
+    void connectPressed();
+    void disconnectPressed();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void request(bool connection);
+
+    std::unique_ptr<Ui::EthernetConnectionWidgetForm> ui;
+};
+
+#endif // ETHERNETCONNECTIONWIDGET_H

@@ -1,0 +1,70 @@
+#ifndef OPERATIONPROGRESS_H
+#define OPERATIONPROGRESS_H
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+class QMovie;
+
+namespace Ui {
+class OperationProgress;
+}
+
+// The frameless, application-modal box shown while the application talks to
+// the scanner or works through a long file: a source picture, a moving-data
+// animation, the PC, an operation line, a progress bar and a detail line.
+// Each owner keeps its own box and drives it; the box does nothing by itself.
+class OperationProgress : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit OperationProgress(QWidget *parent = nullptr);
+    ~OperationProgress() override;
+
+    void setSensorModel(const QString &text, const QString &model);
+    void setTargetType(int target);
+    void setTransferDirection(int direction);
+    void resetProgress();
+    void setMaximum(quint64 maximum);
+    void setProgress(qint64 current);
+    void setDetail(const QString &text);
+    void updateTimeRemaining(qint64 remaining);
+
+    // Shows or hides the Cancel button; a shown button is enabled again.
+    void setCancelable(bool cancelable);
+    bool isCancelable() const;
+
+    // The resource name of the source picture last chosen ("" for none yet).
+    QString sourcePicture() const { return m_sourcePicture; }
+
+    QString operationText() const;
+    QString detailText() const;
+    int progressValue() const;
+
+signals:
+    void operationCanceled();
+
+public slots:
+    void cancelButtonClicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void showSourcePicture(const QString &name, const QPixmap &picture);
+    void requestCancel();
+
+    QMovie *m_sending = nullptr;
+    QMovie *m_receiving = nullptr;
+    QPixmap m_sensorPicture;
+    QPixmap m_storagePicture;
+    quint64 m_maximum = 1;
+    QString m_sourcePicture;
+    std::unique_ptr<Ui::OperationProgress> ui;
+};
+
+#endif // OPERATIONPROGRESS_H

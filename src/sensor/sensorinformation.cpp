@@ -1,0 +1,96 @@
+#include "sensorinformation.h"
+
+#include "ui_sensorinformation.h"
+#include "vsensor.h"
+
+#include <QEvent>
+
+namespace {
+
+constexpr int VersionItemCount = 7;
+constexpr int ProductItem = 0;
+constexpr int FirmwareItem = 1;
+constexpr int SerialItem = 5;
+
+QString scannerText(const QByteArray &item)
+{
+    return QString::fromLatin1(item).trimmed();
+}
+
+} // namespace
+
+SensorInformation::SensorInformation(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::SensorInformation>())
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->sensorIcon->setPixmap(QPixmap(QStringLiteral(":/sensors/tlm_50p")));
+    connect(ui->closeButton, &QToolButton::clicked, this, &QDialog::close);
+}
+
+SensorInformation::~SensorInformation() = default;
+
+void SensorInformation::setSensor(VSensor *sensor)
+{
+    m_sensor = sensor;
+}
+
+void SensorInformation::setSdCardStatusVisible(bool visible)
+{
+    ui->sdCardStatusLabel_text->setVisible(visible);
+    ui->sdCardStatusLabel->setVisible(visible);
+}
+
+bool SensorInformation::sensorConnected() const
+{
+    return m_sensor && m_sensor->isConnected();
+}
+
+void SensorInformation::onVersionInfoReady(const QList<QByteArray> &data)
+{
+    if (data.size() != VersionItemCount)
+        return;
+    m_productName = scannerText(data.at(ProductItem));
+    m_firmwareVersion = scannerText(data.at(FirmwareItem));
+    m_serialNumber = scannerText(data.at(SerialItem));
+    showReportedValues();
+    ui->sensorStatusLabel->setText(sensorConnected() ? tr("Connection state")
+                                                     : tr("Disconnection state"));
+}
+
+void SensorInformation::showReportedValues()
+{
+    ui->productNameLabel->setText(m_productName);
+    ui->firmwareVersionLabel->setText(m_firmwareVersion);
+    ui->serialNumberLabel->setText(m_serialNumber);
+}
+
+void SensorInformation::disconnectionState()
+{
+    const QString none = QStringLiteral("--");
+    m_productName = none;
+    m_firmwareVersion = none;
+    m_serialNumber = none;
+    showReportedValues();
+    ui->sensorStatusLabel->setText(tr("Disconnection state"));
+}
+
+void SensorInformation::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        if (sensorConnected()) {
+            showReportedValues();
+            ui->sensorStatusLabel->setText(tr("Connected state"));
+        } else {
+            disconnectionState();
+        }
+    }
+    QDialog::changeEvent(event);
+}
+
+void SensorInformation::showEvent(QShowEvent *)
+{
+    // Shown where its geometry puts it, not centred over the parent.
+}

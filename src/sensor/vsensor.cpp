@@ -1,0 +1,8 @@
+#include "vsensor.h"
+
+VSensor::VSensor(QObject *parent)
+    : QObject(parent)
+{
+}
+
+VSensor::~VSensor() = default;
