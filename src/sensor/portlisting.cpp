@@ -1,13 +1,8 @@
 #include "portlisting.h"
 
-#include <QSerialPortInfo>
+#include "serialportlisting.h"
 
 PortListing systemPortListing()
 {
-    return [] {
-        SerialPortPairs pairs;
-        for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-            pairs.append(qMakePair(info.portName(), info.description()));
-        return pairs;
-    };
+    return [] { return enumerateSerialPorts(); };
 }

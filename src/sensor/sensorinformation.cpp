@@ -14,7 +14,8 @@ constexpr int SerialItem = 5;
 
 QString scannerText(const QByteArray &item)
 {
-    return QString::fromLatin1(item).trimmed();
+    // Every byte counts, a NUL included.
+    return QString::fromLatin1(item.constData(), item.size()).trimmed();
 }
 
 } // namespace

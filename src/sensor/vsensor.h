@@ -6,11 +6,12 @@
 #include <QString>
 #include <QVector>
 
+#include "scangeometry.h"
+
 #include <array>
 
 class AreaObject;
 class LnxInformation;
-class ScanGeometry;
 class VConnection;
 namespace SafetyData {
 class SafetySensorSettings;

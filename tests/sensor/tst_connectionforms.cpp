@@ -28,6 +28,24 @@ QStringList comboItems(const QComboBox *combo)
     return items;
 }
 
+// Records the form's signals, in the order they come, as short texts.
+void recordSerialEvents(SerialConnectionWidget *form, QStringList *events)
+{
+    QObject::connect(form, &SerialConnectionWidget::connectClicked,
+                     [events] { *events << "connectClicked"; });
+    QObject::connect(form, &SerialConnectionWidget::disconnectClicked,
+                     [events] { *events << "disconnectClicked"; });
+    QObject::connect(
+        form, &SerialConnectionWidget::connectRequest,
+        [events](bool connection, const QString &device, long baud) {
+            *events << QString("request %1 %2 %3").arg(connection).arg(device).arg(baud);
+        });
+    QObject::connect(form, &SerialConnectionWidget::connectButtonEnabled,
+                     [events](bool value) { *events << QString("connect %1").arg(value); });
+    QObject::connect(form, &SerialConnectionWidget::disconnectButtonEnabled,
+                     [events](bool value) { *events << QString("disconnect %1").arg(value); });
+}
+
 } // namespace
 
 class ConnectionFormsTest : public QObject
@@ -279,17 +297,7 @@ void ConnectionFormsTest::serialConnectRequestOrder()
     form.selectBaudRate(460800);
 
     QStringList events;
-    connect(&form, &SerialConnectionWidget::connectClicked, [&] { events << "connectClicked"; });
-    connect(&form, &SerialConnectionWidget::disconnectClicked,
-            [&] { events << "disconnectClicked"; });
-    connect(&form, &SerialConnectionWidget::connectRequest,
-            [&](bool connection, const QString &device, long baud) {
-                events << QString("request %1 %2 %3").arg(connection).arg(device).arg(baud);
-            });
-    connect(&form, &SerialConnectionWidget::connectButtonEnabled,
-            [&](bool value) { events << QString("connect %1").arg(value); });
-    connect(&form, &SerialConnectionWidget::disconnectButtonEnabled,
-            [&](bool value) { events << QString("disconnect %1").arg(value); });
+    recordSerialEvents(&form, &events);
 
     form.findChild<QToolButton *>("connect_button_")->click();
     QCOMPARE(events,
@@ -306,16 +314,7 @@ void ConnectionFormsTest::serialDisconnectRequestOrder()
     form.setConnected(true);
 
     QStringList events;
-    connect(&form, &SerialConnectionWidget::disconnectClicked,
-            [&] { events << "disconnectClicked"; });
-    connect(&form, &SerialConnectionWidget::connectRequest,
-            [&](bool connection, const QString &device, long baud) {
-                events << QString("request %1 %2 %3").arg(connection).arg(device).arg(baud);
-            });
-    connect(&form, &SerialConnectionWidget::connectButtonEnabled,
-            [&](bool value) { events << QString("connect %1").arg(value); });
-    connect(&form, &SerialConnectionWidget::disconnectButtonEnabled,
-            [&](bool value) { events << QString("disconnect %1").arg(value); });
+    recordSerialEvents(&form, &events);
 
     form.connectIfEnabled(); // connect is off while connected
     QVERIFY(events.isEmpty());

@@ -1,0 +1,377 @@
+#include "connectionwidget.h"
+
+#include "ethernetconnectionwidget.h"
+#include "serialconnectionwidget.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSettings>
+#include <QTimer>
+#include <QtDebug>
+
+#include <utility>
+
+namespace {
+
+const QString ScannerDescription = QStringLiteral("KTR Series");
+const QString ScannerTag = QStringLiteral(" [QXR]");
+const QString DefaultAddress = QStringLiteral("192.168.0.10");
+constexpr unsigned short DefaultPort = 10940;
+
+} // namespace
+
+ConnectionWidget::ConnectionWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_listing(systemPortListing())
+{
+    connect(&m_serial, &VConnection::disconnected, this, &ConnectionWidget::disconnectSerial);
+    connect(&m_serial, &VConnection::connectionFailed, this, &ConnectionWidget::lostSerial);
+    connect(&m_tcp, &VConnection::disconnected, this, &ConnectionWidget::disconnectEthernet);
+    connect(&m_tcp, &VConnection::connectionFailed, this, &ConnectionWidget::lostEthernet);
+    connect(&m_progress, &OperationProgress::operationCanceled, this,
+            &ConnectionWidget::cancelOperation);
+}
+
+ConnectionWidget::~ConnectionWidget()
+{
+    // The links close themselves as they go; their last reports must not
+    // reach a panel that is half destroyed.
+    m_tcp.disconnect(this);
+    m_serial.disconnect(this);
+}
+
+void ConnectionWidget::setSerialWidget(SerialConnectionWidget *form)
+{
+    m_serialForm = form;
+    rescanPressed();
+    if (!form)
+        return;
+    connect(form, &SerialConnectionWidget::rescanRequest, this, &ConnectionWidget::rescanPressed);
+    connect(form, &SerialConnectionWidget::connectRequest, this,
+            &ConnectionWidget::serialConnectPressed);
+}
+
+void ConnectionWidget::setEthernetWidget(EthernetConnectionWidget *form)
+{
+    m_ethernetForm = form;
+    if (!form)
+        return;
+    form->setPort(DefaultPort);
+    form->setPortVisible(false);
+    connect(form, &EthernetConnectionWidget::connectRequest, this,
+            &ConnectionWidget::ethernetConnectPressed);
+}
+
+void ConnectionWidget::setBusyIndicator(QWidget *widget)
+{
+    m_busy = widget;
+}
+
+void ConnectionWidget::setSerialBaudRate(int baud)
+{
+    if (m_serialForm)
+        m_serialForm->selectBaudRate(baud);
+}
+
+void ConnectionWidget::setEthernetAddress(const QString &address)
+{
+    if (m_ethernetForm)
+        m_ethernetForm->setAddress(address);
+}
+
+void ConnectionWidget::setEthernetPort(int port)
+{
+    if (m_ethernetForm)
+        m_ethernetForm->setPort(static_cast<unsigned short>(port));
+}
+
+void ConnectionWidget::setConnectionType(int kind)
+{
+    m_kind = kind;
+}
+
+void ConnectionWidget::connectByType(int kind)
+{
+    m_kind = kind;
+    if (kind == SerialKind && m_serialForm)
+        m_serialForm->connectPressed();
+    else if (kind == EthernetKind && m_ethernetForm)
+        m_ethernetForm->connectPressed();
+}
+
+void ConnectionWidget::disconnectCurrent()
+{
+    if (!m_current)
+        return;
+    if (m_current->connectionType() == SerialConnectionType)
+        disconnectSerial();
+    else if (m_current->connectionType() == EthernetConnectionType)
+        disconnectEthernet();
+}
+
+void ConnectionWidget::setSerialConnected(bool connected)
+{
+    if (m_serialForm)
+        m_serialForm->setConnected(connected);
+    if (!connected)
+        m_serial.close();
+}
+
+void ConnectionWidget::rescanAndSelect(const QString &port)
+{
+    rescanPressed();
+    if (m_serialForm)
+        m_serialForm->selectDevice(port);
+}
+
+void ConnectionWidget::setPortListing(PortListing listing)
+{
+    m_listing = std::move(listing);
+}
+
+void ConnectionWidget::closeTcpDevice()
+{
+    m_tcp.close();
+}
+
+void ConnectionWidget::rescanPressed()
+{
+    if (!m_serialForm)
+        return;
+    if (isConnecting()) {
+        // The list is rebuilt once the running connect loop has ended, so the
+        // form is not re-enabled under it.
+        m_rescanPending = true;
+        return;
+    }
+    QStringList entries;
+    const SerialPortPairs ports = m_listing ? m_listing() : SerialPortPairs();
+    for (const auto &port : ports) {
+        if (port.second.contains(ScannerDescription))
+            entries << port.first + ScannerTag;
+    }
+    m_serialForm->setDevices(entries);
+}
+
+void ConnectionWidget::serialConnectPressed(bool connection, const QString &device, long baude)
+{
+    emit information(QStringLiteral("open"),
+                     QStringLiteral("device:%1 baude:%2").arg(device).arg(baude));
+    if (!connection) {
+        showBusy(true);
+        emit connexionLost(&m_serial);
+        if (m_ethernetForm)
+            m_ethernetForm->setEnabled(true);
+        showBusy(false);
+        return;
+    }
+    connectLink({&m_serial, device, baude, DefaultSerialRetries, SerialPauseMs});
+}
+
+void ConnectionWidget::ethernetConnectPressed(bool connection, const QString &device,
+                                              unsigned short port)
+{
+    emit information(QStringLiteral("open"),
+                     QStringLiteral("device:%1 port:%2").arg(device).arg(port));
+    if (!connection) {
+        showBusy(true);
+        if (m_ethernetForm)
+            m_ethernetForm->setConnected(false);
+        emit connexionLost(&m_tcp);
+        if (m_serialForm)
+            m_serialForm->setEnabled(true);
+        showBusy(false);
+        return;
+    }
+    connectLink({&m_tcp, device, port, DefaultEthernetRetries, EthernetPauseMs});
+}
+
+void ConnectionWidget::connectLink(const LoopPlan &plan)
+{
+    if (refuseWhileConnecting(plan.link))
+        return;
+    showBusy(true);
+    const bool opened = runConnectLoop(plan);
+    if (opened)
+        deviceConnected(plan.link);
+    else
+        deviceConnectFailed(plan.link);
+    showBusy(false);
+    if (std::exchange(m_rescanPending, false))
+        rescanPressed();
+}
+
+bool ConnectionWidget::refuseWhileConnecting(VConnection *requested)
+{
+    if (!isConnecting())
+        return false;
+    // One loop at a time: a request that arrives while one runs is dropped,
+    // and a form that sent it is given back its idle state.
+    qWarning() << "Connect request ignored: a connection attempt is running";
+    if (requested == m_loopLink)
+        return true;
+    if (requested == &m_serial && m_serialForm)
+        m_serialForm->setConnected(false);
+    else if (requested == &m_tcp && m_ethernetForm)
+        m_ethernetForm->setConnected(false);
+    return true;
+}
+
+bool ConnectionWidget::runConnectLoop(const LoopPlan &plan)
+{
+    m_cancel = false;
+    m_loopLink = plan.link;
+    m_progress.setSensorModel(tr("Connecting to sensor..."), QString());
+    m_progress.setTransferDirection(1);
+    m_progress.resetProgress();
+    m_progress.setCancelable(true);
+    m_progress.show();
+
+    const int attempts = connectionRetries(plan.defaultRetries);
+    bool opened = false;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        QCoreApplication::processEvents();
+        if (m_cancel)
+            break;
+        if (plan.link->open(plan.device, plan.extra)) {
+            opened = true;
+            break;
+        }
+        pause(plan.pauseMs);
+    }
+
+    m_progress.setCancelable(false);
+    m_progress.hide();
+    m_loopLink = nullptr;
+    return opened;
+}
+
+void ConnectionWidget::pause(int ms)
+{
+    if (m_cancel)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    m_pauseLoop = &loop;
+    loop.exec();
+    m_pauseLoop = nullptr;
+}
+
+void ConnectionWidget::deviceConnected(VConnection *con)
+{
+    if (!con)
+        return;
+    if (con->connectionType() == SerialConnectionType) {
+        if (m_serialForm)
+            m_serialForm->setConnected(true);
+        if (m_ethernetForm)
+            m_ethernetForm->setEnabled(false);
+    } else if (con->connectionType() == EthernetConnectionType) {
+        if (m_ethernetForm)
+            m_ethernetForm->setConnected(true);
+        if (m_serialForm)
+            m_serialForm->setEnabled(false);
+    }
+    emit connexionReady(con);
+    m_current = con;
+}
+
+void ConnectionWidget::deviceConnectFailed(VConnection *con)
+{
+    if (!con)
+        return;
+    emit connexionError(con->errorString());
+    m_current = nullptr;
+    setFormsIdle(con->connectionType());
+}
+
+void ConnectionWidget::setFormsIdle(VConnectionType type)
+{
+    if (type == SerialConnectionType) {
+        if (m_serialForm)
+            m_serialForm->setConnected(false);
+        if (m_ethernetForm)
+            m_ethernetForm->setEnabled(true);
+    } else if (type == EthernetConnectionType) {
+        if (m_serialForm)
+            m_serialForm->setEnabled(true);
+        if (m_ethernetForm)
+            m_ethernetForm->setConnected(false);
+    }
+}
+
+void ConnectionWidget::disconnectEthernet()
+{
+    if (m_tcp.isConnected()) {
+        ethernetConnectPressed(false, DefaultAddress, DefaultPort);
+        return;
+    }
+    setFormsIdle(EthernetConnectionType);
+}
+
+void ConnectionWidget::disconnectSerial()
+{
+    if (m_serial.isConnected()) {
+        serialConnectPressed(false, QString(), 0);
+        return;
+    }
+    setFormsIdle(SerialConnectionType);
+}
+
+void ConnectionWidget::cancelOperation()
+{
+    m_cancel = true;
+    if (m_pauseLoop)
+        m_pauseLoop->quit();
+}
+
+void ConnectionWidget::lostEthernet()
+{
+    handleLinkFailure(&m_tcp, EthernetKind);
+}
+
+void ConnectionWidget::lostSerial()
+{
+    handleLinkFailure(&m_serial, SerialKind);
+}
+
+void ConnectionWidget::handleLinkFailure(VConnection *link, LinkKind kind)
+{
+    // A refused attempt of the running loop is reported here too; the loop
+    // retries by itself.
+    if (m_loopLink == link)
+        return;
+    setFormsIdle(link->connectionType());
+    emit connexionLost(link);
+    reconnect(kind);
+}
+
+void ConnectionWidget::reconnect(LinkKind kind)
+{
+    m_kind = kind;
+    // The link reports from inside its own socket or port handling; the new
+    // connect loop starts once that has returned.
+    QTimer::singleShot(0, this, [this, kind] {
+        if (kind == SerialKind && m_serialForm)
+            m_serialForm->connectPressed();
+        else if (kind == EthernetKind && m_ethernetForm)
+            m_ethernetForm->connectPressed();
+    });
+}
+
+void ConnectionWidget::showBusy(bool busy)
+{
+    if (m_busy)
+        m_busy->setVisible(busy);
+}
+
+int ConnectionWidget::connectionRetries(int defaultCount)
+{
+    const QSettings settings;
+    const QVariant value = settings.value(QStringLiteral("ConnectionRetries"), defaultCount);
+    // Read through the text so that a number beyond the int range does not
+    // wrap into some other count.
+    bool ok = false;
+    const int count = value.toString().toInt(&ok, 10);
+    return ok ? count : 0;
+}

@@ -1,0 +1,116 @@
+#ifndef CONNECTIONWIDGET_H
+#define CONNECTIONWIDGET_H
+
+#include "operationprogress.h"
+#include "portlisting.h"
+#include "vethernetconnection.h"
+#include "vserialconnection.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class EthernetConnectionWidget;
+class QEventLoop;
+class SerialConnectionWidget;
+
+// Turns the connect and disconnect requests of the two connection forms into
+// an opened or closed link to the scanner. It owns the one serial and the one
+// TCP link of the process, opens the chosen one with a bounded, cancellable
+// number of attempts under its progress box, reports the outcome, reconnects
+// a TCP link that fails and fills the serial form's port list.
+class ConnectionWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultSerialRetries = 40;
+    static constexpr int DefaultEthernetRetries = 30;
+    static constexpr int SerialPauseMs = 500;
+    static constexpr int EthernetPauseMs = 1000;
+
+    explicit ConnectionWidget(QWidget *parent = nullptr);
+    ~ConnectionWidget() override;
+
+    void setSerialWidget(SerialConnectionWidget *form);
+    void setEthernetWidget(EthernetConnectionWidget *form);
+    void setBusyIndicator(QWidget *widget);
+    void setSerialBaudRate(int baud);
+    void setEthernetAddress(const QString &address);
+    void setEthernetPort(int port);
+    void setConnectionType(int kind);
+    bool isSerialType() const { return m_kind == SerialKind; }
+    bool isEthernetType() const { return m_kind != SerialKind; }
+    void connectByType(int kind);
+    void disconnectCurrent();
+    void setSerialConnected(bool connected);
+    void rescanAndSelect(const QString &port);
+
+    // Where the rescan gets the present serial ports; the machine's listing
+    // unless replaced.
+    void setPortListing(PortListing listing);
+
+    bool isConnecting() const { return m_loopLink != nullptr; }
+    VConnection *currentConnection() const { return m_current; }
+    VSerialConnection *serialConnection() { return &m_serial; }
+    VEthernetConnection *ethernetConnection() { return &m_tcp; }
+    OperationProgress *progressBox() { return &m_progress; }
+
+signals:
+    void connexionReady(VConnection *connection);
+    void connexionLost(VConnection *connection);
+    void connexionError(const QString &reason);
+    void error(const QString &header, const QString &message);
+    void warning(const QString &header, const QString &message);
+    void information(const QString &header, const QString &message);
+
+public slots:
+    void closeTcpDevice();
+    void rescanPressed();
+    void serialConnectPressed(bool connection, const QString &device, long baude);
+    void ethernetConnectPressed(bool connection, const QString &device, unsigned short port);
+    void deviceConnected(VConnection *con);
+    void deviceConnectFailed(VConnection *con);
+    void disconnectEthernet();
+    void disconnectSerial();
+    void cancelOperation();
+    void lostEthernet();
+    void lostSerial();
+
+private:
+    enum LinkKind { SerialKind = 0, EthernetKind = 1 };
+
+    struct LoopPlan
+    {
+        VConnection *link;
+        QString device;
+        long extra;
+        int defaultRetries;
+        int pauseMs;
+    };
+
+    void connectLink(const LoopPlan &plan);
+    bool runConnectLoop(const LoopPlan &plan);
+    void pause(int ms);
+    bool refuseWhileConnecting(VConnection *requested);
+    void showBusy(bool busy);
+    void setFormsIdle(VConnectionType type);
+    void handleLinkFailure(VConnection *link, LinkKind kind);
+    void reconnect(LinkKind kind);
+    static int connectionRetries(int defaultCount);
+
+    QPointer<EthernetConnectionWidget> m_ethernetForm;
+    QPointer<SerialConnectionWidget> m_serialForm;
+    VConnection *m_current = nullptr;
+    QPointer<QWidget> m_busy;
+    bool m_cancel = false;
+    int m_kind = SerialKind;
+    VConnection *m_loopLink = nullptr;
+    QEventLoop *m_pauseLoop = nullptr;
+    bool m_rescanPending = false;
+    PortListing m_listing;
+    OperationProgress m_progress;
+    VSerialConnection m_serial;
+    VEthernetConnection m_tcp;
+};
+
+#endif // CONNECTIONWIDGET_H

@@ -1,0 +1,597 @@
+#include "connectionwidget.h"
+#include "ethernetconnectionwidget.h"
+#include "fakedevicewatcher.h"
+#include "pollingdevicewatcher.h"
+#include "scanneremulator.h"
+#include "serialconnectionwidget.h"
+#include "settingsfile.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QString Placeholder = QStringLiteral("-- press rescan --");
+const QString ScannerDriver = QStringLiteral("KTR Series USB Device Driver");
+
+// A panel with both forms, as the main window sets it up.
+struct PanelFixture
+{
+    PanelFixture()
+    {
+        panel.setSerialWidget(&serialForm);
+        panel.setEthernetWidget(&ethernetForm);
+        panel.setBusyIndicator(&busy);
+    }
+
+    // Points the Ethernet form at a port of this machine.
+    void aimAt(quint16 port)
+    {
+        ethernetForm.setAddress("127.0.0.1");
+        panel.setEthernetPort(port);
+    }
+
+    SerialConnectionWidget serialForm;
+    EthernetConnectionWidget ethernetForm;
+    QLabel busy;
+    ConnectionWidget panel;
+};
+
+// A TCP port on the loopback interface that refuses connections.
+quint16 closedPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}
+
+void setRetries(const QVariant &value)
+{
+    QSettings settings;
+    if (value.isValid())
+        settings.setValue("ConnectionRetries", value);
+    else
+        settings.remove("ConnectionRetries");
+}
+
+} // namespace
+
+class ConnectionPanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    // Rescan and device watch
+    void rescanKeepsScannerPorts_data();
+    void rescanKeepsScannerPorts();
+    void rescanAndSelect();
+    void fakeWatcherMakesPanelRescan();
+    void pollingWatcherEmitsOncePerChange();
+    void pollingWatcherPollsOnItsTimer();
+
+    // TCP
+    void tcpConnectGivesReady();
+    void tcpClosedPortRetriesAndFails();
+    void retriesSetting_data();
+    void retriesSetting();
+    void cancelDuringSecondPause();
+    void requestDuringLoopIsDropped();
+    void rescanDuringLoopWaitsForItsEnd();
+    void tcpFailureWhileConnectedReconnects();
+    void tcpDisconnectRequestAndClose();
+    void disconnectedReportOfOpenLinkIsRequest();
+    void connectByTypeChecksAddress();
+
+    // Serial
+    void serialConnectOverPty();
+    void serialMissingDeviceFails();
+
+    void destructionWhileConnected();
+
+private:
+    std::unique_ptr<ScannerEmulator> m_scanner;
+};
+
+void ConnectionPanelTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName("VORELL WORKS");
+    QCoreApplication::setApplicationName("Zonewright panel test");
+}
+
+void ConnectionPanelTest::init()
+{
+    setRetries(QVariant());
+    QFile::remove(settingsFilePath());
+    m_scanner = std::make_unique<ScannerEmulator>();
+    QVERIFY(m_scanner->listen(0));
+}
+
+void ConnectionPanelTest::rescanKeepsScannerPorts_data()
+{
+    QTest::addColumn<SerialPortPairs>("ports");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("scanner and ordinary port")
+        << SerialPortPairs{{"COM2", "Communications Port"}, {"COM7", ScannerDriver}}
+        << QStringList{"COM7 [QXR]"};
+    QTest::newRow("no scanner") << SerialPortPairs{{"COM2", "Communications Port"}}
+                                << QStringList{Placeholder};
+    QTest::newRow("nothing") << SerialPortPairs{} << QStringList{Placeholder};
+    QTest::newRow("other driver and other case")
+        << SerialPortPairs{{"ttyACM0", "TLM USB Device Driver"},
+                           {"ttyACM1", "ktr series usb device driver"},
+                           {"ttyUSB4", "Vendor KTR Series bridge"}}
+        << QStringList{"ttyUSB4 [QXR]"};
+    QTest::newRow("sorted, duplicates and odd names kept")
+        << SerialPortPairs{{"ttyUSB10", ScannerDriver}, {"ttyACM2", ScannerDriver},
+                           {"ttyACM2", ScannerDriver},  {"<b>x</b>", ScannerDriver},
+                           {"", ScannerDriver},         {"ttyS0", ""}}
+        << QStringList{" [QXR]", "<b>x</b> [QXR]", "ttyACM2 [QXR]", "ttyACM2 [QXR]",
+                       "ttyUSB10 [QXR]"};
+}
+
+void ConnectionPanelTest::rescanKeepsScannerPorts()
+{
+    QFETCH(SerialPortPairs, ports);
+    QFETCH(QStringList, expected);
+    PanelFixture f;
+    f.panel.setPortListing([ports] { return ports; });
+    f.serialForm.findChild<QToolButton *>("rescan_button_")->click();
+    auto *combo = f.serialForm.findChild<QComboBox *>("device_combobox_");
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown << combo->itemText(i);
+    QCOMPARE(shown, expected);
+    QCOMPARE(f.serialForm.findChild<QToolButton *>("connect_button_")->isEnabled(),
+             expected != QStringList{Placeholder});
+}
+
+void ConnectionPanelTest::rescanAndSelect()
+{
+    PanelFixture f;
+    f.panel.setPortListing([] {
+        return SerialPortPairs{{"COM3", ScannerDriver}, {"COM9", ScannerDriver}};
+    });
+    f.panel.rescanAndSelect("COM9");
+    QCOMPARE(f.serialForm.currentDevice(), QStringLiteral("COM9"));
+    f.panel.rescanAndSelect("COM4");
+    QCOMPARE(f.serialForm.currentDevice(), QStringLiteral("COM9"));
+}
+
+void ConnectionPanelTest::fakeWatcherMakesPanelRescan()
+{
+    PanelFixture f;
+    SerialPortPairs ports{{"COM3", ScannerDriver}};
+    f.panel.setPortListing([&ports] { return ports; });
+    f.panel.rescanPressed();
+    QCOMPARE(f.serialForm.devices(), QStringList{"COM3 [QXR]"});
+
+    // The main window's wiring: a change of the device list asks the form for
+    // a rescan, which the panel serves.
+    FakeDeviceWatcher watcher;
+    connect(&watcher, &DeviceWatcher::deviceListChanged, &f.serialForm,
+            &SerialConnectionWidget::rescanPressed);
+    ports = {{"COM3", ScannerDriver}, {"COM4", ScannerDriver}};
+    QCOMPARE(f.serialForm.devices(), QStringList{"COM3 [QXR]"});
+    watcher.simulateChange();
+    QCOMPARE(f.serialForm.devices(), (QStringList{"COM3 [QXR]", "COM4 [QXR]"}));
+}
+
+void ConnectionPanelTest::pollingWatcherEmitsOncePerChange()
+{
+    SerialPortPairs ports{{"ttyACM0", ScannerDriver}, {"ttyS0", "serial"}};
+    PollingDeviceWatcher watcher([&ports] { return ports; }, 1000);
+    QSignalSpy changes(&watcher, &DeviceWatcher::deviceListChanged);
+    watcher.start();
+
+    watcher.poll();
+    QCOMPARE(changes.size(), 0);
+    // Same names in another order or with other descriptions: no change.
+    ports = {{"ttyS0", "other"}, {"ttyACM0", "other"}};
+    watcher.poll();
+    QCOMPARE(changes.size(), 0);
+
+    ports.append({"ttyACM1", ScannerDriver});
+    watcher.poll();
+    QCOMPARE(changes.size(), 1);
+    watcher.poll();
+    watcher.poll();
+    QCOMPARE(changes.size(), 1);
+
+    ports.removeFirst();
+    watcher.poll();
+    QCOMPARE(changes.size(), 2);
+    ports.clear();
+    watcher.poll();
+    QCOMPARE(changes.size(), 3);
+    watcher.poll();
+    QCOMPARE(changes.size(), 3);
+}
+
+void ConnectionPanelTest::pollingWatcherPollsOnItsTimer()
+{
+    PollingDeviceWatcher standard;
+    QCOMPARE(standard.interval(), 1000);
+    QVERIFY(!standard.isActive());
+
+    SerialPortPairs ports{{"ttyACM0", ScannerDriver}};
+    int calls = 0;
+    PollingDeviceWatcher watcher(
+        [&] {
+            ++calls;
+            return ports;
+        },
+        20);
+    QSignalSpy changes(&watcher, &DeviceWatcher::deviceListChanged);
+    watcher.start();
+    QTRY_VERIFY(calls >= 4);
+    QCOMPARE(changes.size(), 0);
+    ports.clear();
+    QTRY_COMPARE(changes.size(), 1);
+    const int seen = calls;
+    QTRY_VERIFY(calls >= seen + 3);
+    QCOMPARE(changes.size(), 1);
+    watcher.stop();
+    QVERIFY(!watcher.isActive());
+}
+
+void ConnectionPanelTest::tcpConnectGivesReady()
+{
+    PanelFixture f;
+    f.aimAt(m_scanner->serverPort());
+    QSignalSpy ready(&f.panel, &ConnectionWidget::connexionReady);
+    QSignalSpy errors(&f.panel, &ConnectionWidget::connexionError);
+    QSignalSpy info(&f.panel, &ConnectionWidget::information);
+
+    bool busyDuringLoop = false;
+    bool boxDuringLoop = false;
+    connect(f.panel.ethernetConnection(), &VConnection::connected, [&] {
+        busyDuringLoop = f.busy.isVisible() || !f.busy.isHidden();
+        boxDuringLoop = f.panel.progressBox()->isVisible();
+    });
+    f.ethernetForm.findChild<QToolButton *>("connect_button_")->click();
+
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(ready.at(0).at(0).value<VConnection *>(), f.panel.ethernetConnection());
+    QCOMPARE(f.panel.currentConnection(), f.panel.ethernetConnection());
+    QCOMPARE(errors.size(), 0);
+    QVERIFY(f.panel.ethernetConnection()->isConnected());
+    QCOMPARE(info.size(), 1);
+    QCOMPARE(info.at(0).at(0).toString(), QStringLiteral("open"));
+    QCOMPARE(info.at(0).at(1).toString(),
+             QStringLiteral("device:127.0.0.1 port:%1").arg(m_scanner->serverPort()));
+    QVERIFY(busyDuringLoop);
+    QVERIFY(boxDuringLoop);
+    QVERIFY(f.busy.isHidden());
+    QVERIFY(f.panel.progressBox()->isHidden());
+    QTRY_COMPARE(m_scanner->clientCount(), 1);
+    QVERIFY(m_scanner->protocolFaults().isEmpty());
+
+    QVERIFY(!f.serialForm.isEnabled());
+    QVERIFY(f.ethernetForm.findChild<QToolButton *>("disconnect_button_")->isEnabled());
+    QCOMPARE(readSettingsValue("LastSelectedIPAdress", QString()).toString(),
+             QStringLiteral("127.0.0.1"));
+}
+
+void ConnectionPanelTest::tcpClosedPortRetriesAndFails()
+{
+    setRetries(3);
+    PanelFixture f;
+    f.aimAt(closedPort());
+    QSignalSpy refused(f.panel.ethernetConnection(), &VConnection::connectionFailed);
+    QSignalSpy ready(&f.panel, &ConnectionWidget::connexionReady);
+    QSignalSpy errors(&f.panel, &ConnectionWidget::connexionError);
+    QSignalSpy lost(&f.panel, &ConnectionWidget::connexionLost);
+
+    QElapsedTimer clock;
+    clock.start();
+    f.ethernetForm.connectPressed();
+    const qint64 elapsed = clock.elapsed();
+
+    QCOMPARE(refused.size(), 3);
+    QVERIFY2(elapsed >= 3 * 1000, qPrintable(QString::number(elapsed)));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), f.panel.ethernetConnection()->errorString());
+    QCOMPARE(ready.size(), 0);
+    QCOMPARE(lost.size(), 0);
+    QVERIFY(f.panel.progressBox()->isHidden());
+    QVERIFY(!f.panel.isConnecting());
+    QVERIFY(f.ethernetForm.findChild<QToolButton *>("connect_button_")->isEnabled());
+    QVERIFY(f.serialForm.isEnabled());
+    QVERIFY(!QFile::exists(settingsFilePath()));
+    // No loop started from the refused reports afterwards either.
+    QTest::qWait(50);
+    QCOMPARE(refused.size(), 3);
+    QCOMPARE(lost.size(), 0);
+}
+
+void ConnectionPanelTest::retriesSetting_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<int>("attempts");
+    QTest::newRow("zero") << QVariant(0) << 0;
+    QTest::newRow("negative") << QVariant(-5) << 0;
+    QTest::newRow("not a number") << QVariant("many") << 0;
+    QTest::newRow("beyond int") << QVariant("99999999999999") << 0;
+    QTest::newRow("text number") << QVariant("2") << 2;
+}
+
+void ConnectionPanelTest::retriesSetting()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(int, attempts);
+    setRetries(setting);
+    PanelFixture f;
+    f.aimAt(closedPort());
+    QSignalSpy refused(f.panel.ethernetConnection(), &VConnection::connectionFailed);
+    QSignalSpy errors(&f.panel, &ConnectionWidget::connexionError);
+    bool boxShown = false;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, [&] { boxShown |= f.panel.progressBox()->isVisible(); });
+    probe.start(0);
+    f.ethernetForm.connectPressed();
+    QCOMPARE(refused.size(), attempts);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(f.panel.progressBox()->isHidden());
+    if (attempts > 0)
+        QVERIFY(boxShown);
+}
+
+void ConnectionPanelTest::cancelDuringSecondPause()
+{
+    setRetries(10);
+    PanelFixture f;
+    f.aimAt(closedPort());
+    QSignalSpy refused(f.panel.ethernetConnection(), &VConnection::connectionFailed);
+    QSignalSpy errors(&f.panel, &ConnectionWidget::connexionError);
+    QSignalSpy lost(&f.panel, &ConnectionWidget::connexionLost);
+
+    bool cancelShown = false;
+    connect(f.panel.ethernetConnection(), &VConnection::connectionFailed, [&] {
+        if (refused.size() != 2)
+            return;
+        // Press Cancel in the pause that follows the second attempt.
+        QTimer::singleShot(300, [&] {
+            auto *button = f.panel.progressBox()->findChild<QPushButton *>("cancelButton");
+            cancelShown = button->isVisible();
+            button->click();
+        });
+    });
+    QElapsedTimer clock;
+    clock.start();
+    f.ethernetForm.connectPressed();
+
+    QVERIFY(cancelShown);
+    QCOMPARE(refused.size(), 2);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(lost.size(), 0);
+    QVERIFY(f.panel.progressBox()->isHidden());
+    QVERIFY(!f.panel.progressBox()->isCancelable());
+    // The pause ended with the press, not after its full second.
+    QVERIFY2(clock.elapsed() < 10 * 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void ConnectionPanelTest::requestDuringLoopIsDropped()
+{
+    setRetries(3);
+    PanelFixture f;
+    f.aimAt(closedPort());
+    QSignalSpy refused(f.panel.ethernetConnection(), &VConnection::connectionFailed);
+    QSignalSpy errors(&f.panel, &ConnectionWidget::connexionError);
+    QSignalSpy info(&f.panel, &ConnectionWidget::information);
+    f.panel.setPortListing([] { return SerialPortPairs{{"ttyACM0", ScannerDriver}}; });
+    f.panel.rescanPressed();
+
+    connect(f.panel.ethernetConnection(), &VConnection::connectionFailed, [&] {
+        // Requests from everywhere while the loop runs.
+        f.panel.connectByType(1);
+        f.panel.connectByType(0);
+        f.panel.lostEthernet();
+    });
+    f.ethernetForm.connectPressed();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(refused.size(), 3);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(!f.panel.isConnecting());
+    // The serial form that asked during the loop is idle again.
+    QVERIFY(f.serialForm.findChild<QToolButton *>("connect_button_")->isEnabled());
+    QVERIFY(f.ethernetForm.findChild<QToolButton *>("connect_button_")->isEnabled());
+    QVERIFY(info.size() >= 1);
+}
+
+void ConnectionPanelTest::rescanDuringLoopWaitsForItsEnd()
+{
+    setRetries(2);
+    PanelFixture f;
+    SerialPortPairs ports{{"ttyACM0", ScannerDriver}};
+    f.panel.setPortListing([&ports] { return ports; });
+    f.panel.rescanPressed();
+    f.aimAt(closedPort());
+
+    FakeDeviceWatcher watcher;
+    connect(&watcher, &DeviceWatcher::deviceListChanged, &f.serialForm,
+            &SerialConnectionWidget::rescanPressed);
+    QStringList duringLoop;
+    connect(f.panel.ethernetConnection(), &VConnection::connectionFailed, [&] {
+        ports = {{"ttyACM1", ScannerDriver}, {"ttyACM0", ScannerDriver}};
+        watcher.simulateChange();
+        duringLoop = f.serialForm.devices();
+    });
+    f.ethernetForm.connectPressed();
+    QCOMPARE(duringLoop, QStringList{"ttyACM0 [QXR]"});
+    QCOMPARE(f.serialForm.devices(), (QStringList{"ttyACM0 [QXR]", "ttyACM1 [QXR]"}));
+}
+
+void ConnectionPanelTest::tcpFailureWhileConnectedReconnects()
+{
+    PanelFixture f;
+    f.aimAt(m_scanner->serverPort());
+    f.panel.connectByType(1);
+    QVERIFY(f.panel.ethernetConnection()->isConnected());
+
+    QStringList events;
+    connect(&f.panel, &ConnectionWidget::connexionReady, [&](VConnection *c) {
+        events << (c == f.panel.ethernetConnection() ? "ready tcp" : "ready other");
+    });
+    connect(&f.panel, &ConnectionWidget::connexionLost, [&](VConnection *c) {
+        events << (c == f.panel.ethernetConnection() ? "lost tcp" : "lost other");
+    });
+    connect(&f.panel, &ConnectionWidget::connexionError, [&] { events << "error"; });
+
+    f.panel.setConnectionType(0);
+    QVERIFY(QMetaObject::invokeMethod(f.panel.ethernetConnection(), "connectionFailed"));
+    QCOMPARE(events, QStringList{"lost tcp"});
+    QVERIFY(f.panel.isEthernetType());
+    QTRY_COMPARE(events, (QStringList{"lost tcp", "ready tcp"}));
+    QVERIFY(f.panel.ethernetConnection()->isConnected());
+    QVERIFY(!f.serialForm.isEnabled());
+}
+
+void ConnectionPanelTest::tcpDisconnectRequestAndClose()
+{
+    PanelFixture f;
+    f.aimAt(m_scanner->serverPort());
+    f.ethernetForm.connectPressed();
+    QVERIFY(f.panel.ethernetConnection()->isConnected());
+
+    QSignalSpy lost(&f.panel, &ConnectionWidget::connexionLost);
+    f.ethernetForm.findChild<QToolButton *>("disconnect_button_")->click();
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(lost.at(0).at(0).value<VConnection *>(), f.panel.ethernetConnection());
+    // The owner closes the link; the panel does not.
+    QVERIFY(f.panel.ethernetConnection()->isConnected());
+    QVERIFY(f.serialForm.isEnabled());
+
+    f.panel.closeTcpDevice();
+    QVERIFY(!f.panel.ethernetConnection()->isConnected());
+    QCOMPARE(lost.size(), 1);
+    QVERIFY(f.ethernetForm.findChild<QToolButton *>("connect_button_")->isEnabled());
+    QVERIFY(!f.ethernetForm.findChild<QToolButton *>("disconnect_button_")->isEnabled());
+    QVERIFY(f.serialForm.isEnabled());
+
+    // A disconnect request on a link that is not open still reports the loss.
+    f.panel.ethernetConnectPressed(false, "127.0.0.1", 1);
+    QCOMPARE(lost.size(), 2);
+}
+
+void ConnectionPanelTest::disconnectedReportOfOpenLinkIsRequest()
+{
+    PanelFixture f;
+    f.aimAt(m_scanner->serverPort());
+    f.ethernetForm.connectPressed();
+    QSignalSpy lost(&f.panel, &ConnectionWidget::connexionLost);
+    QSignalSpy info(&f.panel, &ConnectionWidget::information);
+    QVERIFY(QMetaObject::invokeMethod(f.panel.ethernetConnection(), "disconnected"));
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(info.at(0).at(1).toString(), QStringLiteral("device:192.168.0.10 port:10940"));
+
+    f.panel.disconnectCurrent();
+    QCOMPARE(lost.size(), 2);
+}
+
+void ConnectionPanelTest::connectByTypeChecksAddress()
+{
+    PanelFixture f;
+    f.ethernetForm.setAddress("300.1.1.1");
+    QSignalSpy addressError(&f.ethernetForm, &EthernetConnectionWidget::ipAddressError);
+    QSignalSpy info(&f.panel, &ConnectionWidget::information);
+    f.panel.connectByType(1);
+    QCOMPARE(addressError.size(), 1);
+    QCOMPARE(info.size(), 0);
+    QVERIFY(f.panel.isEthernetType());
+    f.panel.connectByType(5);
+    QCOMPARE(info.size(), 0);
+}
+
+void ConnectionPanelTest::serialConnectOverPty()
+{
+    QVERIFY2(m_scanner->openPty(), qPrintable(m_scanner->errorString()));
+    const QString path = m_scanner->ptyPath();
+    PanelFixture f;
+    f.panel.setPortListing([path] { return SerialPortPairs{{path, ScannerDriver}}; });
+    f.panel.rescanPressed();
+    QCOMPARE(f.serialForm.currentDevice(), path);
+    QSignalSpy ready(&f.panel, &ConnectionWidget::connexionReady);
+    QSignalSpy info(&f.panel, &ConnectionWidget::information);
+
+    f.serialForm.connectIfEnabled();
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(ready.at(0).at(0).value<VConnection *>(), f.panel.serialConnection());
+    QCOMPARE(info.at(0).at(1).toString(), QStringLiteral("device:%1 baude:115200").arg(path));
+    QVERIFY(!f.ethernetForm.isEnabled());
+    QVERIFY(f.serialForm.findChild<QToolButton *>("disconnect_button_")->isEnabled());
+
+    // Disconnect: the request, then the owner's close brings both forms back.
+    QSignalSpy lost(&f.panel, &ConnectionWidget::connexionLost);
+    f.serialForm.disconnectIfEnabled();
+    QCOMPARE(lost.size(), 1);
+    QVERIFY(f.ethernetForm.isEnabled());
+    f.panel.setSerialConnected(false);
+    QVERIFY(!f.panel.serialConnection()->isConnected());
+    QVERIFY(f.serialForm.findChild<QToolButton *>("connect_button_")->isEnabled());
+    QCOMPARE(lost.size(), 1);
+}
+
+void ConnectionPanelTest::serialMissingDeviceFails()
+{
+    setRetries(2);
+    PanelFixture f;
+    f.panel.setPortListing([] { return SerialPortPairs{{"/dev/zw-no-such-port", ScannerDriver}}; });
+    f.panel.rescanPressed();
+    QSignalSpy errors(&f.panel, &ConnectionWidget::connexionError);
+    QSignalSpy ready(&f.panel, &ConnectionWidget::connexionReady);
+    QElapsedTimer clock;
+    clock.start();
+    f.panel.connectByType(0);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(!errors.at(0).at(0).toString().isEmpty());
+    QCOMPARE(ready.size(), 0);
+    QVERIFY(clock.elapsed() >= 2 * 500);
+    QVERIFY(f.serialForm.findChild<QToolButton *>("connect_button_")->isEnabled());
+    QVERIFY(f.ethernetForm.isEnabled());
+}
+
+void ConnectionPanelTest::destructionWhileConnected()
+{
+    {
+        PanelFixture f;
+        f.aimAt(m_scanner->serverPort());
+        f.ethernetForm.connectPressed();
+        QVERIFY(f.panel.ethernetConnection()->isConnected());
+    }
+    // Forms gone before the panel.
+    auto panel = std::make_unique<ConnectionWidget>();
+    {
+        EthernetConnectionWidget form;
+        form.setAddress("127.0.0.1");
+        panel->setEthernetWidget(&form);
+        panel->setEthernetPort(m_scanner->serverPort());
+        form.connectPressed();
+        QVERIFY(panel->ethernetConnection()->isConnected());
+    }
+    panel->closeTcpDevice();
+    QVERIFY(!panel->ethernetConnection()->isConnected());
+    panel.reset();
+}
+
+QTEST_MAIN(ConnectionPanelTest)
+#include "tst_connectionpanel.moc"
