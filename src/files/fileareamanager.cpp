@@ -1,0 +1,224 @@
+#include "fileareamanager.h"
+
+#include "pdfprojectmanager.h"
+#include "safetysensorsettings.h"
+
+#include <QFileInfo>
+
+FileAreaManager::FileAreaManager(QWidget *parent)
+    : QWidget(parent)
+    , filename_(QStringLiteral("*"))
+{
+    managers_.reserve(5);
+    addManager(new PdfProjectManager, SaveOperation);
+}
+
+void FileAreaManager::addManager(ProjectManager *manager, OperationTypes operations)
+{
+    manager->setParent(this);
+    manager->hide();
+    managers_.append({manager, operations});
+    connect(manager, &ProjectManager::currentAreasUnsupported, this,
+            &FileAreaManager::currentAreasUnsupported);
+    connect(manager, &ProjectManager::xmlFileImportErrors, this,
+            &FileAreaManager::xmlFileImportErrors);
+    // By signature: the area type is only declared here.
+    connect(manager, SIGNAL(allAreasChanged(QVector<QSharedPointer<AreaObject>>)), this,
+            SIGNAL(allAreasChanged(QVector<QSharedPointer<AreaObject>>)));
+    connect(manager, &ProjectManager::sensorSettingsChanged, this,
+            &FileAreaManager::sensorSettingsChanged);
+}
+
+QVector<ProjectManager *> FileAreaManager::managers() const
+{
+    QVector<ProjectManager *> list;
+    for (const ManagerEntry &entry : managers_)
+        if (entry.manager)
+            list << entry.manager.data();
+    return list;
+}
+
+ProjectManager::OperationError FileAreaManager::dispatch(
+        const QString &fileName, OperationType operation,
+        const std::function<ProjectManager::OperationError(ProjectManager &)> &call)
+{
+    // A slot run during the call must not disturb the walk.
+    const QVector<ManagerEntry> table = managers_;
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    lastError_ = ProjectManager::ExtensionNotSupportedError;
+    for (const ManagerEntry &entry : table) {
+        if (!entry.manager || !entry.operations.testFlag(operation)
+            || entry.manager->extension().toLower() != suffix)
+            continue;
+        lastError_ = call(*entry.manager);
+        break;
+    }
+    return lastError_;
+}
+
+bool FileAreaManager::importFile(const QString &fileName, ProjectUnsupportErrors *unused)
+{
+    const ProjectManager::OperationError result
+            = dispatch(fileName, ImportOperation,
+                       [&](ProjectManager &manager) { return manager.load(fileName, unused); });
+    switch (result) {
+    case ProjectManager::NoError:
+        emit xmlFileImported();
+        break;
+    case ProjectManager::FileNotFoundError:
+        emit xmlFileNotFound();
+        break;
+    case ProjectManager::CorruptedContentError:
+    case ProjectManager::ExtensionNotSupportedError:
+        emit xmlFileImportFailed();
+        break;
+    default:
+        break;
+    }
+    return result == ProjectManager::NoError;
+}
+
+bool FileAreaManager::openFile(const QString &fileName, ProjectUnsupportErrors *unsupported)
+{
+    const ProjectManager::OperationError result
+            = dispatch(fileName, OpenOperation, [&](ProjectManager &manager) {
+                  ProjectUnsupportErrors reported;
+                  const ProjectManager::OperationError error = manager.load(fileName, &reported);
+                  if (unsupported)
+                      *unsupported = reported;
+                  return error;
+              });
+    return result == ProjectManager::NoError;
+}
+
+bool FileAreaManager::saveFile(const QString &fileName, bool flag)
+{
+    return dispatch(fileName, SaveOperation,
+                    [&](ProjectManager &manager) { return manager.save(fileName, flag); })
+           == ProjectManager::NoError;
+}
+
+bool FileAreaManager::exportFile(const QString &fileName, bool flag)
+{
+    const ProjectManager::OperationError result
+            = dispatch(fileName, ExportOperation,
+                       [&](ProjectManager &manager) { return manager.save(fileName, flag); });
+    if (result == ProjectManager::NoError)
+        emit xmlFileExported();
+    else if (result == ProjectManager::FileAccessError
+             || result == ProjectManager::ExtensionNotSupportedError)
+        emit xmlFileExportFailed();
+    return result == ProjectManager::NoError;
+}
+
+void FileAreaManager::forEachManager(const std::function<void(ProjectManager &)> &push)
+{
+    const QVector<ManagerEntry> table = managers_;
+    for (const ManagerEntry &entry : table)
+        if (entry.manager)
+            push(*entry.manager);
+}
+
+void FileAreaManager::setFilename(const QString &filename)
+{
+    if (filename == filename_)
+        return;
+    filename_ = filename;
+    emit filenameChanged(filename);
+}
+
+void FileAreaManager::setVersionType(int type)
+{
+    forEachManager([type](ProjectManager &m) { m.setVersionType(type); });
+}
+
+void FileAreaManager::setProductName(const QString &name)
+{
+    forEachManager([&name](ProjectManager &m) { m.setProductName(name); });
+}
+
+void FileAreaManager::setFirmwareVersion(const QString &version)
+{
+    forEachManager([&version](ProjectManager &m) { m.setFirmwareVersion(version); });
+}
+
+void FileAreaManager::setSerialNumber(const QString &number)
+{
+    forEachManager([&number](ProjectManager &m) { m.setSerialNumber(number); });
+}
+
+void FileAreaManager::setRamErrorData(const SafetyErrorData &data)
+{
+    forEachManager([&data](ProjectManager &m) { m.setRamErrorData(data); });
+}
+
+void FileAreaManager::setFlashErrorData(const SafetyErrorData &data)
+{
+    forEachManager([&data](ProjectManager &m) { m.setFlashErrorData(data); });
+}
+
+void FileAreaManager::setDetectionLogs(const ReportDetectionLogs &logs)
+{
+    forEachManager([&logs](ProjectManager &m) {
+        if (auto *report = qobject_cast<PdfProjectManager *>(&m))
+            report->setDetectionLogs(logs);
+    });
+}
+
+void FileAreaManager::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    forEachManager([settings](ProjectManager &m) { m.setSensorSettings(settings); });
+}
+
+void FileAreaManager::setAreaImages(const QVector<QPixmap> &images)
+{
+    forEachManager([&images](ProjectManager &m) { m.setAreaImages(images); });
+}
+
+void FileAreaManager::setAreaModel(AreaTableModel *model)
+{
+    forEachManager([model](ProjectManager &m) { m.setAreaModel(model); });
+}
+
+void FileAreaManager::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    forEachManager([&areas](ProjectManager &m) { m.setAllAreas(areas); });
+}
+
+void FileAreaManager::setReportAreas(const ReportAreas &areas)
+{
+    forEachManager([&areas](ProjectManager &m) {
+        if (auto *report = qobject_cast<PdfProjectManager *>(&m))
+            report->setReportAreas(areas);
+    });
+}
+
+void FileAreaManager::setTotalSteps(int steps)
+{
+    forEachManager([steps](ProjectManager &m) { m.setTotalSteps(steps); });
+}
+
+void FileAreaManager::setMaxRange(int range)
+{
+    forEachManager([range](ProjectManager &m) { m.setMaxRange(range); });
+}
+
+void FileAreaManager::setEncoderPatternLabels(const QHash<int, QHash<int, QString>> &labels)
+{
+    forEachManager([&labels](ProjectManager &m) { m.setEncoderPatternLabels(labels); });
+}
+
+void FileAreaManager::setEncoderPatternExLabels(const QHash<int, QHash<int, QString>> &labels)
+{
+    forEachManager([&labels](ProjectManager &m) { m.setEncoderPatternExLabels(labels); });
+}
+
+void FileAreaManager::setProjectDataOnly(bool value)
+{
+    forEachManager([value](ProjectManager &m) { m.setProjectDataOnly(value); });
+}
+
+void FileAreaManager::setProtectionCount(int count)
+{
+    forEachManager([count](ProjectManager &m) { m.setProtectionCount(count); });
+}

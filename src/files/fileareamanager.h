@@ -1,0 +1,101 @@
+#pragma once
+
+#include "projectmanager.h"
+#include "reportarea.h"
+#include "reportdetectionlog.h"
+
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+#include <functional>
+
+// The one door through which configuration files are opened, saved,
+// imported and exported. It owns one manager per kind of file, routes every
+// request to the first manager that serves the operation and the file's
+// suffix, and fans the data the managers need out to all of them. A request
+// that no manager serves fails with ExtensionNotSupportedError.
+class FileAreaManager : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString filename READ filename WRITE setFilename NOTIFY filenameChanged)
+
+public:
+    enum OperationType {
+        UnknownOperation = 0,
+        OpenOperation = 1,
+        SaveOperation = 2,
+        ImportOperation = 4,
+        ExportOperation = 8
+    };
+    Q_DECLARE_FLAGS(OperationTypes, OperationType)
+    Q_FLAG(OperationTypes)
+
+    explicit FileAreaManager(QWidget *parent = nullptr);
+
+    QString filename() const { return filename_; }
+
+    bool importFile(const QString &fileName, ProjectUnsupportErrors *unused = nullptr);
+    bool openFile(const QString &fileName, ProjectUnsupportErrors *unsupported);
+    bool saveFile(const QString &fileName, bool flag);
+    bool exportFile(const QString &fileName, bool flag);
+
+    // The result of the last request (NoError before the first).
+    ProjectManager::OperationError lastError() const { return lastError_; }
+
+    // Appends a manager to the dispatch table; the dispatcher becomes its
+    // parent and relays its load results.
+    void addManager(ProjectManager *manager, OperationTypes operations);
+    QVector<ProjectManager *> managers() const;
+
+signals:
+    void filenameChanged(QString filename);
+    void allAreasChanged(QVector<QSharedPointer<AreaObject>> areas);
+    void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
+    void currentAreasUnsupported(AreaUnsupportErrors errors);
+    void xmlFileImportErrors(ImportFailErrors errors);
+    void xmlFileExported();
+    void xmlFileExportFailed();
+    void xmlFileImported();
+    void xmlFileNotFound();
+    void xmlFileImportFailed();
+
+public slots:
+    void setFilename(const QString &filename);
+    void setVersionType(int type);
+    void setProductName(const QString &name);
+    void setFirmwareVersion(const QString &version);
+    void setSerialNumber(const QString &number);
+    void setRamErrorData(const SafetyErrorData &data);
+    void setFlashErrorData(const SafetyErrorData &data);
+    void setDetectionLogs(const ReportDetectionLogs &logs);
+    void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void setAreaImages(const QVector<QPixmap> &images);
+    void setAreaModel(AreaTableModel *model);
+    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    void setReportAreas(const ReportAreas &areas);
+    void setTotalSteps(int steps);
+    void setMaxRange(int range);
+    void setEncoderPatternLabels(const QHash<int, QHash<int, QString>> &labels);
+    void setEncoderPatternExLabels(const QHash<int, QHash<int, QString>> &labels);
+    void setProjectDataOnly(bool value);
+    void setProtectionCount(int count);
+
+private:
+    struct ManagerEntry
+    {
+        QPointer<ProjectManager> manager;
+        OperationTypes operations;
+    };
+
+    // Calls the first manager that serves the operation and the suffix.
+    ProjectManager::OperationError
+    dispatch(const QString &fileName, OperationType operation,
+             const std::function<ProjectManager::OperationError(ProjectManager &)> &call);
+    void forEachManager(const std::function<void(ProjectManager &)> &push);
+
+    QString filename_;
+    QVector<ManagerEntry> managers_;
+    ProjectManager::OperationError lastError_ = ProjectManager::NoError;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(FileAreaManager::OperationTypes)
