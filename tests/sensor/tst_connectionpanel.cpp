@@ -87,6 +87,8 @@ private slots:
     void pollingWatcherEmitsOncePerChange();
     void pollingWatcherPollsOnItsTimer();
 
+    void formsHandedToPanel();
+
     // TCP
     void tcpConnectGivesReady();
     void tcpClosedPortRetriesAndFails();
@@ -251,6 +253,41 @@ void ConnectionPanelTest::pollingWatcherPollsOnItsTimer()
     QCOMPARE(changes.size(), 1);
     watcher.stop();
     QVERIFY(!watcher.isActive());
+}
+
+void ConnectionPanelTest::formsHandedToPanel()
+{
+    SerialConnectionWidget serialForm;
+    EthernetConnectionWidget ethernetForm;
+    ethernetForm.setPort(80);
+    ConnectionWidget panel;
+    int listed = 0;
+    panel.setPortListing([&listed] {
+        ++listed;
+        return SerialPortPairs{{"ttyACM0", ScannerDriver}};
+    });
+    panel.setSerialWidget(&serialForm);
+    QCOMPARE(listed, 1);
+    QCOMPARE(serialForm.devices(), QStringList{"ttyACM0 [QXR]"});
+    panel.setEthernetWidget(&ethernetForm);
+    QCOMPARE(ethernetForm.port(), 10940);
+    QVERIFY(ethernetForm.findChild<QWidget *>("port_spinbox_")->isHidden());
+
+    panel.setSerialBaudRate(921600);
+    QCOMPARE(serialForm.baudRate(), 921600);
+    panel.setEthernetAddress("10.0.0.9");
+    panel.setEthernetPort(2000);
+    QCOMPARE(ethernetForm.address(), QStringLiteral("10.0.0.9"));
+    QCOMPARE(ethernetForm.port(), 2000);
+
+    QVERIFY(panel.isSerialType());
+    panel.setConnectionType(1);
+    QVERIFY(panel.isEthernetType());
+    QVERIFY(!panel.isSerialType());
+    QCOMPARE(panel.serialConnection()->connectionType(), SerialConnectionType);
+    QCOMPARE(panel.ethernetConnection()->connectionType(), EthernetConnectionType);
+    QVERIFY(panel.progressBox()->isWindow());
+    QVERIFY(!panel.currentConnection());
 }
 
 void ConnectionPanelTest::tcpConnectGivesReady()
