@@ -131,12 +131,17 @@ bool PDFGenerator::printTo(const QString &target)
     const bool printed = printer_.printerState() != QPrinter::Error;
     printer_.setOutputFileName(target);
 
+    // A complete PDF starts with its header and ends with its end marker.
     QFile written(partial.fileName());
     QByteArray head;
-    if (written.open(QIODevice::ReadOnly))
+    QByteArray tail;
+    if (written.open(QIODevice::ReadOnly)) {
         head = written.read(5);
+        if (written.seek(qMax<qint64>(0, written.size() - 32)))
+            tail = written.readAll();
+    }
     written.close();
-    if (!printed || head != "%PDF-") {
+    if (!printed || head != "%PDF-" || !tail.contains("%%EOF")) {
         errorString_ = tr("The PDF could not be written.");
         return false;
     }
