@@ -39,11 +39,6 @@ CreatePDF::~CreatePDF()
         printer_->deleteLater();
 }
 
-PDFGenerator *CreatePDF::printer() const
-{
-    return printer_.data();
-}
-
 void CreatePDF::initResources()
 {
     initReportResources();

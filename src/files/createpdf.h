@@ -69,7 +69,6 @@ public:
     QString legendColour(const QString &key) const;
     static QString cellText(const ReportRow &row, int k);
     static QString escaped(const QString &text);
-    PDFGenerator *printer() const;
 
 private:
     void writeHeadingMarkup(const QString &anchor, const QString &markup);
