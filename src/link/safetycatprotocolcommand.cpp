@@ -363,7 +363,8 @@ bool SafetyCatProtocolCommand::checkZoneRead(const ReceivedEventArgs &reply, int
     zone.regionType = regionType;
     if (!checkZoneData(reply, zone))
         return false;
-    emit(this->*done)(zone);
+    // A member-signal pointer is called directly; emitting it is the call.
+    (this->*done)(zone);
     return true;
 }
 
