@@ -83,9 +83,9 @@ void TestMeasurementValues::stepToPoint_data()
     QTest::newRow("a quarter turn on") << 900 << 100 << 0 << QPointF(10, 120);
     QTest::newRow("a quarter turn back") << 180 << 100 << 0 << QPointF(10, -80);
     QTest::newRow("below the field uses the first step")
-        << -50 << 100 << 0 << QPointF(10 - 70.7107, 20 - 70.7107);
+            << -50 << 100 << 0 << QPointF(10 - 70.7107, 20 - 70.7107);
     QTest::newRow("above the field uses the last step")
-        << 5000 << 100 << 0 << QPointF(10 - 70.7107, 20 + 70.7107);
+            << 5000 << 100 << 0 << QPointF(10 - 70.7107, 20 + 70.7107);
     QTest::newRow("negative distance is the centre") << 700 << -30 << 0 << QPointF(10, 20);
     QTest::newRow("capped distance") << 540 << 500 << 200 << QPointF(210, 20);
     QTest::newRow("no cap when the cap is not positive") << 540 << 500 << -1 << QPointF(510, 20);
@@ -219,33 +219,33 @@ void TestMeasurementValues::typesCrossQueuedConnections()
     SDCardSettings receivedCard;
     int deliveries = 0;
     connect(
-        &relay, &ValueRelay::response, this,
-        [&](const MeasurementResponse &value) {
-            receivedResponse = value;
-            ++deliveries;
-        },
-        Qt::QueuedConnection);
+            &relay, &ValueRelay::response, this,
+            [&](const MeasurementResponse &value) {
+                receivedResponse = value;
+                ++deliveries;
+            },
+            Qt::QueuedConnection);
     connect(
-        &relay, &ValueRelay::status, this,
-        [&](const SafetyData::SafetyOperatingStatus &value) {
-            receivedStatus = value;
-            ++deliveries;
-        },
-        Qt::QueuedConnection);
+            &relay, &ValueRelay::status, this,
+            [&](const SafetyData::SafetyOperatingStatus &value) {
+                receivedStatus = value;
+                ++deliveries;
+            },
+            Qt::QueuedConnection);
     connect(
-        &relay, &ValueRelay::logData, this,
-        [&](const SafetyLogData &value) {
-            receivedLog = value;
-            ++deliveries;
-        },
-        Qt::QueuedConnection);
+            &relay, &ValueRelay::logData, this,
+            [&](const SafetyLogData &value) {
+                receivedLog = value;
+                ++deliveries;
+            },
+            Qt::QueuedConnection);
     connect(
-        &relay, &ValueRelay::sdCard, this,
-        [&](const SDCardSettings &value) {
-            receivedCard = value;
-            ++deliveries;
-        },
-        Qt::QueuedConnection);
+            &relay, &ValueRelay::sdCard, this,
+            [&](const SDCardSettings &value) {
+                receivedCard = value;
+                ++deliveries;
+            },
+            Qt::QueuedConnection);
     emit relay.response(response);
     emit relay.status(status);
     emit relay.logData(SafetyLogData(response, status));

@@ -296,8 +296,8 @@ void TestSafetySensorSettings::listSetterComparesEntryByEntry()
     QCOMPARE(spy.at(0).at(0).value<QVariantList>().size(), 3);
     const int count = interlock ? set.interlockSettingCount() : set.mutingSettingCount();
     QCOMPARE(count, 3);
-    QObject *fifth =
-            interlock ? static_cast<QObject *>(set.interlockSetting(5)) : set.mutingSetting(5);
+    QObject *fifth
+            = interlock ? static_cast<QObject *>(set.interlockSetting(5)) : set.mutingSetting(5);
     QCOMPARE(fifth, nullptr);
     QVERIFY(dropped);
 
@@ -509,14 +509,14 @@ void TestSafetySensorSettings::initResetsWhatIsPresentSilently()
 
 void TestSafetySensorSettings::methodOrder()
 {
-    const QStringList expectedSignals = {
-            "areaParameterSettingChanged",    "generalSettingChanged",
-            "sensingSettingChanged",          "interlockSettingsChanged",
-            "referenceMonitorSettingChanged", "mutingSettingsChanged",
-            "auxiliarySettingChanged",        "encoderInputSettingChanged",
-            "areaSequenceSettingChanged",     "ipAddressSettingChanged",
-            "nanoSegDisplaySettingChanged",   "laserOffModeSettingChanged",
-            "udpCommunicationSettingChanged"};
+    const QStringList expectedSignals
+            = {"areaParameterSettingChanged",    "generalSettingChanged",
+               "sensingSettingChanged",          "interlockSettingsChanged",
+               "referenceMonitorSettingChanged", "mutingSettingsChanged",
+               "auxiliarySettingChanged",        "encoderInputSettingChanged",
+               "areaSequenceSettingChanged",     "ipAddressSettingChanged",
+               "nanoSegDisplaySettingChanged",   "laserOffModeSettingChanged",
+               "udpCommunicationSettingChanged"};
     const QStringList expectedSlots = {"init",
                                        "setAreaParameterSetting",
                                        "setGeneralSetting",

@@ -62,12 +62,12 @@ QObject *makeRecord(const QString &name)
     return nullptr;
 }
 
-const QStringList recordNames = {
-        "IPAddressSetting",        "GeneralSetting",      "UdpCommunicationSetting",
-        "SensingSetting",          "InterlockSetting",    "ReferenceMonitorSetting",
-        "MutingSetting",           "AuxiliarySetting",    "NanoSegDisplaySetting",
-        "LaserOffModeSetting",     "ResponseTimeSetting", "AreaParameterSetting",
-        "AreaSequenceDestination", "AreaSequenceSetting"};
+const QStringList recordNames
+        = {"IPAddressSetting",        "GeneralSetting",      "UdpCommunicationSetting",
+           "SensingSetting",          "InterlockSetting",    "ReferenceMonitorSetting",
+           "MutingSetting",           "AuxiliarySetting",    "NanoSegDisplaySetting",
+           "LaserOffModeSetting",     "ResponseTimeSetting", "AreaParameterSetting",
+           "AreaSequenceDestination", "AreaSequenceSetting"};
 
 // A copy that shares no data with the original, so that equality has to be
 // decided by content.
@@ -419,8 +419,8 @@ void TestSettingRecords::everyPropertyFollowsTheConventions()
         QVERIFY2(property.hasNotifySignal(), name);
         QCOMPARE(property.notifySignal().name(), stem + "Changed");
         QCOMPARE(property.notifySignal().parameterCount(), 1);
-        const QByteArray setter =
-                "set" + capitalized(stem) + "(" + QByteArray(property.typeName()) + ")";
+        const QByteArray setter
+                = "set" + capitalized(stem) + "(" + QByteArray(property.typeName()) + ")";
         QVERIFY2(meta->indexOfSlot(QMetaObject::normalizedSignature(setter)) >= 0, setter);
     }
 }
@@ -711,8 +711,8 @@ void TestSettingRecords::generalSettingEqualityCoversEveryValue()
     const GeneralSetting original;
     GeneralSetting changed(original);
     const QVariant value = original.property(property);
-    const QVariant different =
-            value.userType() == QMetaType::Int ? QVariant(value.toInt() + 1) : QVariant("changed");
+    const QVariant different = value.userType() == QMetaType::Int ? QVariant(value.toInt() + 1)
+                                                                  : QVariant("changed");
     QVERIFY(changed.setProperty(property, different));
     QVERIFY(changed != original);
 }

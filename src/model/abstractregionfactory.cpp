@@ -1,0 +1,5 @@
+#include "abstractregionfactory.h"
+
+AbstractRegionFactory::AbstractRegionFactory(QObject *parent) : QObject(parent) {}
+
+AbstractRegionFactory::~AbstractRegionFactory() = default;
