@@ -41,6 +41,30 @@ bool crossing(const QLineF &a, const QLineF &b, QPointF *at)
     return a.intersects(b, at) == QLineF::BoundedIntersection;
 }
 
+bool mayTouch(const QLineF &segment, const QRectF &bounds)
+{
+    // Clips the segment's parameter range against each slab of the box.
+    constexpr double margin = 1e-6;
+    const double dx = segment.dx();
+    const double dy = segment.dy();
+    double low = 0;
+    double high = 1;
+    const auto clip = [&](double direction, double distanceToLow, double distanceToHigh) {
+        if (direction == 0)
+            return distanceToLow <= margin && distanceToHigh >= -margin;
+        double a = distanceToLow / direction;
+        double b = distanceToHigh / direction;
+        if (a > b)
+            std::swap(a, b);
+        low = qMax(low, a);
+        high = qMin(high, b);
+        return low <= high;
+    };
+    return clip(dx, bounds.left() - margin - segment.x1(), bounds.right() + margin - segment.x1())
+           && clip(dy, bounds.top() - margin - segment.y1(),
+                   bounds.bottom() + margin - segment.y1());
+}
+
 QVector<QLineF> polylineEdges(const QPolygonF &polyline)
 {
     QVector<QLineF> edges;

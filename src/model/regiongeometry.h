@@ -21,6 +21,9 @@ bool isOrigin(const QPointF &p);
 QLineF ray(double angle, double length);
 // The crossing of two segments, when it lies on both.
 bool crossing(const QLineF &a, const QLineF &b, QPointF *at);
+// Whether the segment can touch the rectangle (borders included); a cheap
+// test before crossing the segment with every edge inside it.
+bool mayTouch(const QLineF &segment, const QRectF &bounds);
 // Consecutive vertex pairs; coinciding vertices and non-finite coordinates
 // give no edge. The last vertex is not joined to the first.
 QVector<QLineF> polylineEdges(const QPolygonF &polyline);

@@ -198,15 +198,20 @@ QVector<RegionPoint> RegionPolygonType::addShape(QVector<RegionPoint> grid,
     const QVector<QLineF> edges = polylineEdges(polyline);
     if (edges.isEmpty())
         return preparePoints(grid);
+    const QRectF bounds = polyline.boundingRect();
     bool run = false;
     for (int i = 0; i < grid.size(); ++i) {
         const QPointF p = grid.at(i).point;
+        const QLineF cast = ray(grid.at(i).angle, AddRayLength);
+        if (!mayTouch(cast, bounds)) {
+            followStretch(grid, i, false, every, run);
+            continue;
+        }
         // A region that already reaches past the shape on this ray keeps it.
         QPointF at;
         const bool blocked = !isOrigin(p) && !polyline.containsPoint(p, Qt::WindingFill)
                              && anyCrossing(QLineF(QPointF(), p), edges);
-        const bool changed
-                = !blocked && farthestCrossing(ray(grid.at(i).angle, AddRayLength), edges, &at);
+        const bool changed = !blocked && farthestCrossing(cast, edges, &at);
         if (changed)
             grid[i].setCartesian(at);
         followStretch(grid, i, changed, every, run);
@@ -221,11 +226,14 @@ QVector<RegionPoint> RegionPolygonType::removeShape(QVector<RegionPoint> grid,
     const QVector<QLineF> edges = polylineEdges(polyline);
     if (edges.isEmpty())
         return preparePoints(grid);
+    const QRectF bounds = polyline.boundingRect();
     bool run = false;
     for (int i = 0; i < grid.size(); ++i) {
         const QPointF p = grid.at(i).point;
         QPointF at;
-        const bool changed = !isOrigin(p) && nearestCrossing(QLineF(QPointF(), p), edges, &at);
+        const QLineF reach(QPointF(), p);
+        const bool changed
+                = !isOrigin(p) && mayTouch(reach, bounds) && nearestCrossing(reach, edges, &at);
         if (changed)
             grid[i].setCartesian(at);
         followStretch(grid, i, changed, every, run);

@@ -64,6 +64,8 @@ class TestRegionGeometry : public QObject
 
 private slots:
     void factoryMakesEachStrategy();
+    void segmentMayTouchBox_data();
+    void segmentMayTouchBox();
     void indexOfAngle_data();
     void indexOfAngle();
     void outsideDirectionLeavesGrid_data();
@@ -100,6 +102,28 @@ void TestRegionGeometry::factoryMakesEachStrategy()
     }
     for (int id : {-1, 0, 5, 7, 18, 20})
         QVERIFY(!strategy(id));
+}
+
+void TestRegionGeometry::segmentMayTouchBox_data()
+{
+    QTest::addColumn<QLineF>("segment");
+    QTest::addColumn<bool>("touches");
+
+    QTest::newRow("through") << QLineF(0, 0, 3000, 0) << true;
+    QTest::newRow("ends before") << QLineF(0, 0, 900, 0) << false;
+    QTest::newRow("ends inside") << QLineF(0, 0, 1500, 100) << true;
+    QTest::newRow("passes above") << QLineF(0, 0, 3000, -3000) << false;
+    QTest::newRow("along the border") << QLineF(0, -500, 3000, -500) << true;
+    QTest::newRow("vertical beside") << QLineF(500, -1000, 500, 1000) << false;
+    QTest::newRow("vertical through") << QLineF(1500, -1000, 1500, 1000) << true;
+    QTest::newRow("point inside") << QLineF(1500, 0, 1500, 0) << true;
+}
+
+void TestRegionGeometry::segmentMayTouchBox()
+{
+    QFETCH(QLineF, segment);
+    QFETCH(bool, touches);
+    QCOMPARE(RegionGeometry::mayTouch(segment, QRectF(1000, -500, 1000, 1000)), touches);
 }
 
 void TestRegionGeometry::indexOfAngle_data()
