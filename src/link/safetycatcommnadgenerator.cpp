@@ -8,6 +8,7 @@
 #include "nanosegdisplaysetting.h"
 #include "payloadfields.h"
 #include "referencemonitorsetting.h"
+#include "regionobject.h"
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
 #include "udpcommunicationsetting.h"
@@ -421,4 +422,66 @@ QByteArray SafetyCatCommnadGenerator::encoderWriteCommand(SafetySensorSettings *
             data += hex4(speed);
     }
     return head + data;
+}
+
+QByteArray SafetyCatCommnadGenerator::delayedZoneWriteCommand(const QByteArray &command,
+                                                              AbstractRegionObject *region,
+                                                              RegionType::RegionTypeEnum kind,
+                                                              int zoneNumber, bool replyForm) const
+{
+    const auto *object = qobject_cast<RegionObject *>(region);
+    if (!object)
+        return QByteArray();
+    // A region without parameters reports -1 for both delays, sent as "FF".
+    QByteArray payload = command + zoneHeader(zoneNumber) + replySuffix(replyForm)
+                         + hex2(totalProtectionCount()) + hex2(totalWarningCount())
+                         + hex2(object->offDelay()) + hex2(object->onDelay());
+    if (object->isEnabled() && object->zoneType() == kind)
+        payload += pointData(object->points(), object->maxRange(), 0);
+    return payload;
+}
+
+QByteArray SafetyCatCommnadGenerator::warningZoneWriteCommand(AbstractRegionObject *region,
+                                                              int zoneNumber, bool replyForm) const
+{
+    return delayedZoneWriteCommand(warningCommand(replyForm), region, RegionType::WarningRegion,
+                                   zoneNumber, replyForm);
+}
+
+QByteArray SafetyCatCommnadGenerator::protectionZoneWriteCommand(AbstractRegionObject *region,
+                                                                 int zoneNumber,
+                                                                 bool replyForm) const
+{
+    return delayedZoneWriteCommand(protectionCommand(replyForm), region,
+                                   RegionType::ProtectionRegion, zoneNumber, replyForm);
+}
+
+QByteArray SafetyCatCommnadGenerator::mutingZoneWriteCommand(AbstractRegionObject *region,
+                                                             int zoneNumber, bool replyForm) const
+{
+    const auto *object = qobject_cast<RegionObject *>(region);
+    if (!object)
+        return QByteArray();
+    QByteArray payload = mutingCommand(replyForm) + zoneHeader(zoneNumber) + replySuffix(replyForm)
+                         + hex2(totalProtectionCount()) + hex2(totalWarningCount()) + hex4(0);
+    if (object->isEnabled() && object->zoneType() == RegionType::MutingRegion
+        && object->masterRegion())
+        payload += mutingPointData(region);
+    return payload;
+}
+
+QByteArray SafetyCatCommnadGenerator::referenceZoneWriteCommand(AbstractRegionObject *region,
+                                                                ReferenceAreaType variant,
+                                                                bool replyForm) const
+{
+    const auto *object = qobject_cast<RegionObject *>(region);
+    if (!object)
+        return QByteArray();
+    QByteArray payload
+        = referenceCommand(replyForm) + twoDigitHex(variant) + replySuffix(replyForm);
+    if (!object->isEnabled() || object->zoneType() != RegionType::ReferenceRegion)
+        return payload;
+    if (variant == Center)
+        payload += hex4(object->tolerance()) + hex2(object->responseTime());
+    return payload + referencePointData(region, variant);
 }

@@ -60,9 +60,26 @@ public slots:
     // "PR", "WR", "MR" + "0" + the zone number in 2 hex digits + "0". The
     // zone number counts the zones of one kind across areas; it is not the
     // area number.
-    virtual QByteArray warningZoneReadCommand(int zoneNumber) const;
-    virtual QByteArray protectionZoneReadCommand(int zoneNumber) const;
-    virtual QByteArray mutingZoneReadCommand(int zoneNumber) const;
+    QByteArray warningZoneReadCommand(int zoneNumber) const override;
+    QByteArray protectionZoneReadCommand(int zoneNumber) const override;
+    QByteArray mutingZoneReadCommand(int zoneNumber) const override;
+
+    // "PW"/"WW" ("PR"/"WR" in the reply form), the zone header, the totals
+    // and the region's off and on delays ("FF" without region parameters),
+    // then the points when the region is enabled and of the builder's kind.
+    QByteArray warningZoneWriteCommand(AbstractRegionObject *region, int zoneNumber,
+                                       bool replyForm) const override;
+    QByteArray protectionZoneWriteCommand(AbstractRegionObject *region, int zoneNumber,
+                                          bool replyForm) const override;
+    // "MW" ("MR"), the zone header, the totals, "0000", then the points
+    // completed from the master region when the region is enabled, a muting
+    // region and has a master.
+    QByteArray mutingZoneWriteCommand(AbstractRegionObject *region, int zoneNumber,
+                                      bool replyForm) const override;
+    // "RW" ("RR"), the variant, then for an enabled reference region the
+    // tolerance and response-time index (Center only) and the points.
+    virtual QByteArray referenceZoneWriteCommand(AbstractRegionObject *region,
+                                                 ReferenceAreaType variant, bool replyForm) const;
 
     virtual QByteArray areaSequenceSubCode() const;
     QByteArray encoderSubCode(int index) const override;
@@ -80,6 +97,12 @@ protected:
 
     // "0" + the zone number in 2 hex digits + "0".
     QByteArray zoneHeader(int zoneNumber) const;
+
+    // Header, totals and delays of a protection or warning zone, and its
+    // points when the region is enabled and of `kind`.
+    QByteArray delayedZoneWriteCommand(const QByteArray &command, AbstractRegionObject *region,
+                                       RegionType::RegionTypeEnum kind, int zoneNumber,
+                                       bool replyForm) const;
 };
 
 #endif // SAFETYCATCOMMNADGENERATOR_H

@@ -1,6 +1,9 @@
 #include "safetycommandgenerator_t05.h"
 
 #include "payloadfields.h"
+#include "regionobject.h"
+
+#include <limits>
 
 SafetyCommandGenerator_t05::SafetyCommandGenerator_t05(QObject *parent)
     : SafetyCommandGenerator(parent)
@@ -37,6 +40,44 @@ int SafetyCommandGenerator_t05::convert(const CodeMap &map, int value, Direction
         return 0;
     }
     return 0;
+}
+
+QByteArray SafetyCommandGenerator_t05::zoneWriteCommand(int zoneNumber,
+                                                        AbstractRegionObject *region,
+                                                        bool replyForm) const
+{
+    if (!region)
+        return QByteArray();
+    switch (region->zoneType()) {
+    case RegionType::ProtectionRegion:
+        return protectionZoneWriteCommand(region, zoneNumber, replyForm);
+    case RegionType::WarningRegion:
+        return warningZoneWriteCommand(region, zoneNumber, replyForm);
+    case RegionType::MutingRegion:
+        return mutingZoneWriteCommand(region, zoneNumber, replyForm);
+    default:
+        return QByteArray();
+    }
+}
+
+QByteArray SafetyCommandGenerator_t05::zoneReadCommand(int number,
+                                                       RegionType::RegionTypeEnum zoneType,
+                                                       int extra) const
+{
+    // The zone read requests carry nothing more.
+    Q_UNUSED(extra)
+    switch (zoneType) {
+    case RegionType::ReferenceRegion:
+        return referenceZoneReadCommand(static_cast<ReferenceAreaType>(number));
+    case RegionType::ProtectionRegion:
+        return protectionZoneReadCommand(number);
+    case RegionType::WarningRegion:
+        return warningZoneReadCommand(number);
+    case RegionType::MutingRegion:
+        return mutingZoneReadCommand(number);
+    default:
+        return QByteArray();
+    }
 }
 
 QByteArray SafetyCommandGenerator_t05::referenceZoneReadCommand(ReferenceAreaType variant) const
@@ -143,4 +184,77 @@ int SafetyCommandGenerator_t05::totalProtectionCount() const
 int SafetyCommandGenerator_t05::totalWarningCount() const
 {
     return m_totalWarningCount;
+}
+
+QByteArray SafetyCommandGenerator_t05::warningPointData(AbstractRegionObject *region) const
+{
+    const auto *object = qobject_cast<RegionObject *>(region);
+    return object ? pointData(object->points(), object->maxRange(), 0) : QByteArray();
+}
+
+QByteArray SafetyCommandGenerator_t05::protectionPointData(AbstractRegionObject *region) const
+{
+    return warningPointData(region);
+}
+
+QByteArray SafetyCommandGenerator_t05::mutingPointData(AbstractRegionObject *region) const
+{
+    const auto *object = qobject_cast<RegionObject *>(region);
+    if (!object)
+        return QByteArray();
+    // Completed on a copy: the region itself keeps its own grid.
+    QVector<RegionPoint> points = object->points();
+    const auto *master = qobject_cast<RegionObject *>(object->masterRegion().data());
+    const QVector<RegionPoint> masterPoints = master ? master->points() : QVector<RegionPoint>();
+    // Steps beyond a shorter master grid are left as they are.
+    const int steps = qMin(points.size(), masterPoints.size());
+    for (int i = 0; i < steps; ++i) {
+        RegionPoint &point = points[i];
+        if (point.distance != 0)
+            continue;
+        const int masterDistance = masterPoints.at(i).distance;
+        if (masterDistance > 0)
+            point.distance = masterDistance;
+        else
+            point.control = false;
+    }
+    return pointData(points, object->maxRange(), 0);
+}
+
+QByteArray SafetyCommandGenerator_t05::referencePointData(AbstractRegionObject *region,
+                                                          ReferenceAreaType variant) const
+{
+    const auto *object = qobject_cast<RegionObject *>(region);
+    if (!object)
+        return QByteArray();
+    int offset = 0;
+    if (variant == Min)
+        offset = -object->tolerance();
+    else if (variant == Max)
+        offset = object->tolerance();
+    return pointData(object->points(), object->maxRange(), offset);
+}
+
+QByteArray SafetyCommandGenerator_t05::pointData(const QVector<RegionPoint> &points,
+                                                 double maxRange, int offset) const
+{
+    constexpr qint64 distanceMask = 0x7FFF;
+    constexpr qint64 controlBit = 0x8000;
+    // The range is taken as a whole number of millimetres, truncated toward
+    // zero; 0 or less means that no range limits the points.
+    const qint64 range = maxRange >= 1 ? qint64(qMin(maxRange, double(distanceMask))) : 0;
+    QByteArray data;
+    data.reserve(points.size() * 4);
+    for (const RegionPoint &point : points) {
+        qint64 distance = point.distance;
+        if (distance != 0)
+            distance += offset;
+        if (range > 0 && range < distance)
+            distance = range;
+        distance = qBound<qint64>(0, distance, distanceMask);
+        if (point.control)
+            distance += controlBit;
+        data += PayloadFields::hex(distance, 4);
+    }
+    return data;
 }

@@ -3,9 +3,15 @@
 
 #include "safetycommandgenerator.h"
 
+#include "regiontype.h"
+
 #include <QHash>
+#include <QVector>
 
 #include <initializer_list>
+
+class AbstractRegionObject;
+class RegionPoint;
 
 // Generation t05: the conversion maps between the indexes the records keep
 // and the codes the scanner expects, the zone totals, and the small pieces
@@ -17,6 +23,14 @@ public:
     explicit SafetyCommandGenerator_t05(QObject *parent = nullptr);
 
 public slots:
+    // The write payload of a protection (3), warning (4) or muting (19)
+    // region; empty for any other zone type or no region.
+    virtual QByteArray zoneWriteCommand(int zoneNumber, AbstractRegionObject *region,
+                                        bool replyForm) const;
+    // The read request of a zone: the reference variant `number` for type 2,
+    // zone `number` of its kind for 3, 4 and 19; empty otherwise.
+    virtual QByteArray zoneReadCommand(int number, RegionType::RegionTypeEnum zoneType,
+                                       int extra) const;
     virtual QByteArray referenceZoneReadCommand(ReferenceAreaType variant) const;
     virtual QByteArray detectionLogClearCommand() const;
     virtual QByteArray detectionLogReadCommand(DetectionLogType type) const;
@@ -45,6 +59,34 @@ public slots:
 
     virtual int totalProtectionCount() const;
     virtual int totalWarningCount() const;
+
+    virtual QByteArray warningZoneReadCommand(int zoneNumber) const = 0;
+    virtual QByteArray protectionZoneReadCommand(int zoneNumber) const = 0;
+    virtual QByteArray mutingZoneReadCommand(int zoneNumber) const = 0;
+    virtual QByteArray warningZoneWriteCommand(AbstractRegionObject *region, int zoneNumber,
+                                               bool replyForm) const = 0;
+    virtual QByteArray mutingZoneWriteCommand(AbstractRegionObject *region, int zoneNumber,
+                                              bool replyForm) const = 0;
+    virtual QByteArray protectionZoneWriteCommand(AbstractRegionObject *region, int zoneNumber,
+                                                  bool replyForm) const = 0;
+
+    // 4 hex digits per point of the region's grid (bit 15 the control flag,
+    // bits 0-14 the distance); empty without a region.
+    virtual QByteArray warningPointData(AbstractRegionObject *region) const;
+    virtual QByteArray protectionPointData(AbstractRegionObject *region) const;
+    // The muting region's grid completed from its master region's: a step
+    // without a distance of its own takes the master's distance there.
+    virtual QByteArray mutingPointData(AbstractRegionObject *region) const;
+    // The reference outline for Center, its inner band edge for Min and its
+    // outer band edge for Max (the tolerance subtracted or added).
+    virtual QByteArray referencePointData(AbstractRegionObject *region,
+                                          ReferenceAreaType variant) const;
+
+protected:
+    // Distances move by `offset` (zero distances stay zero), are limited to
+    // 0 ... `maxRange` (no upper limit when `maxRange` is 0 or less) and to
+    // 15 bits, so a distance never reaches the control bit.
+    QByteArray pointData(const QVector<RegionPoint> &points, double maxRange, int offset) const;
 
 private:
     struct CodeMap
