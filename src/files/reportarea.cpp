@@ -1,8 +1,16 @@
 #include "reportarea.h"
 
+#include "regionobject.h"
+
 void ReportArea::addRegion(int kind, const ReportRegion &region)
 {
     regions_[kind].append(region);
+}
+
+void ReportArea::addRegion(const RegionObject &region)
+{
+    addRegion(region.zoneType(), {region.id(), region.tolerance(), region.responseTime(),
+                                  region.onDelay(), region.offDelay()});
 }
 
 int ReportArea::regionCount(int kind) const

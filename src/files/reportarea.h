@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+class RegionObject;
+
 // What the settings report shows of one region.
 struct ReportRegion
 {
@@ -26,6 +28,8 @@ public:
     int scanSkipCount = 0;
 
     void addRegion(int kind, const ReportRegion &region);
+    // Takes what the report shows of one of the area's regions.
+    void addRegion(const RegionObject &region);
     int regionCount(int kind) const;
     // The region of that kind and id, or null when the area has none.
     const ReportRegion *region(int kind, int id) const;

@@ -6,6 +6,7 @@
 #include "mutingsetting.h"
 #include "nanosegdisplaysetting.h"
 #include "referencemonitorsetting.h"
+#include "regionobject.h"
 #include "reporttexttables.h"
 #include "safetycatprojectreport.h"
 #include "safetysensorsettings.h"
@@ -126,6 +127,7 @@ private slots:
     void logs_data();
     void logs();
     void sixthProtectionHasNoName();
+    void regionObjectsAreTaken();
     void document_data();
     void document();
 
@@ -731,6 +733,25 @@ void TestReportBuilders::sixthProtectionHasNoName()
     QCOMPARE(rows.filter(QRegularExpression("^ \\| ")),
              QStringList({" | OFF", " | 0 [mm]", " | 0 [close]"}));
     QVERIFY(rows.contains("Protection5 | OFF"));
+}
+
+void TestReportBuilders::regionObjectsAreTaken()
+{
+    RegionObject warning;
+    warning.setZoneType(RegionType::WarningRegion);
+    warning.setId(1);
+    warning.setTolerance(70);
+    warning.setResponseTime(1);
+    ReportArea area;
+    area.addRegion(warning);
+    QCOMPARE(area.regionCount(ReportArea::Warning), 1);
+    QCOMPARE(area.regionCount(ReportArea::Protection), 0);
+    QVERIFY(!area.region(ReportArea::Warning, 0));
+    const ReportRegion *taken = area.region(ReportArea::Warning, 1);
+    QVERIFY(taken);
+    QCOMPARE(taken->tolerance, 70);
+    QCOMPARE(taken->responseTime, 1);
+    QCOMPARE(taken->onDelay, warning.onDelay());
 }
 
 void TestReportBuilders::document_data()
