@@ -17,7 +17,7 @@
 class RegionType
 {
 public:
-    enum RegionTypeEnum {
+    enum RegionTypeEnum : int {
         UnknownRegion = -1,
         PolygonRegion = 1,
         ReferenceRegion = 2,
