@@ -1,5 +1,6 @@
 #include "safetycatcommnadgenerator.h"
 
+#include "areaobject.h"
 #include "areasequencesetting.h"
 #include "encoderinputsetting.h"
 #include "generalsetting.h"
@@ -76,6 +77,11 @@ private:
     std::unique_ptr<Record> m_fallback;
 };
 
+const AreaObject *areaAt(const QVector<QSharedPointer<AreaObject>> &areas, int number)
+{
+    return number >= 0 && number < areas.size() ? areas.at(number).data() : nullptr;
+}
+
 QByteArray hex2(int value)
 {
     return PayloadFields::hex(value, 2);
@@ -98,11 +104,13 @@ QByteArray SafetyCatCommnadGenerator::parameterWriteCommand(
 {
     if (isEncoderParameter(type))
         return encoderWriteCommand(settings, type - EncoderBasic, replyForm);
+    if (isCommentParameter(type))
+        return commentWriteCommand(areas, firstAreaOfComment(type), replyForm);
     switch (type) {
     case Sensing:
         return sensingWriteCommand(settings, areas, replyForm);
     case AreaCount:
-        break;
+        return areaCountWriteCommand(areas, replyForm);
     case Udp:
         return udpWriteCommand(settings, replyForm);
     case SlaveAddress:
@@ -254,6 +262,22 @@ QByteArray SafetyCatCommnadGenerator::sensingWriteCommand(SafetySensorSettings *
     return parameterHead(Sensing, replyForm) + data;
 }
 
+QByteArray
+SafetyCatCommnadGenerator::areaCountWriteCommand(QVector<QSharedPointer<AreaObject>> areas,
+                                                 bool replyForm) const
+{
+    QByteArray protection;
+    QByteArray warning;
+    QByteArray scanSkip;
+    for (int number = 1; number <= userAreaCount; ++number) {
+        const AreaObject *area = areaAt(areas, number);
+        protection += hex2(area ? area->regionCount(RegionType::ProtectionRegion) : 1);
+        warning += hex2(area ? area->regionCount(RegionType::WarningRegion) : 0);
+        scanSkip += hex2(area ? area->scanSkipCount() : 0);
+    }
+    return parameterHead(AreaCount, replyForm) + protection + warning + scanSkip;
+}
+
 QByteArray SafetyCatCommnadGenerator::udpWriteCommand(SafetySensorSettings *settings,
                                                       bool replyForm) const
 {
@@ -328,6 +352,22 @@ QByteArray SafetyCatCommnadGenerator::projectInfoWriteCommand(SafetySensorSettin
     const RecordOrDefault<GeneralSetting> general(settings ? settings->generalSetting() : nullptr);
     return parameterHead(ProjectInfo, replyForm) + PayloadFields::text(general->productID())
            + PayloadFields::text(general->date()) + PayloadFields::text(general->userName());
+}
+
+QByteArray SafetyCatCommnadGenerator::commentWriteCommand(QVector<QSharedPointer<AreaObject>> areas,
+                                                          int firstArea, bool replyForm) const
+{
+    QByteArray data
+        = settingCommand(replyForm) + commentSubCode(firstArea) + replySuffix(replyForm);
+    for (int number = firstArea + 1; number <= firstArea + areasPerComment; ++number) {
+        if (number > userAreaCount) {
+            data += QByteArray(PayloadFields::TextWidth, '0');
+            continue;
+        }
+        const AreaObject *area = areaAt(areas, number);
+        data += PayloadFields::text(area ? area->comment() : QString());
+    }
+    return data;
 }
 
 QByteArray SafetyCatCommnadGenerator::areaSequenceWriteCommand(SafetySensorSettings *settings,

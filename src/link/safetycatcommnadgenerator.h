@@ -44,6 +44,12 @@ public slots:
                                                bool replyForm) const;
     virtual QByteArray slaveAddressWriteCommand(SafetyData::SafetySensorSettings *settings,
                                                 bool replyForm) const;
+    // The comments of the 32 areas after `firstArea`; areas past the last
+    // one the scanner has are filled with "0".
+    virtual QByteArray commentWriteCommand(QVector<QSharedPointer<AreaObject>> areas, int firstArea,
+                                           bool replyForm) const;
+    virtual QByteArray areaCountWriteCommand(QVector<QSharedPointer<AreaObject>> areas,
+                                             bool replyForm) const;
     virtual QByteArray udpWriteCommand(SafetyData::SafetySensorSettings *settings,
                                        bool replyForm) const;
     virtual QByteArray areaSequenceWriteCommand(SafetyData::SafetySensorSettings *settings,

@@ -1,6 +1,7 @@
 // The setting parameter payloads, checked against layouts written out by
 // hand: one character off would shift every later field on the scanner.
 
+#include "areaobject.h"
 #include "areasequencesetting.h"
 #include "encoderinputsetting.h"
 #include "generalsetting.h"
@@ -9,6 +10,8 @@
 #include "mutingsetting.h"
 #include "nanosegdisplaysetting.h"
 #include "referencemonitorsetting.h"
+#include "regionfactory.h"
+#include "regionobject.h"
 #include "safetycatcommnadgenerator.h"
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
@@ -32,6 +35,16 @@ EncoderPatternSetting pattern(UseType type, int staticArea)
     p.setType(type);
     p.setStaticArea(staticArea);
     return p;
+}
+
+QSharedPointer<AreaObject> makeArea(AbstractRegionFactory *factory, int number,
+                                    const QString &comment, int scanSkipCount = 0)
+{
+    QSharedPointer<AreaObject> area(new AreaObject(nullptr, factory));
+    area->setId(number);
+    area->setComment(comment);
+    area->setScanSkipCount(scanSkipCount);
+    return area;
 }
 
 // Values no page would accept: negative, huge, too long, outside Latin-1,
@@ -115,6 +128,9 @@ private slots:
     void interlock();
     void muting();
     void projectInfo();
+    void areaCount();
+    void comments();
+    void lastCommentBlockEndsWithZeros();
     void areaSequence();
     void areaSequenceWithoutRows();
     void encoderBasic();
@@ -136,11 +152,18 @@ void TestParameterPayloads::everyParameterHasItsLength_data()
     QTest::addColumn<int>("settingsKind");
     const QList<std::tuple<int, const char *, int>> layouts = {
         {Gen::Sensing, "00", 22},
+        {Gen::AreaCount, "01", 1056},
         {Gen::Udp, "02", 45},
         {Gen::SlaveAddress, "03", 4},
         {Gen::Interlock, "04", 64},
         {Gen::Muting, "06", 128},
         {Gen::ProjectInfo, "07", 384},
+        {Gen::Comment, "08", 4096},
+        {Gen::Comment2, "09", 4096},
+        {Gen::Comment3, "0A", 4096},
+        {Gen::Comment4, "0B", 4096},
+        {Gen::Comment5, "0C", 4096},
+        {Gen::Comment6, "0D", 4096},
         {Gen::AreaSequence, "10", 3522},
         {Gen::EncoderBasic, "19", 528},
         {Gen::EncoderSpeedLow1, "1A", 2816},
@@ -181,6 +204,13 @@ void TestParameterPayloads::everyParameterHasItsLength()
     if (settingsKind == 1)
         fillWithExtremes(settings);
     SafetySensorSettings *given = settingsKind == 2 ? nullptr : &settings;
+    RegionFactory factory;
+    Areas areas(3);
+    if (settingsKind == 1) {
+        areas = {nullptr, makeArea(&factory, 1, QString(300, QChar(0x4E2D)), -7),
+                 makeArea(&factory, 2, QString::fromUcs4(U"\U0001F600").repeated(200), 1000)};
+        areas[2]->addRegion(RegionType::ProtectionRegion);
+    }
     const auto paramType = static_cast<Gen::SensorParamType>(type);
     if (settingsKind == 1 && type == Gen::Udp) {
         // The malformed gateway is reported once per payload.
@@ -190,11 +220,11 @@ void TestParameterPayloads::everyParameterHasItsLength()
         }
     }
 
-    const QByteArray request = generator.parameterWriteCommand(paramType, given, Areas(3), false);
+    const QByteArray request = generator.parameterWriteCommand(paramType, given, areas, false);
     QCOMPARE(request.left(4), QByteArray("SW") + subCode);
     QCOMPARE(request.size(), 4 + dataLength);
 
-    const QByteArray reply = generator.parameterWriteCommand(paramType, given, Areas(3), true);
+    const QByteArray reply = generator.parameterWriteCommand(paramType, given, areas, true);
     QCOMPARE(reply.left(6), QByteArray("SR") + subCode + "00");
     QCOMPARE(reply.size(), 6 + dataLength);
     QCOMPARE(reply.mid(6), request.mid(4));
@@ -368,6 +398,60 @@ void TestParameterPayloads::projectInfo()
     QCOMPARE(generator.projectInfoWriteCommand(&settings, false),
              "SW07" + QByteArray(122, ' ') + "Line 4" + QByteArray(118, ' ') + "2026/12/14"
                  + QByteArray(122, ' ') + "J\xF6rg ?");
+}
+
+void TestParameterPayloads::areaCount()
+{
+    RegionFactory factory;
+    const QSharedPointer<AreaObject> first = makeArea(&factory, 1, QString(), 3);
+    first->addRegion(RegionType::ProtectionRegion);
+    first->addRegion(RegionType::ProtectionRegion);
+    first->addRegion(RegionType::WarningRegion);
+    const QSharedPointer<AreaObject> second = makeArea(&factory, 2, QString());
+    second->addRegion(RegionType::ProtectionRegion);
+    // Only enabled regions count.
+    const QSharedPointer<AbstractRegionObject> warning
+        = second->addRegion(RegionType::WarningRegion);
+    qobject_cast<RegionObject *>(warning.data())->setEnabled(false);
+    QCOMPARE(second->regionCount(RegionType::WarningRegion), 0);
+
+    // Areas 3 to 176 are missing: one protection region, nothing else.
+    QCOMPARE(generator.areaCountWriteCommand({nullptr, first, second}, false),
+             "SW01"
+             "02"
+             "01" + times("01", 174)
+                 + "01"
+                   "00"
+                 + times("00", 174)
+                 + "03"
+                   "00"
+                 + times("00", 174));
+    QCOMPARE(generator.parameterWriteCommand(Gen::AreaCount, nullptr, Areas(), true),
+             "SR0100" + times("01", 176) + times("00", 176) + times("00", 176));
+}
+
+void TestParameterPayloads::comments()
+{
+    RegionFactory factory;
+    Areas areas{nullptr, makeArea(&factory, 1, QStringLiteral("Dock door")),
+                makeArea(&factory, 2, QString(200, QChar(0xE9))),
+                makeArea(&factory, 3, QStringLiteral("Zone \u4E2D"))};
+    QCOMPARE(generator.parameterWriteCommand(Gen::Comment, nullptr, areas, false),
+             "SW08" + QByteArray(119, ' ') + "Dock door" + QByteArray(128, '\xE9')
+                 + QByteArray(122, ' ') + "Zone ?" + QByteArray(29 * 128, ' '));
+
+    areas.resize(34);
+    areas[33] = makeArea(&factory, 33, QStringLiteral("A"));
+    QCOMPARE(generator.parameterWriteCommand(Gen::Comment2, nullptr, areas, true),
+             "SR0900" + QByteArray(127, ' ') + "A" + QByteArray(31 * 128, ' '));
+}
+
+void TestParameterPayloads::lastCommentBlockEndsWithZeros()
+{
+    QCOMPARE(generator.commentWriteCommand(Areas(), 160, false),
+             "SW0D" + QByteArray(16 * 128, ' ') + QByteArray(2048, '0'));
+    QCOMPARE(generator.parameterWriteCommand(Gen::Comment, nullptr, Areas(1), true),
+             "SR0800" + QByteArray(32 * 128, ' '));
 }
 
 void TestParameterPayloads::areaSequence()
