@@ -41,6 +41,7 @@ int firstAreaOfComment(Gen::SensorParamType type)
 {
     return (type - Gen::Comment) * areasPerComment;
 }
+
 // Areas the scanner has, numbered 1 to 176 (0 is the reference area).
 constexpr int userAreaCount = 176;
 // Encoder parameters: EncoderBasic, then the eight low and eight high speeds.

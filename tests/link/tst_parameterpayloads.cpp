@@ -119,6 +119,7 @@ private slots:
     void everyParameterHasItsLength_data();
     void everyParameterHasItsLength();
 
+    void outsideTheTablesGivesNoPayload();
     void sensing_data();
     void sensing();
     void udp();
@@ -228,6 +229,21 @@ void TestParameterPayloads::everyParameterHasItsLength()
     QCOMPARE(reply.left(6), QByteArray("SR") + subCode + "00");
     QCOMPARE(reply.size(), 6 + dataLength);
     QCOMPARE(reply.mid(6), request.mid(4));
+}
+
+void TestParameterPayloads::outsideTheTablesGivesNoPayload()
+{
+    SafetySensorSettings settings(nullptr);
+    QCOMPARE(generator.parameterWriteCommand(Gen::TotalCount, &settings, Areas(3), false),
+             QByteArray());
+    QCOMPARE(generator.parameterWriteCommand(static_cast<Gen::SensorParamType>(-1), &settings,
+                                             Areas(3), true),
+             QByteArray());
+    QCOMPARE(generator.parameterWriteCommand(static_cast<Gen::SensorParamType>(40), nullptr,
+                                             Areas(), false),
+             QByteArray());
+    QCOMPARE(generator.encoderWriteCommand(&settings, 17, false), QByteArray());
+    QCOMPARE(generator.encoderWriteCommand(&settings, -1, false), QByteArray());
 }
 
 void TestParameterPayloads::sensing_data()
