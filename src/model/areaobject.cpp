@@ -3,6 +3,7 @@
 #include "abstractregionfactory.h"
 #include "functionexecutionsupport.h"
 #include "regionobject.h"
+#include "regionparams.h"
 #include "safetyareaparams.h"
 #include "valuehelpers.h"
 
@@ -67,10 +68,28 @@ void AreaObject::copyFields(const AreaObject &other)
     m_label = other.m_label;
     m_regionParametersModel = other.m_regionParametersModel;
     m_regionFactory = other.m_regionFactory;
+    // The area's own parameters belong to what the text shows of it.
+    m_params->setComment(other.comment());
+    setScanSkipCount(other.scanSkipCount());
     setRegionCount(other.size());
+    while (size() > other.size())
+        leaveRegion(takeLast());
     const int common = qMin(size(), other.size());
-    for (int i = 0; i < common; ++i)
+    for (int i = 0; i < common; ++i) {
+        // A region copy leaves kind, number and enabled flag alone: match
+        // them first, so the copy has the other's structure.
+        RegionObject *mine = regionOf(at(i));
+        const RegionObject *theirs = regionOf(other.at(i));
+        if (mine && theirs) {
+            if (mine->zoneType() != theirs->zoneType())
+                mine->setZoneType(theirs->zoneType());
+            mine->setId(theirs->id());
+            mine->setEnabled(theirs->isEnabled());
+            if (!mine->parametersManager() && theirs->parametersManager())
+                mine->setParametersManager(new RegionParams);
+        }
         at(i)->copy(other.at(i).data());
+    }
     refreshCounts();
 }
 

@@ -472,6 +472,7 @@ private slots:
     {
         const auto source = makeArea(3, 2, 1);
         source->setLabel("Three");
+        source->setComment("c3");
         regionAtPosition(*source, 1)->setPoints(uniformGrid(1700));
         const auto target = makeArea(5, 1);
         target->copy(source.get());
@@ -479,6 +480,9 @@ private slots:
         QCOMPARE(target->label(), QString("Three"));
         QCOMPARE(target->size(), source->size());
         QCOMPARE(regionAtPosition(*target, 1)->maxDistance(), 1700);
+        // Kinds, numbers and the area's own parameters follow: equal texts.
+        QCOMPARE(kindsOf(*target), (QVector<int>{3, 3, 4}));
+        QCOMPARE(target->content(), source->content());
         QCOMPARE(target->undoStates().mid(0, source->undoStates().size()), source->undoStates());
     }
 
