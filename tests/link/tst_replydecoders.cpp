@@ -3,10 +3,15 @@
 #include "logreplydecoder.h"
 #include "measurementreplydecoder.h"
 #include "payloadfields.h"
+#include "regionfactory.h"
+#include "regionobject.h"
 #include "safetycatcommnadgenerator.h"
 #include "safetysensorsettings.h"
 #include "settingreplydecoder.h"
+#include "zonereplydecoder.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 using SafetyData::SafetySensorSettings;
@@ -97,6 +102,11 @@ private slots:
     void detectionLogOrder_data();
     void detectionLogOrder();
     void detectionLogValues();
+
+    void zonePlacesByCounting_data();
+    void zonePlacesByCounting();
+    void zonePoints();
+    void zoneHeaders();
 
 private:
     SafetyCatCommnadGenerator m_generator;
@@ -593,6 +603,87 @@ void TestReplyDecoders::detectionLogValues()
     QCOMPARE(detection.timestamp, qint64(100));
     QCOMPARE(detection.readTime, readTime);
     QVERIFY(detection.details.isEmpty());
+}
+
+void TestReplyDecoders::zonePlacesByCounting_data()
+{
+    QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("region");
+    const QVector<int> twoAndOne{0, 2, 1};
+    QTest::newRow("zone 0") << twoAndOne << 0 << 1 << 0;
+    QTest::newRow("zone 1") << twoAndOne << 1 << 1 << 1;
+    QTest::newRow("zone 2 in area 2") << twoAndOne << 2 << 2 << 0;
+    QTest::newRow("beyond the regions") << twoAndOne << 3 << -1 << -1;
+    QTest::newRow("area not in use") << QVector<int>{0, 1, 0, 2} << 1 << 3 << 0;
+    QTest::newRow("negative") << twoAndOne << -1 << -1 << -1;
+}
+
+void TestReplyDecoders::zonePlacesByCounting()
+{
+    QFETCH(QVector<int>, counts);
+    QFETCH(int, zone);
+    QFETCH(int, area);
+    QFETCH(int, region);
+    const ZoneReplyDecoder::Place place = ZoneReplyDecoder::locate(counts, zone);
+    QCOMPARE(place.area, area);
+    QCOMPARE(place.region, region);
+}
+
+void TestReplyDecoders::zonePoints()
+{
+    RegionFactory factory;
+    QScopedPointer<RegionObject> region(factory.createRegion(0, RegionType::ProtectionRegion));
+    region->setEnabled(false);
+    const double angle = region->regionPoint(1).angle;
+    ZoneDataArgs zone;
+    zone.header = "03020507";
+    zone.points = "8000"
+                  "81F4"
+                  "01F4"
+                  "ZZZZ"
+                  + repeated("0000", 1077);
+    ZoneReplyDecoder::decodeInto(region.data(), zone);
+    QVERIFY(region->isEnabled());
+    QCOMPARE(region->regionPoint(0), RegionPoint(false, 0, region->regionPoint(0).angle));
+    QCOMPARE(region->regionPoint(1), RegionPoint(true, 500, angle));
+    QCOMPARE(region->regionPoint(2), RegionPoint(false, 500, region->regionPoint(2).angle));
+    QCOMPARE(region->regionPoint(3).distance, 0);
+    QCOMPARE(region->controlCount(), 1);
+    QCOMPARE(region->pointCount(), 1081);
+
+    // More points than the grid has, or none at all, change nothing else.
+    zone.points += "1111";
+    ZoneReplyDecoder::decodeInto(region.data(), zone);
+    QCOMPARE(region->pointCount(), 1081);
+    ZoneReplyDecoder::decodeInto(nullptr, zone);
+}
+
+void TestReplyDecoders::zoneHeaders()
+{
+    RegionFactory factory;
+    QScopedPointer<RegionObject> reference(factory.createRegion(0, RegionType::ReferenceRegion));
+    ZoneDataArgs zone;
+    zone.header = "006401";
+    ZoneReplyDecoder::decodeInto(reference.data(), zone);
+    QCOMPARE(reference->tolerance(), 100);
+    QCOMPARE(reference->responseTime(), 1);
+
+    QScopedPointer<RegionObject> warning(factory.createRegion(0, RegionType::WarningRegion));
+    QJsonArray delays;
+    for (const char *name : {"OnDelay", "OffDelay"}) {
+        QJsonArray values;
+        for (int value = 0; value < 10; ++value)
+            values.append(QJsonObject{{"value", value}});
+        delays.append(QJsonObject{{"name", name}, {"default_value", 9}, {"values", values}});
+    }
+    warning->parametersManager()->setModel(delays);
+    zone.header = "03020004";
+    ZoneReplyDecoder::decodeInto(warning.data(), zone);
+    QCOMPARE(warning->offDelay(), 0);
+    QCOMPARE(warning->onDelay(), 4);
+    QVERIFY(warning->isEnabled());
 }
 
 QTEST_GUILESS_MAIN(TestReplyDecoders)
