@@ -1,6 +1,7 @@
 #include "scanneremulator.h"
 
 #include "emulatorsession.h"
+#include "monitoringcommands.h"
 #include "ptyemulatorchannel.h"
 #include "simplecommands.h"
 #include "tcpemulatorchannel.h"
@@ -33,6 +34,7 @@ ScannerEmulator::ScannerEmulator(QObject *parent)
     , m_server(new QTcpServer(this))
 {
     addSimpleCommands(m_formats, m_replies);
+    addMonitoringCommands(m_formats, m_replies);
     connect(&m_codec, &SafetyProtocolFormat::errorDetected, this,
             [this](SafetyProtocolFormat::FormatErrorType error, const QByteArray &) {
                 // The rejected bytes stay out: they may hold a password.

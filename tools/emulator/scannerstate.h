@@ -1,6 +1,8 @@
 #ifndef SCANNERSTATE_H
 #define SCANNERSTATE_H
 
+#include "monitoringscript.h"
+
 #include <QByteArray>
 
 // What the emulated scanner remembers between requests.
@@ -17,6 +19,8 @@ struct ScannerState
     int errorLogClearCount = 0;
     int detectionLogClearCount = 0;
     int checksumCount = 0;
+    MeasurementScript measurement;
+    LogScript logs;
 };
 
 #endif // SCANNERSTATE_H
