@@ -30,6 +30,8 @@ public:
     std::array<int, 5> headerValues{{0, 0, 0, 0, 1}};
     QString headerText;
 
+    // The scanner's time value of the scan (the status's time stamp).
+    qint64 timeValue = 0;
     QString logTime;
     bool flagged = false;
     bool rangesValid = true;

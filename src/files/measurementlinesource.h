@@ -1,0 +1,41 @@
+#ifndef MEASUREMENTLINESOURCE_H
+#define MEASUREMENTLINESOURCE_H
+
+#include "linescrambler.h"
+
+#include <QByteArray>
+
+class QIODevice;
+
+// Reads the lines of a measurement log from a device: each without its line
+// end, descrambled when the log is scrambled, as Latin-1 bytes. Lines are
+// bounded: a scrambled scan of 1081 steps with intensities is under 30 KB, so
+// a line above maxLineLength is damage; it is skipped, never kept whole.
+class MeasurementLineSource
+{
+public:
+    static constexpr int maxLineLength = 1024 * 1024;
+
+    enum Status { LineRead, LineTooLong, EndOfData };
+
+    MeasurementLineSource(QIODevice *device, bool scrambled,
+                          const LineScrambler &scrambler = LineScrambler());
+
+    // The next line into `line` (empty for LineTooLong and EndOfData).
+    Status readLine(QByteArray *line);
+    bool atEnd() const;
+    // Whether the next line starts a record; reads nothing.
+    bool nextStartsRecord() const;
+    bool rewind();
+
+private:
+    Status readRawLine();
+    void skipRestOfLine();
+
+    QIODevice *m_device;
+    bool m_scrambled;
+    LineScrambler m_scrambler;
+    QByteArray m_raw;
+};
+
+#endif // MEASUREMENTLINESOURCE_H

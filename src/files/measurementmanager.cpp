@@ -1,0 +1,195 @@
+#include "measurementmanager.h"
+
+#include "measurementmetatypes.h"
+#include "measurementresponse.h"
+#include "safetylogdata.h"
+#include "safetyoperatingstatus.h"
+#include "safetysensorsettings.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QPointer>
+
+#include <limits>
+
+using SafetyData::SafetyOperatingStatus;
+using SafetyData::SafetySensorSettings;
+
+MeasurementManager::MeasurementManager(QObject *parent)
+    : QObject(parent), m_reader(SafetyMeasureFile05::ReadMode),
+      m_writer(SafetyMeasureFile05::WriteMode), m_settings(new SafetySensorSettings(this))
+{
+    registerMeasurementMetaTypes();
+    FileErrorResponse::registerMetaType();
+    connect(&m_reader, &ISafetyProjectFile::onErrorDetected, this,
+            &MeasurementManager::measFileErrorDetected);
+    connect(&m_writer, &ISafetyProjectFile::onErrorDetected, this,
+            &MeasurementManager::measFileErrorDetected);
+    connect(&m_reader, &ISafetyMeasureFile::initProgress, this, &MeasurementManager::loadProgress);
+    connect(&m_reader, &ISafetyMeasureFile::onTotalRecordsCountReady, this, [this] {
+        if (m_indexLoop)
+            m_indexLoop->quit();
+    });
+}
+
+MeasurementManager::~MeasurementManager()
+{
+    if (m_indexLoop)
+        m_indexLoop->quit();
+    // A recording that was never closed is discarded with the writer.
+    m_reader.close();
+}
+
+void MeasurementManager::setSensorSettings(SafetySensorSettings *settings)
+{
+    if (settings)
+        m_settings = settings;
+}
+
+MeasurementInfo MeasurementManager::recordHeader() const
+{
+    MeasurementInfo info;
+    info.appVersion
+        = QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("1.0.0"), QStringLiteral("244"));
+    info.startStep = m_recordGeometry.firstStep();
+    info.endStep = m_recordGeometry.lastStep();
+    info.frontStep = m_recordGeometry.frontStep();
+    info.minDistance = 20;
+    info.maxDistance = 6000;
+    info.totalSteps = m_recordGeometry.totalSteps();
+    info.scanMsec = 30;
+    info.grouping = 1;
+    info.captureMode = QStringLiteral("GD_Capture_mode");
+    info.motorSpeed = 0;
+    info.version = m_versionType;
+    info.detectArea = true;
+    return info;
+}
+
+bool MeasurementManager::startRecording(const QString &fileName, bool scrambled)
+{
+    if (!m_writer.open(fileName, scrambled))
+        return false;
+    m_writer.setPasswordWritten(false);
+    m_writer.writeSettings(m_settings);
+    m_writer.writeMeasurementInfo(recordHeader());
+    m_recordsWritten = 0;
+    return m_writer.isOpen();
+}
+
+int MeasurementManager::writeRecord(const SafetyLogData &data)
+{
+    if (data.response.ranges.isEmpty())
+        return 0;
+    if (!m_writer.isOpen())
+        return -1;
+    MeasurementData record;
+    record.distanceRows.append(data.response.ranges);
+    record.intensityRows.append(data.response.intensities);
+    record.logtime = data.response.logTime;
+    record.timestamp = data.status.timestamp;
+    record.status = data.status;
+    m_writer.writeMeasurementData(record);
+    return static_cast<int>(++m_recordsWritten);
+}
+
+bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
+{
+    const QPointer<MeasurementManager> alive(this);
+    m_reader.close();
+    m_total = 0;
+    m_position = -1;
+    if (!m_reader.open(fileName, scrambled))
+        return false;
+
+    const MeasurementInfo info = m_reader.readMeasurementInfo();
+    QCoreApplication::processEvents();
+    if (!alive)
+        return false;
+    SafetySensorSettings *settings = m_reader.readSettings();
+    QCoreApplication::processEvents();
+    if (!alive)
+        return false;
+
+    emit allAreasChanged(QVector<QSharedPointer<AreaObject>>());
+    if (!alive)
+        return false;
+    emit sensorSettingsChanged(settings);
+    if (!alive)
+        return false;
+    m_scanGeometry = ScanGeometry(info.frontStep, info.totalSteps, info.startStep, info.endStep);
+    emit versionTypeChanged(info.version);
+    if (!alive)
+        return false;
+
+    m_reader.startIndexing();
+    if (!waitForIndex())
+        return false;
+    m_total
+        = static_cast<int>(qMin<qint64>(m_reader.recordCount(), std::numeric_limits<int>::max()));
+    seek(0);
+    return m_reader.isOpen();
+}
+
+bool MeasurementManager::waitForIndex()
+{
+    // The loop ends when the index is complete, the reader is closed or the
+    // manager is destroyed; a late count of an earlier index only wakes it.
+    const QPointer<MeasurementManager> alive(this);
+    QEventLoop loop;
+    m_indexLoop = &loop;
+    while (alive && m_reader.isIndexing())
+        loop.exec();
+    if (!alive)
+        return false;
+    m_indexLoop = nullptr;
+    return true;
+}
+
+int MeasurementManager::readNextRecord(MeasurementResponse &response, SafetyOperatingStatus &status)
+{
+    QMutexLocker lock(&m_replayMutex);
+    const MeasurementData record = m_reader.readMeasurementData();
+    response.ranges = record.distanceRows.value(0);
+    response.intensities = record.intensityRows.value(0);
+    response.timeValue = record.timestamp;
+    response.logTime = record.logtime;
+    status = record.status;
+    const int position = m_position.load();
+    if (position < 0 || position >= m_total.load())
+        return -1;
+    m_position = position + 1;
+    return position;
+}
+
+int MeasurementManager::seek(qint64 index)
+{
+    if (!m_reader.isOpen())
+        return -1;
+    QMutexLocker lock(&m_replayMutex);
+    m_position = m_reader.seek(index) ? static_cast<int>(index) : -1;
+    return m_position.load();
+}
+
+bool MeasurementManager::isOpen(int kind) const
+{
+    if (kind == ReplayFile)
+        return m_reader.isOpen();
+    if (kind == RecordFile)
+        return m_writer.isOpen();
+    return false;
+}
+
+bool MeasurementManager::close(int kind)
+{
+    if (kind == ReplayFile) {
+        if (m_indexLoop)
+            m_indexLoop->quit();
+        QMutexLocker lock(&m_replayMutex);
+        return m_reader.close();
+    }
+    if (kind == RecordFile)
+        return m_writer.close();
+    return false;
+}

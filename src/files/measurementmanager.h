@@ -1,0 +1,117 @@
+#ifndef MEASUREMENTMANAGER_H
+#define MEASUREMENTMANAGER_H
+
+#include "fileerrorresponse.h"
+#include "safetymeasurefile05.h"
+#include "scangeometry.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QSharedPointer>
+#include <QVector>
+
+#include <atomic>
+
+class AreaObject;
+class MeasurementResponse;
+class QEventLoop;
+
+namespace SafetyData {
+class SafetySensorSettings;
+struct SafetyOperatingStatus;
+} // namespace SafetyData
+struct SafetyLogData;
+
+// Records live scans into a measurement log and replays logs record by
+// record. A recording writes the configuration to record, a header with the
+// scan geometry and one record per scan; a replay hands the configuration
+// found in the log to the pages, indexes the records in the background while
+// reporting progress, and then reads records at a position that can be set.
+//
+// Threads: the manager lives on the GUI thread. writeRecord and the closing
+// of a recording may run on a recorder thread; readNextRecord may run on a
+// player thread while seek runs on the GUI thread: the two are serialised,
+// so the position always names the record read next.
+class MeasurementManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum FileKind { ReplayFile = 3, RecordFile = 4 };
+
+    explicit MeasurementManager(QObject *parent = nullptr);
+    ~MeasurementManager() override;
+
+    // What the next recording writes. The settings are borrowed; the
+    // scanner password is never written into a log.
+    void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
+    void setVersionType(int versionType) { m_versionType = versionType; }
+    void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) { m_areas = areas; }
+    // The scan geometry the next recording's header states: the sensor's, so
+    // that a replay draws the scans with the steps they were taken with.
+    void setRecordGeometry(const ScanGeometry &geometry) { m_recordGeometry = geometry; }
+    ScanGeometry recordGeometry() const { return m_recordGeometry; }
+
+    // False when the log cannot be created (error 6 reported).
+    bool startRecording(const QString &fileName, bool scrambled);
+    // The number of records written so far; 0 for a scan without distances
+    // (nothing written), -1 when no recording is open.
+    int writeRecord(const SafetyLogData &data);
+
+    // Opens a log, hands its configuration out through the signals and waits
+    // (processing events) until its records are indexed. False when the log
+    // cannot be opened, or is closed or the manager destroyed meanwhile.
+    bool openForReplay(const QString &fileName, bool scrambled);
+    // Reads the record at the position into response and status. The
+    // record's index, or -1 when the position is past the last record.
+    int readNextRecord(MeasurementResponse &response, SafetyData::SafetyOperatingStatus &status);
+    // The new position: index, or -1 when it is out of range or no log is
+    // open for replay.
+    int seek(qint64 index);
+
+    bool isOpen(int kind) const;
+    // Closing a recording commits it: false (error 1 reported) when anything
+    // written failed, the previous file then stays. Any other kind than 3 and
+    // 4 closes nothing.
+    bool close(int kind);
+
+    int totalRecordCount() const { return m_total.load(); }
+    int startPosition() const { return m_position.load(); }
+    int currentIndex() const { return static_cast<int>(m_recordsWritten.load()); }
+    // The scan geometry of the log opened for replay.
+    ScanGeometry scanGeometry() const { return m_scanGeometry; }
+
+signals:
+    void loadProgress(int progress, qlonglong left);
+    void recordProgress(int value);
+    void recordElapseTime(int value);
+    void recordScanCount(int value);
+    void measSensorDataReady(const QString &contents);
+    void measFileErrorDetected(const FileErrorResponse &response);
+    void allAreasChanged(const QVector<QSharedPointer<AreaObject>> &allAreas);
+    void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
+    void versionTypeChanged(int versionType);
+
+private:
+    MeasurementInfo recordHeader() const;
+    bool waitForIndex();
+
+    SafetyMeasureFile05 m_reader;
+    SafetyMeasureFile05 m_writer;
+    SafetyData::SafetySensorSettings *m_settings;
+    int m_versionType = -1;
+    QVector<QSharedPointer<AreaObject>> m_areas;
+    ScanGeometry m_recordGeometry;
+    ScanGeometry m_scanGeometry;
+
+    // Keeps each record read together with the position it advances.
+    QMutex m_replayMutex;
+    std::atomic<int> m_total{0};
+    std::atomic<int> m_position{-1};
+    std::atomic<qint64> m_recordsWritten{0};
+
+    QEventLoop *m_indexLoop = nullptr;
+};
+
+#endif // MEASUREMENTMANAGER_H

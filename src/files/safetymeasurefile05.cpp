@@ -1,0 +1,236 @@
+#include "safetymeasurefile05.h"
+
+#include "measurementheaderformat.h"
+#include "measurementindextask.h"
+#include "measurementlinesource.h"
+#include "measurementrecordformat.h"
+#include "safetyprojectfile05.h"
+#include "sectionwriter.h"
+
+#include <QFile>
+#include <QMutexLocker>
+#include <QtConcurrent>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {
+const QString infoText = QStringLiteral("MeasurementInfo");
+const QString dataText = QStringLiteral("MeasurementData");
+} // namespace
+
+SafetyMeasureFile05::SafetyMeasureFile05(int mode, QObject *parent)
+    : ISafetyMeasureFile(parent), m_mode(mode), m_project(new SafetyProjectFile05(mode, this))
+{
+    FileErrorResponse::registerMetaType();
+}
+
+SafetyMeasureFile05::~SafetyMeasureFile05()
+{
+    stopIndexing();
+}
+
+void SafetyMeasureFile05::writeSettings(SafetySensorSettings *settings)
+{
+    m_project->writeSettings(settings);
+}
+
+SafetySensorSettings *SafetyMeasureFile05::readSettings()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_project->readSettings();
+}
+
+bool SafetyMeasureFile05::open(const QString &fileName, bool scrambled)
+{
+    return openDevice(fileName, scrambled) != nullptr;
+}
+
+QIODevice *SafetyMeasureFile05::openDevice(const QString &fileName, bool scrambled)
+{
+    if (isOpen()) {
+        reportError(QString(), FileErrorResponse::OpenError);
+        return nullptr;
+    }
+    stopIndexing();
+    QMutexLocker lock(&m_mutex);
+    m_offsets.clear();
+    QIODevice *device = m_project->openDevice(fileName, scrambled);
+    if (!device || !device->isOpen()) {
+        // A file that opened but failed its check is not kept open.
+        m_project->close();
+        lock.unlock();
+        reportError(QString(), FileErrorResponse::OpenError);
+        return nullptr;
+    }
+    m_device = device;
+    m_fileName = fileName;
+    m_scrambled = scrambled;
+    if (m_mode == WriteMode)
+        m_writer = std::make_unique<SectionWriter>(device, scrambled, false);
+    else
+        m_lines = std::make_unique<MeasurementLineSource>(device, scrambled);
+    return device;
+}
+
+bool SafetyMeasureFile05::isOpen() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_device && m_device->isOpen();
+}
+
+bool SafetyMeasureFile05::close()
+{
+    stopIndexing();
+    QMutexLocker lock(&m_mutex);
+    m_writer.reset();
+    m_lines.reset();
+    m_device = nullptr;
+    m_offsets.clear();
+    if (!m_project->isOpen())
+        return true;
+    const bool closed = m_project->close();
+    lock.unlock();
+    if (!closed)
+        reportError(QString(), FileErrorResponse::WriteError);
+    return closed;
+}
+
+void SafetyMeasureFile05::startIndexing()
+{
+    if (m_mode != ReadMode || !isOpen())
+        return;
+    stopIndexing();
+    QMutexLocker lock(&m_mutex);
+    m_offsets.clear();
+    m_stopIndexing = false;
+    m_indexing = true;
+    const QString fileName = m_fileName;
+    const bool scrambled = m_scrambled;
+    m_index = QtConcurrent::run([this, fileName, scrambled] { runIndex(fileName, scrambled); });
+}
+
+void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled)
+{
+    // A device of its own: record reads and seeks may go on meanwhile.
+    QFile file(fileName);
+    QVector<qint64> offsets;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        bool completed = false;
+        offsets = MeasurementIndexTask::run(
+            file, scrambled, m_stopIndexing,
+            [this](int progress, qint64 left) { emit initProgress(progress, left); }, &completed);
+    }
+    if (m_stopIndexing) {
+        m_indexing = false;
+        return;
+    }
+    const qint64 count = offsets.size();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_offsets = offsets;
+        if (m_device)
+            m_device->reset();
+    }
+    m_indexing = false;
+    emit initProgress(100, -1);
+    emit onTotalRecordsCountReady(count);
+}
+
+void SafetyMeasureFile05::stopIndexing()
+{
+    m_stopIndexing = true;
+    m_index.waitForFinished();
+    m_indexing = false;
+}
+
+qint64 SafetyMeasureFile05::recordCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_offsets.size();
+}
+
+bool SafetyMeasureFile05::seek(qint64 index)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_device || !m_device->isOpen())
+        return false;
+    const bool inRange
+        = index >= 0 && index < m_offsets.size() && m_device->seek(m_offsets.at(index));
+    lock.unlock();
+    emit onStartPositionChanged(inRange ? index : -1);
+    return inRange;
+}
+
+bool SafetyMeasureFile05::writeMeasurementInfo(const MeasurementInfo &info)
+{
+    if (m_mode != WriteMode) {
+        emit onNotValidMode();
+        return false;
+    }
+    m_info = info;
+    const bool written
+        = m_writer && m_writer->writeRaw(MeasurementHeaderFormat::encode(info, m_scrambled));
+    if (!written)
+        reportError(infoText, FileErrorResponse::WriteError);
+    return written;
+}
+
+bool SafetyMeasureFile05::writeMeasurementData(const MeasurementData &record)
+{
+    if (m_mode != WriteMode) {
+        emit onNotValidMode();
+        return false;
+    }
+    m_data = record;
+    const bool written
+        = m_writer && m_writer->writeRaw(MeasurementRecordFormat::encode(record, m_scrambled));
+    if (!written)
+        reportError(dataText, FileErrorResponse::WriteError);
+    return written;
+}
+
+MeasurementInfo SafetyMeasureFile05::readMeasurementInfo()
+{
+    if (m_mode != ReadMode) {
+        emit onNotValidMode();
+        return MeasurementInfo();
+    }
+    QMutexLocker lock(&m_mutex);
+    MeasurementLineSource none(nullptr, m_scrambled);
+    const MeasurementHeaderFormat::Reading reading
+        = MeasurementHeaderFormat::read(m_lines ? *m_lines : none, m_info);
+    m_info = reading.info;
+    const MeasurementInfo info = m_info;
+    lock.unlock();
+    if (!reading.ok) {
+        m_errorText = reading.errorText;
+        reportError(m_errorText, FileErrorResponse::ReadError);
+    }
+    return info;
+}
+
+MeasurementData SafetyMeasureFile05::readMeasurementData()
+{
+    if (m_mode != ReadMode) {
+        emit onNotValidMode();
+        return MeasurementData();
+    }
+    QMutexLocker lock(&m_mutex);
+    MeasurementData record;
+    const bool read = m_lines && MeasurementRecordFormat::read(*m_lines, &record);
+    m_data = record;
+    lock.unlock();
+    if (!read)
+        reportError(dataText, FileErrorResponse::ReadError);
+    return record;
+}
+
+void SafetyMeasureFile05::setPasswordWritten(bool written)
+{
+    m_project->setPasswordWritten(written);
+}
+
+void SafetyMeasureFile05::reportError(const QString &text, int type)
+{
+    emit onErrorDetected(FileErrorResponse(text, type));
+}

@@ -1,0 +1,89 @@
+#ifndef SAFETYMEASUREFILE05_H
+#define SAFETYMEASUREFILE05_H
+
+#include "isafetymeasurefile.h"
+
+#include <QFuture>
+#include <QMutex>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
+
+class MeasurementLineSource;
+class SafetyProjectFile05;
+class SectionWriter;
+
+// The measurement log file. Its configuration sections go through an
+// embedded project file, whose device then carries the header and records;
+// a recording replaces the file only when it is closed.
+//
+// Threads: record reads, seeks and close are serialised by one mutex, so a
+// player thread may read while the GUI thread seeks. The index runs on the
+// global thread pool over a device of its own; close and destruction stop
+// it and wait for it. Signals are never emitted with the mutex held.
+class SafetyMeasureFile05 : public ISafetyMeasureFile
+{
+    Q_OBJECT
+
+public:
+    enum Mode { ReadMode = 0, WriteMode = 1 };
+
+    explicit SafetyMeasureFile05(int mode, QObject *parent = nullptr);
+    ~SafetyMeasureFile05() override;
+
+    void setMode(int mode) override { m_mode = mode; }
+    int mode() const { return m_mode; }
+
+    void writeSettings(SafetyData::SafetySensorSettings *settings) override;
+    // A new settings set read from the log's sections, owned by this object.
+    SafetyData::SafetySensorSettings *readSettings() override;
+
+    bool open(const QString &fileName, bool scrambled) override;
+    QIODevice *openDevice(const QString &fileName, bool scrambled) override;
+    bool isOpen() const override;
+    // Write mode: commits the recording; false (and error 1) when anything
+    // written failed, the previous file then stays.
+    bool close() override;
+
+    void startIndexing() override;
+    bool seek(qint64 index) override;
+    bool writeMeasurementInfo(const MeasurementInfo &info) override;
+    bool writeMeasurementData(const MeasurementData &record) override;
+    MeasurementInfo readMeasurementInfo() override;
+    MeasurementData readMeasurementData() override;
+
+    // Whether the configuration sections carry the scanner password.
+    void setPasswordWritten(bool written);
+
+    bool isIndexing() const { return m_indexing.load(); }
+    // The number of records indexed; 0 until the index is complete.
+    qint64 recordCount() const;
+    // The text of the last failed header read.
+    QString errorText() const { return m_errorText; }
+
+private:
+    void stopIndexing();
+    void runIndex(const QString &fileName, bool scrambled);
+    void reportError(const QString &text, int type);
+
+    int m_mode;
+    SafetyProjectFile05 *m_project;
+    QIODevice *m_device = nullptr;
+    QString m_fileName;
+    bool m_scrambled = false;
+    MeasurementInfo m_info;
+    MeasurementData m_data;
+    QString m_errorText;
+    std::unique_ptr<SectionWriter> m_writer;
+    std::unique_ptr<MeasurementLineSource> m_lines;
+
+    mutable QMutex m_mutex;
+    QVector<qint64> m_offsets;
+
+    QFuture<void> m_index;
+    std::atomic<bool> m_stopIndexing{false};
+    std::atomic<bool> m_indexing{false};
+};
+
+#endif // SAFETYMEASUREFILE05_H

@@ -1,0 +1,126 @@
+#include "scanlinecodec.h"
+
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+void appendNumber(QByteArray &line, int value)
+{
+    char digits[16];
+    const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
+    line.append(digits, static_cast<int>(result.ptr - digits));
+}
+
+// The pieces of a part split at "|" with empty pieces dropped; only the first
+// two matter.
+int splitPart(const char *begin, const char *end, const char *pieces[2][2])
+{
+    int count = 0;
+    const char *start = begin;
+    for (const char *p = begin;; ++p) {
+        if (p == end || *p == '|') {
+            if (p > start) {
+                if (count < 2) {
+                    pieces[count][0] = start;
+                    pieces[count][1] = p;
+                }
+                ++count;
+            }
+            if (p == end)
+                break;
+            start = p + 1;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+void ScanLineCodec::append(QByteArray &line, const QVector<int> &distances,
+                           const QVector<int> &intensities)
+{
+    const bool withIntensities = !intensities.isEmpty();
+    line.reserve(line.size() + distances.size() * (withIntensities ? 12 : 6));
+    for (int i = 0; i < distances.size(); ++i) {
+        if (i > 0)
+            line.append(';');
+        appendNumber(line, distances.at(i));
+        if (withIntensities) {
+            line.append('|');
+            appendNumber(line, i < intensities.size() ? intensities.at(i) : 0);
+        }
+    }
+}
+
+QByteArray ScanLineCodec::encode(const QVector<int> &distances, const QVector<int> &intensities)
+{
+    QByteArray line;
+    append(line, distances, intensities);
+    return line;
+}
+
+void ScanLineCodec::decode(const char *line, int size, QVector<int> *distances,
+                           QVector<int> *intensities)
+{
+    const char *end = line + size;
+    const char *start = line;
+    for (const char *p = line;; ++p) {
+        if (p == end || *p == ';') {
+            if (p > start) {
+                const char *pieces[2][2] = {};
+                if (std::memchr(start, '|', static_cast<size_t>(p - start))) {
+                    if (splitPart(start, p, pieces) >= 2) {
+                        distances->append(toInt(pieces[0][0], pieces[0][1]));
+                        intensities->append(toInt(pieces[1][0], pieces[1][1]));
+                    }
+                } else {
+                    distances->append(toInt(start, p));
+                }
+            }
+            if (p == end)
+                break;
+            start = p + 1;
+        }
+    }
+}
+
+bool ScanLineCodec::parseInteger(const char *begin, const char *end, qint64 *value)
+{
+    while (begin < end && isBlank(*begin))
+        ++begin;
+    while (end > begin && isBlank(end[-1]))
+        --end;
+    if (begin < end && *begin == '+') {
+        ++begin;
+        if (begin < end && *begin == '-')
+            return false;
+    }
+    qint64 result = 0;
+    const std::from_chars_result parsed = std::from_chars(begin, end, result);
+    if (begin == end || parsed.ec != std::errc() || parsed.ptr != end)
+        return false;
+    *value = result;
+    return true;
+}
+
+int ScanLineCodec::toInt(const char *begin, const char *end)
+{
+    qint64 value = 0;
+    if (!parseInteger(begin, end, &value) || value < std::numeric_limits<int>::min()
+        || value > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(value);
+}
+
+qint64 ScanLineCodec::toInt64(const char *begin, const char *end)
+{
+    qint64 value = 0;
+    return parseInteger(begin, end, &value) ? value : 0;
+}

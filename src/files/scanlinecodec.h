@@ -1,0 +1,34 @@
+#ifndef SCANLINECODEC_H
+#define SCANLINECODEC_H
+
+#include <QByteArray>
+#include <QVector>
+
+// The scan line of a measurement log record: one value per step separated by
+// ";", each the distance in decimal, followed by "|" and the intensity when
+// the scan has intensities, as in 1520|310;1518|305.
+class ScanLineCodec
+{
+public:
+    // Appends the line for the distances. When there are intensities, every
+    // step carries one: missing ones are written as 0, surplus ones dropped.
+    static void append(QByteArray &line, const QVector<int> &distances,
+                       const QVector<int> &intensities);
+    static QByteArray encode(const QVector<int> &distances, const QVector<int> &intensities);
+
+    // Splits the line at ";" (empty parts dropped). A part with "|" is split
+    // there (empty pieces dropped) and gives a distance and an intensity when
+    // two pieces remain; a part without "|" gives a distance only. A value
+    // that is not a decimal number reads as 0.
+    static void decode(const char *line, int size, QVector<int> *distances,
+                       QVector<int> *intensities);
+
+    // A decimal number with optional sign and surrounding blanks, as in
+    // "-12" or " 7 "; false when the text is anything else or out of range.
+    static bool parseInteger(const char *begin, const char *end, qint64 *value);
+    // parseInteger into an int; 0 when the text is no number or out of range.
+    static int toInt(const char *begin, const char *end);
+    static qint64 toInt64(const char *begin, const char *end);
+};
+
+#endif // SCANLINECODEC_H

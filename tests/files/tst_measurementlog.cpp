@@ -1,0 +1,745 @@
+#include "fileerrorresponse.h"
+#include "linescrambler.h"
+#include "measurementheaderformat.h"
+#include "measurementlinesource.h"
+#include "measurementrecordformat.h"
+#include "measurementtags.h"
+#include "safetymeasurefile05.h"
+#include "safetysensorsettings.h"
+#include "support_files.h"
+#include "support_measurementlogs.h"
+
+#include <QBuffer>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {
+
+// Collects what the index reports, delivered to the test thread as the
+// pages get it: queued.
+class IndexRecorder : public QObject
+{
+public:
+    explicit IndexRecorder(SafetyMeasureFile05 *log)
+    {
+        connect(
+            log, &ISafetyMeasureFile::initProgress, this,
+            [this](int percent, qlonglong left) {
+                progress.append({percent, left});
+            },
+            Qt::QueuedConnection);
+        connect(
+            log, &ISafetyMeasureFile::onTotalRecordsCountReady, this,
+            [this](qlonglong value) {
+                counts.append(value);
+                m_loop.quit();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Starts the index and waits for its count; -2 when none arrives.
+    qint64 run(SafetyMeasureFile05 *log)
+    {
+        const int before = counts.size();
+        log->startIndexing();
+        QTimer::singleShot(10000, &m_loop, &QEventLoop::quit);
+        if (counts.size() == before)
+            m_loop.exec();
+        return counts.size() > before ? counts.last() : -2;
+    }
+
+    QList<QPair<int, qint64>> progress;
+    QList<qint64> counts;
+
+private:
+    QEventLoop m_loop;
+};
+
+QList<FileErrorResponse> errors(const QSignalSpy &spy)
+{
+    QList<FileErrorResponse> list;
+    for (const QList<QVariant> &arguments : spy)
+        list.append(arguments.at(0).value<FileErrorResponse>());
+    return list;
+}
+
+QStringList plainLines(const QByteArray &bytes)
+{
+    QStringList lines = QString::fromLatin1(bytes).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+MeasurementData scanRecord(qint64 timestamp, const QVector<int> &distances,
+                           const QVector<int> &intensities = {})
+{
+    MeasurementData record;
+    record.timestamp = timestamp;
+    record.logtime = QStringLiteral("t%1").arg(timestamp);
+    record.distanceRows.append(distances);
+    if (!intensities.isEmpty())
+        record.intensityRows.append(intensities);
+    return record;
+}
+
+// Reads one record from plain lines.
+MeasurementData readPlain(const QStringList &lines, bool *ok)
+{
+    QByteArray bytes = FileFixtures::encodedLines(lines, false);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    MeasurementLineSource source(&buffer, false);
+    MeasurementData record;
+    *ok = MeasurementRecordFormat::read(source, &record);
+    return record;
+}
+
+} // namespace
+
+class TestMeasurementLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tagTable();
+    void headerRoundTrip_data();
+    void headerRoundTrip();
+    void headerRead_data();
+    void headerRead();
+    void recordLines_data();
+    void recordLines();
+    void recordRead_data();
+    void recordRead();
+    void recordsWithoutResetGroupEndAtNextRecord_data();
+    void recordsWithoutResetGroupEndAtNextRecord();
+    void readingPastTheEndFails();
+    void wrongMode();
+    void openFailures();
+    void index_data();
+    void index();
+    void firstProgressFollowsRecordOffset();
+    void seekRange();
+    void scrambledOffsetsPointAtRecordStarts();
+    void damagedInputIsReadAsFarAsItGoes_data();
+    void damagedInputIsReadAsFarAsItGoes();
+    void closingWhileIndexing();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    std::unique_ptr<SafetyMeasureFile05> openLog(const QString &fileName, bool scrambled);
+    qint64 indexLog(SafetyMeasureFile05 &log);
+
+    QTemporaryDir m_dir;
+};
+
+void TestMeasurementLog::initTestCase()
+{
+    FileErrorResponse::registerMetaType();
+    QVERIFY(m_dir.isValid());
+}
+
+std::unique_ptr<SafetyMeasureFile05> TestMeasurementLog::openLog(const QString &fileName,
+                                                                 bool scrambled)
+{
+    auto log = std::make_unique<SafetyMeasureFile05>(SafetyMeasureFile05::ReadMode);
+    if (!log->open(fileName, scrambled))
+        return nullptr;
+    return log;
+}
+
+qint64 TestMeasurementLog::indexLog(SafetyMeasureFile05 &log)
+{
+    return IndexRecorder(&log).run(&log);
+}
+
+void TestMeasurementLog::tagTable()
+{
+    QCOMPARE(MeasurementTags::keys().size(), 60);
+    QCOMPARE(QSet<QString>(MeasurementTags::keys().cbegin(), MeasurementTags::keys().cend()).size(),
+             60);
+    QCOMPARE(MeasurementTags::tag(QStringLiteral("version")), QStringLiteral("[versionType]"));
+    QCOMPARE(MeasurementTags::tag(QStringLiteral("detectArea")),
+             QStringLiteral("[detectAreaOnly]"));
+    QCOMPARE(MeasurementTags::tag(QStringLiteral("contaminationStatus")),
+             QStringLiteral("[ContaminationStatus]"));
+    QCOMPARE(MeasurementTags::tag(QStringLiteral("resetRequest8")),
+             QStringLiteral("[resetRequest8]"));
+    QCOMPARE(MeasurementTags::tag(QStringLiteral("nothing")), QString());
+    QCOMPARE(MeasurementTags::headerKeys().size(), 15);
+}
+
+void TestMeasurementLog::headerRoundTrip_data()
+{
+    QTest::addColumn<bool>("scrambled");
+    QTest::newRow("scrambled") << true;
+    QTest::newRow("plain") << false;
+}
+
+void TestMeasurementLog::headerRoundTrip()
+{
+    QFETCH(bool, scrambled);
+    const QString fileName = path(QStringLiteral("header%1.dsx").arg(scrambled));
+    MeasurementInfo header = LogFixtures::sampleHeader();
+    header.version = 3;
+    header.grouping = 2;
+    {
+        SafetyMeasureFile05 writer(SafetyMeasureFile05::WriteMode);
+        QSignalSpy spy(&writer, &ISafetyProjectFile::onErrorDetected);
+        QVERIFY(writer.open(fileName, scrambled));
+        SafetySensorSettings settings(nullptr);
+        writer.writeSettings(&settings);
+        QVERIFY(writer.writeMeasurementInfo(header));
+        QVERIFY(writer.close());
+        QCOMPARE(spy.count(), 0);
+    }
+    // The header's 30 lines end the file, in order.
+    const QByteArray bytes = FileFixtures::readAll(fileName);
+    const QList<QByteArray> stored = bytes.split('\n').mid(0, bytes.count('\n'));
+    QVERIFY(stored.size() > 30);
+    const LineScrambler scrambler;
+    QStringList headerLines;
+    for (const QByteArray &line : stored.mid(stored.size() - 30))
+        headerLines << scrambler.decodeLine(line, scrambled);
+    QCOMPARE(headerLines.mid(0, 6), (QStringList{"[appVersion]", "Ver_1.0.0:Rev_244", "[model]",
+                                                 "QXR-50EC", "[serialNumber]", "S123456"}));
+    QCOMPARE(headerLines.mid(26), (QStringList{"[versionType]", "3", "[detectAreaOnly]", "1"}));
+
+    auto reader = openLog(fileName, scrambled);
+    QVERIFY(reader);
+    QSignalSpy spy(reader.get(), &ISafetyProjectFile::onErrorDetected);
+    QCOMPARE(reader->readMeasurementInfo(), header);
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestMeasurementLog::headerRead_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("errorText");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("frontStep");
+    QTest::addColumn<int>("version");
+
+    const QStringList full
+        = plainLines(MeasurementHeaderFormat::encode(LogFixtures::sampleHeader(), false));
+    QTest::newRow("complete") << full << QString() << "QXR-50EC" << 540 << 0;
+
+    QStringList optionalMissing = full.mid(0, 24);
+    QTest::newRow("grouping, version and detect-area missing")
+        << optionalMissing << QString() << "QXR-50EC" << 540 << -1;
+
+    QStringList modelMissing = full;
+    modelMissing.removeAt(2);
+    modelMissing.removeAt(2);
+    QTest::newRow("model missing")
+        << modelMissing << "[model]:Ver_1.0.0:Rev_244" << QString() << 540 << 0;
+
+    QStringList motorMissing = full;
+    motorMissing.removeAt(22);
+    motorMissing.removeAt(22);
+    QTest::newRow("last mandatory missing") << motorMissing << "[motorSpeed]:GD_Capture_mode"
+                                            << "QXR-50EC" << 540 << 0;
+
+    QStringList otherCase = full;
+    otherCase[10] = QStringLiteral("  [FRONTSTEP] ");
+    QTest::newRow("tag in upper case with blanks")
+        << otherCase << QString() << "QXR-50EC" << 540 << 0;
+
+    QStringList notNumber = full;
+    notNumber[11] = QStringLiteral("front");
+    QTest::newRow("value that is no number") << notNumber << QString() << "QXR-50EC" << 0 << 0;
+
+    QStringList emptyValue = full;
+    emptyValue[3] = QString();
+    QTest::newRow("empty value keeps the field")
+        << emptyValue << QString() << QString() << 540 << 0;
+
+    QStringList afterRecords
+        = plainLines(LogFixtures::logBytes(MeasurementInfo(), {scanRecord(1, {1000})}, false));
+    afterRecords = afterRecords.mid(30) + full;
+    QTest::newRow("header lines after a record are not header")
+        << afterRecords << "[motorSpeed]:" << QString() << 0 << -1;
+
+    QTest::newRow("empty file") << QStringList() << "[motorSpeed]:" << QString() << 0 << -1;
+}
+
+void TestMeasurementLog::headerRead()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, errorText);
+    QFETCH(QString, model);
+    QFETCH(int, frontStep);
+    QFETCH(int, version);
+
+    const QString fileName = path(QStringLiteral("headerread.dsx"));
+    QVERIFY(FileFixtures::writeAll(fileName, FileFixtures::encodedLines(lines, true)));
+    auto reader = openLog(fileName, true);
+    QVERIFY(reader);
+    QSignalSpy spy(reader.get(), &ISafetyProjectFile::onErrorDetected);
+    const MeasurementInfo info = reader->readMeasurementInfo();
+    QCOMPARE(info.model, model);
+    QCOMPARE(info.frontStep, frontStep);
+    QCOMPARE(info.version, version);
+    if (errorText.isEmpty()) {
+        QCOMPARE(spy.count(), 0);
+    } else {
+        QCOMPARE(errors(spy), QList<FileErrorResponse>{FileErrorResponse(errorText, 2)});
+        QCOMPARE(reader->errorText(), errorText);
+    }
+}
+
+void TestMeasurementLog::recordLines_data()
+{
+    QTest::addColumn<MeasurementData>("record");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList head = {"[timestamp]", "4294967295", "[logtime]",
+                              "t4294967295", "[scan]",     "1520|310;1518|305;1530|290"};
+    const QStringList status
+        = {"[operationMode]",   "1",  "[areaNumber]",    "3", "[errorStatus]",         "1",
+           "[lastErrorNumber]", "70", "[lockoutStatus]", "0", "[encoderSpeed]",        "-12",
+           "[patternNumber]",   "-1", "[laserOff]",      "0", "[ContaminationStatus]", "1"};
+    MeasurementData record = scanRecord(Q_INT64_C(4294967295), {1520, 1518, 1530}, {310, 305, 290});
+    record.status.operationMode = 1;
+    record.status.areaNumber = 3;
+    record.status.errorStatus = true;
+    record.status.lastErrorNumber = 70;
+    record.status.encoderSpeed = -12;
+    record.status.contaminationStatus = true;
+    QTest::newRow("incomplete lists are left out") << record << head + status;
+
+    MeasurementData complete = record;
+    complete.status.ossdStatus = {true, false, true, false, true, true, true, true};
+    complete.status.warningStatus = {false, true, false, true, true, true, true};
+    complete.status.mutingState = QVector<bool>(8, true).toList();
+    complete.status.resetRequest = {false, false, false, false, true, true, true, true};
+    QTest::newRow("complete lists carry their first entries")
+        << complete
+        << head + status
+               + QStringList{
+                   "[ossd1Status]",      "1", "[ossd2Status]",      "0", "[ossd3Status]",      "1",
+                   "[ossd4Status]",      "0", "[ossd5Status]",      "1", "[warning1Status]",   "0",
+                   "[warning2Status]",   "1", "[warning3Status]",   "0", "[warning4Status]",   "1",
+                   "[mutingStateOssd1]", "1", "[mutingStateOssd2]", "1", "[mutingStateOssd3]", "1",
+                   "[mutingStateOssd4]", "1", "[mutingStateOssd5]", "1", "[resetRequest1]",    "0",
+                   "[resetRequest2]",    "0", "[resetRequest3]",    "0", "[resetRequest4]",    "0",
+                   "[resetRequest5]",    "1"};
+
+    MeasurementData sevenOssd = record;
+    sevenOssd.status.ossdStatus = QVector<bool>(7, true).toList();
+    sevenOssd.status.operationMode = 2;
+    QStringList otherMode = head + status;
+    otherMode[7] = QStringLiteral("0");
+    QTest::newRow("seven OSSD states and mode 2") << sevenOssd << otherMode;
+
+    MeasurementData plain = scanRecord(5, {1520, 1518, 1530});
+    QStringList plainExpected = {"[timestamp]", "5", "[logtime]", "t5", "[scan]", "1520;1518;1530"};
+    plainExpected += QStringList{
+        "[operationMode]",   "0",  "[areaNumber]",    "0", "[errorStatus]",         "0",
+        "[lastErrorNumber]", "0",  "[lockoutStatus]", "0", "[encoderSpeed]",        "0",
+        "[patternNumber]",   "-1", "[laserOff]",      "0", "[ContaminationStatus]", "0"};
+    QTest::newRow("scan without intensities") << plain << plainExpected;
+
+    MeasurementData shortIntensities = scanRecord(6, {10, 20, 30}, {7});
+    shortIntensities.logtime = QStringLiteral("two\nlines");
+    QStringList shortExpected = plainExpected;
+    shortExpected[1] = QStringLiteral("6");
+    shortExpected[3] = QStringLiteral("two lines");
+    shortExpected[5] = QStringLiteral("10|7;20|0;30|0");
+    QTest::newRow("missing intensities as 0, text on one line")
+        << shortIntensities << shortExpected;
+}
+
+void TestMeasurementLog::recordLines()
+{
+    QFETCH(MeasurementData, record);
+    QFETCH(QStringList, expected);
+    QCOMPARE(plainLines(MeasurementRecordFormat::encode(record, false)), expected);
+    // Scrambled, each line is the scrambled form of the plain one.
+    const QByteArray scrambled = MeasurementRecordFormat::encode(record, true);
+    QCOMPARE(scrambled, FileFixtures::encodedLines(expected, true));
+}
+
+void TestMeasurementLog::recordRead_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<qint64>("timestamp");
+    QTest::addColumn<QList<QVector<int>>>("distances");
+    QTest::addColumn<QList<QVector<int>>>("intensities");
+
+    const QStringList start = {"[timestamp]", "4294967295", "[logtime]", "now"};
+    using Rows = QList<QVector<int>>;
+    QTest::newRow("distances with intensities")
+        << start + QStringList{"[scan]", "1520|310;1518|305;1530|290"} << true
+        << Q_INT64_C(4294967295) << Rows{{1520, 1518, 1530}} << Rows{{310, 305, 290}};
+    QTest::newRow("distances only") << start + QStringList{"[scan]", "1520;1518;1530"} << true
+                                    << Q_INT64_C(4294967295) << Rows{{1520, 1518, 1530}} << Rows();
+    QTest::newRow("a number and a bar give nothing")
+        << start + QStringList{"[scan]", "1520|;1518|305;;|7;9"} << true << Q_INT64_C(4294967295)
+        << Rows{{1518, 9}} << Rows{{305}};
+    QTest::newRow("values that are no numbers read as 0")
+        << start + QStringList{"[scan]", "x|y;12a;99999999999;-4"} << true << Q_INT64_C(4294967295)
+        << Rows{{0, 0, 0, -4}} << Rows{{0}};
+    QTest::newRow("two scan lines give two rows")
+        << start + QStringList{"[scan]", "1;2", "[scan]", "3|4"} << true << Q_INT64_C(4294967295)
+        << Rows{{1, 2}, {3}} << Rows{{4}};
+    QTest::newRow("a record tag in another case is skipped")
+        << QStringList{"[Timestamp]", "9", "[logtime]", "now", "[scan]", "1"} << false
+        << Q_INT64_C(0) << Rows{{1}} << Rows();
+    QTest::newRow("tags match by prefix")
+        << QStringList{"[timestamp]x", "12", "[logtime] ", "now", "[scan]!", "1"} << true
+        << Q_INT64_C(12) << Rows{{1}} << Rows();
+    QTest::newRow("empty scan fails")
+        << start + QStringList{"[scan]", ""} << false << Q_INT64_C(4294967295) << Rows() << Rows();
+    QTest::newRow("empty time stamp fails")
+        << QStringList{"[timestamp]", "", "[logtime]", "now", "[scan]", "1"} << false
+        << Q_INT64_C(0) << Rows() << Rows();
+    QTest::newRow("time stamp that is no number")
+        << QStringList{"[timestamp]", "later", "[logtime]", "now", "[scan]", "1"} << true
+        << Q_INT64_C(0) << Rows{{1}} << Rows();
+    QTest::newRow("missing log time fails") << QStringList{"[timestamp]", "3", "[scan]", "1"}
+                                            << false << Q_INT64_C(3) << Rows{{1}} << Rows();
+    QTest::newRow("truncated before its value")
+        << start + QStringList{"[scan]"} << false << Q_INT64_C(4294967295) << Rows() << Rows();
+    QTest::newRow("two empty lines end the read")
+        << start + QStringList{"", "", "[scan]", "1"} << false << Q_INT64_C(4294967295) << Rows()
+        << Rows();
+    QTest::newRow("nothing") << QStringList() << false << Q_INT64_C(0) << Rows() << Rows();
+}
+
+void TestMeasurementLog::recordRead()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, ok);
+    QFETCH(qint64, timestamp);
+    QFETCH(QList<QVector<int>>, distances);
+    QFETCH(QList<QVector<int>>, intensities);
+    bool read = false;
+    const MeasurementData record = readPlain(lines, &read);
+    QCOMPARE(read, ok);
+    QCOMPARE(record.timestamp, timestamp);
+    QCOMPARE(record.distanceRows, distances);
+    QCOMPARE(record.intensityRows, intensities);
+}
+
+void TestMeasurementLog::recordsWithoutResetGroupEndAtNextRecord_data()
+{
+    QTest::addColumn<bool>("scrambled");
+    QTest::newRow("scrambled") << true;
+    QTest::newRow("plain") << false;
+}
+
+void TestMeasurementLog::recordsWithoutResetGroupEndAtNextRecord()
+{
+    QFETCH(bool, scrambled);
+    QVector<MeasurementData> records;
+    for (int i = 0; i < 6; ++i) {
+        MeasurementData record = LogFixtures::variedRecord(i);
+        record.status.resetRequest.clear();
+        // Only the first records lack the muting group too.
+        if (i < 3)
+            record.status.mutingState.clear();
+        records.append(record);
+    }
+    const QString fileName = path(QStringLiteral("noreset%1.dsx").arg(scrambled));
+    QVERIFY(FileFixtures::writeAll(
+        fileName, LogFixtures::logBytes(LogFixtures::sampleHeader(), records, scrambled)));
+
+    auto log = openLog(fileName, scrambled);
+    QVERIFY(log);
+    QCOMPARE(indexLog(*log), qint64(records.size()));
+    QSignalSpy spy(log.get(), &ISafetyProjectFile::onErrorDetected);
+    QVERIFY(log->seek(0));
+    for (int i = 0; i < records.size(); ++i) {
+        const QString difference = LogFixtures::difference(LogFixtures::asRead(records.at(i)),
+                                                           log->readMeasurementData());
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("record %1: %2").arg(i).arg(difference)));
+    }
+    for (int i : {4, 0, 5, 2, 3, 1}) {
+        QVERIFY(log->seek(i));
+        const QString difference = LogFixtures::difference(LogFixtures::asRead(records.at(i)),
+                                                           log->readMeasurementData());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestMeasurementLog::readingPastTheEndFails()
+{
+    const QString fileName = path(QStringLiteral("end.dsx"));
+    QVERIFY(FileFixtures::writeAll(
+        fileName,
+        LogFixtures::logBytes(LogFixtures::sampleHeader(), {LogFixtures::variedRecord(1)}, true)));
+    auto log = openLog(fileName, true);
+    QVERIFY(log);
+    QCOMPARE(indexLog(*log), qint64(1));
+    QVERIFY(log->seek(0));
+    QSignalSpy spy(log.get(), &ISafetyProjectFile::onErrorDetected);
+    QCOMPARE(log->readMeasurementData().timestamp, LogFixtures::variedRecord(1).timestamp);
+    QCOMPARE(spy.count(), 0);
+    const MeasurementData past = log->readMeasurementData();
+    QVERIFY(past.distanceRows.isEmpty());
+    QCOMPARE(errors(spy),
+             QList<FileErrorResponse>{FileErrorResponse(QStringLiteral("MeasurementData"), 2)});
+}
+
+void TestMeasurementLog::wrongMode()
+{
+    const QString fileName = path(QStringLiteral("mode.dsx"));
+    QVERIFY(FileFixtures::writeAll(fileName,
+                                   LogFixtures::logBytes(LogFixtures::sampleHeader(), {}, true)));
+    const QByteArray before = FileFixtures::readAll(fileName);
+    auto reader = openLog(fileName, true);
+    QVERIFY(reader);
+    QSignalSpy readerInvalid(reader.get(), &ISafetyProjectFile::onNotValidMode);
+    QVERIFY(!reader->writeMeasurementInfo(LogFixtures::sampleHeader()));
+    QVERIFY(!reader->writeMeasurementData(LogFixtures::variedRecord(1)));
+    QCOMPARE(readerInvalid.count(), 2);
+    QVERIFY(reader->close());
+    QCOMPARE(FileFixtures::readAll(fileName), before);
+
+    SafetyMeasureFile05 writer(SafetyMeasureFile05::WriteMode);
+    QSignalSpy writerInvalid(&writer, &ISafetyProjectFile::onNotValidMode);
+    QVERIFY(writer.open(path(QStringLiteral("mode2.dsx")), true));
+    QCOMPARE(writer.readMeasurementInfo(), MeasurementInfo());
+    QVERIFY(writer.readMeasurementData().distanceRows.isEmpty());
+    QCOMPARE(writerInvalid.count(), 2);
+}
+
+void TestMeasurementLog::openFailures()
+{
+    SafetyMeasureFile05 reader(SafetyMeasureFile05::ReadMode);
+    QSignalSpy spy(&reader, &ISafetyProjectFile::onErrorDetected);
+    QVERIFY(!reader.open(path(QStringLiteral("missing.dsx")), true));
+    QVERIFY(!reader.isOpen());
+
+    const QString existing = path(QStringLiteral("open.dsx"));
+    QVERIFY(FileFixtures::writeAll(existing, QByteArray()));
+    QVERIFY(reader.open(existing, true));
+    QVERIFY(!reader.open(existing, true));
+    QVERIFY(reader.isOpen());
+    QCOMPARE(errors(spy), (QList<FileErrorResponse>{FileErrorResponse(QString(), 6),
+                                                    FileErrorResponse(QString(), 6)}));
+
+    SafetyMeasureFile05 writer(SafetyMeasureFile05::WriteMode);
+    QSignalSpy writerSpy(&writer, &ISafetyProjectFile::onErrorDetected);
+    QVERIFY(!writer.open(path(QStringLiteral("no/folder/x.dsx")), true));
+    QCOMPARE(errors(writerSpy), QList<FileErrorResponse>{FileErrorResponse(QString(), 6)});
+    QVERIFY(!writer.writeMeasurementInfo(LogFixtures::sampleHeader()));
+    QCOMPARE(errors(writerSpy).last(), FileErrorResponse(QStringLiteral("MeasurementInfo"), 1));
+}
+
+void TestMeasurementLog::index_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QList<int>>("progress");
+
+    QTest::newRow("empty file") << QByteArray() << qint64(0) << QList<int>{100};
+    QTest::newRow("header without records")
+        << FileFixtures::encodedLines({"[General]", "Sensor Name=X"}, true)
+               + LogFixtures::logBytes(LogFixtures::sampleHeader(), {}, true)
+        << qint64(0) << QList<int>{100};
+    QVector<MeasurementData> three;
+    for (int i = 0; i < 3; ++i)
+        three.append(LogFixtures::variedRecord(i));
+    QTest::newRow("three records")
+        << LogFixtures::logBytes(LogFixtures::sampleHeader(), three, true) << qint64(3)
+        << QList<int>{1, 33, 67, 100};
+}
+
+void TestMeasurementLog::index()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, count);
+    QFETCH(QList<int>, progress);
+    const QString fileName = path(QStringLiteral("index.dsx"));
+    QVERIFY(FileFixtures::writeAll(fileName, content));
+    auto log = openLog(fileName, true);
+    QVERIFY(log);
+    IndexRecorder recorder(log.get());
+    QCOMPARE(recorder.run(log.get()), count);
+    QCOMPARE(log->recordCount(), count);
+    QList<int> reported;
+    for (const auto &report : recorder.progress)
+        reported.append(report.first);
+    // The record percentages depend on the header's share of the file; the
+    // steps and the end do not.
+    QCOMPARE(reported.size(), progress.size());
+    QCOMPARE(reported.last(), 100);
+    QCOMPARE(recorder.progress.last().second, qint64(-1));
+    if (count > 0)
+        QVERIFY(reported.first() >= 1 && reported.first() < reported.at(1));
+}
+
+void TestMeasurementLog::firstProgressFollowsRecordOffset()
+{
+    const QByteArray record = MeasurementRecordFormat::encode(LogFixtures::variedRecord(3), true);
+    // A filler line that makes the record start at 40.5 % of the file.
+    const int fillerSize = static_cast<int>(record.size() * 0.405 / 0.595);
+    QByteArray content(fillerSize - 1, 'f');
+    content.append('\n');
+    content.append(record);
+    const QString fileName = path(QStringLiteral("forty.dsx"));
+    QVERIFY(FileFixtures::writeAll(fileName, content));
+    auto log = openLog(fileName, true);
+    QVERIFY(log);
+    IndexRecorder recorder(log.get());
+    QCOMPARE(recorder.run(log.get()), qint64(1));
+    QCOMPARE(recorder.progress.first().first, 41);
+    QVERIFY(recorder.progress.first().second >= 0);
+}
+
+void TestMeasurementLog::seekRange()
+{
+    QVector<MeasurementData> records;
+    for (int i = 0; i < 4; ++i)
+        records.append(LogFixtures::variedRecord(i));
+    const QString fileName = path(QStringLiteral("seek.dsx"));
+    QVERIFY(FileFixtures::writeAll(
+        fileName, LogFixtures::logBytes(LogFixtures::sampleHeader(), records, true)));
+    auto log = openLog(fileName, true);
+    QVERIFY(log);
+    QSignalSpy positions(log.get(), &ISafetyMeasureFile::onStartPositionChanged);
+    QVERIFY(!log->seek(0));
+    QCOMPARE(indexLog(*log), qint64(4));
+    QVERIFY(log->seek(3));
+    QCOMPARE(log->readMeasurementData().timestamp, records.at(3).timestamp);
+    QVERIFY(log->seek(1));
+    QVERIFY(!log->seek(4));
+    QVERIFY(!log->seek(-1));
+    QList<qint64> reported;
+    for (const QList<QVariant> &arguments : positions)
+        reported.append(arguments.at(0).toLongLong());
+    QCOMPARE(reported, (QList<qint64>{-1, 3, 1, -1, -1}));
+    // A seek out of range leaves the position: the next read is record 1.
+    QCOMPARE(log->readMeasurementData().timestamp, records.at(1).timestamp);
+}
+
+void TestMeasurementLog::scrambledOffsetsPointAtRecordStarts()
+{
+    QVector<MeasurementData> records;
+    for (int i = 0; i < 5; ++i)
+        records.append(LogFixtures::variedRecord(i * 7 + 1));
+    const QByteArray content = FileFixtures::encodedLines({"[General]", "[FRAM]", ""}, true)
+                               + LogFixtures::logBytes(LogFixtures::sampleHeader(), records, true);
+    const QString fileName = path(QStringLiteral("offsets.dsx"));
+    QVERIFY(FileFixtures::writeAll(fileName, content));
+    auto log = openLog(fileName, true);
+    QVERIFY(log);
+    QCOMPARE(indexLog(*log), qint64(5));
+    const QByteArray scrambledTag = LineScrambler().scrambleBytes("[timestamp]") + '\n';
+    int from = 0;
+    for (int i = 0; i < records.size(); ++i) {
+        const int offset = content.indexOf(scrambledTag, from);
+        QVERIFY(offset > 0);
+        from = offset + 1;
+        QVERIFY(log->seek(i));
+        QCOMPARE(log->readMeasurementData().timestamp, records.at(i).timestamp);
+    }
+    QCOMPARE(content.indexOf(scrambledTag, from), -1);
+}
+
+void TestMeasurementLog::damagedInputIsReadAsFarAsItGoes_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QList<bool>>("reads");
+
+    const QByteArray header = LogFixtures::logBytes(LogFixtures::sampleHeader(), {}, true);
+    const QByteArray one = MeasurementRecordFormat::encode(LogFixtures::variedRecord(1), true);
+    const QByteArray two = MeasurementRecordFormat::encode(LogFixtures::variedRecord(2), true);
+    QByteArray garbage(4096, Qt::Uninitialized);
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>((i * 131 + 7) % 256);
+
+    QTest::newRow("binary garbage") << garbage << qint64(0) << QList<bool>{false};
+    QTest::newRow("garbage between records")
+        << header + one + garbage + '\n' + two << qint64(2) << QList<bool>{true, true};
+    const int twoScan = two.indexOf(LineScrambler().scrambleBytes("[scan]"));
+    QTest::newRow("truncated record")
+        << header + one + two.left(twoScan) << qint64(2) << QList<bool>{true, false, false};
+    QTest::newRow("odd-length and non-hex lines")
+        << header + one.left(one.indexOf('\n') + 1) + "abc\nzz\n" + two << qint64(2)
+        << QList<bool>{false, true};
+    const QByteArray overlong = LineScrambler().scrambleBytes("[scan]") + '\n'
+                                + QByteArray(MeasurementLineSource::maxLineLength + 10, 'a') + '\n';
+    QByteArray longScan = one;
+    const int scanTag = longScan.indexOf(LineScrambler().scrambleBytes("[scan]"));
+    const int scanEnd = longScan.indexOf('\n', longScan.indexOf('\n', scanTag) + 1);
+    longScan.replace(scanTag, scanEnd + 1 - scanTag, overlong);
+    QTest::newRow("over-long scan line fails its record")
+        << header + longScan + two << qint64(2) << QList<bool>{false, true, false};
+    QTest::newRow("header only") << header << qint64(0) << QList<bool>{false};
+    QTest::newRow("no line end at the end")
+        << header + one.left(one.size() - 1) << qint64(1) << QList<bool>{true, false};
+}
+
+void TestMeasurementLog::damagedInputIsReadAsFarAsItGoes()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, count);
+    QFETCH(QList<bool>, reads);
+    const QString fileName = path(QStringLiteral("damaged.dsx"));
+    QVERIFY(FileFixtures::writeAll(fileName, content));
+    auto log = openLog(fileName, true);
+    QVERIFY(log);
+    log->readMeasurementInfo();
+    QCOMPARE(indexLog(*log), count);
+    log->seek(0);
+    QSignalSpy spy(log.get(), &ISafetyProjectFile::onErrorDetected);
+    QList<bool> results;
+    for (int i = 0; i < reads.size(); ++i) {
+        const int before = spy.count();
+        log->readMeasurementData();
+        results.append(spy.count() == before);
+    }
+    QCOMPARE(results, reads);
+}
+
+void TestMeasurementLog::closingWhileIndexing()
+{
+    // A log large enough that the index is still running when it is closed.
+    QByteArray content = LogFixtures::logBytes(LogFixtures::sampleHeader(), {}, true);
+    const QByteArray record = MeasurementRecordFormat::encode(LogFixtures::variedRecord(2), true);
+    while (content.size() < 64 * 1024 * 1024)
+        content.append(record);
+    const QString fileName = path(QStringLiteral("large.dsx"));
+    QVERIFY(FileFixtures::writeAll(fileName, content));
+    for (int round = 0; round < 3; ++round) {
+        auto log = openLog(fileName, true);
+        QVERIFY(log);
+        IndexRecorder recorder(log.get());
+        log->startIndexing();
+        QVERIFY(log->isIndexing());
+        if (round == 0) {
+            QVERIFY(log->close());
+            QVERIFY(!log->isIndexing());
+            QCOMPARE(log->recordCount(), qint64(0));
+            QVERIFY(!log->seek(0));
+        } else if (round == 1) {
+            // Reading while the index runs is serialised, not racing.
+            QVERIFY(!log->seek(0));
+            log->readMeasurementData();
+            log->startIndexing();
+        }
+        // Round 2 and the rest: destroyed while (or after) indexing.
+        log.reset();
+        QCoreApplication::processEvents();
+        QCOMPARE(recorder.counts.size(), 0);
+    }
+    QFile::remove(fileName);
+}
+
+QTEST_GUILESS_MAIN(TestMeasurementLog)
+#include "tst_measurementlog.moc"
