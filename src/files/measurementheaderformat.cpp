@@ -3,6 +3,8 @@
 #include "measurementlinesource.h"
 #include "measurementtags.h"
 
+#include <QSet>
+
 namespace {
 
 // The header fields in header order, as text for writing and back.
@@ -128,4 +130,26 @@ MeasurementHeaderFormat::Reading MeasurementHeaderFormat::read(MeasurementLineSo
             setField(&reading.info, i, lastValue);
     }
     return reading;
+}
+
+qint64 MeasurementHeaderFormat::sectionsEnd(MeasurementLineSource &source)
+{
+    static const QSet<QString> tags = [] {
+        QSet<QString> lowered;
+        for (const QString &key : MeasurementTags::headerKeys())
+            lowered.insert(MeasurementTags::tag(key).toLower());
+        return lowered;
+    }();
+    if (!source.rewind())
+        return -1;
+    QByteArray line;
+    while (!source.atEnd()) {
+        const qint64 position = source.pos();
+        if (source.nextStartsRecord())
+            return position;
+        if (source.readLine(&line) == MeasurementLineSource::LineRead
+            && tags.contains(QString::fromLatin1(line).trimmed().toLower()))
+            return position;
+    }
+    return -1;
 }

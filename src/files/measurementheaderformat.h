@@ -32,6 +32,10 @@ public:
     // value, or an optional field that is missing, keeps its value in
     // `previous`.
     static Reading read(MeasurementLineSource &source, const MeasurementInfo &previous);
+
+    // Where the configuration sections before the header end: the position
+    // of the first header tag line or record; -1 when there is neither.
+    static qint64 sectionsEnd(MeasurementLineSource &source);
 };
 
 #endif // MEASUREMENTHEADERFORMAT_H

@@ -90,3 +90,8 @@ bool MeasurementLineSource::rewind()
 {
     return m_device && m_device->isOpen() && m_device->seek(0);
 }
+
+qint64 MeasurementLineSource::pos() const
+{
+    return m_device && m_device->isOpen() ? m_device->pos() : -1;
+}

@@ -27,6 +27,7 @@ public:
     // Whether the next line starts a record; reads nothing.
     bool nextStartsRecord() const;
     bool rewind();
+    qint64 pos() const;
 
 private:
     Status readRawLine();

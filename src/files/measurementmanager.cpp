@@ -28,6 +28,7 @@ MeasurementManager::MeasurementManager(QObject *parent)
             &MeasurementManager::measFileErrorDetected);
     connect(&m_reader, &ISafetyMeasureFile::initProgress, this, &MeasurementManager::loadProgress);
     connect(&m_reader, &ISafetyMeasureFile::onTotalRecordsCountReady, this, [this] {
+        m_countArrived = true;
         if (m_indexLoop)
             m_indexLoop->quit();
     });
@@ -123,6 +124,7 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     if (!alive)
         return false;
 
+    m_countArrived = false;
     m_reader.startIndexing();
     if (!waitForIndex())
         return false;
@@ -134,12 +136,14 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
 
 bool MeasurementManager::waitForIndex()
 {
-    // The loop ends when the index is complete, the reader is closed or the
-    // manager is destroyed; a late count of an earlier index only wakes it.
+    // The loop ends when the index is complete and its count (the last of
+    // its reports) has arrived, when the reader is closed or when the manager
+    // is destroyed. The total is taken from the reader, so a late count of an
+    // earlier index cannot stand for this one.
     const QPointer<MeasurementManager> alive(this);
     QEventLoop loop;
     m_indexLoop = &loop;
-    while (alive && m_reader.isIndexing())
+    while (alive && m_reader.isOpen() && (m_reader.isIndexing() || !m_countArrived))
         loop.exec();
     if (!alive)
         return false;

@@ -112,6 +112,7 @@ private:
     std::atomic<qint64> m_recordsWritten{0};
 
     QEventLoop *m_indexLoop = nullptr;
+    bool m_countArrived = false;
 };
 
 #endif // MEASUREMENTMANAGER_H

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QMutexLocker>
+#include <QSaveFile>
 #include <QtConcurrent>
 
 using SafetyData::SafetySensorSettings;
@@ -69,6 +70,12 @@ QIODevice *SafetyMeasureFile05::openDevice(const QString &fileName, bool scrambl
         m_writer = std::make_unique<SectionWriter>(device, scrambled, false);
     else
         m_lines = std::make_unique<MeasurementLineSource>(device, scrambled);
+    if (m_mode == ReadMode) {
+        // Section lookups end at the header: a missing section must not
+        // send them through every record.
+        m_project->setSectionsEnd(MeasurementHeaderFormat::sectionsEnd(*m_lines));
+        m_device->reset();
+    }
     return device;
 }
 
@@ -171,7 +178,7 @@ bool SafetyMeasureFile05::writeMeasurementInfo(const MeasurementInfo &info)
     const bool written
         = m_writer && m_writer->writeRaw(MeasurementHeaderFormat::encode(info, m_scrambled));
     if (!written)
-        reportError(infoText, FileErrorResponse::WriteError);
+        writeFailed(infoText);
     return written;
 }
 
@@ -185,7 +192,7 @@ bool SafetyMeasureFile05::writeMeasurementData(const MeasurementData &record)
     const bool written
         = m_writer && m_writer->writeRaw(MeasurementRecordFormat::encode(record, m_scrambled));
     if (!written)
-        reportError(dataText, FileErrorResponse::WriteError);
+        writeFailed(dataText);
     return written;
 }
 
@@ -228,6 +235,15 @@ MeasurementData SafetyMeasureFile05::readMeasurementData()
 void SafetyMeasureFile05::setPasswordWritten(bool written)
 {
     m_project->setPasswordWritten(written);
+}
+
+void SafetyMeasureFile05::writeFailed(const QString &text)
+{
+    // A recording with a gap is not committed: its close fails and the
+    // previous file stays.
+    if (auto *saveFile = qobject_cast<QSaveFile *>(m_device))
+        saveFile->cancelWriting();
+    reportError(text, FileErrorResponse::WriteError);
 }
 
 void SafetyMeasureFile05::reportError(const QString &text, int type)

@@ -65,6 +65,7 @@ public:
 private:
     void stopIndexing();
     void runIndex(const QString &fileName, bool scrambled);
+    void writeFailed(const QString &text);
     void reportError(const QString &text, int type);
 
     int m_mode;

@@ -89,6 +89,12 @@ bool SafetyProjectFile05::close()
     return m_file.close();
 }
 
+void SafetyProjectFile05::setSectionsEnd(qint64 position)
+{
+    if (SectionReader *reader = m_file.reader())
+        reader->setEnd(position);
+}
+
 void SafetyProjectFile05::reportWriteError()
 {
     m_file.reportError(FileErrorResponse::WriteError);

@@ -34,6 +34,10 @@ public:
 
     bool isValid() const { return m_file.isValid(); }
 
+    // Read mode: where the sections end when other content follows them;
+    // nothing from there on is searched. Set after each open.
+    void setSectionsEnd(qint64 position);
+
 private:
     void reportWriteError();
 

@@ -10,10 +10,10 @@ SectionReader::SectionReader(QIODevice *device, bool scrambled, const LineScramb
 
 bool SectionReader::findSection(const QString &header)
 {
-    if (!m_device || !m_device->seek(0) || m_device->atEnd())
+    if (!m_device || !m_device->seek(0) || atEnd())
         return false;
     const QString wanted = header.toLower();
-    while (!m_device->atEnd()) {
+    while (!atEnd()) {
         if (readDecodedLine().trimmed().toLower() == wanted)
             return true;
     }
@@ -85,7 +85,7 @@ QString SectionReader::nextLine()
 
 bool SectionReader::atEnd() const
 {
-    return !m_device || m_device->atEnd();
+    return !m_device || m_device->atEnd() || (m_end >= 0 && m_device->pos() >= m_end);
 }
 
 bool SectionReader::splitKeyValue(const QString &line, QString *key, QString *value)

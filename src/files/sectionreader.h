@@ -38,7 +38,12 @@ public:
     QString readDecodedLine();
     // An empty text at the end of the device, otherwise readDecodedLine.
     QString nextLine();
+    // True at the end of the device or of the sections (see setEnd).
     bool atEnd() const;
+    // Where the sections end, when other content follows them (a
+    // measurement log's records): nothing from there on is searched or read.
+    // -1: at the end of the device.
+    void setEnd(qint64 position) { m_end = position; }
 
     // A key line split at "=" with empty parts dropped: false when fewer than
     // two parts remain; the value ends at a second "=".
@@ -52,6 +57,7 @@ private:
     QIODevice *m_device;
     bool m_scrambled;
     LineScrambler m_scrambler;
+    qint64 m_end = -1;
 };
 
 #endif // SECTIONREADER_H

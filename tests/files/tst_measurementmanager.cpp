@@ -1,0 +1,517 @@
+#include "fileerrorresponse.h"
+#include "generalsetting.h"
+#include "linescrambler.h"
+#include "measurementmanager.h"
+#include "measurementrecordformat.h"
+#include "measurementresponse.h"
+#include "safetysensorsettings.h"
+#include "sensingsetting.h"
+#include "support_files.h"
+#include "support_measurementlogs.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <sys/resource.h>
+#include <thread>
+
+using SafetyData::SafetyOperatingStatus;
+using SafetyData::SafetySensorSettings;
+
+namespace {
+
+QList<FileErrorResponse> errors(const QSignalSpy &spy)
+{
+    QList<FileErrorResponse> list;
+    for (const QList<QVariant> &arguments : spy)
+        list.append(arguments.at(0).value<FileErrorResponse>());
+    return list;
+}
+
+// Simple records whose every field names the record: time stamp 1000 + i,
+// log time "r<i>", scan scanOf(i).
+MeasurementData namedRecord(int index)
+{
+    MeasurementData record;
+    record.distanceRows.append(LogFixtures::scanOf(index));
+    record.timestamp = 1000 + index;
+    record.status.timestamp = record.timestamp;
+    record.logtime = QStringLiteral("r%1").arg(index);
+    return record;
+}
+
+// Lowers the file size limit of the process for as long as it lives, so
+// that writes beyond it fail as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_previous{};
+    bool m_set = false;
+};
+
+} // namespace
+
+class TestMeasurementManager : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void noteAreasChanged()
+    {
+        if (m_order)
+            *m_order << QStringLiteral("areas");
+    }
+
+private slots:
+    void initTestCase();
+    void roundTripOfAThousandRecords();
+    void writeRecordCounts();
+    void replayHandsOutConfigurationInOrder();
+    void recordedGeometryIsReplayed_data();
+    void recordedGeometryIsReplayed();
+    void passwordNeverEntersALog();
+    void logWithoutRecords();
+    void seekAndKinds();
+    void playerReadsWhileGuiSeeks();
+    void closingOrDestroyingWhileIndexing_data();
+    void closingOrDestroyingWhileIndexing();
+    void recordingIntoMissingFolder();
+    void failedWriteIsReported();
+    void logIsReplacedOnlyByAClosedRecording();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    bool record(const QString &fileName, const QVector<MeasurementData> &records,
+                MeasurementManager *manager = nullptr);
+
+    QTemporaryDir m_dir;
+    QStringList *m_order = nullptr;
+};
+
+void TestMeasurementManager::initTestCase()
+{
+    FileErrorResponse::registerMetaType();
+    QVERIFY(m_dir.isValid());
+}
+
+bool TestMeasurementManager::record(const QString &fileName,
+                                    const QVector<MeasurementData> &records,
+                                    MeasurementManager *manager)
+{
+    MeasurementManager own;
+    MeasurementManager *recorder = manager ? manager : &own;
+    if (!recorder->startRecording(fileName, true))
+        return false;
+    for (const MeasurementData &record : records)
+        recorder->writeRecord(LogFixtures::liveDataOf(record));
+    return recorder->close(MeasurementManager::RecordFile);
+}
+
+void TestMeasurementManager::roundTripOfAThousandRecords()
+{
+    QVector<MeasurementData> records;
+    for (int i = 0; i < 1000; ++i)
+        records.append(LogFixtures::variedRecord(i));
+    const QString fileName = path(QStringLiteral("thousand.dsx"));
+    {
+        MeasurementManager recorder;
+        QSignalSpy spy(&recorder, &MeasurementManager::measFileErrorDetected);
+        QVERIFY(recorder.startRecording(fileName, true));
+        for (int i = 0; i < records.size(); ++i)
+            QCOMPARE(recorder.writeRecord(LogFixtures::liveDataOf(records.at(i))), i + 1);
+        QCOMPARE(recorder.currentIndex(), 1000);
+        QVERIFY(recorder.close(MeasurementManager::RecordFile));
+        QCOMPARE(spy.count(), 0);
+    }
+
+    MeasurementManager player;
+    QSignalSpy spy(&player, &MeasurementManager::measFileErrorDetected);
+    QVERIFY(player.openForReplay(fileName, true));
+    QCOMPARE(player.totalRecordCount(), 1000);
+    QCOMPARE(player.startPosition(), 0);
+    for (int i = 0; i < records.size(); ++i) {
+        MeasurementResponse response;
+        SafetyOperatingStatus status;
+        QCOMPARE(player.readNextRecord(response, status), i);
+        MeasurementData replayed;
+        replayed.distanceRows.append(response.ranges);
+        if (!response.intensities.isEmpty())
+            replayed.intensityRows.append(response.intensities);
+        replayed.timestamp = response.timeValue;
+        replayed.logtime = response.logTime;
+        replayed.status = status;
+        const QString difference
+            = LogFixtures::difference(LogFixtures::asRead(records.at(i)), replayed);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("record %1: %2").arg(i).arg(difference)));
+    }
+    QCOMPARE(spy.count(), 0);
+    MeasurementResponse response;
+    SafetyOperatingStatus status;
+    QCOMPARE(player.readNextRecord(response, status), -1);
+    QVERIFY(response.ranges.isEmpty());
+    QTRY_COMPARE(errors(spy),
+                 QList<FileErrorResponse>{FileErrorResponse(QStringLiteral("MeasurementData"), 2)});
+}
+
+void TestMeasurementManager::writeRecordCounts()
+{
+    MeasurementManager manager;
+    const SafetyLogData noScan;
+    QCOMPARE(manager.writeRecord(noScan), 0);
+    QCOMPARE(manager.writeRecord(LogFixtures::liveDataOf(namedRecord(1))), -1);
+    QVERIFY(manager.startRecording(path(QStringLiteral("two.dsx")), true));
+    QCOMPARE(manager.writeRecord(noScan), 0);
+    QCOMPARE(manager.writeRecord(LogFixtures::liveDataOf(namedRecord(1))), 1);
+    QCOMPARE(manager.writeRecord(LogFixtures::liveDataOf(namedRecord(2))), 2);
+    QCOMPARE(manager.currentIndex(), 2);
+    QVERIFY(manager.isOpen(MeasurementManager::RecordFile));
+    QVERIFY(manager.close(MeasurementManager::RecordFile));
+    QVERIFY(!manager.isOpen(MeasurementManager::RecordFile));
+    QCOMPARE(manager.currentIndex(), 2);
+    QCOMPARE(manager.writeRecord(LogFixtures::liveDataOf(namedRecord(3))), -1);
+
+    MeasurementManager player;
+    QVERIFY(player.openForReplay(path(QStringLiteral("two.dsx")), true));
+    QCOMPARE(player.totalRecordCount(), 2);
+}
+
+void TestMeasurementManager::replayHandsOutConfigurationInOrder()
+{
+    const QString fileName = path(QStringLiteral("configuration.dsx"));
+    {
+        MeasurementManager recorder;
+        SafetySensorSettings settings;
+        settings.sensingSetting()->setActiveAreas(7);
+        recorder.setSensorSettings(&settings);
+        recorder.setVersionType(2);
+        QVERIFY(record(fileName, {namedRecord(0), namedRecord(1)}, &recorder));
+    }
+
+    MeasurementManager player;
+    QStringList order;
+    SafetySensorSettings *replayed = nullptr;
+    int versionType = -1;
+    m_order = &order;
+    connect(&player, SIGNAL(allAreasChanged(QVector<QSharedPointer<AreaObject>>)), this,
+            SLOT(noteAreasChanged()));
+    connect(&player, &MeasurementManager::sensorSettingsChanged, this,
+            [&](SafetySensorSettings *settings) {
+                order << QStringLiteral("settings");
+                replayed = settings;
+            });
+    connect(&player, &MeasurementManager::versionTypeChanged, this, [&](int type) {
+        order << QStringLiteral("version");
+        versionType = type;
+    });
+    QSignalSpy progress(&player, &MeasurementManager::loadProgress);
+    QVERIFY(player.openForReplay(fileName, true));
+    m_order = nullptr;
+    QCOMPARE(order, (QStringList{"areas", "settings", "version"}));
+    QVERIFY(replayed);
+    QCOMPARE(replayed->sensingSetting()->activeAreas(), 7);
+    QCOMPARE(versionType, 2);
+    QCOMPARE(progress.size(), 3);
+    QCOMPARE(progress.last(), (QList<QVariant>{100, qlonglong(-1)}));
+    QCOMPARE(player.totalRecordCount(), 2);
+}
+
+void TestMeasurementManager::recordedGeometryIsReplayed_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<ScanGeometry>("geometry");
+    QTest::newRow("default") << false << ScanGeometry(540, 1440, 0, 1080);
+    QTest::newRow("sensor's own steps") << true << ScanGeometry(600, 1600, 20, 1180);
+}
+
+void TestMeasurementManager::recordedGeometryIsReplayed()
+{
+    QFETCH(bool, set);
+    QFETCH(ScanGeometry, geometry);
+    const QString fileName = path(QStringLiteral("geometry.dsx"));
+    MeasurementManager recorder;
+    if (set)
+        recorder.setRecordGeometry(geometry);
+    QVERIFY(record(fileName, {namedRecord(0)}, &recorder));
+    MeasurementManager player;
+    QCOMPARE(player.scanGeometry(), ScanGeometry());
+    QVERIFY(player.openForReplay(fileName, true));
+    QCOMPARE(player.scanGeometry(), geometry);
+}
+
+void TestMeasurementManager::passwordNeverEntersALog()
+{
+    const QString password = QStringLiteral("Secr3tPw");
+    const QString fileName = path(QStringLiteral("password.dsx"));
+    SafetySensorSettings settings;
+    settings.generalSetting()->setPassword(password);
+    MeasurementManager recorder;
+    recorder.setSensorSettings(&settings);
+    QVERIFY(record(fileName, {namedRecord(0)}, &recorder));
+    QCOMPARE(settings.generalSetting()->password(), password);
+
+    const QByteArray content = FileFixtures::readAll(fileName);
+    const LineScrambler scrambler;
+    QStringList lines;
+    for (const QByteArray &line : content.split('\n'))
+        lines << scrambler.decodeLine(line, true);
+    const int fram = lines.indexOf(QStringLiteral("[FRAM]"));
+    QVERIFY(fram >= 0);
+    QCOMPARE(lines.value(fram + 1), QString());
+    QVERIFY(!lines.join(QLatin1Char('\n')).contains(password));
+    // Nor scrambled, wherever on a line it might have started.
+    QVERIFY(!content.contains(password.toLatin1()));
+    for (int phase = 0; phase < 5; ++phase) {
+        const QByteArray shifted
+            = scrambler.scrambleBytes(QByteArray(phase, ' ') + password.toLatin1());
+        QVERIFY(!content.contains(shifted.mid(2 * phase)));
+    }
+
+    MeasurementManager player;
+    SafetySensorSettings *replayed = nullptr;
+    connect(&player, &MeasurementManager::sensorSettingsChanged, this,
+            [&replayed](SafetySensorSettings *value) { replayed = value; });
+    QVERIFY(player.openForReplay(fileName, true));
+    QVERIFY(replayed);
+    QCOMPARE(replayed->generalSetting()->password(),
+             SafetySensorSettings().generalSetting()->password());
+}
+
+void TestMeasurementManager::logWithoutRecords()
+{
+    const QString fileName = path(QStringLiteral("none.dsx"));
+    QVERIFY(record(fileName, {}));
+    MeasurementManager player;
+    QSignalSpy spy(&player, &MeasurementManager::measFileErrorDetected);
+    QVERIFY(player.openForReplay(fileName, true));
+    QCOMPARE(player.totalRecordCount(), 0);
+    QCOMPARE(player.startPosition(), -1);
+    MeasurementResponse response;
+    SafetyOperatingStatus status;
+    QCOMPARE(player.readNextRecord(response, status), -1);
+    QCOMPARE(player.startPosition(), -1);
+    QTRY_COMPARE(errors(spy).size(), 1);
+    QCOMPARE(errors(spy).first().type(), 2);
+}
+
+void TestMeasurementManager::seekAndKinds()
+{
+    const QString fileName = path(QStringLiteral("kinds.dsx"));
+    QVERIFY(record(fileName, {namedRecord(0), namedRecord(1), namedRecord(2)}));
+    MeasurementManager player;
+    QCOMPARE(player.seek(0), -1);
+    QVERIFY(!player.openForReplay(path(QStringLiteral("absent.dsx")), true));
+    QVERIFY(player.openForReplay(fileName, true));
+    QVERIFY(player.isOpen(MeasurementManager::ReplayFile));
+    QVERIFY(!player.isOpen(5));
+    QVERIFY(!player.close(5));
+    QVERIFY(player.isOpen(MeasurementManager::ReplayFile));
+
+    QCOMPARE(player.seek(2), 2);
+    MeasurementResponse response;
+    SafetyOperatingStatus status;
+    QCOMPARE(player.readNextRecord(response, status), 2);
+    QCOMPARE(response.logTime, QStringLiteral("r2"));
+    QCOMPARE(player.seek(3), -1);
+    QCOMPARE(player.startPosition(), -1);
+    QCOMPARE(player.seek(-1), -1);
+    QCOMPARE(player.seek(1), 1);
+    QCOMPARE(player.readNextRecord(response, status), 1);
+    QCOMPARE(response.timeValue, qint64(1001));
+    QCOMPARE(status.timestamp, qint64(1001));
+
+    QVERIFY(player.close(MeasurementManager::ReplayFile));
+    QVERIFY(!player.isOpen(MeasurementManager::ReplayFile));
+    QCOMPARE(player.seek(0), -1);
+    QCOMPARE(player.totalRecordCount(), 3);
+}
+
+void TestMeasurementManager::playerReadsWhileGuiSeeks()
+{
+    const int count = 40;
+    QVector<MeasurementData> records;
+    for (int i = 0; i < count; ++i)
+        records.append(namedRecord(i));
+    const QString fileName = path(QStringLiteral("threads.dsx"));
+    QVERIFY(record(fileName, records));
+    MeasurementManager player;
+    QVERIFY(player.openForReplay(fileName, true));
+    QCOMPARE(player.totalRecordCount(), count);
+
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            MeasurementResponse response;
+            SafetyOperatingStatus status;
+            const int position = player.readNextRecord(response, status);
+            reads.fetch_add(1);
+            if (response.ranges.isEmpty()) {
+                // Only a read past the last record comes back empty.
+                if (position != -1)
+                    torn.fetch_add(1);
+                continue;
+            }
+            const int index = static_cast<int>(response.timeValue - 1000);
+            const bool whole = index >= 0 && index < count
+                               && response.ranges == LogFixtures::scanOf(index)
+                               && response.logTime == QStringLiteral("r%1").arg(index)
+                               && status.timestamp == response.timeValue;
+            if (!whole || (position >= 0 && position != index))
+                torn.fetch_add(1);
+        }
+    });
+    QElapsedTimer started;
+    started.start();
+    while (reads.load() == 0 && started.elapsed() < 5000)
+        std::this_thread::yield();
+    QRandomGenerator random(15);
+    int mismatches = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const int index = random.bounded(count + 1);
+        if (player.seek(index) != (index < count ? index : -1))
+            ++mismatches;
+        std::this_thread::yield();
+    }
+    done = true;
+    reader.join();
+    QCOMPARE(mismatches, 0);
+    QCOMPARE(torn.load(), 0);
+    QVERIFY(reads.load() > 1);
+    QCoreApplication::processEvents();
+}
+
+void TestMeasurementManager::closingOrDestroyingWhileIndexing_data()
+{
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("replay closed") << false;
+    QTest::newRow("manager destroyed") << true;
+}
+
+void TestMeasurementManager::closingOrDestroyingWhileIndexing()
+{
+    QFETCH(bool, destroy);
+    const QString fileName = path(QStringLiteral("large.dsx"));
+    if (!QFile::exists(fileName)) {
+        QByteArray content = LogFixtures::logBytes(LogFixtures::sampleHeader(), {}, true);
+        const QByteArray one = MeasurementRecordFormat::encode(LogFixtures::variedRecord(2), true);
+        while (content.size() < 64 * 1024 * 1024)
+            content.append(one);
+        QVERIFY(FileFixtures::writeAll(fileName, content));
+    }
+    QPointer<MeasurementManager> player = new MeasurementManager;
+    bool stopped = false;
+    connect(player, &MeasurementManager::loadProgress, this, [&] {
+        if (stopped)
+            return;
+        stopped = true;
+        QTimer::singleShot(0, this, [&] {
+            if (destroy)
+                delete player.data();
+            else
+                player->close(MeasurementManager::ReplayFile);
+        });
+    });
+    QVERIFY(!player->openForReplay(fileName, true));
+    QVERIFY(stopped);
+    if (destroy) {
+        QVERIFY(player.isNull());
+        return;
+    }
+    QVERIFY(!player->isOpen(MeasurementManager::ReplayFile));
+    QCOMPARE(player->totalRecordCount(), 0);
+    QCOMPARE(player->startPosition(), -1);
+    // The manager replays again afterwards.
+    const QString small = path(QStringLiteral("after.dsx"));
+    QVERIFY(record(small, {namedRecord(0)}));
+    QVERIFY(player->openForReplay(small, true));
+    QCOMPARE(player->totalRecordCount(), 1);
+    delete player.data();
+}
+
+void TestMeasurementManager::recordingIntoMissingFolder()
+{
+    MeasurementManager recorder;
+    QSignalSpy spy(&recorder, &MeasurementManager::measFileErrorDetected);
+    QVERIFY(!recorder.startRecording(path(QStringLiteral("no/folder/x.dsx")), true));
+    QCOMPARE(errors(spy), QList<FileErrorResponse>{FileErrorResponse(QString(), 6)});
+    QVERIFY(!recorder.isOpen(MeasurementManager::RecordFile));
+    QVERIFY(!QDir(path(QStringLiteral("no"))).exists());
+}
+
+void TestMeasurementManager::failedWriteIsReported()
+{
+    const QString fileName = path(QStringLiteral("full.dsx"));
+    QVERIFY(record(fileName, {namedRecord(0)}));
+    const QByteArray before = FileFixtures::readAll(fileName);
+
+    MeasurementManager recorder;
+    QSignalSpy spy(&recorder, &MeasurementManager::measFileErrorDetected);
+    QVERIFY(recorder.startRecording(fileName, true));
+    bool closed = true;
+    {
+        const FileSizeLimit limit(256 * 1024);
+        QVERIFY(limit.isSet());
+        for (int i = 0; i < 60; ++i)
+            recorder.writeRecord(LogFixtures::liveDataOf(LogFixtures::variedRecord(2 * i)));
+        closed = recorder.close(MeasurementManager::RecordFile);
+    }
+    QVERIFY(!closed);
+    const QList<FileErrorResponse> reported = errors(spy);
+    QVERIFY(!reported.isEmpty());
+    QVERIFY(reported.contains(FileErrorResponse(QStringLiteral("MeasurementData"), 1)));
+    QCOMPARE(reported.last(), FileErrorResponse(QString(), 1));
+    QCOMPARE(FileFixtures::readAll(fileName), before);
+}
+
+void TestMeasurementManager::logIsReplacedOnlyByAClosedRecording()
+{
+    const QString fileName = path(QStringLiteral("kept.dsx"));
+    QVERIFY(record(fileName, {namedRecord(0)}));
+    const QByteArray before = FileFixtures::readAll(fileName);
+    {
+        MeasurementManager recorder;
+        QVERIFY(recorder.startRecording(fileName, true));
+        QCOMPARE(recorder.writeRecord(LogFixtures::liveDataOf(namedRecord(1))), 1);
+    }
+    QCOMPARE(FileFixtures::readAll(fileName), before);
+    {
+        MeasurementManager recorder;
+        QVERIFY(recorder.startRecording(path(QStringLiteral("never.dsx")), true));
+        recorder.writeRecord(LogFixtures::liveDataOf(namedRecord(1)));
+    }
+    QVERIFY(!QFile::exists(path(QStringLiteral("never.dsx"))));
+    QCOMPARE(QDir(m_dir.path())
+                 .entryList({QStringLiteral("never*"), QStringLiteral("kept*")},
+                            QDir::Files | QDir::Hidden),
+             QStringList{"kept.dsx"});
+
+    QVERIFY(record(fileName, {namedRecord(3), namedRecord(4)}));
+    MeasurementManager player;
+    QVERIFY(player.openForReplay(fileName, true));
+    QCOMPARE(player.totalRecordCount(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestMeasurementManager)
+#include "tst_measurementmanager.moc"
