@@ -89,6 +89,10 @@ private slots:
     void simpleReplies_data();
     void simpleReplies();
     void passwordChangeNeedsSettingMode();
+    void versionReply();
+    void configurationWrites_data();
+    void configurationWrites();
+    void writesNeedSettingMode();
     void malformedRequests_data();
     void malformedRequests();
     void rejectedRequestFrame();
@@ -187,6 +191,91 @@ void TestEmulator::passwordChangeNeedsSettingMode()
     QCOMPARE(m_emulator->state().lastFlashEndStatus, 1);
     QVERIFY(!m_emulator->state().flashWriting);
     QCOMPARE(m_emulator->requestLog().size(), 7);
+}
+
+void TestEmulator::versionReply()
+{
+    m_client->request("VR10");
+    QVERIFY(m_client->waitForFrames(1));
+    const QList<QByteArray> payloads = m_client->takePayloads();
+    QCOMPARE(payloads.size(), 1);
+    const QByteArray reply = payloads.first();
+    QVERIFY(reply.startsWith("VR1000"));
+    // Data after the header: from 111 to 119 characters.
+    QVERIFY2(reply.size() - 2 >= 111 && reply.size() - 2 <= 119, reply.constData());
+    const QList<QByteArray> fields = reply.mid(6).split(',');
+    QCOMPARE(fields.size(), 7);
+    QCOMPARE(fields.at(3), QByteArray("0"));
+    QCOMPARE(fields.at(0).trimmed(), QByteArray("QXR-50EC"));
+    QVERIFY(m_emulator->protocolFaults().isEmpty());
+}
+
+void TestEmulator::configurationWrites_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("replyLength");
+
+    const QByteArray points = QByteArray(4324, 'A');
+    QTest::newRow("sensing") << QByteArray("SW00") + QByteArray(22, '1') << 28;
+    QTest::newRow("comment block 4") << QByteArray("SW0B") + QByteArray(4096, ' ') << 4102;
+    QTest::newRow("area sequence") << QByteArray("SW10") + QByteArray(3522, '0') << 3528;
+    QTest::newRow("configuration id") << QByteArray("SW18") + QByteArray(16, '7') << 22;
+    QTest::newRow("encoder basic") << QByteArray("SW19") + QByteArray(528, '0') << 534;
+    QTest::newRow("encoder speed 16") << QByteArray("SW29") + QByteArray(2816, '0') << 2822;
+    QTest::newRow("protection zone") << QByteArray("PW00500302FF00") + points << 4340;
+    QTest::newRow("warning zone without points") << QByteArray("WW0AF0030200FF") << 4340;
+    QTest::newRow("muting zone") << QByteArray("MW00000302"
+                                               "0000")
+                                        + points
+                                 << 4340;
+    QTest::newRow("reference centre") << QByteArray("RW00006401") + points << 4336;
+    QTest::newRow("reference centre disabled") << QByteArray("RW00") << 4336;
+    QTest::newRow("reference outer edge") << QByteArray("RW02") + points << 4330;
+    QTest::newRow("reference inner edge disabled") << QByteArray("RW01") << 4330;
+}
+
+void TestEmulator::configurationWrites()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, replyLength);
+    m_emulator->state().settingMode = true;
+    m_client->request(request);
+    QVERIFY(m_client->waitForFrames(1));
+    const QList<QByteArray> payloads = m_client->takePayloads();
+    QCOMPARE(payloads.size(), 1);
+    const QByteArray reply = payloads.first();
+    QCOMPARE(reply.size(), replyLength);
+    QVERIFY(reply.endsWith("00"));
+    // The echo repeats the request; points left out come back empty.
+    const QByteArray echo = reply.chopped(2);
+    QVERIFY(echo.startsWith(request));
+    QVERIFY(echo.mid(request.size()).count('0') == echo.size() - request.size());
+    QVERIFY2(m_emulator->protocolFaults().isEmpty(),
+             qPrintable(m_emulator->protocolFaults().join('\n')));
+
+    // What was written is kept for the reads.
+    const ConfigurationImage &image = m_emulator->state().image;
+    const QByteArray command = request.left(2);
+    if (command == "SW") {
+        QCOMPARE(image.settings.value(request.mid(2, 2)), request.mid(4));
+    } else if (command == "RW") {
+        QCOMPARE(image.referenceZones[request.mid(2, 2).toInt()], echo.mid(4));
+    } else {
+        const int kind = command == "PW"   ? ConfigurationImage::Protection
+                         : command == "WW" ? ConfigurationImage::Warning
+                                           : ConfigurationImage::Muting;
+        const int zone = request.mid(3, 2).toInt(nullptr, 16);
+        QCOMPARE(image.zones[kind].value(zone), echo.mid(6));
+    }
+}
+
+void TestEmulator::writesNeedSettingMode()
+{
+    const QByteArray request = QByteArray("SW03") + "0012";
+    m_client->request(request);
+    QVERIFY(m_client->waitForFrames(1));
+    QCOMPARE(m_client->takePayloads(), QList<QByteArray>{request + "60"});
+    QVERIFY(m_emulator->state().image.settings.isEmpty());
 }
 
 void TestEmulator::malformedRequests_data()

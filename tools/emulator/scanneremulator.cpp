@@ -1,10 +1,12 @@
 #include "scanneremulator.h"
 
+#include "configurationwrites.h"
 #include "emulatorsession.h"
 #include "monitoringcommands.h"
 #include "ptyemulatorchannel.h"
 #include "simplecommands.h"
 #include "tcpemulatorchannel.h"
+#include "versioncommand.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -29,12 +31,12 @@ QList<QByteArray> cutAt(const QByteArray &bytes, const QVector<int> &cuts)
 
 } // namespace
 
-ScannerEmulator::ScannerEmulator(QObject *parent)
-    : QObject(parent)
-    , m_server(new QTcpServer(this))
+ScannerEmulator::ScannerEmulator(QObject *parent) : QObject(parent), m_server(new QTcpServer(this))
 {
     addSimpleCommands(m_formats, m_replies);
     addMonitoringCommands(m_formats, m_replies);
+    addVersionCommand(m_formats, m_replies);
+    addConfigurationWrites(m_formats, m_replies);
     connect(&m_codec, &SafetyProtocolFormat::errorDetected, this,
             [this](SafetyProtocolFormat::FormatErrorType error, const QByteArray &) {
                 // The rejected bytes stay out: they may hold a password.

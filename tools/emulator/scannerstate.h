@@ -1,9 +1,11 @@
 #ifndef SCANNERSTATE_H
 #define SCANNERSTATE_H
 
+#include "configurationimage.h"
 #include "monitoringscript.h"
 
 #include <QByteArray>
+#include <QList>
 
 // What the emulated scanner remembers between requests.
 struct ScannerState
@@ -21,6 +23,15 @@ struct ScannerState
     int checksumCount = 0;
     MeasurementScript measurement;
     LogScript logs;
+
+    // The fields of the version reply: model, firmware version, hardware
+    // revision, status number (decimal, 0 when the scanner is sound),
+    // manufacturing date, serial number, options.
+    QList<QByteArray> versionFields = {
+        "        QXR-50EC", "           2.4.0", "               B",          "0",
+        "      2026-01-15", "        SN000123", "                 ETHERCAT",
+    };
+    ConfigurationImage image;
 };
 
 #endif // SCANNERSTATE_H
