@@ -1,0 +1,451 @@
+#include "safetyprotocol.h"
+
+#include "measurementmetatypes.h"
+#include "replyechomatcher.h"
+#include "replylogcleaner.h"
+#include "tracetextmasker.h"
+#include "vconnection.h"
+
+namespace {
+
+const QString ConnectionHeader = QStringLiteral("Connection");
+const QByteArray SensorDataRequest = SafetyProtocolCommand::makeSensorDataReadCommand();
+// The scrambling constant of configuration images.
+constexpr char ImageXorKey = 0x5A;
+
+} // namespace
+
+SafetyProtocol::SafetyProtocol(QObject *parent)
+    : QObject(parent), m_settings(new SafetyData::SafetySensorSettings(this))
+{
+    registerMeasurementMetaTypes();
+    m_replyTimer.setInterval(ReplyTimeoutMs);
+    m_replyTimer.setSingleShot(false);
+    connect(&m_replyTimer, &QTimer::timeout, this, &SafetyProtocol::onTimeout,
+            Qt::UniqueConnection);
+}
+
+SafetyProtocol::~SafetyProtocol() = default;
+
+int SafetyProtocol::versionType() const
+{
+    // No firmware generation: the layers that are one say which.
+    return -1;
+}
+
+void SafetyProtocol::setRegionParametersModel(const QJsonObject &model)
+{
+    Q_UNUSED(model)
+}
+
+void SafetyProtocol::setConnection(VConnection *connection)
+{
+    unsetConnection();
+    if (connection) {
+        m_connection = connection;
+        connect(connection, &VConnection::dataReceived, this, &SafetyProtocol::ondataRecived,
+                Qt::UniqueConnection);
+        connect(connection, &VConnection::disconnected, this, &SafetyProtocol::ondisconnected,
+                Qt::UniqueConnection);
+        connect(connection, &VConnection::connected, this, &SafetyProtocol::onConnected,
+                Qt::UniqueConnection);
+        connect(connection, &VConnection::info, this, &SafetyProtocol::relayInfo);
+        connect(connection, &VConnection::warning, this, &SafetyProtocol::relayWarning);
+        connect(connection, &VConnection::error, this, &SafetyProtocol::relayError);
+    }
+    connect(&m_replyTimer, &QTimer::timeout, this, &SafetyProtocol::onTimeout,
+            Qt::UniqueConnection);
+}
+
+void SafetyProtocol::unsetConnection()
+{
+    clearQueues();
+    if (m_connection) {
+        m_connection->disconnect(this);
+        m_connection = nullptr;
+    }
+    m_replyTimer.disconnect(this);
+    m_receptionFailures = 0;
+    m_timeoutFailures = 0;
+    m_replyTimer.stop();
+}
+
+void SafetyProtocol::setCommand(SafetyProtocolCommand *command)
+{
+    wireCommand(command);
+}
+
+void SafetyProtocol::wireCommand(SafetyProtocolCommand *command)
+{
+    if (m_command)
+        m_command->disconnect(this);
+    m_command = command;
+    if (!command)
+        return;
+    using Command = SafetyProtocolCommand;
+    connect(command, &Command::error, this, &SafetyProtocol::relayError);
+    connect(command, &Command::normalModeCommandDone, this, &SafetyProtocol::normalModeShifted);
+    connect(command, &Command::settingModeCommandDone, this, &SafetyProtocol::settingModeShifted);
+    connect(command, &Command::settingModeCommandFailed, this, &SafetyProtocol::settingModeFailed);
+    connect(command, &Command::passwordChangeCommandDone, this,
+            &SafetyProtocol::onPasswordChangeCommandDone);
+    connect(command, &Command::defaultSensorCommandDone, this,
+            &SafetyProtocol::onDefaultSensorCommandDone);
+    connect(command, &Command::versionReadCommandDone, this, &SafetyProtocol::versionReadDone);
+    connect(command, &Command::versionTypeInvalid, this, &SafetyProtocol::versionTypeInvalid);
+    connect(command, &Command::flashStartCommandDone, this,
+            &SafetyProtocol::onFlashStartCommandDone);
+    connect(command, &Command::flashEndCommandDone, this, &SafetyProtocol::onFlashEndCommandDone);
+    connect(command, &Command::errorClearCommandDone, this, &SafetyProtocol::errorLogClearDone);
+    connect(command, &Command::error01ReadCommandDone, this,
+            &SafetyProtocol::onError01ReadCommandDone);
+    connect(command, &Command::detectionLogClearCommandDone, this,
+            &SafetyProtocol::detectionLogClearDone);
+    connect(command, &Command::detectionLogReadCommandDone, this,
+            &SafetyProtocol::fetchDetectionLogData);
+    // Through the virtual operation, so the built layer's decoder runs.
+    connect(command, &Command::sensorDataReadCommandDone, this,
+            [this](const QByteArray &data) { fetchSensorReadData(data); });
+    connect(command, &Command::flashUpdateIncompleted, this,
+            &SafetyProtocol::flashUpdateIncompleted);
+    connect(command, &Command::crcCalculationCommandDone, this, &SafetyProtocol::crcClaculated);
+}
+
+void SafetyProtocol::retry()
+{
+    if (countFailure(m_receptionFailures, "Reception failed count %1"))
+        return;
+    requeueAwaited();
+}
+
+void SafetyProtocol::abort()
+{
+    m_receiveBuffer.clear();
+    clearQueues();
+    // A timer left running would count a time-out against nothing.
+    m_replyTimer.stop();
+    emit behavingStrangeError();
+}
+
+void SafetyProtocol::startReplyLog()
+{
+    m_replyLogActive = true;
+    clearReplyLog();
+}
+
+void SafetyProtocol::stopReplyLog()
+{
+    m_replyLogActive = false;
+}
+
+void SafetyProtocol::clearReplyLog()
+{
+    m_replyLog.clear();
+}
+
+QByteArray SafetyProtocol::replyLogCopy() const
+{
+    return ReplyLogCleaner::cleanedCopy(m_replyLog);
+}
+
+QByteArray SafetyProtocol::replyLogCopyForCrc() const
+{
+    return removeCrcExcludedFields(replyLogCopy());
+}
+
+QByteArray SafetyProtocol::removeCrcExcludedFields(const QByteArray &frames)
+{
+    return ReplyLogCleaner::removeCrcExcludedFields(frames);
+}
+
+void SafetyProtocol::enqueueCommand(const QByteArray &payload)
+{
+    const bool wasEmpty = m_sendQueue.isEmpty();
+    m_sendQueue.append(payload);
+    if (wasEmpty)
+        sendNextCommand();
+}
+
+bool SafetyProtocol::queueRequest(const QByteArray &payload)
+{
+    const bool wasEmpty = m_sendQueue.isEmpty();
+    m_sendQueue.append(payload);
+    return wasEmpty ? sendNextCommand() : true;
+}
+
+bool SafetyProtocol::sendNextCommand()
+{
+    if (!m_connection || !m_connection->isConnected())
+        return false;
+    if (m_sendQueue.isEmpty()) {
+        emit allCommandsSent();
+        return true;
+    }
+    if (!m_awaitingQueue.isEmpty() || m_replyTimer.isActive())
+        return true;
+    const QByteArray payload = m_sendQueue.takeFirst();
+    m_connection->send(wrapPayload(payload));
+    m_awaitingQueue.append(payload);
+    ++m_sentCount;
+    m_replyTimer.start();
+    return true;
+}
+
+bool SafetyProtocol::requestSettingMode(const QString &password)
+{
+    return queueRequest(SafetyProtocolCommand::makeSettingModeCommand(password));
+}
+
+bool SafetyProtocol::requestPasswordChange(const QString &password)
+{
+    return queueRequest(SafetyProtocolCommand::makePasswordChangeCommand(password));
+}
+
+bool SafetyProtocol::requestDefaultSettings()
+{
+    return queueRequest(SafetyProtocolCommand::makeDefaultSensorCommand());
+}
+
+bool SafetyProtocol::requestFlashWriteStart()
+{
+    return queueRequest(SafetyProtocolCommand::makeFlashWriteStartCommand());
+}
+
+bool SafetyProtocol::requestFlashWriteEnd(SafetyProtocolCommand::ConfirmStatus status)
+{
+    return queueRequest(SafetyProtocolCommand::makeFlashWriteEndCommand(status));
+}
+
+bool SafetyProtocol::requestSensorData()
+{
+    // An older measurement request still waiting is superseded by this one;
+    // everything else queued keeps its place.
+    m_sendQueue.removeAll(SensorDataRequest);
+    return queueRequest(SensorDataRequest);
+}
+
+QByteArray SafetyProtocol::wrapPayload(const QByteArray &payload)
+{
+    return m_format.wrap(payload);
+}
+
+QByteArray SafetyProtocol::wrapPayloads(const QList<QByteArray> &payloads)
+{
+    QByteArray frames;
+    for (const QByteArray &payload : payloads)
+        frames += wrapPayload(payload);
+    return frames;
+}
+
+bool SafetyProtocol::queuesEmpty() const
+{
+    return m_sendQueue.isEmpty() && m_awaitingQueue.isEmpty();
+}
+
+void SafetyProtocol::clearQueues()
+{
+    m_sendQueue.clear();
+    m_awaitingQueue.clear();
+}
+
+void SafetyProtocol::ondataRecived(const QByteArray &bytes)
+{
+    m_receiveBuffer += bytes;
+    if (m_replyLogActive)
+        m_replyLog += bytes;
+    for (;;) {
+        const QByteArray content = m_format.extractFrame(m_receiveBuffer, true);
+        if (content.isEmpty())
+            break;
+        handleFrame(content);
+    }
+    sendNextCommand();
+}
+
+void SafetyProtocol::handleFrame(const QByteArray &content)
+{
+    const ReceivedEventArgs reply(m_format.parse(content));
+    if (reply.header.isEmpty()) {
+        // Rejected by the codec; the reply timer keeps running.
+        retry();
+        return;
+    }
+
+    const ReplyEchoMatcher::Match match
+        = ReplyEchoMatcher::match(m_awaitingQueue.value(0), reply.header, reply.data);
+    if (match == ReplyEchoMatcher::Stale) {
+        // A late copy of an answer already taken: handing it on would
+        // settle the wrong payload or land its data in the wrong place.
+        emit warning(
+            ConnectionHeader,
+            QStringLiteral("Unexpected reply %1")
+                .arg(QString::fromLatin1(ReplyEchoMatcher::echoText(reply.header, reply.data))));
+        return;
+    }
+
+    m_replyTimer.stop();
+    m_timeoutFailures = 0;
+    const quint64 sentBefore = m_sentCount;
+    const bool accepted = m_command && m_command->checkReply(reply);
+    if (!accepted) {
+        m_receiveBuffer.clear();
+        retry();
+        return;
+    }
+
+    m_receptionFailures = 0;
+    // A handler may have cleared the queues or sent anew; only the payload
+    // this reply was matched against is settled here.
+    if (!m_awaitingQueue.isEmpty() && m_sentCount == sentBefore) {
+        if (match == ReplyEchoMatcher::Answers)
+            m_awaitingQueue.removeFirst();
+        else
+            requeueAwaited();
+    }
+    if (queuesEmpty())
+        emit allCommandsReceived();
+}
+
+void SafetyProtocol::onTimeout()
+{
+    m_replyTimer.stop();
+    if (!countFailure(m_timeoutFailures, "Timeout failed count %1"))
+        requeueAwaited();
+    sendNextCommand();
+}
+
+bool SafetyProtocol::countFailure(int &counter, const char *message)
+{
+    if (counter < m_maxRetryCount - 1) {
+        ++counter;
+        emit warning(ConnectionHeader, QString::fromLatin1(message).arg(counter));
+        return false;
+    }
+    counter = 0;
+    clearQueues();
+    emit retryCountError();
+    return true;
+}
+
+void SafetyProtocol::requeueAwaited()
+{
+    if (!m_awaitingQueue.isEmpty())
+        m_sendQueue.prepend(m_awaitingQueue.takeFirst());
+}
+
+void SafetyProtocol::onConnected()
+{
+    m_sendQueue.clear();
+    m_flashState = 0;
+    m_receiveBuffer.clear();
+    m_receptionFailures = 0;
+    m_timeoutFailures = 0;
+}
+
+void SafetyProtocol::ondisconnected()
+{
+    m_receptionFailures = 0;
+    m_timeoutFailures = 0;
+    m_sendQueue.clear();
+    m_replyTimer.stop();
+}
+
+void SafetyProtocol::onPasswordChangeCommandDone()
+{
+    emit passwordChangeDone();
+}
+
+void SafetyProtocol::onDefaultSensorCommandDone()
+{
+    emit defaultParamSetDone();
+}
+
+void SafetyProtocol::onFlashStartCommandDone()
+{
+    m_flashState = 1;
+    emit flashWriteStarted();
+}
+
+void SafetyProtocol::onFlashEndCommandDone(SafetyProtocolCommand::ConfirmStatus status)
+{
+    if (status == SafetyProtocolCommand::DiscardWriting)
+        m_flashState = 4;
+    emit flashWriteEnded(status);
+}
+
+void SafetyProtocol::fetchSensorReadData(const QByteArray &data)
+{
+    // The measurement layout belongs to the measurement decoder of the
+    // generation layers.
+    Q_UNUSED(data)
+}
+
+void SafetyProtocol::onError01ReadCommandDone(const QByteArray &data)
+{
+    // Decoded by the error-log reader.
+    Q_UNUSED(data)
+}
+
+void SafetyProtocol::onError02ReadCommandDone(const QByteArray &data)
+{
+    // Decoded by the error-log reader.
+    Q_UNUSED(data)
+}
+
+void SafetyProtocol::fetchDetectionLogData(const QByteArray &receiveData)
+{
+    // Decoded by the detection-log reader.
+    Q_UNUSED(receiveData)
+}
+
+void SafetyProtocol::relayInfo(const QString &header, const QString &message)
+{
+    emit info(header, TraceTextMasker::mask(message));
+}
+
+void SafetyProtocol::relayWarning(const QString &header, const QString &message)
+{
+    emit warning(header, TraceTextMasker::mask(message));
+}
+
+void SafetyProtocol::relayError(const QString &header, const QString &message)
+{
+    emit error(header, TraceTextMasker::mask(message));
+}
+
+QByteArray SafetyProtocol::takeFront(int count, QByteArray &text)
+{
+    const QByteArray front = text.left(count);
+    text.remove(0, front.size());
+    return front;
+}
+
+int SafetyProtocol::hexValue(const QByteArray &text, int count, bool fromRight)
+{
+    return SafetyProtocolFormat::hexField(text, count, fromRight);
+}
+
+qint64 SafetyProtocol::hexValue64(const QByteArray &text)
+{
+    return SafetyProtocolFormat::hexToLongLong(text);
+}
+
+qint16 SafetyProtocol::hexValue16(const QByteArray &text)
+{
+    return SafetyProtocolFormat::hexToShort(text);
+}
+
+QByteArray SafetyProtocol::xorBytes(const QByteArray &bytes)
+{
+    QByteArray result = bytes;
+    for (char &byte : result)
+        byte = char(byte ^ ImageXorKey);
+    return result;
+}
+
+int SafetyProtocol::startRestartMode(int restartType, int value)
+{
+    if (restartType == 1)
+        return value == 1 ? 1 : 0;
+    return value == 0 ? 2 : 0;
+}

@@ -1,0 +1,228 @@
+#ifndef SAFETYPROTOCOL_H
+#define SAFETYPROTOCOL_H
+
+#include "receivedeventargs.h"
+#include "safetyprotocolcommand.h"
+#include "safetyprotocolformat.h"
+#include "safetysensorsettings.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include "vconnection.h"
+
+// The engine under every exchange with the scanner: a queue of payloads to
+// send and a queue of the payload that awaits its reply, run stop-and-wait
+// over one lent connection. One frame is on the wire at a time; a reply is
+// awaited for a second; a bad reply or a time-out sends the payload again,
+// and the fifth failure of one kind in a row gives up. Received bytes are
+// cut into frames by the codec and each good frame goes to the reply
+// dispatcher, whose typed signals the upper layers decode into the data
+// model. The engine also relays messages (with passwords masked) and keeps
+// the raw reply log that the configuration checksum is made from.
+//
+// This is the root of one layer per firmware generation; only the last,
+// SafetyCatProtocol, is built.
+class SafetyProtocol : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ReplyTimeoutMs = 1000;
+    static constexpr int DefaultMaxRetryCount = 5;
+    static constexpr int DefaultErrDistThreshold = 10000;
+    static constexpr long DefaultErrDistLimit = 0xFFFFF;
+
+    explicit SafetyProtocol(QObject *parent = nullptr);
+    ~SafetyProtocol() override;
+
+    virtual int versionType() const;
+    virtual void setRegionParametersModel(const QJsonObject &model);
+    // Lends the engine a connection (null: none); the engine never owns it.
+    // Whatever was queued for the previous one is dropped.
+    virtual void setConnection(VConnection *connection);
+    virtual void unsetConnection();
+    virtual void setCommand(SafetyProtocolCommand *command);
+    // A bad reply: the awaited payload goes back to the head of the send
+    // queue, to leave again when the reply timer fires.
+    virtual void retry();
+    // Gives up on everything queued and reports behavingStrangeError.
+    virtual void abort();
+
+    virtual void startReplyLog();
+    virtual void stopReplyLog();
+    virtual void clearReplyLog();
+    virtual QByteArray replyLogCopy() const;
+    virtual QByteArray replyLogCopyForCrc() const;
+
+    // Appends a payload; sends it when nothing was queued before.
+    void enqueueCommand(const QByteArray &payload);
+    // The send pump: false without a usable connection.
+    bool sendNextCommand();
+
+    bool requestSettingMode(const QString &password);
+    bool requestPasswordChange(const QString &password);
+    bool requestDefaultSettings();
+    bool requestFlashWriteStart();
+    bool requestFlashWriteEnd(SafetyProtocolCommand::ConfirmStatus status);
+    // Asks for one measurement; at most one such request waits at a time.
+    bool requestSensorData();
+
+    QByteArray wrapPayload(const QByteArray &payload);
+    QByteArray wrapPayloads(const QList<QByteArray> &payloads);
+    static QByteArray removeCrcExcludedFields(const QByteArray &frames);
+    bool queuesEmpty() const;
+    void clearQueues();
+
+    QList<QByteArray> sendQueue() const { return m_sendQueue; }
+    QList<QByteArray> awaitingQueue() const { return m_awaitingQueue; }
+    bool isReplyTimerActive() const { return m_replyTimer.isActive(); }
+    QByteArray replyLog() const { return m_replyLog; }
+    bool isReplyLogActive() const { return m_replyLogActive; }
+
+    SafetyProtocolCommand *command() const { return m_command; }
+    VConnection *connection() const { return m_connection; }
+    SafetyData::SafetySensorSettings *settings() const { return m_settings; }
+
+    int flashState() const { return m_flashState; }
+    int maxRetryCount() const { return m_maxRetryCount; }
+    void setMaxRetryCount(int count) { m_maxRetryCount = count; }
+    int receptionFailures() const { return m_receptionFailures; }
+    int timeoutFailures() const { return m_timeoutFailures; }
+    bool referenceMonitorFlag() const { return m_referenceMonitorFlag; }
+    void setReferenceMonitorFlag(bool flag) { m_referenceMonitorFlag = flag; }
+    QByteArray writtenData() const { return m_writtenData; }
+    void setWrittenData(const QByteArray &data) { m_writtenData = data; }
+    QByteArray readBackData() const { return m_readBackData; }
+    void setReadBackData(const QByteArray &data) { m_readBackData = data; }
+    int timestampMultiple() const { return m_timestampMultiple; }
+    void setTimestampMultiple(int multiple) { m_timestampMultiple = multiple; }
+    int errDistThreshold() const { return m_errDistThreshold; }
+    void setErrDistThreshold(int threshold) { m_errDistThreshold = threshold; }
+    long errDistLimit() const { return m_errDistLimit; }
+    void setErrDistLimit(long limit) { m_errDistLimit = limit; }
+    QList<QByteArray> sdCardInfo() const { return m_sdCardInfo; }
+    void setSdCardInfo(const QList<QByteArray> &info) { m_sdCardInfo = info; }
+
+    // Decoding helpers of the reply decoders.
+    static QByteArray takeFront(int count, QByteArray &text);
+    static int hexValue(const QByteArray &text, int count = 0, bool fromRight = false);
+    static qint64 hexValue64(const QByteArray &text);
+    static qint16 hexValue16(const QByteArray &text);
+    // Every byte XORed with the scrambling constant of configuration images;
+    // applying it twice gives the bytes back.
+    static QByteArray xorBytes(const QByteArray &bytes);
+    static int startRestartMode(int restartType, int value);
+
+public slots:
+    virtual void fetchSensorReadData(const QByteArray &data);
+    void onPasswordChangeCommandDone();
+    void onDefaultSensorCommandDone();
+    void onFlashStartCommandDone();
+    void onFlashEndCommandDone(SafetyProtocolCommand::ConfirmStatus status);
+    void onError01ReadCommandDone(const QByteArray &data);
+    void onError02ReadCommandDone(const QByteArray &data);
+    void fetchDetectionLogData(const QByteArray &receiveData);
+    void ondataRecived(const QByteArray &bytes);
+    void onConnected();
+    void ondisconnected();
+    void onTimeout();
+
+signals:
+    void info(QString header, QString message);
+    void warning(QString header, QString message);
+    void error(QString header, QString message);
+    void errorDetected(SafetyProtocolCommand::CommandErrorType type, ReceivedEventArgs receiveData,
+                       QByteArray status);
+    void errorDetected(QString header, ReceivedEventArgs receiveData, QByteArray status);
+    void sensingSettingWrote();
+    void generalSettingAndAreaInfoWrote();
+    void areaSequenceSettingWrote();
+    void edmSettingWrote();
+    void interlockSettingWrote();
+    void referenceMonitorSettingWrote();
+    void mutingSettingWrote();
+    void masterSlaveSettingWrote();
+    void encoderInputSettingWrote();
+    void warningRegionWrote(int areaId, int warningId);
+    void protectRegionWrote(int areaId, bool isDual);
+    void mutingRegionWrote(int areaId, bool isDual);
+    void referenceRegionWrote(int typeId);
+    void responseTimeWrote();
+    void normalModeShifted();
+    void settingModeShifted(bool flashIncompleted);
+    void settingModeFailed();
+    void passwordChangeDone();
+    void defaultParamSetDone();
+    void versionReadDone(QList<QByteArray> version);
+    void versionReadFailed();
+    void versionTypeInvalid();
+    void flashWriteStarted();
+    void flashWriteEnded(SafetyProtocolCommand::ConfirmStatus status);
+    void errorLogClearDone();
+    void detectionLogClearDone();
+    void flashUpdateIncompleted();
+    void crcClaculated();
+    void referenceAreaReadCompleted();
+    void referenceAreaWrote();
+    void parametersWriteFailed();
+    void areasWriteFailed();
+    void allCommandsSent();
+    void allCommandsReceived();
+    void retryCountError();
+    void behavingStrangeError();
+
+protected:
+    SafetyProtocolFormat &frameFormat() { return m_format; }
+    // Connects the dispatcher's signals that the engine itself handles,
+    // after dropping those of the previous dispatcher.
+    void wireCommand(SafetyProtocolCommand *command);
+    // Appends a single request; sends it when the send queue was empty.
+    bool queueRequest(const QByteArray &payload);
+
+protected slots:
+    // Relays with every password masked.
+    void relayInfo(const QString &header, const QString &message);
+    void relayWarning(const QString &header, const QString &message);
+    void relayError(const QString &header, const QString &message);
+
+private:
+    // Counts one failure; true when the limit was reached, in which case the
+    // queues are empty and retryCountError has gone out.
+    bool countFailure(int &counter, const char *message);
+    // The awaited payload goes back to the head of the send queue.
+    void requeueAwaited();
+    void handleFrame(const QByteArray &content);
+
+    int m_flashState = 0;
+    int m_maxRetryCount = DefaultMaxRetryCount;
+    int m_receptionFailures = 0;
+    int m_timeoutFailures = 0;
+    QPointer<SafetyProtocolCommand> m_command;
+    QPointer<VConnection> m_connection;
+    bool m_referenceMonitorFlag = false;
+    QByteArray m_writtenData;
+    QByteArray m_readBackData;
+    QList<QByteArray> m_sendQueue;
+    QList<QByteArray> m_awaitingQueue;
+    // Counts the payloads sent, so that a reply handler that sends anew
+    // cannot make the engine settle the new payload with the old reply.
+    quint64 m_sentCount = 0;
+    SafetyProtocolFormat m_format;
+    SafetyData::SafetySensorSettings *m_settings;
+    int m_timestampMultiple = 1;
+    QByteArray m_receiveBuffer;
+    int m_errDistThreshold = DefaultErrDistThreshold;
+    long m_errDistLimit = DefaultErrDistLimit;
+    bool m_replyLogActive = false;
+    QByteArray m_replyLog;
+    QList<QByteArray> m_sdCardInfo;
+    QTimer m_replyTimer;
+};
+
+#endif // SAFETYPROTOCOL_H
