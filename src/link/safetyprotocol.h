@@ -82,6 +82,7 @@ public:
     QList<QByteArray> sendQueue() const { return m_sendQueue; }
     QList<QByteArray> awaitingQueue() const { return m_awaitingQueue; }
     bool isReplyTimerActive() const { return m_replyTimer.isActive(); }
+    QByteArray receiveBuffer() const { return m_receiveBuffer; }
     QByteArray replyLog() const { return m_replyLog; }
     bool isReplyLogActive() const { return m_replyLogActive; }
 

@@ -1,0 +1,67 @@
+#include "support_protocolharness.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+ProtocolHarness::ProtocolHarness()
+    : protocol(new SafetyCatProtocol(&owner)), command(new SafetyCatProtocolCommand(&owner))
+{
+    protocol->setCommand(command);
+    protocol->createCommandGenerator();
+    QObject::connect(protocol, &SafetyProtocol::warning, &owner,
+                     [this](const QString &, const QString &message) {
+                         warnings.append(message);
+                         messages.append(message);
+                     });
+    QObject::connect(protocol, &SafetyProtocol::info, &owner,
+                     [this](const QString &, const QString &message) { messages.append(message); });
+    QObject::connect(protocol, &SafetyProtocol::error, &owner,
+                     [this](const QString &, const QString &message) { messages.append(message); });
+    QObject::connect(
+        protocol,
+        QOverload<QString, ReceivedEventArgs, QByteArray>::of(&SafetyProtocol::errorDetected),
+        &owner, [this](const QString &, const ReceivedEventArgs &args, const QByteArray &) {
+            messages.append(QString::fromLatin1(args.header + args.data));
+        });
+}
+
+ProtocolHarness::~ProtocolHarness()
+{
+    // The protocol goes before the connection it borrowed.
+    delete protocol;
+    delete command;
+}
+
+bool ProtocolHarness::connect()
+{
+    if (!emulator.listen(0))
+        return false;
+    if (!connection.open(QStringLiteral("127.0.0.1"), emulator.serverPort()))
+        return false;
+    protocol->setConnection(&connection);
+    return waitFor([this] { return emulator.clientCount() == 1; });
+}
+
+bool ProtocolHarness::waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void ProtocolHarness::settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+QByteArray ProtocolHarness::frame(const QByteArray &payload)
+{
+    SafetyProtocolFormat codec;
+    return codec.wrap(payload);
+}

@@ -1,0 +1,45 @@
+#ifndef SUPPORT_PROTOCOLHARNESS_H
+#define SUPPORT_PROTOCOLHARNESS_H
+
+#include "safetycatprotocol.h"
+#include "safetycatprotocolcommand.h"
+#include "scanneremulator.h"
+#include "vethernetconnection.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+// The protocol as the sensor object builds it: a SafetyCatProtocol and a
+// SafetyCatProtocolCommand with one owner, the dispatcher set, the
+// generator created, and, once connect() ran, a TCP connection to an
+// emulated scanner lent to it. Every warning of the protocol is recorded.
+class ProtocolHarness
+{
+public:
+    ProtocolHarness();
+    ~ProtocolHarness();
+
+    // Starts the emulator, opens the connection and lends it.
+    bool connect();
+
+    // Processes events until the condition holds or timeoutMs passed.
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 3000);
+    // Processes events for ms milliseconds.
+    static void settle(int ms);
+    // The frame of a payload, as the scanner sends it.
+    static QByteArray frame(const QByteArray &payload);
+
+    ScannerEmulator emulator;
+    VEthernetConnection connection;
+    QObject owner;
+    SafetyCatProtocol *protocol;
+    SafetyCatProtocolCommand *command;
+    QStringList warnings;
+    // Every info, warning and error message text and every errorDetected
+    // data, as they left the protocol.
+    QStringList messages;
+};
+
+#endif // SUPPORT_PROTOCOLHARNESS_H

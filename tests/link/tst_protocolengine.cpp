@@ -1,0 +1,473 @@
+#include "support_protocolharness.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+// The stop-and-wait engine against the emulated scanner over loopback TCP:
+// sending, matching, resending, giving up, stale replies and the queue
+// rules of the single requests.
+class TestProtocolEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noConnectionKeepsPayloadQueued();
+    void pumpHoldsWhileAwaiting();
+    void fiveTimeoutsGiveUp();
+    void acceptedReplyResetsReceptionCount();
+    void corruptFrameCostsTimeout();
+    void twoRepliesInOneChunk();
+    void replySplitInThreeChunks();
+    void otherHeaderRequeues();
+    void staleSettingEchoIsDropped();
+    void staleZoneEchoIsDropped();
+    void staleReplyWhileIdle();
+    void settingModeBehindPendingPayloads();
+    void sensorDataKeepsOtherPayloads();
+    void abortStopsReplyTimer();
+    void handlersQueueBehindAnsweredPayload();
+    void connectionEvents_data();
+    void connectionEvents();
+    void passwordsStayOutOfMessages();
+};
+
+namespace {
+
+const QByteArray NormalMode = QByteArrayLiteral("NM00");
+
+QList<QByteArray> repeated(const QByteArray &payload, int count)
+{
+    QList<QByteArray> payloads;
+    for (int i = 0; i < count; ++i)
+        payloads.append(payload);
+    return payloads;
+}
+
+QByteArray sensingWrite()
+{
+    return QByteArrayLiteral("SW00") + QByteArray(22, '1');
+}
+
+QByteArray areaCountWrite()
+{
+    return QByteArrayLiteral("SW01") + QByteArray(1056, '2');
+}
+
+QByteArray zoneWrite(int zone)
+{
+    return QByteArrayLiteral("PW0") + QByteArray::number(zone, 16).toUpper().rightJustified(2, '0')
+           + "0" + "03020000";
+}
+
+} // namespace
+
+void TestProtocolEngine::noConnectionKeepsPayloadQueued()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.emulator.listen(0));
+    QVERIFY(!harness.protocol->sendNextCommand());
+    harness.protocol->enqueueCommand(NormalMode);
+    QCOMPARE(harness.protocol->sendQueue(), QList<QByteArray>{NormalMode});
+    QVERIFY(harness.protocol->awaitingQueue().isEmpty());
+
+    // Lending a connection starts afresh: the payload is never sent.
+    QVERIFY(harness.connection.open(QStringLiteral("127.0.0.1"), harness.emulator.serverPort()));
+    harness.protocol->setConnection(&harness.connection);
+    QVERIFY(harness.protocol->queuesEmpty());
+    harness.settle(100);
+    QVERIFY(harness.emulator.requestLog().isEmpty());
+}
+
+void TestProtocolEngine::pumpHoldsWhileAwaiting()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply));
+    QSignalSpy sent(harness.protocol, &SafetyProtocol::allCommandsSent);
+
+    harness.protocol->enqueueCommand(NormalMode);
+    QCOMPARE(harness.protocol->awaitingQueue(), QList<QByteArray>{NormalMode});
+    QVERIFY(harness.protocol->isReplyTimerActive());
+    // An empty send queue reports all sent although a reply is awaited.
+    QVERIFY(harness.protocol->sendNextCommand());
+    QCOMPARE(sent.count(), 1);
+
+    harness.protocol->enqueueCommand("CC00");
+    harness.protocol->sendNextCommand();
+    harness.settle(200);
+    QCOMPARE(harness.emulator.requestLog(), QList<QByteArray>{NormalMode});
+    QCOMPARE(harness.protocol->sendQueue(), QList<QByteArray>{"CC00"});
+}
+
+void TestProtocolEngine::fiveTimeoutsGiveUp()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply, FaultRule::Always));
+    QSignalSpy gaveUp(harness.protocol, &SafetyProtocol::retryCountError);
+    QList<bool> queuesEmptyAtGiveUp;
+    connect(harness.protocol, &SafetyProtocol::retryCountError, this,
+            [&] { queuesEmptyAtGiveUp.append(harness.protocol->queuesEmpty()); });
+
+    harness.protocol->enqueueCommand(NormalMode);
+    QVERIFY(harness.waitFor([&] { return gaveUp.count() == 1; }, 7000));
+    harness.settle(1200);
+
+    QCOMPARE(gaveUp.count(), 1);
+    QCOMPARE(queuesEmptyAtGiveUp, QList<bool>{true});
+    QCOMPARE(harness.warnings, QStringList({"Timeout failed count 1", "Timeout failed count 2",
+                                            "Timeout failed count 3", "Timeout failed count 4"}));
+    // The first send and four resends; nothing after the give-up.
+    QCOMPARE(harness.emulator.requestLog(), repeated(NormalMode, 5));
+    QVERIFY(harness.protocol->queuesEmpty());
+    QCOMPARE(harness.protocol->timeoutFailures(), 0);
+}
+
+void TestProtocolEngine::acceptedReplyResetsReceptionCount()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.addFaultRule(*FaultRule::parse("NM:status=99*3"));
+    QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
+    QSignalSpy gaveUp(harness.protocol, &SafetyProtocol::retryCountError);
+
+    harness.protocol->enqueueCommand(NormalMode);
+    QVERIFY(harness.waitFor([&] { return shifted.count() == 1; }));
+    QCOMPARE(harness.warnings, QStringList({"Reception failed count 1", "Reception failed count 2",
+                                            "Reception failed count 3"}));
+    QCOMPARE(harness.protocol->receptionFailures(), 0);
+    QCOMPARE(harness.emulator.requestLog(), repeated(NormalMode, 4));
+    QVERIFY(harness.protocol->queuesEmpty());
+
+    // Counting starts again from zero.
+    harness.emulator.addFaultRule(*FaultRule::parse("NM:status=99*1"));
+    harness.protocol->enqueueCommand(NormalMode);
+    QVERIFY(harness.waitFor([&] { return shifted.count() == 2; }));
+    QCOMPARE(harness.warnings.last(), QStringLiteral("Reception failed count 1"));
+    QCOMPARE(gaveUp.count(), 0);
+}
+
+void TestProtocolEngine::corruptFrameCostsTimeout()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::WrongCrc));
+    QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
+    QElapsedTimer clock;
+    QList<qint64> requestTimes;
+    connect(&harness.emulator, &ScannerEmulator::requestReceived, this,
+            [&] { requestTimes.append(clock.elapsed()); });
+
+    clock.start();
+    harness.protocol->enqueueCommand(NormalMode);
+    QVERIFY(harness.waitFor([&] { return harness.warnings.size() == 1; }));
+    QCOMPARE(harness.warnings.first(), QStringLiteral("Reception failed count 1"));
+    // Back at the head of the send queue, but held while the timer runs.
+    QCOMPARE(harness.protocol->sendQueue(), QList<QByteArray>{NormalMode});
+    QVERIFY(harness.protocol->isReplyTimerActive());
+
+    QVERIFY(harness.waitFor([&] { return shifted.count() == 1; }));
+    QCOMPARE(harness.warnings, QStringList({"Reception failed count 1", "Timeout failed count 1"}));
+    QCOMPARE(requestTimes.size(), 2);
+    QVERIFY2(requestTimes.at(1) - requestTimes.at(0) >= 900,
+             qPrintable(QString::number(requestTimes.at(1) - requestTimes.at(0))));
+}
+
+void TestProtocolEngine::twoRepliesInOneChunk()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply));
+    QStringList handled;
+    connect(harness.protocol, &SafetyProtocol::normalModeShifted, this,
+            [&] { handled.append("NM"); });
+    connect(harness.protocol, &SafetyProtocol::crcClaculated, this, [&] { handled.append("CC"); });
+
+    harness.protocol->enqueueCommand(NormalMode);
+    harness.protocol->enqueueCommand("DS00");
+    harness.protocol->ondataRecived(ProtocolHarness::frame("NM0000")
+                                    + ProtocolHarness::frame("CC0000"));
+    QCOMPARE(handled, QStringList({"NM", "CC"}));
+    // One pump after both: the queued request went out once, and the
+    // second reply did not take it for its own.
+    QCOMPARE(harness.protocol->awaitingQueue(), QList<QByteArray>{"DS00"});
+    QVERIFY(harness.waitFor([&] { return harness.protocol->queuesEmpty(); }));
+    QCOMPARE(harness.emulator.requestLog(), QList<QByteArray>({NormalMode, "DS00"}));
+    QVERIFY(harness.warnings.isEmpty());
+}
+
+void TestProtocolEngine::replySplitInThreeChunks()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply));
+    QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
+    harness.protocol->enqueueCommand(NormalMode);
+
+    const QByteArray reply = ProtocolHarness::frame("NM0000");
+    harness.protocol->ondataRecived(reply.left(3));
+    harness.protocol->ondataRecived(reply.mid(3, 7));
+    QCOMPARE(shifted.count(), 0);
+    QCOMPARE(harness.protocol->awaitingQueue(), QList<QByteArray>{NormalMode});
+    harness.protocol->ondataRecived(reply.mid(10));
+    QCOMPARE(shifted.count(), 1);
+    QVERIFY(harness.protocol->queuesEmpty());
+
+    // The same over the wire, cut by the scanner.
+    QVERIFY(harness.waitFor([&] { return harness.emulator.requestLog().size() == 1; }));
+    harness.emulator.addFaultRule(*FaultRule::parse("NM:split=3,10/30"));
+    QSignalSpy chunks(&harness.connection, &VConnection::dataReceived);
+    harness.protocol->enqueueCommand(NormalMode);
+    QVERIFY(harness.waitFor([&] { return shifted.count() == 2; }));
+    QCOMPARE(chunks.count(), 3);
+    QVERIFY(harness.warnings.isEmpty());
+}
+
+void TestProtocolEngine::otherHeaderRequeues()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply));
+    QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
+    QSignalSpy checksum(harness.protocol, &SafetyProtocol::crcClaculated);
+
+    harness.protocol->enqueueCommand(NormalMode);
+    harness.protocol->ondataRecived(ProtocolHarness::frame("CC0000"));
+    QCOMPARE(checksum.count(), 1);
+    // Sent again at once, without counting a failure.
+    QVERIFY(harness.waitFor([&] { return shifted.count() == 1; }));
+    QCOMPARE(harness.emulator.requestLog(), repeated(NormalMode, 2));
+    QVERIFY(harness.warnings.isEmpty());
+    QCOMPARE(harness.protocol->receptionFailures(), 0);
+}
+
+void TestProtocolEngine::staleSettingEchoIsDropped()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.state().settingMode = true;
+    // The first answer to "SW00" comes after its time-out, while the
+    // following "SW01" awaits its own.
+    harness.emulator.addFaultRule(*FaultRule::parse("SW00:delay=1500"));
+    harness.emulator.addFaultRule(*FaultRule::parse("SW01:delay=800"));
+    QSignalSpy sensing(harness.protocol, &SafetyProtocol::sensingSettingWrote);
+    QSignalSpy general(harness.protocol, &SafetyProtocol::generalSettingAndAreaInfoWrote);
+    QSignalSpy failed(harness.protocol, &SafetyProtocol::parametersWriteFailed);
+    QSignalSpy received(harness.protocol, &SafetyProtocol::allCommandsReceived);
+
+    harness.protocol->enqueueCommand(sensingWrite());
+    harness.protocol->enqueueCommand(areaCountWrite());
+    QVERIFY(harness.waitFor([&] { return general.count() == 1; }, 4000));
+    harness.settle(300);
+
+    QCOMPARE(sensing.count(), 1);
+    QCOMPARE(general.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(received.count(), 1);
+    QCOMPARE(harness.warnings, QStringList({"Timeout failed count 1", "Unexpected reply SW00"}));
+    QCOMPARE(harness.emulator.requestLog(),
+             QList<QByteArray>({sensingWrite(), sensingWrite(), areaCountWrite()}));
+    QCOMPARE(harness.protocol->writtenData(), areaCountWrite().mid(4));
+    QVERIFY(harness.protocol->queuesEmpty());
+    QVERIFY(!harness.protocol->isReplyTimerActive());
+}
+
+void TestProtocolEngine::staleZoneEchoIsDropped()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.state().settingMode = true;
+    harness.emulator.addFaultRule(*FaultRule::parse("PW0000:duplicate=300"));
+    harness.emulator.addFaultRule(*FaultRule::parse("PW0010:delay=600"));
+    QSignalSpy wrote(harness.protocol, &SafetyProtocol::warningRegionWrote);
+
+    harness.protocol->enqueueCommand(zoneWrite(0));
+    harness.protocol->enqueueCommand(zoneWrite(1));
+    QVERIFY(harness.waitFor([&] { return wrote.count() == 2; }));
+    harness.settle(200);
+
+    QCOMPARE(wrote.count(), 2);
+    QCOMPARE(wrote.at(0), QVariantList({-1, 0}));
+    QCOMPARE(wrote.at(1), QVariantList({-1, 1}));
+    QCOMPARE(harness.warnings, QStringList{"Unexpected reply PW0000"});
+    QCOMPARE(harness.emulator.requestLog(), QList<QByteArray>({zoneWrite(0), zoneWrite(1)}));
+    QVERIFY(harness.protocol->queuesEmpty());
+}
+
+void TestProtocolEngine::staleReplyWhileIdle()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    QSignalSpy sensing(harness.protocol, &SafetyProtocol::sensingSettingWrote);
+    QSignalSpy received(harness.protocol, &SafetyProtocol::allCommandsReceived);
+
+    // An echo with nothing awaited is not handed on and counts nothing;
+    // a reply without an echo is.
+    harness.protocol->ondataRecived(ProtocolHarness::frame(sensingWrite() + "00"));
+    QCOMPARE(sensing.count(), 0);
+    QCOMPARE(harness.warnings, QStringList{"Unexpected reply SW00"});
+    QCOMPARE(harness.protocol->receptionFailures(), 0);
+    QCOMPARE(received.count(), 0);
+
+    QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
+    harness.protocol->ondataRecived(ProtocolHarness::frame("NM0000"));
+    QCOMPARE(shifted.count(), 1);
+    QCOMPARE(received.count(), 1);
+}
+
+void TestProtocolEngine::settingModeBehindPendingPayloads()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    QSignalSpy shifted(harness.protocol, &SafetyProtocol::settingModeShifted);
+
+    harness.protocol->enqueueCommand(NormalMode);
+    harness.protocol->enqueueCommand("DS00");
+    harness.protocol->enqueueCommand("CC00");
+    QVERIFY(harness.protocol->requestSettingMode(QStringLiteral("00000000")));
+    QCOMPARE(harness.protocol->sendQueue(), QList<QByteArray>({"DS00", "CC00", "SM00000000"}));
+
+    QVERIFY(harness.waitFor([&] { return shifted.count() == 1; }));
+    QCOMPARE(harness.emulator.requestLog(),
+             QList<QByteArray>({NormalMode, "DS00", "CC00", "SM00000000"}));
+    QVERIFY(harness.emulator.state().settingMode);
+}
+
+void TestProtocolEngine::sensorDataKeepsOtherPayloads()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply));
+
+    harness.protocol->enqueueCommand(NormalMode);
+    // Sent at once on an empty send queue.
+    QVERIFY(harness.protocol->requestSensorData());
+    QCOMPARE(harness.protocol->sendQueue(), QList<QByteArray>{"AR00"});
+    QVERIFY(harness.protocol->requestErrorLogRead());
+    QVERIFY(harness.protocol->requestSensorData());
+    QCOMPARE(harness.protocol->sendQueue(), QList<QByteArray>({"ER02", "AR00"}));
+    QCOMPARE(harness.protocol->awaitingQueue(), QList<QByteArray>{NormalMode});
+}
+
+void TestProtocolEngine::abortStopsReplyTimer()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply));
+    QSignalSpy strange(harness.protocol, &SafetyProtocol::behavingStrangeError);
+
+    harness.protocol->enqueueCommand(NormalMode);
+    harness.protocol->enqueueCommand("CC00");
+    harness.protocol->abort();
+    QCOMPARE(strange.count(), 1);
+    QVERIFY(harness.protocol->queuesEmpty());
+    QVERIFY(!harness.protocol->isReplyTimerActive());
+    harness.settle(1300);
+    QVERIFY(harness.warnings.isEmpty());
+    QCOMPARE(harness.emulator.requestLog(), QList<QByteArray>{NormalMode});
+}
+
+void TestProtocolEngine::handlersQueueBehindAnsweredPayload()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    QList<QByteArray> awaitingInHandler;
+    connect(harness.protocol, &SafetyProtocol::normalModeShifted, this, [&] {
+        awaitingInHandler = harness.protocol->awaitingQueue();
+        harness.protocol->requestCrcCalculation();
+    });
+    QSignalSpy checksum(harness.protocol, &SafetyProtocol::crcClaculated);
+
+    harness.protocol->requestNormalMode();
+    QVERIFY(harness.waitFor([&] { return checksum.count() == 1; }));
+    QCOMPARE(awaitingInHandler, QList<QByteArray>{NormalMode});
+    QCOMPARE(harness.emulator.requestLog(), QList<QByteArray>({NormalMode, "CC00"}));
+}
+
+void TestProtocolEngine::connectionEvents_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::addColumn<bool>("awaitingKept");
+    QTest::addColumn<bool>("timerKept");
+    QTest::addColumn<bool>("bufferKept");
+    QTest::addColumn<bool>("stillLent");
+    QTest::newRow("unsetConnection") << 0 << false << false << true << false;
+    QTest::newRow("onConnected") << 1 << true << true << false << true;
+    QTest::newRow("ondisconnected") << 2 << true << false << true << true;
+}
+
+void TestProtocolEngine::connectionEvents()
+{
+    QFETCH(int, event);
+    QFETCH(bool, awaitingKept);
+    QFETCH(bool, timerKept);
+    QFETCH(bool, bufferKept);
+    QFETCH(bool, stillLent);
+
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply, FaultRule::Always));
+    harness.protocol->enqueueCommand(NormalMode);
+    harness.protocol->enqueueCommand("CC00");
+    // One failure of each kind: a corrupt frame, then the time-out.
+    QByteArray corrupt = ProtocolHarness::frame("NM0000");
+    corrupt[corrupt.size() - 2] = corrupt.at(corrupt.size() - 2) == '0' ? '1' : '0';
+    harness.protocol->ondataRecived(corrupt);
+    QVERIFY(harness.waitFor([&] { return harness.protocol->timeoutFailures() == 1; }));
+    QCOMPARE(harness.protocol->receptionFailures(), 1);
+    const QByteArray partial = ProtocolHarness::frame("NM0000").left(6);
+    harness.protocol->ondataRecived(partial);
+    QCOMPARE(harness.protocol->awaitingQueue(), QList<QByteArray>{NormalMode});
+
+    switch (event) {
+    case 0:
+        harness.protocol->unsetConnection();
+        break;
+    case 1:
+        harness.protocol->onConnected();
+        break;
+    default:
+        harness.protocol->ondisconnected();
+        break;
+    }
+
+    QVERIFY(harness.protocol->sendQueue().isEmpty());
+    QCOMPARE(harness.protocol->awaitingQueue().isEmpty(), !awaitingKept);
+    QCOMPARE(harness.protocol->isReplyTimerActive(), timerKept);
+    QCOMPARE(harness.protocol->receiveBuffer() == partial, bufferKept);
+    QCOMPARE(harness.protocol->receptionFailures(), 0);
+    QCOMPARE(harness.protocol->timeoutFailures(), 0);
+    QCOMPARE(harness.protocol->connection() != nullptr, stillLent);
+}
+
+void TestProtocolEngine::passwordsStayOutOfMessages()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    const QString password = QStringLiteral("Zq7xK9pw");
+    harness.emulator.state().password = password.toLatin1();
+    harness.emulator.state().settingMode = true;
+    // A corrupt echo makes the codec quote the frame.
+    harness.emulator.addFaultRule(FaultRule::make("SM", FaultRule::WrongCrc));
+    harness.emulator.addFaultRule(FaultRule::make("UW", FaultRule::WrongLength));
+    QSignalSpy shifted(harness.protocol, &SafetyProtocol::settingModeShifted);
+    QSignalSpy changed(harness.protocol, &SafetyProtocol::passwordChangeDone);
+
+    harness.protocol->requestSettingMode(password);
+    harness.protocol->requestPasswordChange(password);
+    QVERIFY(harness.waitFor([&] { return changed.count() == 1; }, 4000));
+    QCOMPARE(shifted.count(), 1);
+
+    QVERIFY(!harness.messages.isEmpty());
+    bool quotedFrame = false;
+    for (const QString &message : qAsConst(harness.messages)) {
+        QVERIFY2(!message.contains(password), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("Zq7x")), qPrintable(message));
+        quotedFrame = quotedFrame || message.contains(QStringLiteral("SM********"));
+    }
+    QVERIFY(quotedFrame);
+}
+
+QTEST_GUILESS_MAIN(TestProtocolEngine)
+#include "tst_protocolengine.moc"
