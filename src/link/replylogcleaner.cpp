@@ -11,8 +11,9 @@ constexpr char Stx = SafetyProtocolFormat::STX;
 constexpr int KeyLength = 10;
 // From the header back to the frame's STX, and to its LEN.
 constexpr int StxBeforeHeader = 5;
-constexpr int LenBeforeHeader = 4;
 constexpr int LenDigits = 4;
+// Header and sub-code, which every removal leaves in place.
+constexpr int HeaderLength = 4;
 constexpr int CrcDigits = 4;
 
 // The tail of the first "SR02" frame's data that the checksum leaves out,
@@ -81,30 +82,31 @@ void ReplyLogCleaner::removeFrameWithHeader(QByteArray &frames, const QByteArray
     }
 }
 
+int ReplyLogCleaner::frameEnd(const QByteArray &frames, int header)
+{
+    if (header < StxBeforeHeader)
+        return -1;
+    const int length = frameLength(frames, header - StxBeforeHeader);
+    return length > 0 ? header - StxBeforeHeader + length - 1 : -1;
+}
+
 QByteArray ReplyLogCleaner::removeCrcExcludedFields(const QByteArray &frames)
 {
     QByteArray result = frames;
 
     const int sr02 = result.indexOf("SR02");
-    if (sr02 >= LenBeforeHeader) {
-        const int length = frameLength(result, sr02 - StxBeforeHeader);
-        if (length > 0) {
-            const int etx = sr02 - StxBeforeHeader + length - 1;
-            removeRange(result, etx - Sr02ExcludedTail, etx, sr02);
-        }
-    }
+    const int sr02End = frameEnd(result, sr02);
+    if (sr02End >= 0)
+        removeRange(result, sr02End - Sr02ExcludedTail, sr02End, sr02 + HeaderLength);
 
     const int sr07 = result.indexOf("SR07");
-    if (sr07 >= LenBeforeHeader) {
-        const int length = frameLength(result, sr07 - StxBeforeHeader);
-        if (length > 0) {
-            const int etx = sr07 - StxBeforeHeader + length - 1;
-            // The CRC lies after the excluded span, so removing it first
-            // leaves the span where it was.
-            removeRange(result, etx - CrcDigits, etx, sr07);
-            const int start = sr07 + Sr07ExcludedStart;
-            removeRange(result, start, start + Sr07ExcludedLength, sr07);
-        }
+    const int sr07End = frameEnd(result, sr07);
+    if (sr07End >= 0) {
+        // The CRC lies after the excluded span, so removing it first leaves
+        // the span where it was.
+        removeRange(result, sr07End - CrcDigits, sr07End, sr07 + HeaderLength);
+        const int start = sr07 + Sr07ExcludedStart;
+        removeRange(result, start, start + Sr07ExcludedLength, sr07 + HeaderLength);
     }
     return result;
 }

@@ -27,6 +27,9 @@ private:
     // The LEN of the frame whose STX is at stx, or 0 when it cannot be read
     // or is not positive.
     static int frameLength(const QByteArray &bytes, int stx);
+    // The ETX position of the frame whose header is at header, or -1 when
+    // no frame length can be read there.
+    static int frameEnd(const QByteArray &frames, int header);
     // Removes [from, to) clipped to [floor, bytes.size()).
     static void removeRange(QByteArray &bytes, int from, int to, int floor);
     static void removeFrameWithHeader(QByteArray &frames, const QByteArray &header);

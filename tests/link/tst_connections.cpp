@@ -15,8 +15,8 @@ namespace {
 QByteArray frame(const QByteArray &body)
 {
     // Only the framing matters to the masker; the CRC is a placeholder.
-    const QByteArray length =
-        QByteArray::number(body.size() + 10, 16).toUpper().rightJustified(4, '0');
+    const QByteArray length
+        = QByteArray::number(body.size() + 10, 16).toUpper().rightJustified(4, '0');
     return '\x02' + length + body + "ABCD" + '\x03';
 }
 

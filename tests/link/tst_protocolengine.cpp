@@ -27,6 +27,8 @@ private slots:
     void sensorDataKeepsOtherPayloads();
     void abortStopsReplyTimer();
     void handlersQueueBehindAnsweredPayload();
+    void badRepliesRecover_data();
+    void badRepliesRecover();
     void connectionEvents_data();
     void connectionEvents();
     void passwordsStayOutOfMessages();
@@ -383,6 +385,60 @@ void TestProtocolEngine::handlersQueueBehindAnsweredPayload()
     QVERIFY(harness.waitFor([&] { return checksum.count() == 1; }));
     QCOMPARE(awaitingInHandler, QList<QByteArray>{NormalMode});
     QCOMPARE(harness.emulator.requestLog(), QList<QByteArray>({NormalMode, "CC00"}));
+}
+
+void TestProtocolEngine::badRepliesRecover_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("firstWarning");
+    const QString failed = QStringLiteral("Reception failed count 1");
+    QTest::newRow("garbage ahead") << "SW00:garbage"
+                                   << "";
+    QTest::newRow("stray ETX ahead") << "SW00:etx"
+                                     << "";
+    QTest::newRow("lower-case CRC") << "SW00:lowercrc" << failed;
+    QTest::newRow("wrong LEN") << "SW00:len" << failed;
+    QTest::newRow("data too long") << "SW00:datalen=3" << failed;
+    QTest::newRow("data cut short") << "SW00:datalen=-5" << failed;
+    QTest::newRow("bad status") << "SW00:status=61" << failed;
+    QTest::newRow("unknown header ahead") << "SW00:unsolicited=XY0000" << failed;
+    QTest::newRow("truncated frame ahead") << "SW00:unsolicited=SW" << failed;
+    QTest::newRow("duplicate") << "SW00:duplicate=20"
+                               << "Unexpected reply SW00";
+    QTest::newRow("stale echo ahead") << "SW00:unsolicited=SW01xx"
+                                      << "Unexpected reply SW01";
+    QTest::newRow("merged with the next") << "SW00:merge"
+                                          << "Timeout failed count 1";
+}
+
+void TestProtocolEngine::badRepliesRecover()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, firstWarning);
+
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.state().settingMode = true;
+    QVERIFY(harness.emulator.addFaultRule(fault));
+    QSignalSpy gaveUp(harness.protocol, &SafetyProtocol::retryCountError);
+    QSignalSpy received(harness.protocol, &SafetyProtocol::allCommandsReceived);
+
+    // A sensing write and the request after it: whatever the scanner gets
+    // wrong, both end answered, in order, the write confirmed once.
+    QSignalSpy wrote(harness.protocol, &SafetyProtocol::sensingSettingWrote);
+    harness.protocol->enqueueCommand(sensingWrite());
+    harness.protocol->enqueueCommand(NormalMode);
+    QVERIFY(harness.waitFor([&] { return harness.protocol->queuesEmpty() && received.count() > 0; },
+                            4000));
+    harness.settle(100);
+    QCOMPARE(gaveUp.count(), 0);
+    QVERIFY(harness.protocol->queuesEmpty());
+    QCOMPARE(wrote.count(), 1);
+    QCOMPARE(harness.emulator.requestLog().last(), NormalMode);
+    if (firstWarning.isEmpty())
+        QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(", ")));
+    else
+        QCOMPARE(harness.warnings.value(0), firstWarning);
 }
 
 void TestProtocolEngine::connectionEvents_data()
