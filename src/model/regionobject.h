@@ -45,6 +45,9 @@ public:
     RegionObject &operator=(const RegionObject &) = delete;
     ~RegionObject() override;
 
+    // The field outline (a path) and the field's angle (degrees) share a name.
+    using AbstractRegionObject::setFieldOfView;
+
     // AbstractRegionObject
     void copy(const AbstractRegionObject *other) override;
     int id() const override;

@@ -17,6 +17,8 @@
 class RegionType
 {
 public:
+    // Any int may arrive from a text form; the fixed type keeps such values
+    // representable.
     enum RegionTypeEnum : int {
         UnknownRegion = -1,
         PolygonRegion = 1,

@@ -115,6 +115,11 @@ void TestRegions::factoryCreatesRegion()
     QVERIFY(region->content().startsWith("Type=3:Id=2:Enabled=1:"));
     QCOMPARE(region->regionType()->typeId(), 3);
     QVERIFY(!makeRegion(0, RegionType::MutingRegion)->parametersManager());
+    QPainterPath field;
+    field.addEllipse(QRectF(-10, -10, 20, 20));
+    region->setFieldOfView(field);
+    QCOMPARE(region->fieldOfViewPath(), field);
+    QCOMPARE(region->fieldOfView(), 270.0);
     QVERIFY(makeRegion(0, RegionType::WarningRegion)->parametersManager());
     QCOMPARE(makeRegion(1, RegionType::WarningRegion)->label(), QString("Warning 2"));
     QCOMPARE(makeRegion(1, RegionType::MutingRegion)->color(), QColor(255, 170, 255));
