@@ -16,16 +16,22 @@ constexpr char ImageXorKey = 0x5A;
 } // namespace
 
 SafetyProtocol::SafetyProtocol(QObject *parent)
-    : QObject(parent), m_settings(new SafetyData::SafetySensorSettings(this))
+    : QObject(parent), m_settings(new SafetyData::SafetySensorSettings(this)),
+      m_areaModel(new AreaTableModel(this))
 {
     registerMeasurementMetaTypes();
+    m_areaModel->setRegionFactory(&m_regionFactory);
     m_replyTimer.setInterval(ReplyTimeoutMs);
     m_replyTimer.setSingleShot(false);
     connect(&m_replyTimer, &QTimer::timeout, this, &SafetyProtocol::onTimeout,
             Qt::UniqueConnection);
 }
 
-SafetyProtocol::~SafetyProtocol() = default;
+SafetyProtocol::~SafetyProtocol()
+{
+    // The own area model goes while the region factory it uses still exists.
+    qDeleteAll(findChildren<AreaTableModel *>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 int SafetyProtocol::versionType() const
 {
@@ -35,7 +41,8 @@ int SafetyProtocol::versionType() const
 
 void SafetyProtocol::setRegionParametersModel(const QJsonObject &model)
 {
-    Q_UNUSED(model)
+    if (m_areaModel)
+        m_areaModel->setRegionParametersModel(model);
 }
 
 void SafetyProtocol::setConnection(VConnection *connection)
@@ -246,6 +253,33 @@ void SafetyProtocol::clearQueues()
 {
     m_sendQueue.clear();
     m_awaitingQueue.clear();
+}
+
+void SafetyProtocol::setAreaModel(AreaTableModel *model)
+{
+    if (model != m_areaModel)
+        m_areaModel = model;
+}
+
+int SafetyProtocol::areaCount() const
+{
+    return m_areaModel ? m_areaModel->rowCount() : 0;
+}
+
+QSharedPointer<AreaObject> SafetyProtocol::areaAt(int index) const
+{
+    return m_areaModel ? m_areaModel->remoteArea(index) : QSharedPointer<AreaObject>();
+}
+
+QVector<QSharedPointer<AreaObject>> SafetyProtocol::collectAreas(int kind) const
+{
+    QVector<QSharedPointer<AreaObject>> areas;
+    if (!m_areaModel)
+        return areas;
+    const bool scannerCopies = kind == AreaTableItem::RemoteAreaType;
+    for (int row = 0; row < m_areaModel->rowCount(); ++row)
+        areas.append(scannerCopies ? m_areaModel->remoteArea(row) : m_areaModel->localArea(row));
+    return areas;
 }
 
 void SafetyProtocol::ondataRecived(const QByteArray &bytes)

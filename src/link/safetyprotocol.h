@@ -1,7 +1,10 @@
 #ifndef SAFETYPROTOCOL_H
 #define SAFETYPROTOCOL_H
 
+#include "areaobject.h"
+#include "areatablemodel.h"
 #include "receivedeventargs.h"
+#include "regionfactory.h"
 #include "safetyprotocolcommand.h"
 #include "safetyprotocolformat.h"
 #include "safetysensorsettings.h"
@@ -11,8 +14,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 
 #include "vconnection.h"
 
@@ -79,6 +84,17 @@ public:
     bool queuesEmpty() const;
     void clearQueues();
 
+    // The area model the zone replies are decoded into: the engine's own,
+    // or the one setAreaModel named.
+    AreaTableModel *areaModel() const { return m_areaModel; }
+    RegionFactory *regionFactory() { return &m_regionFactory; }
+    int areaCount() const;
+    // The scanner copy of the area in row index, or null.
+    QSharedPointer<AreaObject> areaAt(int index) const;
+    // Every row's scanner copy (kind 2, RemoteAreaType) or local copy (any
+    // other kind), in row order.
+    QVector<QSharedPointer<AreaObject>> collectAreas(int kind) const;
+
     QList<QByteArray> sendQueue() const { return m_sendQueue; }
     QList<QByteArray> awaitingQueue() const { return m_awaitingQueue; }
     bool isReplyTimerActive() const { return m_replyTimer.isActive(); }
@@ -129,6 +145,7 @@ public slots:
     void onError01ReadCommandDone(const QByteArray &data);
     void onError02ReadCommandDone(const QByteArray &data);
     void fetchDetectionLogData(const QByteArray &receiveData);
+    void setAreaModel(AreaTableModel *model);
     void ondataRecived(const QByteArray &bytes);
     void onConnected();
     void ondisconnected();
@@ -216,6 +233,8 @@ private:
     quint64 m_sentCount = 0;
     SafetyProtocolFormat m_format;
     SafetyData::SafetySensorSettings *m_settings;
+    QPointer<AreaTableModel> m_areaModel;
+    RegionFactory m_regionFactory;
     int m_timestampMultiple = 1;
     QByteArray m_receiveBuffer;
     int m_errDistThreshold = DefaultErrDistThreshold;

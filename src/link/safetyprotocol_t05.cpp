@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray UnknownCommandStatus = QByteArrayLiteral("Unknown command");
@@ -149,6 +151,15 @@ void SafetyProtocol_t05::wireDispatcher(SafetyProtocolCommand *command)
 void SafetyProtocol_t05::setMutingSettings(const QList<MutingSetting *> &settings)
 {
     m_mutingSettings = settings;
+    const bool mutingOn
+        = std::any_of(settings.cbegin(), settings.cend(),
+                      [](const MutingSetting *setting) { return setting && setting->enabled(); });
+    if (AreaTableModel *model = areaModel())
+        model->setMutingEnabled(mutingOn);
+    for (const QSharedPointer<AreaObject> &area : collectAreas(AreaTableItem::RemoteAreaType)) {
+        if (area)
+            area->setMutingEnabled(mutingOn);
+    }
 }
 
 bool SafetyProtocol_t05::startVersionRead()

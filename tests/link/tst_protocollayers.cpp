@@ -1,6 +1,7 @@
 #include "safetycatcommnadgenerator.h"
 #include "support_protocolharness.h"
 
+#include <QJsonArray>
 #include <QMetaType>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,6 +58,9 @@ private slots:
     void singleRequests_data();
     void singleRequests();
     void requestsNeedGenerator();
+    void mutingSettingsSwitchAreas_data();
+    void mutingSettingsSwitchAreas();
+    void areaModelAccess();
 };
 
 void TestProtocolLayers::registersAreaTypesOnFirstUse()
@@ -400,6 +404,74 @@ void TestProtocolLayers::requestsNeedGenerator()
     // Queued, though without a connection nothing goes out.
     QVERIFY(!protocol.requestDetectionLogRead());
     QCOMPARE(protocol.sendQueue(), QList<QByteArray>{"DL00"});
+}
+
+void TestProtocolLayers::mutingSettingsSwitchAreas_data()
+{
+    QTest::addColumn<int>("enabledRecord");
+    QTest::addColumn<bool>("mutingOn");
+    QTest::newRow("all disabled") << -1 << false;
+    QTest::newRow("first enabled") << 0 << true;
+    QTest::newRow("last enabled") << 7 << true;
+}
+
+void TestProtocolLayers::mutingSettingsSwitchAreas()
+{
+    QFETCH(int, enabledRecord);
+    QFETCH(bool, mutingOn);
+
+    SafetyCatProtocol protocol;
+    AreaTableModel *model = protocol.areaModel();
+    QVERIFY(model->insertRows(0, 4));
+    // Start from the other state, so that every area has to change.
+    model->setMutingEnabled(!mutingOn);
+    for (const QSharedPointer<AreaObject> &area : protocol.collectAreas(2))
+        area->setMutingEnabled(!mutingOn);
+
+    QList<MutingSetting *> records = protocol.settings()->mutingSettings();
+    QCOMPARE(records.size(), 8);
+    for (int i = 0; i < records.size(); ++i)
+        records.at(i)->setEnabled(i == enabledRecord);
+    protocol.setMutingSettings(records);
+
+    QCOMPARE(protocol.mutingSettings(), records);
+    QCOMPARE(model->mutingEnabled(), mutingOn);
+    const QVector<QSharedPointer<AreaObject>> areas = protocol.collectAreas(2);
+    QCOMPARE(areas.size(), 4);
+    for (const QSharedPointer<AreaObject> &area : areas)
+        QCOMPARE(area->isMutingEnabled(), mutingOn);
+
+    // No records at all: muting off.
+    protocol.setMutingSettings({});
+    QVERIFY(!model->mutingEnabled());
+}
+
+void TestProtocolLayers::areaModelAccess()
+{
+    SafetyCatProtocol protocol;
+    QPointer<AreaTableModel> own = protocol.areaModel();
+    QVERIFY(own);
+    QCOMPARE(own->parent(), &protocol);
+    QCOMPARE(own->regionFactory(), protocol.regionFactory());
+    QVERIFY(own->insertRows(0, 3));
+    QCOMPARE(protocol.areaCount(), 3);
+    QCOMPARE(protocol.areaAt(1), own->remoteArea(1));
+    QVERIFY(protocol.areaAt(1) != own->localArea(1));
+    QCOMPARE(protocol.collectAreas(1).value(2), own->localArea(2));
+    QCOMPARE(protocol.collectAreas(2).value(2), own->remoteArea(2));
+    QVERIFY(protocol.areaAt(5).isNull());
+
+    QJsonObject parameters{{"protection", QJsonArray()}};
+    protocol.setRegionParametersModel(parameters);
+    QCOMPARE(own->regionParametersModel(), parameters);
+
+    // Another model is used, not owned.
+    AreaTableModel other;
+    protocol.setAreaModel(&other);
+    QCOMPARE(protocol.areaModel(), &other);
+    QCOMPARE(protocol.areaCount(), 0);
+    QVERIFY(own);
+    QCOMPARE(other.parent(), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestProtocolLayers)
