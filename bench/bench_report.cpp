@@ -84,18 +84,18 @@ ReportAreas areas()
     return list;
 }
 
-ReportDetectionLogs detectionLogs()
+QVector<DetectionLogData> detectionLogs()
 {
-    ReportDetectionLogs logs;
+    QVector<DetectionLogData> logs;
     for (int i = 0; i < DetectionEntries; ++i) {
-        ReportDetectionLog log;
-        log.area = i % Areas + 1;
+        DetectionLogData log;
+        log.areaNumber = i % Areas + 1;
         for (int p = 0; p < 4; ++p) {
-            log.outputStates.insert(p, (i + p) % 3 == 0);
-            log.minimumDistances.insert(p, 500 + 10 * i);
+            log.ioFlags.insert(p, (i + p) % 3 == 0);
+            log.minDistances.insert(p, 500 + 10 * i);
             log.steps.insert(p, 100 + i);
         }
-        log.ageSeconds = 60 * i;
+        log.timestamp = 60 * i;
         log.readTime = QDateTime::currentDateTime();
         logs << log;
     }
@@ -111,7 +111,7 @@ void BM_FullReport(benchmark::State &state)
     QVector<QPixmap> pictures;
     for (int k = 0; k < Areas; ++k)
         pictures << areaPicture(k);
-    const ReportDetectionLogs logs = detectionLogs();
+    const QVector<DetectionLogData> logs = detectionLogs();
     const QString target = dir.filePath(QStringLiteral("report.pdf"));
 
     for (auto _ : state) {
@@ -121,7 +121,7 @@ void BM_FullReport(benchmark::State &state)
         report.setLogo(QPixmap(QStringLiteral(":/logos/vorell_logo")));
         report.setSensorSettings(&settings);
         report.setProtectionCount(8);
-        report.setAllAreas(areaList);
+        report.setReportAreas(areaList);
         report.setReferenceImage(areaPicture(99));
         report.setAreaImages(pictures);
         report.setRamErrorData(SafetyErrorData(

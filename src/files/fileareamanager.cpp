@@ -157,7 +157,7 @@ void FileAreaManager::setFlashErrorData(const SafetyErrorData &data)
     forEachManager([&data](ProjectManager &m) { m.setFlashErrorData(data); });
 }
 
-void FileAreaManager::setDetectionLogs(const ReportDetectionLogs &logs)
+void FileAreaManager::setDetectionLogs(const QVector<DetectionLogData> &logs)
 {
     forEachManager([&logs](ProjectManager &m) {
         if (auto *report = qobject_cast<PdfProjectManager *>(&m))
@@ -183,14 +183,6 @@ void FileAreaManager::setAreaModel(AreaTableModel *model)
 void FileAreaManager::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     forEachManager([&areas](ProjectManager &m) { m.setAllAreas(areas); });
-}
-
-void FileAreaManager::setReportAreas(const ReportAreas &areas)
-{
-    forEachManager([&areas](ProjectManager &m) {
-        if (auto *report = qobject_cast<PdfProjectManager *>(&m))
-            report->setReportAreas(areas);
-    });
 }
 
 void FileAreaManager::setTotalSteps(int steps)

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "detectionlogdata.h"
 #include "projectmanager.h"
-#include "reportarea.h"
-#include "reportdetectionlog.h"
 
 #include <QPointer>
 #include <QVector>
@@ -67,12 +66,11 @@ public slots:
     void setSerialNumber(const QString &number);
     void setRamErrorData(const SafetyErrorData &data);
     void setFlashErrorData(const SafetyErrorData &data);
-    void setDetectionLogs(const ReportDetectionLogs &logs);
+    void setDetectionLogs(const QVector<DetectionLogData> &logs);
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setAreaImages(const QVector<QPixmap> &images);
     void setAreaModel(AreaTableModel *model);
     void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
-    void setReportAreas(const ReportAreas &areas);
     void setTotalSteps(int steps);
     void setMaxRange(int range);
     void setEncoderPatternLabels(const QHash<int, QHash<int, QString>> &labels);

@@ -42,7 +42,7 @@ void PdfProjectManager::prepareReport(SafetyProjectReport &report) const
     report.setSensorSettings(settings);
     report.setAreaSequenceTexts(areaSequenceTexts(settings->areaSequenceSetting()));
     report.setProjectDataOnly(projectDataOnly());
-    report.setAllAreas(reportAreas_);
+    report.setAllAreas(allAreas());
     report.setProtectionCount(protectionCount());
     report.setLogo(QPixmap(QStringLiteral(":/logos/vorell_logo")));
 

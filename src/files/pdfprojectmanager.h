@@ -1,8 +1,7 @@
 #pragma once
 
+#include "detectionlogdata.h"
 #include "projectmanager.h"
-#include "reportarea.h"
-#include "reportdetectionlog.h"
 
 class AreaSequenceSetting;
 class SafetyProjectReport;
@@ -23,11 +22,9 @@ public:
     // existing file of that name is then left as it was).
     OperationError save(const QString &fileName, bool flag) override;
 
-    // The areas and the detection log as the report shows them.
-    ReportAreas reportAreas() const { return reportAreas_; }
-    void setReportAreas(const ReportAreas &areas) { reportAreas_ = areas; }
-    ReportDetectionLogs detectionLogs() const { return detectionLogs_; }
-    void setDetectionLogs(const ReportDetectionLogs &logs) { detectionLogs_ = logs; }
+    // The scanner's detection log; only the report shows it.
+    QVector<DetectionLogData> detectionLogs() const { return detectionLogs_; }
+    void setDetectionLogs(const QVector<DetectionLogData> &logs) { detectionLogs_ = logs; }
 
     // Gives the report every input of a save, in order.
     void prepareReport(SafetyProjectReport &report) const;
@@ -35,6 +32,5 @@ public:
     static QHash<int, QString> areaSequenceTexts(const AreaSequenceSetting *sequence);
 
 private:
-    ReportAreas reportAreas_;
-    ReportDetectionLogs detectionLogs_;
+    QVector<DetectionLogData> detectionLogs_;
 };

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+class AreaObject;
 class RegionObject;
 
 // What the settings report shows of one region.
@@ -30,6 +31,11 @@ public:
     void addRegion(int kind, const ReportRegion &region);
     // Takes what the report shows of one of the area's regions.
     void addRegion(const RegionObject &region);
+
+    static ReportArea fromArea(const AreaObject &area);
+    // Null areas stay null.
+    static QVector<QSharedPointer<const ReportArea>>
+    fromAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     int regionCount(int kind) const;
     // The region of that kind and id, or null when the area has none.
     const ReportRegion *region(int kind, int id) const;

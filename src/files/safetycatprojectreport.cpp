@@ -357,23 +357,23 @@ ReportRows SafetyCatProjectReport::detectionLogTable(int entry) const
     ReportRows rows;
     if (entry < 0 || entry >= detectionLogs_.size())
         return rows;
-    const ReportDetectionLog &log = detectionLogs_.at(entry);
+    const DetectionLogData &log = detectionLogs_.at(entry);
     const int n = protectionCount();
     addTitleRow(catTr("Log") + QString::number(entry + 1), rows);
-    addRow(catTr("Timestamp"), log.time().toString(DateTimeFormat), rows);
+    addRow(catTr("Timestamp"), log.readTime.addSecs(-log.timestamp).toString(DateTimeFormat), rows);
     addTitleRow(QStringLiteral("IO"), rows, 1, ReportRow::OpensGroup);
-    addRow(catTr("Area"), QString::number(log.area), rows);
+    addRow(catTr("Area"), QString::number(log.areaNumber), rows);
     for (int p = 0; p < n; ++p)
-        addRow(protectionName(p), onOffText(log.outputStates.value(p)), rows);
+        addRow(protectionName(p), onOffText(log.ioFlags.value(p)), rows);
     addTitleRow(catTr("Min distance"), rows);
     for (int p = 0; p < n; ++p)
         addRow(protectionName(p),
                QStringLiteral("%1 [mm]").arg(
-                       rangeOrDashText(log.minimumDistances.value(p), log.outputStates.value(p))),
+                       rangeOrDashText(log.minDistances.value(p), log.ioFlags.value(p))),
                rows);
     addTitleRow(catTr("Step"), rows);
     for (int p = 0; p < n; ++p)
-        addRow(protectionName(p), rangeOrDashText(log.steps.value(p), log.outputStates.value(p)),
-               rows, 0, p == n - 1 ? ReportRow::ClosesGroup : ReportRow::NoGroup);
+        addRow(protectionName(p), rangeOrDashText(log.steps.value(p), log.ioFlags.value(p)), rows,
+               0, p == n - 1 ? ReportRow::ClosesGroup : ReportRow::NoGroup);
     return rows;
 }

@@ -16,6 +16,11 @@ SafetyProjectReport::SafetyProjectReport(QObject *parent)
     CreatePDF::initResources();
 }
 
+void SafetyProjectReport::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    setReportAreas(ReportArea::fromAreas(areas));
+}
+
 void SafetyProjectReport::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
     settings_ = settings;
@@ -240,7 +245,7 @@ QString SafetyProjectReport::onOffText(bool on)
     return on ? QStringLiteral("ON") : QStringLiteral("OFF");
 }
 
-QString SafetyProjectReport::rangeOrDashText(int value, bool flag)
+QString SafetyProjectReport::rangeOrDashText(qint64 value, bool flag)
 {
     return value > 20000 || flag ? QStringLiteral("--") : QString::number(value);
 }

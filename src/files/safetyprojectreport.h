@@ -1,8 +1,8 @@
 #pragma once
 
+#include "detectionlogdata.h"
 #include "isafetyprojectreport.h"
 #include "reportarea.h"
-#include "reportdetectionlog.h"
 #include "reportrow.h"
 #include "safetyerrordata.h"
 
@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QVector>
 
+class AreaObject;
 class AreaSequenceDestination;
 class CreatePDF;
 class EncoderInputSetting;
@@ -39,7 +40,7 @@ public:
     virtual void setAreaImages(const QVector<QPixmap> &images) { areaImages_ = images; }
     virtual void setRamErrorData(const SafetyErrorData &data) { ramErrors_ = data; }
     virtual void setFlashErrorData(const SafetyErrorData &data) { flashErrors_ = data; }
-    virtual void setDetectionLogs(const ReportDetectionLogs &logs) { detectionLogs_ = logs; }
+    virtual void setDetectionLogs(const QVector<DetectionLogData> &logs) { detectionLogs_ = logs; }
     // Writes the PDF; true only when it was written completely.
     virtual bool generate(const QString &fileName);
     // The whole document, section by section, in its fixed order.
@@ -77,7 +78,7 @@ public:
         patternExLabels_ = labels;
     }
     virtual void setProjectDataOnly(bool value) { projectDataOnly_ = value; }
-    virtual void setAllAreas(const ReportAreas &areas) { areas_ = areas; }
+    virtual void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     virtual void setProtectionCount(int count) { protectionCount_ = count; }
 
     // Section builders; the firmware layers supply the bodies that run.
@@ -103,6 +104,8 @@ public:
     virtual ReportRows speedRows() const;
 
     void setOrientationTexts(const QHash<bool, QString> &t) { orientationTexts_ = t; }
+    // The areas as the report shows them; setAllAreas takes them from here.
+    void setReportAreas(const ReportAreas &areas) { areas_ = areas; }
 
     // The settings set described: the one last given, or the report's own
     // default set.
@@ -123,7 +126,7 @@ public:
     static QString onOffText(bool on);
     // The destination areas of an area-sequence rule as ranges, shown from 1.
     static QString destinationText(const AreaSequenceDestination &rule);
-    static QString rangeOrDashText(int value, bool flag);
+    static QString rangeOrDashText(qint64 value, bool flag);
 
     ReportRows errorsBeforePowerOnTable() const;
     ReportRows noDetectionLogsTable() const;
@@ -133,7 +136,7 @@ protected:
     const QString separator_ = QStringLiteral(" ");
     SafetyErrorData ramErrors_;
     SafetyErrorData flashErrors_;
-    ReportDetectionLogs detectionLogs_;
+    QVector<DetectionLogData> detectionLogs_;
     QString productName_;
     QPointer<SafetyData::SafetySensorSettings> settings_;
     SafetyData::SafetySensorSettings *ownSettings_;

@@ -268,10 +268,18 @@ void TestFileAreaManager::reportIsSavedThroughTheDispatcher()
     FileAreaManager files;
     files.setProductName("QXR-50EC");
     files.setProjectDataOnly(false);
+    DetectionLogData entry;
+    entry.areaNumber = 7;
+    entry.readTime = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
+    entry.timestamp = 90;
+    files.setDetectionLogs({entry});
+    files.setRamErrorData(SafetyErrorData({{"66", "Window <dirty>", ""}}, "Since power on"));
     QVERIFY(files.saveFile(dir.filePath("report.PDF"), false));
     const QString text = pdfText(dir.filePath("report.PDF"));
     QVERIFY(text.contains("QXR-50EC"));
     QVERIFY(text.contains("5. Detection logs"));
+    QVERIFY(text.contains("2026/12/14 09:58:30"));
+    QVERIFY(text.contains("Window <dirty>"));
     QVERIFY(!files.saveFile(dir.filePath("report.pdf.old"), false));
     QVERIFY(!files.openFile(dir.filePath("report.PDF"), nullptr));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.PDF"});

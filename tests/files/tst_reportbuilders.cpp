@@ -1,3 +1,4 @@
+#include "areaobject.h"
 #include "areasequencesetting.h"
 #include "createpdf.h"
 #include "encoderinputsetting.h"
@@ -6,6 +7,7 @@
 #include "mutingsetting.h"
 #include "nanosegdisplaysetting.h"
 #include "referencemonitorsetting.h"
+#include "regionfactory.h"
 #include "regionobject.h"
 #include "reporttexttables.h"
 #include "safetycatprojectreport.h"
@@ -94,14 +96,14 @@ ReportAreas areasOf(const QVector<ReportArea> &areas)
     return shared;
 }
 
-ReportDetectionLog detection(int area, bool on, int distance, int step)
+DetectionLogData detection(int area, bool on, int distance, int step)
 {
-    ReportDetectionLog log;
-    log.area = area;
-    log.outputStates = {{0, on}, {1, false}};
-    log.minimumDistances = {{0, distance}, {1, 20000}};
+    DetectionLogData log;
+    log.areaNumber = area;
+    log.ioFlags = {{0, on}, {1, false}};
+    log.minDistances = {{0, distance}, {1, 20000}};
     log.steps = {{0, step}, {1, 20001}};
-    log.ageSeconds = 3600;
+    log.timestamp = 3600;
     log.readTime = QDateTime(QDate(2026, 12, 14), QTime(8, 30, 0));
     return log;
 }
@@ -557,7 +559,7 @@ void TestReportBuilders::areas_data()
     row("reference without region",
         [](Fixture &f) {
             f.settings.referenceMonitorSetting()->setEnabled(true);
-            f.report.setAllAreas(areasOf({ReportArea()}));
+            f.report.setReportAreas(areasOf({ReportArea()}));
         },
         -1, {"# Reference area"});
     row("reference region",
@@ -565,7 +567,7 @@ void TestReportBuilders::areas_data()
             f.settings.referenceMonitorSetting()->setEnabled(true);
             ReportArea reference;
             reference.addRegion(ReportArea::Reference, {0, 150, 1, 0, 0});
-            f.report.setAllAreas(areasOf({reference}));
+            f.report.setReportAreas(areasOf({reference}));
         },
         -1, {"# Reference area", "Tolerance | 150 [mm]", "Response time | Off response time"});
     row("reference region under another id",
@@ -573,19 +575,19 @@ void TestReportBuilders::areas_data()
             f.settings.referenceMonitorSetting()->setEnabled(true);
             ReportArea reference;
             reference.addRegion(ReportArea::Reference, {3, 150, 0, 0, 0});
-            f.report.setAllAreas(areasOf({reference}));
+            f.report.setReportAreas(areasOf({reference}));
         },
         -1, {"# Reference area", "Tolerance | ", "Response time | "});
     row("picture beyond the list",
-        [](Fixture &f) { f.report.setAllAreas(areasOf({ReportArea()})); }, 0, {"# Area1"});
+        [](Fixture &f) { f.report.setReportAreas(areasOf({ReportArea()})); }, 0, {"# Area1"});
     row("area missing",
         [](Fixture &f) {
-            f.report.setAllAreas({nullptr, nullptr});
+            f.report.setReportAreas({nullptr, nullptr});
         },
         0, {"# Area1"});
     row("regions",
         [](Fixture &f) {
-            f.report.setAllAreas(areasOf({ReportArea(), areaWith("left", 2, 1)}));
+            f.report.setReportAreas(areasOf({ReportArea(), areaWith("left", 2, 1)}));
         },
         0,
         {"# Area1", "Area comment | left", "Scan skip count | 2",
@@ -597,26 +599,26 @@ void TestReportBuilders::areas_data()
             ReportArea area = areaWith("x", 0, 0);
             area.addRegion(ReportArea::Protection, {0, 0, 0, 0, 0});
             area.addRegion(ReportArea::Protection, {5, 0, 0, 0, 0});
-            f.report.setAllAreas(areasOf({ReportArea(), area}));
+            f.report.setReportAreas(areasOf({ReportArea(), area}));
         },
         0,
         {"# Area1", "Area comment | x", "Scan skip count | 2",
          "Protection1 Response time | On: 20 [ms] Off: 20 [ms]", "Protection2 Response time | "});
     row("comment of 32",
         [c32](Fixture &f) {
-            f.report.setAllAreas(areasOf({ReportArea(), areaWith(c32, 0, 0)}));
+            f.report.setReportAreas(areasOf({ReportArea(), areaWith(c32, 0, 0)}));
         },
         0, {"# Area1", "Area comment | " + c32, "Scan skip count | 2"});
     row("comment of 33",
         [c32](Fixture &f) {
-            f.report.setAllAreas(areasOf({ReportArea(), areaWith(c32 + "b", 0, 0)}));
+            f.report.setReportAreas(areasOf({ReportArea(), areaWith(c32 + "b", 0, 0)}));
         },
         0, {"# Area1", "Area comment | " + c32 + "\nb", "Scan skip count | 2"});
     row("comment of 64 and control characters",
         [c32](Fixture &f) {
             QString comment = c32 + c32;
             comment[3] = QLatin1Char('\n');
-            f.report.setAllAreas(areasOf({ReportArea(), areaWith(comment, 0, 0)}));
+            f.report.setReportAreas(areasOf({ReportArea(), areaWith(comment, 0, 0)}));
         },
         0,
         {"# Area1", "Area comment | aaa" + QString(28, 'a').prepend(' ') + "\n" + c32,
@@ -685,7 +687,7 @@ void TestReportBuilders::logs_data()
          "# Min distance", "Protection1 | -- [mm]", "# Step", "Protection1 | -- [close]"});
     row("every entry has the first entry's caption",
         [](Fixture &f) {
-            ReportDetectionLog later = detection(2, false, 1, 1);
+            DetectionLogData later = detection(2, false, 1, 1);
             later.readTime = later.readTime.addDays(1);
             f.report.setProtectionCount(0);
             f.report.setDetectionLogs(
@@ -752,6 +754,29 @@ void TestReportBuilders::regionObjectsAreTaken()
     QCOMPARE(taken->tolerance, 70);
     QCOMPARE(taken->responseTime, 1);
     QCOMPARE(taken->onDelay, warning.onDelay());
+
+    // A whole area, as the report's owners hand it over.
+    RegionFactory factory;
+    QSharedPointer<AreaObject> dock(new AreaObject(nullptr, &factory));
+    dock->setComment("Dock");
+    dock->setScanSkipCount(3);
+    dock->setProtectionCount(2);
+    dock->setWarningCount(1);
+    dock->regionObject(ReportArea::Protection, 1)->setTolerance(40);
+    const ReportArea shown = ReportArea::fromArea(*dock);
+    QCOMPARE(shown.comment, QString("Dock"));
+    QCOMPARE(shown.scanSkipCount, 3);
+    QCOMPARE(shown.regionCount(ReportArea::Protection), 2);
+    QCOMPARE(shown.regionCount(ReportArea::Warning), 1);
+    QCOMPARE(shown.region(ReportArea::Protection, 1)->tolerance, 40);
+
+    Fixture f;
+    f.report.setAllAreas({nullptr, dock, nullptr});
+    const QStringList rows = lines(f.report.areaTable(0));
+    QCOMPARE(rows.mid(0, 3),
+             QStringList({"# Area1", "Area comment | Dock", "Scan skip count | 3"}));
+    QCOMPARE(rows.filter("Response time").size(), 3);
+    QCOMPARE(lines(f.report.areaTable(1)), QStringList{"# Area2"});
 }
 
 void TestReportBuilders::document_data()

@@ -27,14 +27,14 @@ QPixmap areaPicture(int number, const QSize &size = QSize(501, 501))
     return picture;
 }
 
-ReportDetectionLog detectionEntry(int i)
+DetectionLogData detectionEntry(int i)
 {
-    ReportDetectionLog log;
-    log.area = i % 4 + 1;
-    log.outputStates = {{0, i % 2 == 0}, {1, false}};
-    log.minimumDistances = {{0, 800 + i}, {1, 30000}};
+    DetectionLogData log;
+    log.areaNumber = i % 4 + 1;
+    log.ioFlags = {{0, i % 2 == 0}, {1, false}};
+    log.minDistances = {{0, 800 + i}, {1, 30000}};
     log.steps = {{0, 100 + i}, {1, 540}};
-    log.ageSeconds = 60 * i;
+    log.timestamp = 60 * i;
     log.readTime = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
     return log;
 }
@@ -82,7 +82,7 @@ struct FullReport
             areas << QSharedPointer<const ReportArea>::create(area);
             pictures << areaPicture(k);
         }
-        report.setAllAreas(areas);
+        report.setReportAreas(areas);
         report.setReferenceImage(areaPicture(0));
         report.setAreaImages(pictures);
         report.setRamErrorData(
@@ -199,7 +199,7 @@ void TestReportPdf::hostileTexts()
     ReportArea area;
     area.comment = QString(10000, QLatin1Char('w')) + script + QStringLiteral("\n&\t\x07");
     areas << QSharedPointer<const ReportArea>::create(area);
-    full.report.setAllAreas(areas);
+    full.report.setReportAreas(areas);
     full.report.setRamErrorData(
             SafetyErrorData({{"<1>", "</table></body>", ""}}, "<i>caption</i>"));
     const QString target = dir_.filePath("hostile.pdf");
@@ -237,7 +237,7 @@ void TestReportPdf::unusualShapes()
         full.report.setDetectionLogs({});
         full.report.setRamErrorData({});
         full.report.setFlashErrorData({});
-        full.report.setAllAreas({});
+        full.report.setReportAreas({});
     }
     full.report.setAreaImages({pictureSize.isEmpty() ? QPixmap() : areaPicture(1, pictureSize)});
     const QString target = dir_.filePath("shape.pdf");
@@ -298,7 +298,7 @@ void TestReportPdf::managerSavesTwiceWithoutLeaks()
     manager.setSensorSettings(&full.settings);
     manager.setProductName("QXR-50EC");
     manager.setAreaImages({areaPicture(0), areaPicture(1), areaPicture(2)});
-    manager.setReportAreas({nullptr, nullptr});
+    manager.setAllAreas({nullptr, nullptr});
     const int children = manager.children().size();
     QCOMPARE(manager.save(dir_.filePath("first.pdf"), false), ProjectManager::NoError);
     QCOMPARE(manager.save(dir_.filePath("second.pdf"), true), ProjectManager::NoError);
