@@ -103,10 +103,20 @@ void SafetyProtocol_t05::wireCodec()
     SafetyProtocolFormat *codec = &frameFormat();
     connect(codec, &SafetyProtocolFormat::errorDetected, this,
             &SafetyProtocol_t05::onFormatErrorDetected, Qt::UniqueConnection);
-    connect(codec, &SafetyProtocolFormat::error, this, &SafetyProtocol_t05::relayError,
+    connect(codec, &SafetyProtocolFormat::error, this, &SafetyProtocol_t05::relayCodecError,
             Qt::UniqueConnection);
     connect(codec, &SafetyProtocolFormat::info, this, &SafetyProtocol_t05::relayInfo,
             Qt::UniqueConnection);
+}
+
+void SafetyProtocol_t05::relayCodecError(const QString &header, const QString &message)
+{
+    // Bytes dropped for want of a frame start may be the tail of a frame
+    // whose head was lost, a password included: only their count goes out.
+    if (header == QLatin1String("STXLack error"))
+        relayError(header, QStringLiteral("%1 bytes without a frame start").arg(message.size()));
+    else
+        relayError(header, message);
 }
 
 void SafetyProtocol_t05::wireDispatcher(SafetyProtocolCommand *command)
@@ -237,8 +247,12 @@ void SafetyProtocol_t05::onFormatErrorDetected(SafetyProtocolFormat::FormatError
         header = SafetyProtocolFormat::errorName(error);
         break;
     }
-    emit errorDetected(header, ReceivedEventArgs(TraceTextMasker::mask(receiveData), QByteArray()),
-                       QByteArray());
+    // Bytes without a frame start cannot be told apart from a password's
+    // tail; they go out hidden, the rest with any password masked.
+    const QByteArray shown = error == SafetyProtocolFormat::STXLackError
+                                 ? QByteArray(receiveData.size(), '*')
+                                 : TraceTextMasker::mask(receiveData);
+    emit errorDetected(header, ReceivedEventArgs(shown, QByteArray()), QByteArray());
 }
 
 void SafetyProtocol_t05::onCommandErrorDetected(SafetyProtocolCommand::CommandErrorType error,

@@ -81,6 +81,9 @@ public slots:
     void onRespTimeWriteCommandDone(const SafetyProtocolCommand::SendData &data);
     void onSettingWriteCommandDone(const SafetyProtocolCommand::SendData &data);
 
+private slots:
+    void relayCodecError(const QString &header, const QString &message);
+
 private:
     // The confirmation signal of a setting write, by the generator's table
     // of sub-codes; null for a parameter without one.

@@ -515,6 +515,11 @@ void TestProtocolEngine::passwordsStayOutOfMessages()
     QVERIFY(harness.waitFor([&] { return changed.count() == 1; }, 4000));
     QCOMPARE(shifted.count(), 1);
 
+    // The tail of an echo whose head was lost.
+    QSignalSpy errors(harness.protocol, &SafetyProtocol::error);
+    harness.protocol->ondataRecived(password.toLatin1() + "00ABCD\x03");
+    QCOMPARE(errors.count(), 1);
+
     QVERIFY(!harness.messages.isEmpty());
     bool quotedFrame = false;
     for (const QString &message : qAsConst(harness.messages)) {

@@ -172,7 +172,8 @@ void TestProtocolLayers::formatErrorNames()
     QCOMPARE(named.count(), 1);
     QCOMPARE(named.at(0).at(0).toString(), header);
     const auto args = named.at(0).at(1).value<ReceivedEventArgs>();
-    QCOMPARE(args.header, QByteArray("0010NM00"));
+    QCOMPARE(args.header, error == SafetyProtocolFormat::STXLackError ? QByteArray("********")
+                                                                      : QByteArray("0010NM00"));
     QVERIFY(args.data.isEmpty());
     QVERIFY(named.at(0).at(2).toByteArray().isEmpty());
 }
