@@ -17,6 +17,7 @@ private slots:
     void fiveTimeoutsGiveUp();
     void acceptedReplyResetsReceptionCount();
     void corruptFrameCostsTimeout();
+    void goodHeaderResetsTimeoutCount();
     void twoRepliesInOneChunk();
     void replySplitInThreeChunks();
     void otherHeaderRequeues();
@@ -174,6 +175,27 @@ void TestProtocolEngine::corruptFrameCostsTimeout()
     QCOMPARE(requestTimes.size(), 2);
     QVERIFY2(requestTimes.at(1) - requestTimes.at(0) >= 900,
              qPrintable(QString::number(requestTimes.at(1) - requestTimes.at(0))));
+}
+
+void TestProtocolEngine::goodHeaderResetsTimeoutCount()
+{
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply, FaultRule::Always));
+    harness.protocol->enqueueCommand(NormalMode);
+    QVERIFY(harness.waitFor([&] { return harness.protocol->timeoutFailures() == 2; }));
+
+    // A well-framed reply the checker refuses, with the start of another
+    // frame behind it in the same chunk.
+    const QByteArray refused = ProtocolHarness::frame("NM0099");
+    harness.protocol->ondataRecived(refused + ProtocolHarness::frame("NM0000").left(7));
+    QCOMPARE(harness.protocol->timeoutFailures(), 0);
+    QCOMPARE(harness.protocol->receptionFailures(), 1);
+    QVERIFY(harness.protocol->receiveBuffer().isEmpty());
+    // Sent again at once: the refusal stopped the timer.
+    QVERIFY(harness.waitFor([&] { return harness.emulator.requestLog().size() == 4; }, 500));
+    QCOMPARE(harness.warnings, QStringList({"Timeout failed count 1", "Timeout failed count 2",
+                                            "Reception failed count 1"}));
 }
 
 void TestProtocolEngine::twoRepliesInOneChunk()
