@@ -308,7 +308,7 @@ bool SafetyCatProtocolCommand::checkZoneAreaWrite(const ReceivedEventArgs &reply
         emit areaWriteCommanderrorDetected();
         return false;
     }
-    emit(this->*done)(echo);
+    (this->*done)(echo);
     return true;
 }
 

@@ -342,7 +342,7 @@ void SafetyProtocol_t05::onSettingWriteCommandDone(const SafetyProtocolCommand::
         return;
     }
     if (signal)
-        emit(this->*signal)();
+        (this->*signal)();
 }
 
 void SafetyProtocol_t05::onRespTimeWriteCommandDone(const SafetyProtocolCommand::SendData &data)

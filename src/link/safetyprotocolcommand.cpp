@@ -88,7 +88,7 @@ bool SafetyProtocolCommand::checkSimpleReply(const ReceivedEventArgs &reply, int
 {
     if (!checkLength(reply, length) || !checkReplyStatus(reply, trailingStatus(reply), true))
         return false;
-    emit(this->*done)();
+    (this->*done)();
     return true;
 }
 

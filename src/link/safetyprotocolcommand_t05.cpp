@@ -70,7 +70,7 @@ bool SafetyProtocolCommand_t05::checkSettingEcho(const ReceivedEventArgs &reply,
         emit settingWriteCommanderrorDetected();
         return false;
     }
-    emit(this->*done)(echo);
+    (this->*done)(echo);
     return true;
 }
 
