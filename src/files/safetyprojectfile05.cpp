@@ -1,5 +1,8 @@
 #include "safetyprojectfile05.h"
 
+#include "areaobject.h"
+#include "areassection.h"
+#include "areatablemodel.h"
 #include "encodersections.h"
 #include "generalsections.h"
 #include "protectionsections.h"
@@ -67,6 +70,74 @@ SafetySensorSettings *SafetyProjectFile05::readSettings()
     GeneralSections::readAuxiliary(*reader, settings);
     EncoderSections::readAreaSequence(*reader, settings);
     return settings;
+}
+
+void SafetyProjectFile05::writeAreaList(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    if (m_file.mode() != SectionedFile::WriteMode) {
+        emit onNotValidMode();
+        return;
+    }
+    SectionWriter *writer = m_file.writer();
+    if (!writer) {
+        reportWriteError();
+        reportWriteError();
+        return;
+    }
+    AreasSection::write(*writer, areaTexts(areas));
+}
+
+void SafetyProjectFile05::writeAreas(AreaTableModel *model, bool remoteCopy)
+{
+    if (m_file.mode() != SectionedFile::WriteMode) {
+        emit onNotValidMode();
+        return;
+    }
+    m_areaModel = model;
+    QVector<QSharedPointer<AreaObject>> areas;
+    const int rows = model ? model->rowCount(QModelIndex()) : 0;
+    for (int row = 0; row < rows; ++row)
+        areas.append(remoteCopy ? model->remoteArea(row) : model->localArea(row));
+    writeAreaList(areas);
+}
+
+QVector<QSharedPointer<AreaObject>> SafetyProjectFile05::readAreas()
+{
+    SectionReader *reader = m_file.reader();
+    if (!reader || !m_file.isValid()) {
+        emit onNotValidMode();
+        return {};
+    }
+    const AreasSection::Reading reading = AreasSection::read(*reader);
+    if (reading.damaged)
+        m_file.reportError(FileErrorResponse::ReadError);
+    QVector<QSharedPointer<AreaObject>> areas;
+    if (!reading.found || !m_areaModel)
+        return areas;
+    const QVector<AreasSection::Row> rows = AreasSection::rows(reading, m_sparseAreaRows);
+    m_areaModel->setItemCount(rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows.at(row).reset)
+            m_areaModel->deleteRemoteArea(row);
+        else
+            m_areaModel->setRemoteAreaContent(row, rows.at(row).text);
+        areas.append(m_areaModel->remoteArea(row));
+    }
+    return areas;
+}
+
+QStringList SafetyProjectFile05::areaTexts(const QVector<QSharedPointer<AreaObject>> &areas) const
+{
+    QStringList texts;
+    for (const QSharedPointer<AreaObject> &area : areas) {
+        if (!area)
+            continue;
+        const bool kept = m_areaFilter.isEmpty() || (area->isReferenceArea() && area->isEnabled())
+                          || m_areaFilter.contains(area->id() - 1);
+        if (kept)
+            texts.append(area->content());
+    }
+    return texts;
 }
 
 bool SafetyProjectFile05::open(const QString &fileName, bool scrambled)

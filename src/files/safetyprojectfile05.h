@@ -18,6 +18,9 @@ public:
     void setMode(int mode) override;
     void writeSettings(SafetyData::SafetySensorSettings *settings) override;
     SafetyData::SafetySensorSettings *readSettings() override;
+    void writeAreaList(const QVector<QSharedPointer<AreaObject>> &areas) override;
+    void writeAreas(AreaTableModel *model, bool remoteCopy) override;
+    QVector<QSharedPointer<AreaObject>> readAreas() override;
     bool open(const QString &fileName, bool scrambled) override;
     QIODevice *openDevice(const QString &fileName, bool scrambled) override;
     bool isOpen() const override;
@@ -37,11 +40,24 @@ public:
     // Read mode: where the sections end when other content follows them;
     // nothing from there on is searched. Set after each open.
     void setSectionsEnd(qint64 position);
+    // The model readAreas fills (borrowed; the owner keeps it alive).
+    void setAreaModel(AreaTableModel *model) { m_areaModel = model; }
+    AreaTableModel *areaModel() const { return m_areaModel; }
+    // Rows numbered by area number up to the last one read, rows without a
+    // line reset (measurement logs); otherwise one row per number read.
+    void setSparseAreaRows(bool sparse) { m_sparseAreaRows = sparse; }
+    // Zero-based area indexes the [Areas] writer keeps (with the reference
+    // area when enabled); empty keeps every area.
+    void setAreaFilter(const QVector<int> &filter) { m_areaFilter = filter; }
 
 private:
     void reportWriteError();
+    QStringList areaTexts(const QVector<QSharedPointer<AreaObject>> &areas) const;
 
     SectionedFile m_file;
+    AreaTableModel *m_areaModel = nullptr;
+    bool m_sparseAreaRows = false;
+    QVector<int> m_areaFilter;
     QString m_productName;
     bool m_passwordWritten = true;
 };

@@ -94,14 +94,15 @@ bool SectionedFile::openForReading(const QString &fileName, bool scrambled)
     // what is read is exactly what passed the check.
     const QByteArray raw = m_file.read(maxContentSize + 1);
     m_file.close();
-    m_content.setData(withLineFeeds(raw));
+    m_contentBytes = withLineFeeds(raw);
+    m_content.setBuffer(&m_contentBytes);
     m_content.open(QIODevice::ReadOnly);
-    m_reader = std::make_unique<SectionReader>(&m_content, m_scrambled, m_scrambler);
+    m_reader = std::make_unique<SectionReader>(&m_contentBytes, m_scrambled, m_scrambler);
     if (raw.size() > maxContentSize) {
         reportError(FileErrorResponse::ReadError);
         return false;
     }
-    return checkContent(m_content.data());
+    return checkContent(m_contentBytes);
 }
 
 bool SectionedFile::checkContent(const QByteArray &content)
@@ -167,7 +168,8 @@ bool SectionedFile::close()
         m_file.close();
     if (m_content.isOpen()) {
         m_content.close();
-        m_content.setData(QByteArray());
+        m_content.setBuffer(nullptr);
+        m_contentBytes.clear();
     }
     resetLineAccess();
     return true;

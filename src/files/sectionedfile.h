@@ -84,6 +84,7 @@ private:
     QString m_suffix;
     LineScrambler m_scrambler;
     QFile m_file;
+    QByteArray m_contentBytes;
     QBuffer m_content;
     std::unique_ptr<QSaveFile> m_saveFile;
     std::unique_ptr<SectionReader> m_reader;

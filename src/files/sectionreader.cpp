@@ -8,9 +8,23 @@ SectionReader::SectionReader(QIODevice *device, bool scrambled, const LineScramb
     : m_device(device), m_scrambled(scrambled), m_scrambler(scrambler)
 {}
 
+SectionReader::SectionReader(const QByteArray *content, bool scrambled,
+                             const LineScrambler &scrambler)
+    : m_content(content), m_scrambled(scrambled), m_scrambler(scrambler)
+{}
+
+bool SectionReader::rewind()
+{
+    if (m_content) {
+        m_position = 0;
+        return true;
+    }
+    return m_device && m_device->seek(0);
+}
+
 bool SectionReader::findSection(const QString &header)
 {
-    if (!m_device || !m_device->seek(0) || atEnd())
+    if (!rewind() || atEnd())
         return false;
     const QString wanted = header.toLower();
     while (!atEnd()) {
@@ -51,6 +65,19 @@ QVector<QPair<QString, QString>> SectionReader::keyValues(const QString &header)
 
 QString SectionReader::readDecodedLine()
 {
+    return m_scrambler.decodeLine(readRawLine(), m_scrambled);
+}
+
+QByteArray SectionReader::readRawLine()
+{
+    if (m_content) {
+        const int end = m_content->indexOf('\n', m_position);
+        const int lineEnd = end < 0 ? m_content->size() : end;
+        const QByteArray line
+                = m_content->mid(m_position, std::min<int>(lineEnd - m_position, maxLineLength));
+        m_position = end < 0 ? m_content->size() : end + 1;
+        return line;
+    }
     // Read in pieces, so that neither a short line nor a long one costs
     // more memory than it holds, and no line more than maxLineLength.
     QByteArray line;
@@ -75,7 +102,7 @@ QString SectionReader::readDecodedLine()
         while (m_device->getChar(&c) && c != '\n') {
         }
     }
-    return m_scrambler.decodeLine(line, m_scrambled);
+    return line;
 }
 
 QString SectionReader::nextLine()
@@ -85,6 +112,8 @@ QString SectionReader::nextLine()
 
 bool SectionReader::atEnd() const
 {
+    if (m_content)
+        return m_position >= m_content->size() || (m_end >= 0 && m_position >= m_end);
     return !m_device || m_device->atEnd() || (m_end >= 0 && m_device->pos() >= m_end);
 }
 

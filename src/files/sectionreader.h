@@ -21,6 +21,10 @@ public:
 
     SectionReader(QIODevice *device, bool scrambled,
                   const LineScrambler &scrambler = LineScrambler());
+    // Reads lines straight from content held in memory (which must outlive
+    // the reader).
+    SectionReader(const QByteArray *content, bool scrambled,
+                  const LineScrambler &scrambler = LineScrambler());
 
     // Positions the device on the line after the first line that equals the
     // header (trimmed, case-insensitively); false when there is none.
@@ -54,7 +58,12 @@ public:
     static int parseInt(const QString &value);
 
 private:
-    QIODevice *m_device;
+    QByteArray readRawLine();
+    bool rewind();
+
+    QIODevice *m_device = nullptr;
+    const QByteArray *m_content = nullptr;
+    int m_position = 0;
     bool m_scrambled;
     LineScrambler m_scrambler;
     qint64 m_end = -1;

@@ -4,6 +4,7 @@
 #include "safetysensorsettings.h"
 #include "sectionreader.h"
 #include "support_files.h"
+#include "support_settings.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -13,190 +14,6 @@
 #include <memory>
 
 using SafetyData::SafetySensorSettings;
-
-namespace {
-
-// A record of a settings set by name: "general", "sensing", "display", "udp",
-// "reference", "auxiliary", "encoder", "sequence", "interlockN", "mutingN".
-QObject *recordOf(SafetySensorSettings *settings, const QString &name)
-{
-    if (name == QLatin1String("general"))
-        return settings->generalSetting();
-    if (name == QLatin1String("sensing"))
-        return settings->sensingSetting();
-    if (name == QLatin1String("display"))
-        return settings->nanoSegDisplaySetting();
-    if (name == QLatin1String("udp"))
-        return settings->udpCommunicationSetting();
-    if (name == QLatin1String("reference"))
-        return settings->referenceMonitorSetting();
-    if (name == QLatin1String("auxiliary"))
-        return settings->auxiliarySetting();
-    if (name == QLatin1String("encoder"))
-        return settings->encoderInputSetting();
-    if (name == QLatin1String("sequence"))
-        return settings->areaSequenceSetting();
-    if (name.startsWith(QLatin1String("interlock")))
-        return settings->interlockSetting(name.mid(9).toInt());
-    if (name.startsWith(QLatin1String("muting")))
-        return settings->mutingSetting(name.mid(6).toInt());
-    return nullptr;
-}
-
-// Lists as variant lists, so that variants compare them by value.
-template<typename T>
-QVariant listValue(const QList<T> &list)
-{
-    QVariantList values;
-    for (const T &value : list)
-        values.append(value);
-    return values;
-}
-
-// The value of "record.property", as a variant.
-QVariant valueOf(SafetySensorSettings *settings, const QString &path)
-{
-    const QStringList parts = path.split(QLatin1Char('.'));
-    QObject *record = recordOf(settings, parts.value(0));
-    const QVariant value
-            = record ? record->property(parts.value(1).toLatin1().constData()) : QVariant();
-    if (value.userType() == qMetaTypeId<QList<bool>>())
-        return listValue(value.value<QList<bool>>());
-    if (value.userType() == qMetaTypeId<QList<int>>())
-        return listValue(value.value<QList<int>>());
-    return value;
-}
-
-EncoderSpeedArgs band(qint32 low, qint32 high, int area)
-{
-    return EncoderSpeedArgs(low, high, area);
-}
-
-QVariant flags(std::initializer_list<bool> values)
-{
-    return listValue(QList<bool>(values));
-}
-
-QVariant numbers(std::initializer_list<int> values)
-{
-    return listValue(QList<int>(values));
-}
-
-// Every value the file carries, changed from its default.
-void fillNonDefault(SafetySensorSettings *settings)
-{
-    GeneralSetting *general = settings->generalSetting();
-    general->setSensorModel(QStringLiteral("QXR-50EC"));
-    general->setUserName(QStringLiteral("Line 4 cell"));
-    general->setAppVersion(QStringLiteral("Ver_1.0.0:Rev_7"));
-    general->setProductID(QStringLiteral("PX-17"));
-    general->setDate(QStringLiteral("2026/01/02"));
-    general->setSlaveAddress(77);
-    general->setConfigurationID(QStringLiteral("A1B2C3D4"));
-    general->setConfigurationIDNotFull(QStringLiteral("A1B2"));
-    general->setPassword(QStringLiteral("p=ss0rd"));
-
-    SensingSetting *sensing = settings->sensingSetting();
-    sensing->setMinimumDetectionWidth(3);
-    sensing->setActiveAreas(9);
-    sensing->setAreaInputDelay(120);
-    sensing->setNFilter(4);
-    sensing->setAuxOutput1(5);
-    sensing->setAuxOutput2(6);
-    sensing->setInterlockHardwareInputUsed({true, false});
-    sensing->setMutingHardwareInputUsed({false, true});
-
-    settings->nanoSegDisplaySetting()->setEnabled(true);
-    UdpCommunicationSetting *udp = settings->udpCommunicationSetting();
-    udp->setEnabled(true);
-    udp->setCommunicationMode(UdpCommunicationSetting::TargetMode);
-    udp->setCommunicationData(UdpCommunicationSetting::StatusDistanceFull_AR07);
-    udp->setPortNumber(20000);
-    udp->setIpAddress(QStringLiteral("10.1.2.3"));
-    udp->setSubnetMask(QStringLiteral("255.255.0.0"));
-    udp->setGateway(QStringLiteral("10.1.0.1"));
-    udp->setInterval(30);
-    settings->referenceMonitorSetting()->setEnabled(true);
-
-    for (int i = 0; i < 5; ++i) {
-        InterlockSetting *interlock = settings->interlockSetting(i);
-        interlock->setEnabled(i % 2 == 0);
-        interlock->setStartRestartMode(1 + i % 2);
-        interlock->setDelay(10 + i);
-        MutingSetting *muting = settings->mutingSetting(i);
-        muting->setEnabled(i % 2 == 1);
-        muting->setInputSequence(1 + i);
-        muting->setInputTimeDifference(20 + i);
-        muting->setMaximumMutingPeriod(30 + i);
-        muting->setMaximumOverridePeriod(40 + i);
-    }
-
-    EncoderInputSetting *encoder = settings->encoderInputSetting();
-    encoder->setEnabled(true);
-    encoder->setHardwareInputUsed(true);
-    encoder->setEncoderPulse(QList<int>{64, 72});
-    encoder->setErrorTolerance(30);
-    QVector<EncoderPatternSetting> patterns;
-    for (int k = 0; k < 3; ++k) {
-        EncoderPatternSetting pattern;
-        pattern.setType(UseType(k % 3));
-        pattern.setStaticArea(k + 2);
-        pattern.setCheckSpeed(false);
-        pattern.setCheckIndepend(true);
-        pattern.setFromSpeed1(-100 - k);
-        pattern.setToSpeed1(100 + k);
-        pattern.setFromSpeed2(-200 - k);
-        pattern.setToSpeed2(200 + k);
-        pattern.setSpeeds({EncoderSpeedArgs(-50, 0, k), EncoderSpeedArgs(0, 50, k + 1)});
-        patterns.append(pattern);
-    }
-    encoder->setPatterns(patterns);
-
-    AreaSequenceSetting *sequence = settings->areaSequenceSetting();
-    sequence->setEnabled(true);
-    QVector<AreaSequenceDestination> destinations;
-    destinations.append(AreaSequenceDestination(nullptr, 1, {2, 3}, false));
-    destinations.append(AreaSequenceDestination(nullptr, 2, {}, false));
-    destinations.append(AreaSequenceDestination(nullptr, 5, {1}, false));
-    sequence->setDestination(destinations);
-}
-
-const QStringList writtenValues = {
-        "general.sensorModel",
-        "general.userName",
-        "general.appVersion",
-        "general.productID",
-        "general.date",
-        "general.slaveAddress",
-        "general.configurationID",
-        "general.configurationIDNotFull",
-        "general.password",
-        "sensing.minimumDetectionWidth",
-        "sensing.activeAreas",
-        "sensing.areaInputDelay",
-        "sensing.nFilter",
-        "sensing.auxOutput1",
-        "sensing.auxOutput2",
-        "sensing.interlockHardwareInputUsed",
-        "sensing.mutingHardwareInputUsed",
-        "display.enabled",
-        "udp.enabled",
-        "udp.communicationMode",
-        "udp.communicationData",
-        "udp.portNumber",
-        "udp.ipAddress",
-        "udp.subnetMask",
-        "udp.gateway",
-        "udp.interval",
-        "reference.enabled",
-        "encoder.enabled",
-        "encoder.hardwareInputUsed",
-        "encoder.encoderPulse",
-        "encoder.errorTolerance",
-        "sequence.isEnabled",
-};
-
-} // namespace
 
 class TestSettingsFile : public QObject
 {
@@ -253,7 +70,7 @@ std::unique_ptr<SafetySensorSettings> TestSettingsFile::readLines(const QStringL
 void TestSettingsFile::roundTrip()
 {
     SafetySensorSettings written(nullptr);
-    fillNonDefault(&written);
+    SettingsFixtures::fillNonDefault(&written);
     const QString fileName = m_dir.filePath(QStringLiteral("roundtrip.kzp"));
     QVERIFY(save(&written, fileName));
 
@@ -264,8 +81,10 @@ void TestSettingsFile::roundTrip()
     QVERIFY(read.get() != &written);
     QVERIFY(file.close());
 
-    for (const QString &path : writtenValues)
-        QVERIFY2(valueOf(read.get(), path) == valueOf(&written, path), qPrintable(path));
+    for (const QString &path : SettingsFixtures::writtenPaths())
+        QVERIFY2(SettingsFixtures::valueOf(read.get(), path)
+                         == SettingsFixtures::valueOf(&written, path),
+                 qPrintable(path));
     // Channels 0 to 4 travel; 5 to 7 stay at their defaults.
     SafetySensorSettings defaults(nullptr);
     for (int i = 0; i < 8; ++i) {
@@ -276,12 +95,12 @@ void TestSettingsFile::roundTrip()
                                      "maximumMutingPeriod", "maximumOverridePeriod"})
             paths.append(QStringLiteral("muting%1.%2").arg(i).arg(property));
         for (const QString &path : paths) {
-            const QVariant expected = valueOf(i < 5 ? &written : &defaults, path);
-            QVERIFY2(valueOf(read.get(), path) == expected, qPrintable(path));
+            const QVariant expected = SettingsFixtures::valueOf(i < 5 ? &written : &defaults, path);
+            QVERIFY2(SettingsFixtures::valueOf(read.get(), path) == expected, qPrintable(path));
         }
     }
-    QVERIFY(valueOf(&written, QStringLiteral("interlock0.enabled"))
-            != valueOf(&defaults, QStringLiteral("interlock0.enabled")));
+    QVERIFY(SettingsFixtures::valueOf(&written, QStringLiteral("interlock0.enabled"))
+            != SettingsFixtures::valueOf(&defaults, QStringLiteral("interlock0.enabled")));
     QCOMPARE(read->encoderInputSetting()->patterns(), written.encoderInputSetting()->patterns());
     QCOMPARE(read->areaSequenceSetting()->destination(),
              written.areaSequenceSetting()->destination());
@@ -290,7 +109,7 @@ void TestSettingsFile::roundTrip()
 void TestSettingsFile::passwordLeftOut()
 {
     SafetySensorSettings written(nullptr);
-    fillNonDefault(&written);
+    SettingsFixtures::fillNonDefault(&written);
     const QString fileName = m_dir.filePath(QStringLiteral("nopassword.kzp"));
     QVERIFY(save(&written, fileName, false));
     QVERIFY(!FileFixtures::readAll(fileName).isEmpty());
@@ -347,13 +166,13 @@ void TestSettingsFile::readEdgeCases_data()
                            "[Interlock]",
                            "INTERLOCK1 UseHardwareInput=1",
                            "INTERLOCK0 UseHardwareInput=0"}
-            << "sensing.interlockHardwareInputUsed" << flags({true, false});
+            << "sensing.interlockHardwareInputUsed" << SettingsFixtures::flags({true, false});
     QTest::newRow("no [Interlock]: empty interlock flags")
             << QStringList{"[Sensing]", "InterlockHardwareUsed1=1", "InterlockHardwareUsed2=1"}
-            << "sensing.interlockHardwareInputUsed" << flags({});
+            << "sensing.interlockHardwareInputUsed" << SettingsFixtures::flags({});
     QTest::newRow("no flags anywhere: empty muting flags")
             << QStringList{"[Sensing]", "ActiveAreas=2"} << "sensing.mutingHardwareInputUsed"
-            << flags({});
+            << SettingsFixtures::flags({});
     QTest::newRow("enabled key with digit 7 changes nothing")
             << QStringList{"[Interlock]", "INTERLOCK7=1"} << "interlock7.enabled"
             << QVariant(false);
@@ -368,17 +187,19 @@ void TestSettingsFile::readEdgeCases_data()
                                    << "muting4.maximumOverridePeriod" << QVariant(9);
     QTest::newRow("muting flags follow [Muting]")
             << QStringList{"[Muting]", "MUTING1 UseHardwareInput=1"}
-            << "sensing.mutingHardwareInputUsed" << flags({true});
+            << "sensing.mutingHardwareInputUsed" << SettingsFixtures::flags({true});
     QTest::newRow("pulse piece not a number reads 0")
             << QStringList{"[EncoderInput]", "EncoderPulse=x,40"} << "encoder.encoderPulse"
-            << numbers({0, 40});
-    QTest::newRow("short pulse list gets a 0") << QStringList{"[EncoderInput]", "EncoderPulse=64"}
-                                               << "encoder.encoderPulse" << numbers({64, 0});
+            << SettingsFixtures::numbers({0, 40});
+    QTest::newRow("short pulse list gets a 0")
+            << QStringList{"[EncoderInput]", "EncoderPulse=64"} << "encoder.encoderPulse"
+            << SettingsFixtures::numbers({64, 0});
     QTest::newRow("long pulse list keeps two")
             << QStringList{"[EncoderInput]", "EncoderPulse=1,2,3"} << "encoder.encoderPulse"
-            << numbers({1, 2});
+            << SettingsFixtures::numbers({1, 2});
     QTest::newRow("no [EncoderInput]: default pulses")
-            << QStringList{"[General]"} << "encoder.encoderPulse" << numbers({50, 50});
+            << QStringList{"[General]"} << "encoder.encoderPulse"
+            << SettingsFixtures::numbers({50, 50});
     QTest::newRow("sequence enabled") << QStringList{"[AreaSequence]", "AREASEQUENCE=1"}
                                       << "sequence.isEnabled" << QVariant(true);
     QTest::newRow("repeated key: the later wins")
@@ -395,7 +216,7 @@ void TestSettingsFile::readEdgeCases()
     QFETCH(QVariant, expected);
     const std::unique_ptr<SafetySensorSettings> settings = readLines(lines);
     QVERIFY(settings);
-    QCOMPARE(valueOf(settings.get(), path), expected);
+    QCOMPARE(SettingsFixtures::valueOf(settings.get(), path), expected);
 }
 
 void TestSettingsFile::patternLines_data()
@@ -404,19 +225,24 @@ void TestSettingsFile::patternLines_data()
     QTest::addColumn<QVector<EncoderSpeedArgs>>("bands");
     QTest::addColumn<bool>("checkSpeed");
 
-    const QVector<EncoderSpeedArgs> defaultBand{band(-2000, 2000, 0)};
+    const QVector<EncoderSpeedArgs> defaultBand{SettingsFixtures::band(-2000, 2000, 0)};
     QTest::newRow("only PatternId: defaults") << "PatternId=3" << defaultBand << true;
     QTest::newRow("three bands")
             << "PatternId=0:EncoderSpeedLow=1|2|3:EncoderSpeedHigh=4|5|6:EncoderSelectArea=7|8|9"
-            << QVector<EncoderSpeedArgs>{band(1, 4, 7), band(2, 5, 8), band(3, 6, 9)} << true;
+            << QVector<EncoderSpeedArgs>{SettingsFixtures::band(1, 4, 7),
+                                         SettingsFixtures::band(2, 5, 8),
+                                         SettingsFixtures::band(3, 6, 9)}
+            << true;
     QTest::newRow("no areas: default band")
             << "PatternId=0:EncoderSpeedLow=1|2|3:EncoderSpeedHigh=4|5|6" << defaultBand << true;
     QTest::newRow("pieces that are not numbers are dropped")
             << "PatternId=0:EncoderSpeedLow=1||x|3:EncoderSpeedHigh=4|6:EncoderSelectArea=7|9"
-            << QVector<EncoderSpeedArgs>{band(1, 4, 7), band(3, 6, 9)} << true;
+            << QVector<EncoderSpeedArgs>{SettingsFixtures::band(1, 4, 7),
+                                         SettingsFixtures::band(3, 6, 9)}
+            << true;
     QTest::newRow("short lists: bands up to the shortest")
             << "PatternId=0:EncoderSpeedLow=1|2|3:EncoderSpeedHigh=4:EncoderSelectArea=7|8"
-            << QVector<EncoderSpeedArgs>{band(1, 4, 7)} << true;
+            << QVector<EncoderSpeedArgs>{SettingsFixtures::band(1, 4, 7)} << true;
     QTest::newRow("speed check off") << "PatternId=0:SpeedMonitorCheck=0" << defaultBand << false;
     QTest::newRow("item without value skipped")
             << "PatternId=0:SpeedMonitorCheck=:UseType" << defaultBand << true;

@@ -1,0 +1,100 @@
+#include "kzpprojectmanager.h"
+
+#include "areaobject.h"
+#include "safetyprojectfile05.h"
+#include "safetysensorsettings.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+using SafetyData::SafetySensorSettings;
+
+KzpProjectManager::KzpProjectManager(QWidget *parent)
+    : ProjectManager(parent), m_file(new SafetyProjectFile05(SectionedFile::NoMode, this))
+{
+    connect(m_file, &ISafetyProjectFile::onErrorDetected, this,
+            &ProjectManager::projectFileErrorDetected, Qt::UniqueConnection);
+}
+
+QString KzpProjectManager::description() const
+{
+    return tr("Project File");
+}
+
+QString KzpProjectManager::extension() const
+{
+    return QStringLiteral("kzp");
+}
+
+ProjectManager::OperationError KzpProjectManager::save(const QString &fileName, bool remoteCopy)
+{
+    m_file->setMode(SectionedFile::WriteMode);
+    m_file->setProductName(productName());
+    if (!m_file->open(fileName, scrambled()))
+        return FileAccessError;
+    m_file->writeSettings(sensorSettings());
+    m_file->writeAreas(areaModel(), remoteCopy);
+    // Only a completed save replaces the previous file.
+    return m_file->close() ? NoError : FileAccessError;
+}
+
+ProjectManager::OperationError KzpProjectManager::load(const QString &fileName,
+                                                       ProjectUnsupportErrors *unsupported)
+{
+    if (!QFileInfo::exists(fileName))
+        return FileNotFoundError;
+    m_file->setMode(SectionedFile::ReadMode);
+    m_file->setProductName(productName());
+    if (!m_file->open(fileName, scrambled())) {
+        m_file->close();
+        return FileAccessError;
+    }
+    m_file->setAreaModel(areaModel());
+    // A new set for every load, owned by this manager: a receiver of an
+    // earlier load keeps what it got.
+    SafetySensorSettings *settings = m_file->readSettings();
+    if (!settings) {
+        m_file->close();
+        return FileAccessError;
+    }
+    ProjectUnsupportErrors adapted = checkSettingsSupport(settings);
+    const QVector<QSharedPointer<AreaObject>> areas = m_file->readAreas();
+
+    // Element 0 is the reference area; a file without any area has none.
+    settings->sensingSetting()->setActiveAreas(std::max(0, int(areas.size()) - 1));
+    emit sensorSettingsChanged(settings);
+
+    QStringList comments;
+    QVector<int> scanSkipCounts;
+    for (int i = 1; i < areas.size(); ++i) {
+        AreaObject *area = areas.at(i).data();
+        if (!area)
+            continue;
+        adapted |= checkAreaSupport(area);
+        comments.append(area->comment());
+        scanSkipCounts.append(area->scanSkipCount());
+    }
+    AreaParameterSetting *areaParameters = settings->areaParameterSetting();
+    areaParameters->init();
+    areaParameters->setComments(comments);
+    areaParameters->setScanSkipCount(scanSkipCounts);
+
+    emit allAreasChanged(areas);
+    emit sensorSettingsChanged(settings);
+    if (unsupported)
+        *unsupported |= adapted;
+    return m_file->close() ? NoError : FileAccessError;
+}
+
+ProjectUnsupportErrors KzpProjectManager::checkSettingsSupport(SafetySensorSettings *settings) const
+{
+    Q_UNUSED(settings)
+    return ProjectUnsupportErrors();
+}
+
+ProjectUnsupportErrors KzpProjectManager::checkAreaSupport(AreaObject *area) const
+{
+    Q_UNUSED(area)
+    return ProjectUnsupportErrors();
+}

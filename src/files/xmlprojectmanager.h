@@ -1,0 +1,55 @@
+#ifndef XMLPROJECTMANAGER_H
+#define XMLPROJECTMANAGER_H
+
+#include "projectmanager.h"
+
+#include <QJsonObject>
+
+class QXmlStreamWriter;
+class RegionObject;
+
+// Exports the enabled areas of the area model to an XML exchange file and
+// imports such a file back into the model's local areas. A failed import,
+// for whatever reason, leaves every local area's text as it was.
+class XmlProjectManager : public ProjectManager
+{
+    Q_OBJECT
+
+public:
+    // The most regions all numbered areas may hold together, and the most
+    // points one region takes from a file.
+    static constexpr int maxRegionCount = 176;
+    static constexpr int maxPointCount = 1081;
+    static constexpr int maxCommentLength = 64;
+
+    explicit XmlProjectManager(QWidget *parent = nullptr);
+
+    QString description() const override;
+    QString extension() const override;
+    // Import. Emits xmlFileImportErrors on ImportFailError; on success
+    // currentAreasUnsupported (when values were adapted), then
+    // allAreasChanged.
+    OperationError load(const QString &fileName, ProjectUnsupportErrors *unsupported) override;
+    // Export; the flag is not used.
+    OperationError save(const QString &fileName, bool flag) override;
+
+private:
+    struct Import
+    {
+        ImportFailErrors failed;
+        AreaUnsupportErrors adapted;
+    };
+
+    void writeArea(QXmlStreamWriter &writer, const AreaObject &area) const;
+    void writeRegion(QXmlStreamWriter &writer, const RegionObject &region) const;
+
+    void applyArea(const QJsonObject &object, Import *import) const;
+    void applyReferenceArea(const QJsonObject &object, Import *import) const;
+    void applyNumberedArea(const QJsonObject &object, Import *import) const;
+    void applyRegions(AreaObject *area, const QJsonArray &regions, Import *import) const;
+    void applyRegion(RegionObject *target, const QJsonObject &object, Import *import) const;
+    void applyPoints(RegionObject *target, const QJsonObject &object) const;
+    int rowCount() const;
+};
+
+#endif // XMLPROJECTMANAGER_H
