@@ -4,12 +4,8 @@
 #include "fileerrorresponse.h"
 
 #include <QObject>
-#include <QSharedPointer>
 #include <QString>
-#include <QVector>
 
-class AreaObject;
-class AreaTableModel;
 class QIODevice;
 
 namespace SafetyData {
@@ -29,19 +25,10 @@ public:
     virtual void setMode(int mode) = 0;
     // Write mode only: the settings sections.
     virtual void writeSettings(SafetyData::SafetySensorSettings *settings) = 0;
-    // Write mode only: the [Areas] section from the list (null entries are
-    // left out).
-    virtual void writeAreaList(const QVector<QSharedPointer<AreaObject>> &areas) = 0;
-    // Write mode only: the [Areas] section from every row of the model, the
-    // scanner copy when remoteCopy is true, else the local copy.
-    virtual void writeAreas(AreaTableModel *model, bool remoteCopy) = 0;
     // Read mode and checked content only, else null: a new settings set read
     // from the file, owned by the file object's parent (by the caller when
     // the file object has none).
     virtual SafetyData::SafetySensorSettings *readSettings() = 0;
-    // Read mode and checked content only, else empty: fills the scanner
-    // copies of the area model set beforehand and returns them, row by row.
-    virtual QVector<QSharedPointer<AreaObject>> readAreas() = 0;
     virtual bool open(const QString &fileName, bool scrambled) = 0;
     // open, then the device lines go through; null when open failed.
     virtual QIODevice *openDevice(const QString &fileName, bool scrambled) = 0;

@@ -4,6 +4,12 @@
 #include "isafetyprojectfile.h"
 #include "sectionedfile.h"
 
+#include <QSharedPointer>
+#include <QVector>
+
+class AreaObject;
+class AreaTableModel;
+
 // The project, FoE and template file (and the head of a measurement log):
 // the settings sections in a fixed order, every line scrambled when opened
 // so, and for the configuration kinds a CRC trailer. Saves are atomic: the
@@ -18,9 +24,15 @@ public:
     void setMode(int mode) override;
     void writeSettings(SafetyData::SafetySensorSettings *settings) override;
     SafetyData::SafetySensorSettings *readSettings() override;
-    void writeAreaList(const QVector<QSharedPointer<AreaObject>> &areas) override;
-    void writeAreas(AreaTableModel *model, bool remoteCopy) override;
-    QVector<QSharedPointer<AreaObject>> readAreas() override;
+    // Write mode only: the [Areas] section from the list (null entries are
+    // left out).
+    void writeAreaList(const QVector<QSharedPointer<AreaObject>> &areas);
+    // Write mode only: the [Areas] section from every row of the model, the
+    // scanner copy when remoteCopy is true, else the local copy.
+    void writeAreas(AreaTableModel *model, bool remoteCopy);
+    // Read mode and checked content only, else empty: fills the scanner
+    // copies of the area model set beforehand and returns them, row by row.
+    QVector<QSharedPointer<AreaObject>> readAreas();
     bool open(const QString &fileName, bool scrambled) override;
     QIODevice *openDevice(const QString &fileName, bool scrambled) override;
     bool isOpen() const override;
