@@ -11,7 +11,10 @@ constexpr int chunkSize = 64 * 1024;
 MeasurementLineSource::MeasurementLineSource(QIODevice *device, bool scrambled,
                                              const LineScrambler &scrambler)
     : m_device(device), m_scrambled(scrambled), m_scrambler(scrambler)
-{}
+{
+    // Kept across lines: a reserved array keeps its memory when emptied.
+    m_raw.reserve(chunkSize);
+}
 
 MeasurementLineSource::Status MeasurementLineSource::readLine(QByteArray *line)
 {
@@ -19,13 +22,15 @@ MeasurementLineSource::Status MeasurementLineSource::readLine(QByteArray *line)
     const Status status = readRawLine();
     if (status != LineRead)
         return status;
-    *line = m_scrambled && !m_raw.isEmpty() ? m_scrambler.unscrambleBytes(m_raw) : m_raw;
+    // A copy, never a share: the buffer is reused for the next line.
+    *line = m_scrambled && !m_raw.isEmpty() ? m_scrambler.unscrambleBytes(m_raw)
+                                            : QByteArray(m_raw.constData(), m_raw.size());
     return LineRead;
 }
 
 MeasurementLineSource::Status MeasurementLineSource::readRawLine()
 {
-    m_raw.clear();
+    m_raw.resize(0);
     if (atEnd())
         return EndOfData;
     // Read in chunks up to one byte past the limit, so that a line of exactly
@@ -34,7 +39,7 @@ MeasurementLineSource::Status MeasurementLineSource::readRawLine()
         const int used = m_raw.size();
         const int room = qMin(chunkSize, maxLineLength + 1 - used);
         if (room <= 0) {
-            m_raw.clear();
+            m_raw.resize(0);
             skipRestOfLine();
             return LineTooLong;
         }
@@ -55,7 +60,7 @@ MeasurementLineSource::Status MeasurementLineSource::readRawLine()
             break;
     }
     if (m_raw.size() > maxLineLength) {
-        m_raw.clear();
+        m_raw.resize(0);
         return LineTooLong;
     }
     return LineRead;
