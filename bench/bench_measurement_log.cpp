@@ -1,0 +1,196 @@
+// Measurement logs as the monitor page writes and replays them: scrambled
+// scans of 1081 steps with intensities. Writing is measured per record; the
+// record index and the opening for replay over a log of about 300 MB are
+// measured against a plain line-by-line read of the same file, and the
+// memory a replay keeps is reported as counters.
+#include "measurementindextask.h"
+#include "measurementmanager.h"
+#include "measurementresponse.h"
+#include "safetylogdata.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <fstream>
+
+namespace {
+
+SafetyLogData liveScan(int seed)
+{
+    MeasurementResponse response;
+    response.ranges.resize(1081);
+    response.intensities.resize(1081);
+    for (int i = 0; i < 1081; ++i) {
+        response.ranges[i] = 20 + (seed * 31 + i * 17) % 5980;
+        response.intensities[i] = (seed + i * 7) % 4096;
+    }
+    response.logTime = QStringLiteral("2026/12/14 07:00:%1").arg(seed % 60);
+    SafetyData::SafetyOperatingStatus status;
+    status.operationMode = 1;
+    status.areaNumber = seed % 32;
+    status.timestamp = 4000000000LL + seed;
+    status.ossdStatus = QList<bool>()
+                        << true << true << false << false << true << true << true << true;
+    status.warningStatus = QList<bool>() << true << false << true << false << true << false << true;
+    status.mutingState = status.ossdStatus;
+    status.resetRequest = status.ossdStatus;
+    return SafetyLogData(response, status);
+}
+
+QTemporaryDir &workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A log of about 300 MB, written once through the manager.
+const QString &largeLog()
+{
+    static const QString fileName = [] {
+        const QString name = workDir().filePath(QStringLiteral("large.dsx"));
+        MeasurementManager recorder;
+        recorder.startRecording(name, true);
+        QVector<SafetyLogData> scans;
+        for (int i = 0; i < 64; ++i)
+            scans.append(liveScan(i));
+        for (int i = 0; i < 14500; ++i)
+            recorder.writeRecord(scans.at(i % scans.size()));
+        recorder.close(MeasurementManager::RecordFile);
+        return name;
+    }();
+    return fileName;
+}
+
+qint64 residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            qint64 value = 0;
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+// Arg: records per recording.
+void BM_WriteRecords(benchmark::State &state)
+{
+    const int records = int(state.range(0));
+    QVector<SafetyLogData> scans;
+    for (int i = 0; i < 64; ++i)
+        scans.append(liveScan(i));
+    const QString fileName = workDir().filePath(QStringLiteral("written.dsx"));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        MeasurementManager recorder;
+        if (!recorder.startRecording(fileName, true)) {
+            state.SkipWithError("cannot record");
+            return;
+        }
+        for (int i = 0; i < records; ++i)
+            recorder.writeRecord(scans.at(i % scans.size()));
+        if (!recorder.close(MeasurementManager::RecordFile)) {
+            state.SkipWithError("recording failed");
+            return;
+        }
+        bytes += QFileInfo(fileName).size();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * records);
+    state.SetBytesProcessed(bytes);
+}
+
+// The baseline: every line of the log read once, nothing decoded.
+void BM_PlainReadLine(benchmark::State &state)
+{
+    const QString &fileName = largeLog();
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    for (auto _ : state) {
+        QFile file(fileName);
+        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        qint64 lines = 0;
+        while (!file.atEnd()) {
+            if (file.readLine(buffer.data(), buffer.size()) <= 0)
+                break;
+            ++lines;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * QFileInfo(fileName).size());
+}
+
+void BM_IndexRecords(benchmark::State &state)
+{
+    const QString &fileName = largeLog();
+    const std::atomic<bool> stop{false};
+    qint64 count = 0;
+    for (auto _ : state) {
+        QFile file(fileName);
+        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        bool completed = false;
+        count = MeasurementIndexTask::run(file, true, stop, nullptr, &completed).size();
+        if (!completed || count != 14500)
+            state.SkipWithError("records missed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * QFileInfo(fileName).size());
+    state.counters["records"] = double(count);
+}
+
+// The whole replay opening: header, sections, the index on the thread pool
+// with its progress reports, then the first seek. The counters give what the
+// open log keeps: the record offsets, and the growth of the resident memory.
+void BM_OpenForReplay(benchmark::State &state)
+{
+    const QString &fileName = largeLog();
+    qint64 growth = 0;
+    qint64 offsetBytes = 0;
+    for (auto _ : state) {
+        MeasurementManager player;
+        const qint64 before = residentKiB();
+        if (!player.openForReplay(fileName, true) || player.totalRecordCount() != 14500) {
+            state.SkipWithError("replay failed");
+            return;
+        }
+        growth = residentKiB() - before;
+        offsetBytes = qint64(player.totalRecordCount()) * qint64(sizeof(qint64));
+        MeasurementResponse response;
+        SafetyData::SafetyOperatingStatus status;
+        benchmark::DoNotOptimize(player.readNextRecord(response, status));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * QFileInfo(fileName).size());
+    state.counters["log_MB"] = double(QFileInfo(fileName).size()) / 1e6;
+    state.counters["offsets_KiB"] = double(offsetBytes) / 1024.0;
+    // The offsets are reserved up front at one per 10400 bytes of log.
+    state.counters["offsets_reserved_KiB"]
+        = double(QFileInfo(fileName).size() / MeasurementIndexTask::bytesPerRecordEstimate
+                 * qint64(sizeof(qint64)))
+          / 1024.0;
+    state.counters["rss_growth_KiB"] = double(growth);
+}
+
+} // namespace
+
+BENCHMARK(BM_WriteRecords)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenForReplay)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
