@@ -1,6 +1,7 @@
 #include "scanneremulator.h"
 
 #include "configurationwrites.h"
+#include "configurationreads.h"
 #include "emulatorsession.h"
 #include "monitoringcommands.h"
 #include "ptyemulatorchannel.h"
@@ -37,6 +38,7 @@ ScannerEmulator::ScannerEmulator(QObject *parent) : QObject(parent), m_server(ne
     addMonitoringCommands(m_formats, m_replies);
     addVersionCommand(m_formats, m_replies);
     addConfigurationWrites(m_formats, m_replies);
+    addConfigurationReads(m_formats, m_replies);
     connect(&m_codec, &SafetyProtocolFormat::errorDetected, this,
             [this](SafetyProtocolFormat::FormatErrorType error, const QByteArray &) {
                 // The rejected bytes stay out: they may hold a password.
