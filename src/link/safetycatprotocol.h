@@ -1,17 +1,59 @@
 #ifndef SAFETYCATPROTOCOL_H
 #define SAFETYCATPROTOCOL_H
 
+#include "configurationcommands.h"
+#include "measurementresponse.h"
+#include "safetyoperatingstatus.h"
 #include "safetyprotocol_t05_ver2_4_x.h"
+#include "sdcardsettings.h"
+
+#include <QList>
+
+class RegionObject;
 
 // The protocol of the EtherCAT scanners: the layer that is built. The
 // sensor object creates it, hands it a SafetyCatProtocolCommand with
 // setCommand, calls createCommandGenerator and lends it a connection.
+//
+// It reads a scanner's whole configuration (readAllSettings, then
+// readAllZones) into the engine's settings set and the scanner copies of
+// its area model, decodes the measurement replies, and turns a
+// configuration into the payloads of its checksum and its transfer image.
 class SafetyCatProtocol : public SafetyProtocol_t05_Ver2_4_X
 {
     Q_OBJECT
 
 public:
+    using ListCallback = ConfigurationCommands::ListCallback;
+
     explicit SafetyCatProtocol(QObject *parent = nullptr);
+
+    // Queues the 32 setting reads in parameter order; the configuration id
+    // ("SR18") comes last and its configurationIdReady ends the settings.
+    virtual bool readAllSettings();
+    // Queues a zone read per region of the scanner copies in use: the
+    // reference variants (with reference monitoring on), then the
+    // protection, warning and (with a muting record enabled) muting zones.
+    virtual bool readAllZones();
+
+    // The reply forms of the parameters, handed to callback; the generator's
+    // totals are left as they are.
+    virtual QByteArray buildParameterCommands(const ListCallback &callback,
+                                              SafetyData::SafetySensorSettings *settings,
+                                              const ConfigurationCommands::Areas &areas);
+    virtual QByteArray buildAreaCommands(const ListCallback &callback,
+                                         SafetyData::SafetySensorSettings *settings,
+                                         const ConfigurationCommands::Areas &areas);
+    // The transfer image of the engine's settings and the local copies of
+    // its areas: deviceCallback turns the SD-card information into the
+    // device part, commandCallback the write sequence into frames.
+    virtual QByteArray buildTransferImage(const ListCallback &commandCallback,
+                                          const ListCallback &deviceCallback, bool flag);
+    virtual QByteArray makeVersionCommand() const;
+    virtual SDCardSettings loadSdCardData(const QByteArray &image);
+
+    virtual SafetyData::SafetyOperatingStatus decodeOperatingStatus(const QByteArray &body);
+    MeasurementResponse decodeRanges(const QByteArray &body) const;
 
     // Running zone numbers of the zone reads.
     int protectionZoneIndex() const { return m_protectionZoneIndex; }
@@ -19,6 +61,28 @@ public:
     int mutingZoneIndex() const { return m_mutingZoneIndex; }
 
 public slots:
+    void fetchSensorReadData(const QByteArray &data) override;
+    virtual void fetchPatternNumber(QByteArray &data,
+                                    SafetyData::SafetyOperatingStatus &operatingStatus);
+
+    void onSensingReadCommandReady(const QByteArray &data) override;
+    void onAreaCountReadCommandReady(const QByteArray &data) override;
+    void onUdpReadCommandReady(const QByteArray &data) override;
+    void onSlaveAddressCommandReady(const QByteArray &data) override;
+    void onInterlockReadCommandReady(const QByteArray &data) override;
+    void onMutingReadCommandReady(const QByteArray &data) override;
+    void onProjInfoReadCommandReady(const QByteArray &data, FromAreaType type) override;
+    void onCommentReadCommandReady(const QByteArray &data, FromAreaType type) override;
+    void onAreaSeqReadCommandReady(const QByteArray &data) override;
+    void onConfigurationIdReadCommandReady(const QByteArray &data) override;
+    void onEncoderReadCommandReady(const QByteArray &data, EncoderParameterType type) override;
+    void onRespTimeReadCommandDone(const QByteArray &data) override;
+
+    void onProtectionZoneReadDone(const ZoneDataArgs &args) override;
+    void onWarningZoneReadDone(const ZoneDataArgs &args) override;
+    void onMutingZoneReadDone(const ZoneDataArgs &args) override;
+    void onReferenceZoneReadDone(const ZoneDataArgs &args) override;
+
     // One code for the three kinds: the echo after the zone block is what
     // the read-back is compared with.
     void onWarnAreaWriteCommandDone(const SafetyProtocolCommand::SendData &data) override;
@@ -32,6 +96,15 @@ protected:
 
 private:
     void confirmZoneWrite(const SafetyProtocolCommand::SendData &data);
+    // Queues payloads, starting the pump with the first when nothing was
+    // queued; the result is the pump's, or true.
+    bool queueAll(const QList<QByteArray> &payloads);
+    // The number of regions of kind in each scanner copy, by row; areas not
+    // in use and the reference row count 0.
+    QVector<int> zoneRegionCounts(int kind) const;
+    // Places a zone of kind by counting (zoneIndex, reset by zone 0).
+    void placeZone(const ZoneDataArgs &args, int kind, int &zoneIndex);
+    bool anyMutingEnabled() const;
 
     int m_protectionZoneIndex = 0;
     int m_warningZoneIndex = 0;

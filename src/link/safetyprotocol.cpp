@@ -1,17 +1,18 @@
 #include "safetyprotocol.h"
 
+#include "logreplydecoder.h"
 #include "measurementmetatypes.h"
 #include "replyechomatcher.h"
 #include "replylogcleaner.h"
+#include "settingreplydecoder.h"
 #include "tracetextmasker.h"
+#include "transferxorbyte.h"
 #include "vconnection.h"
 
 namespace {
 
 const QString ConnectionHeader = QStringLiteral("Connection");
 const QByteArray SensorDataRequest = SafetyProtocolCommand::makeSensorDataReadCommand();
-// The scrambling constant of configuration images.
-constexpr char ImageXorKey = 0x5A;
 
 } // namespace
 
@@ -21,6 +22,8 @@ SafetyProtocol::SafetyProtocol(QObject *parent)
 {
     registerMeasurementMetaTypes();
     m_areaModel->setRegionFactory(&m_regionFactory);
+    ErrorLogData::registerMetaType();
+    DetectionLogData::registerMetaTypes();
     m_replyTimer.setInterval(ReplyTimeoutMs);
     m_replyTimer.setSingleShot(false);
     connect(&m_replyTimer, &QTimer::timeout, this, &SafetyProtocol::onTimeout,
@@ -416,20 +419,18 @@ void SafetyProtocol::fetchSensorReadData(const QByteArray &data)
 
 void SafetyProtocol::onError01ReadCommandDone(const QByteArray &data)
 {
-    // Decoded by the error-log reader.
-    Q_UNUSED(data)
+    emit errorLogReady(LogReplyDecoder::decodeErrorLog01(data));
 }
 
 void SafetyProtocol::onError02ReadCommandDone(const QByteArray &data)
 {
-    // Decoded by the error-log reader.
-    Q_UNUSED(data)
+    emit errorLogReady(LogReplyDecoder::decodeErrorLog02(data, QDateTime::currentDateTime()));
 }
 
 void SafetyProtocol::fetchDetectionLogData(const QByteArray &receiveData)
 {
-    // Decoded by the detection-log reader.
-    Q_UNUSED(receiveData)
+    emit detectionLogReady(LogReplyDecoder::decodeDetectionLog(receiveData, m_timestampMultiple,
+                                                               QDateTime::currentDateTime()));
 }
 
 void SafetyProtocol::relayInfo(const QString &header, const QString &message)
@@ -471,15 +472,10 @@ qint16 SafetyProtocol::hexValue16(const QByteArray &text)
 
 QByteArray SafetyProtocol::xorBytes(const QByteArray &bytes)
 {
-    QByteArray result = bytes;
-    for (char &byte : result)
-        byte = char(byte ^ ImageXorKey);
-    return result;
+    return TransferXorByte::apply(bytes, TransferXorByte::current());
 }
 
 int SafetyProtocol::startRestartMode(int restartType, int value)
 {
-    if (restartType == 1)
-        return value == 1 ? 1 : 0;
-    return value == 0 ? 2 : 0;
+    return SettingReplyDecoder::startRestartMode(restartType, value);
 }

@@ -3,11 +3,16 @@
 
 #include "areaobject.h"
 #include "areatablemodel.h"
+#include "detectionlogdata.h"
+#include "errorlogdata.h"
+#include "measurementresponse.h"
 #include "receivedeventargs.h"
 #include "regionfactory.h"
+#include "safetyoperatingstatus.h"
 #include "safetyprotocolcommand.h"
 #include "safetyprotocolformat.h"
 #include "safetysensorsettings.h"
+#include "zonedataargs.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -158,6 +163,21 @@ signals:
     void errorDetected(SafetyProtocolCommand::CommandErrorType type, ReceivedEventArgs receiveData,
                        QByteArray status);
     void errorDetected(QString header, ReceivedEventArgs receiveData, QByteArray status);
+    // Setting reads: each carries the record of the engine's settings set.
+    void UdpCommunicationReady(UdpCommunicationSetting *setting);
+    void sensingSettingReady(SensingSetting *setting);
+    void generalSettingReady(GeneralSetting *setting);
+    void areaSequenceReady(AreaSequenceSetting *setting, FromAreaType type);
+    void interlockReady(QList<InterlockSetting *> settings);
+    void referenceMonitorReady(ReferenceMonitorSetting *setting);
+    void mutingReady(QList<MutingSetting *> settings);
+    void encoderInputReady(EncoderInputSetting *setting);
+    void configurationIdReady(GeneralSetting *setting);
+    void responseTimeReady(AreaParameterSetting *setting);
+    void nanoSegDisplayReady(NanoSegDisplaySetting *setting);
+    void laserOffModeReady(LaserOffModeSetting *setting);
+    // After every zone reply; also the progress of an area read.
+    void zoneReadReady(ZoneDataArgs args);
     void sensingSettingWrote();
     void generalSettingAndAreaInfoWrote();
     void areaSequenceSettingWrote();
@@ -183,7 +203,10 @@ signals:
     void flashWriteStarted();
     void flashWriteEnded(SafetyProtocolCommand::ConfirmStatus status);
     void errorLogClearDone();
+    void errorLogReady(ErrorLogData data);
     void detectionLogClearDone();
+    void detectionLogReady(QVector<DetectionLogData> data);
+    void sensorDataReady(MeasurementResponse response, SafetyData::SafetyOperatingStatus status);
     void flashUpdateIncompleted();
     void crcClaculated();
     void referenceAreaReadCompleted();
