@@ -166,6 +166,7 @@ void AreaObject::resetUndoHistory()
 
 void AreaObject::onAreaChanged()
 {
+    dropStrayMasters();
     if (m_mutingEnabled) {
         const int muting = regionCount(RegionType::MutingRegion);
         for (int i = 0; i < muting; ++i) {
@@ -632,6 +633,20 @@ void AreaObject::setMutingEnabled(bool enabled)
     endUpdate();
 }
 
+void AreaObject::dropStrayMasters()
+{
+    for (const auto &region : qAsConst(*this)) {
+        RegionObject *object = regionOf(region);
+        if (!object)
+            continue;
+        const auto master = object->masterRegion();
+        if (master
+            && (object->zoneType() != RegionType::MutingRegion
+                || master->zoneType() != RegionType::ProtectionRegion || master == region))
+            object->setMasterRegion(QSharedPointer<AbstractRegionObject>());
+    }
+}
+
 void AreaObject::relinkMutingRegions()
 {
     if (!m_mutingEnabled)
@@ -1012,6 +1027,7 @@ void AreaObject::setContent(QString content, QStringList exceptions)
     for (int i = 1; i < lines.size() && i - 1 < size(); ++i)
         at(i - 1)->setContent(lines.at(i), QStringList());
     // A region line may change its region's kind.
+    dropStrayMasters();
     refreshCounts();
     endUpdate();
 }

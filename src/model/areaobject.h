@@ -206,6 +206,10 @@ protected:
 
 private:
     void onAreaChanged();
+    // Only muting regions follow, and only protection regions lead: a link
+    // that a region text turned into anything else is dropped (it could
+    // otherwise close a cycle of regions that keep each other alive).
+    void dropStrayMasters();
     void copyFields(const AreaObject &other);
     // Stores a flag that the region-parameter selection depends on, and
     // selects again when it changed.

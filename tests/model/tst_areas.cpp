@@ -515,6 +515,8 @@ private slots:
             << "ProtectionCount=2|Muting=1|\nType=19\nType=4\nType=77\n";
         QTest::newRow("garbage points")
             << "ProtectionCount=1|\nType=3:Points=|x,y|1|,|1,-5|1,1e9\n";
+        QTest::newRow("kinds swapped by region lines")
+            << "Muting=1|ProtectionCount=2|\nType=19\nType=19\nType=3\nType=3\n";
         QTest::newRow("muting without protection")
             << "Muting=1|ProtectionCount=0|WarningCount=3|\n";
     }
@@ -530,6 +532,20 @@ private slots:
         QCOMPARE(area->regionCount(RegionType::ProtectionRegion), area->protectionCount());
         QCOMPARE(area->regionCount(RegionType::WarningRegion), area->warningCount());
         area->pixmap();
+    }
+
+    void regionsSwappedByTextStillGoWithTheArea()
+    {
+        QVector<QPointer<AbstractRegionObject>> regions;
+        {
+            const auto area = makeArea(1, 1);
+            area->setContent("|Muting=1|\nType=19\nType=3");
+            for (const auto &region : *area)
+                regions.append(region.data());
+            QCOMPARE(regions.size(), 2);
+        }
+        for (const auto &region : regions)
+            QVERIFY(region.isNull());
     }
 
     // --- preview -----------------------------------------------------------
