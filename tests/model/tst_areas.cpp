@@ -583,14 +583,19 @@ private slots:
         // Half the side is 4 m: the region reaches 25 px up from the centre.
         const QColor inside = image.pixelColor(55, 35);
         QCOMPARE(inside.alpha() > 0 && inside.red() > inside.green(), regionsDrawn);
-        if (!regionsDrawn) {
-            bool painted = false;
-            for (int y = 0; y < image.height() && !painted; ++y) {
-                for (int x = 0; x < image.width() && !painted; ++x)
-                    painted = image.pixelColor(x, y).alpha() > 0;
-            }
-            QVERIFY(painted);
-        }
+    }
+
+    void previewWithoutRangeDrawsNoRegions()
+    {
+        QSharedPointer<AreaObject> area(new AreaObject(nullptr, &m_factory));
+        area->setId(1);
+        area->setProtectionCount(1);
+        regionAtPosition(*area, 0)->setPoints(uniformGrid(2000));
+        AreaPreview preview(area);
+        const QImage image = preview.paintToImage(QSize(100, 100));
+        QCOMPARE(image.pixelColor(55, 35).alpha(), 0);
+        // The crosshair does not depend on the range.
+        QVERIFY(image.pixelColor(50, 10).alpha() > 0);
     }
 
     void previewPaintsOnceForTheSameSize()

@@ -253,6 +253,11 @@ private slots:
         const auto model = makeModel(3);
         QVERIFY(model->insertRows(1, 1));
         QCOMPARE(areaNumbers(*model), (QVector<int>{0, 1, 1, 2}));
+        // Views hear of a change at the row's place, whatever its number.
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        model->localArea(3)->setComment("x");
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.first().first().toModelIndex().row(), 3);
         QVERIFY(!model->insertRows(-1, 1));
         QVERIFY(!model->insertRows(5, 1));
         QVERIFY(model->removeRows(3, 1));
