@@ -1,7 +1,11 @@
 #include "measurementmanager.h"
 
+#include "areaobject.h"
+#include "areaparametersetting.h"
+#include "areatablemodel.h"
 #include "measurementmetatypes.h"
 #include "measurementresponse.h"
+#include "regiontype.h"
 #include "safetylogdata.h"
 #include "safetyoperatingstatus.h"
 #include "safetysensorsettings.h"
@@ -72,8 +76,10 @@ bool MeasurementManager::startRecording(const QString &fileName, bool scrambled)
 {
     if (!m_writer.open(fileName, scrambled))
         return false;
+    m_writer.setAreaFilter(QVector<int>());
     m_writer.setPasswordWritten(false);
     m_writer.writeSettings(m_settings);
+    m_writer.writeAreaList(m_areas);
     m_writer.writeMeasurementInfo(recordHeader());
     m_recordsWritten = 0;
     return m_writer.isOpen();
@@ -101,10 +107,17 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     m_reader.close();
     m_total = 0;
     m_position = -1;
+    prepareAreaModel();
+    m_reader.setAreaModel(m_areaModel);
     if (!m_reader.open(fileName, scrambled))
         return false;
 
     const MeasurementInfo info = m_reader.readMeasurementInfo();
+    m_reader.setSparseAreaRows(info.detectArea);
+    QCoreApplication::processEvents();
+    if (!alive)
+        return false;
+    const QVector<QSharedPointer<AreaObject>> areas = m_reader.readAreas();
     QCoreApplication::processEvents();
     if (!alive)
         return false;
@@ -112,8 +125,13 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     QCoreApplication::processEvents();
     if (!alive)
         return false;
+    if (settings) {
+        AreaParameterSetting *parameters = settings->areaParameterSetting();
+        parameters->setMaxProtectionCount(maxProtectionCount(areas));
+        settings->setAreaParameterSetting(parameters);
+    }
 
-    emit allAreasChanged(QVector<QSharedPointer<AreaObject>>());
+    emit allAreasChanged(areas);
     if (!alive)
         return false;
     emit sensorSettingsChanged(settings);
@@ -132,6 +150,28 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
         = static_cast<int>(qMin<qint64>(m_reader.recordCount(), std::numeric_limits<int>::max()));
     seek(0);
     return m_reader.isOpen();
+}
+
+void MeasurementManager::prepareAreaModel()
+{
+    if (!m_areaModel)
+        return;
+    // The replay draws every protection region out to the full range.
+    for (int row = 0; row < m_areaModel->rowCount(); ++row) {
+        if (const QSharedPointer<AreaObject> area = m_areaModel->localArea(row))
+            area->setProtectionRange(5300.0);
+    }
+}
+
+int MeasurementManager::maxProtectionCount(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    // The first area is the reference area: its regions do not count.
+    int count = 0;
+    for (int i = 1; i < areas.size(); ++i) {
+        if (areas.at(i))
+            count = qMax(count, areas.at(i)->regionCount(RegionType::ProtectionRegion));
+    }
+    return count;
 }
 
 bool MeasurementManager::waitForIndex()

@@ -13,6 +13,7 @@
 #include <atomic>
 
 class AreaObject;
+class AreaTableModel;
 class MeasurementResponse;
 class QEventLoop;
 
@@ -48,6 +49,9 @@ public:
     SafetyData::SafetySensorSettings *sensorSettings() const { return m_settings; }
     void setVersionType(int versionType) { m_versionType = versionType; }
     void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) { m_areas = areas; }
+    // The model the next replay prepares and fills with the log's areas
+    // (borrowed; set it before openForReplay).
+    void setAreaModel(AreaTableModel *model) { m_areaModel = model; }
     // The scan geometry the next recording's header states: the sensor's, so
     // that a replay draws the scans with the steps they were taken with.
     void setRecordGeometry(const ScanGeometry &geometry) { m_recordGeometry = geometry; }
@@ -95,6 +99,8 @@ signals:
 
 private:
     MeasurementInfo recordHeader() const;
+    void prepareAreaModel();
+    static int maxProtectionCount(const QVector<QSharedPointer<AreaObject>> &areas);
     bool waitForIndex();
 
     SafetyMeasureFile05 m_reader;
@@ -102,6 +108,7 @@ private:
     SafetyData::SafetySensorSettings *m_settings;
     int m_versionType = -1;
     QVector<QSharedPointer<AreaObject>> m_areas;
+    AreaTableModel *m_areaModel = nullptr;
     ScanGeometry m_recordGeometry;
     ScanGeometry m_scanGeometry;
 

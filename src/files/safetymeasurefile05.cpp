@@ -41,6 +41,37 @@ SafetySensorSettings *SafetyMeasureFile05::readSettings()
     return m_project->readSettings();
 }
 
+void SafetyMeasureFile05::writeAreaList(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    m_project->writeAreaList(areas);
+}
+
+void SafetyMeasureFile05::writeAreas(AreaTableModel *model, bool remoteCopy)
+{
+    m_project->writeAreas(model, remoteCopy);
+}
+
+QVector<QSharedPointer<AreaObject>> SafetyMeasureFile05::readAreas()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_project->readAreas();
+}
+
+void SafetyMeasureFile05::setAreaModel(AreaTableModel *model)
+{
+    m_project->setAreaModel(model);
+}
+
+void SafetyMeasureFile05::setSparseAreaRows(bool sparse)
+{
+    m_project->setSparseAreaRows(sparse);
+}
+
+void SafetyMeasureFile05::setAreaFilter(const QVector<int> &filter)
+{
+    m_project->setAreaFilter(filter);
+}
+
 bool SafetyMeasureFile05::open(const QString &fileName, bool scrambled)
 {
     return openDevice(fileName, scrambled) != nullptr;

@@ -5,11 +5,14 @@
 
 #include <QFuture>
 #include <QMutex>
+#include <QSharedPointer>
 #include <QVector>
 
 #include <atomic>
 #include <memory>
 
+class AreaObject;
+class AreaTableModel;
 class MeasurementLineSource;
 class SafetyProjectFile05;
 class SectionWriter;
@@ -38,6 +41,19 @@ public:
     void writeSettings(SafetyData::SafetySensorSettings *settings) override;
     // A new settings set read from the log's sections, owned by this object.
     SafetyData::SafetySensorSettings *readSettings() override;
+
+    // The [Areas] section, from a list or from the model's rows.
+    void writeAreaList(const QVector<QSharedPointer<AreaObject>> &areas);
+    void writeAreas(AreaTableModel *model, bool remoteCopy);
+    // Fills the scanner copies of the area model set beforehand.
+    QVector<QSharedPointer<AreaObject>> readAreas();
+    // The model readAreas fills (borrowed).
+    void setAreaModel(AreaTableModel *model);
+    // Rows numbered by area number, those without a line reset: a log holds
+    // only the areas in use.
+    void setSparseAreaRows(bool sparse);
+    // Zero-based indexes of the areas written; empty writes every area.
+    void setAreaFilter(const QVector<int> &filter);
 
     bool open(const QString &fileName, bool scrambled) override;
     QIODevice *openDevice(const QString &fileName, bool scrambled) override;

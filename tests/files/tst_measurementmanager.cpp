@@ -1,11 +1,16 @@
+#include "abstractregionobject.h"
+#include "areaobject.h"
+#include "areaparametersetting.h"
 #include "fileerrorresponse.h"
 #include "generalsetting.h"
 #include "linescrambler.h"
 #include "measurementmanager.h"
 #include "measurementrecordformat.h"
 #include "measurementresponse.h"
+#include "regionobject.h"
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
+#include "support_areamodel.h"
 #include "support_files.h"
 #include "support_measurementlogs.h"
 
@@ -75,13 +80,6 @@ class TestMeasurementManager : public QObject
 {
     Q_OBJECT
 
-public slots:
-    void noteAreasChanged()
-    {
-        if (m_order)
-            *m_order << QStringLiteral("areas");
-    }
-
 private slots:
     void initTestCase();
     void roundTripOfAThousandRecords();
@@ -90,6 +88,8 @@ private slots:
     void recordedGeometryIsReplayed_data();
     void recordedGeometryIsReplayed();
     void passwordNeverEntersALog();
+    void replayFillsTheAreaModel();
+    void failedReplayLeavesTheRangeSet();
     void logWithoutRecords();
     void seekAndKinds();
     void playerReadsWhileGuiSeeks();
@@ -105,7 +105,6 @@ private:
                 MeasurementManager *manager = nullptr);
 
     QTemporaryDir m_dir;
-    QStringList *m_order = nullptr;
 };
 
 void TestMeasurementManager::initTestCase()
@@ -212,9 +211,8 @@ void TestMeasurementManager::replayHandsOutConfigurationInOrder()
     QStringList order;
     SafetySensorSettings *replayed = nullptr;
     int versionType = -1;
-    m_order = &order;
-    connect(&player, SIGNAL(allAreasChanged(QVector<QSharedPointer<AreaObject>>)), this,
-            SLOT(noteAreasChanged()));
+    connect(&player, &MeasurementManager::allAreasChanged, this,
+            [&order] { order << QStringLiteral("areas"); });
     connect(&player, &MeasurementManager::sensorSettingsChanged, this,
             [&](SafetySensorSettings *settings) {
                 order << QStringLiteral("settings");
@@ -226,7 +224,6 @@ void TestMeasurementManager::replayHandsOutConfigurationInOrder()
     });
     QSignalSpy progress(&player, &MeasurementManager::loadProgress);
     QVERIFY(player.openForReplay(fileName, true));
-    m_order = nullptr;
     QCOMPARE(order, (QStringList{"areas", "settings", "version"}));
     QVERIFY(replayed);
     QCOMPARE(replayed->sensingSetting()->activeAreas(), 7);
@@ -295,6 +292,66 @@ void TestMeasurementManager::passwordNeverEntersALog()
     QVERIFY(replayed);
     QCOMPARE(replayed->generalSetting()->password(),
              SafetySensorSettings().generalSetting()->password());
+}
+
+void TestMeasurementManager::replayFillsTheAreaModel()
+{
+    const QString fileName = path(QStringLiteral("areas.dsx"));
+    AreaModelFixture recorded(4);
+    recorded.fillReference(3);
+    recorded.fill(1, 2, 1, false, 10);
+    recorded.fill(2, 4, 0, true, 20);
+    recorded.fill(3, 1, 2, false, 30);
+    // Protection regions of the reference area, should it carry any, do not
+    // count.
+    recorded.local(0)->setProtectionCount(6);
+    QCOMPARE(recorded.local(0)->regionCount(RegionType::ProtectionRegion), 6);
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int row = 0; row < 4; ++row)
+        areas.append(recorded.local(row));
+    {
+        MeasurementManager recorder;
+        recorder.setAllAreas(areas);
+        QVERIFY(record(fileName, {namedRecord(0)}, &recorder));
+    }
+
+    AreaModelFixture replayed(1);
+    MeasurementManager player;
+    player.setAreaModel(&replayed.model());
+    SafetySensorSettings *settings = nullptr;
+    connect(&player, &MeasurementManager::sensorSettingsChanged, this,
+            [&settings](SafetySensorSettings *value) { settings = value; });
+    QVector<QSharedPointer<AreaObject>> handedOut;
+    connect(&player, &MeasurementManager::allAreasChanged, this,
+            [&handedOut](const QVector<QSharedPointer<AreaObject>> &value) { handedOut = value; });
+    QVERIFY(player.openForReplay(fileName, true));
+    QCOMPARE(replayed.model().rowCount(), 4);
+    QCOMPARE(handedOut.size(), 4);
+    for (int row = 1; row < 4; ++row) {
+        QCOMPARE(replayed.remote(row)->content(), recorded.local(row)->content());
+        QCOMPARE(handedOut.at(row), replayed.remote(row));
+    }
+    QCOMPARE(handedOut.at(0)->regionCount(RegionType::ProtectionRegion), 6);
+    QCOMPARE(handedOut.at(2)->regionCount(RegionType::ProtectionRegion), 4);
+    QVERIFY(settings);
+    QCOMPARE(settings->areaParameterSetting()->maxProtectionCount(), 4);
+}
+
+void TestMeasurementManager::failedReplayLeavesTheRangeSet()
+{
+    AreaModelFixture model(3);
+    model.fill(1, 2, 1, false, 5);
+    model.fill(2, 1, 0, false, 6);
+    MeasurementManager player;
+    player.setAreaModel(&model.model());
+    QSignalSpy spy(&player, &MeasurementManager::measFileErrorDetected);
+    QVERIFY(!player.openForReplay(path(QStringLiteral("missing.dsx")), true));
+    QCOMPARE(errors(spy), QList<FileErrorResponse>{FileErrorResponse(QString(), 6)});
+    for (int row = 1; row < 3; ++row) {
+        const QSharedPointer<AreaObject> area = model.local(row);
+        for (int id = 0; id < area->regionCount(RegionType::ProtectionRegion); ++id)
+            QCOMPARE(area->regionObject(RegionType::ProtectionRegion, id)->maxRange(), 5300.0);
+    }
 }
 
 void TestMeasurementManager::logWithoutRecords()
