@@ -1,7 +1,11 @@
 #include "fileareamanager.h"
 
+#include "kzfprojectmanager.h"
+#include "kzpprojectmanager.h"
 #include "pdfprojectmanager.h"
 #include "safetysensorsettings.h"
+#include "tplprojectmanager.h"
+#include "xmlprojectmanager.h"
 
 #include <QFileInfo>
 
@@ -9,8 +13,13 @@ FileAreaManager::FileAreaManager(QWidget *parent)
     : QWidget(parent)
     , filename_(QStringLiteral("*"))
 {
+    // The table order is the dispatch order.
     managers_.reserve(5);
+    addManager(new KzpProjectManager, OpenOperation | SaveOperation);
+    addManager(new KzfProjectManager, OpenOperation | SaveOperation);
+    addManager(new TplProjectManager, OpenOperation | SaveOperation);
     addManager(new PdfProjectManager, SaveOperation);
+    addManager(new XmlProjectManager, ImportOperation | ExportOperation);
 }
 
 void FileAreaManager::addManager(ProjectManager *manager, OperationTypes operations)

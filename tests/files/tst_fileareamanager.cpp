@@ -1,5 +1,7 @@
 #include "fileareamanager.h"
+#include "generalsetting.h"
 #include "pdfprojectmanager.h"
+#include "support_areamodel.h"
 #include "safetysensorsettings.h"
 #include "support_pdftools.h"
 
@@ -54,6 +56,8 @@ struct Dispatcher
 
     Dispatcher()
     {
+        // Only the recording managers serve this dispatcher.
+        qDeleteAll(files.managers());
         using F = FileAreaManager;
         files.addManager(kzp, F::OpenOperation | F::SaveOperation);
         files.addManager(kzf, F::OpenOperation | F::SaveOperation);
@@ -82,6 +86,10 @@ private slots:
     void dataReachesEveryManagerOfOneDispatcher();
     void destroyedManagerIsSkipped();
     void reportIsSavedThroughTheDispatcher();
+    void managersInDispatchOrder();
+    void projectSavedInCapitalsOpensAgain();
+    void unknownSuffixWritesNothing();
+    void importOfAMissingFile();
 };
 
 void TestFileAreaManager::dispatch_data()
@@ -246,7 +254,7 @@ void TestFileAreaManager::dataReachesEveryManagerOfOneDispatcher()
         QCOMPARE(m->protectionCount(), 5);
         QVERIFY(m->projectDataOnly());
     }
-    QCOMPARE(first.files.managers().size(), 5);
+    QCOMPARE(first.files.managers().size(), 4);
     for (ProjectManager *m : second.files.managers()) {
         QVERIFY(m->productName().isEmpty());
         QVERIFY(m->sensorSettings() != &settings);
@@ -259,7 +267,7 @@ void TestFileAreaManager::destroyedManagerIsSkipped()
     delete d.kzp;
     d.files.setProductName("x");
     QVERIFY(!d.files.saveFile("p.kzp", false));
-    QCOMPARE(d.files.managers().size(), 4);
+    QCOMPARE(d.files.managers().size(), 3);
 }
 
 void TestFileAreaManager::reportIsSavedThroughTheDispatcher()
@@ -284,6 +292,70 @@ void TestFileAreaManager::reportIsSavedThroughTheDispatcher()
     QVERIFY(!files.openFile(dir.filePath("report.PDF"), nullptr));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.PDF"});
     QVERIFY(!files.saveFile(dir.filePath("absent/report.pdf"), false));
+}
+
+void TestFileAreaManager::managersInDispatchOrder()
+{
+    FileAreaManager files;
+    QStringList order;
+    for (ProjectManager *manager : files.managers())
+        order << manager->extension();
+    QCOMPARE(order, QStringList({"kzp", "kzf", "tpl", "pdf", "xml"}));
+    for (ProjectManager *manager : files.managers())
+        QCOMPARE(manager->parent(), &files);
+}
+
+void TestFileAreaManager::projectSavedInCapitalsOpensAgain()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("line4.KZP");
+    AreaModelFixture saved(3);
+    saved.fill(1, 1, 1, false, 5);
+    SafetyData::SafetySensorSettings settings;
+    settings.generalSetting()->setUserName("Ada");
+    FileAreaManager writer;
+    writer.setAreaModel(&saved.model());
+    writer.setSensorSettings(&settings);
+    QVERIFY(writer.saveFile(file, false));
+
+    AreaModelFixture loaded(1);
+    FileAreaManager reader;
+    reader.setAreaModel(&loaded.model());
+    QString userName;
+    connect(&reader, &FileAreaManager::sensorSettingsChanged,
+            [&userName](SafetyData::SafetySensorSettings *read) {
+                userName = read->generalSetting()->userName();
+            });
+    ProjectUnsupportErrors flags = ProjectEthernetReset;
+    QVERIFY(reader.openFile(file, &flags));
+    QCOMPARE(userName, QString("Ada"));
+    QCOMPARE(flags, ProjectUnsupportErrors());
+}
+
+void TestFileAreaManager::unknownSuffixWritesNothing()
+{
+    QTemporaryDir dir;
+    AreaModelFixture areas(2);
+    FileAreaManager files;
+    files.setAreaModel(&areas.model());
+    for (const char *name : {"p.kzp.old", "p", "p.dsx", "p.xml"})
+        QVERIFY(!files.saveFile(dir.filePath(name), false));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestFileAreaManager::importOfAMissingFile()
+{
+    QTemporaryDir dir;
+    AreaModelFixture areas(2);
+    const QStringList before = areas.localTexts();
+    FileAreaManager files;
+    files.setAreaModel(&areas.model());
+    QSignalSpy notFound(&files, &FileAreaManager::xmlFileNotFound);
+    QSignalSpy imported(&files, &FileAreaManager::xmlFileImported);
+    QVERIFY(!files.importFile(dir.filePath("absent.xml")));
+    QCOMPARE(notFound.count(), 1);
+    QCOMPARE(imported.count(), 0);
+    QCOMPARE(areas.localTexts(), before);
 }
 
 QTEST_MAIN(TestFileAreaManager)
