@@ -1,6 +1,7 @@
 #include "areaobject.h"
 #include "kzfprojectmanager.h"
 #include "kzpprojectmanager.h"
+#include "safetyprojectfile05.h"
 #include "safetysensorsettings.h"
 #include "support_areamodel.h"
 #include "support_files.h"
@@ -93,6 +94,9 @@ private slots:
     void areaCounts();
     void eachLoadHandsOutItsOwnSet();
     void hugeAreaNumberIsIgnoredAndReported();
+    void areaListWriting_data();
+    void areaListWriting();
+    void areaRowsOfTheModel();
     void failedSaveKeepsPreviousFile();
     void saveIntoMissingFolder();
     void saveOverLongerFile();
@@ -342,6 +346,75 @@ void TestProjectManagers::hugeAreaNumberIsIgnoredAndReported()
     QCOMPARE(received.errors, QList<int>{2});
     QCOMPARE(target.model().rowCount(), 2);
     QCOMPARE(received.lastSettings->sensingSetting()->activeAreas(), 1);
+}
+
+void TestProjectManagers::areaListWriting_data()
+{
+    QTest::addColumn<QVector<int>>("filter");
+    QTest::addColumn<bool>("referenceEnabled");
+    QTest::addColumn<QVector<int>>("written");
+
+    QTest::newRow("no filter: every area, null entries left out")
+            << QVector<int>() << true << QVector<int>({0, 1, 2, 3});
+    QTest::newRow("filter 0 and 2: areas 1 and 3 and the reference area")
+            << QVector<int>({0, 2}) << true << QVector<int>({0, 1, 3});
+    QTest::newRow("filter without an enabled reference area")
+            << QVector<int>({1}) << false << QVector<int>({2});
+}
+
+void TestProjectManagers::areaListWriting()
+{
+    QFETCH(QVector<int>, filter);
+    QFETCH(bool, referenceEnabled);
+    QFETCH(QVector<int>, written);
+
+    AreaModelFixture fixture(4);
+    fixture.local(0)->setEnabled(referenceEnabled);
+    QVector<QSharedPointer<AreaObject>> areas;
+    for (int row = 0; row < 4; ++row)
+        areas.append(fixture.local(row));
+    areas.insert(2, QSharedPointer<AreaObject>());
+
+    const QString fileName = path(QStringLiteral("list.dsx"));
+    SafetyProjectFile05 file(SectionedFile::WriteMode);
+    file.setAreaFilter(filter);
+    QVERIFY(file.open(fileName, true));
+    file.writeAreaList(areas);
+    QVERIFY(file.close());
+
+    QStringList lines{QStringLiteral("[Areas]")};
+    for (const int number : written)
+        lines.append(fixture.local(number)->content());
+    QCOMPARE(FileFixtures::readAll(fileName), FileFixtures::encodedLines(lines, true));
+}
+
+void TestProjectManagers::areaRowsOfTheModel()
+{
+    const QString fileName = path(QStringLiteral("rows.dsx"));
+    QVERIFY(FileFixtures::writeAll(
+            fileName, FileFixtures::encodedLines({"[Areas]", "Area=0|Type=1|Enabled=1|",
+                                                  "Area=3|Type=2|Comment=Three|"},
+                                                 true)));
+    AreaModelFixture target(2);
+    target.model().setRemoteAreaContent(1, target.model().localAreaContent(1));
+    SafetyProjectFile05 file(SectionedFile::ReadMode);
+    file.setAreaModel(&target.model());
+    file.setSparseAreaRows(true);
+    QVERIFY(file.open(fileName, true));
+    const QVector<QSharedPointer<AreaObject>> areas = file.readAreas();
+    QVERIFY(file.close());
+    QCOMPARE(target.model().rowCount(), 4);
+    QCOMPARE(areas.size(), 4);
+    QCOMPARE(areas.at(3)->comment(), QStringLiteral("Three"));
+    QCOMPARE(areas.at(3), target.remote(3));
+
+    // A file without [Areas] leaves the rows as they were.
+    QVERIFY(FileFixtures::writeAll(fileName, FileFixtures::encodedLines({"[General]"}, true)));
+    const QStringList before = target.remoteTexts();
+    QVERIFY(file.open(fileName, true));
+    QVERIFY(file.readAreas().isEmpty());
+    QVERIFY(file.close());
+    QCOMPARE(target.remoteTexts(), before);
 }
 
 void TestProjectManagers::failedSaveKeepsPreviousFile()
