@@ -1,6 +1,16 @@
 // Monitoring decodes one measurement reply per scan on the GUI thread: the
-// operating status and 1081 ranges of each "AR" reply.
+// operating status and 1081 ranges of each "AR" reply. Measured alone, and
+// as the whole path of one scan: the framed reply handed to the protocol
+// (in one chunk, or cut as a TCP link delivers it), cut, checked,
+// dispatched and decoded up to sensorDataReady, then turned into the points
+// the plot draws, with 1081 intensities filled in by the benchmark (the
+// reply carries none).
 #include "measurementreplydecoder.h"
+#include "safetycatprotocol.h"
+#include "safetycatprotocolcommand.h"
+#include "vconnection.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +37,21 @@ QByteArray measurementBody(int seed)
     return body;
 }
 
+// The scanner end of the link: always up, takes every request.
+class RequestSink : public VConnection
+{
+public:
+    bool open(const QString &, long) override { return true; }
+    void close() override {}
+    bool isConnected() const override { return true; }
+    qlonglong send(const QByteArray &data) override { return data.size(); }
+    void flush() override {}
+    VConnectionType connectionType() const override { return EthernetConnectionType; }
+    QString deviceName() const override { return QStringLiteral("bench"); }
+    long deviceExtra() const override { return 0; }
+    QString errorString() const override { return QString(); }
+};
+
 void BM_DecodeMeasurementBody(benchmark::State &state)
 {
     const QByteArray body = measurementBody(7);
@@ -43,8 +68,49 @@ void BM_DecodeMeasurementBody(benchmark::State &state)
     state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
+// Arg: bytes per received chunk.
+void BM_ReceiveToScanPoints(benchmark::State &state)
+{
+    static int argc = 1;
+    static char name[] = "bench_measurement_decoding";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+
+    const int chunkSize = int(state.range(0));
+    SafetyCatProtocol protocol;
+    SafetyCatProtocolCommand command;
+    protocol.setCommand(&command);
+    protocol.createCommandGenerator();
+    RequestSink link;
+    protocol.setConnection(&link);
+    SafetyProtocolFormat format;
+    const QByteArray reply = format.wrap("AR0000" + measurementBody(3));
+    const QVector<int> intensities(MeasurementReplyDecoder::StepCount, 1200);
+
+    int scans = 0;
+    int points = 0;
+    QObject::connect(&protocol, &SafetyProtocol::sensorDataReady,
+                     [&](MeasurementResponse response, const SafetyData::SafetyOperatingStatus &) {
+                         response.intensities = intensities;
+                         points += response.toPoints(0.0, 0.0, 0.0, 30000, 0).size();
+                         points += response.intensityPoints(0.0, 0.0, 0.0, 30000).size();
+                         ++scans;
+                     });
+    protocol.requestSensorData();
+    for (auto _ : state) {
+        for (int at = 0; at < reply.size(); at += chunkSize)
+            protocol.ondataRecived(reply.mid(at, chunkSize));
+        protocol.requestSensorData();
+    }
+    if (scans != state.iterations() || points != 2 * scans * MeasurementReplyDecoder::StepCount)
+        state.SkipWithError("a scan was lost");
+    state.SetBytesProcessed(int64_t(state.iterations()) * reply.size());
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
 } // namespace
 
 BENCHMARK(BM_DecodeMeasurementBody);
+BENCHMARK(BM_ReceiveToScanPoints)->Arg(1 << 16)->Arg(1460);
 
 BENCHMARK_MAIN();
