@@ -170,6 +170,8 @@ void TestReadExchanges::readAllSettingsInOrder()
                                  "interlock", "muting", "general", "sequence", "encoder", "id"}));
     QCOMPARE(sensing.first().first().value<SensingSetting *>(),
              protocol->settings()->sensingSetting());
+    // Each decoder keeps its payload for the verification of writes.
+    QCOMPARE(protocol->readBackData(), QByteArray("1A2B3C4D00000000"));
     QVERIFY(harness.emulator.protocolFaults().isEmpty());
 }
 
@@ -360,19 +362,26 @@ void TestReadExchanges::writtenSettingsReadBack()
 void TestReadExchanges::referenceZonesOnlyWithMonitoring_data()
 {
     QTest::addColumn<bool>("monitoring");
-    QTest::newRow("monitoring off") << false;
-    QTest::newRow("monitoring on") << true;
+    QTest::addColumn<bool>("referenceRegion");
+    QTest::newRow("monitoring off") << false << true;
+    QTest::newRow("monitoring on") << true << true;
+    // A zone for a region that is not there stores nothing.
+    QTest::newRow("monitoring on, no reference region") << true << false;
 }
 
 void TestReadExchanges::referenceZonesOnlyWithMonitoring()
 {
     QFETCH(bool, monitoring);
+    QFETCH(bool, referenceRegion);
     ProtocolHarness harness;
     QVERIFY(harness.connect());
     SafetyCatProtocol *protocol = harness.protocol;
     setUpAreas(harness, {1});
-    if (!protocol->areaAt(0)->regionObject(RegionType::ReferenceRegion, 0))
-        protocol->areaAt(0)->addRegion(RegionType::ReferenceRegion);
+    AreaObject *referenceArea = protocol->areaAt(0).data();
+    if (referenceRegion && !referenceArea->regionObject(RegionType::ReferenceRegion, 0))
+        referenceArea->addRegion(RegionType::ReferenceRegion);
+    if (!referenceRegion && referenceArea->regionObject(RegionType::ReferenceRegion, 0))
+        referenceArea->removeRegion(RegionType::ReferenceRegion, 0);
     ConfigurationImage &image = harness.emulator.state().image;
     image.referenceZones[0] = "006401" + zoneWithPoints({{3, 0x8000 | 800}}).mid(8);
     image.referenceZones[1] = zoneWithPoints({{3, 700}}).mid(8);
@@ -389,8 +398,10 @@ void TestReadExchanges::referenceZonesOnlyWithMonitoring()
     QCOMPARE(requestsStartingWith(log, "PR"), QList<QByteArray>{"PR0000"});
     QCOMPARE(zones.size(), monitoring ? 4 : 1);
     QCOMPARE(completed.size(), monitoring ? 1 : 0);
-    const RegionObject *reference
-        = protocol->areaAt(0)->regionObject(RegionType::ReferenceRegion, 0);
+    const RegionObject *reference = referenceArea->regionObject(RegionType::ReferenceRegion, 0);
+    QCOMPARE(reference != nullptr, referenceRegion);
+    if (!reference)
+        return;
     QCOMPARE(reference->regionPoint(3).distance, monitoring ? 800 : 0);
     if (monitoring) {
         QCOMPARE(reference->tolerance(), 100);
