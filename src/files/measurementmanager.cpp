@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMutexLocker>
 #include <QPointer>
 
 #include <limits>
@@ -106,7 +105,6 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     const QPointer<MeasurementManager> alive(this);
     m_reader.close();
     m_total = 0;
-    m_position = -1;
     prepareAreaModel();
     m_reader.setAreaModel(m_areaModel);
     if (!m_reader.open(fileName, scrambled))
@@ -193,27 +191,26 @@ bool MeasurementManager::waitForIndex()
 
 int MeasurementManager::readNextRecord(MeasurementResponse &response, SafetyOperatingStatus &status)
 {
-    QMutexLocker lock(&m_replayMutex);
-    const MeasurementData record = m_reader.readMeasurementData();
+    qint64 index = -1;
+    const MeasurementData record = m_reader.readMeasurementData(&index);
     response.ranges = record.distanceRows.value(0);
     response.intensities = record.intensityRows.value(0);
     response.timeValue = record.timestamp;
     response.logTime = record.logtime;
     status = record.status;
-    const int position = m_position.load();
-    if (position < 0 || position >= m_total.load())
-        return -1;
-    m_position = position + 1;
-    return position;
+    return static_cast<int>(index);
 }
 
 int MeasurementManager::seek(qint64 index)
 {
     if (!m_reader.isOpen())
         return -1;
-    QMutexLocker lock(&m_replayMutex);
-    m_position = m_reader.seek(index) ? static_cast<int>(index) : -1;
-    return m_position.load();
+    return m_reader.seek(index) ? static_cast<int>(index) : -1;
+}
+
+int MeasurementManager::startPosition() const
+{
+    return static_cast<int>(m_reader.position());
 }
 
 bool MeasurementManager::isOpen(int kind) const
@@ -230,7 +227,6 @@ bool MeasurementManager::close(int kind)
     if (kind == ReplayFile) {
         if (m_indexLoop)
             m_indexLoop->quit();
-        QMutexLocker lock(&m_replayMutex);
         return m_reader.close();
     }
     if (kind == RecordFile)

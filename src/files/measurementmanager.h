@@ -5,7 +5,6 @@
 #include "safetymeasurefile05.h"
 #include "scangeometry.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QVector>
@@ -31,8 +30,9 @@ struct SafetyLogData;
 //
 // Threads: the manager lives on the GUI thread. writeRecord and the closing
 // of a recording may run on a recorder thread; readNextRecord may run on a
-// player thread while seek runs on the GUI thread: the two are serialised,
-// so the position always names the record read next.
+// player thread while seek runs on the GUI thread: the log serialises the
+// two, and keeps the position with the record it reads, so the position
+// always names the record read next.
 class MeasurementManager : public QObject
 {
     Q_OBJECT
@@ -81,7 +81,8 @@ public:
     bool close(int kind);
 
     int totalRecordCount() const { return m_total.load(); }
-    int startPosition() const { return m_position.load(); }
+    // The index of the record read next; -1 after a seek out of range.
+    int startPosition() const;
     int currentIndex() const { return static_cast<int>(m_recordsWritten.load()); }
     // The scan geometry of the log opened for replay.
     ScanGeometry scanGeometry() const { return m_scanGeometry; }
@@ -112,10 +113,7 @@ private:
     ScanGeometry m_recordGeometry;
     ScanGeometry m_scanGeometry;
 
-    // Keeps each record read together with the position it advances.
-    QMutex m_replayMutex;
     std::atomic<int> m_total{0};
-    std::atomic<int> m_position{-1};
     std::atomic<qint64> m_recordsWritten{0};
 
     QEventLoop *m_indexLoop = nullptr;

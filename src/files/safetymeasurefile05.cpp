@@ -86,6 +86,7 @@ QIODevice *SafetyMeasureFile05::openDevice(const QString &fileName, bool scrambl
     stopIndexing();
     QMutexLocker lock(&m_mutex);
     m_offsets.clear();
+    m_position = -1;
     QIODevice *device = m_project->openDevice(fileName, scrambled);
     if (!device || !device->isOpen()) {
         // A file that opened but failed its check is not kept open.
@@ -181,6 +182,12 @@ void SafetyMeasureFile05::stopIndexing()
     m_indexing = false;
 }
 
+qint64 SafetyMeasureFile05::position() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_position;
+}
+
 qint64 SafetyMeasureFile05::recordCount() const
 {
     QMutexLocker lock(&m_mutex);
@@ -194,6 +201,7 @@ bool SafetyMeasureFile05::seek(qint64 index)
         return false;
     const bool inRange
         = index >= 0 && index < m_offsets.size() && m_device->seek(m_offsets.at(index));
+    m_position = inRange ? index : -1;
     lock.unlock();
     emit onStartPositionChanged(inRange ? index : -1);
     return inRange;
@@ -249,6 +257,13 @@ MeasurementInfo SafetyMeasureFile05::readMeasurementInfo()
 
 MeasurementData SafetyMeasureFile05::readMeasurementData()
 {
+    return readMeasurementData(nullptr);
+}
+
+MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index)
+{
+    if (index)
+        *index = -1;
     if (m_mode != ReadMode) {
         emit onNotValidMode();
         return MeasurementData();
@@ -257,6 +272,11 @@ MeasurementData SafetyMeasureFile05::readMeasurementData()
     MeasurementData record;
     const bool read = m_lines && MeasurementRecordFormat::read(*m_lines, &record);
     m_data = record;
+    if (m_position >= 0 && m_position < m_offsets.size()) {
+        if (index)
+            *index = m_position;
+        ++m_position;
+    }
     lock.unlock();
     if (!read)
         reportError(dataText, FileErrorResponse::ReadError);

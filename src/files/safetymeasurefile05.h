@@ -68,6 +68,13 @@ public:
     bool writeMeasurementData(const MeasurementData &record) override;
     MeasurementInfo readMeasurementInfo() override;
     MeasurementData readMeasurementData() override;
+    // The same, with the index of the record read: the replay position,
+    // which a seek sets and each read advances, kept under the same lock as
+    // the read; -1 when the position is out of the records.
+    MeasurementData readMeasurementData(qint64 *index);
+    // The index of the record read next; -1 until a seek and after a seek
+    // out of range.
+    qint64 position() const;
 
     // Whether the configuration sections carry the scanner password.
     void setPasswordWritten(bool written);
@@ -97,6 +104,7 @@ private:
 
     mutable QMutex m_mutex;
     QVector<qint64> m_offsets;
+    qint64 m_position = -1;
 
     QFuture<void> m_index;
     std::atomic<bool> m_stopIndexing{false};

@@ -397,6 +397,16 @@ void TestMeasurementManager::seekAndKinds()
     QCOMPARE(response.timeValue, qint64(1001));
     QCOMPARE(status.timestamp, qint64(1001));
 
+    // A page may rewind from the error that the end of the log reports.
+    QCOMPARE(player.readNextRecord(response, status), 2);
+    const QMetaObject::Connection rewind = connect(
+        &player, &MeasurementManager::measFileErrorDetected, this, [&player] { player.seek(0); });
+    QCOMPARE(player.readNextRecord(response, status), -1);
+    disconnect(rewind);
+    QCOMPARE(player.startPosition(), 0);
+    QCOMPARE(player.readNextRecord(response, status), 0);
+    QCOMPARE(response.logTime, QStringLiteral("r0"));
+
     QVERIFY(player.close(MeasurementManager::ReplayFile));
     QVERIFY(!player.isOpen(MeasurementManager::ReplayFile));
     QCOMPARE(player.seek(0), -1);
