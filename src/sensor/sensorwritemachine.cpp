@@ -1,0 +1,243 @@
+#include "sensorwritemachine.h"
+
+#include "areascommandmachine.h"
+#include "parameterscommandmachine.h"
+#include "safetyprotocol.h"
+#include "safetysensorsettings.h"
+#include "singlecommandmachine.h"
+#include "vconnection.h"
+
+#include <QFinalState>
+#include <QState>
+
+SensorWriteMachine::SensorWriteMachine(QObject *parent)
+    : QStateMachine(parent), m_parameters(new ParametersCommandMachine(this)),
+      m_areas(new AreasCommandMachine(this)), m_settings(new SafetyData::SafetySensorSettings(this))
+{
+    connect(this, &QStateMachine::stopped, this, &SensorWriteMachine::stopStateMachine);
+}
+
+void SensorWriteMachine::setAreas(const Areas &areas)
+{
+    m_parameters->setAreas(areas);
+    m_areas->setAreas(areas);
+}
+
+void SensorWriteMachine::buildGraph(SafetyProtocol *protocol)
+{
+    if (!protocol || m_protocol)
+        return;
+    m_protocol = protocol;
+    m_parameters->buildGraph(protocol);
+    m_areas->buildGraph(protocol);
+
+    auto *start = new QState(this);
+    auto *parameters = new QState(this);
+    auto *areas = new QState(this);
+    auto *complete = new QState(this);
+    auto *confirm = new QState(this);
+    auto *discard = new QState(this);
+    auto *end = new QFinalState(this);
+    auto *error = new QFinalState(this);
+
+    using Parameters = ParametersCommandMachine;
+    using Areas = AreasCommandMachine;
+    start->addTransition(protocol, &SafetyProtocol::flashWriteStarted, parameters);
+    parameters->addTransition(m_parameters, &QStateMachine::finished, areas);
+    parameters->addTransition(m_parameters, &Parameters::cancelled, discard);
+    parameters->addTransition(m_parameters, &Parameters::failed, discard);
+    parameters->addTransition(m_parameters, &Parameters::jumpToErrorState, discard);
+    areas->addTransition(m_areas, &QStateMachine::finished, complete);
+    areas->addTransition(m_areas, &Areas::machineCancelled, discard);
+    areas->addTransition(m_areas, &Areas::failed, discard);
+    areas->addTransition(m_areas, &Areas::jumpToErrorState, discard);
+    complete->addTransition(this, &SensorWriteMachine::writingEndAnswered, confirm);
+    complete->addTransition(this, &SensorWriteMachine::confirmAnswered, discard);
+    complete->addTransition(this, &SensorWriteMachine::otherEndAnswered, discard);
+    for (QState *state : {start, parameters, areas, complete}) {
+        state->addTransition(this, &SensorWriteMachine::errorStateCleared, discard);
+        state->addTransition(this, &SensorWriteMachine::jumpToErrorState, discard);
+        state->addTransition(protocol, &SafetyProtocol::retryCountError, discard);
+        state->addTransition(protocol, &SafetyProtocol::behavingStrangeError, discard);
+    }
+    // "FE01" is out: only its reply, or the protocol giving up on it, ends
+    // the run.
+    confirm->addTransition(this, &SensorWriteMachine::confirmAnswered, end);
+    confirm->addTransition(this, &SensorWriteMachine::writingEndAnswered, error);
+    confirm->addTransition(this, &SensorWriteMachine::otherEndAnswered, error);
+    confirm->addTransition(this, &SensorWriteMachine::discardSettled, error);
+    confirm->addTransition(protocol, &SafetyProtocol::retryCountError, error);
+    confirm->addTransition(protocol, &SafetyProtocol::behavingStrangeError, error);
+    for (const auto answer :
+         {&SensorWriteMachine::writingEndAnswered, &SensorWriteMachine::confirmAnswered,
+          &SensorWriteMachine::otherEndAnswered, &SensorWriteMachine::errorStateCleared,
+          &SensorWriteMachine::jumpToErrorState, &SensorWriteMachine::discardSettled})
+        discard->addTransition(this, answer, error);
+    discard->addTransition(protocol, &SafetyProtocol::retryCountError, error);
+    discard->addTransition(protocol, &SafetyProtocol::behavingStrangeError, error);
+
+    connect(start, SIGNAL(entered()), this, SLOT(enterStartState()));
+    connect(parameters, SIGNAL(entered()), this, SLOT(enterParametersWrite()));
+    connect(areas, SIGNAL(entered()), this, SLOT(enterAreasWrite()));
+    connect(complete, SIGNAL(entered()), this, SLOT(completeWriteProcess()));
+    connect(confirm, SIGNAL(entered()), this, SLOT(confirmWriteProcess()));
+    connect(discard, SIGNAL(entered()), this, SLOT(discardWriteProcess()));
+    connect(end, SIGNAL(entered()), this, SLOT(enterEndState()));
+    connect(error, SIGNAL(entered()), this, SLOT(enterErrorState()));
+    setInitialState(start);
+
+    connect(protocol, &SafetyProtocol::flashWriteStarted, this,
+            &SensorWriteMachine::flashWriteStarted);
+    connect(protocol, &SafetyProtocol::flashWriteEnded, this,
+            &SensorWriteMachine::onFlashWriteEnded);
+    connect(m_parameters, &QStateMachine::finished, this,
+            &SensorWriteMachine::finishParameterWrite);
+    connect(m_parameters, &Parameters::parameterCountUpdated, this,
+            &SensorWriteMachine::parameterCountUpdated);
+    connect(m_areas, &Areas::referenceAreaWriteSucceeded, this,
+            &SensorWriteMachine::referenceAreaWriteSucceeded);
+    connect(m_areas, &Areas::protectAreaWriteSucceeded, this,
+            &SensorWriteMachine::protectAreaWriteSucceeded);
+    connect(m_areas, &Areas::warningAreaWriteSucceeded, this,
+            &SensorWriteMachine::warningAreaWriteSucceeded);
+    connect(m_areas, &Areas::mutingAreaWriteSucceeded, this,
+            &SensorWriteMachine::mutingAreaWriteSucceeded);
+    connect(m_areas, &Areas::referenceAreaWriteFailed, this,
+            &SensorWriteMachine::referenceAreaWriteFailed);
+    connect(m_areas, &Areas::protectAreaWriteFailed, this,
+            &SensorWriteMachine::protectAreaWriteFailed);
+    connect(m_areas, &Areas::warningAreaWriteFailed, this,
+            &SensorWriteMachine::warningAreaWriteFailed);
+    connect(m_areas, &Areas::mutingAreaWriteFailed, this,
+            &SensorWriteMachine::mutingAreaWriteFailed);
+    connect(m_areas, &Areas::referenceAreaCountUpdated, this,
+            &SensorWriteMachine::referenceAreaCountUpdated);
+    connect(m_areas, &Areas::protectionAreaCountUpdated, this,
+            &SensorWriteMachine::protectionAreaCountUpdated);
+    connect(m_areas, &Areas::warningAreaCountUpdated, this,
+            &SensorWriteMachine::warningAreaCountUpdated);
+    connect(m_areas, &Areas::mutingAreaCountUpdated, this,
+            &SensorWriteMachine::mutingAreaCountUpdated);
+}
+
+void SensorWriteMachine::onFlashWriteEnded(SafetyProtocolCommand::ConfirmStatus status)
+{
+    emit flashWriteFinished(status);
+    if (status == SafetyProtocolCommand::EndWriting)
+        emit writingEndAnswered();
+    else if (status == SafetyProtocolCommand::ConfirmWriting)
+        emit confirmAnswered();
+    else
+        emit otherEndAnswered();
+}
+
+bool SensorWriteMachine::linkUsable() const
+{
+    return m_protocol && m_protocol->connection() && m_protocol->connection()->isConnected();
+}
+
+void SensorWriteMachine::enterStartState()
+{
+    m_phase = FlashStartPhase;
+    m_failingPhase = FlashStartPhase;
+    m_success = false;
+    if (!m_protocol || !linkUsable()) {
+        emit jumpToErrorState();
+        return;
+    }
+    m_protocol->requestFlashWriteStart();
+}
+
+void SensorWriteMachine::enterParametersWrite()
+{
+    m_phase = ParametersPhase;
+    if (m_parameters->isRunning()) {
+        qCritical("SensorWriteMachine::enterParametersWrite param machine is running");
+        emit jumpToErrorState();
+        return;
+    }
+    m_parameters->setSettings(m_settings);
+    m_parameters->start();
+}
+
+void SensorWriteMachine::enterAreasWrite()
+{
+    m_phase = AreasPhase;
+    if (m_areas->isRunning()) {
+        qCritical("SensorWriteMachine::enterAreasWrite area machine is running");
+        emit jumpToErrorState();
+        return;
+    }
+    m_areas->start();
+}
+
+void SensorWriteMachine::completeWriteProcess()
+{
+    m_phase = FlashEndPhase;
+    m_protocol->requestFlashWriteEnd(SafetyProtocolCommand::EndWriting);
+}
+
+void SensorWriteMachine::confirmWriteProcess()
+{
+    m_phase = FlashEndPhase;
+    m_failingPhase = FlashEndPhase;
+    m_protocol->requestFlashWriteEnd(SafetyProtocolCommand::ConfirmWriting);
+}
+
+void SensorWriteMachine::stopSubMachines()
+{
+    for (QStateMachine *machine :
+         {static_cast<QStateMachine *>(m_parameters), static_cast<QStateMachine *>(m_areas)}) {
+        if (machine->isRunning())
+            machine->stop();
+    }
+    for (SingleCommandMachine *single :
+         {m_parameters->singleCommandMachine(), m_areas->singleCommandMachine()}) {
+        if (single && single->isRunning())
+            single->stop();
+    }
+}
+
+void SensorWriteMachine::discardWriteProcess()
+{
+    m_failingPhase = m_phase;
+    stopSubMachines();
+    const bool endAlreadySent = m_phase == FlashEndPhase;
+    if (!endAlreadySent) {
+        m_phase = FlashEndPhase;
+        if (linkUsable())
+            m_protocol->requestFlashWriteEnd(SafetyProtocolCommand::DiscardWriting);
+    }
+    // Nothing can answer once the link is gone, or when the protocol gave
+    // up on the end that was sent.
+    if (!linkUsable() || (endAlreadySent && m_protocol->queuesEmpty()))
+        emit discardSettled();
+}
+
+void SensorWriteMachine::enterEndState()
+{
+    m_success = true;
+}
+
+void SensorWriteMachine::enterErrorState()
+{
+    if (m_failingPhase == FlashStartPhase)
+        emit flashWriteStartFailed();
+    else if (m_failingPhase == FlashEndPhase)
+        emit flashWriteEndFailed();
+}
+
+void SensorWriteMachine::stopStateMachine()
+{
+    stopSubMachines();
+}
+
+void SensorWriteMachine::finishParameterWrite()
+{
+    if (m_parameters->success()) {
+        emit parameterWriteSucceeded();
+        return;
+    }
+    emit jumpToErrorState();
+    emit parameterWriteFailed();
+}

@@ -1,0 +1,49 @@
+#ifndef SUPPORT_WRITERIG_H
+#define SUPPORT_WRITERIG_H
+
+#include "areaobject.h"
+#include "regionfactory.h"
+#include "safetycatprotocol.h"
+#include "safetycatprotocolcommand.h"
+#include "scanneremulator.h"
+#include "vethernetconnection.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+// A protocol as the sensor object builds it, lent a TCP connection to an
+// emulated scanner that is in setting mode, for driving the write machines
+// directly. Every error message of the protocol is recorded.
+class WriteRig
+{
+public:
+    using Areas = QVector<QSharedPointer<AreaObject>>;
+
+    WriteRig();
+    ~WriteRig();
+
+    bool connect();
+
+    // The reference area (with its region when referenceEnabled) and one
+    // numbered area per entry of counts (protection, warning regions).
+    Areas makeAreas(const QVector<QPair<int, int>> &counts, bool referenceEnabled = true);
+
+    // The command letters and sub-code of each request the scanner got;
+    // zone payloads keep their zone block ("PW0010").
+    QStringList requestHeads() const;
+    int requestCount(const QByteArray &payload) const;
+
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+    ScannerEmulator emulator;
+    VEthernetConnection connection;
+    RegionFactory factory;
+    QObject owner;
+    SafetyCatProtocol *protocol;
+    SafetyCatProtocolCommand *command;
+    QStringList errors;
+};
+
+#endif // SUPPORT_WRITERIG_H

@@ -1,0 +1,25 @@
+#ifndef LINKDROPSCHEDULE_H
+#define LINKDROPSCHEDULE_H
+
+#include <QObject>
+
+class ScannerEmulator;
+
+// Drops the emulated scanner's links at the n-th request from now: that
+// request and every later one get no reply, and the connection is closed
+// instead.
+class LinkDropSchedule : public QObject
+{
+    Q_OBJECT
+
+public:
+    LinkDropSchedule(ScannerEmulator &emulator, int request, QObject *parent = nullptr);
+
+    bool hasDropped() const { return m_remaining == 0; }
+
+private:
+    ScannerEmulator &m_emulator;
+    int m_remaining;
+};
+
+#endif // LINKDROPSCHEDULE_H
