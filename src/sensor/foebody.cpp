@@ -24,7 +24,10 @@ bool FoeBody::save(const QString &fileName, const QByteArray &body)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(body) != body.size()) {
+    // The write may only have filled the buffer: flushing here is what
+    // tells whether the bytes reached the file, which commit() alone does
+    // not report.
+    if (file.write(body) != body.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }
