@@ -25,7 +25,7 @@ bool hasFullGrid(const RegionObject *region)
 
 } // namespace
 
-AreasCommandMachine::AreasCommandMachine(QObject *parent) : QStateMachine(parent)
+AreasCommandMachine::AreasCommandMachine(QObject *parent) : AbortableMachine(parent)
 {
     connect(this, &QStateMachine::stopped, this, &AreasCommandMachine::stopStateMachine);
 }
@@ -94,7 +94,6 @@ void AreasCommandMachine::buildGraph(SafetyProtocol *protocol)
     for (QState *state : {start, reference, preparation1, protection, preparation2, warning,
                           preparation3, muting}) {
         state->addTransition(m_single, &SingleCommandMachine::singleCommandCancelled, cancel);
-        state->addTransition(m_single, &SingleCommandMachine::jumpToErrorState, error);
         state->addTransition(this, &AreasCommandMachine::jumpToErrorState, error);
         state->addTransition(protocol, &SafetyProtocol::behavingStrangeError, error);
         state->addTransition(protocol, &SafetyProtocol::retryCountError, error);
@@ -115,6 +114,8 @@ void AreasCommandMachine::buildGraph(SafetyProtocol *protocol)
 
 void AreasCommandMachine::enterStartState()
 {
+    if (stopIfAborted())
+        return;
     m_referencePart = 0;
     m_zoneType = -1;
     if (m_areas.isEmpty()) {
@@ -127,6 +128,8 @@ void AreasCommandMachine::enterStartState()
 
 void AreasCommandMachine::enterPreparationState()
 {
+    if (stopIfAborted())
+        return;
     m_areaIndex = 1;
     m_regionId = 0;
     m_commandNumber = 0;
@@ -157,12 +160,14 @@ bool AreasCommandMachine::startCommand(const QByteArray &write, const QByteArray
     }
     m_single->setWriteCommand(write);
     m_single->setReadCommand(read);
-    m_single->start();
+    m_single->run();
     return true;
 }
 
 void AreasCommandMachine::enterReferAreaState()
 {
+    if (stopIfAborted())
+        return;
     m_zoneType = RegionType::ReferenceRegion;
     const bool done = m_referencePart > Generator::Max;
     bool sent = false;
@@ -206,6 +211,8 @@ void AreasCommandMachine::enterMutingAreaState()
 
 void AreasCommandMachine::enterRegionPhase(int kind)
 {
+    if (stopIfAborted())
+        return;
     m_zoneType = kind;
     const int count = m_areas.size();
     bool started = false;
@@ -311,6 +318,6 @@ void AreasCommandMachine::reportPhaseFailed()
 
 void AreasCommandMachine::stopStateMachine()
 {
-    if (m_single && m_single->isRunning())
-        m_single->stop();
+    if (m_single)
+        m_single->abort();
 }

@@ -1,9 +1,10 @@
 #ifndef AREASCOMMANDMACHINE_H
 #define AREASCOMMANDMACHINE_H
 
+#include "abortablemachine.h"
 #include <QPointer>
 #include <QSharedPointer>
-#include <QStateMachine>
+
 #include <QVector>
 
 class AreaObject;
@@ -21,7 +22,7 @@ class SingleCommandMachine;
 //
 // A region that fails verification ends it in Cancel, a link failure in
 // Error; both emit the failure signal of the phase in progress first.
-class AreasCommandMachine : public QStateMachine
+class AreasCommandMachine : public AbortableMachine
 {
     Q_OBJECT
 
@@ -51,6 +52,9 @@ public:
     // The first area (by number) whose enabled regions do not all carry the
     // full grid of zone points; -1 when there is none.
     static int coarseGridArea(const Areas &areas);
+
+    // Emits the failure signal of the phase in progress, if any.
+    void reportPhaseFailed();
 
 signals:
     void succeeded();
@@ -92,7 +96,6 @@ private:
     bool startCommand(const QByteArray &write, const QByteArray &read, const RegionObject *region,
                       int areaId, const char *busyMessage);
     void reportPhaseSucceeded();
-    void reportPhaseFailed();
 
     QPointer<SafetyProtocol> m_protocol;
     SingleCommandMachine *m_single = nullptr;

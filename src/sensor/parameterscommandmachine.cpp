@@ -9,7 +9,7 @@
 #include <QState>
 
 ParametersCommandMachine::ParametersCommandMachine(QObject *parent)
-    : QStateMachine(parent), m_settings(new SafetyData::SafetySensorSettings(this))
+    : AbortableMachine(parent), m_settings(new SafetyData::SafetySensorSettings(this))
 {
     connect(this, &QStateMachine::stopped, this, &ParametersCommandMachine::stopStateMachine);
 }
@@ -32,8 +32,9 @@ void ParametersCommandMachine::buildGraph(SafetyProtocol *protocol)
         QState *state = steps.at(step);
         QAbstractState *next = step + 1 < StepCount ? steps.at(step + 1) : nullptr;
         state->addTransition(m_single, &QStateMachine::finished, next ? next : end);
+        // Every failure of the single command, a mismatch included, ends in
+        // its Error state and reaches this machine as singleCommandCancelled.
         state->addTransition(m_single, &SingleCommandMachine::singleCommandCancelled, cancel);
-        state->addTransition(m_single, &SingleCommandMachine::jumpToErrorState, error);
         state->addTransition(this, &ParametersCommandMachine::jumpToErrorState, error);
         state->addTransition(protocol, &SafetyProtocol::behavingStrangeError, error);
         state->addTransition(protocol, &SafetyProtocol::retryCountError, error);
@@ -56,6 +57,8 @@ void ParametersCommandMachine::enterSensingState()
 
 void ParametersCommandMachine::enterStep(int step)
 {
+    if (stopIfAborted())
+        return;
     if (m_single && m_single->success())
         writeStep(step);
     else
@@ -64,6 +67,8 @@ void ParametersCommandMachine::enterStep(int step)
 
 void ParametersCommandMachine::writeStep(int step)
 {
+    if (stopIfAborted())
+        return;
     auto *protocol = qobject_cast<SafetyProtocol_t05 *>(m_protocol.data());
     if (!protocol) {
         qCritical("ParametersCommandMachine isn't set SafetyProtocol");
@@ -84,7 +89,7 @@ void ParametersCommandMachine::writeStep(int step)
     const auto type = SafetyCommandGenerator::SensorParamType(step);
     m_single->setWriteCommand(generator->parameterWriteCommand(type, m_settings, m_areas, false));
     m_single->setReadCommand(generator->parameterReadCommand(type));
-    m_single->start();
+    m_single->run();
     emit parameterCountUpdated(step + 1);
 }
 
@@ -108,6 +113,6 @@ void ParametersCommandMachine::enterErrorState()
 
 void ParametersCommandMachine::stopStateMachine()
 {
-    if (m_single && m_single->isRunning())
-        m_single->stop();
+    if (m_single)
+        m_single->abort();
 }

@@ -1,9 +1,10 @@
 #ifndef PARAMETERSCOMMANDMACHINE_H
 #define PARAMETERSCOMMANDMACHINE_H
 
+#include "abortablemachine.h"
 #include <QPointer>
 #include <QSharedPointer>
-#include <QStateMachine>
+
 #include <QVector>
 
 class AreaObject;
@@ -16,7 +17,7 @@ class SafetySensorSettings;
 // Writes the 32 setting parameters of a configuration, in parameter order,
 // each verified by its single command before the next one is sent. A
 // mismatch ends it in Cancel (cancelled), a link failure in Error (failed).
-class ParametersCommandMachine : public QStateMachine
+class ParametersCommandMachine : public AbortableMachine
 {
     Q_OBJECT
 

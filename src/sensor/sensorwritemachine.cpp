@@ -92,6 +92,11 @@ void SensorWriteMachine::buildGraph(SafetyProtocol *protocol)
             &SensorWriteMachine::onFlashWriteEnded);
     connect(m_parameters, &QStateMachine::finished, this,
             &SensorWriteMachine::finishParameterWrite);
+    for (const auto failure :
+         {&SensorWriteMachine::parameterWriteFailed, &SensorWriteMachine::referenceAreaWriteFailed,
+          &SensorWriteMachine::protectAreaWriteFailed, &SensorWriteMachine::warningAreaWriteFailed,
+          &SensorWriteMachine::mutingAreaWriteFailed})
+        connect(this, failure, this, [this] { m_phaseFailureReported = true; });
     connect(m_parameters, &Parameters::parameterCountUpdated, this,
             &SensorWriteMachine::parameterCountUpdated);
     connect(m_areas, &Areas::referenceAreaWriteSucceeded, this,
@@ -141,6 +146,7 @@ void SensorWriteMachine::enterStartState()
     m_phase = FlashStartPhase;
     m_failingPhase = FlashStartPhase;
     m_success = false;
+    m_phaseFailureReported = false;
     if (!m_protocol || !linkUsable()) {
         emit jumpToErrorState();
         return;
@@ -157,7 +163,7 @@ void SensorWriteMachine::enterParametersWrite()
         return;
     }
     m_parameters->setSettings(m_settings);
-    m_parameters->start();
+    m_parameters->run();
 }
 
 void SensorWriteMachine::enterAreasWrite()
@@ -168,7 +174,7 @@ void SensorWriteMachine::enterAreasWrite()
         emit jumpToErrorState();
         return;
     }
-    m_areas->start();
+    m_areas->run();
 }
 
 void SensorWriteMachine::completeWriteProcess()
@@ -186,15 +192,12 @@ void SensorWriteMachine::confirmWriteProcess()
 
 void SensorWriteMachine::stopSubMachines()
 {
-    for (QStateMachine *machine :
-         {static_cast<QStateMachine *>(m_parameters), static_cast<QStateMachine *>(m_areas)}) {
-        if (machine->isRunning())
-            machine->stop();
-    }
+    m_parameters->abort();
+    m_areas->abort();
     for (SingleCommandMachine *single :
          {m_parameters->singleCommandMachine(), m_areas->singleCommandMachine()}) {
-        if (single && single->isRunning())
-            single->stop();
+        if (single)
+            single->abort();
     }
 }
 
@@ -221,10 +224,24 @@ void SensorWriteMachine::enterEndState()
 
 void SensorWriteMachine::enterErrorState()
 {
-    if (m_failingPhase == FlashStartPhase)
+    switch (m_failingPhase) {
+    case FlashStartPhase:
         emit flashWriteStartFailed();
-    else if (m_failingPhase == FlashEndPhase)
+        break;
+    case ParametersPhase:
+        // A parameter write stopped by an abort or a link failure did not
+        // get to report itself.
+        if (!m_phaseFailureReported)
+            emit parameterWriteFailed();
+        break;
+    case AreasPhase:
+        if (!m_phaseFailureReported)
+            m_areas->reportPhaseFailed();
+        break;
+    default:
         emit flashWriteEndFailed();
+        break;
+    }
 }
 
 void SensorWriteMachine::stopStateMachine()
@@ -238,6 +255,7 @@ void SensorWriteMachine::finishParameterWrite()
         emit parameterWriteSucceeded();
         return;
     }
-    emit jumpToErrorState();
+    // Reported before the jump, which may end the run at once.
     emit parameterWriteFailed();
+    emit jumpToErrorState();
 }

@@ -107,6 +107,7 @@ private:
     int m_phase = FlashStartPhase;
     int m_failingPhase = FlashStartPhase;
     bool m_success = false;
+    bool m_phaseFailureReported = false;
 };
 
 #endif // SENSORWRITEMACHINE_H

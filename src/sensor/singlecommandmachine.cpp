@@ -12,7 +12,7 @@ const QString VerificationHeader = QStringLiteral("Verification error:");
 
 } // namespace
 
-SingleCommandMachine::SingleCommandMachine(QObject *parent) : QStateMachine(parent) {}
+SingleCommandMachine::SingleCommandMachine(QObject *parent) : AbortableMachine(parent) {}
 
 void SingleCommandMachine::buildGraph(SafetyProtocol *protocol)
 {
@@ -55,6 +55,8 @@ void SingleCommandMachine::buildGraph(SafetyProtocol *protocol)
 void SingleCommandMachine::enterStartState()
 {
     m_success = false;
+    if (stopIfAborted())
+        return;
     if (m_writeCommand.isEmpty() || m_readCommand.isEmpty()) {
         qCritical("SingleCommandMachine::enterStartState Command not set !!!");
         emit jumpToErrorState();
@@ -65,6 +67,8 @@ void SingleCommandMachine::enterStartState()
 
 bool SingleCommandMachine::sendOrFail(const QByteArray &payload, const char *failure)
 {
+    if (stopIfAborted())
+        return false;
     if (!m_protocol) {
         qCritical("%s", failure);
         emit jumpToErrorState();
@@ -86,6 +90,8 @@ void SingleCommandMachine::enterReadingState()
 
 void SingleCommandMachine::enterVerifyingState()
 {
+    if (stopIfAborted())
+        return;
     if (!m_protocol) {
         qCritical("SingleCommandMachine::enterVerifyingState error");
         emit jumpToErrorState();

@@ -1,9 +1,9 @@
 #ifndef SINGLECOMMANDMACHINE_H
 #define SINGLECOMMANDMACHINE_H
 
+#include "abortablemachine.h"
 #include <QByteArray>
 #include <QPointer>
-#include <QStateMachine>
 
 class QFinalState;
 class QState;
@@ -16,7 +16,7 @@ class QState;
 // protocol while it runs; a link failure reported by the protocol ends it.
 //
 // The error path emits singleCommandCancelled before finished.
-class SingleCommandMachine : public QStateMachine
+class SingleCommandMachine : public AbortableMachine
 {
     Q_OBJECT
 

@@ -211,11 +211,13 @@ void TestConfigurationWrite::singleCommandTakesThePayloadsOfEachStart()
     SingleCommandMachine single;
     single.buildGraph(rig.protocol);
     QSignalSpy finished(&single, &QStateMachine::finished);
+    int runs = 0;
     for (const auto type : {Generator::SlaveAddress, Generator::Udp}) {
+        ++runs;
         single.setWriteCommand(generator->parameterWriteCommand(type, &settings, {}, false));
         single.setReadCommand(generator->parameterReadCommand(type));
         single.start();
-        QVERIFY(WriteRig::waitFor([&] { return !single.isRunning(); }));
+        QVERIFY(WriteRig::waitFor([&] { return finished.count() == runs; }));
         QVERIFY(single.success());
     }
     QCOMPARE(
@@ -237,8 +239,9 @@ void TestConfigurationWrite::parametersAreWrittenInOrder()
     machine.setAreas(rig.makeAreas({{1, 1}}));
     QSignalSpy counts(&machine, &ParametersCommandMachine::parameterCountUpdated);
     QSignalSpy succeeded(&machine, &ParametersCommandMachine::succeeded);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(WriteRig::waitFor([&] { return !machine.isRunning(); }, 15000));
+    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }, 15000));
 
     QVERIFY(machine.success());
     QCOMPARE(succeeded.count(), 1);
@@ -289,8 +292,9 @@ void TestConfigurationWrite::parameterFailures()
     QSignalSpy counts(&machine, &ParametersCommandMachine::parameterCountUpdated);
     QSignalSpy cancelled(&machine, &ParametersCommandMachine::cancelled);
     QSignalSpy failed(&machine, &ParametersCommandMachine::failed);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(WriteRig::waitFor([&] { return !machine.isRunning(); }, 15000));
+    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }, 15000));
     QTest::qWait(50);
 
     QVERIFY(!machine.success());
@@ -325,8 +329,9 @@ void TestConfigurationWrite::areaWalk()
     connect(&machine, &M::warningAreaWriteSucceeded, &machine, [&] { log << "warningOk"; });
     connect(&machine, &M::mutingAreaWriteSucceeded, &machine, [&] { log << "mutingOk"; });
     connect(&machine, &M::succeeded, &machine, [&] { log << "succeeded"; });
+    QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(WriteRig::waitFor([&] { return !machine.isRunning(); }));
+    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }));
 
     QCOMPARE(log, QStringList({"reference:1", "reference:2", "reference:3", "referenceOk",
                                "protection:0", "protection:1", "protection:2", "protectionOk",
@@ -397,8 +402,9 @@ void TestConfigurationWrite::areaWalkEdges()
     connect(&machine, &M::warningAreaWriteFailed, &machine, [&] { log << "warningFailed"; });
     connect(&machine, &M::succeeded, &machine, [&] { log << "succeeded"; });
     connect(&machine, &M::failed, &machine, [&] { log << "failed"; });
+    QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(WriteRig::waitFor([&] { return !machine.isRunning(); }, 10000));
+    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }, 10000));
 
     QCOMPARE(log, expected);
     QCOMPARE(rig.emulator.requestLog().size(), requests);
@@ -421,8 +427,9 @@ void TestConfigurationWrite::areaWithCoarseGridIsRefused()
     machine.buildGraph(rig.protocol);
     machine.setAreas(areas);
     QSignalSpy failed(&machine, &AreasCommandMachine::protectAreaWriteFailed);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(WriteRig::waitFor([&] { return !machine.isRunning(); }));
+    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }));
 
     QCOMPARE(failed.count(), 1);
     QCOMPARE(rig.requestHeads(),

@@ -32,11 +32,13 @@ void addZoneRead(RequestFormatTable &formats, ReplyTable &replies, const QByteAr
         const int number = zoneBlock.mid(1, 2).toInt(nullptr, 16);
         const ConfigurationImage &image = state.image;
         QByteArray zone = image.zones[kind].value(number);
-        if (zone.isEmpty())
+        if (zone.isEmpty()) {
+            // A zone that was written keeps the totals its write carried.
             zone = DefaultConfiguration::zone(kind, number);
-        const QByteArray totals = twoDigits(zoneTotal(image, ConfigurationImage::Protection))
-                                  + twoDigits(zoneTotal(image, ConfigurationImage::Warning));
-        zone.replace(0, TotalsLength, totals);
+            const QByteArray totals = twoDigits(zoneTotal(image, ConfigurationImage::Protection))
+                                      + twoDigits(zoneTotal(image, ConfigurationImage::Warning));
+            zone.replace(0, TotalsLength, totals);
+        }
         // The status follows the zone block: "0", the number, "0".
         return EmulatorReply::statusAfterSubCode(command, zoneBlock, Success, zone);
     });

@@ -8,6 +8,7 @@ LinkDropSchedule::LinkDropSchedule(ScannerEmulator &emulator, int request, QObje
     connect(&emulator, &ScannerEmulator::requestReceived, this, [this] {
         if (m_remaining <= 0 || --m_remaining > 0)
             return;
+        m_dropped = true;
         // The rule is in place before the request's reply is planned.
         m_emulator.addFaultRule(FaultRule::make(QByteArray(), FaultRule::Drop, FaultRule::Always));
     });

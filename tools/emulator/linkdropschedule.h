@@ -15,11 +15,12 @@ class LinkDropSchedule : public QObject
 public:
     LinkDropSchedule(ScannerEmulator &emulator, int request, QObject *parent = nullptr);
 
-    bool hasDropped() const { return m_remaining == 0; }
+    bool hasDropped() const { return m_dropped; }
 
 private:
     ScannerEmulator &m_emulator;
     int m_remaining;
+    bool m_dropped = false;
 };
 
 #endif // LINKDROPSCHEDULE_H
