@@ -5,6 +5,8 @@
 #include "xmlprojectmanager.h"
 
 #include <QDomDocument>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +71,8 @@ private slots:
     void importAdapts_data();
     void importAdapts();
     void importPoints();
+    void importResponseTimes_data();
+    void importResponseTimes();
     void failedImportsLeaveAreas_data();
     void failedImportsLeaveAreas();
     void regionLimitHolds();
@@ -268,6 +272,61 @@ void TestXmlAreas::importPoints()
     QVERIFY(target->points().at(3).control);
     QVERIFY(!target->points().at(4).control);
     QVERIFY(target->points().at(1080).control);
+}
+
+void TestXmlAreas::importResponseTimes_data()
+{
+    QTest::addColumn<QByteArray>("onDelay");
+    QTest::addColumn<QByteArray>("offDelay");
+    QTest::addColumn<int>("adapted");
+    QTest::addColumn<int>("storedOn");
+    QTest::addColumn<int>("storedOff");
+
+    QTest::newRow("supported") << QByteArray("100") << QByteArray("300") << 0 << 100 << 300;
+    QTest::newRow("off delay snapped")
+            << QByteArray("200") << QByteArray("250") << int(ResponseTimeAdjusted) << 200 << 200;
+    QTest::newRow("empty elements take 9 and 2")
+            << QByteArray() << QByteArray() << int(ResponseTimeAdjusted) << 0 << 0;
+}
+
+void TestXmlAreas::importResponseTimes()
+{
+    QFETCH(QByteArray, onDelay);
+    QFETCH(QByteArray, offDelay);
+    QFETCH(int, adapted);
+    QFETCH(int, storedOn);
+    QFETCH(int, storedOff);
+
+    // Delays of 0, 100, 200 and 300 are supported.
+    const QJsonObject delays = QJsonDocument::fromJson(R"({
+            "condition": "function(skip, extra) { return 0; }",
+            "params": [{"id": 0, "model": [
+            {"name": "OnDelay", "default_value": 0,
+             "values": {"items_count": 4, "multiple": 100, "use": "value"}},
+            {"name": "OffDelay", "default_value": 0,
+             "values": {"items_count": 4, "multiple": 100, "use": "value"}}]}]})")
+                                       .object();
+    AreaModelFixture fixture(2);
+    fixture.model().setRegionParametersModel(delays);
+    fixture.fill(1, 1, 0, false, 2);
+    const QByteArray regionXml = "<Region Type=\"Protection1\"><OnDelay>" + onDelay
+                                 + "</OnDelay><OffDelay>" + offDelay
+                                 + "</OffDelay><Points>100</Points><Vertices>0</Vertices></Region>";
+    AreaUnsupportErrors got;
+    QCOMPARE(import(fixture, document(numberedArea(1, "<Regions>" + regionXml + "</Regions>")),
+                    nullptr, &got),
+             ProjectManager::NoError);
+    QCOMPARE(int(got), adapted);
+    const RegionObject *target = fixture.local(1)->regionObject(RegionType::ProtectionRegion, 0);
+    QCOMPARE(target->onDelay(), storedOn);
+    QCOMPARE(target->offDelay(), storedOff);
+
+    // The delays travel out again.
+    QDomDocument dom;
+    QVERIFY(dom.setContent(exported(fixture)));
+    QCOMPARE(elementTexts(dom, QStringLiteral("OnDelay")), QStringList{QString::number(storedOn)});
+    QCOMPARE(elementTexts(dom, QStringLiteral("OffDelay")),
+             QStringList{QString::number(storedOff)});
 }
 
 void TestXmlAreas::failedImportsLeaveAreas_data()
