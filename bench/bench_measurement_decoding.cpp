@@ -68,6 +68,21 @@ void BM_DecodeMeasurementBody(benchmark::State &state)
     state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
+// The points the plot draws from one decoded scan: ranges and intensities.
+void BM_ScanToPoints(benchmark::State &state)
+{
+    MeasurementResponse response
+        = MeasurementReplyDecoder::decodeRanges(measurementBody(5), 0xFFFFF, 10000);
+    response.intensities = QVector<int>(MeasurementReplyDecoder::StepCount, 1200);
+    for (auto _ : state) {
+        const QVector<QPointF> points = response.toPoints(0.0, 0.0, 0.0, 30000, 0);
+        const QVector<QPointF> intensities = response.intensityPoints(0.0, 0.0, 0.0, 30000);
+        benchmark::DoNotOptimize(points.constData());
+        benchmark::DoNotOptimize(intensities.constData());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
 // Arg: bytes per received chunk.
 void BM_ReceiveToScanPoints(benchmark::State &state)
 {
@@ -111,6 +126,7 @@ void BM_ReceiveToScanPoints(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_DecodeMeasurementBody);
+BENCHMARK(BM_ScanToPoints);
 BENCHMARK(BM_ReceiveToScanPoints)->Arg(1 << 16)->Arg(1460);
 
 BENCHMARK_MAIN();
