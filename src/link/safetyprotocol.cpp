@@ -9,6 +9,8 @@
 #include "transferxorbyte.h"
 #include "vconnection.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString ConnectionHeader = QStringLiteral("Connection");
@@ -285,6 +287,14 @@ QVector<QSharedPointer<AreaObject>> SafetyProtocol::collectAreas(int kind) const
     return areas;
 }
 
+int SafetyProtocol::dropQueuedCommands(const std::function<bool(const QByteArray &)> &match)
+{
+    const int before = m_sendQueue.size();
+    m_sendQueue.erase(std::remove_if(m_sendQueue.begin(), m_sendQueue.end(), match),
+                      m_sendQueue.end());
+    return before - m_sendQueue.size();
+}
+
 void SafetyProtocol::ondataRecived(const QByteArray &bytes)
 {
     m_receiveBuffer += bytes;
@@ -346,9 +356,15 @@ void SafetyProtocol::handleFrame(const QByteArray &content)
 void SafetyProtocol::onTimeout()
 {
     m_replyTimer.stop();
-    if (!countFailure(m_timeoutFailures, "Timeout failed count %1"))
-        requeueAwaited();
-    sendNextCommand();
+    if (countFailure(m_timeoutFailures, "Timeout failed count %1")) {
+        sendNextCommand();
+        return;
+    }
+    requeueAwaited();
+    // A link that can no longer send (a peer that closed the socket is not
+    // reported) must still end in a give-up: the wait goes on being timed.
+    if (!sendNextCommand() && !m_sendQueue.isEmpty())
+        m_replyTimer.start();
 }
 
 bool SafetyProtocol::countFailure(int &counter, const char *message)

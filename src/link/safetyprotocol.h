@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <functional>
+
 #include "vconnection.h"
 
 // The engine under every exchange with the scanner: a queue of payloads to
@@ -88,6 +90,10 @@ public:
     static QByteArray removeCrcExcludedFields(const QByteArray &frames);
     bool queuesEmpty() const;
     void clearQueues();
+    // Removes the waiting payloads that match from the send queue, quietly:
+    // the payload on the wire stays awaited and nothing is emitted. Returns
+    // the number removed.
+    int dropQueuedCommands(const std::function<bool(const QByteArray &)> &match);
 
     // The area model the zone replies are decoded into: the engine's own,
     // or the one setAreaModel named.
