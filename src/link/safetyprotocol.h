@@ -182,6 +182,15 @@ signals:
     void responseTimeReady(AreaParameterSetting *setting);
     void nanoSegDisplayReady(NanoSegDisplaySetting *setting);
     void laserOffModeReady(LaserOffModeSetting *setting);
+    // Setting reads of other scanner generations, which the built class
+    // never emits; the read procedure still stores what they would carry.
+    void auxiliarySettingReady(AuxiliarySetting *setting);
+    void areaInfoReady(QStringList comments, FromAreaType type);
+    void addressReady(IPAddressSetting *setting);
+    void extendedEncoderInputReady(EncoderInputSetting *setting, EncoderParameterType type);
+    void scanSkipCountReady(AreaParameterSetting *setting);
+    void referenceResponseTimeReady(ReferenceMonitorSetting::ResponseTimeType type);
+    void auxiliaryOutputReady(SensingSetting *setting);
     // After every zone reply; also the progress of an area read.
     void zoneReadReady(ZoneDataArgs args);
     void sensingSettingWrote();
