@@ -1,0 +1,580 @@
+#include "safetysensor.h"
+
+#include "areatablemodel.h"
+#include "measurementmetatypes.h"
+#include "safetycatcommnadgenerator.h"
+#include "safetycatprotocol.h"
+#include "safetycatprotocolcommand.h"
+#include "sensorerrorcatalogue.h"
+#include "sensorreadmachine.h"
+#include "vconnection.h"
+
+#include <QtGlobal>
+
+namespace {
+
+// The scanner's error numbers become the catalogue's error codes.
+constexpr int ErrorCodeOffset = 64;
+
+} // namespace
+
+SafetySensor::SafetySensor(VConnection *connection, QObject *parent)
+    : VSensor(parent), m_connection(connection)
+{
+    registerMeasurementMetaTypes();
+    m_protocols.append(new SafetyCatProtocol(this));
+    for (SafetyCatProtocol *protocol : qAsConst(m_protocols)) {
+        protocol->setCommand(new SafetyCatProtocolCommand(this));
+        protocol->createCommandGenerator();
+        connectProtocol(protocol);
+        addReadMachine(protocol);
+    }
+}
+
+SafetySensor::~SafetySensor()
+{
+    // The machines must not report into a half-destroyed sensor.
+    for (SensorReadMachine *machine : qAsConst(m_readMachines))
+        machine->disconnect(this);
+}
+
+void SafetySensor::connectProtocol(SafetyCatProtocol *protocol)
+{
+    connect(protocol, &SafetyProtocol::info, this, &SafetySensor::info);
+    connect(protocol, &SafetyProtocol::warning, this, &SafetySensor::warning);
+    connect(protocol, &SafetyProtocol::error, this, &SafetySensor::error);
+    connect(protocol, &SafetyProtocol::retryCountError, this, &SafetySensor::retryCountError);
+    connect(protocol, &SafetyProtocol::behavingStrangeError, this,
+            &SafetySensor::behavingStrangeError);
+    connect(protocol, &SafetyProtocol::crcClaculated, this, &SafetySensor::crcCalculationDone);
+    connect(protocol, &SafetyProtocol::sensingSettingWrote, this, &SafetySensor::sensingWriteDone);
+    connect(protocol, &SafetyProtocol::normalModeShifted, this, &SafetySensor::shift2normalMode);
+    connect(protocol, &SafetyProtocol::settingModeShifted, this, &SafetySensor::shift2settingMode);
+    connect(protocol, &SafetyProtocol::settingModeFailed, this, &SafetySensor::failSettingMode);
+    connect(protocol, &SafetyProtocol::passwordChangeDone, this,
+            &SafetySensor::passwordChangeCompleted);
+    connect(protocol, &SafetyProtocol::defaultParamSetDone, this,
+            &SafetySensor::defaultSettingDone);
+    connect(protocol, &SafetyProtocol::versionReadDone, this, &SafetySensor::versionReadDone);
+    connect(protocol, &SafetyProtocol::versionReadFailed, this, &SafetySensor::versionReadFailed);
+    connect(protocol, &SafetyProtocol::versionTypeInvalid, this, &SafetySensor::versionTypeFailed);
+    connect(protocol, &SafetyProtocol::errorLogClearDone, this, &SafetySensor::errorLogCleared);
+    connect(protocol, &SafetyProtocol::errorLogReady, this, &SafetySensor::errorLogReady);
+    connect(protocol, &SafetyProtocol::detectionLogClearDone, this,
+            &SafetySensor::detectionLogCleared);
+    connect(protocol, &SafetyProtocol::detectionLogReady, this, &SafetySensor::detectionLogReady);
+    connect(protocol, &SafetyProtocol::flashUpdateIncompleted, this,
+            &SafetySensor::flashUpdateIncompleted);
+    connect(protocol, &SafetyProtocol::sensorDataReady, this, &SafetySensor::measurmentAvailable);
+    connect(protocol, &SafetyProtocol::parametersWriteFailed, this,
+            &SafetySensor::failParameterWrite);
+    connect(protocol, &SafetyProtocol::areasWriteFailed, this, &SafetySensor::failAreaWrite);
+}
+
+void SafetySensor::addReadMachine(SafetyCatProtocol *protocol)
+{
+    auto *machine = new SensorReadMachine(this);
+    machine->setProtocol(protocol);
+    connect(machine, &QStateMachine::finished, this, &SafetySensor::finishReadMachine);
+    connect(machine, &QStateMachine::started, this, &SafetySensor::readingStarted);
+    connect(machine, &QStateMachine::stopped, this, &SafetySensor::onReadMachineStopped);
+    connect(machine, &SensorReadMachine::zoneReadUpdate, this, &SafetySensor::zoneReadReady);
+    m_readMachines.append(machine);
+}
+
+QString SafetySensor::errorString() const
+{
+    return m_connection ? m_connection->errorString() : QString();
+}
+
+ScanGeometry SafetySensor::scanGeometry() const
+{
+    return m_geometry;
+}
+
+bool SafetySensor::open(const char *device, int baudRate)
+{
+    if (!m_connection)
+        return false;
+    return m_connection->open(QString::fromLocal8Bit(device), baudRate);
+}
+
+void SafetySensor::setConnection(VConnection *connection)
+{
+    // A link lent again after it was reopened stays open.
+    unbind(connection != m_connection);
+    for (SafetyCatProtocol *protocol : qAsConst(m_protocols))
+        protocol->setConnection(connection);
+    if (!connection)
+        return;
+    m_connection = connection;
+    connect(connection, &VConnection::connected, this, &VSensor::connected, Qt::UniqueConnection);
+    connect(connection, &VConnection::disconnected, this, &VSensor::disconnected,
+            Qt::UniqueConnection);
+    connect(connection, &VConnection::disconnected, this, &SafetySensor::onConnectionLost,
+            Qt::UniqueConnection);
+    if (connection->isConnected())
+        emit connected();
+}
+
+void SafetySensor::unsetConnection()
+{
+    unbind(true);
+}
+
+void SafetySensor::unbind(bool closeLink)
+{
+    if (closeLink)
+        close();
+    m_settingMode = false;
+    m_normalMode = false;
+    // Without a link the read could never end.
+    clearRunningRead();
+    for (SafetyCatProtocol *protocol : qAsConst(m_protocols)) {
+        protocol->cancelVersionRead();
+        protocol->unsetConnection();
+    }
+    if (m_connection)
+        m_connection->disconnect(this);
+    m_connection = nullptr;
+}
+
+void SafetySensor::onConnectionLost()
+{
+    clearRunningRead();
+}
+
+void SafetySensor::clearRunningRead()
+{
+    for (SensorReadMachine *machine : qAsConst(m_readMachines)) {
+        if (machine->isRunning())
+            emit machine->errorStateCleared();
+    }
+}
+
+VConnection *SafetySensor::connection() const
+{
+    return m_connection;
+}
+
+void SafetySensor::close()
+{
+    if (m_connection && m_connection->isConnected())
+        m_connection->close();
+}
+
+bool SafetySensor::isConnected() const
+{
+    return m_connection && m_connection->isConnected();
+}
+
+void SafetySensor::startMeasurement()
+{
+    if (!isConnected())
+        return;
+    m_paused = false;
+    requestMeasurement();
+    emit measurementStarted();
+}
+
+void SafetySensor::pauseMeasurement()
+{
+    if (!isConnected())
+        return;
+    m_paused = true;
+    emit measurementPaused();
+}
+
+bool SafetySensor::requestMeasurement()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestSensorData();
+}
+
+bool SafetySensor::isMeasuring() const
+{
+    return !m_paused;
+}
+
+bool SafetySensor::isSettingMode(int index) const
+{
+    Q_UNUSED(index)
+    return m_settingMode;
+}
+
+bool SafetySensor::isNormalMode(int index) const
+{
+    Q_UNUSED(index)
+    return m_normalMode;
+}
+
+std::array<qreal, 4> SafetySensor::zeroQuad() const
+{
+    return {0.0, 0.0, 0.0, 0.0};
+}
+
+LnxInformation *SafetySensor::information()
+{
+    return &m_info;
+}
+
+bool SafetySensor::writeSettings(const AreaList &areas, SafetyData::SafetySensorSettings *settings)
+{
+    // The write procedure is not part of this sensor object yet: nothing is
+    // started, and the caller is told so.
+    Q_UNUSED(areas)
+    Q_UNUSED(settings)
+    return false;
+}
+
+bool SafetySensor::startFlashWrite()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestFlashWriteStart();
+}
+
+bool SafetySensor::finishFlashWrite()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestFlashWriteEnd(SafetyProtocolCommand::ConfirmStatus(0));
+}
+
+bool SafetySensor::confirmFlashWrite()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestFlashWriteEnd(SafetyProtocolCommand::ConfirmStatus(1));
+}
+
+bool SafetySensor::discardFlashWrite()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestFlashWriteEnd(SafetyProtocolCommand::ConfirmStatus(2));
+}
+
+bool SafetySensor::requestNormalMode()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestNormalMode();
+}
+
+bool SafetySensor::requestSettingMode(const QString &password)
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestSettingMode(password);
+}
+
+bool SafetySensor::changePassword(const QString &password)
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    if (!protocol || !isSettingMode(0) || password.size() > MaxPasswordLength)
+        return false;
+    if (isMeasuring())
+        pauseMeasurement();
+    return protocol->requestPasswordChange(password);
+}
+
+bool SafetySensor::restoreDefaultSettings()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    if (!protocol || !isSettingMode(0))
+        return false;
+    return protocol->requestDefaultSettings();
+}
+
+bool SafetySensor::clearErrorLog()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestErrorLogClear();
+}
+
+bool SafetySensor::readErrorLog()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestErrorLogRead();
+}
+
+bool SafetySensor::requestCrcCalculation()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestCrcCalculation();
+}
+
+bool SafetySensor::clearDetectionLog()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestDetectionLogClear();
+}
+
+bool SafetySensor::readDetectionLog()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->requestDetectionLogRead();
+}
+
+bool SafetySensor::readVersion()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    if (!protocol || !isConnected())
+        return false;
+    return protocol->startVersionRead();
+}
+
+void SafetySensor::readSettings()
+{
+    SensorReadMachine *machine = readMachine();
+    SafetyCatProtocol *protocol = currentProtocol();
+    if (!machine || !protocol)
+        return;
+    if (machine->isRunning()) {
+        m_restartRead = true;
+        machine->stop();
+        qCritical("read machine is running");
+        return;
+    }
+    SafetyData::SafetySensorSettings *settings = protocol->settings();
+    for (int channel = 0; channel < SafetyData::SafetySensorSettings::ProtectionCount; ++channel) {
+        const auto type = static_cast<SafetyData::SafetySensorSettings::ProtectionType>(channel);
+        MutingSetting *muting = settings->mutingSetting(channel);
+        if (muting)
+            muting->init();
+        settings->setMutingSetting(type, muting);
+    }
+    protocol->setMutingSettings(settings->mutingSettings());
+    prepareAreaModel(protocol);
+    machine->setAreas(protocol->collectAreas(AreaTableItem::RemoteAreaType));
+    machine->start();
+}
+
+void SafetySensor::prepareAreaModel(SafetyCatProtocol *protocol)
+{
+    AreaTableModel *model = protocol->areaModel();
+    if (!model)
+        return;
+    // Each area needs its region slots before zone replies can land in
+    // them, and row 0 must be the reference area for the reference zone.
+    if (m_info.maxRegions() > 0)
+        model->setRegionCount(m_info.maxRegions());
+    if (model->rowCount() < 1)
+        model->setItemCount(1);
+    model->markReferenceArea(false);
+}
+
+void SafetySensor::onReadMachineStopped()
+{
+    // Only a stop that readSettings asked for starts the read again; the
+    // stopped read's queued requests are dropped first, the one on the wire
+    // is still answered.
+    if (!m_restartRead)
+        return;
+    m_restartRead = false;
+    if (SafetyCatProtocol *protocol = currentProtocol())
+        protocol->dropQueuedCommands(&SensorReadMachine::isReadRequest);
+    readSettings();
+}
+
+void SafetySensor::stopMachines()
+{
+    m_restartRead = false;
+    clearRunningRead();
+}
+
+void SafetySensor::finishReadMachine()
+{
+    SensorReadMachine *machine = readMachine();
+    if (machine && machine->outcome() == SensorReadMachine::Completed) {
+        // The sensing reply sets the number of area rows during the read, so
+        // the rows read are those the model holds now.
+        if (SafetyCatProtocol *protocol = machine->protocol())
+            machine->setAreas(protocol->collectAreas(AreaTableItem::RemoteAreaType));
+        emit allAreasReady(machine->areas());
+        emit sensorSettingsReady(machine->settings());
+    } else {
+        emit readingFailed();
+    }
+    emit readingEnded();
+}
+
+SafetyCatProtocol *SafetySensor::currentProtocol() const
+{
+    SafetyCatProtocol *found = nullptr;
+    for (SafetyCatProtocol *protocol : m_protocols) {
+        if (protocol->versionType() == m_versionType)
+            found = protocol;
+    }
+    return found;
+}
+
+SensorReadMachine *SafetySensor::readMachine() const
+{
+    SensorReadMachine *found = nullptr;
+    for (SensorReadMachine *machine : m_readMachines) {
+        if (machine->versionType() == m_versionType)
+            found = machine;
+    }
+    return found;
+}
+
+AreaTableModel *SafetySensor::areaModel() const
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol ? protocol->areaModel() : nullptr;
+}
+
+int SafetySensor::areaCount() const
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol ? protocol->areaCount() : 0;
+}
+
+QSharedPointer<AreaObject> SafetySensor::areaAt(int row) const
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol ? protocol->areaAt(row) : QSharedPointer<AreaObject>();
+}
+
+VSensor::AreaList SafetySensor::allAreas() const
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol ? protocol->collectAreas(AreaTableItem::RemoteAreaType) : AreaList();
+}
+
+int SafetySensor::maxRegionCount() const
+{
+    const AreaList areas = allAreas();
+    int count = 1;
+    for (int row = 1; row < areas.size(); ++row) {
+        if (areas.at(row))
+            count = qMax(count, areas.at(row)->regionCount(3));
+    }
+    return count;
+}
+
+void SafetySensor::updateScanGeometry()
+{
+    m_geometry = ScanGeometry(m_info.frontStep(), m_info.totalSteps(), m_info.firstStep(),
+                              m_info.lastStep());
+}
+
+bool SafetySensor::writeSensingSetting(SafetyData::SafetySensorSettings *settings)
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    SafetyCatCommnadGenerator *generator = protocol ? protocol->commandGenerator() : nullptr;
+    if (!generator || !settings)
+        return false;
+    protocol->enqueueCommand(generator->sensingWriteCommand(
+        settings, protocol->collectAreas(AreaTableItem::RemoteAreaType), false));
+    return true;
+}
+
+void SafetySensor::setRegionParametersModel(const QJsonObject &model)
+{
+    if (AreaTableModel *areas = areaModel())
+        areas->setRegionParametersModel(model);
+}
+
+QHash<int, QString> SafetySensor::errorDetails()
+{
+    return SensorErrorCatalogue::details();
+}
+
+void SafetySensor::setVersionType(VersionType type)
+{
+    m_versionType = type;
+}
+
+void SafetySensor::unsetUnsupportConnection()
+{
+    if (!isConnected())
+        return;
+    for (SafetyCatProtocol *protocol : qAsConst(m_protocols)) {
+        if (protocol->versionType() != m_versionType)
+            protocol->unsetConnection();
+    }
+}
+
+void SafetySensor::setMeasurmentType(VSensor::MeasurementType type)
+{
+    Q_UNUSED(type)
+}
+
+void SafetySensor::setSdCardInfo(const QList<QByteArray> &info)
+{
+    if (SafetyCatProtocol *protocol = currentProtocol())
+        protocol->setSdCardInfo(info);
+}
+
+void SafetySensor::setMaxRetryCount(int maxCount)
+{
+    if (SafetyCatProtocol *protocol = currentProtocol())
+        protocol->setMaxRetryCount(maxCount);
+}
+
+void SafetySensor::setTimestampMultiple(int value)
+{
+    if (SafetyCatProtocol *protocol = currentProtocol())
+        protocol->setTimestampMultiple(value);
+}
+
+void SafetySensor::setErrDistThreshold(int threshold)
+{
+    for (SafetyCatProtocol *protocol : qAsConst(m_protocols))
+        protocol->setErrDistThreshold(threshold);
+}
+
+void SafetySensor::setErrDistLimit(long value)
+{
+    for (SafetyCatProtocol *protocol : qAsConst(m_protocols))
+        protocol->setErrDistLimit(value);
+}
+
+void SafetySensor::setAreaModel(AreaTableModel *model)
+{
+    for (SafetyCatProtocol *protocol : qAsConst(m_protocols))
+        protocol->setAreaModel(model);
+}
+
+void SafetySensor::shift2normalMode()
+{
+    m_settingMode = false;
+    m_normalMode = true;
+    emit modeChanged(NormalMode, false);
+}
+
+void SafetySensor::shift2settingMode(bool flashIncompleted)
+{
+    m_settingMode = true;
+    m_normalMode = false;
+    emit modeChanged(SettingMode, flashIncompleted);
+}
+
+void SafetySensor::failSettingMode()
+{
+    m_settingMode = false;
+    emit settingModeChangeFailed();
+}
+
+void SafetySensor::failParameterWrite()
+{
+    emit parameterWriteFailed();
+}
+
+void SafetySensor::failAreaWrite()
+{
+    emit areaWriteFailed();
+}
+
+void SafetySensor::measurmentAvailable(const MeasurementResponse &response,
+                                       const SafetyData::SafetyOperatingStatus &status)
+{
+    MeasurementResponse stamped(response);
+    stamped.setScanGeometry(scanGeometry());
+    SafetyData::SafetyOperatingStatus shifted(status);
+    shifted.lastErrorNumber += ErrorCodeOffset;
+    emit measurmentReady(SafetyLogData(stamped, shifted));
+    if (m_paused) {
+        emit measurementStopped();
+        return;
+    }
+    requestMeasurement();
+    emit measurementStarted();
+}

@@ -1,0 +1,183 @@
+#ifndef SAFETYSENSOR_H
+#define SAFETYSENSOR_H
+
+#include "detectionlogdata.h"
+#include "errorlogdata.h"
+#include "lnxinformation.h"
+#include "measurementresponse.h"
+#include "safetylogdata.h"
+#include "safetyoperatingstatus.h"
+#include "safetyprotocolcommand.h"
+#include "scangeometry.h"
+#include "vsensor.h"
+#include "zonedataargs.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QVector>
+
+class AreaTableModel;
+class SafetyCatProtocol;
+class SensorReadMachine;
+
+using VersionType = int;
+
+// The scanner as the pages see it. It owns the protocol and the read
+// procedure, turns the pages' requests into commands, paces live
+// measurement by the scanner's replies and re-emits the protocol's and the
+// procedure's results under its own names. The connection is lent to it by
+// the connection panel and never owned.
+//
+// It keeps no password: passwords pass through to the protocol and are
+// forgotten.
+class SafetySensor : public VSensor
+{
+    Q_OBJECT
+
+public:
+    // The scanner keeps at most this many password characters.
+    static constexpr int MaxPasswordLength = 8;
+
+    explicit SafetySensor(VConnection *connection = nullptr, QObject *parent = nullptr);
+    ~SafetySensor() override;
+
+    QString errorString() const override;
+    ScanGeometry scanGeometry() const override;
+    bool open(const char *device, int baudRate) override;
+    void unsetConnection() override;
+    VConnection *connection() const override;
+    void close() override;
+    bool isConnected() const override;
+    void startMeasurement() override;
+    void pauseMeasurement() override;
+    bool requestMeasurement() override;
+    bool isMeasuring() const override;
+    bool isSettingMode(int index) const override;
+    bool isNormalMode(int index) const override;
+    std::array<qreal, 4> zeroQuad() const override;
+    LnxInformation *information() override;
+    bool writeSettings(const AreaList &areas, SafetyData::SafetySensorSettings *settings) override;
+    bool startFlashWrite() override;
+    bool finishFlashWrite() override;
+    bool confirmFlashWrite() override;
+    bool discardFlashWrite() override;
+    bool requestNormalMode() override;
+    bool requestSettingMode(const QString &password) override;
+    // Refused (false, nothing sent) outside the setting mode and for a
+    // password the scanner could not keep whole.
+    bool changePassword(const QString &password) override;
+    bool restoreDefaultSettings() override;
+    bool clearErrorLog() override;
+    bool readErrorLog() override;
+    bool requestCrcCalculation() override;
+    bool clearDetectionLog() override;
+    bool readDetectionLog() override;
+    bool readVersion() override;
+    // Starts a read of the whole configuration; a read in progress is
+    // stopped and started again from its beginning.
+    void readSettings() override;
+
+    SafetyCatProtocol *currentProtocol() const;
+    SensorReadMachine *readMachine() const;
+    AreaTableModel *areaModel() const;
+    int areaCount() const;
+    QSharedPointer<AreaObject> areaAt(int row) const;
+    AreaList allAreas() const;
+    int maxRegionCount() const;
+    void updateScanGeometry();
+    bool writeSensingSetting(SafetyData::SafetySensorSettings *settings);
+    void setRegionParametersModel(const QJsonObject &model);
+    // Ends a running read (through its Cleared path, without a restart).
+    void stopMachines();
+
+    // A new table of error code (error number + 64) to user text.
+    static QHash<int, QString> errorDetails();
+
+signals:
+    void zoneReadReady(ZoneDataArgs args);
+    void measurmentReady(SafetyLogData log);
+    void measurementStarted();
+    void measurementStopped();
+    void measurementPaused();
+    void modeChanged(VSensor::ActionMode mode, bool flashIncomplted);
+    void settingModeChangeFailed();
+    void passwordChangeCompleted();
+    void defaultSettingDone();
+    void versionReadDone(QList<QByteArray> version);
+    void versionReadFailed();
+    void versionTypeFailed();
+    void writingStarted();
+    void writingEnded(SafetyProtocolCommand::ConfirmStatus status);
+    void sensingWriteDone();
+    void crcCalculationDone();
+    void readingStarted();
+    // The read ended in a failure or was cleared: nothing was published.
+    // readingEnded follows.
+    void readingFailed();
+    // Last signal of every read, whatever its end.
+    void readingEnded();
+    void errorLogCleared();
+    void errorLogReady(ErrorLogData data);
+    void detectionLogCleared();
+    void detectionLogReady(QVector<DetectionLogData> data);
+    void flashUpdateIncompleted();
+    void info(QString header, QString message);
+    void warning(QString header, QString message);
+    void error(QString header, QString message);
+    void retryCountError();
+    void behavingStrangeError();
+    void parameterWriteFailed();
+    void areaWriteFailed();
+    void sensorSettingsReady(SafetyData::SafetySensorSettings *settings);
+    void allAreasReady(QVector<QSharedPointer<AreaObject>> areas);
+
+public slots:
+    void setVersionType(VersionType type);
+    void unsetUnsupportConnection();
+    void setConnection(VConnection *connection) override;
+    void setMeasurmentType(VSensor::MeasurementType type) override;
+    void setSdCardInfo(const QList<QByteArray> &info);
+    void setMaxRetryCount(int maxCount);
+    void setTimestampMultiple(int value);
+    void setErrDistThreshold(int threshold);
+    void setErrDistLimit(long value);
+    void setAreaModel(AreaTableModel *model);
+    void shift2normalMode();
+    void shift2settingMode(bool flashIncompleted);
+    void failSettingMode();
+    void finishReadMachine();
+    void failParameterWrite();
+    void failAreaWrite();
+    void measurmentAvailable(const MeasurementResponse &response,
+                             const SafetyData::SafetyOperatingStatus &status);
+
+private slots:
+    void onReadMachineStopped();
+    void onConnectionLost();
+
+private:
+    void connectProtocol(SafetyCatProtocol *protocol);
+    void addReadMachine(SafetyCatProtocol *protocol);
+    // Gets the protocol's own area model ready for the zone replies: region
+    // slots per area from the sensor information and the reference row.
+    void prepareAreaModel(SafetyCatProtocol *protocol);
+    void clearRunningRead();
+    // Forgets the bound connection, closing it when asked to.
+    void unbind(bool closeLink);
+
+    QVector<SafetyCatProtocol *> m_protocols;
+    QVector<SensorReadMachine *> m_readMachines;
+    QPointer<VConnection> m_connection;
+    bool m_settingMode = false;
+    bool m_normalMode = false;
+    bool m_paused = true;
+    VersionType m_versionType = 0;
+    ScanGeometry m_geometry;
+    LnxInformation m_info;
+    // A stop that readSettings asked for: the read starts again once stopped.
+    bool m_restartRead = false;
+};
+
+#endif // SAFETYSENSOR_H

@@ -1,0 +1,85 @@
+#include "support_sensorrig.h"
+
+#include <QElapsedTimer>
+#include <QMetaMethod>
+#include <QTest>
+
+SensorRig::SensorRig()
+{
+    const QMetaObject *meta = sensor.metaObject();
+    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("recordSignal()"));
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal)
+            QObject::connect(&sensor, method, this, slot);
+    }
+    const auto keep = [this](const QString &header, const QString &message) {
+        messages.append(header + QStringLiteral(": ") + message);
+    };
+    QObject::connect(&sensor, &SafetySensor::info, this, keep);
+    QObject::connect(&sensor, &SafetySensor::warning, this, keep);
+    QObject::connect(&sensor, &SafetySensor::error, this, keep);
+}
+
+SensorRig::~SensorRig()
+{
+    sensor.unsetConnection();
+}
+
+bool SensorRig::connect()
+{
+    if (!emulator.listen(0))
+        return false;
+    if (!connection.open(QStringLiteral("127.0.0.1"), emulator.serverPort()))
+        return false;
+    sensor.setConnection(&connection);
+    return waitFor([this] { return emulator.clientCount() == 1; });
+}
+
+bool SensorRig::waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void SensorRig::settle(int ms)
+{
+    QTest::qWait(ms);
+}
+
+QList<QByteArray> SensorRig::requests(const QByteArray &prefix) const
+{
+    QList<QByteArray> found;
+    for (const QByteArray &request : emulator.requestLog()) {
+        if (request.startsWith(prefix))
+            found.append(request);
+    }
+    return found;
+}
+
+QStringList SensorRig::signalsAmong(const QStringList &names) const
+{
+    QStringList found;
+    for (const QString &name : signalNames) {
+        if (names.contains(name))
+            found.append(name);
+    }
+    return found;
+}
+
+int SensorRig::signalCount(const QString &name) const
+{
+    return signalNames.count(name);
+}
+
+void SensorRig::recordSignal()
+{
+    const QMetaMethod method = sender()->metaObject()->method(senderSignalIndex());
+    signalNames.append(QString::fromLatin1(method.name()));
+}

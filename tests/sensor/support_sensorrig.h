@@ -1,0 +1,48 @@
+#ifndef SUPPORT_SENSORRIG_H
+#define SUPPORT_SENSORRIG_H
+
+#include "safetysensor.h"
+#include "scanneremulator.h"
+#include "vethernetconnection.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+// A sensor object bound to an emulated scanner over loopback TCP, with every
+// signal of the sensor recorded by name in order and every relayed message
+// kept as "header: message".
+class SensorRig : public QObject
+{
+    Q_OBJECT
+
+public:
+    SensorRig();
+    ~SensorRig() override;
+
+    // Starts the emulator, opens the connection and lends it to the sensor.
+    bool connect();
+
+    // Processes events until the condition holds or timeoutMs passed.
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+    static void settle(int ms);
+
+    // The requests the emulator received whose payload starts with prefix.
+    QList<QByteArray> requests(const QByteArray &prefix = QByteArray()) const;
+    // The recorded signal names that are in the given list, in order.
+    QStringList signalsAmong(const QStringList &names) const;
+    int signalCount(const QString &name) const;
+
+    ScannerEmulator emulator;
+    VEthernetConnection connection;
+    SafetySensor sensor;
+    QStringList signalNames;
+    QStringList messages;
+
+private slots:
+    void recordSignal();
+};
+
+#endif // SUPPORT_SENSORRIG_H

@@ -1,0 +1,390 @@
+#include "safetycatprotocol.h"
+#include "sensorreadmachine.h"
+#include "support_sensorrig.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString ScannerPassword = QStringLiteral("Pw7x9Kq2");
+const QString NewPassword = QStringLiteral("Zq8Lm3");
+
+enum class Action {
+    NormalMode,
+    SettingMode,
+    WrongSettingMode,
+    ChangePassword,
+    ChangeLongPassword,
+    RestoreDefaults,
+    ClearErrorLog,
+    ReadErrorLog,
+    Checksum,
+    ClearDetectionLog,
+    ReadDetectionLog,
+    ReadVersion,
+};
+
+bool run(SafetySensor &sensor, Action action)
+{
+    switch (action) {
+    case Action::NormalMode:
+        return sensor.requestNormalMode();
+    case Action::SettingMode:
+        return sensor.requestSettingMode(ScannerPassword);
+    case Action::WrongSettingMode:
+        return sensor.requestSettingMode(QStringLiteral("Wrong123"));
+    case Action::ChangePassword:
+        return sensor.changePassword(NewPassword);
+    case Action::ChangeLongPassword:
+        return sensor.changePassword(NewPassword + QStringLiteral("abc"));
+    case Action::RestoreDefaults:
+        return sensor.restoreDefaultSettings();
+    case Action::ClearErrorLog:
+        return sensor.clearErrorLog();
+    case Action::ReadErrorLog:
+        return sensor.readErrorLog();
+    case Action::Checksum:
+        return sensor.requestCrcCalculation();
+    case Action::ClearDetectionLog:
+        return sensor.clearDetectionLog();
+    case Action::ReadDetectionLog:
+        return sensor.readDetectionLog();
+    case Action::ReadVersion:
+        return sensor.readVersion();
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class SafetySensorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void builtUnbound();
+    void unboundSensorDoesNothing();
+    void bindingOpenConnectionReportsConnected();
+    void bindingNullUnbinds();
+    void lendingTheSameLinkAgainKeepsItOpen();
+    void commands_data();
+    void commands();
+    void passwordChangePausesMeasurement();
+    void liveDataPacedByReplies();
+    void startingTwiceSendsTwoRequests();
+    void pausingTwiceEmitsTwice();
+    void scanGeometryFromInformation();
+    void errorDetailsFreshTable();
+};
+
+void SafetySensorTest::builtUnbound()
+{
+    SafetySensor sensor;
+    QVERIFY(sensor.currentProtocol());
+    QCOMPARE(sensor.currentProtocol()->parent(), &sensor);
+    QVERIFY(sensor.currentProtocol()->command());
+    QVERIFY(sensor.readMachine());
+    QCOMPARE(sensor.readMachine()->protocol(), sensor.currentProtocol());
+    QVERIFY(!sensor.connection());
+    QVERIFY(!sensor.isConnected());
+    QVERIFY(!sensor.isMeasuring());
+    QVERIFY(!sensor.isSettingMode(0));
+    QVERIFY(!sensor.isNormalMode(0));
+    QCOMPARE(sensor.scanGeometry(), ScanGeometry(540, 1440, 0, 1080));
+    QCOMPARE(sensor.errorString(), QString());
+    QVERIFY(sensor.information());
+    QCOMPARE(sensor.information()->productName(), QStringLiteral("Not set"));
+
+    // Only version type 0 is served.
+    sensor.setVersionType(3);
+    QVERIFY(!sensor.currentProtocol());
+    QVERIFY(!sensor.readMachine());
+    QVERIFY(!sensor.requestNormalMode());
+    sensor.readSettings();
+    sensor.setVersionType(0);
+    QVERIFY(!sensor.readMachine()->isRunning());
+}
+
+void SafetySensorTest::unboundSensorDoesNothing()
+{
+    SafetySensor sensor;
+    QSignalSpy started(&sensor, &SafetySensor::measurementStarted);
+    QSignalSpy paused(&sensor, &SafetySensor::measurementPaused);
+
+    sensor.startMeasurement();
+    QVERIFY(!sensor.isMeasuring());
+    sensor.pauseMeasurement();
+    QVERIFY(!sensor.isMeasuring());
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(paused.count(), 0);
+    QVERIFY(!sensor.readVersion());
+    QVERIFY(!sensor.open("127.0.0.1", 10940));
+    QVERIFY(!sensor.changePassword(QStringLiteral("abc")));
+    QVERIFY(!sensor.restoreDefaultSettings());
+    QVERIFY(!sensor.writeSettings({}, nullptr));
+}
+
+void SafetySensorTest::bindingOpenConnectionReportsConnected()
+{
+    SensorRig rig;
+    QVERIFY(rig.emulator.listen(0));
+    QVERIFY(rig.connection.open(QStringLiteral("127.0.0.1"), rig.emulator.serverPort()));
+    QSignalSpy connected(&rig.sensor, &VSensor::connected);
+
+    rig.sensor.setConnection(&rig.connection);
+
+    QCOMPARE(connected.count(), 1);
+    QVERIFY(rig.sensor.isConnected());
+    QCOMPARE(rig.sensor.connection(), &rig.connection);
+    QCOMPARE(rig.sensor.currentProtocol()->connection(), &rig.connection);
+    // Binding does not read the version: the owner asks for it.
+    SensorRig::settle(700);
+    QVERIFY(rig.requests("VR").isEmpty());
+}
+
+void SafetySensorTest::bindingNullUnbinds()
+{
+    SensorRig rig;
+    QVERIFY(rig.connect());
+    QSignalSpy disconnected(&rig.sensor, &VSensor::disconnected);
+
+    rig.sensor.setConnection(nullptr);
+
+    QCOMPARE(disconnected.count(), 1);
+    QVERIFY(!rig.connection.isConnected());
+    QVERIFY(!rig.sensor.connection());
+    QVERIFY(!rig.sensor.isConnected());
+    QVERIFY(!rig.sensor.isSettingMode(0));
+    QVERIFY(!rig.sensor.currentProtocol()->connection());
+    QVERIFY(rig.sensor.currentProtocol()->queuesEmpty());
+    // The connection no longer reaches the sensor.
+    QVERIFY(rig.connection.open(QStringLiteral("127.0.0.1"), rig.emulator.serverPort()));
+    rig.connection.close();
+    QCOMPARE(disconnected.count(), 1);
+}
+
+void SafetySensorTest::lendingTheSameLinkAgainKeepsItOpen()
+{
+    SensorRig rig;
+    QVERIFY(rig.connect());
+    rig.emulator.state().password = ScannerPassword.toLatin1();
+    QVERIFY(rig.sensor.requestSettingMode(ScannerPassword));
+    QVERIFY(SensorRig::waitFor([&rig] { return rig.sensor.isSettingMode(0); }));
+    QSignalSpy connected(&rig.sensor, &VSensor::connected);
+
+    // The connection panel lends its link again after a reconnect.
+    rig.sensor.setConnection(&rig.connection);
+
+    QVERIFY(rig.connection.isConnected());
+    QCOMPARE(connected.count(), 1);
+    QVERIFY(!rig.sensor.isSettingMode(0));
+    rig.signalNames.clear();
+    QVERIFY(rig.sensor.requestNormalMode());
+    QVERIFY(SensorRig::waitFor([&rig] { return rig.sensor.isNormalMode(0); }));
+    // Its signals reach the sensor once, not twice.
+    rig.connection.close();
+    QCOMPARE(rig.signalCount(QStringLiteral("disconnected")), 1);
+}
+
+void SafetySensorTest::commands_data()
+{
+    QTest::addColumn<bool>("inSettingMode");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("reply");
+
+    const auto add = [](const char *name, bool inSettingMode, Action action, bool accepted,
+                        const QByteArray &request, const char *reply) {
+        QTest::newRow(name) << inSettingMode << action << accepted << request
+                            << QString::fromLatin1(reply);
+    };
+    add("NM00", true, Action::NormalMode, true, "NM00", "modeChanged");
+    add("SM accepted", false, Action::SettingMode, true, "SM" + ScannerPassword.toLatin1(),
+        "modeChanged");
+    add("SM refused", false, Action::WrongSettingMode, true, "SMWrong123",
+        "settingModeChangeFailed");
+    add("UW00 in setting mode", true, Action::ChangePassword, true,
+        "UW00" + NewPassword.toLatin1() + "00", "passwordChangeCompleted");
+    add("UW00 outside setting mode", false, Action::ChangePassword, false, QByteArray(), "");
+    add("UW00 longer than 8", true, Action::ChangeLongPassword, false, QByteArray(), "");
+    add("DS00 in setting mode", true, Action::RestoreDefaults, true, "DS00", "defaultSettingDone");
+    add("DS00 outside setting mode", false, Action::RestoreDefaults, false, QByteArray(), "");
+    add("EC00", false, Action::ClearErrorLog, true, "EC00", "errorLogCleared");
+    add("ER02", false, Action::ReadErrorLog, true, "ER02", "errorLogReady");
+    add("CC00", false, Action::Checksum, true, "CC00", "crcCalculationDone");
+    add("DC00", false, Action::ClearDetectionLog, true, "DC00", "detectionLogCleared");
+    add("DL00", false, Action::ReadDetectionLog, true, "DL00", "detectionLogReady");
+    add("version bound", false, Action::ReadVersion, true, "VR10", "versionReadDone");
+}
+
+void SafetySensorTest::commands()
+{
+    QFETCH(bool, inSettingMode);
+    QFETCH(Action, action);
+    QFETCH(bool, accepted);
+    QFETCH(QByteArray, request);
+    QFETCH(QString, reply);
+
+    SensorRig rig;
+    rig.emulator.state().password = ScannerPassword.toLatin1();
+    QVERIFY(rig.connect());
+    if (inSettingMode) {
+        QVERIFY(rig.sensor.requestSettingMode(ScannerPassword));
+        QVERIFY(SensorRig::waitFor([&rig] { return rig.sensor.isSettingMode(0); }));
+    }
+    rig.emulator.clearRequestLog();
+    rig.signalNames.clear();
+
+    QCOMPARE(run(rig.sensor, action), accepted);
+
+    if (accepted) {
+        QVERIFY2(SensorRig::waitFor([&] { return rig.signalCount(reply) > 0; }),
+                 qPrintable(rig.signalNames.join(QLatin1Char(' '))));
+        QCOMPARE(rig.requests(), QList<QByteArray>{request});
+        QCOMPARE(rig.signalCount(reply), 1);
+    } else {
+        SensorRig::settle(200);
+        QVERIFY(rig.requests().isEmpty());
+    }
+    QVERIFY(rig.sensor.currentProtocol()->queuesEmpty());
+    QVERIFY(!rig.signalNames.contains(QStringLiteral("retryCountError")));
+    QVERIFY(rig.emulator.protocolFaults().isEmpty());
+
+    if (action == Action::NormalMode) {
+        QVERIFY(rig.sensor.isNormalMode(0));
+        QVERIFY(!rig.sensor.isSettingMode(0));
+    } else if (action == Action::SettingMode) {
+        QVERIFY(rig.sensor.isSettingMode(0));
+        QVERIFY(!rig.sensor.isNormalMode(0));
+    } else if (action == Action::WrongSettingMode) {
+        QVERIFY(!rig.sensor.isSettingMode(0));
+    }
+    // No relayed message carries a password, typed or stored.
+    for (const QString &message : qAsConst(rig.messages)) {
+        QVERIFY2(!message.contains(ScannerPassword), qPrintable(message));
+        QVERIFY2(!message.contains(NewPassword), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("Wrong123")), qPrintable(message));
+    }
+}
+
+void SafetySensorTest::passwordChangePausesMeasurement()
+{
+    SensorRig rig;
+    rig.emulator.state().password = ScannerPassword.toLatin1();
+    QVERIFY(rig.connect());
+    QVERIFY(rig.sensor.requestSettingMode(ScannerPassword));
+    QVERIFY(SensorRig::waitFor([&rig] { return rig.sensor.isSettingMode(0); }));
+    rig.sensor.startMeasurement();
+    QVERIFY(rig.sensor.isMeasuring());
+    rig.signalNames.clear();
+
+    QVERIFY(rig.sensor.changePassword(NewPassword));
+
+    QVERIFY(!rig.sensor.isMeasuring());
+    QCOMPARE(rig.signalNames.value(0), QStringLiteral("measurementPaused"));
+    QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("passwordChangeCompleted"); }));
+    QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("measurementStopped"); }));
+    QCOMPARE(rig.emulator.state().password, NewPassword.toLatin1() + "00");
+}
+
+void SafetySensorTest::liveDataPacedByReplies()
+{
+    SensorRig rig;
+    rig.emulator.state().measurement.lastErrorNumber = 5;
+    QVERIFY(rig.connect());
+    rig.sensor.information()->setValue(QStringLiteral("front_step"), QStringLiteral("600"));
+    rig.sensor.information()->setValue(QStringLiteral("num_steps"), QStringLiteral("1440"));
+    rig.sensor.information()->setValue(QStringLiteral("first_step"), QStringLiteral("60"));
+    rig.sensor.information()->setValue(QStringLiteral("last_step"), QStringLiteral("1140"));
+    rig.sensor.updateScanGeometry();
+    QList<SafetyLogData> logs;
+    connect(&rig.sensor, &SafetySensor::measurmentReady, this,
+            [&logs](const SafetyLogData &log) { logs.append(log); });
+    // The second reply has asked for the third; it arrives after the pause.
+    connect(&rig.sensor, &SafetySensor::measurementStarted, this, [&] {
+        if (logs.size() == 2)
+            rig.sensor.pauseMeasurement();
+    });
+
+    rig.sensor.startMeasurement();
+
+    QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("measurementStopped") == 1; }));
+    SensorRig::settle(300);
+    const QStringList live{"measurmentReady", "measurementStarted", "measurementStopped",
+                           "measurementPaused"};
+    QCOMPARE(rig.signalsAmong(live),
+             QStringList({"measurementStarted", "measurmentReady", "measurementStarted",
+                          "measurmentReady", "measurementStarted", "measurementPaused",
+                          "measurmentReady", "measurementStopped"}));
+    QCOMPARE(rig.requests("AR").size(), 3);
+    QCOMPARE(rig.requests("AR"), QList<QByteArray>({"AR00", "AR00", "AR00"}));
+    QCOMPARE(logs.size(), 3);
+    for (const SafetyLogData &log : qAsConst(logs)) {
+        QCOMPARE(log.status.lastErrorNumber, 69);
+        QCOMPARE(log.response.scanGeometry, ScanGeometry(600, 1440, 60, 1140));
+    }
+    QVERIFY(!rig.sensor.isMeasuring());
+}
+
+void SafetySensorTest::startingTwiceSendsTwoRequests()
+{
+    SensorRig rig;
+    QVERIFY(rig.connect());
+    rig.emulator.addFaultRule(QStringLiteral("AR:delay=100*always"));
+
+    rig.sensor.startMeasurement();
+    rig.sensor.startMeasurement();
+    rig.sensor.pauseMeasurement();
+
+    QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("measurementStopped") == 2; }));
+    SensorRig::settle(300);
+    QCOMPARE(rig.requests("AR").size(), 2);
+    QCOMPARE(rig.signalCount("measurmentReady"), 2);
+    QCOMPARE(rig.signalCount("measurementStarted"), 2);
+}
+
+void SafetySensorTest::pausingTwiceEmitsTwice()
+{
+    SensorRig rig;
+    QVERIFY(rig.connect());
+
+    rig.sensor.pauseMeasurement();
+    rig.sensor.pauseMeasurement();
+
+    QCOMPARE(rig.signalsAmong({"measurementPaused", "measurementStarted"}),
+             QStringList({"measurementPaused", "measurementPaused"}));
+    QVERIFY(!rig.sensor.isMeasuring());
+    SensorRig::settle(100);
+    QVERIFY(rig.requests().isEmpty());
+}
+
+void SafetySensorTest::scanGeometryFromInformation()
+{
+    SafetySensor sensor;
+    LnxInformation *info = sensor.information();
+    info->setValue(QStringLiteral("front_step"), QStringLiteral("720"));
+    info->setValue(QStringLiteral("num_steps"), QStringLiteral("2880"));
+    info->setValue(QStringLiteral("first_step"), QStringLiteral("0"));
+    info->setValue(QStringLiteral("last_step"), QStringLiteral("2160"));
+    QCOMPARE(sensor.scanGeometry(), ScanGeometry());
+
+    sensor.updateScanGeometry();
+
+    QCOMPARE(sensor.scanGeometry(), ScanGeometry(720, 2880, 0, 2160));
+}
+
+void SafetySensorTest::errorDetailsFreshTable()
+{
+    QHash<int, QString> table = SafetySensor::errorDetails();
+    QCOMPARE(table.value(69),
+             QStringLiteral("Sensor configuration is incomplete.\nReconfigure the sensor."));
+    table.clear();
+    QCOMPARE(SafetySensor::errorDetails().size(), 171);
+}
+
+QTEST_GUILESS_MAIN(SafetySensorTest)
+#include "tst_safetysensor.moc"
