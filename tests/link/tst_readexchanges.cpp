@@ -110,6 +110,7 @@ private slots:
     void monitoringAtTheScannersPace();
     void logs();
     void transferImageOfTheProtocol();
+    void shortPayloadsThroughTheSlots();
 
 private:
     // Reads the settings and waits for the configuration id.
@@ -578,6 +579,44 @@ void TestReadExchanges::transferImageOfTheProtocol()
         },
         protocol->settings(), protocol->collectAreas(1));
     QCOMPARE(parameters.size(), 31);
+}
+
+void TestReadExchanges::shortPayloadsThroughTheSlots()
+{
+    ProtocolHarness harness;
+    SafetyCatProtocol *protocol = harness.protocol;
+    setUpAreas(harness, {1, 1});
+    QSignalSpy encoder(protocol, &SafetyProtocol::encoderInputReady);
+    QSignalSpy scans(protocol, &SafetyProtocol::sensorDataReady);
+    for (const QByteArray &payload : {QByteArray(), QByteArray("zz"), QByteArray("01FE")}) {
+        protocol->onAreaCountReadCommandReady(payload);
+        protocol->onCommentReadCommandReady(payload, 0);
+        protocol->onUdpReadCommandReady(payload);
+        protocol->onSlaveAddressCommandReady(payload);
+        protocol->onInterlockReadCommandReady(payload);
+        protocol->onMutingReadCommandReady(payload);
+        protocol->onProjInfoReadCommandReady(payload, 0);
+        protocol->onAreaSeqReadCommandReady(payload);
+        protocol->onConfigurationIdReadCommandReady(payload);
+        for (int type = 0; type <= 17; ++type)
+            protocol->onEncoderReadCommandReady(payload, type);
+        protocol->onRespTimeReadCommandDone(payload);
+        ZoneDataArgs zone;
+        zone.header = payload;
+        zone.points = payload;
+        protocol->onProtectionZoneReadDone(zone);
+        protocol->onReferenceZoneReadDone(zone);
+        protocol->fetchSensorReadData(payload);
+        protocol->onError02ReadCommandDone(payload);
+        protocol->fetchDetectionLogData(payload);
+        protocol->onSensingReadCommandReady(payload);
+        QCOMPARE(protocol->readBackData(), payload);
+        QCOMPARE(protocol->areaModel()->rowCount(), 1); // no active area read
+    }
+    QCOMPARE(encoder.size(), 3);
+    QCOMPARE(scans.size(), 3);
+    QVERIFY(scans.last().first().value<MeasurementResponse>().ranges.isEmpty());
+    QCOMPARE(protocol->settings()->interlockSettingCount(), 8);
 }
 
 QTEST_MAIN(TestReadExchanges)
