@@ -325,6 +325,12 @@ void SafetySensor::readSettings()
     SafetyCatProtocol *protocol = currentProtocol();
     if (!machine || !protocol)
         return;
+    if (!isConnected() && !machine->isRunning()) {
+        // Nothing could be read, and nothing would ever end the wait.
+        emit readingFailed();
+        emit readingEnded();
+        return;
+    }
     if (machine->isRunning()) {
         m_restartRead = true;
         machine->stop();

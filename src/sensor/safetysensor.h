@@ -76,7 +76,8 @@ public:
     bool readDetectionLog() override;
     bool readVersion() override;
     // Starts a read of the whole configuration; a read in progress is
-    // stopped and started again from its beginning.
+    // stopped and started again from its beginning. Without a link the read
+    // fails at once (readingFailed, readingEnded).
     void readSettings() override;
 
     SafetyCatProtocol *currentProtocol() const;

@@ -125,6 +125,14 @@ void SafetySensorTest::unboundSensorDoesNothing()
     QVERIFY(!sensor.changePassword(QStringLiteral("abc")));
     QVERIFY(!sensor.restoreDefaultSettings());
     QVERIFY(!sensor.writeSettings({}, nullptr));
+
+    // A read without a link fails at once instead of waiting for ever.
+    QSignalSpy failed(&sensor, &SafetySensor::readingFailed);
+    QSignalSpy ended(&sensor, &SafetySensor::readingEnded);
+    sensor.readSettings();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!sensor.readMachine()->isRunning());
 }
 
 void SafetySensorTest::bindingOpenConnectionReportsConnected()

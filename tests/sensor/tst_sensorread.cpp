@@ -13,8 +13,10 @@
 
 namespace {
 
-enum class Twist { None, Unbind, Restart };
+enum class Twist { None, Unbind, Close, Restart };
 
+const QStringList ReadSignals{"readingStarted",      "retryCountError", "allAreasReady",
+                              "sensorSettingsReady", "readingFailed",   "readingEnded"};
 const QStringList ReadOutcome{"retryCountError", "allAreasReady", "sensorSettingsReady",
                               "readingFailed", "readingEnded"};
 
@@ -88,7 +90,6 @@ private slots:
     void protocolFailureEnds_data();
     void protocolFailureEnds();
     void clearedReadDropsItsRequestsOnly();
-    void unbindingEndsRead();
     void stopMachinesEndsWithoutRestart();
     void readSettingsRestartsRunningRead();
     void fullReadPublishesTheScannersConfiguration();
@@ -96,16 +97,20 @@ private slots:
     void faults();
 };
 
-// A sensor whose read runs without a link: the protocol's signals are
-// emitted by the test.
+// A sensor whose read runs against a scanner that answers nothing: the
+// protocol's signals are emitted by the test.
 class OfflineRead
 {
 public:
     OfflineRead()
     {
+        rig.connect();
+        rig.emulator.addFaultRule(QStringLiteral(":noreply*always"));
+        rig.signalNames.clear();
         rig.sensor.readSettings();
         SensorRig::waitFor([this] { return stateName(*machine()) == "SettingRead"; }, 1000);
     }
+    QStringList readSignals() const { return rig.signalsAmong(ReadSignals); }
     SensorReadMachine *machine() const { return rig.sensor.readMachine(); }
     SafetyCatProtocol *protocol() const { return rig.sensor.currentProtocol(); }
     // Lets the configuration id answer the last setting read.
@@ -123,7 +128,7 @@ void SensorReadTest::stepsThroughItsStates()
     OfflineRead read;
     QCOMPARE(stateName(*read.machine()), QStringLiteral("SettingRead"));
     QVERIFY(read.protocol()->isReplyLogActive());
-    QCOMPARE(read.rig.signalNames, QStringList({"readingStarted"}));
+    QCOMPARE(read.readSignals(), QStringList({"readingStarted"}));
 
     read.answerLastSettingRead();
     QCOMPARE(stateName(*read.machine()), QStringLiteral("AllAreasRead"));
@@ -132,8 +137,8 @@ void SensorReadTest::stepsThroughItsStates()
     emit read.protocol()->allCommandsReceived();
     QVERIFY(SensorRig::waitFor([&read] { return !read.machine()->isRunning(); }));
     QCOMPARE(read.machine()->outcome(), SensorReadMachine::Completed);
-    QCOMPARE(read.rig.signalNames, QStringList({"readingStarted", "allAreasReady",
-                                                "sensorSettingsReady", "readingEnded"}));
+    QCOMPARE(read.readSignals(), QStringList({"readingStarted", "allAreasReady",
+                                              "sensorSettingsReady", "readingEnded"}));
     QVERIFY(!read.protocol()->isReplyLogActive());
     QVERIFY(read.protocol()->replyLog().isEmpty());
 }
@@ -149,7 +154,7 @@ void SensorReadTest::otherSignalsDoNotMoveSettingRead()
 
     QCOMPARE(stateName(*read.machine()), QStringLiteral("SettingRead"));
     QVERIFY(read.machine()->isRunning());
-    QCOMPARE(read.rig.signalNames, QStringList({"readingStarted"}));
+    QCOMPARE(read.readSignals(), QStringList({"readingStarted"}));
 }
 
 void SensorReadTest::protocolFailureEnds_data()
@@ -200,29 +205,9 @@ void SensorReadTest::clearedReadDropsItsRequestsOnly()
     // Ended at once, not at the next turn of the event loop.
     QVERIFY(!read.machine()->isRunning());
     QCOMPARE(read.machine()->outcome(), SensorReadMachine::Cleared);
-    QCOMPARE(read.rig.signalNames,
-             QStringList({"readingStarted", "readingFailed", "readingEnded"}));
+    QCOMPARE(read.readSignals(), QStringList({"readingStarted", "readingFailed", "readingEnded"}));
     QCOMPARE(read.protocol()->sendQueue(), QList<QByteArray>({"NM00", "AR00"}));
     QVERIFY(!read.protocol()->isReplyLogActive());
-}
-
-void SensorReadTest::unbindingEndsRead()
-{
-    SensorRig rig;
-    QVERIFY(rig.connect());
-    // Nothing answers, so the read would wait for the scanner.
-    rig.emulator.addFaultRule(QStringLiteral(":noreply*always"));
-    rig.sensor.readSettings();
-    QVERIFY(SensorRig::waitFor([&rig] { return rig.requests("SR").size() == 1; }));
-
-    rig.sensor.unsetConnection();
-
-    QVERIFY(!rig.sensor.readMachine()->isRunning());
-    QCOMPARE(rig.signalsAmong({"readingStarted", "allAreasReady", "sensorSettingsReady",
-                               "readingFailed", "readingEnded"}),
-             QStringList({"readingStarted", "readingFailed", "readingEnded"}));
-    QVERIFY(!rig.sensor.currentProtocol()->isReplyLogActive());
-    QVERIFY(rig.sensor.currentProtocol()->queuesEmpty());
 }
 
 void SensorReadTest::stopMachinesEndsWithoutRestart()
@@ -233,8 +218,7 @@ void SensorReadTest::stopMachinesEndsWithoutRestart()
 
     SensorRig::settle(100);
     QVERIFY(!read.machine()->isRunning());
-    QCOMPARE(read.rig.signalNames,
-             QStringList({"readingStarted", "readingFailed", "readingEnded"}));
+    QCOMPARE(read.readSignals(), QStringList({"readingStarted", "readingFailed", "readingEnded"}));
 }
 
 void SensorReadTest::readSettingsRestartsRunningRead()
@@ -309,6 +293,8 @@ void SensorReadTest::faults_data()
     QTest::newRow("link dropped in the area read") << "PR:drop" << 2 << Twist::None << gaveUp;
     QTest::newRow("owner unbinds")
         << "" << 5 << Twist::Unbind << QStringList({"readingFailed", "readingEnded"});
+    QTest::newRow("link closed by its owner")
+        << "" << 5 << Twist::Close << QStringList({"readingFailed", "readingEnded"});
     QTest::newRow("read asked again") << "" << 5 << Twist::Restart << completed;
 }
 
@@ -339,12 +325,15 @@ void SensorReadTest::faults()
                     }
                 });
     }
-    if (twist == Twist::Unbind) {
+    if (twist == Twist::Unbind || twist == Twist::Close) {
         connect(&rig.emulator, &ScannerEmulator::requestReceived, this,
                 [&, unbound = false](const QByteArray &payload) mutable {
                     if (payload.startsWith("PR") && !unbound) {
                         unbound = true;
-                        rig.sensor.unsetConnection();
+                        if (twist == Twist::Unbind)
+                            rig.sensor.unsetConnection();
+                        else
+                            rig.connection.close();
                         endedWithUnbinding = rig.signalCount(QStringLiteral("readingEnded")) == 1;
                     }
                 });
@@ -366,9 +355,10 @@ void SensorReadTest::faults()
         QCOMPARE(source.encode(published.settings, published.areas), source.encoded());
     else
         QVERIFY(!published.settings && published.areas.isEmpty());
-    // Unbinding ends the read before it returns.
-    QCOMPARE(endedWithUnbinding, twist == Twist::Unbind);
-    if (!succeeded && twist != Twist::Unbind)
+    // Losing the link ends the read before the call returns.
+    const bool linkLost = twist == Twist::Unbind || twist == Twist::Close;
+    QCOMPARE(endedWithUnbinding, linkLost);
+    if (!succeeded && !linkLost)
         // The give-up comes within the retry window of the faulted request.
         QVERIFY(faultedAt >= 0 && clock.elapsed() - faultedAt < (retries + 1) * 1000 + 1000);
     SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
