@@ -48,6 +48,7 @@ private slots:
     void configurationIdPair();
     void configurationIdRefusesCoarseGrid();
     void payloadEncoders();
+    void foeBodyReadsBack();
     void foeFileSave();
     void foeFileSaveFailureKeepsThePreviousFile();
     void sdCardListFile_data();
@@ -116,6 +117,34 @@ void TestConfigurationFiles::payloadEncoders()
              QByteArray("1234567892189123456789"
                         "2189"));
     QCOMPARE(FoeBody::appendCrc16ToEachPayload({QByteArray()}), QByteArray("0000"));
+}
+
+void TestConfigurationFiles::foeBodyReadsBack()
+{
+    WriteRig rig;
+    SafetyCatProtocol *protocol = rig.protocol;
+    protocol->setSdCardInfo({"SN00001pass0001", "SN00002pass0002"});
+    const QByteArray body = protocol->buildTransferImage(
+        [protocol](const QList<QByteArray> &payloads) {
+            return FoeBody::wrapEachPayload(protocol, payloads);
+        },
+        FoeBody::appendCrc16ToEachPayload, false);
+    QVERIFY(!body.isEmpty());
+
+    const SDCardSettings loaded = protocol->loadSdCardData(body);
+    QVERIFY(loaded.present);
+    QCOMPARE(loaded.devices, (QVector<QPair<QByteArray, QByteArray>>{{"SN00001", "pass0001"},
+                                                                     {"SN00002", "pass0002"}}));
+    SafetyProtocolFormat codec;
+    QCOMPARE(loaded.frames.first(), codec.wrap("FS00"));
+    QCOMPARE(loaded.frames.last(), codec.wrap("FE01"));
+    QCOMPARE(loaded.frames.at(loaded.frames.size() - 2), codec.wrap("FE00"));
+
+    for (const int at : {0, int(body.size() / 2), int(body.size() - 1)}) {
+        QByteArray damaged = body;
+        damaged[at] = char(damaged.at(at) ^ 0x01);
+        QVERIFY(!protocol->loadSdCardData(damaged).present);
+    }
 }
 
 void TestConfigurationFiles::foeFileSave()
