@@ -199,6 +199,14 @@ void SensorWriteMachine::stopSubMachines()
         if (single)
             single->abort();
     }
+    // A write or read of theirs still waiting to be sent goes too; the one
+    // on the wire gets its reply before the discard leaves.
+    if (m_protocol)
+        m_protocol->dropQueuedCommands([](const QByteArray &payload) {
+            static const QList<QByteArray> ItemCommands{"SW", "SR", "PW", "PR", "WW",
+                                                        "WR", "MW", "MR", "RW", "RR"};
+            return ItemCommands.contains(payload.left(2));
+        });
 }
 
 void SensorWriteMachine::discardWriteProcess()

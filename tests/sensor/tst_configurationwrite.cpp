@@ -511,6 +511,9 @@ void TestConfigurationWrite::writeFaults_data()
         << QString() << 0 << "protectionFailed" << 1 << 32;
     QTest::newRow("flash-write end unanswered")
         << QString() << "FE00:noreply*always" << 0 << "endFailed" << 0 << 32;
+    // FS00, 64 parameter requests, then the first reference write.
+    QTest::newRow("link drops in the area write")
+        << QString() << QString() << 66 << "referenceFailed" << 0 << 32;
 }
 
 void TestConfigurationWrite::writeFaults()
