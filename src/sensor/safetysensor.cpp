@@ -1,12 +1,18 @@
 #include "safetysensor.h"
 
+#include "areascommandmachine.h"
 #include "areatablemodel.h"
+#include "configurationcrc.h"
+#include "foebody.h"
 #include "measurementmetatypes.h"
 #include "safetycatcommnadgenerator.h"
 #include "safetycatprotocol.h"
 #include "safetycatprotocolcommand.h"
+#include "scanfan.h"
+#include "sdcardlistfile.h"
 #include "sensorerrorcatalogue.h"
 #include "sensorreadmachine.h"
+#include "sensorwritemachine.h"
 #include "vconnection.h"
 
 #include <QtGlobal>
@@ -28,6 +34,7 @@ SafetySensor::SafetySensor(VConnection *connection, QObject *parent)
         protocol->createCommandGenerator();
         connectProtocol(protocol);
         addReadMachine(protocol);
+        addWriteMachine(protocol);
     }
 }
 
@@ -35,6 +42,8 @@ SafetySensor::~SafetySensor()
 {
     // The machines must not report into a half-destroyed sensor.
     for (SensorReadMachine *machine : qAsConst(m_readMachines))
+        machine->disconnect(this);
+    for (SensorWriteMachine *machine : qAsConst(m_writeMachines))
         machine->disconnect(this);
 }
 
@@ -80,6 +89,35 @@ void SafetySensor::addReadMachine(SafetyCatProtocol *protocol)
     connect(machine, &QStateMachine::stopped, this, &SafetySensor::onReadMachineStopped);
     connect(machine, &SensorReadMachine::zoneReadUpdate, this, &SafetySensor::zoneReadReady);
     m_readMachines.append(machine);
+}
+
+void SafetySensor::addWriteMachine(SafetyCatProtocol *protocol)
+{
+    auto *machine = new SensorWriteMachine(this);
+    machine->buildGraph(protocol);
+    using W = SensorWriteMachine;
+    connect(machine, &W::flashWriteStarted, this, &SafetySensor::writingStarted);
+    connect(machine, &W::flashWriteFinished, this, &SafetySensor::writingEnded);
+    connect(machine, &W::parameterWriteSucceeded, this, &SafetySensor::parameterWriteSucceeded);
+    connect(machine, &W::referenceAreaWriteSucceeded, this,
+            &SafetySensor::referenceAreaWriteSucceeded);
+    connect(machine, &W::protectAreaWriteSucceeded, this, &SafetySensor::protectAreaWriteSucceeded);
+    connect(machine, &W::warningAreaWriteSucceeded, this, &SafetySensor::warningAreaWriteSucceeded);
+    connect(machine, &W::mutingAreaWriteSucceeded, this, &SafetySensor::mutingAreaWriteSucceeded);
+    connect(machine, &W::flashWriteStartFailed, this, &SafetySensor::writingStartFailed);
+    connect(machine, &W::flashWriteEndFailed, this, &SafetySensor::writingEndFailed);
+    connect(machine, &W::parameterWriteFailed, this, &SafetySensor::parameterWriteFailed);
+    connect(machine, &W::referenceAreaWriteFailed, this, &SafetySensor::referenceAreaWriteFailed);
+    connect(machine, &W::protectAreaWriteFailed, this, &SafetySensor::protectAreaWriteFailed);
+    connect(machine, &W::warningAreaWriteFailed, this, &SafetySensor::warningAreaWriteFailed);
+    connect(machine, &W::mutingAreaWriteFailed, this, &SafetySensor::mutingAreaWriteFailed);
+    connect(machine, &W::parameterCountUpdated, this, &SafetySensor::parameterCountUpdated);
+    connect(machine, &W::protectionAreaCountUpdated, this,
+            &SafetySensor::protectionAreaCountUpdated);
+    connect(machine, &W::warningAreaCountUpdated, this, &SafetySensor::warningAreaCountUpdated);
+    connect(machine, &W::mutingAreaCountUpdated, this, &SafetySensor::mutingAreaCountUpdated);
+    connect(machine, &W::referenceAreaCountUpdated, this, &SafetySensor::referenceAreaCountUpdated);
+    m_writeMachines.append(machine);
 }
 
 QString SafetySensor::errorString() const
@@ -134,6 +172,9 @@ void SafetySensor::unbind(bool closeLink)
         protocol->cancelVersionRead();
         protocol->unsetConnection();
     }
+    // Unbound first, so that the write sees that nothing can answer its
+    // discard and ends at once.
+    cancelWriting();
     if (m_connection)
         m_connection->disconnect(this);
     m_connection = nullptr;
@@ -142,6 +183,15 @@ void SafetySensor::unbind(bool closeLink)
 void SafetySensor::onConnectionLost()
 {
     clearRunningRead();
+    cancelWriting();
+}
+
+void SafetySensor::cancelWriting()
+{
+    for (SensorWriteMachine *machine : qAsConst(m_writeMachines)) {
+        if (machine->isRunning())
+            emit machine->errorStateCleared();
+    }
 }
 
 void SafetySensor::clearRunningRead()
@@ -220,10 +270,35 @@ LnxInformation *SafetySensor::information()
 
 bool SafetySensor::writeSettings(const AreaList &areas, SafetyData::SafetySensorSettings *settings)
 {
-    // The write procedure is not part of this sensor object yet: nothing is
-    // started, and the caller is told so.
-    Q_UNUSED(areas)
-    Q_UNUSED(settings)
+    SensorWriteMachine *machine = writeMachine();
+    if (!isConnected() || !machine || !settings)
+        return false;
+    if (isMeasuring()) {
+        qCritical("writeSettings: measurement is running");
+        return false;
+    }
+    // A running write keeps the configuration it was given.
+    if (machine->isRunning()) {
+        qCritical("m_writeMachine is running");
+        return false;
+    }
+    if (!checkAreaGrids(areas))
+        return false;
+    machine->setSettings(settings);
+    machine->setAreas(areas);
+    machine->start();
+    return true;
+}
+
+bool SafetySensor::checkAreaGrids(const AreaList &areas)
+{
+    const int area = AreasCommandMachine::coarseGridArea(areas);
+    if (area < 0)
+        return true;
+    emit error(QStringLiteral("Grid error:"),
+               QStringLiteral("Area %1 does not have the full grid of %2 points.")
+                   .arg(area)
+                   .arg(AreasCommandMachine::ZonePointCount));
     return false;
 }
 
@@ -247,6 +322,11 @@ bool SafetySensor::confirmFlashWrite()
 
 bool SafetySensor::discardFlashWrite()
 {
+    SensorWriteMachine *machine = writeMachine();
+    if (machine && machine->isRunning()) {
+        emit machine->errorStateCleared();
+        return true;
+    }
     SafetyCatProtocol *protocol = currentProtocol();
     return protocol && protocol->requestFlashWriteEnd(SafetyProtocolCommand::ConfirmStatus(2));
 }
@@ -382,6 +462,7 @@ void SafetySensor::stopMachines()
 {
     m_restartRead = false;
     clearRunningRead();
+    cancelWriting();
 }
 
 void SafetySensor::finishReadMachine()
@@ -418,6 +499,64 @@ SensorReadMachine *SafetySensor::readMachine() const
             found = machine;
     }
     return found;
+}
+
+SensorWriteMachine *SafetySensor::writeMachine() const
+{
+    SensorWriteMachine *found = nullptr;
+    for (SensorWriteMachine *machine : m_writeMachines) {
+        if (machine->protocol() && machine->protocol()->versionType() == m_versionType)
+            found = machine;
+    }
+    return found;
+}
+
+QPair<QString, QString> SafetySensor::configurationCrc(SafetyData::SafetySensorSettings *settings,
+                                                       const AreaList &areas)
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    if (!protocol || !checkAreaGrids(areas))
+        return {};
+    return ConfigurationCrc::compute(protocol, settings, areas);
+}
+
+QByteArray SafetySensor::buildFoeBody(bool flag)
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    if (!protocol || !checkAreaGrids(protocol->collectAreas(1)))
+        return QByteArray();
+    return protocol->buildTransferImage(
+        [protocol](const QList<QByteArray> &payloads) {
+            return FoeBody::wrapEachPayload(protocol, payloads);
+        },
+        FoeBody::appendCrc16ToEachPayload, flag);
+}
+
+bool SafetySensor::saveFoeFile(const QString &fileName, bool flag)
+{
+    const QByteArray body = buildFoeBody(flag);
+    return !body.isEmpty() && FoeBody::save(fileName, body);
+}
+
+SDCardSettings SafetySensor::parseSdCardInfo(const QByteArray &bytes)
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol ? protocol->loadSdCardData(bytes) : SDCardSettings();
+}
+
+bool SafetySensor::loadSdCardInfo(const QString &fileName)
+{
+    const std::optional<SDCardSettings> settings = SdCardListFile::load(
+        fileName, [this](const QByteArray &bytes) { return parseSdCardInfo(bytes); });
+    if (!settings)
+        return false;
+    emit sdCardInfoReady(*settings);
+    return true;
+}
+
+QPainterPath SafetySensor::detectionRangePath() const
+{
+    return ScanFan::path(m_info.areaMaxRange(), m_info.minRange(), m_info.fieldOfView());
 }
 
 AreaTableModel *SafetySensor::areaModel() const

@@ -9,18 +9,22 @@
 #include "safetyoperatingstatus.h"
 #include "safetyprotocolcommand.h"
 #include "scangeometry.h"
+#include "sdcardsettings.h"
 #include "vsensor.h"
 #include "zonedataargs.h"
 
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPainterPath>
+#include <QPair>
 #include <QPointer>
 #include <QVector>
 
 class AreaTableModel;
 class SafetyCatProtocol;
 class SensorReadMachine;
+class SensorWriteMachine;
 
 using VersionType = int;
 
@@ -58,10 +62,16 @@ public:
     bool isNormalMode(int index) const override;
     std::array<qreal, 4> zeroQuad() const override;
     LnxInformation *information() override;
+    // Starts the verified write of a configuration. Refused (false) without
+    // a link, while measuring (the measurement requests would keep the
+    // queues from ever emptying), while a write runs, and for areas that
+    // cannot be sent whole (an error names the area).
     bool writeSettings(const AreaList &areas, SafetyData::SafetySensorSettings *settings) override;
     bool startFlashWrite() override;
     bool finishFlashWrite() override;
     bool confirmFlashWrite() override;
+    // While a write runs, asks it to discard (it sends the one "FE02");
+    // otherwise sends "FE02" itself.
     bool discardFlashWrite() override;
     bool requestNormalMode() override;
     bool requestSettingMode(const QString &password) override;
@@ -82,6 +92,24 @@ public:
 
     SafetyCatProtocol *currentProtocol() const;
     SensorReadMachine *readMachine() const;
+    SensorWriteMachine *writeMachine() const;
+    // Aborts a running write; it discards the flash write and ends.
+    void cancelWriting();
+
+    // The configuration id pair of a configuration; two empty texts without
+    // a protocol or when an area cannot be sent whole.
+    QPair<QString, QString> configurationCrc(SafetyData::SafetySensorSettings *settings,
+                                             const AreaList &areas);
+    // The FoE transfer body of the protocol's settings, SD-card list and
+    // areas; empty when an area cannot be sent whole.
+    QByteArray buildFoeBody(bool flag);
+    // True when the file holds the body; a failed save keeps the old file.
+    bool saveFoeFile(const QString &fileName, bool flag);
+    SDCardSettings parseSdCardInfo(const QByteArray &bytes);
+    // Emits sdCardInfoReady and returns true for a readable, valid file.
+    bool loadSdCardInfo(const QString &fileName);
+    // The detection fan from the sensor information.
+    QPainterPath detectionRangePath() const;
     AreaTableModel *areaModel() const;
     int areaCount() const;
     QSharedPointer<AreaObject> areaAt(int row) const;
@@ -90,7 +118,8 @@ public:
     void updateScanGeometry();
     bool writeSensingSetting(SafetyData::SafetySensorSettings *settings);
     void setRegionParametersModel(const QJsonObject &model);
-    // Ends a running read (through its Cleared path, without a restart).
+    // Ends a running read (through its Cleared path, without a restart) and
+    // aborts a running write.
     void stopMachines();
 
     // A new table of error code (error number + 64) to user text.
@@ -111,6 +140,18 @@ signals:
     void versionTypeFailed();
     void writingStarted();
     void writingEnded(SafetyProtocolCommand::ConfirmStatus status);
+    void parameterWriteSucceeded();
+    void referenceAreaWriteSucceeded();
+    void protectAreaWriteSucceeded();
+    void warningAreaWriteSucceeded();
+    void mutingAreaWriteSucceeded();
+    void parameterCountUpdated(int current);
+    void referenceAreaCountUpdated(int current);
+    void protectionAreaCountUpdated(int current);
+    void warningAreaCountUpdated(int current);
+    void mutingAreaCountUpdated(int current);
+    void writingStartFailed();
+    void writingEndFailed();
     void sensingWriteDone();
     void crcCalculationDone();
     void readingStarted();
@@ -130,9 +171,14 @@ signals:
     void retryCountError();
     void behavingStrangeError();
     void parameterWriteFailed();
+    void referenceAreaWriteFailed();
+    void protectAreaWriteFailed();
+    void warningAreaWriteFailed();
+    void mutingAreaWriteFailed();
     void areaWriteFailed();
     void sensorSettingsReady(SafetyData::SafetySensorSettings *settings);
     void allAreasReady(QVector<QSharedPointer<AreaObject>> areas);
+    void sdCardInfoReady(SDCardSettings settings);
 
 public slots:
     void setVersionType(VersionType type);
@@ -161,6 +207,10 @@ private slots:
 private:
     void connectProtocol(SafetyCatProtocol *protocol);
     void addReadMachine(SafetyCatProtocol *protocol);
+    void addWriteMachine(SafetyCatProtocol *protocol);
+    // Emits the grid error of the first area that cannot be sent whole;
+    // false when there is one.
+    bool checkAreaGrids(const AreaList &areas);
     // Gets the protocol's own area model ready for the zone replies: region
     // slots per area from the sensor information and the reference row.
     void prepareAreaModel(SafetyCatProtocol *protocol);
@@ -170,6 +220,7 @@ private:
 
     QVector<SafetyCatProtocol *> m_protocols;
     QVector<SensorReadMachine *> m_readMachines;
+    QVector<SensorWriteMachine *> m_writeMachines;
     QPointer<VConnection> m_connection;
     bool m_settingMode = false;
     bool m_normalMode = false;

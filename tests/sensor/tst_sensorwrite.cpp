@@ -1,0 +1,234 @@
+#include "areascommandmachine.h"
+#include "regionobject.h"
+#include "safetycatprotocol.h"
+#include "sensorwritemachine.h"
+#include "support_sensorrig.h"
+#include "support_sourceconfiguration.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtMath>
+
+namespace {
+
+const QStringList WriteOutcome{"writingStarted",
+                               "parameterWriteSucceeded",
+                               "referenceAreaWriteSucceeded",
+                               "protectAreaWriteSucceeded",
+                               "warningAreaWriteSucceeded",
+                               "mutingAreaWriteSucceeded",
+                               "writingEnded",
+                               "writingStartFailed",
+                               "writingEndFailed",
+                               "parameterWriteFailed",
+                               "referenceAreaWriteFailed",
+                               "protectAreaWriteFailed",
+                               "warningAreaWriteFailed",
+                               "mutingAreaWriteFailed"};
+
+// A sensor bound to an emulated scanner in setting mode, holding nothing.
+bool connectForWriting(SensorRig &rig)
+{
+    rig.sensor.information()->setValue(QStringLiteral("max_regions"),
+                                       QString::number(SourceConfiguration::RegionSlots));
+    rig.emulator.state().settingMode = true;
+    return rig.connect();
+}
+
+bool writeToTheEnd(SensorRig &rig, const SourceConfiguration &source, int timeoutMs = 20000)
+{
+    SensorWriteMachine *machine = rig.sensor.writeMachine();
+    QSignalSpy finished(machine, &QStateMachine::finished);
+    if (!rig.sensor.writeSettings(source.areas(), source.settings()))
+        return false;
+    return SensorRig::waitFor([&] { return finished.count() == 1; }, timeoutMs);
+}
+
+QPointF polar(double degrees, double radius)
+{
+    return QPointF(radius * qCos(qDegreesToRadians(degrees)),
+                   -radius * qSin(qDegreesToRadians(degrees)));
+}
+
+} // namespace
+
+// The write of a configuration through the sensor object: what it relays,
+// when it refuses, how a discard, an abort and a lost link end it, and the
+// file helpers around a configuration.
+class SensorWriteTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenConfigurationReadsBack();
+    void refusals();
+    void discardOutsideAWriteSendsItself();
+    void discardDuringAWriteSendsOnce();
+    void unbindingEndsTheWrite();
+    void foeFileRoundTrip();
+    void detectionFanFollowsTheInformation();
+};
+
+void SensorWriteTest::writtenConfigurationReadsBack()
+{
+    SensorRig rig;
+    SourceConfiguration source;
+    QVERIFY(connectForWriting(rig));
+    QSignalSpy counts(&rig.sensor, &SafetySensor::parameterCountUpdated);
+    QVERIFY(writeToTheEnd(rig, source));
+
+    QVERIFY2(rig.signalsAmong(WriteOutcome)
+                 == QStringList({"writingStarted", "parameterWriteSucceeded",
+                                 "referenceAreaWriteSucceeded", "protectAreaWriteSucceeded",
+                                 "warningAreaWriteSucceeded", "mutingAreaWriteSucceeded",
+                                 "writingEnded", "writingEnded"}),
+             qPrintable(rig.signalNames.join(' ') + rig.messages.join('|')));
+    QCOMPARE(counts.count(), 32);
+    QCOMPARE(rig.requests("FE"), QList<QByteArray>({"FE00", "FE01"}));
+    QVERIFY(rig.emulator.protocolFaults().isEmpty());
+
+    // A read of the scanner gives back what was written.
+    SafetyData::SafetySensorSettings *readSettings = nullptr;
+    QVector<QSharedPointer<AreaObject>> readAreas;
+    connect(&rig.sensor, &SafetySensor::sensorSettingsReady, this,
+            [&](SafetyData::SafetySensorSettings *settings) { readSettings = settings; });
+    connect(&rig.sensor, &SafetySensor::allAreasReady, this,
+            [&](const QVector<QSharedPointer<AreaObject>> &areas) { readAreas = areas; });
+    rig.sensor.readSettings();
+    QVERIFY(SensorRig::waitFor([&] { return rig.signalCount("readingEnded") == 1; }, 20000));
+    QVERIFY(readSettings);
+    QCOMPARE(source.encode(readSettings, readAreas), source.encoded());
+}
+
+void SensorWriteTest::refusals()
+{
+    SensorRig rig;
+    SourceConfiguration source;
+    QVERIFY(!rig.sensor.writeSettings(source.areas(), source.settings()));
+    QVERIFY(connectForWriting(rig));
+
+    rig.sensor.startMeasurement();
+    QTest::ignoreMessage(QtCriticalMsg, "writeSettings: measurement is running");
+    QVERIFY(!rig.sensor.writeSettings(source.areas(), source.settings()));
+    rig.sensor.pauseMeasurement();
+    QVERIFY(SensorRig::waitFor([&] { return rig.signalCount("measurementStopped") == 1; }));
+
+    QVector<QSharedPointer<AreaObject>> coarse = source.areas();
+    RegionObject *region = coarse.at(1)->regionObject(RegionType::ProtectionRegion, 0);
+    QVERIFY(region);
+    region->setEnabled(true);
+    region->setResolution(0.5);
+    rig.emulator.clearRequestLog();
+    QVERIFY(!rig.sensor.writeSettings(coarse, source.settings()));
+    QCOMPARE(rig.messages.filter(QRegularExpression("^Grid error:: Area 1 ")).size(), 1);
+    QCOMPARE(rig.sensor.configurationCrc(source.settings(), coarse), (QPair<QString, QString>()));
+    QVERIFY(rig.emulator.requestLog().isEmpty());
+
+    SourceConfiguration whole;
+    QVERIFY(rig.sensor.writeSettings(whole.areas(), whole.settings()));
+    QTest::ignoreMessage(QtCriticalMsg, "m_writeMachine is running");
+    QVERIFY(SensorRig::waitFor([&] { return rig.sensor.writeMachine()->isRunning(); }));
+    QVERIFY(!rig.sensor.writeSettings(whole.areas(), whole.settings()));
+    QVERIFY(SensorRig::waitFor([&] { return !rig.sensor.writeMachine()->isRunning(); }, 20000));
+    QVERIFY(rig.sensor.writeMachine()->success());
+}
+
+void SensorWriteTest::discardOutsideAWriteSendsItself()
+{
+    SensorRig rig;
+    QVERIFY(connectForWriting(rig));
+    QVERIFY(rig.sensor.discardFlashWrite());
+    QVERIFY(SensorRig::waitFor([&] { return rig.signalCount("writingEnded") == 1; }));
+    QCOMPARE(rig.requests("FE"), QList<QByteArray>{"FE02"});
+}
+
+void SensorWriteTest::discardDuringAWriteSendsOnce()
+{
+    SensorRig rig;
+    SourceConfiguration source;
+    QVERIFY(connectForWriting(rig));
+    connect(&rig.sensor, &SafetySensor::parameterCountUpdated, this, [&](int count) {
+        if (count == 10)
+            rig.sensor.discardFlashWrite();
+    });
+    QVERIFY(writeToTheEnd(rig, source));
+    SensorRig::settle(200);
+
+    QVERIFY(!rig.sensor.writeMachine()->success());
+    QCOMPARE(rig.requests("FE"), QList<QByteArray>{"FE02"});
+    QCOMPARE(rig.signalCount("parameterWriteFailed"), 1);
+    QCOMPARE(rig.signalCount("parameterWriteSucceeded"), 0);
+    // Nothing of the parameter write after the discard.
+    QCOMPARE(rig.emulator.requestLog().last(), QByteArray("FE02"));
+}
+
+void SensorWriteTest::unbindingEndsTheWrite()
+{
+    SensorRig rig;
+    SourceConfiguration source;
+    QVERIFY(connectForWriting(rig));
+    SensorWriteMachine *machine = rig.sensor.writeMachine();
+    QSignalSpy finished(machine, &QStateMachine::finished);
+    connect(&rig.sensor, &SafetySensor::parameterCountUpdated, this, [&](int count) {
+        if (count == 3)
+            rig.sensor.unsetConnection();
+    });
+    QVERIFY(rig.sensor.writeSettings(source.areas(), source.settings()));
+    // It ends without waiting for any reply time-out.
+    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }, 500));
+    QVERIFY(!machine->success());
+    QCOMPARE(rig.signalCount("parameterWriteFailed"), 1);
+    QCOMPARE(rig.signalsAmong({"writingEnded", "parameterWriteSucceeded"}), QStringList());
+}
+
+void SensorWriteTest::foeFileRoundTrip()
+{
+    SensorRig rig;
+    SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
+    rig.sensor.setSdCardInfo({"SN00001pass0001"});
+    QTemporaryDir dir;
+    QVERIFY(!rig.sensor.saveFoeFile(dir.filePath(QStringLiteral("missing/foe_config.foe")), false));
+    const QString fileName = dir.filePath(QStringLiteral("foe_config.foe"));
+    QVERIFY(rig.sensor.saveFoeFile(fileName, false));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray body = file.readAll();
+    file.close();
+    QCOMPARE(rig.sensor.parseSdCardInfo(body).devices,
+             (QVector<QPair<QByteArray, QByteArray>>{{"SN00001", "pass0001"}}));
+    QVERIFY(protocol);
+
+    QSignalSpy ready(&rig.sensor, &SafetySensor::sdCardInfoReady);
+    QVERIFY(rig.sensor.loadSdCardInfo(fileName));
+    QCOMPARE(ready.count(), 1);
+    QByteArray damaged = body;
+    damaged[damaged.size() / 2] = char(damaged.at(damaged.size() / 2) ^ 0x04);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(damaged), damaged.size());
+    file.close();
+    QVERIFY(!rig.sensor.loadSdCardInfo(fileName));
+    QCOMPARE(ready.count(), 1);
+}
+
+void SensorWriteTest::detectionFanFollowsTheInformation()
+{
+    SensorRig rig;
+    LnxInformation *info = rig.sensor.information();
+    info->setValue(QStringLiteral("field_of_view"), QStringLiteral("270"));
+    info->setValue(QStringLiteral("area_max_range"), QStringLiteral("1000"));
+    info->setValue(QStringLiteral("min_range"), QStringLiteral("100"));
+    const double outer = info->areaMaxRange();
+    const double inner = info->minRange();
+    QVERIFY(outer > inner && inner > 0);
+    const QPainterPath fan = rig.sensor.detectionRangePath();
+    const double middle = (outer + inner) / 2;
+    QVERIFY(fan.contains(polar(135, middle)));
+    QVERIFY(fan.contains(polar(-135, middle)));
+    QVERIFY(!fan.contains(polar(136, middle)));
+    QVERIFY(!fan.contains(polar(0, inner / 2)));
+}
+
+QTEST_MAIN(SensorWriteTest)
+#include "tst_sensorwrite.moc"
