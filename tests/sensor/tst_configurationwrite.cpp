@@ -123,6 +123,7 @@ private slots:
     void areaWalkEdges_data();
     void areaWalkEdges();
     void areaWithCoarseGridIsRefused();
+    void zoneTotalsCountTheWrittenAreasOnly();
     void wholeWrite();
     void writeFaults_data();
     void writeFaults();
@@ -435,6 +436,30 @@ void TestConfigurationWrite::areaWithCoarseGridIsRefused()
     QCOMPARE(rig.requestHeads(),
              QStringList({"RW00", "RR00", "RW01", "RR01", "RW02", "RR02", "PW0000", "PR0000"}));
     QCOMPARE(rig.errors.filter(QRegularExpression("^Grid error: Area 2 ")).size(), 1);
+}
+
+void TestConfigurationWrite::zoneTotalsCountTheWrittenAreasOnly()
+{
+    WriteRig rig;
+    QVERIFY(rig.connect());
+    Areas areas = rig.makeAreas({{2, 1}, {3, 2}, {1, 0}});
+    areas.at(2)->setEnabled(false);
+    AreasCommandMachine machine;
+    machine.buildGraph(rig.protocol);
+    machine.setAreas(areas);
+    QCOMPARE(machine.generator()->totalProtectionCount(), 3);
+    QCOMPARE(machine.generator()->totalWarningCount(), 1);
+
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    machine.start();
+    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }));
+    QCOMPARE(rig.requestHeads().filter(QRegularExpression("^(PW|WW)")),
+             QStringList({"PW0000", "PW0010", "PW0020", "WW0000"}));
+    // Every zone write carries the totals: three protection, one warning.
+    for (const QByteArray &request : rig.emulator.requestLog()) {
+        if (request.startsWith("PW") || request.startsWith("WW"))
+            QCOMPARE(request.mid(6, 4), QByteArray("0301"));
+    }
 }
 
 void TestConfigurationWrite::wholeWrite()
