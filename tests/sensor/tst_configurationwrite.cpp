@@ -127,6 +127,8 @@ private slots:
     void wholeWrite();
     void writeFaults_data();
     void writeFaults();
+    void endReplyOfAnotherStatusFails_data();
+    void endReplyOfAnotherStatusFails();
     void cancelStopsTheParameterWrite();
     void cancelInConfirmWaitsForTheReply();
 };
@@ -580,6 +582,45 @@ void TestConfigurationWrite::writeFaults()
     QCOMPARE(parameters.isEmpty() ? -1 : parameters.last().section(':', 1).toInt(), lastParameter);
     QCOMPARE(names.contains("parameterOk"), lastParameter == 32 && failure != "parameterFailed");
     QCOMPARE(drop.hasDropped(), dropAt > 0);
+}
+
+void TestConfigurationWrite::endReplyOfAnotherStatusFails_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("ends");
+
+    // The stray reply comes ahead of the real one.
+    QTest::newRow("confirm status in Complete")
+        << QByteArray("FE00") << int(SafetyProtocolCommand::ConfirmWriting) << QStringList{"FE00"};
+    QTest::newRow("discard status in Complete")
+        << QByteArray("FE00") << int(SafetyProtocolCommand::DiscardWriting) << QStringList{"FE00"};
+    QTest::newRow("end status in Confirm")
+        << QByteArray("FE01") << int(SafetyProtocolCommand::EndWriting)
+        << QStringList{"FE00", "FE01"};
+}
+
+void TestConfigurationWrite::endReplyOfAnotherStatusFails()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    QFETCH(QStringList, ends);
+
+    WriteRig rig;
+    QVERIFY(rig.connect());
+    WriteSetup setup(rig);
+    connect(&rig.emulator, &ScannerEmulator::requestReceived, setup.machine,
+            [&](const QByteArray &received) {
+                if (received == request)
+                    emit rig.protocol->flashWriteEnded(Status(status));
+            });
+    QVERIFY(setup.run(rig.makeAreas({{1, 0}})));
+    QTest::qWait(100);
+
+    QVERIFY(!setup.machine->success());
+    QCOMPARE(rig.requestHeads().filter(QRegularExpression("^FE")), ends);
+    const QStringList names = withoutCounts(*setup.log);
+    QCOMPARE(names.filter(QRegularExpression("Failed$")), QStringList{"endFailed"});
 }
 
 void TestConfigurationWrite::cancelStopsTheParameterWrite()

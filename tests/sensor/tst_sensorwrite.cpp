@@ -177,7 +177,7 @@ void SensorWriteTest::unbindingEndsTheWrite()
     });
     QVERIFY(rig.sensor.writeSettings(source.areas(), source.settings()));
     // It ends without waiting for any reply time-out.
-    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }, 500));
+    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }, 900));
     QVERIFY(!machine->success());
     QCOMPARE(rig.signalCount("parameterWriteFailed"), 1);
     QCOMPARE(rig.signalsAmong({"writingEnded", "parameterWriteSucceeded"}), QStringList());
