@@ -48,6 +48,13 @@ QList<int> integerPieces(const QString &value)
     return numbers;
 }
 
+// A damaged file may carry any number; one that names no use type reads as
+// "not used" (and never becomes an enumeration value outside its range).
+UseType useTypeOf(int number)
+{
+    return number >= NotUsed && number <= EncoderInput ? static_cast<UseType>(number) : NotUsed;
+}
+
 // The second part of a line split at "=", or nothing.
 bool lineValue(const QString &line, QString *value)
 {
@@ -156,7 +163,7 @@ EncoderPatternSetting EncoderSections::readPattern(const QString &line)
             continue;
         const int number = SectionReader::parseInt(value);
         if (key == keyName(QStringLiteral("useType")))
-            pattern.setType(static_cast<UseType>(number));
+            pattern.setType(useTypeOf(number));
         else if (key == keyName(QStringLiteral("staticArea")))
             pattern.setStaticArea(number);
         else if (key == keyName(QStringLiteral("monitorCheck")))

@@ -224,28 +224,34 @@ void TestSettingsFile::patternLines_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QVector<EncoderSpeedArgs>>("bands");
     QTest::addColumn<bool>("checkSpeed");
+    QTest::addColumn<int>("useType");
 
     const QVector<EncoderSpeedArgs> defaultBand{SettingsFixtures::band(-2000, 2000, 0)};
-    QTest::newRow("only PatternId: defaults") << "PatternId=3" << defaultBand << true;
+    QTest::newRow("only PatternId: defaults") << "PatternId=3" << defaultBand << true << 0;
     QTest::newRow("three bands")
             << "PatternId=0:EncoderSpeedLow=1|2|3:EncoderSpeedHigh=4|5|6:EncoderSelectArea=7|8|9"
             << QVector<EncoderSpeedArgs>{SettingsFixtures::band(1, 4, 7),
                                          SettingsFixtures::band(2, 5, 8),
                                          SettingsFixtures::band(3, 6, 9)}
-            << true;
+            << true << 0;
     QTest::newRow("no areas: default band")
-            << "PatternId=0:EncoderSpeedLow=1|2|3:EncoderSpeedHigh=4|5|6" << defaultBand << true;
+            << "PatternId=0:EncoderSpeedLow=1|2|3:EncoderSpeedHigh=4|5|6" << defaultBand << true
+            << 0;
     QTest::newRow("pieces that are not numbers are dropped")
             << "PatternId=0:EncoderSpeedLow=1||x|3:EncoderSpeedHigh=4|6:EncoderSelectArea=7|9"
             << QVector<EncoderSpeedArgs>{SettingsFixtures::band(1, 4, 7),
                                          SettingsFixtures::band(3, 6, 9)}
-            << true;
+            << true << 0;
     QTest::newRow("short lists: bands up to the shortest")
             << "PatternId=0:EncoderSpeedLow=1|2|3:EncoderSpeedHigh=4:EncoderSelectArea=7|8"
-            << QVector<EncoderSpeedArgs>{SettingsFixtures::band(1, 4, 7)} << true;
-    QTest::newRow("speed check off") << "PatternId=0:SpeedMonitorCheck=0" << defaultBand << false;
+            << QVector<EncoderSpeedArgs>{SettingsFixtures::band(1, 4, 7)} << true << 0;
+    QTest::newRow("speed check off")
+            << "PatternId=0:SpeedMonitorCheck=0" << defaultBand << false << 0;
     QTest::newRow("item without value skipped")
-            << "PatternId=0:SpeedMonitorCheck=:UseType" << defaultBand << true;
+            << "PatternId=0:SpeedMonitorCheck=:UseType" << defaultBand << true << 0;
+    QTest::newRow("encoder use type") << "PatternId=0:UseType=2" << defaultBand << true << 2;
+    QTest::newRow("unknown use type reads as not used")
+            << "PatternId=0:UseType=22" << defaultBand << true << 0;
 }
 
 void TestSettingsFile::patternLines()
@@ -253,7 +259,9 @@ void TestSettingsFile::patternLines()
     QFETCH(QString, line);
     QFETCH(QVector<EncoderSpeedArgs>, bands);
     QFETCH(bool, checkSpeed);
+    QFETCH(int, useType);
     const EncoderPatternSetting pattern = EncoderSections::readPattern(line);
+    QCOMPARE(int(pattern.type()), useType);
     QCOMPARE(pattern.speeds(), bands);
     QCOMPARE(pattern.checkSpeed(), checkSpeed);
 }
