@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storeifchanged.h"
+
 // Shared setter logic of the setting records: the member takes the new value
 // and the change signal carries it, but only when the value really differs.
 // Containers compare element by element, texts by content.
@@ -7,9 +9,8 @@ template<typename Object, typename Value, typename SignalArg>
 bool changeSetting(Object *object, Value &member, const Value &value,
                    void (Object::*changed)(SignalArg))
 {
-    if (member == value)
-        return false;
-    member = value;
-    emit(object->*changed)(member);
-    return true;
+    const bool stored = storeIfChanged(member, value);
+    if (stored)
+        emit(object->*changed)(member);
+    return stored;
 }
