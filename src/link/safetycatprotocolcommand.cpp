@@ -64,6 +64,49 @@ SafetyCatProtocolCommand::SafetyCatProtocolCommand(QObject *parent)
     : SafetyProtocolCommand_t05_Ver2_4_X(parent)
 {}
 
+namespace {
+
+using Check = bool (SafetyCatProtocolCommand::*)(const ReceivedEventArgs &);
+
+// The read and write checks of the settings that have one sub-code each.
+struct SettingChecks
+{
+    int code;
+    Check read;
+    Check write;
+};
+
+const SettingChecks *settingChecks(int code)
+{
+    static const SettingChecks table[] = {
+        {SensingCode, &SafetyCatProtocolCommand::checkSensingRead,
+         &SafetyCatProtocolCommand::checkSensingWrite},
+        {AreaCountCode, &SafetyCatProtocolCommand::checkAreaCountRead,
+         &SafetyCatProtocolCommand::checkAreaCountWrite},
+        {UdpCode, &SafetyCatProtocolCommand::checkUdpRead,
+         &SafetyCatProtocolCommand::checkUdpWrite},
+        {SlaveAddressCode, &SafetyCatProtocolCommand::checkSlaveAddressRead,
+         &SafetyCatProtocolCommand::checkSlaveAddressWrite},
+        {InterlockCode, &SafetyCatProtocolCommand::checkInterlockRead,
+         &SafetyCatProtocolCommand::checkInterlockWrite},
+        {MutingCode, &SafetyCatProtocolCommand::checkMutingRead,
+         &SafetyCatProtocolCommand::checkMutingWrite},
+        {ProjectInfoCode, &SafetyCatProtocolCommand::checkProjectInfoRead,
+         &SafetyCatProtocolCommand::checkProjectInfoWrite},
+        {AreaSequenceCode, &SafetyCatProtocolCommand::checkAreaSequenceRead,
+         &SafetyCatProtocolCommand::checkAreaSequenceWrite},
+        {ConfigurationIdCode, &SafetyCatProtocolCommand::checkConfigurationIdRead,
+         &SafetyCatProtocolCommand::checkConfigurationIdWrite},
+    };
+    for (const SettingChecks &checks : table) {
+        if (checks.code == code)
+            return &checks;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 int SafetyCatProtocolCommand::subCodeNumber(const QByteArray &subCode)
 {
     const int number = SafetyProtocolFormat::hexField(subCode);
@@ -79,28 +122,8 @@ bool SafetyCatProtocolCommand::checkSettingRead(const ReceivedEventArgs &reply)
         return false;
 
     const int code = subCodeNumber(reply.data.left(2));
-    switch (code) {
-    case SensingCode:
-        return checkSensingRead(reply);
-    case AreaCountCode:
-        return checkAreaCountRead(reply);
-    case UdpCode:
-        return checkUdpRead(reply);
-    case SlaveAddressCode:
-        return checkSlaveAddressRead(reply);
-    case InterlockCode:
-        return checkInterlockRead(reply);
-    case MutingCode:
-        return checkMutingRead(reply);
-    case ProjectInfoCode:
-        return checkProjectInfoRead(reply);
-    case AreaSequenceCode:
-        return checkAreaSequenceRead(reply);
-    case ConfigurationIdCode:
-        return checkConfigurationIdRead(reply);
-    default:
-        break;
-    }
+    if (const SettingChecks *checks = settingChecks(code))
+        return (this->*checks->read)(reply);
     if (code >= FirstCommentCode && code <= LastCommentCode)
         return checkCommentRead(reply, (code - FirstCommentCode) * commentsPerBlock);
     if (code >= EncoderBasicCode && code <= LastEncoderSpeedCode)
@@ -112,28 +135,8 @@ bool SafetyCatProtocolCommand::checkSettingRead(const ReceivedEventArgs &reply)
 bool SafetyCatProtocolCommand::checkSettingWrite(const ReceivedEventArgs &reply)
 {
     const int code = subCodeNumber(reply.data.left(2));
-    switch (code) {
-    case SensingCode:
-        return checkSensingWrite(reply);
-    case AreaCountCode:
-        return checkAreaCountWrite(reply);
-    case UdpCode:
-        return checkUdpWrite(reply);
-    case SlaveAddressCode:
-        return checkSlaveAddressWrite(reply);
-    case InterlockCode:
-        return checkInterlockWrite(reply);
-    case MutingCode:
-        return checkMutingWrite(reply);
-    case ProjectInfoCode:
-        return checkProjectInfoWrite(reply);
-    case AreaSequenceCode:
-        return checkAreaSequenceWrite(reply);
-    case ConfigurationIdCode:
-        return checkConfigurationIdWrite(reply);
-    default:
-        break;
-    }
+    if (const SettingChecks *checks = settingChecks(code))
+        return (this->*checks->write)(reply);
     if (code >= FirstCommentCode && code <= LastCommentCode)
         return checkCommentWrite(reply);
     if (code >= EncoderBasicCode && code <= LastEncoderSpeedCode)
@@ -300,11 +303,11 @@ bool SafetyCatProtocolCommand::checkAreaWriteEcho(const ReceivedEventArgs &reply
     return true;
 }
 
-bool SafetyCatProtocolCommand::checkZoneAreaWrite(const ReceivedEventArgs &reply,
-                                                  WriteDoneSignal done)
+bool SafetyCatProtocolCommand::checkAreaWrite(const ReceivedEventArgs &reply, int headLength,
+                                              int areaDataStart, WriteDoneSignal done)
 {
     SendData echo;
-    if (!checkAreaWriteEcho(reply, echo, zoneWriteHeadLength, pointLength, zoneAreaDataStart)) {
+    if (!checkAreaWriteEcho(reply, echo, headLength, pointLength, areaDataStart)) {
         emit areaWriteCommanderrorDetected();
         return false;
     }
@@ -314,30 +317,28 @@ bool SafetyCatProtocolCommand::checkZoneAreaWrite(const ReceivedEventArgs &reply
 
 bool SafetyCatProtocolCommand::checkProtectionAreaWrite(const ReceivedEventArgs &reply)
 {
-    return checkZoneAreaWrite(reply, &SafetyProtocolCommand::protAreaWriteCommandDone);
+    return checkAreaWrite(reply, zoneWriteHeadLength, zoneAreaDataStart,
+                          &SafetyProtocolCommand::protAreaWriteCommandDone);
 }
 
 bool SafetyCatProtocolCommand::checkWarningAreaWrite(const ReceivedEventArgs &reply)
 {
-    return checkZoneAreaWrite(reply, &SafetyProtocolCommand::warnAreaWriteCommandDone);
+    return checkAreaWrite(reply, zoneWriteHeadLength, zoneAreaDataStart,
+                          &SafetyProtocolCommand::warnAreaWriteCommandDone);
 }
 
 bool SafetyCatProtocolCommand::checkMutingAreaWrite(const ReceivedEventArgs &reply)
 {
-    return checkZoneAreaWrite(reply, &SafetyProtocolCommand::mutAreaWriteCommandDone);
+    return checkAreaWrite(reply, zoneWriteHeadLength, zoneAreaDataStart,
+                          &SafetyProtocolCommand::mutAreaWriteCommandDone);
 }
 
 bool SafetyCatProtocolCommand::checkReferenceAreaWrite(const ReceivedEventArgs &reply)
 {
     const int headLength
         = reply.data.startsWith("00") ? referenceCentreHeadLength : referenceHeadLength;
-    SendData echo;
-    if (!checkAreaWriteEcho(reply, echo, headLength, pointLength, referenceAreaDataStart)) {
-        emit areaWriteCommanderrorDetected();
-        return false;
-    }
-    emit refAreaWriteCommandDone(echo);
-    return true;
+    return checkAreaWrite(reply, headLength, referenceAreaDataStart,
+                          &SafetyProtocolCommand::refAreaWriteCommandDone);
 }
 
 // Zone reads.

@@ -58,9 +58,10 @@ private:
     // The setting's number from its sub-code, -1 when the sub-code is not
     // two upper-case hexadecimal digits.
     static int subCodeNumber(const QByteArray &subCode);
-    // A protection, warning or muting area write; emits done or
+    // An area write echo of the zone points; emits done with it or
     // areaWriteCommanderrorDetected().
-    bool checkZoneAreaWrite(const ReceivedEventArgs &reply, WriteDoneSignal done);
+    bool checkAreaWrite(const ReceivedEventArgs &reply, int headLength, int areaDataStart,
+                        WriteDoneSignal done);
     bool checkZoneRead(const ReceivedEventArgs &reply, int regionType,
                        void (SafetyProtocolCommand::*done)(ZoneDataArgs));
 };
