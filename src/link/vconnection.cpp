@@ -1,5 +1,7 @@
 #include "vconnection.h"
 
+#include <QIODevice>
+
 VConnection::VConnection(QObject *parent)
     : QObject(parent)
 {
@@ -13,6 +15,16 @@ bool VConnection::reopen()
 bool VConnection::open(const QString &device)
 {
     return open(device, deviceExtra());
+}
+
+void VConnection::attachDevice(QIODevice *device)
+{
+    connect(device, &QIODevice::readyRead, this, [this, device] {
+        const QByteArray bytes = device->readAll();
+        if (!bytes.isEmpty())
+            deliverReceived(bytes);
+    });
+    connect(device, &QIODevice::bytesWritten, this, &VConnection::dataSentCount);
 }
 
 void VConnection::deliverReceived(const QByteArray &bytes)

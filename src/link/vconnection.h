@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+class QIODevice;
+
 enum VConnectionType { SerialConnectionType = 1, EthernetConnectionType = 2 };
 
 // A byte link to the scanner. It knows nothing of frames: it opens and
@@ -49,13 +51,17 @@ signals:
     void error(QString header, QString message);
 
 protected:
-    // Traces and hands on one received chunk.
-    void deliverReceived(const QByteArray &bytes);
+    // Hands every chunk the device receives to dataReceived (traced) and
+    // every count it writes to dataSentCount.
+    void attachDevice(QIODevice *device);
     // Traces bytes about to be written.
     void traceSend(const QByteArray &data);
     void traceClose();
 
 private:
+    // Traces and hands on one received chunk.
+    void deliverReceived(const QByteArray &bytes);
+
     PasswordTraceMasker m_receiveMasker;
     PasswordTraceMasker m_sendMasker;
 };

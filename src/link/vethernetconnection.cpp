@@ -7,9 +7,7 @@ VEthernetConnection::VEthernetConnection(QObject *parent)
     , m_socket(new QTcpSocket(this))
 {
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
-    connect(m_socket, &QTcpSocket::readyRead, this, &VEthernetConnection::onReadyRead,
-            Qt::UniqueConnection);
-    connect(m_socket, &QTcpSocket::bytesWritten, this, &VEthernetConnection::onBytesWritten);
+    attachDevice(m_socket);
     connect(m_socket, &QTcpSocket::connected, this, &VConnection::connected);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &VEthernetConnection::onError);
 }
@@ -65,18 +63,6 @@ void VEthernetConnection::flush()
 QString VEthernetConnection::errorString() const
 {
     return m_socket->errorString();
-}
-
-void VEthernetConnection::onReadyRead()
-{
-    const QByteArray bytes = m_socket->readAll();
-    if (!bytes.isEmpty())
-        deliverReceived(bytes);
-}
-
-void VEthernetConnection::onBytesWritten(qlonglong bytes)
-{
-    emit dataSentCount(bytes);
 }
 
 void VEthernetConnection::onError(QAbstractSocket::SocketError error)

@@ -31,8 +31,6 @@ public:
     QString errorString() const override;
 
 private slots:
-    void onReadyRead();
-    void onBytesWritten(qlonglong bytes);
     void onError(QAbstractSocket::SocketError error);
 
 private:

@@ -6,9 +6,7 @@ VSerialConnection::VSerialConnection(QObject *parent)
     : VConnection(parent)
     , m_port(new QSerialPort(this))
 {
-    connect(m_port, &QSerialPort::readyRead, this, &VSerialConnection::onReadyRead,
-            Qt::UniqueConnection);
-    connect(m_port, &QSerialPort::bytesWritten, this, &VSerialConnection::onBytesWritten);
+    attachDevice(m_port);
 }
 
 VSerialConnection::~VSerialConnection()
@@ -77,16 +75,4 @@ bool VSerialConnection::setBaudRate(int baud)
 {
     m_baudRate = baud;
     return m_port->setBaudRate(baud, QSerialPort::AllDirections);
-}
-
-void VSerialConnection::onReadyRead()
-{
-    const QByteArray bytes = m_port->readAll();
-    if (!bytes.isEmpty())
-        deliverReceived(bytes);
-}
-
-void VSerialConnection::onBytesWritten(qlonglong bytes)
-{
-    emit dataSentCount(bytes);
 }

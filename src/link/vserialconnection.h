@@ -29,10 +29,6 @@ public:
     // Stores the rate and applies it, both directions, to the open port.
     bool setBaudRate(int baud);
 
-private slots:
-    void onReadyRead();
-    void onBytesWritten(qlonglong bytes);
-
 private:
     QSerialPort *m_port;
     // Before the first open the link assumes the scanner's usual rate.
