@@ -226,9 +226,21 @@ QByteArray SafetyCatCommnadGenerator::zoneHeader(int zoneNumber) const
     return QByteArrayLiteral("0") + twoDigitHex(zoneNumber) + QByteArrayLiteral("0");
 }
 
+QByteArray SafetyCatCommnadGenerator::zoneWriteHead(const QByteArray &command, int zoneNumber,
+                                                    bool replyForm) const
+{
+    return command + zoneHeader(zoneNumber) + replySuffix(replyForm) + hex2(totalProtectionCount())
+           + hex2(totalWarningCount());
+}
+
+QByteArray SafetyCatCommnadGenerator::settingHead(const QByteArray &subCode, bool replyForm) const
+{
+    return settingCommand(replyForm) + subCode + replySuffix(replyForm);
+}
+
 QByteArray SafetyCatCommnadGenerator::parameterHead(SensorParamType type, bool replyForm) const
 {
-    return settingCommand(replyForm) + parameterSubCode(type) + replySuffix(replyForm);
+    return settingHead(parameterSubCode(type), replyForm);
 }
 
 QByteArray SafetyCatCommnadGenerator::sensingWriteCommand(SafetySensorSettings *settings,
@@ -358,8 +370,7 @@ QByteArray SafetyCatCommnadGenerator::projectInfoWriteCommand(SafetySensorSettin
 QByteArray SafetyCatCommnadGenerator::commentWriteCommand(QVector<QSharedPointer<AreaObject>> areas,
                                                           int firstArea, bool replyForm) const
 {
-    QByteArray data
-        = settingCommand(replyForm) + commentSubCode(firstArea) + replySuffix(replyForm);
+    QByteArray data = settingHead(commentSubCode(firstArea), replyForm);
     for (int number = firstArea + 1; number <= firstArea + areasPerComment; ++number) {
         if (number > userAreaCount) {
             data += QByteArray(PayloadFields::TextWidth, '0');
@@ -409,8 +420,7 @@ QByteArray SafetyCatCommnadGenerator::encoderWriteCommand(SafetySensorSettings *
     const RecordOrDefault<EncoderInputSetting> encoder(settings ? settings->encoderInputSetting()
                                                                 : nullptr);
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
-    const QByteArray head
-        = settingCommand(replyForm) + encoderSubCode(index) + replySuffix(replyForm);
+    const QByteArray head = settingHead(encoderSubCode(index), replyForm);
 
     if (index == 0) {
         const QList<int> pulses = encoder->encoderPulse();
@@ -474,9 +484,8 @@ QByteArray SafetyCatCommnadGenerator::delayedZoneWriteCommand(const QByteArray &
     if (!object)
         return QByteArray();
     // A region without parameters reports -1 for both delays, sent as "FF".
-    QByteArray payload = command + zoneHeader(zoneNumber) + replySuffix(replyForm)
-                         + hex2(totalProtectionCount()) + hex2(totalWarningCount())
-                         + hex2(object->offDelay()) + hex2(object->onDelay());
+    QByteArray payload = zoneWriteHead(command, zoneNumber, replyForm) + hex2(object->offDelay())
+                         + hex2(object->onDelay());
     if (object->isEnabled() && object->zoneType() == kind)
         payload += pointData(object->points(), object->maxRange(), 0);
     return payload;
@@ -503,8 +512,7 @@ QByteArray SafetyCatCommnadGenerator::mutingZoneWriteCommand(AbstractRegionObjec
     const auto *object = qobject_cast<RegionObject *>(region);
     if (!object)
         return QByteArray();
-    QByteArray payload = mutingCommand(replyForm) + zoneHeader(zoneNumber) + replySuffix(replyForm)
-                         + hex2(totalProtectionCount()) + hex2(totalWarningCount()) + hex4(0);
+    QByteArray payload = zoneWriteHead(mutingCommand(replyForm), zoneNumber, replyForm) + hex4(0);
     if (object->isEnabled() && object->zoneType() == RegionType::MutingRegion
         && object->masterRegion())
         payload += mutingPointData(region);

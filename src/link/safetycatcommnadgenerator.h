@@ -95,6 +95,7 @@ public slots:
 
 protected:
     // "SW"/"SR", the sub-code and, in the reply form, "00".
+    QByteArray settingHead(const QByteArray &subCode, bool replyForm) const;
     QByteArray parameterHead(SensorParamType type, bool replyForm) const;
 
     // The two characters after "SR"/"SW" of a parameter; empty for
@@ -103,6 +104,9 @@ protected:
 
     // "0" + the zone number in 2 hex digits + "0".
     QByteArray zoneHeader(int zoneNumber) const;
+    // The command, zone header, reply suffix and the protection and warning
+    // totals that start every protection, warning and muting zone write.
+    QByteArray zoneWriteHead(const QByteArray &command, int zoneNumber, bool replyForm) const;
 
     // Header, totals and delays of a protection or warning zone, and its
     // points when the region is enabled and of `kind`.
