@@ -41,7 +41,7 @@ int SafetyCommandGenerator::encoderPatternOffset(int index) const
 
 QByteArray SafetyCommandGenerator::flashWriteStartCommand() const
 {
-    return QByteArrayLiteral("FS00");
+    return SafetyProtocolCommand::makeFlashWriteStartCommand();
 }
 
 QByteArray SafetyCommandGenerator::transferAccessCommand() const
