@@ -1,9 +1,11 @@
 #include "passwordtracemasker.h"
 
+#include "safetyprotocolformat.h"
+
 namespace {
 
-constexpr char Stx = 0x02;
-constexpr char Etx = 0x03;
+constexpr char Stx = SafetyProtocolFormat::STX;
+constexpr char Etx = SafetyProtocolFormat::ETX;
 constexpr char MaskCharacter = '*';
 constexpr int PasswordLength = 8;
 // Offsets within a frame: STX, four characters of length, the command.
