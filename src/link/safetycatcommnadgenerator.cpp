@@ -214,7 +214,7 @@ QByteArray SafetyCatCommnadGenerator::parameterSubCode(SensorParamType type) con
     case AreaSequence:
         return areaSequenceSubCode();
     case ConfigurationID:
-        return QByteArrayLiteral("18");
+        return configurationIdSubCode();
     default:
         break;
     }

@@ -9,9 +9,14 @@ SafetyCommandGenerator_t05_Ver2_4_X::SafetyCommandGenerator_t05_Ver2_4_X(QObject
 {
 }
 
+QByteArray SafetyCommandGenerator_t05_Ver2_4_X::configurationIdSubCode() const
+{
+    return QByteArrayLiteral("18");
+}
+
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::configurationIdReadCommand() const
 {
-    return QByteArrayLiteral("SR18");
+    return settingCommand(true) + configurationIdSubCode();
 }
 
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::encoderReadCommand(int index) const
@@ -35,6 +40,6 @@ QByteArray SafetyCommandGenerator_t05_Ver2_4_X::configurationIdWriteCommand(
     const GeneralSetting *general = settings ? settings->generalSetting() : nullptr;
     const QString full = general ? general->configurationID() : QString();
     const QString notFull = general ? general->configurationIDNotFull() : QString();
-    return settingCommand(replyForm) + QByteArrayLiteral("18") + replySuffix(replyForm)
+    return settingCommand(replyForm) + configurationIdSubCode() + replySuffix(replyForm)
            + identifierField(full) + identifierField(notFull);
 }

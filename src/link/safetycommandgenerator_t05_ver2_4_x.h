@@ -16,6 +16,7 @@ public:
     explicit SafetyCommandGenerator_t05_Ver2_4_X(QObject *parent = nullptr);
 
 public slots:
+    virtual QByteArray configurationIdSubCode() const;
     virtual QByteArray configurationIdReadCommand() const;
     virtual QByteArray encoderReadCommand(int index) const;
     virtual QByteArray encoderSubCode(int index) const = 0;
