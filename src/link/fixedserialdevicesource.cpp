@@ -2,5 +2,4 @@
 
 FixedSerialDeviceSource::FixedSerialDeviceSource(const QVector<SerialDeviceInfo> &devices)
     : m_devices(devices)
-{
-}
+{}

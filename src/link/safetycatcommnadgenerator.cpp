@@ -63,8 +63,7 @@ template<class Record>
 class RecordOrDefault
 {
 public:
-    explicit RecordOrDefault(Record *record)
-        : m_record(record)
+    explicit RecordOrDefault(Record *record) : m_record(record)
     {
         if (!m_record) {
             m_fallback = std::make_unique<Record>();
@@ -96,8 +95,7 @@ QByteArray hex4(qint64 value)
 
 SafetyCatCommnadGenerator::SafetyCatCommnadGenerator(QObject *parent)
     : SafetyCommandGenerator_t05_Ver2_4_X(parent)
-{
-}
+{}
 
 QByteArray SafetyCatCommnadGenerator::parameterWriteCommand(
     SensorParamType type, SafetySensorSettings *settings, QVector<QSharedPointer<AreaObject>> areas,

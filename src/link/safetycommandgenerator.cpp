@@ -2,10 +2,7 @@
 
 #include "transferaccesscode.h"
 
-SafetyCommandGenerator::SafetyCommandGenerator(QObject *parent)
-    : QObject(parent)
-{
-}
+SafetyCommandGenerator::SafetyCommandGenerator(QObject *parent) : QObject(parent) {}
 
 QByteArray SafetyCommandGenerator::normalModeCommand()
 {

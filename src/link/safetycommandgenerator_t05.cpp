@@ -6,14 +6,12 @@
 #include <limits>
 
 SafetyCommandGenerator_t05::SafetyCommandGenerator_t05(QObject *parent)
-    : SafetyCommandGenerator(parent)
-    , m_inputDelay(makeMap({1, 4, 9, 34, 67}, 1))
-    , m_interlockDelay(makeMap({34, 67, 100, 134, 167, 200}, 34))
-    , m_mutingInputTime(makeMap({34, 100, 167, 334}, 34))
-    , m_mutingPeriod(makeMap({2000, 12000, 24000, 0}, 2000))
-    , m_overridePeriod(makeMap({2000, 12000, 24000}, 2000))
-{
-}
+    : SafetyCommandGenerator(parent), m_inputDelay(makeMap({1, 4, 9, 34, 67}, 1)),
+      m_interlockDelay(makeMap({34, 67, 100, 134, 167, 200}, 34)),
+      m_mutingInputTime(makeMap({34, 100, 167, 334}, 34)),
+      m_mutingPeriod(makeMap({2000, 12000, 24000, 0}, 2000)),
+      m_overridePeriod(makeMap({2000, 12000, 24000}, 2000))
+{}
 
 SafetyCommandGenerator_t05::CodeMap
 SafetyCommandGenerator_t05::makeMap(std::initializer_list<int> codes, int fallback)

@@ -2,5 +2,4 @@
 
 SafetyCommandGenerator_t05_Ver2_1_X::SafetyCommandGenerator_t05_Ver2_1_X(QObject *parent)
     : SafetyCommandGenerator_t05_v02(parent)
-{
-}
+{}

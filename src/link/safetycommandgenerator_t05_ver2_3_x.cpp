@@ -2,8 +2,7 @@
 
 SafetyCommandGenerator_t05_Ver2_3_X::SafetyCommandGenerator_t05_Ver2_3_X(QObject *parent)
     : SafetyCommandGenerator_t05_Ver2_1_X(parent)
-{
-}
+{}
 
 QByteArray SafetyCommandGenerator_t05_Ver2_3_X::errorLogReadCommand() const
 {

@@ -6,8 +6,7 @@
 
 SafetyCommandGenerator_t05_Ver2_4_X::SafetyCommandGenerator_t05_Ver2_4_X(QObject *parent)
     : SafetyCommandGenerator_t05_Ver2_3_X(parent)
-{
-}
+{}
 
 QByteArray SafetyCommandGenerator_t05_Ver2_4_X::configurationIdSubCode() const
 {

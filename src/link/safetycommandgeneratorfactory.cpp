@@ -2,10 +2,7 @@
 
 #include "safetycatcommnadgenerator.h"
 
-SafetyCommandGeneratorFactory::SafetyCommandGeneratorFactory(QObject *parent)
-    : QObject(parent)
-{
-}
+SafetyCommandGeneratorFactory::SafetyCommandGeneratorFactory(QObject *parent) : QObject(parent) {}
 
 SafetyCatCommnadGenerator *SafetyCommandGeneratorFactory::create(int versionType,
                                                                  QObject *parent) const

@@ -2,10 +2,7 @@
 
 #include <QIODevice>
 
-VConnection::VConnection(QObject *parent)
-    : QObject(parent)
-{
-}
+VConnection::VConnection(QObject *parent) : QObject(parent) {}
 
 bool VConnection::reopen()
 {

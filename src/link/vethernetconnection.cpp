@@ -3,8 +3,7 @@
 #include <QTcpSocket>
 
 VEthernetConnection::VEthernetConnection(QObject *parent)
-    : VConnection(parent)
-    , m_socket(new QTcpSocket(this))
+    : VConnection(parent), m_socket(new QTcpSocket(this))
 {
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     attachDevice(m_socket);

@@ -3,8 +3,7 @@
 #include <QSerialPort>
 
 VSerialConnection::VSerialConnection(QObject *parent)
-    : VConnection(parent)
-    , m_port(new QSerialPort(this))
+    : VConnection(parent), m_port(new QSerialPort(this))
 {
     attachDevice(m_port);
 }

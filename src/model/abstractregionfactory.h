@@ -21,7 +21,7 @@ public:
     // A new region without parent; the caller takes it into a QSharedPointer.
     virtual RegionObject *createRegion(int id, RegionType::RegionTypeEnum type) = 0;
     virtual void initRegion(int areaNumber, QVector<QSharedPointer<AbstractRegionObject>> &regions)
-            = 0;
+        = 0;
 };
 
 #endif // ABSTRACTREGIONFACTORY_H

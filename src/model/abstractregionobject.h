@@ -24,13 +24,13 @@ class AbstractRegionObject : public QObject, public BatchUpdateSupport, public C
     Q_PROPERTY(double minRange READ minRange WRITE setMinRange NOTIFY minRangeChanged)
     Q_PROPERTY(double maxRange READ maxRange WRITE setMaxRange NOTIFY maxRangeChanged)
     Q_PROPERTY(bool supportsDetached READ supportsDetached WRITE setSupportsDetached NOTIFY
-                       supportsDetachedChanged)
+                   supportsDetachedChanged)
     Q_PROPERTY(QPainterPath fieldOfView READ fieldOfViewPath WRITE setFieldOfView NOTIFY
-                       fieldOfViewChanged)
+                   fieldOfViewChanged)
     Q_PROPERTY(bool continuousOperation READ continuousOperation WRITE setContinuousOperation NOTIFY
-                       continuousOperationChanged)
+                   continuousOperationChanged)
     Q_PROPERTY(QJsonArray parametersModel READ parametersModel WRITE setParametersModel NOTIFY
-                       parametersModelChanged)
+                   parametersModelChanged)
 
 public:
     explicit AbstractRegionObject(QObject *parent = nullptr);

@@ -106,7 +106,7 @@ void AreaParameterSetting::setResponseOnDelays(const QVector<ResponseTimeSetting
 }
 
 void AreaParameterSetting::setResponseOffDelays(
-        const QVector<ResponseTimeSetting> &responseOffDelay)
+    const QVector<ResponseTimeSetting> &responseOffDelay)
 {
     changeSetting(this, m_responseOffDelays, responseOffDelay,
                   &AreaParameterSetting::responseOffDelaysChanged);

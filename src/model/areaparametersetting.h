@@ -15,25 +15,25 @@ class AreaParameterSetting : public QObject
     Q_OBJECT
     Q_PROPERTY(QStringList comments READ comments WRITE setComments NOTIFY commentsChanged)
     Q_PROPERTY(QVector<ResponseTimeSetting> responseOnDelays READ responseOnDelays WRITE
-                       setResponseOnDelays NOTIFY responseOnDelaysChanged)
+                   setResponseOnDelays NOTIFY responseOnDelaysChanged)
     Q_PROPERTY(QVector<ResponseTimeSetting> responseOffDelays READ responseOffDelays WRITE
-                       setResponseOffDelays NOTIFY responseOffDelaysChanged)
+                   setResponseOffDelays NOTIFY responseOffDelaysChanged)
     Q_PROPERTY(QVector<int> scanSkipCount READ scanSkipCount WRITE setScanSkipCount NOTIFY
-                       scanSkipCountChanged)
+                   scanSkipCountChanged)
     Q_PROPERTY(bool scanSkipCountVisible READ scanSkipCountVisible WRITE setScanSkipCountVisible
-                       NOTIFY scanSkipCountVisibleChanged)
+                   NOTIFY scanSkipCountVisibleChanged)
     Q_PROPERTY(int maxProtectionCount READ maxProtectionCount WRITE setMaxProtectionCount NOTIFY
-                       maxProtectionCountChanged)
+                   maxProtectionCountChanged)
 
 public:
     enum { InitialMaxProtectionCount = 1 };
 
     explicit AreaParameterSetting(
-            QObject *parent = nullptr, const QStringList &comments = QStringList(),
-            const QVector<ResponseTimeSetting> &responseOnDelays = QVector<ResponseTimeSetting>(),
-            const QVector<ResponseTimeSetting> &responseOffDelays = QVector<ResponseTimeSetting>(),
-            const QVector<int> &scanSkipCount = QVector<int>(), bool scanSkipCountVisible = false,
-            int maxProtectionCount = InitialMaxProtectionCount);
+        QObject *parent = nullptr, const QStringList &comments = QStringList(),
+        const QVector<ResponseTimeSetting> &responseOnDelays = QVector<ResponseTimeSetting>(),
+        const QVector<ResponseTimeSetting> &responseOffDelays = QVector<ResponseTimeSetting>(),
+        const QVector<int> &scanSkipCount = QVector<int>(), bool scanSkipCountVisible = false,
+        int maxProtectionCount = InitialMaxProtectionCount);
 
     QStringList comments() const { return m_comments; }
     QVector<ResponseTimeSetting> responseOnDelays() const { return m_responseOnDelays; }

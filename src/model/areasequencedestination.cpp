@@ -5,14 +5,12 @@
 AreaSequenceDestination::AreaSequenceDestination(QObject *parent, int areaId,
                                                  const QVector<int> &destination, bool allAssigned)
     : QObject(parent), m_areaId(areaId), m_destination(destination), m_allAssigned(allAssigned)
-{
-}
+{}
 
 AreaSequenceDestination::AreaSequenceDestination(const AreaSequenceDestination &other)
     : QObject(), m_areaId(other.m_areaId), m_destination(other.m_destination),
       m_allAssigned(other.m_allAssigned)
-{
-}
+{}
 
 AreaSequenceDestination &AreaSequenceDestination::operator=(const AreaSequenceDestination &other)
 {

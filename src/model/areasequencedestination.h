@@ -12,8 +12,8 @@ class AreaSequenceDestination : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int areaId READ areaId WRITE setAreaId NOTIFY areaIdChanged)
-    Q_PROPERTY(QVector<int> destination READ destination WRITE setDestination NOTIFY
-                       destinationChanged)
+    Q_PROPERTY(
+        QVector<int> destination READ destination WRITE setDestination NOTIFY destinationChanged)
     Q_PROPERTY(bool allAssigned READ allAssigned WRITE setAllAssigned NOTIFY allAssignedChanged)
 
 public:

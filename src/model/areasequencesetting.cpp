@@ -12,8 +12,7 @@ AreaSequenceSetting::AreaSequenceSetting(QObject *parent, bool isEnabled)
 AreaSequenceSetting::AreaSequenceSetting(const AreaSequenceSetting &other)
     : QObject(), m_isEnabled(other.m_isEnabled), m_destination(other.m_destination),
       m_visible(other.m_visible), m_areaCount(other.m_areaCount)
-{
-}
+{}
 
 void AreaSequenceSetting::registerMetaTypes()
 {

@@ -8,8 +8,7 @@ AuxiliarySetting::AuxiliarySetting(QObject *parent, bool warning1Enabled, bool w
     : QObject(parent), m_warning1Enabled(warning1Enabled), m_warning2Enabled(warning2Enabled),
       m_errorEnabled(errorEnabled), m_mutingEnabled(mutingEnabled),
       m_dualProtectionEnabled(dualProtectionEnabled), m_dualProtectionVisible(dualProtectionVisible)
-{
-}
+{}
 
 void AuxiliarySetting::init()
 {

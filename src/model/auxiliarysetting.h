@@ -8,16 +8,16 @@ class AuxiliarySetting : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool warning1Enabled READ warning1Enabled WRITE setWarning1Enabled NOTIFY
-                       warning1EnabledChanged)
+                   warning1EnabledChanged)
     Q_PROPERTY(bool warning2Enabled READ warning2Enabled WRITE setWarning2Enabled NOTIFY
-                       warning2EnabledChanged)
+                   warning2EnabledChanged)
     Q_PROPERTY(bool errorEnabled READ errorEnabled WRITE setErrorEnabled NOTIFY errorEnabledChanged)
-    Q_PROPERTY(bool mutingEnabled READ mutingEnabled WRITE setMutingEnabled NOTIFY
-                       mutingEnabledChanged)
+    Q_PROPERTY(
+        bool mutingEnabled READ mutingEnabled WRITE setMutingEnabled NOTIFY mutingEnabledChanged)
     Q_PROPERTY(bool dualProtectionEnabled READ dualProtectionEnabled WRITE setDualProtectionEnabled
-                       NOTIFY dualProtectionEnabledChanged)
+                   NOTIFY dualProtectionEnabledChanged)
     Q_PROPERTY(bool dualProtectionVisible READ dualProtectionVisible WRITE setDualProtectionVisible
-                       NOTIFY dualProtectionVisibleChanged)
+                   NOTIFY dualProtectionVisibleChanged)
 
 public:
     explicit AuxiliarySetting(QObject *parent = nullptr, bool warning1Enabled = false,

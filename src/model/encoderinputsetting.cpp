@@ -47,39 +47,25 @@ qint32 speedAt(const QList<QList<qint32>> &lists, int patternId, int areaId)
 } // namespace
 
 EncoderInputSetting::EncoderInputSetting(
-        QObject *parent, bool enabled, QList<int> staticArea, QList<qint32> staticSpeedLow,
-        QList<qint32> staticSpeedHigh, QList<int> encoderPulse, QList<QList<qint32>> speedLow,
-        QList<QList<qint32>> speedHigh, QList<QList<int>> encoderAreas, int errorTolerance,
-        QList<bool> speedMonitorChecked, QList<UseType> useType, qint32 minSpeedLow,
-        qint32 maxSpeedHigh, int maxErrorTolerance, bool minSpeedLowEnabled,
-        bool maxSpeedHighEnabled, int maxActiveAreas, bool inputEEnabled,
-        QList<qint32> encoder2SpeedMin, QList<qint32> encoder2SpeedMax,
-        QList<bool> independentCheck, bool hardwareInputUsed, int patternCount, int devidedCount)
-    : QObject(parent),
-      m_enabled(enabled),
-      m_staticArea(staticArea),
-      m_staticSpeedLow(staticSpeedLow),
-      m_staticSpeedHigh(staticSpeedHigh),
-      m_encoderPulse(encoderPulse),
-      m_speedLow(speedLow),
-      m_speedHigh(speedHigh),
-      m_encoderAreas(encoderAreas),
-      m_errorTolerance(errorTolerance),
-      m_speedMonitorChecked(speedMonitorChecked),
-      m_useType(useType),
-      m_minSpeedLow(minSpeedLow),
-      m_maxSpeedHigh(maxSpeedHigh),
-      m_maxErrorTolerance(maxErrorTolerance),
-      m_minSpeedLowEnabled(minSpeedLowEnabled),
-      m_maxSpeedHighEnabled(maxSpeedHighEnabled),
-      m_maxActiveAreas(maxActiveAreas),
-      m_inputEEnabled(inputEEnabled),
-      m_encoder2SpeedMin(encoder2SpeedMin),
-      m_encoder2SpeedMax(encoder2SpeedMax),
-      m_independentCheck(independentCheck),
-      m_hardwareInputUsed(hardwareInputUsed),
-      m_patternCount(patternCount),
-      m_devidedCount(devidedCount)
+    QObject *parent, bool enabled, QList<int> staticArea, QList<qint32> staticSpeedLow,
+    QList<qint32> staticSpeedHigh, QList<int> encoderPulse, QList<QList<qint32>> speedLow,
+    QList<QList<qint32>> speedHigh, QList<QList<int>> encoderAreas, int errorTolerance,
+    QList<bool> speedMonitorChecked, QList<UseType> useType, qint32 minSpeedLow,
+    qint32 maxSpeedHigh, int maxErrorTolerance, bool minSpeedLowEnabled, bool maxSpeedHighEnabled,
+    int maxActiveAreas, bool inputEEnabled, QList<qint32> encoder2SpeedMin,
+    QList<qint32> encoder2SpeedMax, QList<bool> independentCheck, bool hardwareInputUsed,
+    int patternCount, int devidedCount)
+    : QObject(parent), m_enabled(enabled), m_staticArea(staticArea),
+      m_staticSpeedLow(staticSpeedLow), m_staticSpeedHigh(staticSpeedHigh),
+      m_encoderPulse(encoderPulse), m_speedLow(speedLow), m_speedHigh(speedHigh),
+      m_encoderAreas(encoderAreas), m_errorTolerance(errorTolerance),
+      m_speedMonitorChecked(speedMonitorChecked), m_useType(useType), m_minSpeedLow(minSpeedLow),
+      m_maxSpeedHigh(maxSpeedHigh), m_maxErrorTolerance(maxErrorTolerance),
+      m_minSpeedLowEnabled(minSpeedLowEnabled), m_maxSpeedHighEnabled(maxSpeedHighEnabled),
+      m_maxActiveAreas(maxActiveAreas), m_inputEEnabled(inputEEnabled),
+      m_encoder2SpeedMin(encoder2SpeedMin), m_encoder2SpeedMax(encoder2SpeedMax),
+      m_independentCheck(independentCheck), m_hardwareInputUsed(hardwareInputUsed),
+      m_patternCount(patternCount), m_devidedCount(devidedCount)
 {
     static const bool registered = [] {
         registerUseTypeMetaTypes();
@@ -90,32 +76,19 @@ EncoderInputSetting::EncoderInputSetting(
 }
 
 EncoderInputSetting::EncoderInputSetting(const EncoderInputSetting &other)
-    : QObject(nullptr),
-      m_enabled(other.m_enabled),
-      m_staticArea(other.m_staticArea),
-      m_staticSpeedLow(other.m_staticSpeedLow),
-      m_staticSpeedHigh(other.m_staticSpeedHigh),
-      m_encoderPulse(other.m_encoderPulse),
-      m_speedLow(other.m_speedLow),
-      m_speedHigh(other.m_speedHigh),
-      m_encoderAreas(other.m_encoderAreas),
-      m_errorTolerance(other.m_errorTolerance),
-      m_speedMonitorChecked(other.m_speedMonitorChecked),
-      m_useType(other.m_useType),
-      m_minSpeedLow(other.m_minSpeedLow),
-      m_maxSpeedHigh(other.m_maxSpeedHigh),
-      m_maxErrorTolerance(other.m_maxErrorTolerance),
+    : QObject(nullptr), m_enabled(other.m_enabled), m_staticArea(other.m_staticArea),
+      m_staticSpeedLow(other.m_staticSpeedLow), m_staticSpeedHigh(other.m_staticSpeedHigh),
+      m_encoderPulse(other.m_encoderPulse), m_speedLow(other.m_speedLow),
+      m_speedHigh(other.m_speedHigh), m_encoderAreas(other.m_encoderAreas),
+      m_errorTolerance(other.m_errorTolerance), m_speedMonitorChecked(other.m_speedMonitorChecked),
+      m_useType(other.m_useType), m_minSpeedLow(other.m_minSpeedLow),
+      m_maxSpeedHigh(other.m_maxSpeedHigh), m_maxErrorTolerance(other.m_maxErrorTolerance),
       m_minSpeedLowEnabled(other.m_minSpeedLowEnabled),
-      m_maxSpeedHighEnabled(other.m_maxSpeedHighEnabled),
-      m_maxActiveAreas(other.m_maxActiveAreas),
-      m_inputEEnabled(other.m_inputEEnabled),
-      m_encoder2SpeedMin(other.m_encoder2SpeedMin),
-      m_encoder2SpeedMax(other.m_encoder2SpeedMax),
-      m_independentCheck(other.m_independentCheck),
-      m_hardwareInputUsed(other.m_hardwareInputUsed),
-      m_patternCount(other.m_patternCount),
-      m_devidedCount(other.m_devidedCount),
-      m_patterns(other.m_patterns)
+      m_maxSpeedHighEnabled(other.m_maxSpeedHighEnabled), m_maxActiveAreas(other.m_maxActiveAreas),
+      m_inputEEnabled(other.m_inputEEnabled), m_encoder2SpeedMin(other.m_encoder2SpeedMin),
+      m_encoder2SpeedMax(other.m_encoder2SpeedMax), m_independentCheck(other.m_independentCheck),
+      m_hardwareInputUsed(other.m_hardwareInputUsed), m_patternCount(other.m_patternCount),
+      m_devidedCount(other.m_devidedCount), m_patterns(other.m_patterns)
 {}
 
 int EncoderInputSetting::encoderPulseAt(int index) const

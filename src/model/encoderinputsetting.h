@@ -18,46 +18,46 @@ class EncoderInputSetting : public QObject
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(QList<int> staticArea READ staticArea WRITE setStaticArea NOTIFY staticAreaChanged)
     Q_PROPERTY(QList<qint32> staticSpeedLow READ staticSpeedLow WRITE setStaticSpeedLow NOTIFY
-                       staticSpeedLowChanged)
+                   staticSpeedLowChanged)
     Q_PROPERTY(QList<qint32> staticSpeedHigh READ staticSpeedHigh WRITE setStaticSpeedHigh NOTIFY
-                       staticSpeedHighChanged)
-    Q_PROPERTY(QList<int> encoderPulse READ encoderPulse WRITE setEncoderPulse NOTIFY
-                       encoderPulseChanged)
+                   staticSpeedHighChanged)
+    Q_PROPERTY(
+        QList<int> encoderPulse READ encoderPulse WRITE setEncoderPulse NOTIFY encoderPulseChanged)
     Q_PROPERTY(QList<QList<qint32>> speedLow READ speedLow WRITE setSpeedLow NOTIFY speedLowChanged)
-    Q_PROPERTY(QList<QList<qint32>> speedHigh READ speedHigh WRITE setSpeedHigh NOTIFY
-                       speedHighChanged)
+    Q_PROPERTY(
+        QList<QList<qint32>> speedHigh READ speedHigh WRITE setSpeedHigh NOTIFY speedHighChanged)
     Q_PROPERTY(QList<QList<int>> encoderAreas READ encoderAreas WRITE setEncoderAreas NOTIFY
-                       encoderAreasChanged)
-    Q_PROPERTY(int errorTolerance READ errorTolerance WRITE setErrorTolerance NOTIFY
-                       errorToleranceChanged)
+                   encoderAreasChanged)
+    Q_PROPERTY(
+        int errorTolerance READ errorTolerance WRITE setErrorTolerance NOTIFY errorToleranceChanged)
     Q_PROPERTY(QList<bool> speedMonitorChecked READ speedMonitorChecked WRITE setSpeedMonitorChecked
-                       NOTIFY speedMonitorCheckedChanged)
+                   NOTIFY speedMonitorCheckedChanged)
     Q_PROPERTY(QList<UseType> useType READ useType WRITE setUseType NOTIFY useTypeChanged)
     Q_PROPERTY(qint32 minSpeedLow READ minSpeedLow WRITE setMinSpeedLow NOTIFY minSpeedLowChanged)
     Q_PROPERTY(
-            qint32 maxSpeedHigh READ maxSpeedHigh WRITE setMaxSpeedHigh NOTIFY maxSpeedHighChanged)
+        qint32 maxSpeedHigh READ maxSpeedHigh WRITE setMaxSpeedHigh NOTIFY maxSpeedHighChanged)
     Q_PROPERTY(int maxErrorTolerance READ maxErrorTolerance WRITE setMaxErrorTolerance NOTIFY
-                       maxErrorToleranceChanged)
+                   maxErrorToleranceChanged)
     Q_PROPERTY(bool minSpeedLowEnabled READ minSpeedLowEnabled WRITE setMinSpeedLowEnabled NOTIFY
-                       minSpeedLowEnabledChanged)
+                   minSpeedLowEnabledChanged)
     Q_PROPERTY(bool maxSpeedHighEnabled READ maxSpeedHighEnabled WRITE setMaxSpeedHighEnabled NOTIFY
-                       maxSpeedHighEnabledChanged)
-    Q_PROPERTY(int maxActiveAreas READ maxActiveAreas WRITE setMaxActiveAreas NOTIFY
-                       maxActiveAreasChanged)
-    Q_PROPERTY(bool inputEEnabled READ inputEEnabled WRITE setInputEEnabled NOTIFY
-                       inputEEnabledChanged)
+                   maxSpeedHighEnabledChanged)
+    Q_PROPERTY(
+        int maxActiveAreas READ maxActiveAreas WRITE setMaxActiveAreas NOTIFY maxActiveAreasChanged)
+    Q_PROPERTY(
+        bool inputEEnabled READ inputEEnabled WRITE setInputEEnabled NOTIFY inputEEnabledChanged)
     Q_PROPERTY(QList<qint32> encoder2SpeedMin READ encoder2SpeedMin WRITE setEncoder2SpeedMin NOTIFY
-                       encoder2SpeedMinChanged)
+                   encoder2SpeedMinChanged)
     Q_PROPERTY(QList<qint32> encoder2SpeedMax READ encoder2SpeedMax WRITE setEncoder2SpeedMax NOTIFY
-                       encoder2SpeedMaxChanged)
+                   encoder2SpeedMaxChanged)
     Q_PROPERTY(QList<bool> independentCheck READ independentCheck WRITE setIndependentCheck NOTIFY
-                       independentCheckChanged)
+                   independentCheckChanged)
     Q_PROPERTY(bool hardwareInputUsed READ hardwareInputUsed WRITE setHardwareInputUsed NOTIFY
-                       hardwareInputUsedChanged)
+                   hardwareInputUsedChanged)
     Q_PROPERTY(int patternCount READ patternCount WRITE setPatternCount NOTIFY patternCountChanged)
     Q_PROPERTY(int devidedCount READ devidedCount WRITE setDevidedCount NOTIFY devidedCountChanged)
     Q_PROPERTY(QVector<EncoderPatternSetting> patterns READ patterns WRITE setPatterns NOTIFY
-                       patternsChanged)
+                   patternsChanged)
 
 public:
     enum ENCODER_DEFAULT_VALUE {
@@ -80,20 +80,19 @@ public:
     static constexpr int EncoderCount = 2;
 
     explicit EncoderInputSetting(
-            QObject *parent = nullptr, bool enabled = false, QList<int> staticArea = {},
-            QList<qint32> staticSpeedLow = {}, QList<qint32> staticSpeedHigh = {},
-            QList<int> encoderPulse
-            = {DEFAULT_ENCODERINPUT_PULSECOUNT, DEFAULT_ENCODERINPUT_PULSECOUNT},
-            QList<QList<qint32>> speedLow = {}, QList<QList<qint32>> speedHigh = {},
-            QList<QList<int>> encoderAreas = {}, int errorTolerance = 0,
-            QList<bool> speedMonitorChecked = {}, QList<UseType> useType = {},
-            qint32 minSpeedLow = -INITIAL_ENCODER_SPEED,
-            qint32 maxSpeedHigh = INITIAL_ENCODER_SPEED,
-            int maxErrorTolerance = MAX_ERROR_TOLERANCE_VER_1_0_X, bool minSpeedLowEnabled = false,
-            bool maxSpeedHighEnabled = false, int maxActiveAreas = 1, bool inputEEnabled = false,
-            QList<qint32> encoder2SpeedMin = {}, QList<qint32> encoder2SpeedMax = {},
-            QList<bool> independentCheck = {}, bool hardwareInputUsed = false,
-            int patternCount = INITIAL_PATTERN_COUNT, int devidedCount = MAX_AREA_COUNT);
+        QObject *parent = nullptr, bool enabled = false, QList<int> staticArea = {},
+        QList<qint32> staticSpeedLow = {}, QList<qint32> staticSpeedHigh = {},
+        QList<int> encoderPulse
+        = {DEFAULT_ENCODERINPUT_PULSECOUNT, DEFAULT_ENCODERINPUT_PULSECOUNT},
+        QList<QList<qint32>> speedLow = {}, QList<QList<qint32>> speedHigh = {},
+        QList<QList<int>> encoderAreas = {}, int errorTolerance = 0,
+        QList<bool> speedMonitorChecked = {}, QList<UseType> useType = {},
+        qint32 minSpeedLow = -INITIAL_ENCODER_SPEED, qint32 maxSpeedHigh = INITIAL_ENCODER_SPEED,
+        int maxErrorTolerance = MAX_ERROR_TOLERANCE_VER_1_0_X, bool minSpeedLowEnabled = false,
+        bool maxSpeedHighEnabled = false, int maxActiveAreas = 1, bool inputEEnabled = false,
+        QList<qint32> encoder2SpeedMin = {}, QList<qint32> encoder2SpeedMax = {},
+        QList<bool> independentCheck = {}, bool hardwareInputUsed = false,
+        int patternCount = INITIAL_PATTERN_COUNT, int devidedCount = MAX_AREA_COUNT);
     EncoderInputSetting(const EncoderInputSetting &other);
     ~EncoderInputSetting() override = default;
 

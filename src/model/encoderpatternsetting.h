@@ -16,8 +16,8 @@ class EncoderPatternSetting : public QObject
     Q_PROPERTY(UseType type READ type WRITE setType NOTIFY typeChanged)
     Q_PROPERTY(int staticArea READ staticArea WRITE setStaticArea NOTIFY staticAreaChanged)
     Q_PROPERTY(bool checkSpeed READ checkSpeed WRITE setCheckSpeed NOTIFY checkSpeedChanged)
-    Q_PROPERTY(bool checkIndepend READ checkIndepend WRITE setCheckIndepend NOTIFY
-                       checkIndependChanged)
+    Q_PROPERTY(
+        bool checkIndepend READ checkIndepend WRITE setCheckIndepend NOTIFY checkIndependChanged)
     Q_PROPERTY(qint32 fromSpeed1 READ fromSpeed1 WRITE setFromSpeed1 NOTIFY fromSpeed1Changed)
     Q_PROPERTY(qint32 toSpeed1 READ toSpeed1 WRITE setToSpeed1 NOTIFY toSpeed1Changed)
     Q_PROPERTY(qint32 fromSpeed2 READ fromSpeed2 WRITE setFromSpeed2 NOTIFY fromSpeed2Changed)

@@ -12,32 +12,29 @@ class GeneralSetting : public QObject
     Q_OBJECT
     Q_PROPERTY(QString sensorModel READ sensorModel WRITE setSensorModel NOTIFY sensorModelChanged)
     Q_PROPERTY(
-            QString serialNumber READ serialNumber WRITE setSerialNumber NOTIFY serialNumberChanged)
+        QString serialNumber READ serialNumber WRITE setSerialNumber NOTIFY serialNumberChanged)
     Q_PROPERTY(QString firmwareVersion READ firmwareVersion WRITE setFirmwareVersion NOTIFY
-                       firmwareVersionChanged)
+                   firmwareVersionChanged)
     Q_PROPERTY(QString appVersion READ appVersion WRITE setAppVersion NOTIFY appVersionChanged)
     Q_PROPERTY(QString productID READ productID WRITE setProductID NOTIFY productIDChanged)
     Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY userNameChanged)
     Q_PROPERTY(QString date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(QString configurationID READ configurationID WRITE setConfigurationID NOTIFY
-                       configurationIDChanged)
+                   configurationIDChanged)
     Q_PROPERTY(QString configurationIDNotFull READ configurationIDNotFull WRITE
-                       setConfigurationIDNotFull NOTIFY configurationIDNotFullChanged)
+                   setConfigurationIDNotFull NOTIFY configurationIDNotFullChanged)
     Q_PROPERTY(int slaveAddress READ slaveAddress WRITE setSlaveAddress NOTIFY slaveAddressChanged)
 
 public:
-    explicit GeneralSetting(QObject *parent = nullptr, const QString &sensorModel = QString(),
-                            const QString &serialNumber = initialSerialNumber(),
-                            const QString &firmwareVersion = QString(),
-                            const QString &appVersion = QString(),
-                            const QString &productID = initialName(),
-                            const QString &userName = initialName(),
-                            const QString &date = currentDateText(),
-                            const QString &password = QString(),
-                            const QString &configurationID = QString(),
-                            const QString &configurationIDNotFull = QString(),
-                            int slaveAddress = InitialSlaveAddress);
+    explicit GeneralSetting(
+        QObject *parent = nullptr, const QString &sensorModel = QString(),
+        const QString &serialNumber = initialSerialNumber(),
+        const QString &firmwareVersion = QString(), const QString &appVersion = QString(),
+        const QString &productID = initialName(), const QString &userName = initialName(),
+        const QString &date = currentDateText(), const QString &password = QString(),
+        const QString &configurationID = QString(),
+        const QString &configurationIDNotFull = QString(), int slaveAddress = InitialSlaveAddress);
     GeneralSetting(const GeneralSetting &other);
     GeneralSetting &operator=(const GeneralSetting &other);
 

@@ -17,8 +17,7 @@ InterlockSetting::InterlockSetting(const InterlockSetting &other)
       m_delay(other.m_delay), m_visible(other.m_visible),
       m_communicationError(other.m_communicationError),
       m_commErrRestartMode(other.m_commErrRestartMode)
-{
-}
+{}
 
 void InterlockSetting::init()
 {

@@ -11,13 +11,13 @@ class InterlockSetting : public QObject
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(int startRestartMode READ startRestartMode WRITE setStartRestartMode NOTIFY
-                       startRestartModeChanged)
+                   startRestartModeChanged)
     Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged)
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
     Q_PROPERTY(bool communicationError READ communicationError WRITE setCommunicationError NOTIFY
-                       communicationErrorChanged)
+                   communicationErrorChanged)
     Q_PROPERTY(int commErrRestartMode READ commErrRestartMode WRITE setCommErrRestartMode NOTIFY
-                       commErrRestartModeChanged)
+                   commErrRestartModeChanged)
 
 public:
     // Start/restart mode codes; the record carries them as plain ints because

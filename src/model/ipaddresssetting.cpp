@@ -6,8 +6,7 @@ IPAddressSetting::IPAddressSetting(QObject *parent, const QString &ipAddress,
                                    const QString &subnetMask)
     : QObject(parent), m_ipAddress(ipAddress), m_subnetMask(subnetMask),
       m_defaultGateway(initialDefaultGateway())
-{
-}
+{}
 
 QString IPAddressSetting::initialIpAddress()
 {

@@ -11,7 +11,7 @@ class IPAddressSetting : public QObject
     Q_PROPERTY(QString ipAddress READ ipAddress WRITE setIpAddress NOTIFY ipAddressChanged)
     Q_PROPERTY(QString subnetMask READ subnetMask WRITE setSubnetMask NOTIFY subnetMaskChanged)
     Q_PROPERTY(QString defaultGateway READ defaultGateway WRITE setDefaultGateway NOTIFY
-                       defaultGatewayChanged)
+                   defaultGatewayChanged)
 
 public:
     explicit IPAddressSetting(QObject *parent = nullptr,

@@ -5,8 +5,7 @@
 LaserOffModeSetting::LaserOffModeSetting(QObject *parent, bool enabled, int areaNumber,
                                          bool visible)
     : QObject(parent), m_enabled(enabled), m_areaNumber(areaNumber), m_visible(visible)
-{
-}
+{}
 
 void LaserOffModeSetting::init()
 {

@@ -18,8 +18,7 @@ MutingSetting::MutingSetting(const MutingSetting &other)
       m_inputTimeDifference(other.m_inputTimeDifference),
       m_maximumMutingPeriod(other.m_maximumMutingPeriod),
       m_maximumOverridePeriod(other.m_maximumOverridePeriod), m_visible(other.m_visible)
-{
-}
+{}
 
 void MutingSetting::init()
 {

@@ -11,13 +11,13 @@ class MutingSetting : public QObject
     Q_OBJECT
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(
-            int inputSequence READ inputSequence WRITE setInputSequence NOTIFY inputSequenceChanged)
+        int inputSequence READ inputSequence WRITE setInputSequence NOTIFY inputSequenceChanged)
     Q_PROPERTY(int inputTimeDifference READ inputTimeDifference WRITE setInputTimeDifference NOTIFY
-                       inputTimeDifferenceChanged)
+                   inputTimeDifferenceChanged)
     Q_PROPERTY(int maximumMutingPeriod READ maximumMutingPeriod WRITE setMaximumMutingPeriod NOTIFY
-                       maximumMutingPeriodChanged)
+                   maximumMutingPeriodChanged)
     Q_PROPERTY(int maximumOverridePeriod READ maximumOverridePeriod WRITE setMaximumOverridePeriod
-                       NOTIFY maximumOverridePeriodChanged)
+                   NOTIFY maximumOverridePeriodChanged)
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
 
 public:

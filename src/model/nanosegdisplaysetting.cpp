@@ -4,8 +4,7 @@
 
 NanoSegDisplaySetting::NanoSegDisplaySetting(QObject *parent, bool enabled, bool visible)
     : QObject(parent), m_enabled(enabled), m_visible(visible)
-{
-}
+{}
 
 void NanoSegDisplaySetting::init()
 {

@@ -16,9 +16,9 @@ private:
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(int tolerance READ tolerance WRITE setTolerance NOTIFY toleranceChanged)
     Q_PROPERTY(ResponseTimeType responseTime READ responseTime WRITE setResponseTime NOTIFY
-                       responseTimeChanged)
+                   responseTimeChanged)
     Q_PROPERTY(bool responseTimeVisible READ responseTimeVisible WRITE setResponseTimeVisible NOTIFY
-                       responseTimeVisibleChanged)
+                   responseTimeVisibleChanged)
 
 public:
     explicit ReferenceMonitorSetting(QObject *parent = nullptr, bool enabled = false,

@@ -120,14 +120,14 @@ QVector<RegionPoint> RegionMutingType::addArc(QVector<RegionPoint> grid, QPointF
                                               double radius, double start, double end)
 {
     return preparePoints(
-            RegionPolygonType::removeArc(fillFromMaster(grid), centre, radius, start, end));
+        RegionPolygonType::removeArc(fillFromMaster(grid), centre, radius, start, end));
 }
 
 QVector<RegionPoint> RegionMutingType::removeArc(QVector<RegionPoint> grid, QPointF centre,
                                                  double radius, double start, double end)
 {
     return preparePoints(
-            RegionPolygonType::addArc(fillFromMaster(grid), centre, radius, start, end));
+        RegionPolygonType::addArc(fillFromMaster(grid), centre, radius, start, end));
 }
 
 QPainterPath RegionMutingType::path(QVector<RegionPoint> grid)

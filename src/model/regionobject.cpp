@@ -154,8 +154,8 @@ int RegionObject::maxDistance() const
         distance += m_tolerance;
     if (maxRange() > 0)
         distance = qMin<qint64>(distance, toDistance(maxRange()));
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), distance,
-                              std::numeric_limits<int>::max()));
+    return int(
+        qBound<qint64>(std::numeric_limits<int>::min(), distance, std::numeric_limits<int>::max()));
 }
 
 int RegionObject::onDelay() const
@@ -370,7 +370,7 @@ QPointF RegionObject::clampToRange(QPointF p) const
     const double remainder = std::fmod(angle, m_resolution);
     const double half = m_resolution / 2;
     const double snapped
-            = remainder > half + 1e-9 ? angle + (m_resolution - remainder) : angle - remainder;
+        = remainder > half + 1e-9 ? angle + (m_resolution - remainder) : angle - remainder;
     const double length = std::round(line.length());
     return QLineF::fromPolar(length, snapped).p2();
 }
@@ -857,21 +857,23 @@ QString RegionObject::content() const
 {
     if (!m_regionType)
         return QString();
-    const auto number = [](double value) { return QString::number(value, 'g', 6); };
+    const auto number = [](double value) {
+        return QString::number(value, 'g', 6);
+    };
     const QList<QPair<QString, QString>> items{
-            {QStringLiteral("Type"), QString::number(m_regionType->typeId())},
-            {QStringLiteral("Id"), QString::number(id())},
-            {QStringLiteral("Enabled"), QString::number(m_enabled ? 1 : 0)},
-            {QStringLiteral("OnDelay"), QString::number(onDelay())},
-            {QStringLiteral("OffDelay"), QString::number(offDelay())},
-            {QStringLiteral("Tolerance"), QString::number(m_tolerance)},
-            {QStringLiteral("TotalSteps"), number(m_totalSteps)},
-            {QStringLiteral("StepCount"), number(m_stepCount)},
-            {QStringLiteral("StepsFactor"), QString::number(m_stepsFactor)},
-            {QStringLiteral("MinRange"), number(minRange())},
-            {QStringLiteral("MaxRange"), number(maxRange())},
-            {QStringLiteral("Tolerance"), QString::number(m_tolerance)},
-            {QStringLiteral("ResponseTime"), QString::number(m_responseTime)},
+        {QStringLiteral("Type"), QString::number(m_regionType->typeId())},
+        {QStringLiteral("Id"), QString::number(id())},
+        {QStringLiteral("Enabled"), QString::number(m_enabled ? 1 : 0)},
+        {QStringLiteral("OnDelay"), QString::number(onDelay())},
+        {QStringLiteral("OffDelay"), QString::number(offDelay())},
+        {QStringLiteral("Tolerance"), QString::number(m_tolerance)},
+        {QStringLiteral("TotalSteps"), number(m_totalSteps)},
+        {QStringLiteral("StepCount"), number(m_stepCount)},
+        {QStringLiteral("StepsFactor"), QString::number(m_stepsFactor)},
+        {QStringLiteral("MinRange"), number(minRange())},
+        {QStringLiteral("MaxRange"), number(maxRange())},
+        {QStringLiteral("Tolerance"), QString::number(m_tolerance)},
+        {QStringLiteral("ResponseTime"), QString::number(m_responseTime)},
     };
     QString text;
     text.reserve(m_points.size() * 8 + 256);

@@ -21,7 +21,7 @@ class RegionObject : public AbstractRegionObject
 {
     Q_OBJECT
     Q_PROPERTY(RegionType::RegionTypeEnum zoneType READ zoneType WRITE setZoneType NOTIFY
-                       onZoneTypeChanged)
+                   onZoneTypeChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY onLabelChanged)
     Q_PROPERTY(double stepCount READ stepCount WRITE setStepCount NOTIFY onStepCountChanged)
     Q_PROPERTY(double totalSteps READ totalSteps WRITE setTotalSteps NOTIFY onTotalStepsChanged)
@@ -29,7 +29,7 @@ class RegionObject : public AbstractRegionObject
     Q_PROPERTY(int tolerance READ tolerance WRITE setTolerance NOTIFY onToleranceChanged)
     Q_PROPERTY(QPoint center READ center WRITE setCenter NOTIFY centerChanged)
     Q_PROPERTY(QPainterPath minRangePath READ minRangePath WRITE setMinRangePath NOTIFY
-                       minRangePathChanged)
+                   minRangePathChanged)
     Q_PROPERTY(double resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
     Q_PROPERTY(double fieldOfView READ fieldOfView WRITE setFieldOfView NOTIFY fieldOfViewChanged)
 

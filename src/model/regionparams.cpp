@@ -24,7 +24,7 @@ QVariantList generatedValues(const QJsonObject &entry)
     const qint64 multiple = number("multiple", 0);
     const QJsonValue use = entry.value(QLatin1String("use"));
     const bool useIndex
-            = !use.isString() || use.toString().trimmed().toLower() == QLatin1String("index");
+        = !use.isString() || use.toString().trimmed().toLower() == QLatin1String("index");
     QVariantList values;
     for (qint64 k = 0; k < count; ++k) {
         const qint64 index = indexOffset + k * indexMultiple;
@@ -196,8 +196,8 @@ void RegionParams::setParametersContent(QStringList list)
         } else if (name == HysteresisKey && m_values.contains(QStringLiteral("HysteresisType"))
                    && m_values.contains(QStringLiteral("HysteresisPercent"))) {
             setValueWithField(
-                    QStringLiteral("HysteresisType"), QStringLiteral("%"),
-                    convertLike(text, m_values.value(QStringLiteral("HysteresisPercent"))));
+                QStringLiteral("HysteresisType"), QStringLiteral("%"),
+                convertLike(text, m_values.value(QStringLiteral("HysteresisPercent"))));
         }
     }
     endUpdate();
@@ -329,7 +329,7 @@ QJsonObject RegionParams::findItem(const QJsonArray &elements, const QString &na
         if (object.contains(QLatin1String("items"))) {
             // A group that does not hold the name lets the search go on.
             const QJsonObject item
-                    = findItem(object.value(QLatin1String("items")).toArray(), name, found);
+                = findItem(object.value(QLatin1String("items")).toArray(), name, found);
             if (*found)
                 return item;
         } else if (object.value(QLatin1String("name")) == QJsonValue(name)) {

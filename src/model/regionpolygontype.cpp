@@ -233,7 +233,7 @@ QVector<RegionPoint> RegionPolygonType::removeShape(QVector<RegionPoint> grid,
         QPointF at;
         const QLineF reach(QPointF(), p);
         const bool changed
-                = !isOrigin(p) && mayTouch(reach, bounds) && nearestCrossing(reach, edges, &at);
+            = !isOrigin(p) && mayTouch(reach, bounds) && nearestCrossing(reach, edges, &at);
         if (changed)
             grid[i].setCartesian(at);
         followStretch(grid, i, changed, every, run);

@@ -23,8 +23,7 @@ QPainterPath RegionReferenceType::path(QVector<RegionPoint> grid)
             for (int j = run.second; j >= 0 && grid.at(j).distance >= 1; --j) {
                 const RegionPoint &point = grid.at(j);
                 polygon.append(
-                        RegionPoint(false, qMax(point.distance - tolerance(), 0), point.angle)
-                                .point);
+                    RegionPoint(false, qMax(point.distance - tolerance(), 0), point.angle).point);
             }
         }
         polygon.append(grid.at(run.first).point);

@@ -6,14 +6,12 @@ ResponseTimeSetting::ResponseTimeSetting(int singleResponseTime, int dualRespons
                                          QObject *parent)
     : QObject(parent), m_singleResponseTime(singleResponseTime),
       m_dualResponseTime(dualResponseTime)
-{
-}
+{}
 
 ResponseTimeSetting::ResponseTimeSetting(const ResponseTimeSetting &other)
     : QObject(), m_singleResponseTime(other.m_singleResponseTime),
       m_dualResponseTime(other.m_dualResponseTime)
-{
-}
+{}
 
 ResponseTimeSetting &ResponseTimeSetting::operator=(const ResponseTimeSetting &other)
 {

@@ -10,9 +10,9 @@ class ResponseTimeSetting : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int singleResponseTime READ singleResponseTime WRITE setSingleResponseTime NOTIFY
-                       singleResponseTimeChanged)
+                   singleResponseTimeChanged)
     Q_PROPERTY(int dualResponseTime READ dualResponseTime WRITE setDualResponseTime NOTIFY
-                       dualResponseTimeChanged)
+                   dualResponseTimeChanged)
 
 public:
     // On- and off-delay that the command payloads use for an area without a

@@ -9,7 +9,5 @@ SafetyLogData::SafetyLogData()
 
 SafetyLogData::SafetyLogData(const MeasurementResponse &response,
                              const SafetyData::SafetyOperatingStatus &status)
-    : response(response)
-    , status(status)
-{
-}
+    : response(response), status(status)
+{}

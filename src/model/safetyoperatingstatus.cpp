@@ -11,27 +11,14 @@ SafetyOperatingStatus::SafetyOperatingStatus(
     const QList<bool> &mutingState, const QList<bool> &resetRequest, int encoderSpeed,
     int patternNumber, int reservedValue1, int reservedValue2, bool contaminationStatus,
     const QString &statusText, qint64 timestamp, bool reservedFlag, bool laserOff, int kind)
-    : operationMode(operationMode)
-    , areaNumber(areaNumber)
-    , errorStatus(errorStatus)
-    , lastErrorNumber(lastErrorNumber)
-    , lockoutStatus(lockoutStatus)
-    , ossdStatus(ossdStatus)
-    , auxiliaryOssdStatus(auxiliaryOssdStatus)
-    , warningStatus(warningStatus)
-    , auxiliaryWarningStatus(auxiliaryWarningStatus)
-    , mutingState(mutingState)
-    , resetRequest(resetRequest)
-    , encoderSpeed(encoderSpeed)
-    , patternNumber(patternNumber)
-    , reservedValue1(reservedValue1)
-    , reservedValue2(reservedValue2)
-    , contaminationStatus(contaminationStatus)
-    , statusText(statusText)
-    , timestamp(timestamp)
-    , reservedFlag(reservedFlag)
-    , laserOff(laserOff)
-    , kind(kind)
+    : operationMode(operationMode), areaNumber(areaNumber), errorStatus(errorStatus),
+      lastErrorNumber(lastErrorNumber), lockoutStatus(lockoutStatus), ossdStatus(ossdStatus),
+      auxiliaryOssdStatus(auxiliaryOssdStatus), warningStatus(warningStatus),
+      auxiliaryWarningStatus(auxiliaryWarningStatus), mutingState(mutingState),
+      resetRequest(resetRequest), encoderSpeed(encoderSpeed), patternNumber(patternNumber),
+      reservedValue1(reservedValue1), reservedValue2(reservedValue2),
+      contaminationStatus(contaminationStatus), statusText(statusText), timestamp(timestamp),
+      reservedFlag(reservedFlag), laserOff(laserOff), kind(kind)
 {
     registerMeasurementMetaTypes();
 }

@@ -38,8 +38,8 @@ void initIfPresent(Record *record)
 
 SafetySensorSettings::SafetySensorSettings(QObject *parent) : QObject(parent)
 {
-    static const int registered =
-            qRegisterMetaType<SafetySensorSettings>("SafetyData::SafetySensorSettings");
+    static const int registered
+        = qRegisterMetaType<SafetySensorSettings>("SafetyData::SafetySensorSettings");
     Q_UNUSED(registered)
 
     m_mutingSettings.reserve(ProtectionCount);
@@ -55,10 +55,10 @@ SafetySensorSettings::SafetySensorSettings(QObject *parent) : QObject(parent)
     m_ipAddressSetting = new IPAddressSetting(this);
     m_areaSequenceSetting = new AreaSequenceSetting(this);
     m_encoderInputSetting = new EncoderInputSetting(
-            this, false, {}, {}, {}, {}, {}, {}, {}, 0, {}, {},
-            -EncoderInputSetting::INITIAL_ENCODER_SPEED, EncoderInputSetting::INITIAL_ENCODER_SPEED,
-            EncoderInputSetting::MAX_ERROR_TOLERANCE_VER_1_0_X, false, false, 1, false, {}, {}, {},
-            false, EncoderInputSetting::INITIAL_PATTERN_COUNT, EncoderInputSetting::MAX_AREA_COUNT);
+        this, false, {}, {}, {}, {}, {}, {}, {}, 0, {}, {},
+        -EncoderInputSetting::INITIAL_ENCODER_SPEED, EncoderInputSetting::INITIAL_ENCODER_SPEED,
+        EncoderInputSetting::MAX_ERROR_TOLERANCE_VER_1_0_X, false, false, 1, false, {}, {}, {},
+        false, EncoderInputSetting::INITIAL_PATTERN_COUNT, EncoderInputSetting::MAX_AREA_COUNT);
     m_laserOffModeSetting = new LaserOffModeSetting(this);
     m_areaParameterSetting = new AreaParameterSetting(this);
     m_nanoSegDisplaySetting = new NanoSegDisplaySetting(this);
@@ -80,8 +80,7 @@ SafetySensorSettings::SafetySensorSettings(const SafetySensorSettings &other)
       m_nanoSegDisplaySetting(other.m_nanoSegDisplaySetting),
       m_laserOffModeSetting(other.m_laserOffModeSetting),
       m_udpCommunicationSetting(other.m_udpCommunicationSetting)
-{
-}
+{}
 
 SafetySensorSettings::~SafetySensorSettings()
 {
@@ -150,7 +149,7 @@ void SafetySensorSettings::setInterlockSetting(ProtectionType type,
 }
 
 void SafetySensorSettings::setReferenceMonitorSetting(
-        ReferenceMonitorSetting *referenceMonitorSetting)
+    ReferenceMonitorSetting *referenceMonitorSetting)
 {
     changeSetting(this, m_referenceMonitorSetting, referenceMonitorSetting,
                   &SafetySensorSettings::referenceMonitorSettingChanged);
@@ -203,7 +202,7 @@ void SafetySensorSettings::setLaserOffModeSetting(LaserOffModeSetting *laserOffM
 }
 
 void SafetySensorSettings::setUdpCommunicationSetting(
-        UdpCommunicationSetting *udpCommunicationSetting)
+    UdpCommunicationSetting *udpCommunicationSetting)
 {
     changeSetting(this, m_udpCommunicationSetting, udpCommunicationSetting,
                   &SafetySensorSettings::udpCommunicationSettingChanged);

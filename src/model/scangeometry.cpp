@@ -5,12 +5,8 @@
 #include <cmath>
 
 ScanGeometry::ScanGeometry(int frontStep, int totalSteps, int firstStep, int lastStep)
-    : m_frontStep(frontStep)
-    , m_totalSteps(totalSteps)
-    , m_firstStep(firstStep)
-    , m_lastStep(lastStep)
-{
-}
+    : m_frontStep(frontStep), m_totalSteps(totalSteps), m_firstStep(firstStep), m_lastStep(lastStep)
+{}
 
 QPointF ScanGeometry::stepToPoint(int step, int distance, double baseAngle, double centreX,
                                   double centreY, int maxDistance) const

@@ -22,36 +22,37 @@ public:
 
 private:
     Q_PROPERTY(int minimumDetectionWidth READ minimumDetectionWidth WRITE setMinimumDetectionWidth
-                       NOTIFY minimumDetectionWidthChanged)
+                   NOTIFY minimumDetectionWidthChanged)
     Q_PROPERTY(int activeAreas READ activeAreas WRITE setActiveAreas NOTIFY activeAreasChanged)
-    Q_PROPERTY(int areaInputDelay READ areaInputDelay WRITE setAreaInputDelay NOTIFY
-                       areaInputDelayChanged)
+    Q_PROPERTY(
+        int areaInputDelay READ areaInputDelay WRITE setAreaInputDelay NOTIFY areaInputDelayChanged)
     Q_PROPERTY(int nFilter READ nFilter WRITE setNFilter NOTIFY nFilterChanged)
     Q_PROPERTY(int angleOffset READ angleOffset WRITE setAngleOffset NOTIFY angleOffsetChanged)
     Q_PROPERTY(SensorType sensorType READ sensorType WRITE setSensorType NOTIFY sensorTypeChanged)
     Q_PROPERTY(int maxMinimumDetectionWidth READ maxMinimumDetectionWidth WRITE
-                       setMaxMinimumDetectionWidth NOTIFY maxMinimumDetectionWidthChanged)
-    Q_PROPERTY(int maxActiveAreas READ maxActiveAreas WRITE setMaxActiveAreas NOTIFY
-                       maxActiveAreasChanged)
+                   setMaxMinimumDetectionWidth NOTIFY maxMinimumDetectionWidthChanged)
+    Q_PROPERTY(
+        int maxActiveAreas READ maxActiveAreas WRITE setMaxActiveAreas NOTIFY maxActiveAreasChanged)
     Q_PROPERTY(int auxOutput1 READ auxOutput1 WRITE setAuxOutput1 NOTIFY auxOutput1Changed)
     Q_PROPERTY(int auxOutput2 READ auxOutput2 WRITE setAuxOutput2 NOTIFY auxOutput2Changed)
     Q_PROPERTY(QList<bool> mutingHardwareInputUsed READ mutingHardwareInputUsed WRITE
-                       setMutingHardwareInputUsed NOTIFY mutingHardwareInputUsedChanged)
+                   setMutingHardwareInputUsed NOTIFY mutingHardwareInputUsedChanged)
     Q_PROPERTY(QList<bool> interlockHardwareInputUsed READ interlockHardwareInputUsed WRITE
-                       setInterlockHardwareInputUsed NOTIFY interlockHardwareInputUsedChanged)
+                   setInterlockHardwareInputUsed NOTIFY interlockHardwareInputUsedChanged)
 
 public:
     enum { InitialActiveAreas = 1 };
     // Both hardware inputs unused.
     static QList<bool> initialHardwareInputUsed();
 
-    explicit SensingSetting(
-            QObject *parent = nullptr, int minimumDetectionWidth = 0,
-            int activeAreas = InitialActiveAreas, int areaInputDelay = 0, int nFilter = 0,
-            int angleOffset = 0, SensorType sensorType = Normal, int maxMinimumDetectionWidth = 0,
-            int maxActiveAreas = 0, int auxOutput1 = 0, int auxOutput2 = 0,
-            const QList<bool> &mutingHardwareInputUsed = initialHardwareInputUsed(),
-            const QList<bool> &interlockHardwareInputUsed = initialHardwareInputUsed());
+    explicit SensingSetting(QObject *parent = nullptr, int minimumDetectionWidth = 0,
+                            int activeAreas = InitialActiveAreas, int areaInputDelay = 0,
+                            int nFilter = 0, int angleOffset = 0, SensorType sensorType = Normal,
+                            int maxMinimumDetectionWidth = 0, int maxActiveAreas = 0,
+                            int auxOutput1 = 0, int auxOutput2 = 0,
+                            const QList<bool> &mutingHardwareInputUsed = initialHardwareInputUsed(),
+                            const QList<bool> &interlockHardwareInputUsed
+                            = initialHardwareInputUsed());
 
     int minimumDetectionWidth() const { return m_minimumDetectionWidth; }
     int activeAreas() const { return m_activeAreas; }

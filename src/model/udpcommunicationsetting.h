@@ -21,9 +21,9 @@ public:
 private:
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(CommunicationModeType communicationMode READ communicationMode WRITE
-                       setCommunicationMode NOTIFY communicationModeChanged)
+                   setCommunicationMode NOTIFY communicationModeChanged)
     Q_PROPERTY(CommunicationDataType communicationData READ communicationData WRITE
-                       setCommunicationData NOTIFY communicationDataChanged)
+                   setCommunicationData NOTIFY communicationDataChanged)
     Q_PROPERTY(int portNumber READ portNumber WRITE setPortNumber NOTIFY portNumberChanged)
     Q_PROPERTY(QString ipAddress READ ipAddress WRITE setIpAddress NOTIFY ipAddressChanged)
     Q_PROPERTY(QString subnetMask READ subnetMask WRITE setSubnetMask NOTIFY subnetMaskChanged)
