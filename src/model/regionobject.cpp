@@ -957,8 +957,6 @@ void RegionObject::readPoints(const QString &text)
         const int distance = truncatedOf(fields.at(1));
         if (distance >= 0)
             point.setPolar(distance, point.angle);
-        if (distance <= 0)
-            point.control = false;
         point.control = fields.at(0) == QLatin1String("1");
         if (point.distance < 1)
             point.control = false;
