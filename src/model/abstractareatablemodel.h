@@ -196,7 +196,6 @@ private:
     double m_minRange = 0;
     std::optional<double> m_protectionRange;
     bool m_supportsDetached = false;
-    QString m_areaSeparator = QStringLiteral("\n\n");
     int m_stateFieldWidth = 10;
     QFont m_labelFieldFont{QStringLiteral("Arial"), 12};
     int m_previewFieldWidth = 100;

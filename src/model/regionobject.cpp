@@ -306,9 +306,10 @@ void RegionObject::setPoints(QVector<RegionPoint> points)
 
 void RegionObject::selectControl(int control)
 {
+    // moveControl names the control it moves; the snapshot serves any of them.
+    Q_UNUSED(control)
     if (!m_regionType)
         return;
-    m_selectedControl = control;
     m_savedPoints = m_points;
     m_savedControls = m_controls;
 }

@@ -188,7 +188,6 @@ private:
 
     QVector<RegionPoint> m_points;
     QVector<RegionPoint> m_savedPoints;
-    int m_selectedControl = -1;
     QVector<int> m_savedControls;
     QVector<int> m_controls;
     QString m_label;
