@@ -1,5 +1,7 @@
 #include "sectionedfile.h"
 
+#include "savefilecommit.h"
+
 #include "crctrailer.h"
 #include "projectfilenames.h"
 #include "sectionreader.h"
@@ -153,11 +155,14 @@ bool SectionedFile::close()
         bool ok = m_writer && m_writer->ok();
         if (ok && ProjectFileNames::hasCrcTrailer(m_suffix))
             ok = CrcTrailer::write(*m_writer);
-        if (!ok)
+        if (!ok) {
+            // A cancelled commit discards the temporary file and leaves the
+            // previous file untouched.
             m_saveFile->cancelWriting();
-        // commit also fails after a cancel or a failed write, leaving the
-        // previous file untouched.
-        ok = m_saveFile->commit() && ok;
+            m_saveFile->commit();
+        } else {
+            ok = commitSaveFile(*m_saveFile);
+        }
         m_saveFile.reset();
         resetLineAccess();
         if (!ok)

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include "savefilecommit.h"
+
 #include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamWriter>
@@ -120,7 +122,7 @@ ProjectManager::OperationError XmlProjectManager::save(const QString &fileName, 
         file.commit();
         return FileAccessError;
     }
-    return file.commit() ? NoError : FileAccessError;
+    return commitSaveFile(file) ? NoError : FileAccessError;
 }
 
 void XmlProjectManager::writeArea(QXmlStreamWriter &writer, const AreaObject &area) const

@@ -108,7 +108,7 @@ void AreaPreview::paintPreview(QPainter *painter, const QSize &size)
     painter->save();
     if (!m_area)
         paintText(painter, size, tr("No Area"));
-    else if (m_disabledCondition(m_area.data()))
+    else if (m_disabledCondition && m_disabledCondition(m_area.data()))
         paintText(painter, size, tr("Laser OFF"));
     else
         paintArea(painter, size);

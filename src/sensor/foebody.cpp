@@ -1,5 +1,7 @@
 #include "foebody.h"
 
+#include "savefilecommit.h"
+
 #include "safetyprotocol.h"
 #include "vcrc16calculator.h"
 
@@ -24,12 +26,10 @@ bool FoeBody::save(const QString &fileName, const QByteArray &body)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // The write may only have filled the buffer: flushing here is what
-    // tells whether the bytes reached the file, which commit() alone does
-    // not report.
-    if (file.write(body) != body.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+    if (file.write(body) != body.size()) {
         file.cancelWriting();
+        file.commit();
         return false;
     }
-    return file.commit();
+    return commitSaveFile(file);
 }

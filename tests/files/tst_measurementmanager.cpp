@@ -13,6 +13,7 @@
 #include "support_areamodel.h"
 #include "support_files.h"
 #include "support_measurementlogs.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,8 +25,6 @@
 #include <QTimer>
 
 #include <atomic>
-#include <csignal>
-#include <sys/resource.h>
 #include <thread>
 
 using SafetyData::SafetyOperatingStatus;
@@ -52,27 +51,6 @@ MeasurementData namedRecord(int index)
     record.logtime = QStringLiteral("r%1").arg(index);
     return record;
 }
-
-// Lowers the file size limit of the process for as long as it lives, so
-// that writes beyond it fail as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_previous{};
-    bool m_set = false;
-};
 
 } // namespace
 

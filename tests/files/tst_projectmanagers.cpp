@@ -7,15 +7,13 @@
 #include "support_files.h"
 #include "support_settings.h"
 #include "tplprojectmanager.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <memory>
 
 using SafetyData::SafetySensorSettings;
@@ -55,24 +53,6 @@ struct LoadSignals
     SafetySensorSettings *lastSettings = nullptr;
     QVector<QSharedPointer<AreaObject>> areas;
     QList<int> errors;
-};
-
-// Makes writes beyond a size fail for as long as it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
-
-private:
-    rlimit m_previous{};
 };
 
 } // namespace

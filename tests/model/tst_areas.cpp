@@ -615,6 +615,19 @@ private slots:
         QVERIFY(preview.paintToImage(QSize(61, 40)).constBits() != first.constBits());
     }
 
+    void previewWithoutDisabledConditionPaintsTheArea()
+    {
+        QSharedPointer<AreaObject> area(new AreaObject(nullptr, &m_factory));
+        area->setId(1);
+        AreaPreview preview(area);
+        preview.setDisabledCondition([](AreaObject *) { return false; });
+        const QImage shown = preview.paintToImage(QSize(60, 40)).copy();
+
+        preview.setDisabledCondition(AreaPreview::DisabledCondition());
+        preview.setDirty(true);
+        QCOMPARE(preview.paintToImage(QSize(60, 40)), shown);
+    }
+
     void previewMarkingDirty()
     {
         QSharedPointer<AreaObject> area(new AreaObject(nullptr, &m_factory));

@@ -8,6 +8,7 @@
 #include "scanfan.h"
 #include "sdcardlistfile.h"
 #include "support_writerig.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -164,16 +162,13 @@ void TestConfigurationFiles::foeFileSaveFailureKeepsThePreviousFile()
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("configuration.foe"));
     QVERIFY(FoeBody::save(fileName, "kept"));
-    // A file-size limit makes the write of a larger body fail, for every user.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool result = FoeBody::save(fileName, QByteArray(4096, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
+    bool result = true;
+    {
+        // The size limit makes the write of a larger body fail.
+        FileSizeLimit limit(64);
+        QVERIFY(limit.isSet());
+        result = FoeBody::save(fileName, QByteArray(4096, 'x'));
+    }
 
     QVERIFY(!result);
     QFile file(fileName);
