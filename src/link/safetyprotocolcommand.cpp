@@ -2,6 +2,8 @@
 
 #include "safetyprotocolformat.h"
 
+#include <QVector>
+
 namespace {
 
 const QByteArray successStatus("00");
@@ -14,9 +16,21 @@ const QByteArray versionTypeInvalidStatus("90");
 constexpr int versionReplyMin = 111;
 constexpr int versionReplyMax = 119;
 
+// The scanner reads exactly eight bytes. A character whose UTF-8 bytes would
+// run past them ends the field there, so the field never grows past the
+// eight bytes the command has (nor past the eight a trace hides).
 QByteArray passwordField(const QString &password)
 {
-    return password.left(8).leftJustified(8, QLatin1Char('0')).toUtf8();
+    constexpr int FieldLength = 8;
+    QByteArray field;
+    const QVector<uint> codePoints = password.toUcs4();
+    for (const uint codePoint : codePoints) {
+        const QByteArray bytes = QString::fromUcs4(&codePoint, 1).toUtf8();
+        if (field.size() + bytes.size() > FieldLength)
+            break;
+        field += bytes;
+    }
+    return field.leftJustified(FieldLength, '0');
 }
 
 } // namespace

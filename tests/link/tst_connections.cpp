@@ -1,4 +1,5 @@
 #include "passwordtracemasker.h"
+#include "safetyprotocolcommand.h"
 #include "safetyprotocolformat.h"
 #include "scanneremulator.h"
 #include "vethernetconnection.h"
@@ -65,6 +66,11 @@ void TestConnections::maskerHidesPasswords_data()
     QTest::newRow("setting-mode reply") << loginReply << frame("SM********00");
     QTest::newRow("password-change request") << change << frame("UW00********t");
     QTest::newRow("password-change reply") << changeReply << frame("UW00********00");
+    QTest::newRow("setting-mode request, multi-byte password")
+        << frame(SafetyProtocolCommand::makeSettingModeCommand(
+               QString::fromUtf8("\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4"
+                                 "abcd")))
+        << frame("SM********");
     QTest::newRow("two frames with noise")
         << QByteArray("xx") + login + "\x03" + loginReply
         << QByteArray("xx") + frame("SM********") + "\x03" + frame("SM********00");

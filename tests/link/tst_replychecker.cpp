@@ -608,7 +608,14 @@ void TestReplyChecker::requestBuilders_data()
     QTest::newRow("password is UTF-8")
         << Command::makeSettingModeCommand(QString::fromUtf8("\xC3\xA9"))
         << QByteArray("SM\xC3\xA9"
-                      "0000000");
+                      "000000");
+    QTest::newRow("multi-byte password keeps eight bytes")
+        << Command::makePasswordChangeCommand(QString::fromUtf8("\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4"
+                                                                "abcd"))
+        << QByteArray("UW00\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4");
+    QTest::newRow("character past the eighth byte is left out")
+        << Command::makeSettingModeCommand(QString::fromUtf8("abcdefg\xC3\xA9"))
+        << QByteArray("SMabcdefg0");
     QTest::newRow("default settings") << Command::makeDefaultSensorCommand() << QByteArray("DS00");
     QTest::newRow("version") << Command::makeVersionReadCommand() << QByteArray("VR00");
     QTest::newRow("flash start") << Command::makeFlashWriteStartCommand() << QByteArray("FS00");
