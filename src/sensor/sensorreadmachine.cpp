@@ -118,6 +118,7 @@ void SensorReadMachine::setProtocol(SafetyCatProtocol *protocol)
                                 [this] { return !settingReadsPending(); });
     lastSetting->setTargetState(allAreasRead);
     allAreasRead->addTransition(protocol, &SafetyProtocol::allCommandsReceived, finished);
+    allAreasRead->addTransition(this, &SensorReadMachine::noZonesToRead, finished);
     for (QState *state : {init, settingRead, allAreasRead}) {
         state->addTransition(this, &SensorReadMachine::errorStateCleared, cleared);
         state->addTransition(protocol, &SafetyProtocol::retryCountError, error);
@@ -179,8 +180,20 @@ void SensorReadMachine::settingReadEntered()
 
 void SensorReadMachine::allAreasReadEntered()
 {
-    if (m_protocol)
-        m_protocol->readAllZones();
+    if (!m_protocol)
+        return;
+    m_protocol->readAllZones();
+    // Without a zone in use and without a reference monitor nothing was
+    // queued, and no reply would ever end the read. Looked at once the
+    // current signal has been handled; whatever got queued meanwhile ends
+    // the read through its own replies.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_protocol && m_protocol->queuesEmpty())
+                emit noZonesToRead();
+        },
+        Qt::QueuedConnection);
 }
 
 void SensorReadMachine::sensorReadFinished()

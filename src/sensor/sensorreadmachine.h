@@ -71,6 +71,8 @@ signals:
     void zoneReadUpdate(ZoneDataArgs args);
     // Ends a running read through the Cleared state.
     void errorStateCleared();
+    // The area read found no zone to ask for: nothing will answer it.
+    void noZonesToRead();
 
 public slots:
     void setGeneral(GeneralSetting *data);

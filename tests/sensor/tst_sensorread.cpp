@@ -87,6 +87,7 @@ class SensorReadTest : public QObject
 private slots:
     void stepsThroughItsStates();
     void otherSignalsDoNotMoveSettingRead();
+    void readWithoutZonesEnds();
     void protocolFailureEnds_data();
     void protocolFailureEnds();
     void clearedReadDropsItsRequestsOnly();
@@ -155,6 +156,20 @@ void SensorReadTest::otherSignalsDoNotMoveSettingRead()
     QCOMPARE(stateName(*read.machine()), QStringLiteral("SettingRead"));
     QVERIFY(read.machine()->isRunning());
     QCOMPARE(read.readSignals(), QStringList({"readingStarted"}));
+}
+
+void SensorReadTest::readWithoutZonesEnds()
+{
+    // No reference monitor and no area in use: there is no zone to ask for,
+    // so no reply will ever come to end the area read.
+    OfflineRead read;
+    read.answerLastSettingRead();
+    QVERIFY(SensorRig::waitFor([&read] { return !read.machine()->isRunning(); }, 2000));
+    QVERIFY(read.rig.requests("PR").isEmpty());
+    QVERIFY(read.rig.requests("RR").isEmpty());
+    QCOMPARE(read.machine()->outcome(), SensorReadMachine::Completed);
+    QCOMPARE(read.readSignals(), QStringList({"readingStarted", "allAreasReady",
+                                              "sensorSettingsReady", "readingEnded"}));
 }
 
 void SensorReadTest::protocolFailureEnds_data()
