@@ -50,11 +50,13 @@ bool SectionedFile::open(const QString &fileName, bool scrambled)
         reportError(FileErrorResponse::NotFoundError);
         return false;
     }
-    m_suffix = QFileInfo(fileName).suffix();
+    // A refused open leaves the open file as it is: its kind decides what
+    // its close writes.
     if (isOpen()) {
         reportError(FileErrorResponse::AccessError);
         return false;
     }
+    m_suffix = QFileInfo(fileName).suffix();
     m_valid = false;
     if (m_mode == WriteMode)
         return openForWriting(fileName, scrambled);

@@ -46,6 +46,7 @@ private slots:
     void legacyFoeFile_data();
     void legacyFoeFile();
     void openFailures();
+    void refusedOpenLeavesTheSaveAlone();
     void failedSaveKeepsPreviousFile();
     void saveIntoMissingFolder();
     void saveOverLongerFile();
@@ -325,6 +326,25 @@ void TestSectionedFile::openFailures()
     QVERIFY(noMode.open(path(QStringLiteral("none.kzp")), true));
     QVERIFY(!noMode.isOpen());
     QVERIFY(!QFile::exists(path(QStringLiteral("none.kzp"))));
+}
+
+void TestSectionedFile::refusedOpenLeavesTheSaveAlone()
+{
+    const QString fileName = path(QStringLiteral("pending.kzp"));
+    SectionedFile file(SectionedFile::WriteMode);
+    QSignalSpy spy(&file, &SectionedFile::errorDetected);
+    QVERIFY(file.open(fileName, true));
+    for (const QString &line : sampleLines)
+        QVERIFY(file.writer()->writeLine(line));
+
+    // A second open of a kind without a trailer is refused and must not
+    // change what the pending save ends with.
+    QVERIFY(!file.open(path(QStringLiteral("other.dsx")), true));
+    QCOMPARE(errorTypes(spy), QList<int>{5});
+    QVERIFY(file.close());
+    QCOMPARE(FileFixtures::readAll(fileName), FileFixtures::withTrailer(sampleLines, true));
+    QCOMPARE(file.suffix(), QStringLiteral("kzp"));
+    QVERIFY(!QFile::exists(path(QStringLiteral("other.dsx"))));
 }
 
 void TestSectionedFile::failedSaveKeepsPreviousFile()
