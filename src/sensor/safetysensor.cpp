@@ -183,6 +183,10 @@ void SafetySensor::unbind(bool closeLink)
 void SafetySensor::onConnectionLost()
 {
     clearRunningRead();
+    // A version reply can no longer come: without the cancel the version read
+    // would wait for it for ever.
+    for (SafetyCatProtocol *protocol : qAsConst(m_protocols))
+        protocol->cancelVersionRead();
     cancelWriting();
 }
 

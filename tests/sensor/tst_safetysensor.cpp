@@ -1,6 +1,7 @@
 #include "safetycatprotocol.h"
 #include "sensorreadmachine.h"
 #include "support_sensorrig.h"
+#include "versionreadmachine_t05_ver2_1_plus.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -67,6 +68,7 @@ class SafetySensorTest : public QObject
 private slots:
     void builtUnbound();
     void unboundSensorDoesNothing();
+    void lostLinkEndsTheVersionRead();
     void bindingOpenConnectionReportsConnected();
     void bindingNullUnbinds();
     void lendingTheSameLinkAgainKeepsItOpen();
@@ -106,6 +108,20 @@ void SafetySensorTest::builtUnbound()
     sensor.readSettings();
     sensor.setVersionType(0);
     QVERIFY(!sensor.readMachine()->isRunning());
+}
+
+void SafetySensorTest::lostLinkEndsTheVersionRead()
+{
+    SensorRig rig;
+    QVERIFY(rig.connect());
+    QVERIFY(rig.emulator.addFaultRule(QStringLiteral("VR:noreply*always")));
+    QVERIFY(rig.sensor.readVersion());
+    VersionReadMachine *machine = rig.sensor.currentProtocol()->versionReadMachine();
+    QVERIFY(SensorRig::waitFor([&] { return !rig.requests("VR").isEmpty(); }));
+    QVERIFY(machine->isRunning());
+
+    rig.connection.close();
+    QVERIFY(SensorRig::waitFor([&] { return !machine->isRunning(); }, 500));
 }
 
 void SafetySensorTest::unboundSensorDoesNothing()
