@@ -8,7 +8,7 @@
 #include "measurementreplydecoder.h"
 #include "safetycatprotocol.h"
 #include "safetycatprotocolcommand.h"
-#include "vconnection.h"
+#include "silentconnection.h"
 
 #include <QCoreApplication>
 
@@ -36,21 +36,6 @@ QByteArray measurementBody(int seed)
                     .rightJustified(4, '0');
     return body;
 }
-
-// The scanner end of the link: always up, takes every request.
-class RequestSink : public VConnection
-{
-public:
-    bool open(const QString &, long) override { return true; }
-    void close() override {}
-    bool isConnected() const override { return true; }
-    qlonglong send(const QByteArray &data) override { return data.size(); }
-    void flush() override {}
-    VConnectionType connectionType() const override { return EthernetConnectionType; }
-    QString deviceName() const override { return QStringLiteral("bench"); }
-    long deviceExtra() const override { return 0; }
-    QString errorString() const override { return QString(); }
-};
 
 void BM_DecodeMeasurementBody(benchmark::State &state)
 {
@@ -96,7 +81,7 @@ void BM_ReceiveToScanPoints(benchmark::State &state)
     SafetyCatProtocolCommand command;
     protocol.setCommand(&command);
     protocol.createCommandGenerator();
-    RequestSink link;
+    SilentConnection link;
     protocol.setConnection(&link);
     SafetyProtocolFormat format;
     const QByteArray reply = format.wrap("AR0000" + measurementBody(3));

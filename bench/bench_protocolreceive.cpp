@@ -5,28 +5,13 @@
 // is not part of this figure.
 #include "safetycatprotocol.h"
 #include "safetycatprotocolcommand.h"
-#include "vconnection.h"
+#include "silentconnection.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A link that is always up and swallows what is sent.
-class SilentConnection : public VConnection
-{
-public:
-    bool open(const QString &, long) override { return true; }
-    void close() override {}
-    bool isConnected() const override { return true; }
-    qlonglong send(const QByteArray &data) override { return data.size(); }
-    void flush() override {}
-    VConnectionType connectionType() const override { return EthernetConnectionType; }
-    QString deviceName() const override { return QString(); }
-    long deviceExtra() const override { return 0; }
-    QString errorString() const override { return QString(); }
-};
 
 QByteArray measurementReply()
 {

@@ -5,7 +5,7 @@
 // the receive buffer stays bounded.
 #include "safetycatprotocol.h"
 #include "safetycatprotocolcommand.h"
-#include "vconnection.h"
+#include "silentconnection.h"
 
 #include <QCoreApplication>
 
@@ -21,21 +21,6 @@ void require(bool condition, const char *what)
         abort();
     }
 }
-
-// A link that is always up and swallows what is sent.
-class SilentConnection : public VConnection
-{
-public:
-    bool open(const QString &, long) override { return true; }
-    void close() override {}
-    bool isConnected() const override { return true; }
-    qlonglong send(const QByteArray &data) override { return data.size(); }
-    void flush() override {}
-    VConnectionType connectionType() const override { return EthernetConnectionType; }
-    QString deviceName() const override { return QString(); }
-    long deviceExtra() const override { return 0; }
-    QString errorString() const override { return QString(); }
-};
 
 } // namespace
 
