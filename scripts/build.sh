@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Builds the application (build/) or, with --test, the sanitized test build
-# (build-test/). Extra arguments go to ninja.
+# Builds the application (build/) or, with --test, the one instrumented tree
+# (build-test/): clang with AddressSanitizer, UndefinedBehaviorSanitizer and
+# the fuzzer's coverage hooks, -Werror, holding the test programs and the fuzz
+# targets. Extra arguments go to ninja.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 mode=app
 if [ "${1:-}" = "--test" ]; then mode=test; shift; fi
+# Objects are shared through ccache between clones in other folders.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
+export CCACHE_NOHASHDIR=true
 if [ "$mode" = test ]; then
   dir="$top/build-test"
-  cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZW_SANITIZE=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=ON >/dev/null
+  # A tree configured earlier with another compiler cannot switch in place.
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+  CXX=clang++ CC=clang cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+    -DZW_FUZZ=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=OFF >/dev/null
 else
   dir="$top/build"
   cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_TESTS=OFF -DZW_BENCH=OFF >/dev/null

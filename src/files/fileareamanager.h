@@ -19,7 +19,7 @@ class FileAreaManager : public QWidget
     Q_PROPERTY(QString filename READ filename WRITE setFilename NOTIFY filenameChanged)
 
 public:
-    enum OperationType {
+    enum OperationType : int {
         UnknownOperation = 0,
         OpenOperation = 1,
         SaveOperation = 2,

@@ -9,7 +9,7 @@
 class FileErrorResponse
 {
 public:
-    enum Type {
+    enum Type : int {
         NoErrorType = 0,
         WriteError = 1,
         ReadError = 2,

@@ -16,7 +16,7 @@ class MeasurementLineSource
 public:
     static constexpr int maxLineLength = 1024 * 1024;
 
-    enum Status { LineRead, LineTooLong, EndOfData };
+    enum Status : int { LineRead, LineTooLong, EndOfData };
 
     MeasurementLineSource(QIODevice *device, bool scrambled,
                           const LineScrambler &scrambler = LineScrambler());

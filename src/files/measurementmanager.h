@@ -38,7 +38,7 @@ class MeasurementManager : public QObject
     Q_OBJECT
 
 public:
-    enum FileKind { ReplayFile = 3, RecordFile = 4 };
+    enum FileKind : int { ReplayFile = 3, RecordFile = 4 };
 
     explicit MeasurementManager(QObject *parent = nullptr);
     ~MeasurementManager() override;

@@ -29,7 +29,7 @@ class ProjectManager : public QWidget
     Q_PROPERTY(QString productName READ productName WRITE setProductName)
 
 public:
-    enum OperationError {
+    enum OperationError : int {
         NoError = 0,
         ImportFailError = 1,
         FileNotFoundError = 2,

@@ -7,7 +7,7 @@
 
 // Settings of a loaded project that had to be adapted to the current scanner
 // version. The loads of this generation adapt nothing and report none.
-enum ProjectUnsupportError {
+enum ProjectUnsupportError : int {
     ProjectScanSkipCountDisabled = 0x1,
     ProjectLaserOffModeDisabled = 0x2,
     ProjectUpsideDownDisabled = 0x4,

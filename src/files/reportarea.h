@@ -23,7 +23,7 @@ struct ReportRegion
 class ReportArea
 {
 public:
-    enum RegionKind { Reference = 2, Protection = 3, Warning = 4 };
+    enum RegionKind : int { Reference = 2, Protection = 3, Warning = 4 };
 
     QString comment;
     int scanSkipCount = 0;

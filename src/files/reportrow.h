@@ -9,7 +9,7 @@
 // vector means there is no table.
 struct ReportRow
 {
-    enum Kind { NoGroup = 0, OpensGroup = 1, ClosesGroup = 2 };
+    enum Kind : int { NoGroup = 0, OpensGroup = 1, ClosesGroup = 2 };
 
     QMap<int, QString> cells;
     int kind = NoGroup;

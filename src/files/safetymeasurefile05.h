@@ -30,7 +30,7 @@ class SafetyMeasureFile05 : public ISafetyMeasureFile
     Q_OBJECT
 
 public:
-    enum Mode { ReadMode = 0, WriteMode = 1 };
+    enum Mode : int { ReadMode = 0, WriteMode = 1 };
 
     explicit SafetyMeasureFile05(int mode, QObject *parent = nullptr);
     ~SafetyMeasureFile05() override;

@@ -26,7 +26,7 @@ class SectionedFile : public QObject
     Q_OBJECT
 
 public:
-    enum Mode { NoMode = -1, ReadMode = 0, WriteMode = 1 };
+    enum Mode : int { NoMode = -1, ReadMode = 0, WriteMode = 1 };
 
     // Content above this size is not read into memory: it cannot be a
     // configuration file.

@@ -24,7 +24,7 @@ class XmlFileHandler
 public:
     struct Operation
     {
-        enum Kind { ClearAreas, ApplyArea };
+        enum Kind : int { ClearAreas, ApplyArea };
         Kind kind = ClearAreas;
         // For ApplyArea: "Type", "Id", "AreaComment", "ScanSkipCount" and
         // "Regions" (objects with "Type", "Points", "Vertices" and the delay,

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // Why an XML area import failed: any flag makes it fail.
-enum ImportFailError {
+enum ImportFailError : int {
     InvalidActiveAreaCount = 1,
     InvalidAreaConfiguration = 2,
     UnsupportedFormat = 4
@@ -15,7 +15,7 @@ Q_DECLARE_FLAGS(ImportFailErrors, ImportFailError)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ImportFailErrors)
 
 // Values an XML area import adapted; the import still succeeds.
-enum AreaUnsupportError {
+enum AreaUnsupportError : int {
     ScanSkipCountDisabled = 1,
     ResponseTimeAdjusted = 2,
     CommentCharactersRemoved = 4,

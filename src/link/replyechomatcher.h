@@ -13,7 +13,7 @@
 class ReplyEchoMatcher
 {
 public:
-    enum Match {
+    enum Match : int {
         // The reply answers the awaited payload.
         Answers,
         // A reply without an echo while nothing awaits.

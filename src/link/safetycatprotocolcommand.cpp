@@ -5,7 +5,7 @@
 namespace {
 
 // Sub-codes of the setting parameters.
-enum SettingCode {
+enum SettingCode : int {
     SensingCode = 0x00,
     AreaCountCode = 0x01,
     UdpCode = 0x02,

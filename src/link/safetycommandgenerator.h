@@ -17,7 +17,7 @@ class SafetyCommandGenerator : public QObject
 public:
     // The setting parameters, in the order in which a whole configuration is
     // read and written.
-    enum SensorParamType {
+    enum SensorParamType : int {
         Sensing,
         AreaCount,
         Udp,
@@ -55,18 +55,18 @@ public:
     Q_ENUM(SensorParamType)
 
     // The three variants in which the reference zone is written and read.
-    enum ReferenceAreaType { Center, Min, Max };
+    enum ReferenceAreaType : int { Center, Min, Max };
     Q_ENUM(ReferenceAreaType)
 
     // Direction argument of the conversion maps.
-    enum Direction { Sensor_To_Application, Application_To_Sensor };
+    enum Direction : int { Sensor_To_Application, Application_To_Sensor };
     Q_ENUM(Direction)
 
-    enum DetectionLogType { DetectionLog };
+    enum DetectionLogType : int { DetectionLog };
     Q_ENUM(DetectionLogType)
 
     // Widths, in characters, of setting fields.
-    enum SettingDataSize {
+    enum SettingDataSize : int {
         ResponseTime_Size = 2,
         MinDetectionWidth_Size = 2,
         MaxUserArea_Size = 2,
@@ -103,7 +103,7 @@ public:
 
     // Widths, in characters, of fields of the scanner's measurement and
     // status data.
-    enum SensorDataSize {
+    enum SensorDataSize : int {
         OperatingModeSize = 1,
         AreaNumberSize = 2,
         ErrorStatusSize = 1,

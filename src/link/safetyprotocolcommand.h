@@ -29,7 +29,7 @@ class SafetyProtocolCommand : public QObject
 public:
     // Status codes other than "00" that the checks know; the value is the
     // code's index for statusText().
-    enum StatusType {
+    enum StatusType : int {
         FlashIncompleteStatus = 0,
         FlashUpdateIncompleteStatus = 1,
         RefusedStatus = 2,
@@ -37,7 +37,7 @@ public:
     };
     Q_ENUM(StatusType)
 
-    enum CommandErrorType {
+    enum CommandErrorType : int {
         NoError = -1,
         StatusError = 0,
         CommandLengthError = 1,
@@ -49,7 +49,7 @@ public:
     Q_ENUM(CommandErrorType)
 
     // What the flash-write end carries and its reply echoes.
-    enum ConfirmStatus {
+    enum ConfirmStatus : int {
         EndWriting = 0,
         ConfirmWriting = 1,
         DiscardWriting = 2,

@@ -22,7 +22,7 @@ class SafetyProtocolFormat : public QObject
     Q_OBJECT
 
 public:
-    enum FormatErrorType {
+    enum FormatErrorType : int {
         STXLackError = 1,
         CRCError = 2,
         CommandSizeError = 3,

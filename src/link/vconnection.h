@@ -9,7 +9,7 @@
 
 class QIODevice;
 
-enum VConnectionType { SerialConnectionType = 1, EthernetConnectionType = 2 };
+enum VConnectionType : int { SerialConnectionType = 1, EthernetConnectionType = 2 };
 
 // A byte link to the scanner. It knows nothing of frames: it opens and
 // closes the link, writes whole byte strings and hands every received chunk

@@ -11,7 +11,7 @@ class VCRCCalculator
 public:
     // Mode 1 is the reflected (least significant bit first) algorithm; any
     // other value selects the non-reflected one.
-    enum Mode { NormalMode = 0, ReflectedMode = 1 };
+    enum Mode : int { NormalMode = 0, ReflectedMode = 1 };
 
     virtual ~VCRCCalculator() = default;
 

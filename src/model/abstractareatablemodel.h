@@ -30,9 +30,9 @@ class AbstractAreaTableModel : public QAbstractTableModel
                    previewFieldWidthChanged)
 
 public:
-    enum Column { LabelColumn = 0, StateColumn = 1, PreviewColumn = 2, ColumnCount = 3 };
+    enum Column : int { LabelColumn = 0, StateColumn = 1, PreviewColumn = 2, ColumnCount = 3 };
     Q_ENUM(Column)
-    enum Role { PreviewRole = 257, OrientationRole = 258 };
+    enum Role : int { PreviewRole = 257, OrientationRole = 258 };
     Q_ENUM(Role)
 
     explicit AbstractAreaTableModel(QObject *parent = nullptr);

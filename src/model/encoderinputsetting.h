@@ -60,7 +60,7 @@ class EncoderInputSetting : public QObject
                    patternsChanged)
 
 public:
-    enum ENCODER_DEFAULT_VALUE {
+    enum ENCODER_DEFAULT_VALUE : int {
         DEFAULT_ENCODERINPUT_PULSECOUNT = 50,
         DEFAULT_STATIC_AREA = 255,
         INITIAL_ENCODER_SPEED = 2000,

@@ -22,7 +22,7 @@ class InterlockSetting : public QObject
 public:
     // Start/restart mode codes; the record carries them as plain ints because
     // decoders and files hand over the integer code.
-    enum SRMode { SRMode0 = 0, SRMode1 = 1, SRMode2 = 2 };
+    enum SRMode : int { SRMode0 = 0, SRMode1 = 1, SRMode2 = 2 };
     Q_ENUM(SRMode)
 
     explicit InterlockSetting(QObject *parent = nullptr, bool enabled = false,

@@ -7,7 +7,7 @@ class ReferenceMonitorSetting : public QObject
 {
     Q_OBJECT
 public:
-    enum ReferenceMonitor_Default_Value { INITIAL_REF_MONI_TOLERANCE = 100 };
+    enum ReferenceMonitor_Default_Value : int { INITIAL_REF_MONI_TOLERANCE = 100 };
     Q_ENUM(ReferenceMonitor_Default_Value)
     enum ResponseTimeType : int { OneSecond = 0, ActiveResponseTime = 1 };
     Q_ENUM(ResponseTimeType)

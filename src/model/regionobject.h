@@ -34,7 +34,7 @@ class RegionObject : public AbstractRegionObject
     Q_PROPERTY(double fieldOfView READ fieldOfView WRITE setFieldOfView NOTIFY fieldOfViewChanged)
 
 public:
-    enum FloatingTypeChar { ATTACHED_TYPE_CHAR = 88, DETACHED_TYPE_CHAR = 89 };
+    enum FloatingTypeChar : int { ATTACHED_TYPE_CHAR = 88, DETACHED_TYPE_CHAR = 89 };
     Q_ENUM(FloatingTypeChar)
 
     // Grids never hold more points than this; larger step counts are ignored.

@@ -17,7 +17,7 @@ class ResponseTimeSetting : public QObject
 public:
     // On- and off-delay that the command payloads use for an area without a
     // stored pair; the record itself never applies them.
-    enum ResponseTime_Default_Value { DEFAULT_AREA_RESPONSE_ON = 9, DEFAULT_AREA_RESPONSE_OFF = 2 };
+    enum ResponseTime_Default_Value : int { DEFAULT_AREA_RESPONSE_ON = 9, DEFAULT_AREA_RESPONSE_OFF = 2 };
     Q_ENUM(ResponseTime_Default_Value)
 
     explicit ResponseTimeSetting(int singleResponseTime = 0, int dualResponseTime = 0,

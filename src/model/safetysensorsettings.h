@@ -33,7 +33,7 @@ class SafetySensorSettings : public QObject
 
 public:
     // Protection channel n, shown to the user as "Protection" n+1.
-    enum ProtectionType {
+    enum ProtectionType : int {
         Protection1 = 0,
         Protection2,
         Protection3,

@@ -13,7 +13,7 @@ public:
     enum SensorType : int { Normal = 0, Small = 1 };
     Q_ENUM(SensorType)
     // Largest minimum-detection-width setting per firmware generation.
-    enum SENSING_DEFAULT_VALUE {
+    enum SENSING_DEFAULT_VALUE : int {
         Max_MinDetectWidth_Ver1_0_X = 2,
         Max_MinDetectWidth_Ver2_0_X = 3,
         Max_MinDetectWidth_Ver2_1_X = 4

@@ -5,7 +5,7 @@
 #include <QMetaType>
 
 // How one encoder-input pattern is used by the scanner.
-enum UseType { NotUsed = 0, StaticInput = 1, EncoderInput = 2 };
+enum UseType : int { NotUsed = 0, StaticInput = 1, EncoderInput = 2 };
 
 Q_DECLARE_METATYPE(UseType)
 

@@ -77,7 +77,7 @@ public slots:
     void lostSerial();
 
 private:
-    enum LinkKind { SerialKind = 0, EthernetKind = 1 };
+    enum LinkKind : int { SerialKind = 0, EthernetKind = 1 };
 
     struct LoopPlan
     {

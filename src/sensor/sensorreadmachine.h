@@ -45,7 +45,7 @@ class SensorReadMachine : public QStateMachine
 public:
     using AreaList = QVector<QSharedPointer<AreaObject>>;
 
-    enum Outcome { NotEnded, Completed, Failed, Cleared };
+    enum Outcome : int { NotEnded, Completed, Failed, Cleared };
     Q_ENUM(Outcome)
 
     explicit SensorReadMachine(QObject *parent = nullptr);

@@ -34,7 +34,7 @@ class SensorWriteMachine : public QStateMachine
 
 public:
     using Areas = QVector<QSharedPointer<AreaObject>>;
-    enum Phase { FlashStartPhase, ParametersPhase, AreasPhase, FlashEndPhase };
+    enum Phase : int { FlashStartPhase, ParametersPhase, AreasPhase, FlashEndPhase };
 
     explicit SensorWriteMachine(QObject *parent = nullptr);
 

@@ -25,7 +25,7 @@ class VSensor : public QObject
     Q_OBJECT
 
 public:
-    enum SensorErrorType {
+    enum SensorErrorType : int {
         NoError = -1,
         StatusError = 0,
         CommandLengthError = 1,
@@ -36,20 +36,20 @@ public:
     };
     Q_ENUM(SensorErrorType)
 
-    enum MeasurementType {
+    enum MeasurementType : int {
         DISTANCE_ONLY = 0,
         DISTANCE_AND_INTENISITY = 1,
     };
     Q_ENUM(MeasurementType)
 
-    enum MeasurementEchoType {
+    enum MeasurementEchoType : int {
         SINGLE_ECHO = 0,
         MULTI_ECHO = 1,
     };
     Q_ENUM(MeasurementEchoType)
 
     // The scanner's operating mode as reported by modeChanged.
-    enum ActionMode {
+    enum ActionMode : int {
         NormalMode = 0,
         SettingMode = 1,
     };

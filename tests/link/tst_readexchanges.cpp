@@ -143,7 +143,7 @@ void TestReadExchanges::readAllSettingsInOrder()
     QVERIFY(harness.connect());
     QStringList order;
     SafetyProtocol *protocol = harness.protocol;
-    const auto record = [&order, protocol](const char *name) {
+    const auto record = [&order](const char *name) {
         return [&order, name] {
             order.append(QLatin1String(name));
         };

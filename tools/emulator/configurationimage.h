@@ -21,7 +21,7 @@ struct ConfigurationImage
     static constexpr int ReferenceCentreDataLength = 6;
     static constexpr int ReferenceVariantCount = 3;
 
-    enum ZoneKind { Protection, Warning, Muting };
+    enum ZoneKind : int { Protection, Warning, Muting };
 
     // Setting data by the two-character sub-code of its write.
     QHash<QByteArray, QByteArray> settings;

@@ -14,7 +14,7 @@
 // number or "always"; it is 1 when left out.
 struct FaultRule
 {
-    enum Kind {
+    enum Kind : int {
         WrongCrc,        // the CRC does not match
         LowerCaseCrc,    // the right CRC in lower-case letters
         WrongLength,     // LEN off by one, CRC computed over it
