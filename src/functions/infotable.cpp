@@ -1,0 +1,49 @@
+#include "infotable.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPalette>
+#include <QTableView>
+
+QColor infoHeaderColor()
+{
+    return QColor(QStringLiteral("#eeeeee"));
+}
+
+QFont infoTextFont()
+{
+    return QFont(QStringLiteral("Arial"), 12);
+}
+
+QSize blankLineSize(int blanks)
+{
+    return QFontMetrics(infoTextFont()).size(Qt::TextSingleLine, QString(blanks, QLatin1Char(' ')));
+}
+
+void setUpInfoTableView(QTableView *view)
+{
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->hide();
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setWordWrap(true);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    view->setPalette(palette);
+    view->setStyleSheet(QStringLiteral("QTableView::item{ selection-background-color: #6495ED}"));
+}
+
+void fitRowHeightsToHints(QTableView *view)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    for (int row = 0; row < model->rowCount(); ++row)
+        view->setRowHeight(row, model->index(row, 0).data(Qt::SizeHintRole).toSize().height());
+}
