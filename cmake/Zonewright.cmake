@@ -44,6 +44,14 @@ function(zw_add_library folder)
   target_include_directories(zw_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_compile_options(zw_${folder} PRIVATE ${ZW_WARNINGS})
   target_link_libraries(zw_${folder} PUBLIC ${ARG_DEPENDS})
+  zw_precompile(zw_${folder})
+endfunction()
+
+# The common Qt headers of a library, precompiled once for all its sources.
+function(zw_precompile target)
+  if(ZW_PCH)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+  endif()
 endfunction()
 
 # Every tst_*.cpp in the calling folder is one Qt Test program, registered
@@ -66,6 +74,9 @@ function(zw_add_tests)
     target_include_directories(${_support_lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${_support_lib} PUBLIC ZW_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
     target_link_libraries(${_support_lib} PUBLIC ${ARG_LIBS} Qt5::Test)
+    if(ZW_PCH)
+      target_precompile_headers(${_support_lib} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h <QtTest>)
+    endif()
   endif()
   foreach(_src ${_tests})
     get_filename_component(_name ${_src} NAME_WE)
@@ -80,6 +91,10 @@ function(zw_add_tests)
     target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${_target} PRIVATE ZW_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
     target_link_libraries(${_target} PRIVATE ${_support_lib} ${ARG_LIBS} Qt5::Test)
+    if(ZW_PCH AND _support_lib)
+      # Same flags as the folder's support library: its headers serve here.
+      target_precompile_headers(${_target} REUSE_FROM ${_support_lib})
+    endif()
     add_test(NAME ${_target} COMMAND ${CMAKE_COMMAND}
       -DTEST_EXE=$<TARGET_FILE:${_target}>
       -DTEST_HOME=${CMAKE_CURRENT_BINARY_DIR}/home_${_name}

@@ -10,6 +10,7 @@ if [ "${1:-}" = "--test" ]; then mode=test; shift; fi
 # Objects are shared through ccache between clones in other folders.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
 export CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 if [ "$mode" = test ]; then
   dir="$top/build-test"
   # A tree configured earlier with another compiler cannot switch in place.
