@@ -1,0 +1,28 @@
+#ifndef DETECTIONTABLETYPES_H
+#define DETECTIONTABLETYPES_H
+
+// The kinds of rows and the columns of the output-status table. The table
+// model derives from this, so the names read DetectionTableModel::...; the
+// row record uses them without needing the model.
+class DetectionTableTypes
+{
+public:
+    enum OperationStatusType {
+        UnknownStatusType = -1,
+        OSSDStatusType = 0,
+        WARNStatusType = 1,
+        MUTINGStatusType = 2,
+        RESETStatusType = 3,
+        LockoutStatusType = 4,
+        CleanStatusType = 5
+    };
+
+    enum DetectionTableColumn {
+        NameColumn = 0,
+        StatusColumn = 1,
+        GraphColumn = 2,
+        ColumnCount = 3
+    };
+};
+
+#endif // DETECTIONTABLETYPES_H
