@@ -28,8 +28,9 @@ int roundHalfUp(double value)
 }
 
 // The graph of a history in a cell: one segment per sample, from the cell's
-// bottom-left pixel through every sample's point. The highest sample sits on
-// the cell's top, the lowest on the line just below the cell.
+// bottom-left pixel through every sample's point. The lowest sample sits on
+// the cell's top, the highest on the line just below the cell, so that with
+// 0 for on and 1 for off, on runs along the top.
 QVector<QLine> historyLines(const QRect &cell, const QQueue<qlonglong> &history)
 {
     QVector<QLine> lines;

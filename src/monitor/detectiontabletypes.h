@@ -7,7 +7,9 @@
 class DetectionTableTypes
 {
 public:
-    enum OperationStatusType {
+    // Any int is a valid value: rows of a kind the table does not know get
+    // an empty name.
+    enum OperationStatusType : int {
         UnknownStatusType = -1,
         OSSDStatusType = 0,
         WARNStatusType = 1,

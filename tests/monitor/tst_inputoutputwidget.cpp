@@ -1,4 +1,5 @@
 #include "inputoutputwidget.h"
+#include "support_evidence.h"
 #include "support_markingtranslator.h"
 
 #include <QHBoxLayout>
@@ -446,11 +447,7 @@ void TestInputOutputWidget::grabPanelWithContamination()
     picture->setPixmap(panel->contaminationPixmap(183));
     strip.resize(820, 110);
 
-    const QPixmap grabbed = strip.grab();
-    QVERIFY(!grabbed.isNull());
-    const QString path = QCoreApplication::applicationDirPath() + "/monitor-io-panel.png";
-    QVERIFY(grabbed.save(path));
-    QVERIFY(QFileInfo(path).size() > 0);
+    QVERIFY(saveGrab(strip, "monitor-io-panel.png"));
 }
 
 QTEST_MAIN(TestInputOutputWidget)
