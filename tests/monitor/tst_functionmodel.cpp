@@ -163,6 +163,7 @@ private slots:
     void areaModelDestroyedWhileHeld();
     void clearLeavesGivenSetAlone();
     void givenSetDestroyed();
+    void missingRecordsShowNoValue();
     void headers_data();
     void headers();
     void onlyTheFirstColumnHasChildren();
@@ -632,6 +633,43 @@ void TestFunctionModel::givenSetDestroyed()
     m_model->setSensorSettings(nullptr);
     QVERIFY(m_model->sensorSettings());
     QCOMPARE(valueAt(*m_model, "Sensing/Min detection width"), QVariant("30 [mm]"));
+}
+
+void TestFunctionModel::missingRecordsShowNoValue()
+{
+    AreaFixture areas;
+    areas.setRows(2);
+    areas.setRegions(1, RegionType::ProtectionRegion, {{0, 0}});
+    m_settings->setSensingSetting(nullptr);
+    m_settings->setNanoSegDisplaySetting(nullptr);
+    m_settings->setReferenceMonitorSetting(nullptr);
+    m_settings->setAreaSequenceSetting(nullptr);
+    m_settings->setEncoderInputSetting(nullptr);
+    m_settings->setInterlockSettings({});
+    m_settings->setMutingSettings({});
+    m_model->setAreaModel(areas.model.get());
+    m_model->setSensorSettings(m_settings.get());
+    const QStringList expected{
+        "Sensing=",
+        ".Min detection width=",
+        ".Active areas=",
+        ".Area input delay=",
+        "LCD=",
+        ".Upside down configuration=",
+        "Auxiliary outputs=",
+        ".Auxiliary output1=",
+        ".Auxiliary output2=",
+        "Interlock=",
+        ".Protection1=",
+        "Reference monitor=",
+        "Muting=",
+        ".Protection1=",
+        "Area sequence=",
+        "Encoder input=",
+        "Response time=",
+    };
+    QCOMPARE(rowsBelow(*m_model, QModelIndex()), expected);
+    QVERIFY(!valueAt(*m_model, "Sensing/Active areas").isValid());
 }
 
 void TestFunctionModel::headers_data()
