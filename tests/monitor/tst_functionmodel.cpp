@@ -45,6 +45,7 @@ public:
     {
         model->setRegionFactory(&factory);
         model->setRegionCount(16);
+        model->setMaxUndoSize(0);
     }
 
     void setRows(int rows) { model->setItemCount(rows); }
@@ -52,6 +53,8 @@ public:
     void setRegions(int row, int kind, const QVector<RegionDelays> &delays)
     {
         const QSharedPointer<AreaObject> area = model->remoteArea(row);
+        // One batch: the area tells its change once, at the end.
+        model->beginUpdate();
         if (kind == RegionType::ProtectionRegion)
             area->setProtectionCount(delays.size());
         else
@@ -63,6 +66,7 @@ public:
             QVERIFY(region->setOnDelay(delays.at(id).on));
             QVERIFY(region->setOffDelay(delays.at(id).off));
         }
+        model->endUpdate();
     }
 
     RegionFactory factory;
@@ -142,6 +146,8 @@ class TestFunctionModel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -174,10 +180,30 @@ private slots:
     void itemRows();
 
 private:
+    // Areas are costly to build: tests that only read them share these.
+    std::unique_ptr<AreaFixture> m_sharedAreas;
     std::unique_ptr<FunctionModel> m_model;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     std::unique_ptr<SafetySensorSettings> m_settings;
 };
+
+void TestFunctionModel::initTestCase()
+{
+    m_sharedAreas = std::make_unique<AreaFixture>();
+    m_sharedAreas->setRows(3);
+    m_sharedAreas->setRegions(1, RegionType::ProtectionRegion,
+                              {{0, 0}, {1, 1}, {3, 3}, {9, 9}, {19, 19}, {0, 0}});
+    RegionObject *bare
+        = m_sharedAreas->model->remoteArea(1)->regionObject(RegionType::ProtectionRegion, 5);
+    QVERIFY(bare);
+    bare->setParametersManager(nullptr);
+    QCOMPARE(bare->onDelay(), -1);
+}
+
+void TestFunctionModel::cleanupTestCase()
+{
+    m_sharedAreas.reset();
+}
 
 void TestFunctionModel::init()
 {
@@ -456,46 +482,41 @@ void TestFunctionModel::responseTimes()
 
 void TestFunctionModel::responseTimeTexts_data()
 {
-    QTest::addColumn<int>("delay");
+    QTest::addColumn<QString>("region");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("0") << 0 << "20 ms";
-    QTest::newRow("1") << 1 << "50 ms";
-    QTest::newRow("3") << 3 << "110 ms";
-    QTest::newRow("9") << 9 << "290 ms";
-    QTest::newRow("19") << 19 << "590 ms";
-    QTest::newRow("no parameters") << -1 << "";
+    // Regions 1 to 5 of the shared area carry the delays 0, 1, 3, 9 and 19.
+    QTest::newRow("0") << "Protection1"
+                       << "20 ms";
+    QTest::newRow("1") << "Protection2"
+                       << "50 ms";
+    QTest::newRow("3") << "Protection3"
+                       << "110 ms";
+    QTest::newRow("9") << "Protection4"
+                       << "290 ms";
+    QTest::newRow("19") << "Protection5"
+                        << "590 ms";
+    QTest::newRow("no parameters") << "Protection6"
+                                   << "";
 }
 
 void TestFunctionModel::responseTimeTexts()
 {
-    QFETCH(int, delay);
+    QFETCH(QString, region);
     QFETCH(QString, expected);
 
-    AreaFixture areas;
-    areas.setRows(2);
-    if (delay >= 0) {
-        areas.setRegions(1, RegionType::ProtectionRegion, {{delay, delay}});
-    } else {
-        areas.model->remoteArea(1)->setProtectionCount(1);
-        RegionObject *region
-            = areas.model->remoteArea(1)->regionObject(RegionType::ProtectionRegion, 0);
-        QVERIFY(region);
-        region->setParametersManager(nullptr);
-        QCOMPARE(region->onDelay(), -1);
-    }
-    m_model->setAreaModel(areas.model.get());
+    m_model->setAreaModel(m_sharedAreas->model.get());
     m_model->setSensorSettings(m_settings.get());
     m_model->setArea(0);
-    QCOMPARE(valueAt(*m_model, "Response time/Protection1/On:"), QVariant(expected));
-    QCOMPARE(valueAt(*m_model, "Response time/Protection1/Off:"), QVariant(expected));
+    QCOMPARE(valueAt(*m_model, "Response time/" + region + "/On:"), QVariant(expected));
+    QCOMPARE(valueAt(*m_model, "Response time/" + region + "/Off:"), QVariant(expected));
 }
 
 void TestFunctionModel::areaIndexOutsideTheModel_data()
 {
     QTest::addColumn<int>("area");
 
-    // Three rows: area 2 would read row 3.
+    // The shared model has three rows: area 2 would read row 3.
     QTest::newRow("one past the end") << 2;
     QTest::newRow("far past the end") << 1000;
     QTest::newRow("largest int") << std::numeric_limits<int>::max();
@@ -507,10 +528,7 @@ void TestFunctionModel::areaIndexOutsideTheModel()
 {
     QFETCH(int, area);
 
-    AreaFixture areas;
-    areas.setRows(3);
-    areas.setRegions(1, RegionType::ProtectionRegion, {{1, 3}});
-    m_model->setAreaModel(areas.model.get());
+    m_model->setAreaModel(m_sharedAreas->model.get());
     m_model->setSensorSettings(m_settings.get());
     m_model->setArea(0);
     const QStringList before = rowsBelow(*m_model, QModelIndex());
