@@ -1,0 +1,90 @@
+#include "functiontexts.h"
+
+#include <QCoreApplication>
+
+QString enabledText(bool enabled)
+{
+    return enabled ? QCoreApplication::translate("FunctionModel", "Enabled")
+                   : QCoreApplication::translate("FunctionModel", "Disabled");
+}
+
+QString minimumDetectionWidthText(int code)
+{
+    switch (code) {
+    case 1:
+        return QStringLiteral("50 [mm]");
+    case 2:
+        return QStringLiteral("70 [mm]");
+    case 3:
+        return QStringLiteral("150 [mm]");
+    case 4:
+        return QStringLiteral("40 [mm]");
+    default:
+        return code <= 0 ? QStringLiteral("30 [mm]") : QString();
+    }
+}
+
+QString areaInputDelayText(int code)
+{
+    switch (code) {
+    case 1:
+        return QStringLiteral("120 [ms]");
+    case 2:
+        return QStringLiteral("270 [ms]");
+    case 3:
+        return QStringLiteral("1 ") + QCoreApplication::translate("FunctionModel", "[sec]");
+    case 4:
+        return QStringLiteral("2 ") + QCoreApplication::translate("FunctionModel", "[sec]");
+    default:
+        return QStringLiteral("30 [ms]");
+    }
+}
+
+QString auxiliaryOutputText(int code, int output, AuxiliaryOutputWiring wiring)
+{
+    switch (code) {
+    case 0:
+        if (wiring.resetRequest)
+            return QStringLiteral("Reset Request%1").arg(output);
+        if (wiring.mutingOutput)
+            return QStringLiteral("Muting Output%1").arg(output);
+        return QCoreApplication::translate("FunctionModel", "None");
+    case 1:
+        return QCoreApplication::translate("FunctionModel", "Error");
+    case 2:
+        return QCoreApplication::translate("FunctionModel", "Window contamination error");
+    case 3:
+        return QCoreApplication::translate("FunctionModel", "Window contamination warning");
+    case 4:
+        return QCoreApplication::translate("FunctionModel", "Synchronous signal");
+    default:
+        return QString();
+    }
+}
+
+QString responseTimeText(int delay)
+{
+    if (delay < 0)
+        return QString();
+    return QString::number(30 * qint64(delay) + 20) + QStringLiteral(" ms");
+}
+
+QString protectionRowName(int number)
+{
+    return QCoreApplication::translate("FunctionModel", "Protection") + QString::number(number);
+}
+
+QString warningRowName(int number)
+{
+    return QCoreApplication::translate("FunctionModel", "Warning") + QString::number(number);
+}
+
+QString onDelayRowName()
+{
+    return QCoreApplication::translate("FunctionModel", "On") + QLatin1Char(':');
+}
+
+QString offDelayRowName()
+{
+    return QCoreApplication::translate("FunctionModel", "Off") + QLatin1Char(':');
+}
