@@ -58,6 +58,10 @@ int main(int argc, char *argv[])
 
     QTextStream err(stderr);
     ScannerEmulator emulator;
+    // Scans at a real scanner's pace, showing the room and the walking
+    // object as time goes by.
+    emulator.state().measurement.replyDelayMs = MeasurementScript::ScanMs;
+    emulator.state().scene.clock().run();
     for (const QString &rule : parser.values(faultOption)) {
         QString error;
         if (!emulator.addFaultRule(rule, &error)) {
