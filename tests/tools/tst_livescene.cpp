@@ -1,9 +1,16 @@
+#include "areaobject.h"
 #include "livescene.h"
 #include "measurementreplydecoder.h"
+#include "referencemonitorsetting.h"
+#include "regionobject.h"
+#include "regiontype.h"
+#include "safetysensor.h"
+#include "safetysensorsettings.h"
 #include "scanneremulator.h"
 #include "scansteps.h"
 #include "scenelayout.h"
 #include "support_emulatorclient.h"
+#include "vethernetconnection.h"
 #include "zoneoutline.h"
 
 #include <QTest>
@@ -72,6 +79,7 @@ private slots:
     void clockIsSteppedOrRuns();
     void defaultRegionsInTheRoom();
     void referenceRegionOnTheWall();
+    void defaultConfigurationReadByTheSensor();
     void momentsOfTheWalk_data();
     void momentsOfTheWalk();
     void outputsFollowTheWholeCycle();
@@ -292,6 +300,52 @@ void TestLiveScene::referenceRegionOnTheWall()
         }
     }
     QVERIFY(onTheWall > 0);
+}
+
+void TestLiveScene::defaultConfigurationReadByTheSensor()
+{
+    VEthernetConnection connection;
+    SafetySensor sensor;
+    sensor.information()->setValue(QStringLiteral("max_regions"), QStringLiteral("8"));
+    QVERIFY(connection.open(QStringLiteral("127.0.0.1"), m_emulator->serverPort()));
+    sensor.setConnection(&connection);
+    QVector<QSharedPointer<AreaObject>> areas;
+    SafetyData::SafetySensorSettings *settings = nullptr;
+    bool ended = false;
+    connect(&sensor, &SafetySensor::allAreasReady, this,
+            [&areas](const QVector<QSharedPointer<AreaObject>> &published) { areas = published; });
+    connect(&sensor, &SafetySensor::sensorSettingsReady, this,
+            [&settings](SafetyData::SafetySensorSettings *published) { settings = published; });
+    connect(&sensor, &SafetySensor::readingEnded, this, [&ended] { ended = true; });
+
+    sensor.readSettings();
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 15000);
+    QVERIFY(settings);
+    QVERIFY(settings->referenceMonitorSetting()->enabled());
+    QVERIFY(areas.size() >= 2);
+    const RegionObject *reference = areas.at(0)->regionObject(RegionType::ReferenceRegion, 0);
+    QVERIFY(reference);
+    QCOMPARE(areas.at(1)->regionCount(RegionType::ProtectionRegion), 1);
+    QCOMPARE(areas.at(1)->regionCount(RegionType::WarningRegion), 1);
+    const RegionObject *protection = areas.at(1)->regionObject(RegionType::ProtectionRegion, 0);
+    const RegionObject *warning = areas.at(1)->regionObject(RegionType::WarningRegion, 0);
+    QVERIFY(protection && warning);
+
+    // The regions the sensor holds are those of the zone reads.
+    const auto distancesOf = [](const RegionObject *region) {
+        QVector<int> values;
+        for (const RegionPoint &point : region->points())
+            values.append(point.distance);
+        return values;
+    };
+    QCOMPARE(distancesOf(protection), zone("PR0000"));
+    QCOMPARE(distancesOf(warning), zone("WR0000"));
+    QCOMPARE(distancesOf(reference), distances(pointsOf(m_client->ask("RR00"), 12)));
+    int vertices = 0;
+    for (const RegionPoint &point : protection->points())
+        vertices += point.control ? 1 : 0;
+    QVERIFY(vertices >= 5);
+    sensor.unsetConnection();
 }
 
 void TestLiveScene::momentsOfTheWalk_data()
