@@ -38,9 +38,12 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Emulates a safety laser scanner on 127.0.0.1 (TCP) or a pty.\n\n"
-                       "Fault rules (--fault PREFIX:KIND[=VALUE][*COUNT], COUNT a number "
-                       "or \"always\"):\n")
+        QStringLiteral(
+            "Emulates a safety laser scanner on 127.0.0.1 (TCP) or a pty. Its scans show "
+            "a room and an object that walks into the warning and protection "
+            "regions and out again every 8 s.\n\n"
+            "Fault rules (--fault PREFIX:KIND[=VALUE][*COUNT], COUNT a number "
+            "or \"always\"):\n")
         + FaultRule::syntaxHelp());
     parser.addHelpOption();
     const QCommandLineOption portOption(
