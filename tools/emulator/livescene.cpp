@@ -6,8 +6,6 @@
 #include "scansteps.h"
 #include "scenelayout.h"
 
-#include <QtMath>
-
 namespace {
 
 constexpr int Areas = 176;

@@ -1,6 +1,5 @@
 #include "monitoringcommands.h"
 
-#include "livescene.h"
 #include "replytable.h"
 #include "requestformattable.h"
 #include "scannerstate.h"
