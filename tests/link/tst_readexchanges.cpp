@@ -470,6 +470,7 @@ void TestReadExchanges::monitoringAtTheScannersPace()
     ProtocolHarness harness;
     QVERIFY(harness.connect());
     MeasurementScript &script = harness.emulator.state().measurement;
+    script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);
     script.ranges[0] = 0xFFFF;
     script.encoderSpeed = -100;
     script.lastErrorNumber = 0xC0;

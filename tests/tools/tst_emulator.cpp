@@ -1,82 +1,11 @@
 #include "faultrule.h"
 #include "safetyprotocolformat.h"
 #include "scanneremulator.h"
+#include "support_emulatorclient.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
-
-namespace {
-
-// A bare client: writes request frames and keeps every chunk it receives,
-// cutting frames with the project's codec.
-class Client : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit Client(quint16 port)
-    {
-        connect(&socket, &QTcpSocket::readyRead, this, [this] {
-            const QByteArray bytes = socket.readAll();
-            chunks.append(bytes);
-            chunkTimes.append(clock.elapsed());
-            buffer += bytes;
-        });
-        connect(&codec, &SafetyProtocolFormat::errorDetected, this,
-                [this](SafetyProtocolFormat::FormatErrorType error, const QByteArray &) {
-                    frameErrors.append(error);
-                });
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        connected = socket.waitForConnected(1000);
-        clock.start();
-    }
-
-    void request(const QByteArray &payload) { sendRaw(codec.wrap(payload)); }
-    void sendRaw(const QByteArray &bytes)
-    {
-        socket.write(bytes);
-        socket.flush();
-    }
-
-    // The payloads of the complete frames received so far; bad frames are
-    // counted in frameErrors.
-    QList<QByteArray> takePayloads()
-    {
-        QList<QByteArray> payloads;
-        for (;;) {
-            const QByteArray content = codec.extractFrame(buffer, true);
-            if (content.isEmpty())
-                break;
-            const auto parsed = codec.parse(content);
-            if (!parsed.first.isEmpty())
-                payloads.append(parsed.first + parsed.second);
-        }
-        return payloads;
-    }
-
-    // Waits until count frames (good or bad) have come in.
-    bool waitForFrames(int count, int timeoutMs = 3000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (buffer.count('\x03') < count && timer.elapsed() < timeoutMs)
-            QTest::qWait(5);
-        return buffer.count('\x03') >= count;
-    }
-
-    QTcpSocket socket;
-    SafetyProtocolFormat codec;
-    QByteArray buffer;
-    QList<QByteArray> chunks;
-    QList<qint64> chunkTimes;
-    QList<SafetyProtocolFormat::FormatErrorType> frameErrors;
-    QElapsedTimer clock;
-    bool connected = false;
-};
-
-} // namespace
 
 class TestEmulator : public QObject
 {
@@ -113,14 +42,14 @@ private slots:
 
 private:
     std::unique_ptr<ScannerEmulator> m_emulator;
-    std::unique_ptr<Client> m_client;
+    std::unique_ptr<EmulatorClient> m_client;
 };
 
 void TestEmulator::init()
 {
     m_emulator = std::make_unique<ScannerEmulator>();
     QVERIFY(m_emulator->listen(0));
-    m_client = std::make_unique<Client>(m_emulator->serverPort());
+    m_client = std::make_unique<EmulatorClient>(m_emulator->serverPort());
     QVERIFY(m_client->connected);
     QTRY_COMPARE(m_emulator->clientCount(), 1);
 }
@@ -454,7 +383,7 @@ void TestEmulator::droppedConnection()
     QTRY_COMPARE(m_emulator->clientCount(), 0);
 
     // The emulator still takes new clients.
-    Client next(m_emulator->serverPort());
+    EmulatorClient next(m_emulator->serverPort());
     QVERIFY(next.connected);
     next.request("NM00");
     QVERIFY(next.waitForFrames(1));

@@ -51,8 +51,7 @@ void addConfigurationReads(RequestFormatTable &formats, ReplyTable &replies)
     formats.add("SR", DefaultConfiguration::settingSubCodes(), 0);
     replies.add("SR", [](const QByteArray &request, ScannerState &state) {
         const QByteArray subCode = request.mid(2, 2);
-        const QByteArray data
-            = state.image.settings.value(subCode, DefaultConfiguration::settingData(subCode));
+        const QByteArray data = DefaultConfiguration::heldSetting(state.image, subCode);
         return EmulatorReply::statusAfterSubCode("SR", subCode, Success, data);
     });
 

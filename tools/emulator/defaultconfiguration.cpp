@@ -1,5 +1,11 @@
 #include "defaultconfiguration.h"
 
+#include "scansteps.h"
+#include "scenelayout.h"
+#include "zoneoutline.h"
+
+#include <QtMath>
+
 namespace {
 
 constexpr int TextLength = 128;
@@ -10,28 +16,51 @@ QByteArray text(const QByteArray &value)
     return value.rightJustified(TextLength, ' ');
 }
 
-QByteArray twoDigits(int code)
+QByteArray hexField(int value, int width)
 {
-    return QByteArray::number(code, 16).toUpper().rightJustified(2, '0');
+    return QByteArray::number(value, 16).toUpper().rightJustified(width, '0');
 }
 
-// An outline at distance millimetres over the middle of the field, with
-// vertices at its two ends.
-QByteArray arcPoints(int distance)
+// Area 1's protection region: a rectangle 1400 mm wide reaching 1000 mm
+// ahead, between two arcs of 1000 mm that close it at the sides.
+ZoneOutline protectionOutline()
 {
-    const QByteArray empty = "0000";
-    const QByteArray plain = QByteArray::number(distance, 16).toUpper().rightJustified(4, '0');
-    const QByteArray vertex = QByteArray::number(distance | 0x8000, 16).toUpper();
-    QByteArray points;
-    for (int step = 0; step < ConfigurationImage::StepCount; ++step) {
-        if (step < 180 || step > 900)
-            points += empty;
-        else if (step == 180 || step == 900)
-            points += vertex;
-        else
-            points += plain;
-    }
-    return points;
+    constexpr double radius = 1000;
+    constexpr double halfWidth = 700;
+    constexpr double reach = 1000;
+    const double side = qSqrt(radius * radius - halfWidth * halfWidth);
+    const QPointF lowLeft(-halfWidth, side);
+    const QPointF lowRight(halfWidth, side);
+    ZoneOutline outline;
+    outline.addArc(-90, ScanSteps::degreesOf(lowLeft), radius);
+    outline.addLine(lowLeft, QPointF(-halfWidth, reach));
+    outline.addLine(QPointF(-halfWidth, reach), QPointF(halfWidth, reach));
+    outline.addLine(QPointF(halfWidth, reach), lowRight);
+    outline.addArc(ScanSteps::degreesOf(lowRight), 90, radius);
+    return outline;
+}
+
+// Area 1's warning region: a straight front 2000 mm ahead and 3000 mm
+// wide, with arcs of 2500 mm at the sides, around the protection region.
+ZoneOutline warningOutline()
+{
+    const QPointF frontLeft(-1500, 2000);
+    const QPointF frontRight(1500, 2000);
+    const double radius = qSqrt(QPointF::dotProduct(frontLeft, frontLeft));
+    ZoneOutline outline;
+    outline.addArc(-90, ScanSteps::degreesOf(frontLeft), radius);
+    outline.addLine(frontLeft, frontRight);
+    outline.addArc(ScanSteps::degreesOf(frontRight), 90, radius);
+    return outline;
+}
+
+// The reference region: a stretch of the wall behind the scanner.
+ZoneOutline referenceOutline()
+{
+    ZoneOutline outline;
+    outline.addLine(SceneLayout::wallPoint(ScanSteps::stepAt(115)),
+                    SceneLayout::wallPoint(ScanSteps::stepAt(130)));
+    return outline;
 }
 
 QByteArray commentBlock(int firstArea)
@@ -52,10 +81,10 @@ QList<QByteArray> DefaultConfiguration::settingSubCodes()
 {
     QList<QByteArray> codes = {"00", "01", "02", "03", "04", "06", "07"};
     for (int code = 0x08; code <= 0x0D; ++code)
-        codes.append(twoDigits(code));
+        codes.append(hexField(code, 2));
     codes.append("10");
     for (int code = 0x19; code <= 0x29; ++code)
-        codes.append(twoDigits(code));
+        codes.append(hexField(code, 2));
     codes.append("18");
     return codes;
 }
@@ -63,13 +92,13 @@ QList<QByteArray> DefaultConfiguration::settingSubCodes()
 QByteArray DefaultConfiguration::settingData(const QByteArray &subCode)
 {
     const int code = subCode.toInt(nullptr, 16);
-    if (subCode == "00") // width 70, delay code 4, one area, all else off
+    if (subCode == "00") // width 70, delay code 4, one area, reference monitoring
         return "46"
                "04"
                "0"
                "0"
                "01"
-               "00"
+               "01"
                "00"
                "00"
                "0000"
@@ -88,7 +117,7 @@ QByteArray DefaultConfiguration::settingData(const QByteArray &subCode)
                "192168000001";
     if (subCode == "03")
         return "0001";
-    if (subCode == "04") // restart interlock, shortest delay
+    if (subCode == "04") // interlock off: the outputs come back on their own
         return QByteArray("00010022").repeated(8);
     if (subCode == "06")
         return QByteArray("0000"
@@ -125,20 +154,39 @@ QByteArray DefaultConfiguration::zone(ConfigurationImage::ZoneKind kind, int num
     if (number >= zoneCount(kind))
         return QByteArray(ConfigurationImage::ZoneDataLength, '0')
                + ConfigurationImage::emptyPoints();
-    const QByteArray totals = "0101";
+    const QByteArray data = "0101"
+                            "0009";
     if (kind == ConfigurationImage::Protection)
-        return totals + "0009" + arcPoints(1000);
-    return totals + "0009" + arcPoints(2000);
+        return data + protectionOutline().points();
+    return data + warningOutline().points();
 }
 
 QByteArray DefaultConfiguration::referenceZone(int variant)
 {
-    const QByteArray points = ConfigurationImage::emptyPoints();
-    return variant == 0 ? QByteArray(ConfigurationImage::ReferenceCentreDataLength, '0') + points
-                        : points;
+    // The centre, then the inner and outer edges of the tolerance band.
+    const ZoneOutline outline = referenceOutline();
+    if (variant == 1)
+        return outline.points(-ReferenceTolerance);
+    if (variant == 2)
+        return outline.points(ReferenceTolerance);
+    const QByteArray responseTime = "00";
+    return hexField(ReferenceTolerance, 4) + responseTime + outline.points();
 }
 
 int DefaultConfiguration::zoneCount(ConfigurationImage::ZoneKind kind)
 {
     return kind == ConfigurationImage::Muting ? 0 : 1;
+}
+
+QByteArray DefaultConfiguration::heldSetting(const ConfigurationImage &image,
+                                             const QByteArray &subCode)
+{
+    return image.settings.value(subCode, settingData(subCode));
+}
+
+QByteArray DefaultConfiguration::heldZone(const ConfigurationImage &image,
+                                          ConfigurationImage::ZoneKind kind, int number)
+{
+    const QByteArray written = image.zones[kind].value(number);
+    return written.isEmpty() ? zone(kind, number) : written;
 }

@@ -7,9 +7,12 @@
 #include <QList>
 
 // The configuration of an emulated scanner that nothing has been written
-// to: one area with one protection and one warning region, reference
-// monitoring, muting, encoder input and the area sequence off. Written by
-// hand in the scanner's setting layouts.
+// to, drawn in the room of SceneLayout: area 1 with a protection region of
+// a rectangle and two arcs close in front of the scanner and a warning
+// region around it, and a reference region on the wall behind the
+// scanner, with reference monitoring on; muting, interlock,
+// encoder input and the area sequence off. Written in the scanner's setting
+// layouts.
 namespace DefaultConfiguration {
 
 // The sub-codes of the 32 setting parameters, in the order of a full read.
@@ -28,6 +31,14 @@ QByteArray referenceZone(int variant);
 
 // The regions of each kind that the default configuration has.
 int zoneCount(ConfigurationImage::ZoneKind kind);
+
+// What the scanner holds: the setting data or zone that was written, or
+// the default one.
+QByteArray heldSetting(const ConfigurationImage &image, const QByteArray &subCode);
+QByteArray heldZone(const ConfigurationImage &image, ConfigurationImage::ZoneKind kind, int number);
+
+// The tolerance of the default reference region, in millimetres.
+constexpr int ReferenceTolerance = 100;
 
 } // namespace DefaultConfiguration
 

@@ -9,6 +9,8 @@ struct EmulatorReply
 {
     QByteArray payload;
     int statusOffset = -1;
+    // The scanner's own time to answer, ahead of any scripted delay.
+    int delayMs = 0;
 
     bool isEmpty() const { return payload.isEmpty(); }
     // The common layout: the status closes the payload.

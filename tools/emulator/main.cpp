@@ -38,9 +38,12 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Emulates a safety laser scanner on 127.0.0.1 (TCP) or a pty.\n\n"
-                       "Fault rules (--fault PREFIX:KIND[=VALUE][*COUNT], COUNT a number "
-                       "or \"always\"):\n")
+        QStringLiteral(
+            "Emulates a safety laser scanner on 127.0.0.1 (TCP) or a pty. Its scans show "
+            "a room and an object that walks into the warning and protection "
+            "regions and out again every 8 s.\n\n"
+            "Fault rules (--fault PREFIX:KIND[=VALUE][*COUNT], COUNT a number "
+            "or \"always\"):\n")
         + FaultRule::syntaxHelp());
     parser.addHelpOption();
     const QCommandLineOption portOption(
@@ -58,6 +61,10 @@ int main(int argc, char *argv[])
 
     QTextStream err(stderr);
     ScannerEmulator emulator;
+    // Scans at a real scanner's pace, showing the room and the walking
+    // object as time goes by.
+    emulator.state().measurement.replyDelayMs = MeasurementScript::ScanMs;
+    emulator.state().scene.clock().run();
     for (const QString &rule : parser.values(faultOption)) {
         QString error;
         if (!emulator.addFaultRule(rule, &error)) {

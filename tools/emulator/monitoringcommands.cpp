@@ -98,9 +98,14 @@ void addMonitoringCommands(RequestFormatTable &formats, ReplyTable &replies)
 {
     formats.add("AR", QByteArrayLiteral("00"), 0);
     replies.add("AR", [](const QByteArray &, ScannerState &state) {
-        const QByteArray body = measurementBody(state.measurement);
+        MeasurementScript shown = state.measurement;
+        if (shown.ranges.isEmpty())
+            state.scene.stage(shown, state.image);
+        const QByteArray body = measurementBody(shown);
         ++state.measurement.repliesSent;
-        return EmulatorReply::statusAfterSubCode("AR", "00", Success, body);
+        EmulatorReply reply = EmulatorReply::statusAfterSubCode("AR", "00", Success, body);
+        reply.delayMs = state.measurement.replyDelayMs;
+        return reply;
     });
 
     formats.add("ER", QByteArrayLiteral("02"), 0);

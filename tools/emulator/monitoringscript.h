@@ -6,13 +6,19 @@
 #include <QVector>
 
 // What the emulated scanner reports in each measurement reply: its
-// operating status and one scan. Tests change it between replies.
+// operating status and one scan. Tests change it between replies. While
+// no ranges are set, the live scene supplies them and the protection and
+// warning outputs (see LiveScene).
 struct MeasurementScript
 {
     static constexpr int StepCount = 1081;
+    // The time a scan takes: the scanner's pace of measurement replies.
+    static constexpr int ScanMs = 30;
 
     bool operationMode = true;
-    int areaNumber = 1;
+    // The active area, counted from 0 over the areas after the reference
+    // area.
+    int areaNumber = 0;
     bool errorStatus = false;
     int lastErrorNumber = 0;
     bool lockoutStatus = false;
@@ -30,7 +36,11 @@ struct MeasurementScript
     bool contamination = false;
     int patternNumber = 0;
     // Millimetres per step, step 0 first; missing steps are sent as 0.
-    QVector<int> ranges = QVector<int>(StepCount, 3000);
+    // Empty: the live scene's.
+    QVector<int> ranges;
+    // How long a measurement request waits for its reply: 0 answers at
+    // once, ScanMs at the pace of a real scanner.
+    int replyDelayMs = 0;
 
     int repliesSent = 0;
 };

@@ -1,7 +1,7 @@
 #include "scanneremulator.h"
 
-#include "configurationwrites.h"
 #include "configurationreads.h"
+#include "configurationwrites.h"
 #include "emulatorsession.h"
 #include "monitoringcommands.h"
 #include "ptyemulatorchannel.h"
@@ -187,7 +187,7 @@ void ScannerEmulator::respond(EmulatorSession *session, const EmulatorReply &rep
     bytes.prepend(session->takeHeld());
     const QList<QByteArray> chunks = cutAt(bytes, plan.cuts);
     for (int i = 0; i < chunks.size(); ++i)
-        steps.append({i == 0 ? plan.delayMs : plan.pauseMs, chunks.at(i), false});
+        steps.append({i == 0 ? reply.delayMs + plan.delayMs : plan.pauseMs, chunks.at(i), false});
     if (plan.duplicateAfterMs >= 0)
         steps.append({plan.duplicateAfterMs, bytes, false});
     session->play(steps);

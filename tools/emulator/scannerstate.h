@@ -2,6 +2,7 @@
 #define SCANNERSTATE_H
 
 #include "configurationimage.h"
+#include "livescene.h"
 #include "monitoringscript.h"
 
 #include <QByteArray>
@@ -22,6 +23,7 @@ struct ScannerState
     int detectionLogClearCount = 0;
     int checksumCount = 0;
     MeasurementScript measurement;
+    LiveScene scene;
     LogScript logs;
 
     // The fields of the version reply: model, firmware version, hardware

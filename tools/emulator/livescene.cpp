@@ -1,0 +1,79 @@
+#include "livescene.h"
+
+#include "configurationimage.h"
+#include "defaultconfiguration.h"
+#include "monitoringscript.h"
+#include "scansteps.h"
+#include "scenelayout.h"
+
+namespace {
+
+constexpr int Areas = 176;
+constexpr int CountWidth = 2;
+constexpr int DistanceMask = 0x7FFF;
+
+int countAt(const QByteArray &counts, int block, int areaIndex)
+{
+    return counts.mid((block * Areas + areaIndex) * CountWidth, CountWidth).toInt(nullptr, 16);
+}
+
+// True when a range falls inside the zone's outline at a step that has one.
+bool isIntruded(const QByteArray &zone, const QVector<int> &ranges)
+{
+    const QByteArray points = zone.mid(ConfigurationImage::ZoneDataLength);
+    const int steps
+        = qMin(int(points.size() / ConfigurationImage::PointLength), int(ranges.size()));
+    for (int step = 0; step < steps; ++step) {
+        const int limit
+            = points.mid(step * ConfigurationImage::PointLength, ConfigurationImage::PointLength)
+                  .toInt(nullptr, 16)
+              & DistanceMask;
+        if (limit > 0 && ranges.at(step) < limit)
+            return true;
+    }
+    return false;
+}
+
+// One character per output: the state of the area's regions of a kind, the
+// zones numbered on from those of the areas before it, then "0".
+QByteArray outputs(const ConfigurationImage &image, ConfigurationImage::ZoneKind kind, int block,
+                   int areaIndex, int width, const QVector<int> &ranges)
+{
+    const QByteArray counts = DefaultConfiguration::heldSetting(image, "01");
+    int first = 0;
+    for (int area = 0; area < areaIndex; ++area)
+        first += countAt(counts, block, area);
+    const int regions = areaIndex >= 0 && areaIndex < Areas ? countAt(counts, block, areaIndex) : 0;
+    QByteArray states(width, '0');
+    for (int i = 0; i < qMin(regions, width); ++i) {
+        const QByteArray zone = DefaultConfiguration::heldZone(image, kind, first + i);
+        states[i] = isIntruded(zone, ranges) ? '0' : '1';
+    }
+    return states;
+}
+
+} // namespace
+
+QVector<int> LiveScene::rangesAt(qint64 ms)
+{
+    const QPointF object = SceneLayout::objectCentreAt(ms);
+    QVector<int> ranges(ScanSteps::StepCount);
+    for (int step = 0; step < ScanSteps::StepCount; ++step) {
+        double distance = SceneLayout::wallDistance(step);
+        const double toObject = ScanSteps::rayToCircle(step, object, SceneLayout::ObjectRadius);
+        if (toObject > 0 && toObject < distance)
+            distance = toObject;
+        ranges[step] = qRound(distance);
+    }
+    return ranges;
+}
+
+void LiveScene::stage(MeasurementScript &script, const ConfigurationImage &image) const
+{
+    script.ranges = rangesAt(m_clock.elapsedMs());
+    // The status counts the areas after the reference area from 0; the
+    // area count setting holds the region counts of areas 1 to 176.
+    const int areaIndex = script.areaNumber;
+    script.ossd = outputs(image, ConfigurationImage::Protection, 0, areaIndex, 8, script.ranges);
+    script.warning = outputs(image, ConfigurationImage::Warning, 1, areaIndex, 7, script.ranges);
+}
