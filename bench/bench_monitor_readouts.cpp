@@ -6,10 +6,11 @@
 #include "detectiontablemodel.h"
 #include "functionmodel.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionViewItem>
+
+#include "guibenchmarkmain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,11 +96,5 @@ BENCHMARK(BM_PaintHistoryGraph)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

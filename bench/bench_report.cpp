@@ -11,9 +11,10 @@
 #include "safetycatprojectreport.h"
 #include "safetysensorsettings.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include "guibenchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -142,11 +143,5 @@ BENCHMARK(BM_FullReport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }
