@@ -96,6 +96,7 @@ public:
 
     void start(const QStringList &arguments)
     {
+        m_announces = !arguments.contains(QStringLiteral("--no-emulator"));
         process.start(QStringLiteral("setsid"),
                       QStringList{QStringLiteral("bash"), Root + QStringLiteral("/scripts/run.sh")}
                           + arguments);
@@ -107,6 +108,14 @@ public:
     bool waitForApp()
     {
         waitFor([this] { return appPid() > 0 || process.state() == QProcess::NotRunning; });
+        // The script speaks before it starts the application, but its lines
+        // may still wait in the pipe when the application already runs.
+        if (m_announces) {
+            waitFor([this] {
+                return output().contains(QStringLiteral("run.sh:"))
+                       || errors().contains(QStringLiteral("run.sh:"));
+            });
+        }
         return appPid() > 0;
     }
 
@@ -147,6 +156,7 @@ private:
     QTemporaryDir m_tree;
     QString m_output;
     QString m_errors;
+    bool m_announces = true;
 };
 
 } // namespace
