@@ -1,0 +1,59 @@
+#ifndef PROMPTS_H
+#define PROMPTS_H
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// Every modal message box and file dialog of the widgets goes through this
+// interface, so that tests can answer them. Texts are shown as plain text:
+// they may carry what a file or the scanner said.
+class Prompts
+{
+public:
+    Prompts() = default;
+    Prompts(const Prompts &) = delete;
+    Prompts &operator=(const Prompts &) = delete;
+    virtual ~Prompts();
+
+    // A box with the single button Ok.
+    virtual void message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                         const QString &text, const QString &informativeText)
+        = 0;
+    void information(QWidget *parent, const QString &title, const QString &text,
+                     const QString &informativeText = QString());
+    void warning(QWidget *parent, const QString &title, const QString &text,
+                 const QString &informativeText = QString());
+    void critical(QWidget *parent, const QString &title, const QString &text,
+                  const QString &informativeText = QString());
+
+    // The button chosen; closing the box gives the escape button's answer.
+    virtual QMessageBox::StandardButton
+    question(QWidget *parent, const QString &title, const QString &text,
+             const QString &informativeText, QMessageBox::StandardButtons buttons,
+             QMessageBox::StandardButton defaultButton,
+             QMessageBox::Icon icon = QMessageBox::Warning)
+        = 0;
+
+    // An empty name when the user cancelled. The default suffix is appended
+    // to a name typed without one.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                 const QString &filter, const QString &defaultSuffix = QString())
+        = 0;
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                 const QString &filter)
+        = 0;
+    virtual QString existingDirectory(QWidget *parent, const QString &caption,
+                                      const QString &directory)
+        = 0;
+};
+
+// The prompts in use: the message-box prompts unless another set was
+// installed.
+Prompts &prompts();
+// Installs prompts (not owned; null restores the message boxes) and returns
+// the ones installed before, null for the message boxes.
+Prompts *setPrompts(Prompts *prompts);
+
+#endif // PROMPTS_H

@@ -1,0 +1,116 @@
+#include "messageboxprompts.h"
+#include "scriptedprompts.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class TestPrompts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void boxShowsPlainText_data();
+    void boxShowsPlainText();
+    void boxDefaultButton();
+    void saveDialogDefaultSuffix();
+    void scriptedPromptsInstallAndRestore();
+    void scriptedPromptsAnswerInOrder();
+};
+
+void TestPrompts::boxShowsPlainText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+
+    QTest::newRow("markup in text") << "<b>bold</b> &amp;"
+                                    << "";
+    QTest::newRow("markup in both") << "<i>x</i>"
+                                    << "<a href=\"file:///\">link</a>";
+    QTest::newRow("plain") << "Transmission succeeded."
+                           << "Please restart the sensor.";
+}
+
+void TestPrompts::boxShowsPlainText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, informative);
+    const auto box
+        = MessageBoxPrompts::buildMessageBox(QMessageBox::Warning, nullptr, "Title", text,
+                                             informative, QMessageBox::Ok, QMessageBox::Ok);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->informativeText(), informative);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    int shown = 0;
+    const QList<QLabel *> labels = box->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->text().isEmpty() || (label->text() != text && label->text() != informative))
+            continue;
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        ++shown;
+    }
+    QCOMPARE(shown, informative.isEmpty() ? 1 : 2);
+}
+
+void TestPrompts::boxDefaultButton()
+{
+    const auto box = MessageBoxPrompts::buildMessageBox(
+        QMessageBox::Warning, nullptr, "Zonewright", "The application is quitting.",
+        "Do you want to save your changes?",
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(box->windowTitle(), QString("Zonewright"));
+}
+
+void TestPrompts::saveDialogDefaultSuffix()
+{
+    const auto dialog
+        = MessageBoxPrompts::buildSaveDialog(nullptr, "Save", "/tmp", "PDF File (*.pdf)", "pdf");
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(dialog->defaultSuffix(), QString("pdf"));
+    QCOMPARE(dialog->nameFilters(), QStringList{"PDF File (*.pdf)"});
+}
+
+void TestPrompts::scriptedPromptsInstallAndRestore()
+{
+    Prompts *const before = &prompts();
+    QVERIFY(dynamic_cast<MessageBoxPrompts *>(before));
+    {
+        ScriptedPrompts outer;
+        QCOMPARE(&prompts(), static_cast<Prompts *>(&outer));
+        {
+            ScriptedPrompts inner;
+            QCOMPARE(&prompts(), static_cast<Prompts *>(&inner));
+            prompts().information(nullptr, "t", "to inner");
+            QCOMPARE(inner.texts(), QStringList{"to inner"});
+        }
+        QCOMPARE(&prompts(), static_cast<Prompts *>(&outer));
+        QVERIFY(outer.calls.isEmpty());
+    }
+    QCOMPARE(&prompts(), before);
+}
+
+void TestPrompts::scriptedPromptsAnswerInOrder()
+{
+    ScriptedPrompts scripted;
+    scripted.answers = {QMessageBox::Yes};
+    scripted.fileNames = QStringList{"/tmp/a.kzp"};
+    QCOMPARE(prompts().question(nullptr, "t", "q1", "i", QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No),
+             QMessageBox::Yes);
+    QCOMPARE(prompts().question(nullptr, "t", "q2", "i", QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No),
+             QMessageBox::No);
+    QCOMPARE(prompts().saveFileName(nullptr, "s", "/tmp", "f (*.kzp)", "kzp"),
+             QString("/tmp/a.kzp"));
+    QVERIFY(prompts().openFileName(nullptr, "o", "/tmp", "f").isEmpty());
+    QCOMPARE(scripted.calls.size(), 4);
+    QCOMPARE(scripted.calls.at(2).defaultSuffix, QString("kzp"));
+    QCOMPARE(scripted.calls.at(3).kind, QString("open"));
+}
+
+QTEST_MAIN(TestPrompts)
+#include "tst_prompts.moc"
