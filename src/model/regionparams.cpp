@@ -1,8 +1,7 @@
 #include "regionparams.h"
 
+#include "generatoritems.h"
 #include "valuehelpers.h"
-
-#include <limits>
 
 namespace {
 
@@ -11,28 +10,10 @@ const QString HysteresisKey = QStringLiteral("Hysteresis");
 // The values of a generator entry; empty for a malformed one.
 QVariantList generatedValues(const QJsonObject &entry)
 {
-    const auto number = [&](const char *key, int fallback) {
-        return qint64(entry.value(QLatin1String(key)).toInt(fallback));
-    };
-    const qint64 count = number("items_count", 0);
-    if (count < 0 || count > RegionParams::MaxGeneratedValues)
-        return {};
-    const qint64 offset = entry.contains(QLatin1String("value_offset")) ? number("value_offset", 0)
-                                                                        : number("offset", 0);
-    const qint64 indexOffset = number("index_offset", 0);
-    const qint64 indexMultiple = number("index_multiple", 1);
-    const qint64 multiple = number("multiple", 0);
-    const QJsonValue use = entry.value(QLatin1String("use"));
-    const bool useIndex
-        = !use.isString() || use.toString().trimmed().toLower() == QLatin1String("index");
     QVariantList values;
-    for (qint64 k = 0; k < count; ++k) {
-        const qint64 index = indexOffset + k * indexMultiple;
-        const qint64 value = useIndex ? index : offset + multiple * index;
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-            return {};
-        values.append(int(value));
-    }
+    const QVector<GeneratedItem> items = generatedItems(entry);
+    for (const GeneratedItem &item : items)
+        values.append(item.itemValue);
     return values;
 }
 
@@ -65,13 +46,7 @@ QVariant defaultOf(const QJsonObject &item)
     const auto found = item.constFind(QLatin1String("default_value"));
     if (found == item.constEnd())
         return 0;
-    if (found.value().isArray()) {
-        QVariantList list;
-        for (const QJsonValue &element : found.value().toArray())
-            list.append(jsonValueToVariant(element));
-        return list;
-    }
-    return jsonValueToVariant(found.value());
+    return jsonValueToVariantElementwise(found.value());
 }
 
 // The "field" of the first value entry whose value equals value.

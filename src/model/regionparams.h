@@ -2,6 +2,7 @@
 #define REGIONPARAMS_H
 
 #include "batchupdatesupport.h"
+#include "generatoritems.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -21,7 +22,7 @@ class RegionParams : public QObject, public BatchUpdateSupport
 
 public:
     // Generators with more values than this are taken as malformed.
-    static constexpr int MaxGeneratedValues = 65536;
+    static constexpr int MaxGeneratedValues = MaxGeneratedItems;
 
     explicit RegionParams(QObject *parent = nullptr);
 

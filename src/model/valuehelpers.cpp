@@ -33,9 +33,25 @@ QVariant jsonDefaultValue(QJsonObject descriptor)
     const QJsonValue value = found.value();
     if (!value.isString())
         return value.toVariant();
+    return cStyleIntegerOrText(value.toString());
+}
+
+QVariant cStyleIntegerOrText(const QString &text)
+{
     bool ok = false;
-    const int number = value.toString().toInt(&ok, 0);
-    return ok ? QVariant(number) : QVariant(value.toString());
+    const int number = text.toInt(&ok, 0);
+    return ok ? QVariant(number) : QVariant(text);
+}
+
+QVariant jsonValueToVariantElementwise(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return jsonValueToVariant(value);
+    QVariantList list;
+    const QJsonArray elements = value.toArray();
+    for (const QJsonValue &element : elements)
+        list.append(jsonValueToVariant(element));
+    return list;
 }
 
 QString ensureHexPrefix(QString text)

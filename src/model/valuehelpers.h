@@ -20,6 +20,11 @@ QVariant jsonValueToVariant(QJsonValue value);
 // The descriptor's "default_value": strings parse with C base rules ("0x" hex,
 // leading 0 octal), else stay strings; missing gives an invalid variant.
 QVariant jsonDefaultValue(QJsonObject descriptor);
+// A text that parses as an integer with C base rules ("0x" hex, leading 0
+// octal, else decimal) gives that int; any other text stays text.
+QVariant cStyleIntegerOrText(const QString &text);
+// jsonValueToVariant, applied element by element to an array.
+QVariant jsonValueToVariantElementwise(const QJsonValue &value);
 
 QString ensureHexPrefix(QString text);
 // Upper-case hexadecimal, zero-padded to width, with "0x"; negative values as

@@ -1,0 +1,47 @@
+#ifndef COMBOBOXMANAGER_H
+#define COMBOBOXMANAGER_H
+
+#include "comboboxmodel.h"
+#include "widgetmanager.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+// A setting chosen from a list of items and generated values. The local
+// value is the value of the current row.
+class ComboBoxManager : public WidgetManager
+{
+    Q_OBJECT
+
+public:
+    ComboBoxManager(QWidget *parent, ExternalValueSource *source);
+
+    QWidget *widget() const override { return m_comboBox; }
+    // Items offered by the external value source (all without one), with
+    // the previous row, the extra value or the default selected again.
+    void initialize(const QJsonArray &items, const QVariant &defaultValue) override;
+    // One item or generator; the previous row (or row 0) stays current.
+    void initialize(const QJsonObject &item, const QVariant &defaultValue) override;
+    QVariant localValue() const override;
+    QString localText() const override;
+    QString remoteText() const override;
+    // An unknown value selects the last row when it is above every value,
+    // else row 0.
+    void setLocalValue(const QVariant &value) override;
+    QString extraText() const override;
+    int itemCount() const override;
+
+    ComboBoxModel *model() const { return m_model; }
+
+private:
+    void rememberRowBeforeReset();
+    void restoreRowAfterReset();
+
+    QPointer<QComboBox> m_comboBox;
+    QPointer<ComboBoxModel> m_model;
+    int m_rowBeforeReset = -1;
+    QVariant m_valueBeforeReset;
+    bool m_blockedBeforeReset = false;
+};
+
+#endif // COMBOBOXMANAGER_H
