@@ -5,6 +5,7 @@
 #include "widgetmanager.h"
 
 #include <QPointer>
+#include <QWidget>
 
 // The common part of the managers of one integer editor (a spin box or a
 // slider) that starts with the range 0..0 and emits valueChanged(int).

@@ -1,13 +1,15 @@
 #include "functionexecutionsupport.h"
 
 #include "jsconsole.h"
+#include "scriptwatchdog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QQmlEngine>
 
 FunctionExecutionSupport::FunctionExecutionSupport(QObject *parent)
-    : m_engine(new QJSEngine(parent)), m_console(new JSConsole(parent))
+    : m_engine(new QJSEngine(parent)), m_console(new JSConsole(parent)),
+      m_watchdog(std::make_unique<ScriptWatchdog>())
 {
     if (m_console) {
         QQmlEngine::setObjectOwnership(m_console, QQmlEngine::CppOwnership);
@@ -32,6 +34,7 @@ FunctionExecutionSupport::~FunctionExecutionSupport()
 
 void FunctionExecutionSupport::shutDown()
 {
+    m_watchdog.reset();
     delete m_engine.data();
     delete m_console.data();
 }
@@ -57,14 +60,23 @@ QJSValue FunctionExecutionSupport::executeFunctionWithValue(QString source, QVar
 QJSValue FunctionExecutionSupport::run(const QString &source, QList<QJSValue> arguments,
                                        const QString &text)
 {
-    QJSValue function;
-    if (m_engine)
-        function = m_engine->evaluate(QLatin1Char('(') + source + QLatin1Char(')'), QString(), 1);
     if (!text.isEmpty())
         arguments.append(QJSValue(text));
-    // A script that does not compile must be reported like one that throws,
-    // not called as if it were a function.
-    const QJSValue result = function.isError() ? function : function.call(arguments);
+    QJSValue result;
+    if (m_engine && m_watchdog) {
+        m_watchdog->arm(m_engine, std::chrono::milliseconds(m_timeLimit));
+        QJSValue function
+            = m_engine->evaluate(QLatin1Char('(') + source + QLatin1Char(')'), QString(), 1);
+        // A script that does not compile must be reported like one that
+        // throws, not called as if it were a function.
+        result = function.isError() ? function : function.call(arguments);
+        const bool interrupted = m_watchdog->disarm();
+        m_engine->setInterrupted(false);
+        if (interrupted)
+            result = m_engine->newErrorObject(
+                QJSValue::GenericError,
+                QStringLiteral("Script interrupted after %1 ms").arg(m_timeLimit));
+    }
     if (result.isError())
         qCritical() << result.toString();
     return result;

@@ -8,7 +8,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 class JSConsole;
+class ScriptWatchdog;
 
 // Runs the small JavaScript functions of setting descriptors with values of
 // the data model as arguments. All users share one engine and so one global
@@ -30,6 +33,12 @@ public:
 
     static void appendArgument(QList<QJSValue> &arguments, QVariant value);
 
+    // A call that runs longer than this is interrupted and counts as a
+    // failing script.
+    static constexpr int DefaultTimeLimit = 500;
+    void setTimeLimit(int milliseconds) { m_timeLimit = milliseconds; }
+    int timeLimit() const { return m_timeLimit; }
+
     // Deletes the engine and the console at once; evaluation is skipped
     // afterwards.
     void shutDown();
@@ -39,6 +48,8 @@ private:
 
     QPointer<QJSEngine> m_engine;
     QPointer<JSConsole> m_console;
+    int m_timeLimit = DefaultTimeLimit;
+    std::unique_ptr<ScriptWatchdog> m_watchdog;
 };
 
 // The process-wide instance, made on first use. Its engine is deleted while

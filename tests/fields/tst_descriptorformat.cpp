@@ -2,6 +2,7 @@
 #include "descriptorkeys.h"
 #include "regionparams.h"
 #include "support_json.h"
+#include "support_messagecount.h"
 #include "valuehelpers.h"
 
 #include <QtTest>
@@ -23,28 +24,6 @@ QStringList comboTexts(const ComboBoxModel &model)
         texts.append(model.data(model.index(row)).toString());
     return texts;
 }
-
-// Warnings written while it lives.
-class WarningCount
-{
-public:
-    WarningCount() { s_count = 0, m_previous = qInstallMessageHandler(&WarningCount::handle); }
-    ~WarningCount() { qInstallMessageHandler(m_previous); }
-    WarningCount(const WarningCount &) = delete;
-    WarningCount &operator=(const WarningCount &) = delete;
-    int count() const { return s_count; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &)
-    {
-        if (type == QtWarningMsg)
-            ++s_count;
-    }
-    static int s_count;
-    QtMessageHandler m_previous;
-};
-
-int WarningCount::s_count = 0;
 
 } // namespace
 
@@ -202,7 +181,7 @@ void TestDescriptorFormat::generatorsAgree()
 
     ComboBoxModel model;
     RegionParams params;
-    WarningCount warned;
+    const MessageCount warned(QtWarningMsg);
     model.setItems(jsonObject(generator));
     QCOMPARE(warned.count(), warnings);
     params.setModel(jsonArray("[{\"name\": \"P\", \"values\": " + generator + "}]"));
