@@ -47,7 +47,8 @@ private slots:
     void widgetTypes();
     void visibility_data();
     void visibility();
-    void valuesOfWrongTypeLeaveRowUnconfigured();
+    void valuesMissingLeaveRowUnconfigured_data();
+    void valuesMissingLeaveRowUnconfigured();
     void languageChange_data();
     void languageChange();
     void markupShowsLiterally();
@@ -184,11 +185,24 @@ void TestSettingField::visibility()
     QCOMPARE(row.isHidden(), hidden);
 }
 
-void TestSettingField::valuesOfWrongTypeLeaveRowUnconfigured()
+void TestSettingField::valuesMissingLeaveRowUnconfigured_data()
 {
-    SettingField row(&m_parent, jsonObject(R"({"name": "n", "widget_type": "spinbox",
-                                               "default_value": 5, "values": 7})"),
-                     nullptr);
+    QTest::addColumn<QByteArray>("values");
+
+    QTest::newRow("absent") << QByteArray();
+    QTest::newRow("a number") << QByteArray(", \"values\": 7");
+    QTest::newRow("a string") << QByteArray(", \"values\": \"{}\"");
+}
+
+void TestSettingField::valuesMissingLeaveRowUnconfigured()
+{
+    QFETCH(QByteArray, values);
+    SettingField row(
+        &m_parent,
+        jsonObject(R"({"name": "n", "widget_type": "spinbox", "default_value": 5)" + values + "}"),
+        nullptr);
+    auto *spin = qobject_cast<QSpinBox *>(row.manager()->widget());
+    QCOMPARE(spin->maximum(), 0);
     QVERIFY(!row.manager()->remoteValue().isValid());
     QVERIFY(!row.manager()->defaultValue().isValid());
     QVERIFY(!row.autoFillBackground());
