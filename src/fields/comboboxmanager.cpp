@@ -80,7 +80,8 @@ void ComboBoxManager::initialize(const QJsonArray &items, const QVariant &defaul
         if (!source || source->isItemAvailable(item))
             offered.append(item);
         if (item.contains(DescriptorKeys::MinimumWidth))
-            m_comboBox->setMinimumWidth(item.value(DescriptorKeys::MinimumWidth).toInt());
+            m_comboBox->setMinimumWidth(
+                qBound(0, item.value(DescriptorKeys::MinimumWidth).toInt(), QWIDGETSIZE_MAX));
         if (reselect >= 0 && item.contains(DescriptorKeys::Value)
             && itemValueAsInt(item) == reselect)
             found = reselect;
