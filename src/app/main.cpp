@@ -1,15 +1,35 @@
+#include "applicationidentity.h"
+#include "applicationresources.h"
+#include "commandlineswitches.h"
+#include "configurationcipherkey.h"
+#include "flavorconfiguration.h"
+#include "softwareopengl.h"
+#include "splashscreen.h"
+
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("VORELL WORKS"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zonewright"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    if (hasSoftwareOpenGLSwitch(argc, argv))
+        useSoftwareOpenGL();
 
-    // The main window arrives with the application shell; until then the
-    // program starts and ends cleanly.
+    QApplication app(argc, argv);
+    initApplicationResources();
+    ApplicationIdentity::apply();
+    // The key lives in the per-user store, which the flavour's name moves.
+    ConfigurationCipherKey::current();
+    applyFlavorConfiguration(QCoreApplication::applicationDirPath());
+    QApplication::setWindowIcon(QIcon(ApplicationIdentity::windowIcon()));
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    SplashScreen splash;
+    splash.show();
+
+    // The main window arrives with the rest of the application shell; until
+    // then the program shows its splash and ends cleanly.
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -28,6 +28,7 @@ SafetySensor::SafetySensor(VConnection *connection, QObject *parent)
     : VSensor(parent), m_connection(connection)
 {
     registerMeasurementMetaTypes();
+    registerVersionTypeMetaType();
     m_protocols.append(new SafetyCatProtocol(this));
     for (SafetyCatProtocol *protocol : qAsConst(m_protocols)) {
         protocol->setCommand(new SafetyCatProtocolCommand(this));

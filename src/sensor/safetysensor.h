@@ -10,6 +10,7 @@
 #include "safetyprotocolcommand.h"
 #include "scangeometry.h"
 #include "sdcardsettings.h"
+#include "versiontype.h"
 #include "vsensor.h"
 #include "zonedataargs.h"
 
@@ -25,8 +26,6 @@ class AreaTableModel;
 class SafetyCatProtocol;
 class SensorReadMachine;
 class SensorWriteMachine;
-
-using VersionType = int;
 
 // The scanner as the pages see it. It owns the protocol and the read
 // procedure, turns the pages' requests into commands, paces live

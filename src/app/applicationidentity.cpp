@@ -1,0 +1,45 @@
+#include "applicationidentity.h"
+
+#include <QCoreApplication>
+
+namespace ApplicationIdentity {
+
+QString messagePattern()
+{
+    return QStringLiteral("%{time h:mm:ss.zzz t} %{type} %{file}:%{line} - %{message}");
+}
+
+QString organizationName()
+{
+    return QStringLiteral("VORELL WORKS");
+}
+
+QString organizationDomain()
+{
+    return QStringLiteral("vorell-works.example");
+}
+
+QString baseName()
+{
+    return QStringLiteral("Zonewright");
+}
+
+QString version()
+{
+    return QStringLiteral("%1%2").arg(QStringLiteral("1.0.0"), QString());
+}
+
+QString windowIcon()
+{
+    return QStringLiteral(":/icons/tlm_50p");
+}
+
+void apply()
+{
+    qSetMessagePattern(messagePattern());
+    QCoreApplication::setOrganizationName(organizationName());
+    QCoreApplication::setOrganizationDomain(organizationDomain());
+    QCoreApplication::setApplicationName(baseName());
+}
+
+} // namespace ApplicationIdentity
