@@ -19,6 +19,18 @@ namespace {
 constexpr int targetTextSize = 60 * 1024;
 constexpr int parts = 8;
 
+// Words that do not repeat, so that the text packs about as well as real
+// descriptor texts do.
+QByteArray words(quint32 seed, int count)
+{
+    QByteArrayList list;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        list.append(QByteArray::number(seed >> 8, 36));
+    }
+    return list.join(' ');
+}
+
 // One setting descriptor with a combo list of codes, as the profiles hold.
 QByteArray descriptor(int index)
 {
@@ -26,13 +38,14 @@ QByteArray descriptor(int index)
     for (int code = 0; code < 12; ++code) {
         if (code)
             items += ",\n";
-        items += "      {\"value\": " + QByteArray::number(code) + ", \"title\": {\"en\": \"Code "
-                 + QByteArray::number(code) + "\", \"ja\": \"Code " + QByteArray::number(code)
-                 + "\", \"zh\": \"Code " + QByteArray::number(code) + "\"}}";
+        const QByteArray title = words(quint32(index * 16 + code), 2);
+        items += "      {\"value\": " + QByteArray::number(code) + ", \"title\": {\"en\": \""
+                 + title + "\", \"ja\": \"" + title + "\", \"zh\": \"" + title + "\"}}";
     }
     return "    {\"name\": \"setting_" + QByteArray::number(index)
            + "\", \"widget_type\": \"combobox\", \"default_value\": 0, // setting "
-           + QByteArray::number(index) + "\n     \"values\": [\n" + items + "]}";
+           + QByteArray::number(index) + "\n     \"explanation\": \"" + words(quint32(index), 6)
+           + "\",\n     \"values\": [\n" + items + "]}";
 }
 
 QByteArray descriptors(int first, int count)
@@ -63,17 +76,22 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Bytes per second count the text after deciphering and expansion.
 void load(benchmark::State &state, const QString &path, quint64 key)
 {
-    qint64 bytes = QFileInfo(path).size();
+    const qint64 fileBytes = QFileInfo(path).size();
+    const qint64 textBytes
+        = expandIncludes(readConfigurationFile(path, key), QFileInfo(path).absolutePath(), key)
+              .size();
     for (auto _ : state) {
         const QJsonObject profile = loadConfiguration(path, key);
         if (profile.isEmpty())
             state.SkipWithError("the profile did not load");
         benchmark::DoNotOptimize(profile);
     }
-    state.SetBytesProcessed(state.iterations() * bytes);
-    state.counters["file bytes"] = double(bytes);
+    state.SetBytesProcessed(state.iterations() * textBytes);
+    state.counters["file bytes"] = double(fileBytes);
+    state.counters["text bytes"] = double(textBytes);
 }
 
 void loadGeneratedProfile(benchmark::State &state)
@@ -86,7 +104,6 @@ void loadGeneratedProfile(benchmark::State &state)
         state.SkipWithError("cannot write the profile");
         return;
     }
-    state.counters["text bytes"] = double(text.size());
     load(state, path, key);
 }
 BENCHMARK(loadGeneratedProfile)->Unit(benchmark::kMicrosecond);
