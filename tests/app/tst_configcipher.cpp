@@ -181,12 +181,18 @@ void TestConfigCipher::packedPayload()
 
 void TestConfigCipher::eventsRunWhileDeciphering()
 {
+    // A timer that is always due fires once per round of event processing:
+    // once per 4096 bytes, not once per byte.
     int fired = 0;
-    QTimer::singleShot(0, this, [&fired] { ++fired; });
+    QTimer due;
+    due.setInterval(0);
+    connect(&due, &QTimer::timeout, this, [&fired] { ++fired; });
+    due.start();
     const QByteArray body = QByteArray(1, '\0') + QByteArray(3 * ConfigCipher::eventInterval, ' ');
     ConfigCipher cipher(vectorKey);
     QCOMPARE(cipher.decrypt(encipher(0, body, vectorKey)).size(), body.size() - 1);
-    QCOMPARE(fired, 1);
+    due.stop();
+    QVERIFY2(fired >= 1 && fired <= 4, qPrintable(QString::number(fired)));
 
     MessageLog log;
     ConfigCipher keyless;
