@@ -1,0 +1,83 @@
+#include "versionselectionwidget.h"
+
+#include "descriptorkeys.h"
+#include "widgetmanager.h"
+#include "widgetmanagerfactory.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLocale>
+
+namespace {
+
+const QString widgetTypeKey = QStringLiteral("widget_type");
+const QString versionsKey = QStringLiteral("versions");
+const QString defaultVersionKey = QStringLiteral("default_version");
+
+constexpr int editorSpacing = 5;
+
+} // namespace
+
+VersionSelectionWidget::VersionSelectionWidget(QWidget *parent) : QWidget(parent)
+{
+    registerVersionTypeMetaType();
+}
+
+VersionType VersionSelectionWidget::versionType() const
+{
+    return m_editor ? toVersionType(m_editor->localValue()) : -1;
+}
+
+void VersionSelectionWidget::setVersionSelection(VersionType type)
+{
+    if (m_editor)
+        m_editor->setLocalValue(type);
+}
+
+void VersionSelectionWidget::setModel(const QJsonObject &model)
+{
+    if (!model.contains(widgetTypeKey) || !model.contains(versionsKey)
+        || !model.contains(defaultVersionKey))
+        return;
+    WidgetManager *editor
+        = createWidgetManager(model.value(widgetTypeKey).toString(), this, nullptr);
+    if (!editor)
+        return;
+
+    if (m_editor) {
+        QWidget *previous = m_editor->widget();
+        delete m_editor;
+        delete previous;
+    }
+    delete layout();
+    m_editor = editor;
+
+    connect(editor, &WidgetManager::localValueChanged, this,
+            [this](const QVariant &value) { emit versionSelectionChanged(toVersionType(value)); });
+    const QJsonValue versions = model.value(versionsKey);
+    const QVariant defaultVersion = model.value(defaultVersionKey).toVariant();
+    if (versions.isArray())
+        editor->initialize(versions.toArray(), defaultVersion);
+    else
+        editor->initialize(versions.toObject(), defaultVersion);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(editorSpacing);
+    row->addWidget(editor->widget());
+}
+
+void VersionSelectionWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_editor)
+        m_editor->setLanguage(descriptorLanguage(QLocale()));
+    QWidget::changeEvent(event);
+}
+
+VersionType VersionSelectionWidget::toVersionType(const QVariant &value)
+{
+    bool ok = false;
+    const int type = value.toInt(&ok);
+    return ok ? type : -1;
+}
