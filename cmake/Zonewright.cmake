@@ -128,3 +128,22 @@ function(zw_add_fuzzers)
     target_link_options(${_name} PRIVATE -fsanitize=fuzzer)
   endforeach()
 endfunction()
+
+# Seals JSON files into the enciphered ".set" form with zonewright-seal
+# (packed payload with CRC-16), one <name>.set in output_dir per
+# <name>.json, made by the target name.
+function(zw_seal_json name output_dir)
+  set(_outputs)
+  foreach(_json ${ARGN})
+    get_filename_component(_base ${_json} NAME_WE)
+    set(_set ${output_dir}/${_base}.set)
+    add_custom_command(OUTPUT ${_set}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+      COMMAND zonewright-seal --flags 3 ${_json} ${_set}
+      DEPENDS zonewright-seal ${_json}
+      COMMENT "Sealing ${_base}.set"
+      VERBATIM)
+    list(APPEND _outputs ${_set})
+  endforeach()
+  add_custom_target(${name} ALL DEPENDS ${_outputs})
+endfunction()
