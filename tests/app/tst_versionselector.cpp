@@ -37,6 +37,7 @@ private slots:
     void incompleteModelsAreIgnored_data();
     void incompleteModelsAreIgnored();
     void modelBuildsTheEditor();
+    void noVersionsSelectsNone();
     void selectionSignalsEveryChange();
     void secondModelReplacesTheEditor();
     void languageChangeRetitles();
@@ -108,6 +109,19 @@ void TestVersionSelector::modelBuildsTheEditor()
     QCOMPARE(row->indexOf(combo), 0);
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->currentText(), QStringLiteral("Three"));
+}
+
+void TestVersionSelector::noVersionsSelectsNone()
+{
+    // An editor without rows has no value: that is no version, not version 0.
+    VersionSelectionWidget selector;
+    QSignalSpy spy(&selector, &VersionSelectionWidget::versionSelectionChanged);
+    selector.setModel(
+        versionModel(R"({"widget_type": "combobox", "versions": [], "default_version": 0})"));
+    QVERIFY(selector.findChild<QComboBox *>());
+    QCOMPARE(selector.versionType(), -1);
+    for (const int type : emitted(spy))
+        QCOMPARE(type, -1);
 }
 
 void TestVersionSelector::selectionSignalsEveryChange()
