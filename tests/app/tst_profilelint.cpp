@@ -7,7 +7,10 @@
 #include "lnxinformation.h"
 #include "regionfactory.h"
 #include "regionparams.h"
+#include "scriptedprompts.h"
 #include "sensorprofilemodel.h"
+#include "settingfield.h"
+#include "settingscontainerwidget.h"
 #include "versionselectionwidget.h"
 #include "widgetmanager.h"
 #include "widgetmanagerfactory.h"
@@ -17,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -145,6 +149,8 @@ private slots:
     void information();
     void regionParameters_data() { profiles(); }
     void regionParameters();
+    void regionParametersAsRows_data() { profiles(); }
+    void regionParametersAsRows();
     void settingsBlocks_data() { profiles(); }
     void settingsBlocks();
     void auxiliaryConditions_data() { profiles(); }
@@ -332,6 +338,20 @@ void TestProfileLint::regionParameters()
         QVERIFY(!params.setValue(name, last + 1));
         QCOMPARE(params.value(name), QVariant(last));
     }
+}
+
+void TestProfileLint::regionParametersAsRows()
+{
+    const QJsonObject regions = loaded().value(QStringLiteral("region_parameters")).toObject();
+    RegionFactory factory;
+    AreaObject area(nullptr, &factory);
+    ScriptedPrompts prompts;
+    SettingsContainerWidget container;
+    container.setContainerLayout(new QVBoxLayout(&container));
+    container.setModel(area.selectRegionParams(regions));
+    QCOMPARE(container.parameterRecords().size(), 2);
+    QCOMPARE(container.findChildren<SettingField *>().size(), 2);
+    QVERIFY2(prompts.calls.isEmpty(), qPrintable(prompts.texts().join(QLatin1Char('\n'))));
 }
 
 void TestProfileLint::settingsBlocks()
