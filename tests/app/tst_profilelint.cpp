@@ -2,6 +2,9 @@
 // minimal profile of the shell's tests) against what their readers need.
 // Both are read in their sealed form through the real loader.
 #include "areaobject.h"
+#include "configcipher.h"
+#include "configsealer.h"
+#include "configurationcipherkey.h"
 #include "configurationloader.h"
 #include "functionexecutionsupport.h"
 #include "lnxinformation.h"
@@ -143,6 +146,8 @@ private slots:
     void sealedMatchesSource_data() { profiles(); }
     void sealedMatchesSource();
     void onePerProduct();
+    void damagedCopyIsSkipped_data();
+    void damagedCopyIsSkipped();
     void topLevel_data() { profiles(); }
     void topLevel();
     void information_data() { profiles(); }
@@ -225,6 +230,44 @@ void TestProfileLint::onePerProduct()
     QCOMPARE(found.value(QStringLiteral("filename")).toString(), QStringLiteral("qxr-50ec.set"));
     // The application's revision may use it: no yellow row.
     QCOMPARE(model.data(model.index(0, 0), Qt::BackgroundRole), QVariant());
+}
+
+void TestProfileLint::damagedCopyIsSkipped_data()
+{
+    QTest::addColumn<QString>("damage");
+
+    QTest::newRow("intact") << QString();
+    QTest::newRow("one byte changed") << QStringLiteral("flip");
+    QTest::newRow("truncated") << QStringLiteral("truncate");
+    QTest::newRow("wrong key") << QStringLiteral("key");
+}
+
+void TestProfileLint::damagedCopyIsSkipped()
+{
+    QFETCH(QString, damage);
+
+    QFile sealed(QStringLiteral(ZW_SEALED_PROFILES "/qxr-50ec.set"));
+    QVERIFY(sealed.open(QIODevice::ReadOnly));
+    QByteArray bytes = sealed.readAll();
+    if (damage == QLatin1String("flip")) {
+        bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x04);
+    } else if (damage == QLatin1String("truncate")) {
+        bytes.chop(bytes.size() / 3);
+    } else if (damage == QLatin1String("key")) {
+        const QByteArray text
+            = ConfigCipher(ConfigurationCipherKey::builtIn()).decrypt(qUncompress(bytes));
+        QVERIFY(!text.isEmpty());
+        bytes = ConfigSealer(ConfigurationCipherKey::builtIn() ^ Q_UINT64_C(0x0100), 3).seal(text);
+    }
+
+    QTemporaryDir dir;
+    QFile copy(dir.filePath(QStringLiteral("qxr-50ec.set")));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    QCOMPARE(copy.write(bytes), qint64(bytes.size()));
+    copy.close();
+    const SensorProfileModel model(QStringLiteral("244"), dir.path());
+    QCOMPARE(model.rowCount(), damage.isEmpty() ? 1 : 0);
+    QCOMPARE(model.findProfile(QStringLiteral("QXR-50EC"), true).isEmpty(), !damage.isEmpty());
 }
 
 void TestProfileLint::topLevel()
