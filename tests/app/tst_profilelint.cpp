@@ -370,10 +370,9 @@ void TestProfileLint::regionParameters()
         for (int code = 0; code < values.size(); ++code) {
             const QJsonObject value = values.at(code).toObject();
             QCOMPARE(value.value(QStringLiteral("value")), QJsonValue(code));
-            const QString time = QStringLiteral("%1 ms").arg(30 * code + 20);
-            for (const QString &language : languages + QStringList{noLanguage})
-                QCOMPARE(value.value(QStringLiteral("title")).toObject().value(language).toString(),
-                         time);
+            // One text for every language.
+            QCOMPARE(value.value(QStringLiteral("title")).toString(),
+                     QStringLiteral("%1 ms").arg(30 * code + 20));
         }
         const int last = values.size() - 1;
         QVERIFY(params.setValue(name, 0));
