@@ -502,6 +502,17 @@ void TestProfileLint::comboListsAreWellFormed()
         }
         QVERIFY2(objectTitles == 0 || objectTitles == list.items.size(), place);
         QVERIFY2(values.contains(list.defaultValue.toInt()), place);
+
+        // The editor shows every row in each language and in the C locale.
+        QWidget parent;
+        WidgetManager *combo = createWidgetManager(QStringLiteral("combobox"), &parent, nullptr);
+        combo->initialize(list.items, list.defaultValue.toVariant());
+        for (const QString &language : languages + QStringList{QString()}) {
+            combo->setLanguage(language);
+            QVERIFY2(combo->itemCount() == list.items.size(),
+                     qPrintable(list.place + QStringLiteral(" in \"") + language + '"'));
+        }
+        QCOMPARE(combo->localValue().toInt(), list.defaultValue.toInt());
     }
 }
 
