@@ -1,5 +1,12 @@
 #include "measurementinfo.h"
 
+int MeasurementInfo::scanValueCount() const
+{
+    if (totalSteps <= 0 || endStep < startStep || grouping < 1)
+        return 0;
+    return (endStep - startStep) / grouping + 1;
+}
+
 bool MeasurementInfo::operator==(const MeasurementInfo &other) const
 {
     return appVersion == other.appVersion && model == other.model

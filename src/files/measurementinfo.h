@@ -25,6 +25,10 @@ struct MeasurementInfo
     // The areas section numbers its rows sparsely (only the areas written).
     bool detectArea = false;
 
+    // The values a complete scan line holds: the steps from startStep to
+    // endStep, grouping steps to a value; 0 when the header gives no field.
+    int scanValueCount() const;
+
     bool operator==(const MeasurementInfo &other) const;
     bool operator!=(const MeasurementInfo &other) const { return !(*this == other); }
 };

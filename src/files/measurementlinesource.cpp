@@ -31,6 +31,7 @@ MeasurementLineSource::Status MeasurementLineSource::readLine(QByteArray *line)
 MeasurementLineSource::Status MeasurementLineSource::readRawLine()
 {
     m_raw.resize(0);
+    m_lineEnded = false;
     if (atEnd())
         return EndOfData;
     // Read in chunks up to one byte past the limit, so that a line of exactly
@@ -54,6 +55,7 @@ MeasurementLineSource::Status MeasurementLineSource::readRawLine()
         m_raw.resize(used + static_cast<int>(count));
         if (m_raw.endsWith('\n')) {
             m_raw.chop(1);
+            m_lineEnded = true;
             break;
         }
         if (m_device->atEnd())

@@ -23,6 +23,9 @@ public:
 
     // The next line into `line` (empty for LineTooLong and EndOfData).
     Status readLine(QByteArray *line);
+    // Whether the last line read ended in a line end: a line cut by the end
+    // of the data has none.
+    bool lineEnded() const { return m_lineEnded; }
     bool atEnd() const;
     // Whether the next line starts a record; reads nothing.
     bool nextStartsRecord() const;
@@ -37,6 +40,7 @@ private:
     bool m_scrambled;
     LineScrambler m_scrambler;
     QByteArray m_raw;
+    bool m_lineEnded = false;
 };
 
 #endif // MEASUREMENTLINESOURCE_H

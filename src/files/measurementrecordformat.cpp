@@ -232,7 +232,8 @@ QByteArray MeasurementRecordFormat::encode(const MeasurementData &record, bool s
     return out;
 }
 
-bool MeasurementRecordFormat::read(MeasurementLineSource &source, MeasurementData *record)
+bool MeasurementRecordFormat::read(MeasurementLineSource &source, MeasurementData *record,
+                                   int scanValues)
 {
     bool hasTimestamp = false;
     bool hasLogtime = false;
@@ -290,6 +291,9 @@ bool MeasurementRecordFormat::read(MeasurementLineSource &source, MeasurementDat
                 record->distanceRows.append(distances);
             if (!intensities.isEmpty())
                 record->intensityRows.append(intensities);
+            failed = scanValues > 0
+                     && (!source.lineEnded() || distances.size() != scanValues
+                         || (!intensities.isEmpty() && intensities.size() != scanValues));
             hasScan = true;
             break;
         }

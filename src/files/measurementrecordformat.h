@@ -24,7 +24,10 @@ public:
     // (which stays unread) or at the end of the data. It is read as far as it
     // goes: true when it has its time stamp, log time and scan and nothing
     // broke on the way. A failed read leaves the source at the next record.
-    static bool read(MeasurementLineSource &source, MeasurementData *record);
+    // With scanValues above 0 a scan line is whole only when it holds that
+    // many distances (and as many intensities, when it holds any) and ends
+    // in a line end; a scan line cut short fails the read.
+    static bool read(MeasurementLineSource &source, MeasurementData *record, int scanValues = 0);
 };
 
 #endif // MEASUREMENTRECORDFORMAT_H

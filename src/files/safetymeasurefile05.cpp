@@ -270,7 +270,8 @@ MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index)
     }
     QMutexLocker lock(&m_mutex);
     MeasurementData record;
-    const bool read = m_lines && MeasurementRecordFormat::read(*m_lines, &record);
+    const bool read
+        = m_lines && MeasurementRecordFormat::read(*m_lines, &record, m_info.scanValueCount());
     m_data = record;
     if (m_position >= 0 && m_position < m_offsets.size()) {
         if (index)

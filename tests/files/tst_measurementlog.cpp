@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using SafetyData::SafetySensorSettings;
@@ -131,6 +132,8 @@ private slots:
     void scrambledOffsetsPointAtRecordStarts();
     void damagedInputIsReadAsFarAsItGoes_data();
     void damagedInputIsReadAsFarAsItGoes();
+    void truncatedRecordFailsAtItsPosition_data();
+    void truncatedRecordFailsAtItsPosition();
     void closingWhileIndexing();
 
 private:
@@ -705,6 +708,102 @@ void TestMeasurementLog::damagedInputIsReadAsFarAsItGoes()
         results.append(spy.count() == before);
     }
     QCOMPARE(results, reads);
+}
+
+void TestMeasurementLog::truncatedRecordFailsAtItsPosition_data()
+{
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QList<bool>>("reads");
+    QTest::addColumn<QVector<int>>("lastScan");
+
+    // The last record carries intensities; the cuts fall inside it.
+    const QVector<MeasurementData> records = {
+        LogFixtures::variedRecord(1), LogFixtures::variedRecord(3), LogFixtures::variedRecord(4)};
+    for (const bool scrambled : {true, false}) {
+        const LineScrambler scrambler;
+        const auto stored = [&](const QByteArray &line) {
+            return scrambled ? scrambler.scrambleBytes(line) : line;
+        };
+        const QByteArray whole
+            = LogFixtures::logBytes(LogFixtures::sampleHeader(), records, scrambled);
+        const int start = whole.lastIndexOf(stored("[timestamp]") + '\n');
+        const int stampValue = whole.indexOf('\n', start) + 1;
+        const int scanValue = whole.indexOf('\n', whole.indexOf(stored("[scan]"), start)) + 1;
+        const int scanEnd = whole.indexOf('\n', scanValue);
+        const int half = (scanEnd - scanValue) / 2;
+        const QString kind = scrambled ? QStringLiteral("scrambled") : QStringLiteral("plain");
+        const auto row = [&](const char *name, int cut, qint64 count, const QList<bool> &reads,
+                             const QVector<int> &lastScan = {}) {
+            QTest::newRow(qPrintable(kind + QLatin1String(", ") + QLatin1String(name)))
+                << scrambled << whole.left(cut) << count << reads << lastScan;
+        };
+        const QList<bool> lastFails = {true, true, false, false};
+        row("cut at a record's start", start, 2, {true, true, false, false});
+        row("cut inside its time stamp line", stampValue + 4, 3, lastFails);
+        row("cut after its time stamp line", whole.indexOf('\n', stampValue) + 1, 3, lastFails);
+        row("cut inside its scan line", scanValue + half - half % 2, 3, lastFails);
+        row("cut before its scan line's end", scanEnd, 3, lastFails);
+        row("cut after its scan line", scanEnd + 1, 3, {true, true, true, false},
+            records.last().distanceRows.first());
+
+        // Whole scan lines that lack a value: a distance with its
+        // intensity, or an intensity alone.
+        const auto withScan = [&](const char *name, const std::function<void(QByteArray &)> &edit) {
+            QByteArray line = whole.mid(scanValue, scanEnd - scanValue);
+            if (scrambled)
+                line = scrambler.unscrambleBytes(line);
+            edit(line);
+            QByteArray content = whole;
+            content.replace(scanValue, scanEnd - scanValue, stored(line));
+            QTest::newRow(qPrintable(kind + QLatin1String(", ") + QLatin1String(name)))
+                << scrambled << content << qint64(3) << lastFails << QVector<int>();
+        };
+        withScan("a scan line of fewer steps",
+                 [](QByteArray &line) { line.truncate(line.lastIndexOf(';')); });
+        withScan("a scan line short of an intensity",
+                 [](QByteArray &line) { line.truncate(line.lastIndexOf('|')); });
+    }
+}
+
+void TestMeasurementLog::truncatedRecordFailsAtItsPosition()
+{
+    QFETCH(bool, scrambled);
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, count);
+    QFETCH(QList<bool>, reads);
+    QFETCH(QVector<int>, lastScan);
+    const QString fileName = path(QStringLiteral("cut.dsx"));
+    QVERIFY(FileFixtures::writeAll(fileName, content));
+    auto log = openLog(fileName, scrambled);
+    QVERIFY(log);
+    QCOMPARE(log->readMeasurementInfo(), LogFixtures::sampleHeader());
+    QCOMPARE(indexLog(*log), count);
+    QVERIFY(log->seek(0));
+    QSignalSpy spy(log.get(), &ISafetyProjectFile::onErrorDetected);
+    QList<bool> results;
+    MeasurementData last;
+    for (int i = 0; i < reads.size(); ++i) {
+        const int before = spy.count();
+        const MeasurementData record = log->readMeasurementData();
+        results.append(spy.count() == before);
+        if (i == 2)
+            last = record;
+    }
+    QCOMPARE(results, reads);
+    for (const FileErrorResponse &error : errors(spy))
+        QCOMPARE(error, FileErrorResponse(QStringLiteral("MeasurementData"), 2));
+    if (!lastScan.isEmpty())
+        QCOMPARE(last.distanceRows, QList<QVector<int>>{lastScan});
+
+    // The cut record keeps its place: it is found, and fails, there.
+    if (count == 3) {
+        QVERIFY(log->seek(2));
+        const int before = spy.count();
+        log->readMeasurementData();
+        QCOMPARE(spy.count() == before, reads.at(2));
+    }
 }
 
 void TestMeasurementLog::closingWhileIndexing()
