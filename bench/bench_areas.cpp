@@ -74,6 +74,42 @@ void BM_TableSetLocalContent(benchmark::State &state)
 }
 BENCHMARK(BM_TableSetLocalContent)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A region count set in one step, as the scanner's area-count reply and the
+// XML import set it: the cost grows with the regions made or dropped, not
+// with their square.
+void BM_AreaSetRegionsCount(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const auto kind
+        = state.range(1) == 0 ? RegionType::WarningRegion : RegionType::ProtectionRegion;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto area = std::make_unique<AreaObject>(nullptr, &factory());
+        area->setId(1);
+        area->setMutingEnabled(kind == RegionType::ProtectionRegion);
+        state.ResumeTiming();
+        area->setRegionsCount(kind, count);
+        area->setRegionsCount(kind, 0);
+        state.PauseTiming();
+        area.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(count);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+// Warning regions alone, then protection regions that each bring a muting
+// region along.
+BENCHMARK(BM_AreaSetRegionsCount)
+    ->ArgNames({"regions", "muting"})
+    ->ArgsProduct({{11, 44, 176}, {0}})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AreaSetRegionsCount)
+    ->ArgNames({"regions", "muting"})
+    ->ArgsProduct({{11, 44, 176}, {1}})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

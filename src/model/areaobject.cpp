@@ -154,13 +154,23 @@ void AreaObject::onBeginUpdate()
 void AreaObject::onEndUpdate()
 {
     blockSignals(false);
+    if (m_historyResetPending) {
+        m_historyResetPending = false;
+        resetUndoHistory();
+    }
     emit areaChanged();
 }
 
 void AreaObject::resetUndoHistory()
 {
     // A step being restored keeps the history it belongs to.
-    if (!isRestoring())
+    if (isRestoring())
+        return;
+    // Inside a batch the history starts anew once, from the state the batch
+    // ends in.
+    if (updateCount() > 0)
+        m_historyResetPending = true;
+    else
         resetHistory();
 }
 
@@ -168,13 +178,24 @@ void AreaObject::onAreaChanged()
 {
     dropStrayMasters();
     if (m_mutingEnabled) {
+        // Every link changes its region: all links go in one batch, whose end
+        // comes back here with nothing left to link.
+        bool linking = false;
         const int muting = regionCount(RegionType::MutingRegion);
         for (int i = 0; i < muting; ++i) {
             const QSharedPointer<AbstractRegionObject> protection
                 = region(RegionType::ProtectionRegion, i);
             RegionObject *follower = regionObject(RegionType::MutingRegion, i);
-            if (protection && follower && !follower->masterRegion())
+            if (protection && follower && !follower->masterRegion()) {
+                if (!linking)
+                    beginUpdate();
+                linking = true;
                 follower->setMasterRegion(protection);
+            }
+        }
+        if (linking) {
+            endUpdate();
+            return;
         }
     }
     for (const auto &region : qAsConst(*this)) {
@@ -836,6 +857,13 @@ int AreaObject::setRegionsCount(RegionType::RegionTypeEnum kind, int count)
 {
     const int wanted = qBound(0, count, MaxRegionsPerKind);
     int current = regionCount(kind);
+    if (current == wanted) {
+        updateRegionCount(kind);
+        return current;
+    }
+    // One batch for the whole change: the area is written out and its undo
+    // step taken once, not after every region.
+    beginUpdate();
     while (current > wanted) {
         removeRegion(kind, current - 1);
         const int after = regionCount(kind);
@@ -852,6 +880,7 @@ int AreaObject::setRegionsCount(RegionType::RegionTypeEnum kind, int count)
         current = after;
     }
     updateRegionCount(kind);
+    endUpdate();
     return current;
 }
 

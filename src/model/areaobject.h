@@ -259,6 +259,7 @@ private:
     int m_mutingCount = 0;
     int m_warningCount = 0;
     bool m_removingThroughText = false;
+    bool m_historyResetPending = false;
 };
 
 #endif // AREAOBJECT_H
