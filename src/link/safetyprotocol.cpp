@@ -82,6 +82,11 @@ void SafetyProtocol::unsetConnection()
     m_replyTimer.stop();
 }
 
+void SafetyProtocol::setReplyTimeout(int milliseconds)
+{
+    m_replyTimer.setInterval(qMax(1, milliseconds));
+}
+
 void SafetyProtocol::setCommand(SafetyProtocolCommand *command)
 {
     wireCommand(command);

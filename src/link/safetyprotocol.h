@@ -66,6 +66,11 @@ public:
     // Gives up on everything queued and reports behavingStrangeError.
     virtual void abort();
 
+    // How long a reply is awaited before the payload is sent again
+    // (ReplyTimeoutMs unless set); takes effect at the next wait.
+    void setReplyTimeout(int milliseconds);
+    int replyTimeout() const { return m_replyTimer.interval(); }
+
     virtual void startReplyLog();
     virtual void stopReplyLog();
     virtual void clearReplyLog();

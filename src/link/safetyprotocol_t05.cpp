@@ -177,7 +177,7 @@ bool SafetyProtocol_t05::startVersionRead()
     if (!m_versionReadMachine)
         return false;
     if (!m_versionReadMachine->isRunning()) {
-        QTimer::singleShot(VersionReadDelayMs, this, [this] {
+        QTimer::singleShot(m_versionReadDelay, this, [this] {
             // Two requests within the delay start one read.
             if (!m_versionReadMachine || m_versionReadMachine->isRunning())
                 return;

@@ -34,9 +34,12 @@ public:
     void setCommand(SafetyProtocolCommand *command) override;
     // The eight muting records the next read starts from; not owned.
     virtual void setMutingSettings(const QList<MutingSetting *> &settings);
-    // Starts the version read half a second from now; while one runs, stops
-    // it instead, and the stop schedules the fresh start.
+    // Starts the version read after the version read delay (half a second
+    // unless set); while one runs, stops it instead, and the stop schedules
+    // the fresh start.
     virtual bool startVersionRead();
+    void setVersionReadDelay(int milliseconds) { m_versionReadDelay = qMax(0, milliseconds); }
+    int versionReadDelay() const { return m_versionReadDelay; }
     virtual SafetyCatCommnadGenerator *commandGenerator() const;
     virtual bool requestErrorLogClear();
     virtual bool requestErrorLogRead();
@@ -97,6 +100,7 @@ private:
     QList<MutingSetting *> m_mutingSettings;
     QPointer<SafetyCatCommnadGenerator> m_commandGenerator;
     QPointer<VersionReadMachine_t05_Ver2_1_plus> m_versionReadMachine;
+    int m_versionReadDelay = VersionReadDelayMs;
     QPointer<SafetyCommandGeneratorFactory> m_generatorFactory;
 };
 

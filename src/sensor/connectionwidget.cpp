@@ -21,8 +21,7 @@ constexpr unsigned short DefaultPort = 10940;
 } // namespace
 
 ConnectionWidget::ConnectionWidget(QWidget *parent)
-    : QWidget(parent)
-    , m_listing(systemPortListing())
+    : QWidget(parent), m_listing(systemPortListing())
 {
     connect(&m_serial, &VConnection::disconnected, this, &ConnectionWidget::disconnectSerial);
     connect(&m_serial, &VConnection::connectionFailed, this, &ConnectionWidget::lostSerial);
@@ -165,7 +164,7 @@ void ConnectionWidget::serialConnectPressed(bool connection, const QString &devi
         showBusy(false);
         return;
     }
-    connectLink({&m_serial, device, baude, DefaultSerialRetries, SerialPauseMs});
+    connectLink({&m_serial, device, baude, DefaultSerialRetries, m_serialPauseMs});
 }
 
 void ConnectionWidget::ethernetConnectPressed(bool connection, const QString &device,
@@ -183,7 +182,13 @@ void ConnectionWidget::ethernetConnectPressed(bool connection, const QString &de
         showBusy(false);
         return;
     }
-    connectLink({&m_tcp, device, port, DefaultEthernetRetries, EthernetPauseMs});
+    connectLink({&m_tcp, device, port, DefaultEthernetRetries, m_ethernetPauseMs});
+}
+
+void ConnectionWidget::setRetryPauses(int serialMs, int ethernetMs)
+{
+    m_serialPauseMs = qMax(0, serialMs);
+    m_ethernetPauseMs = qMax(0, ethernetMs);
 }
 
 void ConnectionWidget::connectLink(const LoopPlan &plan)

@@ -38,6 +38,9 @@ public:
     void setEthernetAddress(const QString &address);
     void setEthernetPort(int port);
     void setConnectionType(int kind);
+    // The pauses between two connection attempts (SerialPauseMs and
+    // EthernetPauseMs unless set).
+    void setRetryPauses(int serialMs, int ethernetMs);
     bool isSerialType() const { return m_kind == SerialKind; }
     bool isEthernetType() const { return m_kind != SerialKind; }
     void connectByType(int kind);
@@ -103,6 +106,8 @@ private:
     VConnection *m_current = nullptr;
     QPointer<QWidget> m_busy;
     bool m_cancel = false;
+    int m_serialPauseMs = SerialPauseMs;
+    int m_ethernetPauseMs = EthernetPauseMs;
     int m_kind = SerialKind;
     VConnection *m_loopLink = nullptr;
     QEventLoop *m_pauseLoop = nullptr;

@@ -659,6 +659,12 @@ void SafetySensor::setMaxRetryCount(int maxCount)
         protocol->setMaxRetryCount(maxCount);
 }
 
+void SafetySensor::setReplyTimeout(int milliseconds)
+{
+    for (SafetyCatProtocol *protocol : qAsConst(m_protocols))
+        protocol->setReplyTimeout(milliseconds);
+}
+
 void SafetySensor::setTimestampMultiple(int value)
 {
     if (SafetyCatProtocol *protocol = currentProtocol())

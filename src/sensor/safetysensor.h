@@ -186,6 +186,8 @@ public slots:
     void setMeasurmentType(VSensor::MeasurementType type) override;
     void setSdCardInfo(const QList<QByteArray> &info);
     void setMaxRetryCount(int maxCount);
+    // How long each reply is awaited (a second unless set).
+    void setReplyTimeout(int milliseconds);
     void setTimestampMultiple(int value);
     void setErrDistThreshold(int threshold);
     void setErrDistLimit(long value);

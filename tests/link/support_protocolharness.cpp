@@ -9,6 +9,7 @@ ProtocolHarness::ProtocolHarness()
 {
     protocol->setCommand(command);
     protocol->createCommandGenerator();
+    protocol->setReplyTimeout(ReplyTimeoutMs);
     QObject::connect(protocol, &SafetyProtocol::warning, &owner,
                      [this](const QString &, const QString &message) {
                          warnings.append(message);

@@ -15,9 +15,13 @@
 // SafetyCatProtocolCommand with one owner, the dispatcher set, the
 // generator created, and, once connect() ran, a TCP connection to an
 // emulated scanner lent to it. Every warning of the protocol is recorded.
+// Replies are awaited for ReplyTimeoutMs, under a third of the real second; a
+// test of the real interval sets it back.
 class ProtocolHarness
 {
 public:
+    static constexpr int ReplyTimeoutMs = 300;
+
     ProtocolHarness();
     ~ProtocolHarness();
 

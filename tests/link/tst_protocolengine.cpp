@@ -115,7 +115,7 @@ void TestProtocolEngine::fiveTimeoutsGiveUp()
 
     harness.protocol->enqueueCommand(NormalMode);
     QVERIFY(harness.waitFor([&] { return gaveUp.count() == 1; }, 7000));
-    harness.settle(1200);
+    harness.settle(2 * ProtocolHarness::ReplyTimeoutMs);
 
     QCOMPARE(gaveUp.count(), 1);
     QCOMPARE(queuesEmptyAtGiveUp, QList<bool>{true});
@@ -156,6 +156,8 @@ void TestProtocolEngine::corruptFrameCostsTimeout()
     ProtocolHarness harness;
     QVERIFY(harness.connect());
     harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::WrongCrc));
+    // The real second is what a corrupt reply costs.
+    harness.protocol->setReplyTimeout(SafetyProtocol::ReplyTimeoutMs);
     QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
     QElapsedTimer clock;
     QList<qint64> requestTimes;
@@ -271,8 +273,10 @@ void TestProtocolEngine::staleSettingEchoIsDropped()
     ProtocolHarness harness;
     QVERIFY(harness.connect());
     harness.emulator.state().settingMode = true;
-    // The first answer to "SW00" comes after its time-out, while the
-    // following "SW01" awaits its own.
+    // The real second: the first answer to "SW00" comes after its time-out,
+    // while the following "SW01" awaits its own.
+    harness.protocol->setReplyTimeout(SafetyProtocol::ReplyTimeoutMs);
+    QCOMPARE(SafetyProtocol().replyTimeout(), SafetyProtocol::ReplyTimeoutMs);
     harness.emulator.addFaultRule(*FaultRule::parse("SW00:delay=1500"));
     harness.emulator.addFaultRule(*FaultRule::parse("SW01:delay=800"));
     QSignalSpy sensing(harness.protocol, &SafetyProtocol::sensingSettingWrote);
@@ -302,6 +306,9 @@ void TestProtocolEngine::staleZoneEchoIsDropped()
     ProtocolHarness harness;
     QVERIFY(harness.connect());
     harness.emulator.state().settingMode = true;
+    // The real second: the late copy and the slow answer both come inside
+    // it.
+    harness.protocol->setReplyTimeout(SafetyProtocol::ReplyTimeoutMs);
     harness.emulator.addFaultRule(*FaultRule::parse("PW0000:duplicate=300"));
     harness.emulator.addFaultRule(*FaultRule::parse("PW0010:delay=600"));
     QSignalSpy wrote(harness.protocol, &SafetyProtocol::warningRegionWrote);
@@ -387,7 +394,7 @@ void TestProtocolEngine::abortStopsReplyTimer()
     QCOMPARE(strange.count(), 1);
     QVERIFY(harness.protocol->queuesEmpty());
     QVERIFY(!harness.protocol->isReplyTimerActive());
-    harness.settle(1300);
+    harness.settle(2 * ProtocolHarness::ReplyTimeoutMs);
     QVERIFY(harness.warnings.isEmpty());
     QCOMPARE(harness.emulator.requestLog(), QList<QByteArray>{NormalMode});
 }

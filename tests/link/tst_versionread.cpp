@@ -114,6 +114,8 @@ void TestVersionRead::cancelWhileAwaiting()
 {
     ProtocolHarness harness;
     QVERIFY(harness.connect());
+    // The reply comes late but inside the real second.
+    harness.protocol->setReplyTimeout(SafetyProtocol::ReplyTimeoutMs);
     harness.emulator.addFaultRule(*FaultRule::parse("VR:delay=700"));
     VersionReadSpies spies(harness);
 

@@ -6,6 +6,7 @@
 
 SensorRig::SensorRig()
 {
+    sensor.setReplyTimeout(ReplyTimeoutMs);
     const QMetaObject *meta = sensor.metaObject();
     const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("recordSignal()"));
     for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {

@@ -14,11 +14,14 @@
 // A sensor object bound to an emulated scanner over loopback TCP, with every
 // signal of the sensor recorded by name in order and every relayed message
 // kept as "header: message".
+// Replies are awaited for ReplyTimeoutMs, under a third of the real second.
 class SensorRig : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int ReplyTimeoutMs = 300;
+
     SensorRig();
     ~SensorRig() override;
 

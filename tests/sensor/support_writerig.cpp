@@ -8,6 +8,7 @@ WriteRig::WriteRig()
 {
     protocol->setCommand(command);
     protocol->createCommandGenerator();
+    protocol->setReplyTimeout(ReplyTimeoutMs);
     QObject::connect(protocol, &SafetyProtocol::error, &owner,
                      [this](const QString &header, const QString &message) {
                          errors.append(header + QLatin1Char(' ') + message);

@@ -15,10 +15,13 @@
 
 // A protocol as the sensor object builds it, lent a TCP connection to an
 // emulated scanner that is in setting mode, for driving the write machines
-// directly. Every error message of the protocol is recorded.
+// directly. Every error message of the protocol is recorded. Replies are
+// awaited for ReplyTimeoutMs, under a third of the real second.
 class WriteRig
 {
 public:
+    static constexpr int ReplyTimeoutMs = 300;
+
     using Areas = QVector<QSharedPointer<AreaObject>>;
 
     WriteRig();

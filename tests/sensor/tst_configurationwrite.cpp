@@ -564,9 +564,9 @@ void TestConfigurationWrite::writeFaults()
     QElapsedTimer elapsed;
     elapsed.start();
     QVERIFY(setup.run(rig.makeAreas({{2, 1}, {1, 0}})));
-    // Bounded by the retry window: RetryLimit time-outs of a second each,
-    // for the failing command and for the discard.
-    QVERIFY(elapsed.elapsed() < 2 * RetryLimit * 1000 + 3000);
+    // Bounded by the retry window: RetryLimit time-outs each, for the
+    // failing command and for the discard.
+    QVERIFY(elapsed.elapsed() < 2 * RetryLimit * rig.protocol->replyTimeout() + 3000);
     // A discard reply may still be on its way.
     QTest::qWait(100);
 

@@ -27,6 +27,10 @@ const QString Placeholder = QStringLiteral("-- press rescan --");
 const QString ScannerDriver = QStringLiteral("KTR Series USB Device Driver");
 
 // A panel with both forms, as the main window sets it up.
+// Pauses between connection attempts, shorter than the real ones.
+constexpr int SerialPauseMs = 50;
+constexpr int EthernetPauseMs = 100;
+
 struct PanelFixture
 {
     PanelFixture()
@@ -34,6 +38,13 @@ struct PanelFixture
         panel.setSerialWidget(&serialForm);
         panel.setEthernetWidget(&ethernetForm);
         panel.setBusyIndicator(&busy);
+        panel.setRetryPauses(SerialPauseMs, EthernetPauseMs);
+    }
+
+    // The pauses of a real panel.
+    void realPauses()
+    {
+        panel.setRetryPauses(ConnectionWidget::SerialPauseMs, ConnectionWidget::EthernetPauseMs);
     }
 
     // Points the Ethernet form at a port of this machine.
@@ -332,6 +343,8 @@ void ConnectionPanelTest::tcpClosedPortRetriesAndFails()
 {
     setRetries(3);
     PanelFixture f;
+    // The real second between attempts.
+    f.realPauses();
     f.aimAt(closedPort());
     QSignalSpy refused(f.panel.ethernetConnection(), &VConnection::connectionFailed);
     QSignalSpy ready(&f.panel, &ConnectionWidget::connexionReady);
@@ -406,7 +419,7 @@ void ConnectionPanelTest::cancelDuringSecondPause()
         if (refused.size() != 2)
             return;
         // Press Cancel in the pause that follows the second attempt.
-        QTimer::singleShot(300, [&] {
+        QTimer::singleShot(EthernetPauseMs / 2, [&] {
             auto *button = f.panel.progressBox()->findChild<QPushButton *>("cancelButton");
             cancelShown = button->isVisible();
             button->click();
@@ -602,7 +615,7 @@ void ConnectionPanelTest::serialMissingDeviceFails()
     QCOMPARE(errors.size(), 1);
     QVERIFY(!errors.at(0).at(0).toString().isEmpty());
     QCOMPARE(ready.size(), 0);
-    QVERIFY(clock.elapsed() >= 2 * 500);
+    QVERIFY(clock.elapsed() >= 2 * SerialPauseMs);
     QVERIFY(f.serialForm.findChild<QToolButton *>("connect_button_")->isEnabled());
     QVERIFY(f.ethernetForm.isEnabled());
 }

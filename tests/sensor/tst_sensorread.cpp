@@ -375,7 +375,9 @@ void SensorReadTest::faults()
     QCOMPARE(endedWithUnbinding, linkLost);
     if (!succeeded && !linkLost)
         // The give-up comes within the retry window of the faulted request.
-        QVERIFY(faultedAt >= 0 && clock.elapsed() - faultedAt < (retries + 1) * 1000 + 1000);
+        QVERIFY(faultedAt >= 0
+                && clock.elapsed() - faultedAt
+                       < (retries + 2) * rig.sensor.currentProtocol()->replyTimeout() + 500);
     SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
     QVERIFY(!protocol->isReplyLogActive());
     QVERIFY(protocol->replyLog().isEmpty());
