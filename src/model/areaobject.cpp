@@ -177,32 +177,46 @@ void AreaObject::resetUndoHistory()
 void AreaObject::onAreaChanged()
 {
     dropStrayMasters();
-    if (m_mutingEnabled) {
-        // Every link changes its region: all links go in one batch, whose end
-        // comes back here with nothing left to link.
-        bool linking = false;
-        const int muting = regionCount(RegionType::MutingRegion);
-        for (int i = 0; i < muting; ++i) {
-            const QSharedPointer<AbstractRegionObject> protection
-                = region(RegionType::ProtectionRegion, i);
-            RegionObject *follower = regionObject(RegionType::MutingRegion, i);
-            if (protection && follower && !follower->masterRegion()) {
-                if (!linking)
-                    beginUpdate();
-                linking = true;
-                follower->setMasterRegion(protection);
-            }
-        }
-        if (linking) {
-            endUpdate();
-            return;
-        }
+    // Every link changes its region: all links go in one batch, whose end
+    // comes back here with nothing left to link.
+    if (hasUnlinkedFollower()) {
+        beginUpdate();
+        linkFollowers();
+        endUpdate();
+        return;
     }
     for (const auto &region : qAsConst(*this)) {
         if (region->continuousOperation())
             return;
     }
     pushState();
+}
+
+bool AreaObject::hasUnlinkedFollower() const
+{
+    if (!m_mutingEnabled)
+        return false;
+    const int muting = regionCount(RegionType::MutingRegion);
+    for (int i = 0; i < muting; ++i) {
+        const RegionObject *follower = regionObject(RegionType::MutingRegion, i);
+        if (follower && !follower->masterRegion() && region(RegionType::ProtectionRegion, i))
+            return true;
+    }
+    return false;
+}
+
+void AreaObject::linkFollowers()
+{
+    if (!m_mutingEnabled)
+        return;
+    const int muting = regionCount(RegionType::MutingRegion);
+    for (int i = 0; i < muting; ++i) {
+        const QSharedPointer<AbstractRegionObject> protection
+            = region(RegionType::ProtectionRegion, i);
+        RegionObject *follower = regionObject(RegionType::MutingRegion, i);
+        if (protection && follower && !follower->masterRegion())
+            follower->setMasterRegion(protection);
+    }
 }
 
 template<typename Change>
@@ -650,6 +664,7 @@ void AreaObject::setMutingEnabled(bool enabled)
         for (int id = muting - 1; id >= 0; --id)
             removeRegion(RegionType::MutingRegion, id);
     }
+    linkFollowers();
     updateRegionsEnabled();
     endUpdate();
 }

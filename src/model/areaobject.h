@@ -210,6 +210,10 @@ private:
     // that a region text turned into anything else is dropped (it could
     // otherwise close a cycle of regions that keep each other alive).
     void dropStrayMasters();
+    // Muting regions without a leader, and the linking of each to the
+    // protection region of its number.
+    bool hasUnlinkedFollower() const;
+    void linkFollowers();
     void copyFields(const AreaObject &other);
     // Stores a flag that the region-parameter selection depends on, and
     // selects again when it changed.

@@ -67,6 +67,73 @@ private:
     }
 
 private slots:
+    // A count set in one call is one change: one notice, one undo step (or,
+    // when muting regions come or go, a history that starts anew there).
+    void regionCountIsOneChange_data()
+    {
+        QTest::addColumn<bool>("muting");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        const int warning = RegionType::WarningRegion;
+        const int protection = RegionType::ProtectionRegion;
+        QTest::newRow("warning regions added") << false << warning << 0 << 44;
+        QTest::newRow("warning regions up to the limit") << false << warning << 3 << 176;
+        QTest::newRow("warning regions removed") << false << warning << 44 << 0;
+        QTest::newRow("protection regions added") << false << protection << 1 << 11;
+        QTest::newRow("protection regions removed") << false << protection << 11 << 2;
+        QTest::newRow("protection regions with muting added") << true << protection << 1 << 11;
+        QTest::newRow("protection regions with muting removed") << true << protection << 11 << 2;
+        QTest::newRow("warning regions beside muting") << true << warning << 0 << 11;
+    }
+
+    void regionCountIsOneChange()
+    {
+        QFETCH(bool, muting);
+        QFETCH(int, kind);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const auto type = RegionType::RegionTypeEnum(kind);
+        const auto area = makeArea(1, 1);
+        area->setMutingEnabled(muting);
+        area->setRegionsCount(type, from);
+        const QString before = area->content();
+        const QStringList history = area->undoStates();
+        QSignalSpy changed(area.get(), &AreaObject::areaChanged);
+
+        QCOMPARE(area->setRegionsCount(type, to), to);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(area->regionCount(type), to);
+        const bool followersChange = muting && kind == RegionType::ProtectionRegion;
+        QCOMPARE(area->regionCount(RegionType::MutingRegion),
+                 muting ? area->regionCount(RegionType::ProtectionRegion) : 0);
+        if (followersChange) {
+            QCOMPARE(area->undoStates(), QStringList{area->content()});
+        } else {
+            QCOMPARE(area->undoStates(), history + QStringList{area->content()});
+            area->undo();
+            QCOMPARE(area->content(), before);
+        }
+    }
+
+    void mutingTurnedOnIsOneChange()
+    {
+        const auto area = makeArea(1, 11, 2);
+        QSignalSpy changed(area.get(), &AreaObject::areaChanged);
+        area->setMutingEnabled(true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(area->regionCount(RegionType::MutingRegion), 11);
+        for (int id = 0; id < 11; ++id)
+            QCOMPARE(area->regionObject(RegionType::MutingRegion, id)->masterRegion(),
+                     area->region(RegionType::ProtectionRegion, id));
+        QCOMPARE(area->undoStates(), QStringList{area->content()});
+
+        area->setMutingEnabled(false);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(area->regionCount(RegionType::MutingRegion), 0);
+        QCOMPARE(area->undoStates(), QStringList{area->content()});
+    }
+
     void newAreaWritesTheHeaderAndReadsItBack()
     {
         AreaObject written(nullptr, &m_factory);
