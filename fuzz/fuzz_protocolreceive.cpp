@@ -3,8 +3,7 @@
 // frame cutting, echo matching, the reply checker and the resend rules.
 // Whatever arrives, at most one payload awaits, the queues never grow and
 // the receive buffer stays bounded.
-#include "safetycatprotocol.h"
-#include "safetycatprotocolcommand.h"
+#include "reusedprotocol.h"
 #include "silentconnection.h"
 
 #include <QCoreApplication>
@@ -33,12 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
 
-    SafetyCatProtocol protocol;
-    SafetyCatProtocolCommand command;
-    protocol.setCommand(&command);
-    protocol.createCommandGenerator();
-    SilentConnection connection;
+    // Lending the connection again empties the queues and the failure
+    // counts; a connect empties the receive buffer.
+    ReusedProtocol &protocol = ReusedProtocol::instance();
+    static SilentConnection connection;
+    static const int freshRows = protocol.areaModel()->rowCount();
+    protocol.startAfresh(freshRows, false);
     protocol.setConnection(&connection);
+    protocol.onConnected();
     const QList<QByteArray> queued = {"SR00", "PR0010", "NM00", "SW00"};
     for (const QByteArray &payload : queued)
         protocol.enqueueCommand(payload);

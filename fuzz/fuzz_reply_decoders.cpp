@@ -4,8 +4,7 @@
 // reading past a payload, the settings set keeps its records and every
 // zone counter stays within the regions it counts.
 #include "areaobject.h"
-#include "safetycatprotocol.h"
-#include "safetycatprotocolcommand.h"
+#include "reusedprotocol.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +25,9 @@ void require(bool condition, const char *what)
 const char *const Headers[]
     = {"SR", "PR", "WR", "MR", "RR", "AR", "ER", "DL", "OR", "SW", "PW", "VR"};
 constexpr int HeaderCount = int(sizeof(Headers) / sizeof(Headers[0]));
+// Replies taken from one input: an area-count reply alone may ask for
+// hundreds of regions, so a run is kept short.
+constexpr int MaxReplies = 16;
 
 int regionTotal(const SafetyCatProtocol &protocol, int kind)
 {
@@ -46,16 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static char name[] = "fuzz_reply_decoders";
     static char *argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
-
-    SafetyCatProtocol protocol;
-    SafetyCatProtocolCommand command;
-    protocol.setCommand(&command);
-    protocol.createCommandGenerator();
-    protocol.areaModel()->setItemCount(3);
-    protocol.setReferenceMonitorFlag(true);
+    ReusedProtocol &protocol = ReusedProtocol::instance();
+    SafetyCatProtocolCommand &command = protocol.replyChecker();
+    protocol.startAfresh(3, true);
 
     size_t at = 0;
-    for (int replies = 0; at + 3 <= size && replies < 64; ++replies) {
+    for (int replies = 0; at + 3 <= size && replies < MaxReplies; ++replies) {
         const QByteArray header = Headers[data[at] % HeaderCount];
         const size_t length = qMin(size_t((data[at + 1] << 8) | data[at + 2]), size - at - 3);
         const QByteArray body(reinterpret_cast<const char *>(data + at + 3), int(length));

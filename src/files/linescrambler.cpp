@@ -2,15 +2,26 @@
 
 namespace {
 
+// The value of each byte as a hexadecimal digit; -1 for any other byte.
+struct HexTable
+{
+    signed char value[256];
+    constexpr HexTable() : value()
+    {
+        for (int c = 0; c < 256; ++c) {
+            value[c] = c >= '0' && c <= '9'   ? static_cast<signed char>(c - '0')
+                       : c >= 'a' && c <= 'f' ? static_cast<signed char>(c - 'a' + 10)
+                       : c >= 'A' && c <= 'F' ? static_cast<signed char>(c - 'A' + 10)
+                                              : static_cast<signed char>(-1);
+        }
+    }
+};
+
+constexpr HexTable hexTable;
+
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return hexTable.value[static_cast<unsigned char>(c)];
 }
 
 } // namespace
@@ -28,12 +39,17 @@ QByteArray LineScrambler::scrambleBytes(const QByteArray &data) const
     if (m_key.isEmpty() || data.isEmpty())
         return QByteArray();
     const int keyLength = m_key.size();
-    QByteArray result(data.size() * 2, Qt::Uninitialized);
+    const char *const key = m_key.constData();
+    const char *const in = data.constData();
+    const int size = data.size();
+    QByteArray result(size * 2, Qt::Uninitialized);
     char *out = result.data();
-    for (int i = 0; i < data.size(); ++i) {
-        const auto b = static_cast<unsigned char>(data.at(i) ^ m_key.at(i % keyLength));
+    for (int i = 0, k = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(in[i] ^ key[k]);
         *out++ = digits[b >> 4];
         *out++ = digits[b & 0x0f];
+        if (++k == keyLength)
+            k = 0;
     }
     return result;
 }
@@ -43,13 +59,18 @@ QByteArray LineScrambler::unscrambleBytes(const QByteArray &text) const
     if (m_key.isEmpty() || text.isEmpty())
         return QByteArray();
     const int keyLength = m_key.size();
+    const char *const key = m_key.constData();
+    const char *in = text.constData();
     const int count = text.size() / 2;
     QByteArray result(count, Qt::Uninitialized);
-    for (int i = 0; i < count; ++i) {
-        const int high = hexValue(text.at(2 * i));
-        const int low = hexValue(text.at(2 * i + 1));
+    char *const out = result.data();
+    for (int i = 0, k = 0; i < count; ++i, in += 2) {
+        const int high = hexValue(in[0]);
+        const int low = hexValue(in[1]);
         const int value = (high < 0 || low < 0) ? 0 : (high << 4) | low;
-        result[i] = static_cast<char>(value ^ static_cast<unsigned char>(m_key.at(i % keyLength)));
+        out[i] = static_cast<char>(value ^ static_cast<unsigned char>(key[k]));
+        if (++k == keyLength)
+            k = 0;
     }
     return result;
 }

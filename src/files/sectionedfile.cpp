@@ -75,8 +75,24 @@ bool SectionedFile::openForWriting(const QString &fileName, bool scrambled)
     }
     m_scrambled = scrambled;
     m_writer = std::make_unique<SectionWriter>(
-            m_saveFile.get(), m_scrambled, ProjectFileNames::hasCrcTrailer(m_suffix), m_scrambler);
+        m_saveFile.get(), m_scrambled, ProjectFileNames::hasCrcTrailer(m_suffix), m_scrambler);
     return true;
+}
+
+QByteArray SectionedFile::readUpTo(QIODevice &device, qint64 limit)
+{
+    // Sized from the file, not from the limit: a small file costs a small
+    // buffer. Whatever the size said, reading goes on to the end or the limit.
+    QByteArray data;
+    if (!device.isSequential())
+        data = device.read(qBound<qint64>(0, device.size() - device.pos(), limit));
+    while (data.size() < limit) {
+        const QByteArray more = device.read(qMin<qint64>(limit - data.size(), 1024 * 1024));
+        if (more.isEmpty())
+            break;
+        data += more;
+    }
+    return data;
 }
 
 bool SectionedFile::openForReading(const QString &fileName, bool scrambled)
@@ -84,7 +100,7 @@ bool SectionedFile::openForReading(const QString &fileName, bool scrambled)
     const bool wholeContent = ProjectFileNames::hasCrcTrailer(m_suffix);
     m_file.setFileName(fileName);
     const QIODevice::OpenMode openMode
-            = wholeContent ? QIODevice::ReadOnly : QIODevice::ReadOnly | QIODevice::Text;
+        = wholeContent ? QIODevice::ReadOnly : QIODevice::ReadOnly | QIODevice::Text;
     if (!m_file.open(openMode)) {
         reportError(FileErrorResponse::OpenError);
         return false;
@@ -96,7 +112,7 @@ bool SectionedFile::openForReading(const QString &fileName, bool scrambled)
     }
     // Configuration files are checked and parsed from one in-memory copy, so
     // what is read is exactly what passed the check.
-    const QByteArray raw = m_file.read(maxContentSize + 1);
+    const QByteArray raw = readUpTo(m_file, maxContentSize + 1);
     m_file.close();
     m_contentBytes = withLineFeeds(raw);
     m_content.setBuffer(&m_contentBytes);
@@ -112,7 +128,7 @@ bool SectionedFile::openForReading(const QString &fileName, bool scrambled)
 bool SectionedFile::checkContent(const QByteArray &content)
 {
     const bool foe
-            = m_suffix.compare(ProjectFileNames::foeFileExtension(), Qt::CaseInsensitive) == 0;
+        = m_suffix.compare(ProjectFileNames::foeFileExtension(), Qt::CaseInsensitive) == 0;
     if (ProjectFileNames::hasCrcTrailer(m_suffix)) {
         const CrcTrailer::Reading trailer = CrcTrailer::read(content, m_scrambled, m_scrambler);
         if (!trailer.headerFound) {

@@ -72,6 +72,8 @@ signals:
     void errorDetected(const FileErrorResponse &response);
 
 private:
+    // At most limit bytes from the device's position on.
+    static QByteArray readUpTo(QIODevice &device, qint64 limit);
     bool openForWriting(const QString &fileName, bool scrambled);
     bool openForReading(const QString &fileName, bool scrambled);
     bool checkContent(const QByteArray &content);

@@ -7,6 +7,7 @@
 
 #include <QtMath>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -35,9 +36,27 @@ int integerOf(const QString &text)
     return text.toInt(nullptr, 10);
 }
 
+// The first two non-empty parts of text split at a (non-empty) separator;
+// returns how many there are, counting no further than 2.
+int firstParts(const QStringRef &text, const QString &separator, QStringRef parts[2])
+{
+    int found = 0;
+    int from = 0;
+    const int size = text.size();
+    while (found < 2 && from <= size) {
+        int end = text.indexOf(separator, from);
+        if (end < 0)
+            end = size;
+        if (end > from)
+            parts[found++] = text.mid(from, end - from);
+        from = end + separator.size();
+    }
+    return found;
+}
+
 // A floating-point text truncated toward zero; NaN reads as 0 and values
 // beyond the int range as its limits.
-int truncatedOf(const QString &text)
+int truncatedOf(const QStringRef &text)
 {
     const double value = text.toDouble();
     if (std::isnan(value))
@@ -284,9 +303,10 @@ void RegionObject::resetPoints()
     if (!m_regionType)
         return;
     beginUpdate();
-    for (RegionPoint &point : m_points)
-        point.clear();
-    m_points = m_regionType->preparePoints(m_points);
+    RegionPoint *const points = m_points.data();
+    for (int i = 0, size = m_points.size(); i < size; ++i)
+        points[i].clear();
+    m_points = m_regionType->preparePoints(std::move(m_points));
     m_dirty = true;
     limitToMaxRange();
     endUpdate();
@@ -388,8 +408,9 @@ void RegionObject::refresh()
 void RegionObject::rebuildControls()
 {
     m_controls.clear();
-    for (int i = 0; i < m_points.size(); ++i) {
-        if (m_points.at(i).control)
+    const RegionPoint *const points = m_points.constData();
+    for (int i = 0, size = m_points.size(); i < size; ++i) {
+        if (points[i].control)
             m_controls.append(i);
     }
     m_dirty = true;
@@ -422,6 +443,28 @@ int RegionObject::gridStepsFor(double fieldOfView, double resolution) const
     return int(steps);
 }
 
+QVector<RegionPoint> RegionObject::emptyGrid(int steps, double resolution)
+{
+    // Every new region starts from the same grid: it is built once per
+    // geometry (and thread) and shared until a region writes to its copy.
+    struct Cached
+    {
+        int steps = -1;
+        double resolution = 0;
+        QVector<RegionPoint> grid;
+    };
+    thread_local Cached cached;
+    if (cached.steps != steps || cached.resolution != resolution) {
+        const int half = steps / 2;
+        QVector<RegionPoint> grid;
+        grid.reserve(2 * half + 1);
+        for (int k = half; k >= -half; --k)
+            grid.append(RegionPoint(false, 0, k * resolution));
+        cached = {steps, resolution, grid};
+    }
+    return cached.grid;
+}
+
 void RegionObject::rebuildGrid()
 {
     const int c = gridStepsFor(m_fieldOfViewDegrees, m_resolution);
@@ -432,8 +475,11 @@ void RegionObject::rebuildGrid()
     if (c == m)
         return;
 
-    if (m < 1 || c < 1 || (c % m != 0 && m % c != 0)) {
+    if (n == 0) {
+        m_points = emptyGrid(c, m_resolution);
+    } else if (m < 1 || c < 1 || (c % m != 0 && m % c != 0)) {
         const int half = c / 2;
+        m_points.reserve(2 * half + 1);
         int i = 0;
         for (int k = half; k >= -half; --k, ++i) {
             const double angle = k * m_resolution;
@@ -502,7 +548,7 @@ void RegionObject::setRegionType(int typeId)
         if (const auto *master = qobject_cast<const RegionObject *>(m_masterRegion.data()))
             m_points = master->points();
     }
-    m_points = m_regionType->preparePoints(m_points);
+    m_points = m_regionType->preparePoints(std::move(m_points));
     limitToMaxRange();
 }
 
@@ -745,7 +791,7 @@ void RegionObject::masterRegionChanged()
         return;
     beginUpdate();
     takeMasterGrid();
-    m_points = m_regionType->preparePoints(m_points);
+    m_points = m_regionType->preparePoints(std::move(m_points));
     limitToMaxRange();
     endUpdate();
 }
@@ -881,12 +927,21 @@ QString RegionObject::content() const
     for (const auto &item : items)
         text += item.first + QLatin1Char('=') + item.second + m_fieldSeparator;
     text += QLatin1String("Points=");
+    // The points go through one Latin-1 buffer: the separators are plain
+    // ASCII, the rest digits.
+    const QByteArray pointSeparator = m_pointSeparator.toLatin1();
+    const QByteArray valueSeparator = m_valueSeparator.toLatin1();
+    QByteArray points;
+    points.reserve(m_points.size() * (pointSeparator.size() + valueSeparator.size() + 12));
+    char digits[16];
     for (const RegionPoint &point : m_points) {
-        text += m_pointSeparator;
-        text += point.control ? QLatin1Char('1') : QLatin1Char('0');
-        text += m_valueSeparator;
-        text += QString::number(point.distance);
+        points += pointSeparator;
+        points += point.control ? '1' : '0';
+        points += valueSeparator;
+        const auto written = std::to_chars(digits, digits + sizeof digits, point.distance);
+        points.append(digits, int(written.ptr - digits));
     }
+    text += QLatin1String(points);
     return text;
 }
 
@@ -945,23 +1000,24 @@ void RegionObject::readPoints(const QString &text)
     // Without a strategy there is no geometry to read points into.
     if (!m_regionType)
         return;
-    const QStringList entries = text.split(m_pointSeparator, Qt::SkipEmptyParts);
+    const QVector<QStringRef> entries = text.splitRef(m_pointSeparator, Qt::SkipEmptyParts);
     if (entries.size() != m_points.size())
         rebuildGrid();
     // Entries beyond the grid have no point to go to and are dropped.
     const int count = qMin(entries.size(), m_points.size());
+    RegionPoint *const points = m_points.data();
+    QStringRef fields[2];
     for (int i = 0; i < count; ++i) {
-        const QStringList fields = entries.at(i).split(m_valueSeparator, Qt::SkipEmptyParts);
-        if (fields.size() < 2)
+        if (firstParts(entries.at(i), m_valueSeparator, fields) < 2)
             continue;
-        RegionPoint &point = m_points[i];
-        const int distance = truncatedOf(fields.at(1));
+        RegionPoint &point = points[i];
+        const int distance = truncatedOf(fields[1]);
         if (distance >= 0)
             point.setPolar(distance, point.angle);
-        point.control = fields.at(0) == QLatin1String("1");
+        point.control = fields[0] == QLatin1String("1");
         if (point.distance < 1)
             point.control = false;
     }
-    m_points = m_regionType->preparePoints(m_points);
+    m_points = m_regionType->preparePoints(std::move(m_points));
     limitToMaxRange();
 }

@@ -119,6 +119,8 @@ public:
 
     void refresh();
     void limitToMaxRange();
+    // The grid of a region without points: zero distances at steps + 1 angles.
+    static QVector<RegionPoint> emptyGrid(int steps, double resolution);
     void rebuildGrid();
     void rebuildControls();
     void setRegionType(int typeId);

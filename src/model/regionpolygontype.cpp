@@ -114,10 +114,12 @@ int RegionPolygonType::typeId() const
 QVector<RegionPoint> RegionPolygonType::preparePoints(QVector<RegionPoint> grid)
 {
     const int limit = rangeLimit();
+    const int size = grid.size();
+    RegionPoint *const points = grid.data();
     int first = -1;
     int last = -1;
-    for (int i = 0; i < grid.size(); ++i) {
-        RegionPoint &point = grid[i];
+    for (int i = 0; i < size; ++i) {
+        RegionPoint &point = points[i];
         const int distance = qMax(0, qMin(point.distance, limit));
         point.setPolar(distance, point.angle);
         if (distance < 1)
@@ -128,9 +130,9 @@ QVector<RegionPoint> RegionPolygonType::preparePoints(QVector<RegionPoint> grid)
             last = i;
         }
     }
-    for (int i = 0; i < grid.size(); ++i) {
+    for (int i = 0; i < size; ++i) {
         if (first < 0 || i < first || i > last)
-            grid[i].clear();
+            points[i].clear();
     }
     return grid;
 }
