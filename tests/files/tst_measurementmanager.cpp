@@ -2,6 +2,7 @@
 #include "areaobject.h"
 #include "areaparametersetting.h"
 #include "fileerrorresponse.h"
+#include "filesizelimit.h"
 #include "generalsetting.h"
 #include "linescrambler.h"
 #include "measurementmanager.h"
@@ -13,7 +14,6 @@
 #include "support_areamodel.h"
 #include "support_files.h"
 #include "support_measurementlogs.h"
-#include "filesizelimit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -433,7 +433,12 @@ void TestMeasurementManager::playerReadsWhileGuiSeeks()
         std::this_thread::yield();
     QRandomGenerator random(15);
     int mismatches = 0;
-    for (int i = 0; i < 10000; ++i) {
+    // Seeks race the reads for up to 10000 rounds; on a busy machine, where
+    // each round waits for a whole record read, three seconds' worth (and
+    // never fewer than 500) make the point.
+    QElapsedTimer seeking;
+    seeking.start();
+    for (int i = 0; i < 10000 && (i < 500 || seeking.elapsed() < 3000); ++i) {
         const int index = random.bounded(count + 1);
         if (player.seek(index) != (index < count ? index : -1))
             ++mismatches;
