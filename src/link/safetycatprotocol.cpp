@@ -84,9 +84,16 @@ void SafetyCatProtocol::onAreaCountReadCommandReady(const QByteArray &data)
         if (!copy)
             continue;
         const AreaSettingReplyDecoder::AreaCounts &values = counts.at(area - 1);
+        if (copy->protectionCount() == values.protectionCount
+            && copy->warningCount() == values.warningCount
+            && copy->scanSkipCount() == values.scanSkipCount)
+            continue;
+        // The three counts are one change of the area: one text, one undo step.
+        copy->beginUpdate();
         copy->setProtectionCount(values.protectionCount);
         copy->setWarningCount(values.warningCount);
         copy->setScanSkipCount(values.scanSkipCount);
+        copy->endUpdate();
     }
 }
 

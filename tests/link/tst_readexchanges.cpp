@@ -1,4 +1,5 @@
 #include "areaobject.h"
+#include "areasettingreplydecoder.h"
 #include "payloadfields.h"
 #include "regionobject.h"
 #include "safetycatcommnadgenerator.h"
@@ -110,6 +111,7 @@ private slots:
     void monitoringAtTheScannersPace();
     void logs();
     void transferImageOfTheProtocol();
+    void areaCountsAreOneChangePerArea();
     void shortPayloadsThroughTheSlots();
 
 private:
@@ -580,6 +582,37 @@ void TestReadExchanges::transferImageOfTheProtocol()
         },
         protocol->settings(), protocol->collectAreas(1));
     QCOMPARE(parameters.size(), 31);
+}
+
+void TestReadExchanges::areaCountsAreOneChangePerArea()
+{
+    ProtocolHarness harness;
+    SafetyCatProtocol *protocol = harness.protocol;
+    setUpAreas(harness, {1, 2});
+    // Area 1 gets 3 protection and 44 warning regions and skips 2 scans;
+    // area 2 keeps what it has.
+    QByteArray payload;
+    const QVector<QVector<int>> columns = {{3, 2}, {44, 0}, {2, 0}};
+    for (const QVector<int> &column : columns) {
+        for (int area = 1; area <= AreaSettingReplyDecoder::CarriedAreaCount; ++area)
+            payload += QByteArray::number(column.value(area - 1), 16).rightJustified(2, '0');
+    }
+    const QSharedPointer<AreaObject> first = protocol->areaAt(1);
+    const QSharedPointer<AreaObject> second = protocol->areaAt(2);
+    const QStringList firstHistory = first->undoStates();
+    const QString secondText = second->content();
+    QSignalSpy firstChanged(first.data(), &AreaObject::areaChanged);
+    QSignalSpy secondChanged(second.data(), &AreaObject::areaChanged);
+
+    protocol->onAreaCountReadCommandReady(payload);
+
+    QCOMPARE(first->regionCount(RegionType::ProtectionRegion), 3);
+    QCOMPARE(first->regionCount(RegionType::WarningRegion), 44);
+    QCOMPARE(first->scanSkipCount(), 2);
+    QCOMPARE(firstChanged.count(), 1);
+    QCOMPARE(first->undoStates(), firstHistory + QStringList{first->content()});
+    QCOMPARE(secondChanged.count(), 0);
+    QCOMPARE(second->content(), secondText);
 }
 
 void TestReadExchanges::shortPayloadsThroughTheSlots()
