@@ -14,10 +14,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QScrollArea>
 #include <QSignalBlocker>
 
 using namespace FormHelpers;
@@ -25,19 +23,11 @@ using namespace FormHelpers;
 InterlockSettingWidget::InterlockSettingWidget(QWidget *parent) : ProtectionGroupsPage(parent)
 {
     buildForm();
-    std::array<QGroupBox *, GroupCount> groups{};
-    for (int type = 0; type < GroupCount; ++type)
-        groups[type] = m_protections[type].group;
-    adoptGroups(groups);
 
     for (int type = 0; type < GroupCount; ++type) {
         const auto protection = static_cast<ProtectionType>(type);
         connect(m_protections[type].delay, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 [this, protection](int index) { emit delayChanged(protection, index); });
-        if (QCheckBox *box = m_protections[type].hardwareInput)
-            connect(box, &QCheckBox::toggled, this, [this, protection](bool checked) {
-                emit hardwareInputChanged(protection, checked);
-            });
     }
     connect(this, &InterlockSettingWidget::interlockEnabled, this,
             [this](ProtectionType type, bool enabled) { retitleGroup(type, enabled); });
@@ -47,20 +37,9 @@ InterlockSettingWidget::InterlockSettingWidget(QWidget *parent) : ProtectionGrou
 
 void InterlockSettingWidget::buildForm()
 {
-    auto *outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrollArea"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setLineWidth(0);
-    scroll->setWidgetResizable(true);
-    outer->addWidget(scroll);
-    auto *contents = new QWidget(scroll);
-    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scroll->setWidget(contents);
+    QWidget *contents = createScrollContents();
     auto *form = new QFormLayout(contents);
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    std::array<QGroupBox *, GroupCount> groups{};
 
     for (int type = 0; type < GroupCount; ++type) {
         const QString n = QString::number(type + 1);
@@ -72,9 +51,7 @@ void InterlockSettingWidget::buildForm()
         if (type < 2) {
             QWidget *signalRow = rowWidget(QStringLiteral("signalWidget") + n, p.group);
             p.signalLabel = plainLabel(QString(), signalRow);
-            p.hardwareInput = new QCheckBox(signalRow);
-            p.hardwareInput->setObjectName(QStringLiteral("hardwareInput") + n);
-            setWeight(p.hardwareInput, QFont::Normal);
+            p.hardwareInput = createHardwareInput(type, signalRow);
             signalRow->layout()->addWidget(p.signalLabel);
             signalRow->layout()->addWidget(p.hardwareInput);
             grid->addWidget(signalRow, 0, 0);
@@ -91,10 +68,9 @@ void InterlockSettingWidget::buildForm()
         delayRow->layout()->addWidget(p.delayLabel);
         delayRow->layout()->addWidget(p.delay);
         grid->addWidget(delayRow, 2, 0);
+        groups[type] = p.group;
     }
-    form->addRow(m_protections[0].group, m_protections[1].group);
-    form->addRow(m_protections[2].group, m_protections[3].group);
-    form->setWidget(2, QFormLayout::LabelRole, m_protections[4].group);
+    adoptGroups(groups, form);
 
     retranslate();
     for (int type = 0; type < GroupCount; ++type)
@@ -129,22 +105,16 @@ void InterlockSettingWidget::announceGroupEnabled(ProtectionType type, bool chec
     emit interlockEnabled(type, checked);
 }
 
+void InterlockSettingWidget::announceHardwareInput(ProtectionType type, bool checked)
+{
+    emit hardwareInputChanged(type, checked);
+}
+
 void InterlockSettingWidget::resetHiddenGroup(int type)
 {
     const auto protection = static_cast<ProtectionType>(type);
     setStartRestartMode(protection, 0);
     setDelay(protection, 0);
-}
-
-QCheckBox *InterlockSettingWidget::hardwareInput(int type) const
-{
-    return isValidType(type) ? m_protections[type].hardwareInput : nullptr;
-}
-
-bool InterlockSettingWidget::isHardwareInputChecked(ProtectionType type) const
-{
-    QCheckBox *box = hardwareInput(type);
-    return box && box->isChecked();
 }
 
 QComboBox *InterlockSettingWidget::delayComboBox(ProtectionType type) const
@@ -217,12 +187,6 @@ void InterlockSettingWidget::setDelay(ProtectionType type, int index)
 {
     if (QComboBox *combo = delayComboBox(type))
         combo->setCurrentIndex(index);
-}
-
-void InterlockSettingWidget::setHWInputCheck(ProtectionType type, bool checked)
-{
-    if (QCheckBox *box = hardwareInput(type))
-        box->setChecked(checked);
 }
 
 void InterlockSettingWidget::setDelayBlockSignals(bool blocked)

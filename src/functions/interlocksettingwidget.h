@@ -25,7 +25,7 @@ public:
     explicit InterlockSettingWidget(QWidget *parent = nullptr);
 
     bool isInterlockEnabled(ProtectionType type) const { return isGroupEnabled(type); }
-    bool isHardwareInputChecked(ProtectionType type) const;
+    bool isHardwareInputChecked(ProtectionType type) const { return isHardwareInputOn(type); }
     QComboBox *delayComboBox(ProtectionType type) const;
     // The protection's start/restart editor; null before it is built or when
     // the descriptor names no editor kind.
@@ -41,7 +41,7 @@ public slots:
     void setCheckable(ProtectionType type, bool checkable) { setGroupCheckable(type, checkable); }
     void setStartRestartMode(ProtectionType type, int value);
     void setDelay(ProtectionType type, int index);
-    void setHWInputCheck(ProtectionType type, bool checked);
+    void setHWInputCheck(ProtectionType type, bool checked) { setHardwareInputOn(type, checked); }
     void setDelayBlockSignals(bool blocked);
     void setLanguage(const QString &language);
 
@@ -56,6 +56,7 @@ protected:
     void changeEvent(QEvent *event) override;
     QString groupTitle(int type, bool enabled) const override;
     void announceGroupEnabled(ProtectionType type, bool checked) override;
+    void announceHardwareInput(ProtectionType type, bool checked) override;
     void resetHiddenGroup(int type) override;
 
 private:
@@ -74,7 +75,6 @@ private:
     void buildForm();
     void retranslate();
     void relabelRestart(const QString &language);
-    QCheckBox *hardwareInput(int type) const;
 
     std::array<Protection, GroupCount> m_protections;
     QJsonObject m_restartDescriptor;

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace FormHelpers;
@@ -25,10 +24,6 @@ const char *const ComboNames[]
 MutingSettingWidget::MutingSettingWidget(QWidget *parent) : ProtectionGroupsPage(parent)
 {
     buildForm();
-    std::array<QGroupBox *, GroupCount> groups{};
-    for (int type = 0; type < GroupCount; ++type)
-        groups[type] = m_protections[type].group;
-    adoptGroups(groups);
 
     using Signal = void (MutingSettingWidget::*)(ProtectionType, int);
     const Signal indexSignals[ComboKinds]
@@ -44,10 +39,6 @@ MutingSettingWidget::MutingSettingWidget(QWidget *parent) : ProtectionGroupsPage
                         emit(this->*indexSignal)(protection, index);
                     });
         }
-        if (QCheckBox *box = m_protections[type].hardwareInput)
-            connect(box, &QCheckBox::toggled, this, [this, protection](bool checked) {
-                emit hardwareInputChanged(protection, checked);
-            });
     }
     connect(this, &MutingSettingWidget::mutingEnabled, this,
             [this](ProtectionType type, bool enabled) { retitleGroup(type, enabled); });
@@ -56,26 +47,15 @@ MutingSettingWidget::MutingSettingWidget(QWidget *parent) : ProtectionGroupsPage
 void MutingSettingWidget::buildForm()
 {
     resize(622, 303);
-    auto *outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrollArea"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setLineWidth(0);
-    scroll->setWidgetResizable(true);
-    outer->addWidget(scroll);
-    auto *contents = new QWidget(scroll);
-    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    QWidget *contents = createScrollContents();
     contents->setMinimumWidth(610);
-    scroll->setWidget(contents);
     auto *column = new QVBoxLayout(contents);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto *form = new QFormLayout;
     form->setObjectName(QStringLiteral("formLayout"));
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     column->addLayout(form);
+    std::array<QGroupBox *, GroupCount> groups{};
 
     for (int type = 0; type < GroupCount; ++type) {
         const QString n = QString::number(type + 1);
@@ -89,9 +69,7 @@ void MutingSettingWidget::buildForm()
         if (type < 2) {
             QWidget *row = rowWidget(QString(), p.group);
             p.signalLabel = plainLabel(QString(), row);
-            p.hardwareInput = new QCheckBox(row);
-            p.hardwareInput->setObjectName(QStringLiteral("hardwareInput") + n);
-            setWeight(p.hardwareInput, QFont::Normal);
+            p.hardwareInput = createHardwareInput(type, row);
             row->layout()->addWidget(p.signalLabel);
             row->layout()->addWidget(p.hardwareInput);
             rows->addWidget(row);
@@ -106,10 +84,9 @@ void MutingSettingWidget::buildForm()
             row->layout()->addWidget(p.combos[kind]);
             rows->addWidget(row);
         }
+        groups[type] = p.group;
     }
-    form->addRow(m_protections[0].group, m_protections[1].group);
-    form->addRow(m_protections[2].group, m_protections[3].group);
-    form->setWidget(2, QFormLayout::LabelRole, m_protections[4].group);
+    adoptGroups(groups, form);
 
     retranslate();
 }
@@ -151,6 +128,11 @@ void MutingSettingWidget::announceGroupEnabled(ProtectionType type, bool checked
     emit mutingEnabled(type, checked);
 }
 
+void MutingSettingWidget::announceHardwareInput(ProtectionType type, bool checked)
+{
+    emit hardwareInputChanged(type, checked);
+}
+
 void MutingSettingWidget::resetHiddenGroup(int type)
 {
     for (int kind = 0; kind < ComboKinds; ++kind)
@@ -176,19 +158,6 @@ QList<QComboBox *> MutingSettingWidget::allCombos() const
             combos.append(box);
     }
     return combos;
-}
-
-bool MutingSettingWidget::isHWInputChecked(ProtectionType type) const
-{
-    QCheckBox *box = isValidType(type) ? m_protections[type].hardwareInput : nullptr;
-    return box && box->isChecked();
-}
-
-void MutingSettingWidget::setHWInputCheck(ProtectionType type, bool checked)
-{
-    QCheckBox *box = isValidType(type) ? m_protections[type].hardwareInput : nullptr;
-    if (box)
-        box->setChecked(checked);
 }
 
 void MutingSettingWidget::setInputSequence(ProtectionType type, int index)

@@ -21,7 +21,7 @@ public:
     explicit MutingSettingWidget(QWidget *parent = nullptr);
 
     bool isChecked(ProtectionType type) const { return isGroupEnabled(type); }
-    bool isHWInputChecked(ProtectionType type) const;
+    bool isHWInputChecked(ProtectionType type) const { return isHardwareInputOn(type); }
     QGroupBox *groupBox(ProtectionType type) const { return group(type); }
     QComboBox *inputSequenceBox(ProtectionType type) const { return combo(type, InputSequence); }
     QComboBox *inputIntervalBox(ProtectionType type) const { return combo(type, InputInterval); }
@@ -29,7 +29,7 @@ public:
     QComboBox *overridePeriodBox(ProtectionType type) const { return combo(type, OverridePeriod); }
 
 public slots:
-    void setHWInputCheck(ProtectionType type, bool checked);
+    void setHWInputCheck(ProtectionType type, bool checked) { setHardwareInputOn(type, checked); }
     void setChecked(bool checked) { setShownGroupsChecked(checked); }
     void setChecked(ProtectionType type, bool checked) { setGroupChecked(type, checked); }
     void setInputSequence(ProtectionType type, int index);
@@ -51,6 +51,7 @@ protected:
     void changeEvent(QEvent *event) override;
     QString groupTitle(int type, bool enabled) const override;
     void announceGroupEnabled(ProtectionType type, bool checked) override;
+    void announceHardwareInput(ProtectionType type, bool checked) override;
     void resetHiddenGroup(int type) override;
 
 private:

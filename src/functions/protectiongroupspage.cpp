@@ -1,13 +1,65 @@
 #include "protectiongroupspage.h"
 
+#include "formhelpers.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QScrollArea>
 #include <QSignalBlocker>
 
 ProtectionGroupsPage::ProtectionGroupsPage(QWidget *parent) : QWidget(parent) {}
 
-void ProtectionGroupsPage::adoptGroups(const std::array<QGroupBox *, GroupCount> &groups)
+QWidget *ProtectionGroupsPage::createScrollContents()
+{
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setLineWidth(0);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+    auto *contents = new QWidget(scroll);
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scroll->setWidget(contents);
+    return contents;
+}
+
+QCheckBox *ProtectionGroupsPage::createHardwareInput(int type, QWidget *parent)
+{
+    auto *box = new QCheckBox(parent);
+    box->setObjectName(QStringLiteral("hardwareInput%1").arg(type + 1));
+    FormHelpers::setWeight(box, QFont::Normal);
+    m_hardwareInputs.at(type) = box;
+    const auto protection = static_cast<ProtectionType>(type);
+    connect(box, &QCheckBox::toggled, this,
+            [this, protection](bool checked) { announceHardwareInput(protection, checked); });
+    return box;
+}
+
+bool ProtectionGroupsPage::isHardwareInputOn(int type) const
+{
+    const bool known = type >= 0 && type < int(m_hardwareInputs.size()) && m_hardwareInputs[type];
+    return known && m_hardwareInputs[type]->isChecked();
+}
+
+void ProtectionGroupsPage::setHardwareInputOn(int type, bool checked)
+{
+    if (type >= 0 && type < int(m_hardwareInputs.size()) && m_hardwareInputs[type])
+        m_hardwareInputs[type]->setChecked(checked);
+}
+
+void ProtectionGroupsPage::adoptGroups(const std::array<QGroupBox *, GroupCount> &groups,
+                                       QFormLayout *form)
 {
     m_groups = groups;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form->addRow(m_groups[0], m_groups[1]);
+    form->addRow(m_groups[2], m_groups[3]);
+    form->setWidget(2, QFormLayout::LabelRole, m_groups[4]);
     m_groups[0]->show();
     m_groups[0]->setCheckable(false);
     for (int type = 1; type < GroupCount; ++type) {
@@ -89,9 +141,8 @@ bool ProtectionGroupsPage::anyOtherGroupChecked(int type) const
 void ProtectionGroupsPage::onGroupToggled(int type, bool checked)
 {
     if (!checked && !anyOtherGroupChecked(type)) {
-        const int other = type == ProtectionType::Protection1
-                              ? ProtectionType::Protection2
-                              : ProtectionType::Protection1;
+        const int other = type == ProtectionType::Protection1 ? ProtectionType::Protection2
+                                                              : ProtectionType::Protection1;
         {
             const QSignalBlocker blocker(m_groups[other]);
             m_groups[other]->setChecked(true);

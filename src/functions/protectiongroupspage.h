@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QCheckBox;
+class QFormLayout;
 class QGroupBox;
 
 // A page with one group box per protection, of which the first count are
@@ -30,9 +32,19 @@ protected:
     static bool isValidType(int type) { return type >= 0 && type < GroupCount; }
     QGroupBox *group(int type) const { return isValidType(type) ? m_groups[type] : nullptr; }
 
-    // Takes the page's groups: the first shown without check box, the
-    // others hidden, checkable and unchecked; then watches their toggles.
-    void adoptGroups(const std::array<QGroupBox *, GroupCount> &groups);
+    // The frameless scroll area that fills the page; returns its contents.
+    QWidget *createScrollContents();
+    // Takes the page's groups and places them two to a row in form: the
+    // first shown without check box, the others hidden, checkable and
+    // unchecked; then watches their toggles.
+    void adoptGroups(const std::array<QGroupBox *, GroupCount> &groups, QFormLayout *form);
+    // The hardware-input box of protection 1 or 2 ("hardwareInput1" or 2),
+    // watched from now on.
+    QCheckBox *createHardwareInput(int type, QWidget *parent);
+    // The state of protection 1's or 2's hardware input; false otherwise.
+    bool isHardwareInputOn(int type) const;
+    // Nothing for protections without hardware input.
+    void setHardwareInputOn(int type, bool checked);
 
     // Whether the function is on for the protection: the check state of a
     // checkable group; a group without check box is on for protection 1
@@ -55,6 +67,8 @@ protected:
     // Emits the page's signal that the function was switched for a
     // protection.
     virtual void announceGroupEnabled(ProtectionType type, bool checked) = 0;
+    // Emits the page's signal that a hardware input was switched.
+    virtual void announceHardwareInput(ProtectionType type, bool checked) = 0;
     // Puts a hidden group's editors back to their first values.
     virtual void resetHiddenGroup(int type) = 0;
 
@@ -63,6 +77,7 @@ private:
     bool anyOtherGroupChecked(int type) const;
 
     std::array<QGroupBox *, GroupCount> m_groups{};
+    std::array<QCheckBox *, 2> m_hardwareInputs{};
     int m_protectionCount = 1;
 };
 
