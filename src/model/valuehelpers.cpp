@@ -36,6 +36,12 @@ QVariant jsonDefaultValue(QJsonObject descriptor)
     return cStyleIntegerOrText(value.toString());
 }
 
+QVariant jsonDefaultValueOrZero(const QJsonObject &descriptor)
+{
+    const QVariant value = jsonDefaultValue(descriptor);
+    return value.isValid() ? value : QVariant(0);
+}
+
 QVariant cStyleIntegerOrText(const QString &text)
 {
     bool ok = false;
@@ -52,6 +58,19 @@ QVariant jsonValueToVariantElementwise(const QJsonValue &value)
     for (const QJsonValue &element : elements)
         list.append(jsonValueToVariant(element));
     return list;
+}
+
+QString filterAlphanumeric(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')
+            || (code >= 'a' && code <= 'z'))
+            kept.append(c);
+    }
+    return kept;
 }
 
 QString ensureHexPrefix(QString text)

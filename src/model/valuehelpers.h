@@ -20,11 +20,17 @@ QVariant jsonValueToVariant(QJsonValue value);
 // The descriptor's "default_value": strings parse with C base rules ("0x" hex,
 // leading 0 octal), else stay strings; missing gives an invalid variant.
 QVariant jsonDefaultValue(QJsonObject descriptor);
+// jsonDefaultValue, with the integer 0 for a descriptor that names none.
+QVariant jsonDefaultValueOrZero(const QJsonObject &descriptor);
 // A text that parses as an integer with C base rules ("0x" hex, leading 0
 // octal, else decimal) gives that int; any other text stays text.
 QVariant cStyleIntegerOrText(const QString &text);
 // jsonValueToVariant, applied element by element to an array.
 QVariant jsonValueToVariantElementwise(const QJsonValue &value);
+
+// Only the characters 0-9, A-Z and a-z of text, in order; accented letters
+// and other scripts' digits are dropped as well.
+QString filterAlphanumeric(const QString &text);
 
 QString ensureHexPrefix(QString text);
 // Upper-case hexadecimal, zero-padded to width, with "0x"; negative values as

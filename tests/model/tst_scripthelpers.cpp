@@ -172,6 +172,11 @@ void TestScriptHelpers::jsonDefaultValueConverts()
     const QVariant result = jsonDefaultValue(descriptor);
     QCOMPARE(result, expected);
     QCOMPARE(result.userType(), expected.userType());
+    // Editors that need a default take the integer 0 for a missing one.
+    const QVariant orZero = jsonDefaultValueOrZero(descriptor);
+    const QVariant expectedOrZero = expected.isValid() ? expected : QVariant(0);
+    QCOMPARE(orZero, expectedOrZero);
+    QCOMPARE(orZero.userType(), expectedOrZero.userType());
 }
 
 void TestScriptHelpers::hexTexts()
