@@ -12,6 +12,7 @@ ControlsTable::ControlsTable(QWidget *parent)
     : QTableView(parent), m_delegate(new SpinBoxDelegate(this)),
       m_model(new ControlsTableModel(this))
 {
+    qRegisterMetaType<Qt::Key>();
     setStyleSheet(QStringLiteral("QTableView::item{ selection-background-color: #6495ED}"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);

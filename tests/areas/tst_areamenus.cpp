@@ -63,6 +63,7 @@ private:
 private slots:
     void actionsInMenuOrder();
     void actionsStartDisabled();
+    void languageChangeSetsTextsAgain();
     void actionStates_data();
     void actionStates();
     void enabledTwiceEvaluatesOnce();
@@ -116,6 +117,18 @@ void TestAreaMenus::actionsStartDisabled()
     disableAll(menu);
     menu.initialize();
     QCOMPARE(enabledActions(menu), QStringList());
+}
+
+void TestAreaMenus::languageChangeSetsTextsAgain()
+{
+    AreaActionMenu menu;
+    QAction *paste = menu.action(AreaActionMenu::PasteAction);
+    paste->setText("stale");
+    paste->setToolTip("stale");
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&menu, &change);
+    QCOMPARE(paste->text(), QString("Paste"));
+    QCOMPARE(paste->toolTip(), QString("Paste into the current Area"));
 }
 
 void TestAreaMenus::actionStates_data()

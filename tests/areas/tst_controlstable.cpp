@@ -118,6 +118,11 @@ private slots:
     void spinBoxRanges();
     void delegateFollowsRegionRanges();
     void currentRowSurvivesReset();
+    void frameChangesRepaintCoordinates_data();
+    void frameChangesRepaintCoordinates();
+    void clearRestoresDefaultPoints();
+    void editorWritesThroughModel();
+    void keysAreRelayed();
     void regionDestroyedEmptiesTable();
 };
 
@@ -590,6 +595,92 @@ void TestControlsTable::regionDestroyedEmptiesTable()
     setClipboard("100\t2000\n");
     QVERIFY(xy.table.paste());
     QVERIFY(!xy.model().setData(xy.model().index(0, 1), 5.0));
+}
+
+void TestControlsTable::frameChangesRepaintCoordinates_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rotation") << "rotation";
+    QTest::newRow("flip") << "flip";
+    QTest::newRow("coordinate type") << "type";
+}
+
+void TestControlsTable::frameChangesRepaintCoordinates()
+{
+    QFETCH(QString, change);
+
+    Region region = frontLineRegion();
+    ControlsTableModel model;
+    model.setRegion(region.get());
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    const auto apply = [&] {
+        if (change == "rotation")
+            model.setRotation(90);
+        else if (change == "flip")
+            model.setFlipped(true);
+        else
+            model.setCoordinateType(ControlsTableModel::PolarCoordinate);
+    };
+    apply();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).toModelIndex(), model.index(0, 1));
+    QCOMPARE(changed.first().at(1).toModelIndex(), model.index(2, 2));
+    QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int>{Qt::DisplayRole});
+    apply();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(resets.count(), 0);
+
+    QSignalSpy minRange(&model, &ControlsTableModel::minSensorRangeChanged);
+    model.setMinSensorRange(300);
+    model.setMinSensorRange(300);
+    QCOMPARE(minRange.count(), 1);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestControlsTable::clearRestoresDefaultPoints()
+{
+    Region region = frontLineRegion();
+    Table xy(ControlsTableModel::CartesianCoordinate, region.get());
+    QSignalSpy resets(&xy.model(), &QAbstractItemModel::modelReset);
+    xy.model().clear();
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(region->points(), expectedPoints({}));
+    QCOMPARE(xy.model().rowCount(), 1);
+    ControlsTableModel empty;
+    QSignalSpy emptyResets(&empty, &QAbstractItemModel::modelReset);
+    empty.clear();
+    QCOMPARE(emptyResets.count(), 1);
+}
+
+void TestControlsTable::editorWritesThroughModel()
+{
+    Region region = regionWithControl(QPointF(1000, 0));
+    Table rth(ControlsTableModel::PolarCoordinate, region.get());
+    SpinBoxDelegate *delegate = rth.table.spinBoxDelegate();
+    QWidget parent;
+    const QModelIndex rIndex = rth.model().index(0, 1);
+    std::unique_ptr<QWidget> editor(
+        delegate->createEditor(&parent, QStyleOptionViewItem(), rIndex));
+    auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor.get());
+    QVERIFY(spinBox);
+    spinBox->setValue(2500);
+    delegate->setModelData(spinBox, &rth.model(), rIndex);
+    QVERIFY(nearPoint(region->controlPoint(0), QPointF(2500, 0), 1e-6));
+    QStyleOptionViewItem option;
+    option.rect = QRect(3, 4, 50, 20);
+    delegate->updateEditorGeometry(spinBox, option, rIndex);
+    QCOMPARE(spinBox->geometry(), option.rect);
+}
+
+void TestControlsTable::keysAreRelayed()
+{
+    Region region = frontLineRegion();
+    Table xy(ControlsTableModel::CartesianCoordinate, region.get());
+    QSignalSpy keys(&xy.table, &ControlsTable::keyPressed);
+    QTest::keyClick(&xy.table, Qt::Key_Delete);
+    QCOMPARE(keys.count(), 1);
+    QCOMPARE(keys.first().first().value<Qt::Key>(), Qt::Key_Delete);
 }
 
 QTEST_MAIN(TestControlsTable)
