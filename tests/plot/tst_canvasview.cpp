@@ -4,6 +4,7 @@
 #include "qgraphicsmovableitem.h"
 #include "qgraphicsselectablepathitem.h"
 #include "scene.h"
+#include "support_demooutline.h"
 #include "support_recordingtool.h"
 
 #include <QGLWidget>
@@ -642,17 +643,9 @@ private slots:
         view.resize(800, 600);
         view.setZoomLevel(60);
 
-        auto *outline = new QGraphicsSelectablePathItem;
-        QPainterPath path;
-        path.moveTo(0, 0);
-        path.lineTo(3000, 2500);
-        path.lineTo(4000, -1500);
-        path.closeSubpath();
-        outline->setPath(path);
-        QPen pen(Qt::red);
-        pen.setCosmetic(true);
-        outline->setPen(pen);
-        outline->setBrush(QBrush(Qt::red, Qt::BDiagPattern));
+        auto *outline = demoOutline(
+            QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(3000, 2500), QPointF(4000, -1500)}),
+            Qt::BDiagPattern);
         scene.addItem(outline);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
