@@ -168,8 +168,11 @@ void MeasurementPlotWidget::PlotMeasurementResponse(const MeasurementResponse &r
 {
     if (!m_active)
         return;
-    plot(m_ranges, m_rangesVisible, withinRange(response.toPoints(0, 0, 0, -1, 0)));
-    plot(m_intensities, m_intensitiesVisible, response.intensityPoints(0, 0, 0, -1));
+    // A hidden kind would not be fed anyway: spare its conversion.
+    if (m_rangesVisible)
+        plot(m_ranges, true, withinRange(response.toPoints(0, 0, 0, -1, 0)));
+    if (m_intensitiesVisible)
+        plot(m_intensities, true, response.intensityPoints(0, 0, 0, -1));
 }
 
 void MeasurementPlotWidget::clear()
