@@ -2,9 +2,9 @@
 // labels) of a 40 m scene into a 1200 x 800 picture, fitted and at one
 // pixel per millimetre.
 #include "graphicsview.h"
+#include "guibenchmarkmain.h"
 #include "scene.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -58,11 +58,5 @@ BENCHMARK(onePixelPerMillimetre)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

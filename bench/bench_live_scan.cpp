@@ -2,11 +2,11 @@
 // (fan only, or fan, rays and dots), and a full repaint of the scene with
 // that scan into a 1200 x 800 picture.
 #include "graphicsview.h"
+#include "guibenchmarkmain.h"
 #include "measurementplotwidget.h"
 #include "plotframe.h"
 #include "scene.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -122,11 +122,5 @@ BENCHMARK(repaintZoomedFan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }
