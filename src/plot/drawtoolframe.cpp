@@ -1,5 +1,7 @@
 #include "drawtoolframe.h"
 
+#include "plotresources.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QSpacerItem>
@@ -14,6 +16,7 @@ const QKeySequence DeleteShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete);
 
 DrawToolFrame::DrawToolFrame(QWidget *parent) : QFrame(parent)
 {
+    initPlotResources();
     resize(66, 503);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Plain);

@@ -1,5 +1,7 @@
 #include "plotareaform.h"
 
+#include "plotresources.h"
+
 #include "canvasgrid.h"
 #include "plotframe.h"
 #include "scene.h"
@@ -70,6 +72,7 @@ QLabel *swatch(const QString &name, const QString &style)
 
 PlotAreaForm::PlotAreaForm(QWidget *parent) : QWidget(parent)
 {
+    initPlotResources();
     setupUi();
     m_pauseButton->hide();
     m_detectionLegend->hide();

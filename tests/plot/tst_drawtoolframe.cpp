@@ -41,6 +41,9 @@ private slots:
                                                               bar.squareForm(), bar.circleForm()})
             QVERIFY(form->windowFlags().testFlag(Qt::Popup));
 
+        for (QToolButton *each : bar.findChildren<QToolButton *>())
+            QVERIFY2(!each->icon().availableSizes().isEmpty(), qPrintable(each->objectName()));
+
         // Add and remove are exclusive.
         bar.setAddChecked(true);
         QVERIFY(!button(bar, "removeButton")->isChecked());

@@ -76,6 +76,9 @@ private slots:
         QVERIFY(child<QWidget>(panel, "detectionLegend")->isHidden());
         QVERIFY(child<QWidget>(panel, "contamiWidget")->isHidden());
         QVERIFY(!panel.isSensorFlipped());
+        for (const char *name :
+             {"pauseButton", "flipButton", "zoomOutButton", "zoomInButton", "zoomFitButton"})
+            QVERIFY2(!toolButton(panel, name)->icon().availableSizes().isEmpty(), name);
         QCOMPARE(panel.windowTitle(), QStringLiteral("Plot Area"));
         QCOMPARE(panel.plotFrame()->scene()->drawingObjects().size(), 4);
 
