@@ -3,12 +3,18 @@
 #include "plotresources.h"
 
 #include "canvasgrid.h"
+#include "canvasimagefile.h"
 #include "plotframe.h"
+#include "prompts.h"
 #include "scene.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDial>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -448,6 +454,25 @@ void PlotAreaForm::removeGraphicsItem(QGraphicsItem *item)
         return;
     scene->removeItem(item);
     m_items.removeAll(item);
+}
+
+void PlotAreaForm::screenshotButtonClicked()
+{
+    const QString suggested
+        = CanvasImageFile::suggestedName(QDir::currentPath(), QDateTime::currentDateTime());
+    // The dialog appends the suffix itself, so its overwrite question
+    // concerns the name that is really written.
+    QString name = prompts().saveFileName(this, tr("Save canvas image"), suggested,
+                                          tr("Image File (*.png)"), QStringLiteral("png"));
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".png");
+    QDir::setCurrent(QFileInfo(name).absolutePath());
+    const QPixmap picture = m_plotFrame ? m_plotFrame->grab() : QPixmap();
+    if (!CanvasImageFile::save(picture, name))
+        prompts().warning(this, QCoreApplication::applicationName(),
+                          tr("The image could not be saved."));
 }
 
 void PlotAreaForm::setSensorRotation(double rotation)

@@ -132,6 +132,8 @@ public slots:
     void setSensorOpening(int opening);
     void setZoomLevel(int value);
     void setTotalSteps(int value);
+    // Asks for a file name and saves a picture of the canvas there as PNG.
+    void screenshotButtonClicked();
     void setSensorRotation(double rotation);
     void setSensorFlipped(bool state);
     void setCenterPos(QPointF pt);

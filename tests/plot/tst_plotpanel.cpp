@@ -5,6 +5,7 @@
 #include "plotframe.h"
 #include "qgraphicsselectablepathitem.h"
 #include "scene.h"
+#include "scriptedprompts.h"
 #include "support_demooutline.h"
 
 #include <QDial>
@@ -438,6 +439,89 @@ private slots:
         QFile file(name);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+    }
+
+    void screenshotWithoutSuffixIsAPng()
+    {
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        PlotAreaForm panel;
+        QVERIFY(showPanel(panel));
+        ScriptedPrompts prompts;
+        prompts.fileNames = QStringList{dir.filePath(QStringLiteral("shot"))};
+        panel.screenshotButtonClicked();
+        const QString now = QDir::currentPath();
+        QDir::setCurrent(before);
+
+        QCOMPARE(prompts.calls.size(), 1);
+        const PromptCall call = prompts.calls.first();
+        QCOMPARE(call.kind, QStringLiteral("save"));
+        QCOMPARE(call.title, QStringLiteral("Save canvas image"));
+        QCOMPARE(call.filter, QStringLiteral("Image File (*.png)"));
+        QCOMPARE(call.defaultSuffix, QStringLiteral("png"));
+        QVERIFY(call.directory.startsWith(before + QLatin1Char('/')));
+        QVERIFY(call.directory.endsWith(QStringLiteral(".png")));
+        QCOMPARE(QFileInfo(now).canonicalFilePath(), QFileInfo(dir.path()).canonicalFilePath());
+
+        const QImage written(dir.filePath(QStringLiteral("shot.png")), "PNG");
+        QCOMPARE(written.size(), panel.plotFrame()->view()->size());
+    }
+
+    void screenshotFailuresWarnAndKeepTheDisk_data()
+    {
+        QTest::addColumn<bool>("missingFolder");
+        QTest::newRow("missing folder") << true;
+        QTest::newRow("disk full") << false;
+    }
+
+    void screenshotFailuresWarnAndKeepTheDisk()
+    {
+        QFETCH(bool, missingFolder);
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        const QString name = missingFolder ? dir.filePath(QStringLiteral("missing/shot.png"))
+                                           : dir.filePath(QStringLiteral("shot.png"));
+        QByteArray old;
+        if (!missingFolder) {
+            QVERIFY(CanvasImageFile::save(picture(8, 8, Qt::green), name));
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            old = file.readAll();
+        }
+        PlotAreaForm panel;
+        QVERIFY(showPanel(panel));
+        ScriptedPrompts prompts;
+        prompts.fileNames = QStringList{name};
+        {
+            FileSizeLimit limit(old.size() + 16);
+            QVERIFY(limit.isSet());
+            panel.screenshotButtonClicked();
+        }
+        QDir::setCurrent(before);
+        QCOMPARE(prompts.texts().last(), QStringLiteral("The image could not be saved."));
+        QCOMPARE(prompts.calls.last().icon, QMessageBox::Warning);
+        QFile file(name);
+        if (missingFolder) {
+            QVERIFY(!file.exists());
+        } else {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+        }
+    }
+
+    void cancelledScreenshotChangesNothing()
+    {
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        PlotAreaForm panel;
+        ScriptedPrompts prompts;
+        panel.screenshotButtonClicked();
+        const QString now = QDir::currentPath();
+        QDir::setCurrent(before);
+        QCOMPARE(prompts.calls.size(), 1);
+        QCOMPARE(now, dir.path());
+        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     }
 
     // Evidence for people: a panel with a region outline, flipped and turned.
