@@ -1,0 +1,21 @@
+#ifndef CANVASIMAGEFILE_H
+#define CANVASIMAGEFILE_H
+
+#include <QDateTime>
+#include <QString>
+
+class QPixmap;
+
+// Screenshots of the canvas as PNG files.
+namespace CanvasImageFile {
+
+// The suggested name in a folder: the time as "yyyy_MM_dd_HH_mm_ss_zzz.png".
+QString suggestedName(const QString &folder, const QDateTime &time);
+
+// Writes the picture as PNG through a save file, so that a failed write
+// keeps an existing picture of the same name. False when anything failed.
+bool save(const QPixmap &picture, const QString &fileName);
+
+} // namespace CanvasImageFile
+
+#endif // CANVASIMAGEFILE_H

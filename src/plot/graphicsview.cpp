@@ -1,0 +1,169 @@
+#include "graphicsview.h"
+
+#include "canvasgrid.h"
+
+#include <QGLFormat>
+#include <QGLWidget>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+constexpr int FpsInterval = 1000;
+
+} // namespace
+
+GraphicsView::GraphicsView(QWidget *parent, ViewportFactory viewportFactory) : QGraphicsView(parent)
+{
+    setViewport(viewportFactory ? viewportFactory() : defaultViewport());
+    setViewportUpdateMode(BoundingRectViewportUpdate);
+    setDragMode(ScrollHandDrag);
+    setTransformationAnchor(AnchorUnderMouse);
+    setResizeAnchor(AnchorUnderMouse);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setAlignment(Qt::AlignCenter);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    QPalette palette = viewport()->palette();
+    palette.setBrush(QPalette::All, viewport()->backgroundRole(), QBrush(m_backgroundColor));
+    viewport()->setPalette(palette);
+
+    setTransform(QTransform().scale(1, -1).rotate(m_baseRotation));
+
+    m_fpsTimer.setInterval(FpsInterval);
+    connect(&m_fpsTimer, &QTimer::timeout, this, &GraphicsView::updateFPS);
+    viewport()->installEventFilter(this);
+    m_fpsTimer.start();
+}
+
+GraphicsView::~GraphicsView() = default;
+
+QWidget *GraphicsView::defaultViewport()
+{
+    // A platform may claim OpenGL and still fail to make a context (the
+    // offscreen one without a display does): try one first.
+    QOpenGLContext probe;
+    if (QGLFormat::hasOpenGL() && probe.create())
+        return new QGLWidget(QGLFormat(QGL::DoubleBuffer | QGL::AlphaChannel | QGL::NoDepthBuffer));
+    return new QWidget;
+}
+
+double GraphicsView::currentScale() const
+{
+    return transform().mapRect(QRectF(0, 0, 1, 1)).width();
+}
+
+int GraphicsView::zoomLevel() const
+{
+    const double level = std::round(currentScale() * 1000);
+    return CanvasGrid::truncated(level);
+}
+
+double GraphicsView::sceneToVisibleRatio() const
+{
+    const QRectF visible = mapToScene(rect()).boundingRect();
+    const QRectF scene = sceneRect();
+    const bool alongWidth = rect().width() > rect().height();
+    const double shown = alongWidth ? visible.width() : visible.height();
+    if (!(shown > 0))
+        return 0;
+    return (alongWidth ? scene.width() : scene.height()) / shown;
+}
+
+void GraphicsView::setScale(double scale)
+{
+    if (scale > 0)
+        setTransform(QTransform().scale(scale, -scale).rotate(m_baseRotation));
+    if (sceneToVisibleRatio() < 1)
+        fitInView(sceneRect(), Qt::KeepAspectRatio);
+    emit zoomChanged(zoomLevel());
+}
+
+void GraphicsView::setZoomLevel(int level)
+{
+    setScale(level / 1000.0);
+}
+
+void GraphicsView::updateFPS()
+{
+    emit performance(QStringLiteral("Graphics FPS"), m_paintCount);
+    m_paintCount = 0;
+}
+
+bool GraphicsView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == viewport() && event->type() == QEvent::Paint)
+        ++m_paintCount;
+    return QObject::eventFilter(watched, event);
+}
+
+bool GraphicsView::sceneHasGrabber() const
+{
+    return scene() && scene()->mouseGrabberItem();
+}
+
+void GraphicsView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = true;
+    m_dragged = false;
+    m_pressPosition = event->localPos();
+    if (!sceneHasGrabber())
+        QGraphicsView::mousePressEvent(event);
+}
+
+void GraphicsView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF position = mapToScene(event->pos());
+    emit mouseMoved(position);
+    m_dragged
+        = m_pressed && (m_pressPosition - QPointF(event->pos())).manhattanLength() > DragDistance;
+    if (m_dragged)
+        emit plotMoved(position);
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void GraphicsView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF position = mapToScene(event->pos());
+    if (!m_dragged && !sceneHasGrabber()) {
+        emit mouseReleased(position);
+        emit mouseReleased(mapToScene(m_pressPosition.toPoint()), position);
+    }
+    m_pressed = false;
+    m_dragged = false;
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void GraphicsView::wheelEvent(QWheelEvent *event)
+{
+    setTransformationAnchor(AnchorUnderMouse);
+    bool stepped = false;
+    if (event->angleDelta().y() > 0) {
+        if (currentScale() < WheelScaleLimit) {
+            scale(ZoomStep, ZoomStep);
+            stepped = true;
+        }
+    } else if (sceneToVisibleRatio() > 1) {
+        scale(1 / ZoomStep, 1 / ZoomStep);
+        stepped = true;
+    }
+    if (stepped)
+        emit zoomChanged(zoomLevel());
+    event->accept();
+}
+
+void GraphicsView::leaveEvent(QEvent *event)
+{
+    emit lostFocus();
+    QGraphicsView::leaveEvent(event);
+}
+
+void GraphicsView::resizeEvent(QResizeEvent *event)
+{
+    emit resized();
+    QGraphicsView::resizeEvent(event);
+}
