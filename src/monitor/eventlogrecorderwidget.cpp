@@ -191,7 +191,7 @@ void EventLogRecorderWidget::clearBuffer()
 
 void EventLogRecorderWidget::startRecordProcess()
 {
-    if (m_armed.load() || !m_sensor || m_writeThread.isRunning())
+    if (m_armed.load() || !m_sensor || m_fileOpen)
         return;
     m_sensor->pauseMeasurement();
     const QString folder
@@ -248,7 +248,7 @@ void EventLogRecorderWidget::addData(const SafetyLogData &data)
     const int duration = durationMs();
     const int limit = m_triggerTime >= 0 ? m_triggerTime + duration : 2 * duration;
     entry.response.logTime = RecorderTexts::logTime(QDateTime::currentDateTime());
-    const bool writing = m_writeThread.isRunning();
+    const bool writing = m_fileOpen;
     const bool bufferFull = !writing && m_accumulated > duration;
     const int now = m_clock.elapsed();
     if (m_previousElapsed >= 0) {
@@ -297,6 +297,7 @@ void EventLogRecorderWidget::beginEventFile()
     // A file that cannot be opened ends the write loop at once.
     m_manager->startRecording(fileName, true);
     m_written.store(0);
+    m_fileOpen = true;
     m_writeThread.start();
 }
 
@@ -337,7 +338,9 @@ void EventLogRecorderWidget::writeLoop()
         m_manager->writeRecord(entry);
         m_written.fetch_add(1);
     }
-    m_saved.store(m_manager->close(MeasurementManager::RecordFile));
+    const bool open = m_manager->isOpen(MeasurementManager::RecordFile);
+    const bool committed = m_manager->close(MeasurementManager::RecordFile);
+    m_saved.store(open && committed);
 }
 
 void EventLogRecorderWidget::elapsedLoop()
@@ -358,6 +361,7 @@ void EventLogRecorderWidget::onWriteFinished()
 {
     m_fileDeadline.stop();
     m_fileCut = false;
+    m_fileOpen = false;
     if (!m_elapsedThread.isRunning())
         emit recordStopped();
     clearBuffer();
@@ -370,7 +374,7 @@ void EventLogRecorderWidget::onWriteFinished()
 
 void EventLogRecorderWidget::stopRecordProcess()
 {
-    const bool writing = m_writeThread.isRunning();
+    const bool writing = m_fileOpen;
     m_startButton->setEnabled(!writing);
     m_stopButton->setEnabled(false);
     // A file being written is completed from the buffer.

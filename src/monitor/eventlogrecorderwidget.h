@@ -52,7 +52,7 @@ public:
 
     bool isRecording() const { return m_armed.load(); }
     // Whether a file is being written.
-    bool isWritingFile() const { return m_writeThread.isRunning(); }
+    bool isWritingFile() const { return m_fileOpen; }
     // Whether the last event file was committed.
     bool lastFileSaved() const { return m_saved.load(); }
     // The time source of the recorder's clock (milliseconds, callable from
@@ -125,6 +125,8 @@ private:
     int m_triggerTime = -1;
     int m_accumulated = 0;
     int m_previousElapsed = -1;
+    // From the start of an event file until its end was handled.
+    bool m_fileOpen = false;
     // Set when a disarmed file must end although the stream stopped.
     bool m_fileCut = false;
     QTimer m_fileDeadline;

@@ -291,7 +291,9 @@ void LogRecorderWidget::recordLoop()
             m_thread.requestStop();
     }
     m_active.store(false);
-    m_saved.store(m_manager->close(MeasurementManager::RecordFile));
+    const bool open = m_manager->isOpen(MeasurementManager::RecordFile);
+    const bool committed = m_manager->close(MeasurementManager::RecordFile);
+    m_saved.store(open && committed);
     emit recordProcessStopped();
 }
 

@@ -7,30 +7,29 @@ namespace {
 class ThreadWrapper : public QThread
 {
 public:
-    ThreadWrapper(Thread::Function function, void *data) : m_function(function), m_data(data) {}
+    ThreadWrapper(Thread::Function function, void *data, std::atomic<bool> &returned)
+        : m_function(function), m_data(data), m_returned(returned)
+    {}
 
 protected:
-    void run() override { m_function(m_data); }
+    void run() override
+    {
+        m_function(m_data);
+        m_returned.store(true);
+    }
 
 private:
     Thread::Function m_function;
     void *m_data;
+    std::atomic<bool> &m_returned;
 };
 
 } // namespace
 
 Thread::Thread(Function function, void *data)
-    : m_thread(std::make_unique<ThreadWrapper>(function, data))
+    : m_thread(std::make_unique<ThreadWrapper>(function, data, m_returned))
 {
-    // Relayed in this object's thread after the join, so that a receiver
-    // sees the thread ended.
-    connect(
-        m_thread.get(), &QThread::finished, this,
-        [this] {
-            m_thread->wait();
-            emit finished();
-        },
-        Qt::QueuedConnection);
+    connect(m_thread.get(), &QThread::finished, this, &Thread::finished, Qt::QueuedConnection);
 }
 
 Thread::~Thread()
@@ -40,8 +39,11 @@ Thread::~Thread()
 
 void Thread::start()
 {
-    if (m_thread->isRunning())
+    if (isRunning())
         return;
+    // A run whose function has returned may still be leaving its thread.
+    m_thread->wait();
+    m_returned.store(false);
     m_stop.store(false);
     m_thread->start();
 }
@@ -54,5 +56,5 @@ bool Thread::wait()
 
 bool Thread::isRunning() const
 {
-    return m_thread->isRunning();
+    return m_thread->isRunning() && !m_returned.load();
 }

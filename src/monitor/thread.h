@@ -10,9 +10,10 @@ class QThread;
 
 // Runs one plain function on a thread of its own with one pointer of user
 // data (the owning widget). The function polls stopRequested() at the head
-// of each pass; wait() raises the request and joins. finished() arrives in
-// the holder's thread once the thread has ended, so isRunning() is false by
-// then. Destroying a running holder stops and joins it.
+// of each pass; wait() raises the request and joins. isRunning() is true
+// from start() until the function has returned; finished() arrives queued in
+// the holder's thread after that, once per run. Destroying a running holder
+// stops and joins it.
 class Thread : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ signals:
 
 private:
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_returned{false};
     std::unique_ptr<QThread> m_thread;
 };
 
