@@ -45,6 +45,24 @@ ReplayedLog replayLog(const QString &fileName)
     return log;
 }
 
+QList<int> indexesOf(const ReplayedLog &log)
+{
+    QList<int> indexes;
+    for (const SafetyLogData &record : log.records)
+        indexes.append(record.response.ranges.value(0, -1));
+    return indexes;
+}
+
+bool consecutive(const ReplayedLog &log)
+{
+    const QList<int> indexes = indexesOf(log);
+    for (int i = 1; i < indexes.size(); ++i) {
+        if (indexes.at(i) != indexes.at(i - 1) + 1)
+            return false;
+    }
+    return true;
+}
+
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
     QElapsedTimer timer;

@@ -23,6 +23,10 @@ struct ReplayedLog
     QList<SafetyLogData> records;
 };
 ReplayedLog replayLog(const QString &fileName);
+// The first range of each replayed record: the index it was fed with.
+QList<int> indexesOf(const ReplayedLog &log);
+// Whether the log holds a run of indexes without a gap.
+bool consecutive(const ReplayedLog &log);
 
 // Processes events until the condition holds or timeoutMs passed.
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);

@@ -51,16 +51,6 @@ QPair<int, int> splitAt(const ReplayedLog &log, int event)
     return {before, after};
 }
 
-bool consecutive(const ReplayedLog &log)
-{
-    for (int i = 1; i < log.records.size(); ++i) {
-        if (log.records.at(i).response.ranges.value(0)
-            != log.records.at(i - 1).response.ranges.value(0) + 1)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class EventRecorderTest : public QObject

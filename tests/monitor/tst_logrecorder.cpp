@@ -8,6 +8,7 @@
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,15 +22,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The first range of each replayed record: the index it was fed with.
-QList<int> indexesOf(const ReplayedLog &log)
-{
-    QList<int> indexes;
-    for (const SafetyLogData &record : log.records)
-        indexes.append(record.response.ranges.value(0, -1));
-    return indexes;
-}
 
 QList<int> range(int first, int count)
 {
@@ -160,7 +152,10 @@ void LogRecorderTest::scanLimitEndsRecording()
     const QString fileName = m_dir->filePath(QStringLiteral("limit.dsx"));
     m_recorder->findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(5);
     QSignalSpy stopped(m_recorder.get(), &LogRecorderWidget::recordStopped);
-    QSignalSpy counts(m_recorder.get(), &LogRecorderWidget::recorderScanCount);
+    // Emitted by the worker: collected in this thread.
+    QList<int> counts;
+    connect(m_recorder.get(), &LogRecorderWidget::recorderScanCount, this,
+            [&counts](int count) { counts.append(count); });
     QVERIFY(startRecording(fileName));
     auto *progress = m_recorder->findChild<QProgressBar *>();
     QVERIFY(progress->isVisibleTo(m_recorder.get()));
@@ -183,7 +178,8 @@ void LogRecorderTest::scanLimitEndsRecording()
     // was reached is written too.
     QVERIFY(log.records.size() >= 4);
     QCOMPARE(indexesOf(log), range(0, log.records.size()));
-    QCOMPARE(counts.last().first().toInt(), log.records.size());
+    QVERIFY(waitUntil(
+        [&counts, &log] { return !counts.isEmpty() && counts.last() == log.records.size(); }));
     QTest::qWait(50);
     QCOMPARE(stopped.size(), 1);
 }
@@ -191,7 +187,9 @@ void LogRecorderTest::scanLimitEndsRecording()
 void LogRecorderTest::limitZeroKeepsProgressHidden()
 {
     const QString fileName = m_dir->filePath(QStringLiteral("unlimited.dsx"));
-    QSignalSpy progressed(m_recorder.get(), &LogRecorderWidget::recorderProgress);
+    int progressed = 0;
+    connect(m_recorder.get(), &LogRecorderWidget::recorderProgress, this,
+            [&progressed] { ++progressed; });
     QVERIFY(startRecording(fileName));
     QVERIFY(!m_recorder->findChild<QProgressBar *>()->isVisibleTo(m_recorder.get()));
     for (int i = 0; i < 40; ++i)
@@ -203,7 +201,8 @@ void LogRecorderTest::limitZeroKeepsProgressHidden()
     QVERIFY(m_recorder->isRecording());
     m_recorder->recordStopPressed();
     QCOMPARE(replayLog(fileName).records.size(), 40);
-    QCOMPARE(progressed.size(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(progressed, 0);
 }
 
 void LogRecorderTest::chosenNameGetsLogSuffix_data()
@@ -330,11 +329,13 @@ void LogRecorderTest::readoutsShowWorkerProgress()
     m_recorder->findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(8);
     QVERIFY(startRecording(m_dir->filePath(QStringLiteral("readouts.dsx"))));
     auto *progress = m_recorder->findChild<QProgressBar *>();
-    QSignalSpy progressed(m_recorder.get(), &LogRecorderWidget::recorderProgress);
+    QList<int> progressed;
+    connect(m_recorder.get(), &LogRecorderWidget::recorderProgress, this,
+            [&progressed](int value) { progressed.append(value); });
     for (int i = 0; i < 3; ++i)
         m_recorder->addData(liveRecord(i));
     QVERIFY(waitUntil([&progressed] { return progressed.size() == 3; }));
-    QCOMPARE(progressed.last().first().toInt(), 38); // 3 / 8 = 37.5 %, rounded up
+    QCOMPARE(progressed, (QList<int>{13, 25, 38})); // 3 / 8 = 37.5 %, rounded up
     QVERIFY(waitUntil([progress] { return progress->value() == 38; }));
     QCOMPARE(m_recorder->findChild<QLabel *>(QStringLiteral("scansCount"))->text(),
              QStringLiteral("3 scans"));
