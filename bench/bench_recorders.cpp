@@ -3,11 +3,11 @@
 // thread with an empty queue and with a one-second backlog, and what one
 // measurement costs the event recorder while an event file is written.
 #include "eventlogrecorderwidget.h"
+#include "guibenchmarkmain.h"
 #include "logrecorderwidget.h"
 #include "prompts.h"
 #include "safetysensor.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -178,13 +178,5 @@ BENCHMARK(BM_EventRecorderAddDataDuringFile)->Unit(benchmark::kMicrosecond)->Use
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -22,7 +22,7 @@
 namespace {
 
 const char *const WhiteBackground = "background-color: rgb(255, 255, 255);";
-// The time a disarmed file may wait for the rest of its stream beyond D.
+// How long an event file waits beyond D for the next measurement.
 constexpr int StreamGraceMs = 1000;
 constexpr int WatchedOutputs = 8;
 constexpr int MaximumProtectionCount = 5;
@@ -276,6 +276,9 @@ void EventLogRecorderWidget::addData(const SafetyLogData &data)
             beginEventFile();
     }
     m_previousTrigger = trigger;
+    // A file whose stream stops (a lost link, a mode switch) still ends.
+    if (m_fileOpen)
+        m_fileDeadline.start(duration + StreamGraceMs);
 }
 
 void EventLogRecorderWidget::beginEventFile()

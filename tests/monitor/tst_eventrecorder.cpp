@@ -66,6 +66,7 @@ private slots:
     void disarmDuringFileCompletesIt();
     void disarmWithoutStreamEndsFileAfterGrace();
     void disarmWhileWaitingDiscardsBuffer();
+    void stalledStreamEndsFile();
     void elapsedReadoutCountsDays();
     void armingAsksForFolder();
     void unwritableFolderStaysArmed();
@@ -243,6 +244,23 @@ void EventRecorderTest::disarmWithoutStreamEndsFileAfterGrace()
     QVERIFY(!m_recorder->isWritingFile());
     const ReplayedLog log = replayLog(m_folder + QLatin1Char('/') + logFiles().value(0));
     QCOMPARE(log.records.last().response.ranges.value(0), 169);
+}
+
+void EventRecorderTest::stalledStreamEndsFile()
+{
+    // The link is lost mid-file: the file ends and the page stays armed.
+    QSignalSpy stopped(m_recorder.get(), &EventLogRecorderWidget::recordStopped);
+    QVERIFY(arm());
+    Stream stream;
+    stream.offStarts = {166};
+    feed(0, 180, stream);
+    QVERIFY(m_recorder->isWritingFile());
+    QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }, 10000));
+    QVERIFY(m_recorder->isRecording());
+    QCOMPARE(stopped.size(), 0);
+    const ReplayedLog log = replayLog(m_folder + QLatin1Char('/') + logFiles().value(0));
+    QCOMPARE(log.records.last().response.ranges.value(0), 179);
+    QVERIFY(m_recorder->lastFileSaved());
 }
 
 void EventRecorderTest::disarmWhileWaitingDiscardsBuffer()

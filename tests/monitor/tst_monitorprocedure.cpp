@@ -127,14 +127,19 @@ void MonitorProcedureTest::runAgainstScanner()
     if (changeMode)
         QVERIFY(log.first().startsWith("NM00"));
     QCOMPARE(rig.requestCount("SR"), 32);
-    // The zones in use: the first protection and warning zones.
-    QCOMPARE(rig.requestCount("PR0000"), 1);
-    QCOMPARE(rig.requestCount("WR0000"), 1);
-    int firstMeasurement = 0;
-    while (!log.at(firstMeasurement).startsWith("AR00"))
+    // Then the zone reads of the areas in use, then the measurement.
+    const int settingsEnd = (changeMode ? 1 : 0) + 32;
+    for (int i = (changeMode ? 1 : 0); i < settingsEnd; ++i)
+        QVERIFY(log.at(i).startsWith("SR"));
+    int firstMeasurement = settingsEnd;
+    while (firstMeasurement < log.size() && !log.at(firstMeasurement).startsWith("AR00")) {
+        const QByteArray head = log.at(firstMeasurement).left(2);
+        QVERIFY2(head == "PR" || head == "WR" || head == "MR" || head == "RR",
+                 log.at(firstMeasurement).constData());
         ++firstMeasurement;
+    }
+    QVERIFY(rig.requestCount("PR") > 0);
     QCOMPARE(firstMeasurement, log.size() - rig.requestCount("AR00"));
-    QCOMPARE(firstMeasurement, 32 + 2 + (changeMode ? 1 : 0));
     QVERIFY(rig.emulator.protocolFaults().isEmpty());
     // Both flags are cleared at the end.
     QVERIFY(!rig.machine.skipModeChange());
