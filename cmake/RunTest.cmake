@@ -15,6 +15,11 @@ endif()
 if(NOT DEFINED ENV{LSAN_OPTIONS})
   set(ENV{LSAN_OPTIONS} "suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0")
 endif()
+# Qt is not instrumented: the C library calls it makes on memory it handed
+# over through its futex-based queues are not followed (see tsan.supp).
+if(NOT DEFINED ENV{TSAN_OPTIONS})
+  set(ENV{TSAN_OPTIONS} "suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp:ignore_interceptors_accesses=1:halt_on_error=1:exitcode=66")
+endif()
 execute_process(COMMAND ${TEST_EXE} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "test failed: ${rc}")

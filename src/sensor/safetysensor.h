@@ -48,6 +48,7 @@ public:
 
     QString errorString() const override;
     ScanGeometry scanGeometry() const override;
+    VersionType versionType() const { return m_versionType; }
     bool open(const char *device, int baudRate) override;
     void unsetConnection() override;
     VConnection *connection() const override;

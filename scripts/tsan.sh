@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the recorder and player test programs with ThreadSanitizer in their
+# own tree (build-tsan/) and runs them. Extra arguments go to ninja.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+dir="$top/build-tsan"
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
+export CCACHE_NOHASHDIR=true
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$dir/CMakeCache.txt"; then
+  rm -rf "$dir"
+fi
+CXX=clang++ CC=clang cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DZW_TSAN=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=OFF >/dev/null
+
+shopt -s nullglob
+targets=()
+for src in "$top"/tests/*/tst_*recorder*.cpp "$top"/tests/*/tst_*player*.cpp; do
+  folder=$(basename "$(dirname "$src")")
+  targets+=("${folder}_$(basename "$src" .cpp)")
+done
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "no recorder or player tests found" >&2
+  exit 1
+fi
+cmake --build "$dir" --target "${targets[@]}" -- "$@"
+pattern="^($(IFS='|'; echo "${targets[*]}"))\$"
+cd "$dir" && ctest --output-on-failure -R "$pattern"

@@ -1,0 +1,348 @@
+#include "logrecorderwidget.h"
+
+#include "areatablemodel.h"
+#include "measurementmanager.h"
+#include "operationprogress.h"
+#include "projectfilenames.h"
+#include "prompts.h"
+#include "recordertexts.h"
+#include "safetysensor.h"
+#include "safetysensorsettings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QThread>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const char *const WhiteBackground = "background-color: rgb(255, 255, 255);";
+
+} // namespace
+
+LogRecorderWidget::LogRecorderWidget(QWidget *parent)
+    : QWidget(parent), m_settings(new SafetyData::SafetySensorSettings(this)),
+      m_areaModel(new AreaTableModel(this)), m_progressBox(std::make_unique<OperationProgress>()),
+      m_thread(&LogRecorderWidget::runLoop, this)
+{
+    initRecorderResources();
+    FileErrorResponse::registerMetaType();
+    buildForm();
+    m_fallbackLimit = m_limitBox->maximum();
+    connect(m_startButton, &QToolButton::clicked, this, &LogRecorderWidget::recordStartPressed);
+    connect(m_stopButton, &QToolButton::clicked, this, &LogRecorderWidget::recordStopPressed);
+    connect(m_progressBox.get(), &OperationProgress::operationCanceled, this,
+            &LogRecorderWidget::recordStopPressed);
+    connect(this, &LogRecorderWidget::recordProcessStopped, this,
+            &LogRecorderWidget::onRecordProcessStopped);
+    connect(this, &LogRecorderWidget::recorderProgress, this, &LogRecorderWidget::recordProgress);
+    connect(this, &LogRecorderWidget::recorderElapseTime, this,
+            &LogRecorderWidget::recordElapseTime);
+    connect(this, &LogRecorderWidget::recorderScanCount, this, &LogRecorderWidget::recordScanCount);
+}
+
+LogRecorderWidget::~LogRecorderWidget()
+{
+    // Quitting mid-recording commits what was queued.
+    m_thread.wait();
+}
+
+void LogRecorderWidget::buildForm()
+{
+    m_fileNameLine = new QLineEdit(this);
+    m_fileNameLine->setObjectName(QStringLiteral("recordFilenameLine"));
+    m_fileNameLine->setReadOnly(true);
+    m_fileNameLine->setStyleSheet(QLatin1String(WhiteBackground));
+    m_startButton = new QToolButton(this);
+    m_startButton->setObjectName(QStringLiteral("recordStartButton"));
+    m_startButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/rec_icon")));
+    m_startButton->setMaximumWidth(32);
+    m_stopButton = new QToolButton(this);
+    m_stopButton->setObjectName(QStringLiteral("recordStopButton"));
+    m_stopButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/stop_icon")));
+    m_stopButton->setMaximumWidth(32);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_fileNameLine);
+    fileRow->addWidget(m_startButton);
+    fileRow->addWidget(m_stopButton);
+
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->hide();
+    m_limitLabel = new QLabel(this);
+    m_limitBox = new QSpinBox(this);
+    m_limitBox->setObjectName(QStringLiteral("recordLimitBox"));
+    m_limitBox->setRange(0, MaximumScanLimit);
+    m_limitBox->setValue(0);
+    m_limitBox->setStyleSheet(QLatin1String(WhiteBackground));
+    m_elapsedLabel = new QLabel(this);
+    m_elapsedTime = new QLabel(this);
+    m_elapsedTime->setObjectName(QStringLiteral("elapsedTime"));
+    m_scanCountLabel = new QLabel(this);
+    m_scansCount = new QLabel(this);
+    m_scansCount->setObjectName(QStringLiteral("scansCount"));
+    auto *form = new QFormLayout;
+    form->addRow(m_progressBar);
+    form->addRow(m_limitLabel, m_limitBox);
+    form->addRow(m_elapsedLabel, m_elapsedTime);
+    form->addRow(m_scanCountLabel, m_scansCount);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(fileRow);
+    layout->addLayout(form);
+    layout->addStretch();
+    retranslate();
+}
+
+void LogRecorderWidget::retranslate()
+{
+    m_fileNameLine->setPlaceholderText(tr("Please specify a file!"));
+    m_startButton->setToolTip(tr("Start recording to Log file"));
+    m_stopButton->setToolTip(tr("Stop recording"));
+    m_limitLabel->setText(tr("Scan limit:"));
+    m_elapsedLabel->setText(tr("Elapsed time:"));
+    m_scanCountLabel->setText(tr("Scan count:"));
+}
+
+void LogRecorderWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        resetReadouts();
+    }
+    QWidget::changeEvent(event);
+}
+
+void LogRecorderWidget::setSensor(SafetySensor *sensor)
+{
+    m_sensor = sensor;
+    m_startButton->setEnabled(sensor != nullptr);
+}
+
+void LogRecorderWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    m_settings = settings;
+}
+
+void LogRecorderWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    m_areas = areas;
+}
+
+void LogRecorderWidget::setAreaModel(AreaTableModel *model)
+{
+    m_areaModel = model;
+}
+
+void LogRecorderWidget::addData(const SafetyLogData &data)
+{
+    if (!m_active.load())
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The loop clears the flag under the lock when it leaves with an empty
+    // queue: nothing appended here is left behind.
+    if (m_active.load())
+        m_queue.push_back(data);
+}
+
+void LogRecorderWidget::clearQueue()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.clear();
+}
+
+QString LogRecorderWidget::askFileName()
+{
+    const QString extension = ProjectFileNames::measurementFileExtension();
+    const QString defaultPath = QDir::currentPath() + QLatin1Char('/')
+                                + RecorderTexts::fileStamp(QDateTime::currentDateTime())
+                                + QLatin1Char('.') + extension;
+    QString name = prompts().saveFileName(this, tr("Save measurement file"), defaultPath,
+                                          tr("Log File (*.%1)").arg(extension));
+    if (name.isEmpty())
+        return name;
+    if (QFileInfo(name).suffix().toLower() != extension)
+        name += QLatin1Char('.') + extension;
+    return name;
+}
+
+void LogRecorderWidget::recordStartPressed()
+{
+    if (m_active.load() || m_thread.isRunning() || !m_sensor)
+        return;
+    m_sensor->pauseMeasurement();
+    const QString fileName = askFileName();
+    if (!fileName.isEmpty()) {
+        // An existing file stays until the new one is committed.
+        QDir::setCurrent(QFileInfo(fileName).absolutePath());
+        m_progressBox->setTargetType(1);
+        m_progressBox->setTransferDirection(0);
+        m_progressBox->resetProgress();
+        m_progressBox->setDetail(tr("Saving the Sensor settings to file..."));
+        m_progressBox->show();
+        m_limitBox->setEnabled(false);
+        m_manager = std::make_unique<MeasurementManager>();
+        connect(m_manager.get(), &MeasurementManager::measFileErrorDetected, this,
+                &LogRecorderWidget::onMeasFileErrorDetected);
+        resetReadouts();
+        m_fileNameLine->setText(fileName);
+        m_manager->setSensorSettings(m_settings);
+        m_manager->setAllAreas(m_areas);
+        m_manager->setVersionType(m_sensor->versionType());
+        m_manager->setRecordGeometry(m_sensor->scanGeometry());
+        m_saved.store(false);
+        if (m_manager->startRecording(fileName, true)) {
+            m_progressBox->hide();
+            m_sensor->startMeasurement();
+            emit recordStarted();
+            m_scanLimit.store(m_limitBox->value());
+            m_progressBar->setValue(0);
+            m_progressBar->setVisible(m_scanLimit.load() != 0);
+            resetReadouts();
+            m_fileNameLine->setText(fileName);
+            m_startButton->setEnabled(false);
+            m_stopButton->setEnabled(true);
+            clearQueue();
+            // Active before the loop runs, so that no record handed over
+            // after recordStarted is dropped.
+            m_pageRecording = true;
+            m_active.store(true);
+            m_thread.start();
+        } else {
+            emit error(QStringLiteral("LogRecorderWidget::recordStartPressed"),
+                       tr("File could not be saved."));
+            m_progressBox->hide();
+            m_limitBox->setEnabled(true);
+            m_fileNameLine->clear();
+            m_sensor->startMeasurement();
+        }
+    }
+    if (m_sensor && !m_sensor->isMeasuring())
+        m_sensor->startMeasurement();
+}
+
+int LogRecorderWidget::runLoop(void *widget)
+{
+    static_cast<LogRecorderWidget *>(widget)->recordLoop();
+    return 0;
+}
+
+bool LogRecorderWidget::takeNext(SafetyLogData &entry)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_queue.empty())
+        return false;
+    entry = std::move(m_queue.front());
+    m_queue.pop_front();
+    return true;
+}
+
+void LogRecorderWidget::recordLoop()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int scanLimit = m_scanLimit.load();
+    const int limit = scanLimit != 0 ? scanLimit : m_fallbackLimit;
+    int taken = 0;
+    int written = 0;
+    for (;;) {
+        if (m_thread.stopRequested()) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_queue.empty()) {
+                m_active.store(false);
+                break;
+            }
+        }
+        if (!m_manager->isOpen(MeasurementManager::RecordFile))
+            break;
+        SafetyLogData entry;
+        if (!takeNext(entry)) {
+            QThread::msleep(10);
+            continue;
+        }
+        const qint64 ms = clock.elapsed();
+        entry.status.timestamp = ms;
+        entry.response.timeValue = ms;
+        if (entry.response.flagged)
+            continue;
+        entry.response.logTime = RecorderTexts::logTime(QDateTime::currentDateTime());
+        written = std::max(written, m_manager->writeRecord(entry));
+        emit recorderScanCount(written);
+        if (scanLimit != 0) {
+            emit recorderProgress(
+                static_cast<int>(std::lround(static_cast<double>(written) / scanLimit * 100.0)));
+        }
+        emit recorderElapseTime(static_cast<int>(clock.elapsed()));
+        if (++taken >= limit)
+            m_thread.requestStop();
+    }
+    m_active.store(false);
+    const bool open = m_manager->isOpen(MeasurementManager::RecordFile);
+    const bool committed = m_manager->close(MeasurementManager::RecordFile);
+    m_saved.store(open && committed);
+    emit recordProcessStopped();
+}
+
+void LogRecorderWidget::onRecordProcessStopped()
+{
+    // A stop by the user has already run the routine.
+    if (m_pageRecording)
+        recordStopPressed();
+}
+
+void LogRecorderWidget::recordStopPressed()
+{
+    if (m_thread.isRunning())
+        m_thread.wait();
+    m_pageRecording = false;
+    m_fileNameLine->clear();
+    m_startButton->setEnabled(true);
+    m_stopButton->setEnabled(false);
+    m_progressBar->hide();
+    clearQueue();
+    m_scanLimit.store(0);
+    m_limitBox->setEnabled(true);
+    resetReadouts();
+    emit recordStopped();
+}
+
+void LogRecorderWidget::onMeasFileErrorDetected(const FileErrorResponse &response)
+{
+    RecorderTexts::showFileError(this, response);
+}
+
+void LogRecorderWidget::resetReadouts()
+{
+    recordElapseTime(0);
+    recordScanCount(0);
+}
+
+void LogRecorderWidget::recordProgress(int value)
+{
+    if (value >= 0 && value <= 100)
+        m_progressBar->setValue(value);
+}
+
+void LogRecorderWidget::recordElapseTime(int value)
+{
+    m_elapsedTime->setText(RecorderTexts::elapsedTime(value));
+}
+
+void LogRecorderWidget::recordScanCount(int value)
+{
+    m_scansCount->setText(tr("%0 scans").arg(value));
+}

@@ -1,0 +1,56 @@
+#include "recordertexts.h"
+
+#include "fileerrorresponse.h"
+#include "prompts.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+void initRecorderResources()
+{
+    Q_INIT_RESOURCE(recorder);
+}
+
+namespace RecorderTexts {
+
+QString elapsedTime(qint64 ms)
+{
+    const qint64 hours = ms / 3600000;
+    const qint64 minutes = ms / 60000 - hours * 60;
+    const qint64 seconds = ms / 1000 - (ms / 60000) * 60;
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+QString logTime(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}
+
+QString fileStamp(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy_MM_dd_HH_mm_ss_zzz"));
+}
+
+QString fileErrorText(int type)
+{
+    switch (type) {
+    case FileErrorResponse::WriteError:
+    case FileErrorResponse::ReadError:
+    case FileErrorResponse::NotFoundError:
+    case FileErrorResponse::AccessError:
+    case FileErrorResponse::OpenError:
+        return FileErrorResponse::typeMessage(type);
+    default:
+        return QString();
+    }
+}
+
+void showFileError(QWidget *parent, const FileErrorResponse &response)
+{
+    prompts().warning(parent, QCoreApplication::applicationName(), fileErrorText(response.type()));
+}
+
+} // namespace RecorderTexts

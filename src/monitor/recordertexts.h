@@ -1,0 +1,29 @@
+#ifndef RECORDERTEXTS_H
+#define RECORDERTEXTS_H
+
+#include <QString>
+
+class FileErrorResponse;
+class QDateTime;
+class QWidget;
+
+// Makes the recorders' icons available (the library is static).
+void initRecorderResources();
+
+// Texts and boxes shared by the log recorder and the event recorder.
+namespace RecorderTexts {
+
+// "hh:mm:ss" of milliseconds; hours are not wrapped.
+QString elapsedTime(qint64 ms);
+// The log time written into each record.
+QString logTime(const QDateTime &time);
+// The date and time part of a new log's default name.
+QString fileStamp(const QDateTime &time);
+// The text of a file error type; empty for a type without one.
+QString fileErrorText(int type);
+// The warning box of a file error, titled with the application name.
+void showFileError(QWidget *parent, const FileErrorResponse &response);
+
+} // namespace RecorderTexts
+
+#endif // RECORDERTEXTS_H

@@ -1,0 +1,34 @@
+#ifndef SUPPORT_RECORDERLOGS_H
+#define SUPPORT_RECORDERLOGS_H
+
+#include "safetylogdata.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// One live measurement as the monitor page hands it to the recorders: a
+// 1081-step scan whose first range carries the index, and a status stamped
+// index × 30 ms whose OSSD list has outputCount entries, the first one set
+// when outputOff.
+SafetyLogData liveRecord(int index, bool outputOff = false, int outputCount = 8, int steps = 1081);
+
+// What a log holds, read back through the player's path.
+struct ReplayedLog
+{
+    bool opened = false;
+    QString password;
+    bool settingsSeen = false;
+    QList<SafetyLogData> records;
+};
+ReplayedLog replayLog(const QString &fileName);
+// The first range of each replayed record: the index it was fed with.
+QList<int> indexesOf(const ReplayedLog &log);
+// Whether the log holds a run of indexes without a gap.
+bool consecutive(const ReplayedLog &log);
+
+// Processes events until the condition holds or timeoutMs passed.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+
+#endif // SUPPORT_RECORDERLOGS_H

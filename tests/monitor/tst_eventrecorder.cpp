@@ -1,0 +1,332 @@
+#include "eventlogrecorderwidget.h"
+#include "scriptedprompts.h"
+#include "support_recorderlogs.h"
+
+#include "safetysensor.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+constexpr int StepMs = 30;
+
+// One scripted stream: which records show an output off.
+struct Stream
+{
+    int protectionCount = 1;
+    int outputCount = 8;
+    bool offFromStart = false;
+    QList<int> offStarts; // indexes where an output switches off
+    int offLength = 100;  // records each switch-off lasts
+
+    bool offAt(int index) const
+    {
+        if (offFromStart && index < offLength)
+            return true;
+        for (int start : offStarts) {
+            if (index >= start && index < start + offLength)
+                return true;
+        }
+        return false;
+    }
+};
+
+// How many records of a log come before the record fed with index event,
+// and how many from it on.
+QPair<int, int> splitAt(const ReplayedLog &log, int event)
+{
+    int before = 0;
+    int after = 0;
+    for (const SafetyLogData &record : log.records)
+        (record.response.ranges.value(0) < event ? before : after) += 1;
+    return {before, after};
+}
+
+} // namespace
+
+class EventRecorderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void eventsMakeFiles_data();
+    void eventsMakeFiles();
+    void twoEventsGiveTwoFiles();
+    void disarmDuringFileCompletesIt();
+    void disarmWithoutStreamEndsFileAfterGrace();
+    void disarmWhileWaitingDiscardsBuffer();
+    void stalledStreamEndsFile();
+    void elapsedReadoutCountsDays();
+    void armingAsksForFolder();
+    void unwritableFolderStaysArmed();
+
+private:
+    bool arm();
+    void feed(int from, int to, const Stream &stream);
+    QStringList logFiles() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<SafetySensor> m_sensor;
+    std::unique_ptr<EventLogRecorderWidget> m_recorder;
+    std::shared_ptr<std::atomic<qint64>> m_now;
+    QString m_previousCurrent;
+};
+
+void EventRecorderTest::init()
+{
+    m_previousCurrent = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("events")));
+    m_folder = m_dir->filePath(QStringLiteral("events"));
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_sensor = std::make_unique<SafetySensor>();
+    m_recorder = std::make_unique<EventLogRecorderWidget>();
+    m_now = std::make_shared<std::atomic<qint64>>(5000);
+    m_recorder->setClockSource([now = m_now] { return now->load(); });
+    m_recorder->setSensor(m_sensor.get());
+    m_recorder->setProtectionCount(1);
+}
+
+void EventRecorderTest::cleanup()
+{
+    m_recorder.reset();
+    m_sensor.reset();
+    m_prompts.reset();
+    m_dir.reset();
+    QDir::setCurrent(m_previousCurrent);
+}
+
+bool EventRecorderTest::arm()
+{
+    m_prompts->fileNames.append(m_folder);
+    m_recorder->startRecordProcess();
+    return m_recorder->isRecording();
+}
+
+void EventRecorderTest::feed(int from, int to, const Stream &stream)
+{
+    for (int index = from; index < to; ++index) {
+        m_now->fetch_add(StepMs);
+        m_recorder->addData(liveRecord(index, stream.offAt(index), stream.outputCount));
+        QCoreApplication::processEvents();
+    }
+}
+
+QStringList EventRecorderTest::logFiles() const
+{
+    return QDir(m_folder).entryList({QStringLiteral("*.dsx")}, QDir::Files, QDir::Name);
+}
+
+void EventRecorderTest::eventsMakeFiles_data()
+{
+    QTest::addColumn<int>("protectionCount");
+    QTest::addColumn<int>("outputCount");
+    QTest::addColumn<bool>("offFromStart");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("before");
+
+    // 30 ms per record: 5 s after arming is record 166; D = 1 s holds 33.
+    QTest::newRow("event at 5 s") << 1 << 8 << false << 166 << 1 << 33;
+    QTest::newRow("fifth output watched") << 5 << 8 << false << 166 << 1 << 33;
+    QTest::newRow("already off at arming") << 1 << 8 << true << -1 << 0 << 0;
+    QTest::newRow("count 0") << 0 << 8 << false << 166 << 0 << 0;
+    QTest::newRow("count 6") << 6 << 8 << false << 166 << 0 << 0;
+    QTest::newRow("count -1") << -1 << 8 << false << 166 << 0 << 0;
+    QTest::newRow("seven outputs") << 1 << 7 << false << 166 << 0 << 0;
+    QTest::newRow("no outputs") << 1 << 0 << false << 166 << 0 << 0;
+    QTest::newRow("twenty outputs") << 1 << 20 << false << 166 << 1 << 33;
+    QTest::newRow("within the first D") << 1 << 8 << false << 10 << 1 << 10;
+}
+
+void EventRecorderTest::eventsMakeFiles()
+{
+    QFETCH(int, protectionCount);
+    QFETCH(int, outputCount);
+    QFETCH(bool, offFromStart);
+    QFETCH(int, event);
+    QFETCH(int, files);
+    QFETCH(int, before);
+
+    m_recorder->setProtectionCount(protectionCount);
+    QVERIFY(arm());
+    Stream stream;
+    stream.outputCount = outputCount;
+    stream.offFromStart = offFromStart;
+    if (event >= 0)
+        stream.offStarts.append(event);
+    stream.offLength = 300;
+    feed(0, 300, stream);
+    QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }));
+    QCOMPARE(logFiles().size(), files);
+    if (files == 0)
+        return;
+    const ReplayedLog log = replayLog(m_folder + QLatin1Char('/') + logFiles().first());
+    QVERIFY(log.opened);
+    QVERIFY(consecutive(log));
+    QVERIFY(m_recorder->lastFileSaved());
+    const QPair<int, int> split = splitAt(log, event);
+    QVERIFY2(qAbs(split.first - before) <= 1, qPrintable(QString::number(split.first)));
+    QVERIFY2(qAbs(split.second - 33) <= 1, qPrintable(QString::number(split.second)));
+    QVERIFY(m_recorder->isRecording());
+}
+
+void EventRecorderTest::twoEventsGiveTwoFiles()
+{
+    QVERIFY(arm());
+    Stream stream;
+    stream.offStarts = {166, 400};
+    stream.offLength = 60;
+    // Fed far faster than 30 ms per record: let each file end in between.
+    feed(0, 300, stream);
+    QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }));
+    feed(300, 600, stream);
+    QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }));
+    const QStringList files = logFiles();
+    QCOMPARE(files.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const ReplayedLog log = replayLog(m_folder + QLatin1Char('/') + files.at(i));
+        QVERIFY(consecutive(log));
+        const QPair<int, int> split = splitAt(log, stream.offStarts.at(i));
+        QVERIFY(qAbs(split.first - 33) <= 1);
+        QVERIFY(qAbs(split.second - 33) <= 1);
+    }
+}
+
+void EventRecorderTest::disarmDuringFileCompletesIt()
+{
+    // Without a link the page waits for the file and ends it at once.
+    QSignalSpy stopped(m_recorder.get(), &EventLogRecorderWidget::recordStopped);
+    QVERIFY(arm());
+    Stream stream;
+    stream.offStarts = {166};
+    feed(0, 176, stream);
+    QVERIFY(m_recorder->isWritingFile());
+    m_recorder->stopRecordProcess();
+    QVERIFY(waitUntil([&stopped] { return stopped.size() == 1; }));
+    QVERIFY(!m_recorder->isRecording());
+    QVERIFY(!m_recorder->isWritingFile());
+    const ReplayedLog log = replayLog(m_folder + QLatin1Char('/') + logFiles().value(0));
+    QVERIFY(consecutive(log));
+    QCOMPARE(log.records.last().response.ranges.value(0), 175);
+    QVERIFY(qAbs(splitAt(log, 166).first - 33) <= 1);
+    QTest::qWait(30);
+    QCOMPARE(stopped.size(), 1);
+}
+
+void EventRecorderTest::disarmWithoutStreamEndsFileAfterGrace()
+{
+    // No sensor: the stream would complete the file, but it stops coming.
+    QSignalSpy stopped(m_recorder.get(), &EventLogRecorderWidget::recordStopped);
+    QVERIFY(arm());
+    m_recorder->setSensor(nullptr);
+    Stream stream;
+    stream.offStarts = {166};
+    feed(0, 170, stream);
+    m_recorder->stopRecordProcess();
+    QVERIFY(m_recorder->isWritingFile());
+    QCOMPARE(stopped.size(), 0);
+    QVERIFY(waitUntil([&stopped] { return stopped.size() == 1; }, 10000));
+    QVERIFY(!m_recorder->isWritingFile());
+    const ReplayedLog log = replayLog(m_folder + QLatin1Char('/') + logFiles().value(0));
+    QCOMPARE(log.records.last().response.ranges.value(0), 169);
+}
+
+void EventRecorderTest::stalledStreamEndsFile()
+{
+    // The link is lost mid-file: the file ends and the page stays armed.
+    QSignalSpy stopped(m_recorder.get(), &EventLogRecorderWidget::recordStopped);
+    QVERIFY(arm());
+    Stream stream;
+    stream.offStarts = {166};
+    feed(0, 180, stream);
+    QVERIFY(m_recorder->isWritingFile());
+    QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }, 10000));
+    QVERIFY(m_recorder->isRecording());
+    QCOMPARE(stopped.size(), 0);
+    const ReplayedLog log = replayLog(m_folder + QLatin1Char('/') + logFiles().value(0));
+    QCOMPARE(log.records.last().response.ranges.value(0), 179);
+    QVERIFY(m_recorder->lastFileSaved());
+}
+
+void EventRecorderTest::disarmWhileWaitingDiscardsBuffer()
+{
+    QSignalSpy stopped(m_recorder.get(), &EventLogRecorderWidget::recordStopped);
+    QVERIFY(arm());
+    feed(0, 50, Stream());
+    m_recorder->stopRecordProcess();
+    QCOMPARE(stopped.size(), 1);
+    QVERIFY(!m_recorder->isRecording());
+    // Re-armed, an event writes only what came after the new arming.
+    QVERIFY(arm());
+    Stream stream;
+    stream.offStarts = {60};
+    feed(50, 150, stream);
+    QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }));
+    const ReplayedLog log = replayLog(m_folder + QLatin1Char('/') + logFiles().value(0));
+    QCOMPARE(log.records.first().response.ranges.value(0), 50);
+}
+
+void EventRecorderTest::elapsedReadoutCountsDays()
+{
+    QVERIFY(arm());
+    auto *readout = m_recorder->findChildren<QLabel *>().value(3);
+    QVERIFY(readout);
+    const qint64 origin = m_now->load();
+    m_now->store(origin + 86399000);
+    QVERIFY(waitUntil([readout] { return readout->text() == QStringLiteral("23:59:59"); }));
+    m_now->store(origin + 25 * 3600000LL);
+    QVERIFY(waitUntil([readout] { return readout->text() == QStringLiteral(" 1 01:00:00"); }));
+    m_recorder->stopRecordProcess();
+    QVERIFY(waitUntil([readout] { return readout->text() == QStringLiteral("00:00:00"); }));
+}
+
+void EventRecorderTest::armingAsksForFolder()
+{
+    QSignalSpy started(m_recorder.get(), &EventLogRecorderWidget::recordStarted);
+    m_recorder->startRecordProcess();
+    QVERIFY(!m_recorder->isRecording());
+    QCOMPARE(started.size(), 0);
+    QVERIFY(arm());
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(m_prompts->calls.last().kind, QStringLiteral("folder"));
+    QCOMPARE(m_prompts->calls.last().title, QStringLiteral("Save measurement file"));
+    QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(),
+             QFileInfo(m_dir->path()).canonicalFilePath());
+    QVERIFY(!m_recorder->findChild<QComboBox *>()->isEnabled());
+    m_recorder->stopRecordProcess();
+    QVERIFY(m_recorder->findChild<QComboBox *>()->isEnabled());
+}
+
+void EventRecorderTest::unwritableFolderStaysArmed()
+{
+    m_folder = m_dir->filePath(QStringLiteral("missing"));
+    QVERIFY(arm());
+    Stream stream;
+    stream.offStarts = {60};
+    feed(0, 120, stream);
+    QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }));
+    QVERIFY(m_recorder->isRecording());
+    QVERIFY(!m_recorder->lastFileSaved());
+    QVERIFY(waitUntil([this] {
+        return !m_prompts->calls.isEmpty() && m_prompts->calls.last().kind == "message";
+    }));
+    QCOMPARE(m_prompts->calls.last().text, QStringLiteral("The file could not be opened."));
+}
+
+QTEST_MAIN(EventRecorderTest)
+#include "tst_eventrecorder.moc"

@@ -1,0 +1,351 @@
+#include "filesizelimit.h"
+#include "logrecorderwidget.h"
+#include "scriptedprompts.h"
+#include "support_recorderlogs.h"
+
+#include "fileerrorresponse.h"
+#include "generalsetting.h"
+#include "safetysensor.h"
+#include "safetysensorsettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QList<int> range(int first, int count)
+{
+    QList<int> list;
+    for (int i = 0; i < count; ++i)
+        list.append(first + i);
+    return list;
+}
+
+QByteArray contentsOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The recorder page with a scripted file dialog: what it writes, when it
+// stops, and how it fails.
+class LogRecorderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void stopWritesEveryQueuedRecord();
+    void skipFlaggedAndEmptyScans();
+    void scanLimitEndsRecording();
+    void limitZeroKeepsProgressHidden();
+    void chosenNameGetsLogSuffix_data();
+    void chosenNameGetsLogSuffix();
+    void cancelledDialogLeavesPageIdle();
+    void stopWhileIdleResetsAndEmitsOnce();
+    void passwordNeverReachesLog();
+    void unwritableFolderReportsHeaderFailure();
+    void fullDiskKeepsOldFile();
+    void readoutsShowWorkerProgress();
+
+private:
+    bool startRecording(const QString &fileName);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<SafetySensor> m_sensor;
+    std::unique_ptr<LogRecorderWidget> m_recorder;
+    QString m_previousCurrent;
+};
+
+void LogRecorderTest::init()
+{
+    m_previousCurrent = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_sensor = std::make_unique<SafetySensor>();
+    m_recorder = std::make_unique<LogRecorderWidget>();
+    m_recorder->setSensor(m_sensor.get());
+}
+
+void LogRecorderTest::cleanup()
+{
+    m_recorder.reset();
+    m_sensor.reset();
+    m_prompts.reset();
+    m_dir.reset();
+    QDir::setCurrent(m_previousCurrent);
+}
+
+bool LogRecorderTest::startRecording(const QString &fileName)
+{
+    m_prompts->fileNames.append(fileName);
+    m_recorder->recordStartPressed();
+    return m_recorder->isRecording();
+}
+
+void LogRecorderTest::stopWritesEveryQueuedRecord()
+{
+    const QString fileName = m_dir->filePath(QStringLiteral("queued.dsx"));
+    QSignalSpy stopped(m_recorder.get(), &LogRecorderWidget::recordStopped);
+    QVERIFY(startRecording(fileName));
+    for (int i = 0; i < 200; ++i)
+        m_recorder->addData(liveRecord(i));
+    m_recorder->recordStopPressed();
+    QVERIFY(!m_recorder->isRecording());
+    QVERIFY(m_recorder->lastFileSaved());
+
+    const ReplayedLog log = replayLog(fileName);
+    QVERIFY(log.opened);
+    QCOMPARE(indexesOf(log), range(0, 200));
+    const QRegularExpression logTime(
+        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}$"));
+    qint64 previous = 0;
+    for (const SafetyLogData &record : log.records) {
+        QVERIFY2(logTime.match(record.response.logTime).hasMatch(),
+                 qPrintable(record.response.logTime));
+        QVERIFY(record.response.timeValue >= previous);
+        previous = record.response.timeValue;
+    }
+    // Stamped from the start of the recording, not with the fed values.
+    QVERIFY(log.records.first().response.timeValue < 2000);
+    QVERIFY(log.records.last().response.timeValue < 200 * 30);
+
+    // The worker's own end does not run the stop routine a second time.
+    QTest::qWait(50);
+    QCOMPARE(stopped.size(), 1);
+}
+
+void LogRecorderTest::skipFlaggedAndEmptyScans()
+{
+    const QString fileName = m_dir->filePath(QStringLiteral("skips.dsx"));
+    QVERIFY(startRecording(fileName));
+    SafetyLogData flagged = liveRecord(1);
+    flagged.response.flagged = true;
+    m_recorder->addData(liveRecord(0));
+    m_recorder->addData(flagged);
+    m_recorder->addData(liveRecord(2, false, 8, 0));
+    m_recorder->addData(liveRecord(3));
+    m_recorder->recordStopPressed();
+
+    const ReplayedLog log = replayLog(fileName);
+    QVERIFY(log.opened);
+    QCOMPARE(indexesOf(log), (QList<int>{0, 3}));
+}
+
+void LogRecorderTest::scanLimitEndsRecording()
+{
+    const QString fileName = m_dir->filePath(QStringLiteral("limit.dsx"));
+    m_recorder->findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(5);
+    QSignalSpy stopped(m_recorder.get(), &LogRecorderWidget::recordStopped);
+    // Emitted by the worker: collected in this thread.
+    QList<int> counts;
+    connect(m_recorder.get(), &LogRecorderWidget::recorderScanCount, this,
+            [&counts](int count) { counts.append(count); });
+    QVERIFY(startRecording(fileName));
+    auto *progress = m_recorder->findChild<QProgressBar *>();
+    QVERIFY(progress->isVisibleTo(m_recorder.get()));
+    // An empty scan counts towards the limit, a flagged one does not.
+    SafetyLogData flagged = liveRecord(100);
+    flagged.response.flagged = true;
+    m_recorder->addData(flagged);
+    m_recorder->addData(liveRecord(101, false, 8, 0));
+    for (int i = 0; i < 12; ++i)
+        m_recorder->addData(liveRecord(i));
+    QVERIFY(waitUntil([&stopped] { return stopped.size() == 1; }));
+    QVERIFY(!m_recorder->isRecording());
+    QVERIFY(!progress->isVisibleTo(m_recorder.get()));
+
+    // Dropped: the recording has ended.
+    m_recorder->addData(liveRecord(50));
+    const ReplayedLog log = replayLog(fileName);
+    QVERIFY(log.opened);
+    // Four scans with ranges reach the limit; whatever was queued when it
+    // was reached is written too.
+    QVERIFY(log.records.size() >= 4);
+    QCOMPARE(indexesOf(log), range(0, log.records.size()));
+    QVERIFY(waitUntil(
+        [&counts, &log] { return !counts.isEmpty() && counts.last() == log.records.size(); }));
+    QTest::qWait(50);
+    QCOMPARE(stopped.size(), 1);
+}
+
+void LogRecorderTest::limitZeroKeepsProgressHidden()
+{
+    const QString fileName = m_dir->filePath(QStringLiteral("unlimited.dsx"));
+    int progressed = 0;
+    connect(m_recorder.get(), &LogRecorderWidget::recorderProgress, this,
+            [&progressed] { ++progressed; });
+    QVERIFY(startRecording(fileName));
+    QVERIFY(!m_recorder->findChild<QProgressBar *>()->isVisibleTo(m_recorder.get()));
+    for (int i = 0; i < 40; ++i)
+        m_recorder->addData(liveRecord(i));
+    QVERIFY(waitUntil([this] {
+        return m_recorder->findChild<QLabel *>(QStringLiteral("scansCount"))->text()
+               == QStringLiteral("40 scans");
+    }));
+    QVERIFY(m_recorder->isRecording());
+    m_recorder->recordStopPressed();
+    QCOMPARE(replayLog(fileName).records.size(), 40);
+    QCoreApplication::processEvents();
+    QCOMPARE(progressed, 0);
+}
+
+void LogRecorderTest::chosenNameGetsLogSuffix_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("other suffix") << "a.txt"
+                                  << "a.txt.dsx";
+    QTest::newRow("capitals kept") << "A.DSX"
+                                   << "A.DSX";
+    QTest::newRow("no suffix") << "plain"
+                               << "plain.dsx";
+    QTest::newRow("log suffix") << "b.dsx"
+                                << "b.dsx";
+}
+
+void LogRecorderTest::chosenNameGetsLogSuffix()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    const QString folder = m_dir->filePath(QStringLiteral("sub"));
+    QVERIFY(startRecording(folder + QLatin1Char('/') + chosen));
+    m_recorder->addData(liveRecord(0));
+    m_recorder->recordStopPressed();
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+    QCOMPARE(replayLog(folder + QLatin1Char('/') + written).records.size(), 1);
+
+    // The dialog asked as the page says; the next one starts in the folder.
+    const PromptCall &call = m_prompts->calls.first();
+    QCOMPARE(call.kind, QStringLiteral("save"));
+    QCOMPARE(call.title, QStringLiteral("Save measurement file"));
+    QCOMPARE(call.filter, QStringLiteral("Log File (*.dsx)"));
+    QVERIFY(call.directory.endsWith(QStringLiteral(".dsx")));
+    QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(),
+             QFileInfo(folder).canonicalFilePath());
+}
+
+void LogRecorderTest::cancelledDialogLeavesPageIdle()
+{
+    QSignalSpy started(m_recorder.get(), &LogRecorderWidget::recordStarted);
+    m_recorder->recordStartPressed();
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QVERIFY(!m_recorder->isRecording());
+    QCOMPARE(started.size(), 0);
+    QVERIFY(m_recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"))->isEnabled());
+    m_recorder->addData(liveRecord(0));
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+}
+
+void LogRecorderTest::stopWhileIdleResetsAndEmitsOnce()
+{
+    QSignalSpy stopped(m_recorder.get(), &LogRecorderWidget::recordStopped);
+    m_recorder->recordStopPressed();
+    QCOMPARE(stopped.size(), 1);
+    QCOMPARE(m_recorder->findChild<QLabel *>(QStringLiteral("elapsedTime"))->text(),
+             QStringLiteral("00:00:00"));
+    QCOMPARE(m_recorder->findChild<QLabel *>(QStringLiteral("scansCount"))->text(),
+             QStringLiteral("0 scans"));
+    QVERIFY(!m_recorder->findChild<QToolButton *>(QStringLiteral("recordStopButton"))->isEnabled());
+}
+
+void LogRecorderTest::passwordNeverReachesLog()
+{
+    SafetyData::SafetySensorSettings settings;
+    settings.generalSetting()->setPassword(QStringLiteral("12345678"));
+    m_recorder->setSensorSettings(&settings);
+    const QString fileName = m_dir->filePath(QStringLiteral("password.dsx"));
+    QVERIFY(startRecording(fileName));
+    m_recorder->addData(liveRecord(0));
+    m_recorder->recordStopPressed();
+
+    const ReplayedLog log = replayLog(fileName);
+    QVERIFY(log.settingsSeen);
+    QCOMPARE(log.password, QString());
+    QVERIFY(!contentsOf(fileName).contains("12345678"));
+    QCOMPARE(settings.generalSetting()->password(), QStringLiteral("12345678"));
+}
+
+void LogRecorderTest::unwritableFolderReportsHeaderFailure()
+{
+    QSignalSpy errors(m_recorder.get(), &LogRecorderWidget::error);
+    QSignalSpy started(m_recorder.get(), &LogRecorderWidget::recordStarted);
+    QVERIFY(!startRecording(m_dir->filePath(QStringLiteral("missing/folder/log.dsx"))));
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().at(0).toString(),
+             QStringLiteral("LogRecorderWidget::recordStartPressed"));
+    QCOMPARE(errors.first().at(1).toString(), QStringLiteral("File could not be saved."));
+    QVERIFY(m_recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"))->isEnabled());
+    QVERIFY(m_recorder->findChild<QSpinBox *>()->isEnabled());
+    QCOMPARE(m_prompts->calls.last().text, FileErrorResponse::typeMessage(6));
+}
+
+void LogRecorderTest::fullDiskKeepsOldFile()
+{
+    const QString fileName = m_dir->filePath(QStringLiteral("old.dsx"));
+    // How large a log with a header and no records is.
+    QVERIFY(startRecording(fileName));
+    m_recorder->recordStopPressed();
+    const qint64 headerSize = QFileInfo(fileName).size();
+    QVERIFY(headerSize > 0);
+    const QByteArray old = contentsOf(fileName);
+
+    QSignalSpy stopped(m_recorder.get(), &LogRecorderWidget::recordStopped);
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(headerSize + 4096));
+        QVERIFY(limit.isSet());
+        QVERIFY(startRecording(fileName));
+        for (int i = 0; i < 100; ++i)
+            m_recorder->addData(liveRecord(i));
+        m_recorder->recordStopPressed();
+    }
+    QVERIFY(!m_recorder->lastFileSaved());
+    QCOMPARE(contentsOf(fileName), old);
+    QVERIFY(waitUntil(
+        [this] { return m_prompts->texts().contains(FileErrorResponse::typeMessage(1)); }));
+    QCOMPARE(m_prompts->calls.last().icon, QMessageBox::Warning);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"old.dsx"});
+}
+
+void LogRecorderTest::readoutsShowWorkerProgress()
+{
+    m_recorder->findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(8);
+    QVERIFY(startRecording(m_dir->filePath(QStringLiteral("readouts.dsx"))));
+    auto *progress = m_recorder->findChild<QProgressBar *>();
+    QList<int> progressed;
+    connect(m_recorder.get(), &LogRecorderWidget::recorderProgress, this,
+            [&progressed](int value) { progressed.append(value); });
+    for (int i = 0; i < 3; ++i)
+        m_recorder->addData(liveRecord(i));
+    QVERIFY(waitUntil([&progressed] { return progressed.size() == 3; }));
+    QCOMPARE(progressed, (QList<int>{13, 25, 38})); // 3 / 8 = 37.5 %, rounded up
+    QVERIFY(waitUntil([progress] { return progress->value() == 38; }));
+    QCOMPARE(m_recorder->findChild<QLabel *>(QStringLiteral("scansCount"))->text(),
+             QStringLiteral("3 scans"));
+    m_recorder->recordProgress(140);
+    QCOMPARE(progress->value(), 38);
+    m_recorder->recordElapseTime(3723000);
+    QCOMPARE(m_recorder->findChild<QLabel *>(QStringLiteral("elapsedTime"))->text(),
+             QStringLiteral("01:02:03"));
+    m_recorder->recordStopPressed();
+}
+
+QTEST_MAIN(LogRecorderTest)
+#include "tst_logrecorder.moc"
