@@ -21,10 +21,15 @@ QGroupBox *reportSection(QWidget *parent, ReportTableView *&table)
     section->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
     auto *layout = new QVBoxLayout(section);
     table = new ReportTableView(section);
-    table->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
-    table->setFrameShape(QFrame::NoFrame);
+    makePlainTable(table);
     layout->addWidget(table);
     return section;
+}
+
+void makePlainTable(QTableView *table)
+{
+    table->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    table->setFrameShape(QFrame::NoFrame);
 }
 
 void fitSectionToTable(QGroupBox *section, const ReportTableView *table)

@@ -1,28 +1,13 @@
 #include "generalreportwidget.h"
 #include "reporttablemodel.h"
 #include "reporttableview.h"
+#include "support_reporttexts.h"
 
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-QStringList names(const ReportTableView &table)
-{
-    QStringList list;
-    for (int row = 0; row < table.tableModel()->rowCount(); ++row)
-        list << table.tableModel()->key(row);
-    return list;
-}
-
-QStringList values(const ReportTableView &table)
-{
-    QStringList list;
-    for (int row = 0; row < table.tableModel()->rowCount(); ++row)
-        list << table.value(row);
-    return list;
-}
 
 QStringList groupTitles(const GeneralReportWidget &page)
 {
@@ -62,12 +47,12 @@ private slots:
 void TestGeneralReport::freshPage()
 {
     GeneralReportWidget page;
-    QCOMPARE(names(*page.productTable()),
+    QCOMPARE(tableKeys(*page.productTable()),
              (QStringList{"Product identity", "User name", "Date", "FSoE slave address",
                           "Configuration ID (Complete settings)",
                           "Configuration ID (Without IP configuration and Date)"}));
-    QCOMPARE(values(*page.productTable()), (QStringList{"", "", "", "", "", ""}));
-    QCOMPARE(names(*page.sensorTable()),
+    QCOMPARE(tableValues(*page.productTable()), (QStringList{"", "", "", "", "", ""}));
+    QCOMPARE(tableKeys(*page.sensorTable()),
              (QStringList{"Product name", "Firmware version", "Serial number"}));
     QCOMPARE(page.productName(), QStringLiteral("--"));
     QCOMPARE(page.firmwareVersion(), QStringLiteral("--"));
@@ -104,7 +89,7 @@ void TestGeneralReport::productInfo()
     general.setConfigurationID(QStringLiteral("0xA1B2C3D4"));
     general.setConfigurationIDNotFull(text);
     page.setProductInfo(&general);
-    QCOMPARE(values(*page.productTable()),
+    QCOMPARE(tableValues(*page.productTable()),
              (QStringList{text + "-id", text, "2026/12/14", shown, "0xA1B2C3D4", text}));
     QCOMPARE(page.configurationID(), QStringLiteral("0xA1B2C3D4"));
     QCOMPARE(page.configurationIDNotFull(), text);
@@ -151,11 +136,11 @@ void TestGeneralReport::languageChangeKeepsValues()
     QCoreApplication::processEvents();
     QCOMPARE(language.count(), 1);
     QCOMPARE(groupTitles(page), (QStringList{"#Product information", "#Sensor information"}));
-    QCOMPARE(names(*page.sensorTable()),
+    QCOMPARE(tableKeys(*page.sensorTable()),
              (QStringList{"#Product name", "#Firmware version", "#Serial number"}));
-    QCOMPARE(names(*page.productTable()).at(3), QStringLiteral("#FSoE slave address"));
-    QCOMPARE(values(*page.productTable()).at(1), QStringLiteral("Jo"));
-    QCOMPARE(values(*page.productTable()).at(3), QStringLiteral("0x0007"));
+    QCOMPARE(tableKeys(*page.productTable()).at(3), QStringLiteral("#FSoE slave address"));
+    QCOMPARE(tableValues(*page.productTable()).at(1), QStringLiteral("Jo"));
+    QCOMPARE(tableValues(*page.productTable()).at(3), QStringLiteral("0x0007"));
     QCOMPARE(page.productName(), QStringLiteral("--"));
     QCoreApplication::removeTranslator(&translator);
 }
