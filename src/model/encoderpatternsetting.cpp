@@ -125,6 +125,31 @@ void EncoderPatternSetting::setBandMember(const QList<T> &values, T EncoderSpeed
     emit speedsChanged(m_speeds);
 }
 
+template<typename T>
+QList<T> EncoderPatternSetting::bandMember(T EncoderSpeedArgs::*member) const
+{
+    QList<T> values;
+    values.reserve(m_speeds.size());
+    for (const EncoderSpeedArgs &band : m_speeds)
+        values.append(band.*member);
+    return values;
+}
+
+QList<qint32> EncoderPatternSetting::lowSpeeds() const
+{
+    return bandMember(&EncoderSpeedArgs::lowSpeed);
+}
+
+QList<qint32> EncoderPatternSetting::highSpeeds() const
+{
+    return bandMember(&EncoderSpeedArgs::highSpeed);
+}
+
+QList<int> EncoderPatternSetting::selectAreas() const
+{
+    return bandMember(&EncoderSpeedArgs::selectArea);
+}
+
 void EncoderPatternSetting::setLowSpeeds(QList<qint32> speeds)
 {
     setBandMember(speeds, &EncoderSpeedArgs::lowSpeed);

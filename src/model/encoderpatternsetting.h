@@ -44,6 +44,10 @@ public:
     qint32 toSpeed2() const { return m_toSpeed2; }
     int divisorCount() const { return m_divisorCount; }
     QVector<EncoderSpeedArgs> speeds() const { return m_speeds; }
+    // The bands' values as lists in band order.
+    QList<qint32> lowSpeeds() const;
+    QList<qint32> highSpeeds() const;
+    QList<int> selectAreas() const;
 
 public slots:
     void init();
@@ -77,6 +81,8 @@ signals:
 private:
     template<typename T>
     void setBandMember(const QList<T> &values, T EncoderSpeedArgs::*member);
+    template<typename T>
+    QList<T> bandMember(T EncoderSpeedArgs::*member) const;
     void copyValues(const EncoderPatternSetting &other);
 
     UseType m_type = NotUsed;

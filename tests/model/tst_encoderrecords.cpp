@@ -42,6 +42,7 @@ private slots:
     void patternCountBelowOneBlockIsIgnored();
     void wholeValueSettersEmitOnlyOnChange();
     void bandSettersAlwaysEmit();
+    void bandListsReadInBandOrder();
     void speedArgsSizeIsSilent();
     void copyHoldsEveryValue();
     void useTypeListIteratesInVariant();
@@ -103,79 +104,81 @@ void TestEncoderRecords::entrySetters_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("expected");
 
-    const EncoderAction nothing = [](EncoderInputSetting &) {};
-    const EncoderAction threeAreas = [](EncoderInputSetting &s) { s.setStaticArea({1, 2, 3}); };
-    const EncoderAction noPulses = [](EncoderInputSetting &s) { s.setEncoderPulse(QList<int>{}); };
+    const EncoderAction nothing = [](EncoderInputSetting &) {
+    };
+    const EncoderAction threeAreas = [](EncoderInputSetting &s) {
+        s.setStaticArea({1, 2, 3});
+    };
+    const EncoderAction noPulses = [](EncoderInputSetting &s) {
+        s.setEncoderPulse(QList<int>{});
+    };
 
     QTest::newRow("pulse 1 on the defaults")
-            << nothing << EncoderAction([](EncoderInputSetting &s) { s.setEncoderPulse(1, 60); })
-            << "encoderPulse" << QVariant(ints({50, 60}));
+        << nothing << EncoderAction([](EncoderInputSetting &s) { s.setEncoderPulse(1, 60); })
+        << "encoderPulse" << QVariant(ints({50, 60}));
     QTest::newRow("pulse 0 on an empty list")
-            << noPulses << EncoderAction([](EncoderInputSetting &s) { s.setEncoderPulse(0, 7); })
-            << "encoderPulse" << QVariant(ints({7, 50}));
+        << noPulses << EncoderAction([](EncoderInputSetting &s) { s.setEncoderPulse(0, 7); })
+        << "encoderPulse" << QVariant(ints({7, 50}));
     QTest::newRow("pulse 2 is ignored")
-            << noPulses << EncoderAction([](EncoderInputSetting &s) { s.setEncoderPulse(2, 7); })
-            << "encoderPulse" << QVariant(QVariantList());
+        << noPulses << EncoderAction([](EncoderInputSetting &s) { s.setEncoderPulse(2, 7); })
+        << "encoderPulse" << QVariant(QVariantList());
     QTest::newRow("pulse -1 is ignored")
-            << nothing << EncoderAction([](EncoderInputSetting &s) { s.setEncoderPulse(-1, 7); })
-            << "encoderPulse" << QVariant(ints({50, 50}));
+        << nothing << EncoderAction([](EncoderInputSetting &s) { s.setEncoderPulse(-1, 7); })
+        << "encoderPulse" << QVariant(ints({50, 50}));
     QTest::newRow("static area rebuilds a short list")
-            << threeAreas << EncoderAction([](EncoderInputSetting &s) { s.setStaticArea(5, 7); })
-            << "staticArea" << QVariant(ints({255, 255, 255, 255, 255, 7, 255, 255}));
+        << threeAreas << EncoderAction([](EncoderInputSetting &s) { s.setStaticArea(5, 7); })
+        << "staticArea" << QVariant(ints({255, 255, 255, 255, 255, 7, 255, 255}));
     QTest::newRow("static area inside the list")
-            << threeAreas << EncoderAction([](EncoderInputSetting &s) { s.setStaticArea(2, 7); })
-            << "staticArea" << QVariant(ints({1, 2, 7}));
+        << threeAreas << EncoderAction([](EncoderInputSetting &s) { s.setStaticArea(2, 7); })
+        << "staticArea" << QVariant(ints({1, 2, 7}));
     QTest::newRow("static area pattern 8 is ignored")
-            << threeAreas << EncoderAction([](EncoderInputSetting &s) { s.setStaticArea(8, 7); })
-            << "staticArea" << QVariant(ints({1, 2, 3}));
+        << threeAreas << EncoderAction([](EncoderInputSetting &s) { s.setStaticArea(8, 7); })
+        << "staticArea" << QVariant(ints({1, 2, 3}));
     QTest::newRow("speed monitor rebuilds with false")
-            << nothing
-            << EncoderAction([](EncoderInputSetting &s) { s.setSpeedMonitorChecked(1, true); })
-            << "speedMonitorChecked"
-            << QVariant(QVariantList{false, true, false, false, false, false, false, false});
+        << nothing
+        << EncoderAction([](EncoderInputSetting &s) { s.setSpeedMonitorChecked(1, true); })
+        << "speedMonitorChecked"
+        << QVariant(QVariantList{false, true, false, false, false, false, false, false});
     QTest::newRow("use type rebuilds with not used")
-            << nothing
-            << EncoderAction([](EncoderInputSetting &s) { s.setUseType(7, EncoderInput); })
-            << "useType" << QVariant(ints({0, 0, 0, 0, 0, 0, 0, 2}));
+        << nothing << EncoderAction([](EncoderInputSetting &s) { s.setUseType(7, EncoderInput); })
+        << "useType" << QVariant(ints({0, 0, 0, 0, 0, 0, 0, 2}));
     QTest::newRow("encoder-2 minimum rebuilds with 32767")
-            << nothing
-            << EncoderAction([](EncoderInputSetting &s) { s.setEncoder2SpeedMin(0, -100); })
-            << "encoder2SpeedMin"
-            << QVariant(ints({-100, 32767, 32767, 32767, 32767, 32767, 32767, 32767}));
+        << nothing << EncoderAction([](EncoderInputSetting &s) { s.setEncoder2SpeedMin(0, -100); })
+        << "encoder2SpeedMin"
+        << QVariant(ints({-100, 32767, 32767, 32767, 32767, 32767, 32767, 32767}));
     QTest::newRow("encoder-2 maximum rebuilds with 32767")
-            << nothing
-            << EncoderAction([](EncoderInputSetting &s) { s.setEncoder2SpeedMax(3, 100); })
-            << "encoder2SpeedMax"
-            << QVariant(ints({32767, 32767, 32767, 100, 32767, 32767, 32767, 32767}));
+        << nothing << EncoderAction([](EncoderInputSetting &s) { s.setEncoder2SpeedMax(3, 100); })
+        << "encoder2SpeedMax"
+        << QVariant(ints({32767, 32767, 32767, 100, 32767, 32767, 32767, 32767}));
     QTest::newRow("independent check stores non-zero as true")
-            << nothing << EncoderAction([](EncoderInputSetting &s) { s.setIndependentCheck(2, 5); })
-            << "independentCheck"
-            << QVariant(QVariantList{false, false, true, false, false, false, false, false});
+        << nothing << EncoderAction([](EncoderInputSetting &s) { s.setIndependentCheck(2, 5); })
+        << "independentCheck"
+        << QVariant(QVariantList{false, false, true, false, false, false, false, false});
 
     QVariantList speeds = repeated(8, repeated(128, 32767));
     QVariantList second = speeds.at(1).toList();
     second[5] = 100;
     speeds[1] = second;
     QTest::newRow("speed entry rebuilds 8 lists of 128")
-            << nothing << EncoderAction([](EncoderInputSetting &s) { s.setSpeedLow(1, 5, 100); })
-            << "speedLow" << QVariant(speeds);
+        << nothing << EncoderAction([](EncoderInputSetting &s) { s.setSpeedLow(1, 5, 100); })
+        << "speedLow" << QVariant(speeds);
     QTest::newRow("speed entry beyond a pattern's list rebuilds")
-            << EncoderAction([](EncoderInputSetting &s) {
-                   s.setSpeedHigh({{1}, {2}});
-               })
-            << EncoderAction([](EncoderInputSetting &s) { s.setSpeedHigh(1, 5, 100); })
-            << "speedHigh" << QVariant(speeds);
+        << EncoderAction([](EncoderInputSetting &s) {
+               s.setSpeedHigh({{1}, {2}});
+           })
+        << EncoderAction([](EncoderInputSetting &s) { s.setSpeedHigh(1, 5, 100); }) << "speedHigh"
+        << QVariant(speeds);
     QTest::newRow("speed entry inside the lists") << EncoderAction([](EncoderInputSetting &s) {
         s.setSpeedHigh({{1}, {2}});
     }) << EncoderAction([](EncoderInputSetting &s) { s.setSpeedHigh(1, 0, 9); })
                                                   << "speedHigh"
                                                   << QVariant(QVariantList{ints({1}), ints({9})});
     QTest::newRow("speed entry area 128 is ignored")
-            << nothing << EncoderAction([](EncoderInputSetting &s) { s.setSpeedLow(1, 128, 100); })
-            << "speedLow" << QVariant(QVariantList());
+        << nothing << EncoderAction([](EncoderInputSetting &s) { s.setSpeedLow(1, 128, 100); })
+        << "speedLow" << QVariant(QVariantList());
     QTest::newRow("speed entry pattern -1 is ignored")
-            << nothing << EncoderAction([](EncoderInputSetting &s) { s.setSpeedLow(-1, 0, 100); })
-            << "speedLow" << QVariant(QVariantList());
+        << nothing << EncoderAction([](EncoderInputSetting &s) { s.setSpeedLow(-1, 0, 100); })
+        << "speedLow" << QVariant(QVariantList());
 
     QVariantList replaced = repeated(8, repeated(128, 32767));
     replaced[1] = ints({3, 4, 5});
@@ -193,18 +196,18 @@ void TestEncoderRecords::entrySetters_data()
     QVariantList sparse = repeated(8, QVariantList());
     sparse[1] = ints({3, 4, 5});
     QTest::newRow("speed list on empty lists")
-            << nothing << EncoderAction([](EncoderInputSetting &s) {
-                   s.setSpeedHigh(1, {3, 4, 5});
-               })
-            << "speedHigh" << QVariant(sparse);
+        << nothing << EncoderAction([](EncoderInputSetting &s) {
+               s.setSpeedHigh(1, {3, 4, 5});
+           })
+        << "speedHigh" << QVariant(sparse);
     QTest::newRow("encoder areas on empty lists")
-            << nothing << EncoderAction([](EncoderInputSetting &s) {
-                   s.setEncoderAreas(1, {3, 4, 5});
-               })
-            << "encoderAreas" << QVariant(sparse);
+        << nothing << EncoderAction([](EncoderInputSetting &s) {
+               s.setEncoderAreas(1, {3, 4, 5});
+           })
+        << "encoderAreas" << QVariant(sparse);
     QTest::newRow("encoder areas pattern 8 is ignored")
-            << nothing << EncoderAction([](EncoderInputSetting &s) { s.setEncoderAreas(8, {3}); })
-            << "encoderAreas" << QVariant(QVariantList());
+        << nothing << EncoderAction([](EncoderInputSetting &s) { s.setEncoderAreas(8, {3}); })
+        << "encoderAreas" << QVariant(QVariantList());
 }
 
 void TestEncoderRecords::entrySetters()
@@ -313,6 +316,27 @@ void TestEncoderRecords::bandSettersAlwaysEmit()
     QCOMPARE(spy.count(), 4);
 }
 
+void TestEncoderRecords::bandListsReadInBandOrder()
+{
+    EncoderPatternSetting pattern;
+    pattern.setSpeeds({EncoderSpeedArgs(-2000, -11, 3), EncoderSpeedArgs(-10, 40, 0),
+                       EncoderSpeedArgs(41, 2000, 7)});
+    QCOMPARE(pattern.lowSpeeds(), (QList<qint32>{-2000, -10, 41}));
+    QCOMPARE(pattern.highSpeeds(), (QList<qint32>{-11, 40, 2000}));
+    QCOMPARE(pattern.selectAreas(), (QList<int>{3, 0, 7}));
+
+    // What the lists give back, the setters take unchanged.
+    EncoderPatternSetting copy;
+    copy.setLowSpeeds(pattern.lowSpeeds());
+    copy.setHighSpeeds(pattern.highSpeeds());
+    copy.setSelectAreas(pattern.selectAreas());
+    QCOMPARE(copy.speeds(), pattern.speeds());
+
+    pattern.setSpeeds({});
+    QVERIFY(pattern.lowSpeeds().isEmpty());
+    QVERIFY(pattern.selectAreas().isEmpty());
+}
+
 void TestEncoderRecords::speedArgsSizeIsSilent()
 {
     EncoderPatternSetting pattern;
@@ -340,31 +364,31 @@ void TestEncoderRecords::copyHoldsEveryValue()
     EncoderPatternSetting pattern;
     pattern.setLowSpeeds({5, 6});
     const QVariantMap values{
-            {"enabled", true},
-            {"staticArea", QVariant::fromValue(QList<int>{1})},
-            {"staticSpeedLow", QVariant::fromValue(QList<qint32>{2})},
-            {"staticSpeedHigh", QVariant::fromValue(QList<qint32>{3})},
-            {"encoderPulse", QVariant::fromValue(QList<int>{4, 5})},
-            {"speedLow", QVariant::fromValue(QList<QList<qint32>>{{6}})},
-            {"speedHigh", QVariant::fromValue(QList<QList<qint32>>{{7}})},
-            {"encoderAreas", QVariant::fromValue(QList<QList<int>>{{8}})},
-            {"errorTolerance", 9},
-            {"speedMonitorChecked", QVariant::fromValue(QList<bool>{true})},
-            {"useType", QVariant::fromValue(QList<UseType>{StaticInput})},
-            {"minSpeedLow", -10},
-            {"maxSpeedHigh", 11},
-            {"maxErrorTolerance", 80},
-            {"minSpeedLowEnabled", true},
-            {"maxSpeedHighEnabled", true},
-            {"maxActiveAreas", 2},
-            {"inputEEnabled", true},
-            {"encoder2SpeedMin", QVariant::fromValue(QList<qint32>{-12})},
-            {"encoder2SpeedMax", QVariant::fromValue(QList<qint32>{13})},
-            {"independentCheck", QVariant::fromValue(QList<bool>{true})},
-            {"hardwareInputUsed", true},
-            {"patternCount", 96},
-            {"devidedCount", 12},
-            {"patterns", QVariant::fromValue(QVector<EncoderPatternSetting>{pattern})},
+        {"enabled", true},
+        {"staticArea", QVariant::fromValue(QList<int>{1})},
+        {"staticSpeedLow", QVariant::fromValue(QList<qint32>{2})},
+        {"staticSpeedHigh", QVariant::fromValue(QList<qint32>{3})},
+        {"encoderPulse", QVariant::fromValue(QList<int>{4, 5})},
+        {"speedLow", QVariant::fromValue(QList<QList<qint32>>{{6}})},
+        {"speedHigh", QVariant::fromValue(QList<QList<qint32>>{{7}})},
+        {"encoderAreas", QVariant::fromValue(QList<QList<int>>{{8}})},
+        {"errorTolerance", 9},
+        {"speedMonitorChecked", QVariant::fromValue(QList<bool>{true})},
+        {"useType", QVariant::fromValue(QList<UseType>{StaticInput})},
+        {"minSpeedLow", -10},
+        {"maxSpeedHigh", 11},
+        {"maxErrorTolerance", 80},
+        {"minSpeedLowEnabled", true},
+        {"maxSpeedHighEnabled", true},
+        {"maxActiveAreas", 2},
+        {"inputEEnabled", true},
+        {"encoder2SpeedMin", QVariant::fromValue(QList<qint32>{-12})},
+        {"encoder2SpeedMax", QVariant::fromValue(QList<qint32>{13})},
+        {"independentCheck", QVariant::fromValue(QList<bool>{true})},
+        {"hardwareInputUsed", true},
+        {"patternCount", 96},
+        {"devidedCount", 12},
+        {"patterns", QVariant::fromValue(QVector<EncoderPatternSetting>{pattern})},
     };
     const QMetaObject *meta = source.metaObject();
     QCOMPARE(meta->propertyCount() - meta->propertyOffset(), values.size());

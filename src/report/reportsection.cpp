@@ -1,0 +1,38 @@
+#include "reportsection.h"
+
+#include "reporttableview.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// Room of the group box's title and margins around its table.
+const int SectionRoom = 36;
+
+} // namespace
+
+QGroupBox *reportSection(QWidget *parent, ReportTableView *&table)
+{
+    auto *section = new QGroupBox(parent);
+    QFont font = section->font();
+    font.setWeight(75);
+    section->setFont(font);
+    section->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
+    auto *layout = new QVBoxLayout(section);
+    table = new ReportTableView(section);
+    makePlainTable(table);
+    layout->addWidget(table);
+    return section;
+}
+
+void makePlainTable(QTableView *table)
+{
+    table->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    table->setFrameShape(QFrame::NoFrame);
+}
+
+void fitSectionToTable(QGroupBox *section, const ReportTableView *table)
+{
+    section->setMaximumHeight(table->maximumHeight() + SectionRoom);
+}

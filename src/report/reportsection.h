@@ -1,0 +1,14 @@
+#pragma once
+
+class QGroupBox;
+class QTableView;
+class QWidget;
+class ReportTableView;
+
+// A report section: a grey group box with a bold title holding one white
+// report table without a frame.
+QGroupBox *reportSection(QWidget *parent, ReportTableView *&table);
+// A white report table without a frame.
+void makePlainTable(QTableView *table);
+// Caps a section at its table's height and the room of the group box.
+void fitSectionToTable(QGroupBox *section, const ReportTableView *table);

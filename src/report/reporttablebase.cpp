@@ -1,0 +1,93 @@
+#include "reporttablebase.h"
+
+#include <QHeaderView>
+
+ReportTableBase::ReportTableBase(QWidget *parent) : QTableView(parent)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    verticalHeader()->hide();
+    // Rows are as high as counted whatever the font; a table that wants a
+    // row sized to its text does so itself.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
+    horizontalHeader()->hide();
+    setWordWrap(true);
+    QPalette colours = palette();
+    colours.setBrush(QPalette::Inactive, QPalette::Highlight,
+                     QBrush(colours.color(QPalette::Active, QPalette::Highlight)));
+    setPalette(colours);
+    setStyleSheet(QStringLiteral("QTableWidget::item{ selection-background-color: #6495ED}"));
+}
+
+void ReportTableBase::setModel(QAbstractItemModel *model)
+{
+    if (m_connectedModel)
+        disconnect(m_connectedModel, nullptr, this, nullptr);
+    QTableView::setModel(model);
+    m_connectedModel = model;
+    if (!model)
+        return;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    recalculateSizes();
+    connect(model, &QAbstractItemModel::modelReset, this, &ReportTableBase::recalculateSizes);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ReportTableBase::resizeRows);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportTableBase::resizeRows);
+}
+
+int ReportTableBase::rowCount() const
+{
+    return model() ? model()->rowCount() : 0;
+}
+
+void ReportTableBase::setHeight(int height)
+{
+    setMinimumHeight(height);
+    setMaximumHeight(height);
+}
+
+void ReportTableBase::resetHeight()
+{
+    int total = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        setRowHeight(row, rowHeight(row));
+        total += rowHeight(row);
+    }
+    applyHeight(total);
+}
+
+void ReportTableBase::recalculateSizes()
+{
+    resizeRows(QModelIndex(), 0, rowCount() - 1);
+}
+
+void ReportTableBase::resizeRows(const QModelIndex &, int first, int)
+{
+    int total = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (row >= first)
+            setRowHeight(row, rowHeight(row));
+        prepareRow(row);
+        total += countedHeight(row);
+    }
+    applyHeight(total);
+}
+
+void ReportTableBase::prepareRow(int) {}
+
+int ReportTableBase::countedHeight(int) const
+{
+    return RowHeight;
+}
+
+void ReportTableBase::applyHeight(int height)
+{
+    setHeight(height);
+    emit rowsResized();
+}

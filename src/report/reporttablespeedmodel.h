@@ -1,0 +1,28 @@
+#pragma once
+
+#include "reportbandmodel.h"
+
+#include <QFont>
+
+// The velocity bands of one encoder pattern in a report: from, to, area.
+class ReportTableSpeedModel : public ReportBandModel
+{
+    Q_OBJECT
+
+public:
+    explicit ReportTableSpeedModel(QObject *parent = nullptr);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+public slots:
+    // count bands below the title row.
+    void setRowCount(int count);
+    // Sets the band shown at the row (1 .. bands); views are not told.
+    void update(int row, qint32 from, qint32 to, int area);
+    void append(qint32 from, qint32 to, int area);
+    void clear();
+
+private:
+    QFont m_font{QStringLiteral("Arial"), 12};
+    int m_maxWidth = 70;
+};

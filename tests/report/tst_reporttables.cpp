@@ -1,0 +1,410 @@
+#include "reporttableencoderinputmodel.h"
+#include "reporttableencoderinputview.h"
+#include "reporttablemodel.h"
+#include "reporttablespeedmodel.h"
+#include "reporttablespeedview.h"
+#include "reporttableview.h"
+
+#include <QAbstractItemModelTester>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+using Bands = QVector<EncoderSpeedArgs>;
+
+QStringList rowTexts(const QAbstractItemModel &model, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < model.columnCount(); ++column)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+QString columnTexts(const QAbstractItemModel &model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, column).data().toString();
+    return texts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TestReportTables : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyValueRows();
+    void outOfRangeUpdatesChangeNothing_data();
+    void outOfRangeUpdatesChangeNothing();
+    void disabledRowsAndColours();
+    void propertiesSignalOnlyOnChange();
+    void keyValueRowOperations_data();
+    void keyValueRowOperations();
+    void bandRowOperations_data();
+    void bandRowOperations();
+    void speedModelTexts();
+    void speedUpdateIsSilent();
+    void encoderInputTexts();
+    void heights_data();
+    void heights();
+    void heightFollowsRows();
+    void sizeHints();
+    void modelsPassTester();
+};
+
+void TestReportTables::keyValueRows()
+{
+    ReportTableView view;
+    QSignalSpy resized(&view, &ReportTableView::rowsResized);
+    view.append(QStringLiteral("Date"), QStringLiteral("2026-12-14"));
+    ReportTableModel &model = *view.tableModel();
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(rowTexts(model, 0), (QStringList{" Date", " 2026-12-14"}));
+    QCOMPARE(model.key(0), QStringLiteral("Date"));
+    QCOMPARE(view.value(0), QStringLiteral("2026-12-14"));
+    QVERIFY(!resized.isEmpty());
+
+    view.append(QStringLiteral("User name"));
+    QCOMPARE(rowTexts(model, 1), (QStringList{" User name", " "}));
+    view.update(1, QStringLiteral("Name"), QStringLiteral("Jo"));
+    QCOMPARE(rowTexts(model, 1), (QStringList{" Name", " Jo"}));
+    QCOMPARE(model.index(1, 1).data(Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignLeft | Qt::AlignVCenter));
+    QVERIFY(!model.index(2, 0).data().isValid());
+    QCOMPARE(model.value(5), QString());
+
+    view.setRowCount(5);
+    QCOMPARE(model.rowCount(), 5);
+    view.setRowCount(1);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.key(0), QStringLiteral("Date"));
+}
+
+void TestReportTables::outOfRangeUpdatesChangeNothing_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("row count") << 2;
+    QTest::newRow("far") << 100000;
+}
+
+void TestReportTables::outOfRangeUpdatesChangeNothing()
+{
+    QFETCH(int, row);
+    ReportTableModel model;
+    model.append(QStringLiteral("a"), QStringLiteral("1"));
+    model.append(QStringLiteral("b"), QStringLiteral("2"));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.updateTitle(row, QStringLiteral("x"));
+    model.updateValue(row, QStringLiteral("y"));
+    model.update(row, QStringLiteral("x"), QStringLiteral("y"));
+    QVERIFY(changed.isEmpty());
+    QCOMPARE(columnTexts(model, 0), QStringLiteral(" a| b"));
+    QCOMPARE(columnTexts(model, 1), QStringLiteral(" 1| 2"));
+}
+
+void TestReportTables::disabledRowsAndColours()
+{
+    ReportTableModel model;
+    for (int i = 0; i < 3; ++i)
+        model.append(QString::number(i), QString::number(i));
+    model.setRowDisabled(1);
+    const QColor title("#eeeeee");
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(model.index(row, 0).data(Qt::BackgroundRole).value<QColor>(), title);
+    QCOMPARE(model.index(1, 1).data(Qt::BackgroundRole).value<QColor>(), title);
+    QVERIFY(!model.index(0, 1).data(Qt::BackgroundRole).isValid());
+    QVERIFY(model.isRowDisabled(1));
+    QVERIFY(!model.isRowDisabled(0));
+
+    // The marks outlive a clear and hold for the rows filled again.
+    model.clear();
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!model.isRowDisabled(1));
+    model.setRowCount(2);
+    QVERIFY(model.isRowDisabled(1));
+
+    model.setTitleColor(Qt::yellow);
+    QCOMPARE(model.index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+}
+
+void TestReportTables::propertiesSignalOnlyOnChange()
+{
+    ReportTableModel model;
+    QSignalSpy width(&model, &ReportTableModel::maxWidthChanged);
+    QSignalSpy colour(&model, &ReportTableModel::titleColorChanged);
+    model.setMaxWidth(50);
+    model.setTitleColor(QColor("#eeeeee"));
+    QVERIFY(width.isEmpty());
+    QVERIFY(colour.isEmpty());
+    model.setMaxWidth(100);
+    model.setMaxWidth(100);
+    QCOMPARE(width.count(), 1);
+    QCOMPARE(width.at(0).at(0).toInt(), 100);
+    model.setTitleColor(Qt::red);
+    QCOMPARE(colour.count(), 1);
+
+    ReportTableSpeedModel speeds;
+    QSignalSpy speedColour(&speeds, &ReportBandModel::titleColorChanged);
+    speeds.setTitleColor(QColor("#eeeeee"));
+    speeds.setTitleColor(Qt::blue);
+    QCOMPARE(speedColour.count(), 1);
+}
+
+void TestReportTables::keyValueRowOperations_data()
+{
+    QTest::addColumn<bool>("insert");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("insert in front") << true << 0 << 2 << true << " | | a| b| c";
+    QTest::newRow("insert at the end") << true << 3 << 1 << true << " a| b| c| ";
+    QTest::newRow("insert beyond") << true << 4 << 1 << false << " a| b| c";
+    QTest::newRow("insert negative") << true << -1 << 1 << false << " a| b| c";
+    QTest::newRow("insert none") << true << 1 << 0 << false << " a| b| c";
+    QTest::newRow("remove middle") << false << 1 << 1 << true << " a| c";
+    QTest::newRow("remove all") << false << 0 << 3 << true << "";
+    QTest::newRow("remove past the end") << false << 2 << 2 << false << " a| b| c";
+    QTest::newRow("remove negative") << false << -1 << 2 << false << " a| b| c";
+    QTest::newRow("remove none") << false << 1 << 0 << false << " a| b| c";
+    QTest::newRow("remove reversed") << false << 2 << -1 << false << " a| b| c";
+}
+
+void TestReportTables::keyValueRowOperations()
+{
+    QFETCH(bool, insert);
+    QFETCH(int, row);
+    QFETCH(int, count);
+    QFETCH(bool, accepted);
+    QFETCH(QString, keys);
+
+    ReportTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (const char *key : {"a", "b", "c"})
+        model.append(QLatin1String(key), QString());
+    QCOMPARE(insert ? model.insertRows(row, count) : model.removeRows(row, count), accepted);
+    QCOMPARE(columnTexts(model, 0), keys);
+}
+
+void TestReportTables::bandRowOperations_data()
+{
+    QTest::addColumn<bool>("insert");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("froms");
+
+    const QString title = QStringLiteral("From velocity [cm/sec]");
+    QTest::newRow("insert below the title") << true << 1 << 1 << true << title + "| -2000| 1| 2";
+    QTest::newRow("insert at the end") << true << 3 << 2 << true << title + "| 1| 2| -2000| -2000";
+    QTest::newRow("insert at the title") << true << 0 << 1 << false << title + "| 1| 2";
+    QTest::newRow("insert beyond") << true << 4 << 1 << false << title + "| 1| 2";
+    QTest::newRow("insert none") << true << 1 << 0 << false << title + "| 1| 2";
+    QTest::newRow("remove the last band") << false << 2 << 1 << true << title + "| 1";
+    QTest::newRow("remove both bands") << false << 1 << 2 << true << title;
+    QTest::newRow("remove the title") << false << 0 << 1 << false << title + "| 1| 2";
+    QTest::newRow("remove past the end") << false << 2 << 2 << false << title + "| 1| 2";
+    QTest::newRow("remove negative") << false << -3 << 1 << false << title + "| 1| 2";
+}
+
+void TestReportTables::bandRowOperations()
+{
+    QFETCH(bool, insert);
+    QFETCH(int, row);
+    QFETCH(int, count);
+    QFETCH(bool, accepted);
+    QFETCH(QString, froms);
+
+    ReportTableSpeedModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setSpeedArgs({EncoderSpeedArgs(1, 1, 0), EncoderSpeedArgs(2, 2000, 1)});
+    QCOMPARE(insert ? model.insertRows(row, count) : model.removeRows(row, count), accepted);
+    QCOMPARE(columnTexts(model, 0), froms);
+}
+
+void TestReportTables::speedModelTexts()
+{
+    ReportTableSpeedModel model;
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(rowTexts(model, 0),
+             (QStringList{"From velocity [cm/sec]", "To velocity [cm/sec]", "Area"}));
+    model.setSpeedArgs(
+        {EncoderSpeedArgs(-2000, 10, 2), EncoderSpeedArgs(std::numeric_limits<qint32>::min(),
+                                                          std::numeric_limits<qint32>::max(), 0)});
+    QCOMPARE(rowTexts(model, 1), (QStringList{" -2000", " 10", " Area3"}));
+    QCOMPARE(rowTexts(model, 2), (QStringList{" -2147483648", " 2147483647", " Area1"}));
+    QCOMPARE(model.index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    QCOMPARE(model.index(1, 1).data(Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(model.index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor("#eeeeee"));
+    QVERIFY(!model.index(1, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!model.index(3, 0).data().isValid());
+
+    model.setRowCount(3);
+    QCOMPARE(rowTexts(model, 3), (QStringList{" -2000", " 2000", " Area1"}));
+    model.append(5, 6, 9);
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(rowTexts(model, 4), (QStringList{" 5", " 6", " Area10"}));
+    model.setRowCount(1);
+    QCOMPARE(rowTexts(model, 1), (QStringList{" -2000", " 10", " Area3"}));
+    model.setRowCount(-4);
+    QCOMPARE(model.rowCount(), 1);
+    model.append(1, 2, 0);
+    model.clear();
+    QCOMPARE(model.rowCount(), 1);
+}
+
+void TestReportTables::speedUpdateIsSilent()
+{
+    ReportTableSpeedModel model;
+    model.setSpeedArgs({EncoderSpeedArgs(1, 2, 0)});
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.update(1, 7, 8, 4);
+    QVERIFY(changed.isEmpty());
+    QCOMPARE(rowTexts(model, 1), (QStringList{" 7", " 8", " Area5"}));
+    model.update(0, 1, 1, 1);
+    model.update(2, 1, 1, 1);
+    QCOMPARE(model.speedArgs(), (Bands{EncoderSpeedArgs(7, 8, 4)}));
+}
+
+void TestReportTables::encoderInputTexts()
+{
+    ReportTableEncoderInputModel model;
+    model.setSpeedArgs({EncoderSpeedArgs(65535, 100, 7), EncoderSpeedArgs(-5, 65535, 7),
+                        EncoderSpeedArgs(1, 2, 0)});
+    QCOMPARE(rowTexts(model, 0),
+             (QStringList{"Pattern", "From velocity\n [cm/sec]", "To velocity\n [cm/sec]"}));
+    QCOMPARE(rowTexts(model, 1), (QStringList{" 1", " --", " 100"}));
+    QCOMPARE(rowTexts(model, 2), (QStringList{" 2", " -5", " --"}));
+    QCOMPARE(rowTexts(model, 3), (QStringList{" 3", " 1", " 2"}));
+    QCOMPARE(model.index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor("#eeeeee"));
+    QCOMPARE(model.index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor("#eeeeee"));
+    QVERIFY(!model.index(2, 1).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!model.index(2, 0).data(Qt::SizeHintRole).isValid());
+}
+
+void TestReportTables::heights_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("small font") << 7;
+    QTest::newRow("large font") << 20;
+}
+
+void TestReportTables::heights()
+{
+    QFETCH(int, pointSize);
+    QFont font;
+    font.setPointSize(pointSize);
+
+    ReportTableSpeedView speeds;
+    speeds.setFont(font);
+    speeds.recalculateSizes();
+    QCOMPARE(speeds.maximumHeight(), 26);
+    QCOMPARE(speeds.minimumHeight(), 26);
+    speeds.setSpeedArgs({EncoderSpeedArgs(), EncoderSpeedArgs()});
+    QCOMPARE(speeds.maximumHeight(), 3 * 26);
+
+    ReportTableView table;
+    table.setFont(font);
+    table.setBigTitle(true);
+    for (int i = 0; i < 3; ++i)
+        table.append(QStringLiteral("row %1").arg(i), QStringLiteral("value"));
+    table.recalculateSizes();
+    QCOMPARE(table.rowHeight(0), 39);
+    QCOMPARE(table.maximumHeight(), 39 + 26 + 26);
+    table.setBigTitle(false);
+    table.recalculateSizes();
+    QCOMPARE(table.maximumHeight(), 3 * 26);
+
+    ReportTableEncoderInputView inputs;
+    inputs.setFont(font);
+    inputs.setSpeedArgs({EncoderSpeedArgs(), EncoderSpeedArgs()});
+    QCOMPARE(inputs.maximumHeight(), inputs.rowHeight(0) + 2 * 26);
+    QVERIFY(inputs.rowHeight(0) >= 2 * QFontMetrics(font).lineSpacing());
+}
+
+void TestReportTables::heightFollowsRows()
+{
+    ReportTableView table;
+    QSignalSpy resized(&table, &ReportTableView::rowsResized);
+    table.append(QStringLiteral("a"));
+    table.append(QStringLiteral("b"));
+    QCOMPARE(table.maximumHeight(), 52);
+    const int afterAppend = resized.count();
+    QVERIFY(afterAppend >= 2);
+    table.tableModel()->removeRows(0, 1);
+    QCOMPARE(table.maximumHeight(), 26);
+    table.tableModel()->clear();
+    QCOMPARE(table.maximumHeight(), 0);
+    QVERIFY(resized.count() >= afterAppend + 2);
+
+    // A page may enlarge a row; the measured height then counts it.
+    table.append(QStringLiteral("a"));
+    table.append(QStringLiteral("b"));
+    table.setRowHeight(1, 60);
+    table.resetHeight();
+    QCOMPARE(table.maximumHeight(), 86);
+
+    // Another model takes over the resizing; the old one is let go.
+    ReportTableModel other;
+    other.append(QStringLiteral("x"), QString());
+    table.setModel(&other);
+    QCOMPARE(table.maximumHeight(), 26);
+    table.tableModel()->append(QStringLiteral("c"), QString());
+    QCOMPARE(table.maximumHeight(), 26);
+    other.append(QStringLiteral("y"), QString());
+    QCOMPARE(table.maximumHeight(), 52);
+}
+
+void TestReportTables::sizeHints()
+{
+    ReportTableView table;
+    table.append(QStringLiteral("a"), QStringLiteral("b"));
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 12));
+    const QModelIndex name = table.tableModel()->index(0, 0);
+    QCOMPARE(name.data(Qt::SizeHintRole).toSize(),
+             metrics.size(Qt::TextSingleLine, QString(50, QLatin1Char(' '))));
+    table.setWidth(100);
+    QCOMPARE(name.data(Qt::SizeHintRole).toSize(),
+             metrics.size(Qt::TextSingleLine, QString(100, QLatin1Char(' '))));
+    QVERIFY(!table.tableModel()->index(0, 1).data(Qt::SizeHintRole).isValid());
+
+    ReportTableSpeedModel speeds;
+    QCOMPARE(speeds.index(0, 1).data(Qt::SizeHintRole).toSize(),
+             metrics.size(Qt::TextSingleLine, QString(70, QLatin1Char(' '))));
+    QVERIFY(!speeds.index(0, 2).data(Qt::SizeHintRole).isValid());
+}
+
+void TestReportTables::modelsPassTester()
+{
+    ReportTableSpeedModel speeds;
+    ReportTableEncoderInputModel inputs;
+    ReportTableModel pairs;
+    QAbstractItemModelTester speedTester(&speeds,
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester inputTester(&inputs,
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester pairTester(&pairs,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const Bands bands{EncoderSpeedArgs(1, 2, 0), EncoderSpeedArgs(3, 4, 1)};
+    speeds.setSpeedArgs(bands);
+    speeds.setSpeedArgs(speeds.speedArgs());
+    speeds.append(5, 6, 2);
+    speeds.setRowCount(1);
+    speeds.clear();
+    inputs.setSpeedArgs(bands);
+    inputs.setSpeedArgs({});
+    pairs.append(QStringLiteral("a"), QStringLiteral("b"));
+    pairs.setRowCount(4);
+    pairs.clear();
+    QCOMPARE(speeds.rowCount() + inputs.rowCount() + pairs.rowCount(), 2);
+}
+
+QTEST_MAIN(TestReportTables)
+#include "tst_reporttables.moc"
