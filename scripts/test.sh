@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the instrumented tree (tests and fuzz
-# targets in one build), runs every test, then runs each fuzz target briefly
-# on its seed corpus. Prints the time of each phase at the end.
+# targets in one build), runs every test, the recorder and player tests again
+# under ThreadSanitizer, then runs each fuzz target briefly on its seed corpus.
+# Prints the time of each phase at the end.
 #   ZW_JOBS          parallel build, test and fuzz jobs (default: all cores)
 #   ZW_FUZZ_SECONDS  time per fuzz target (default 20; 0 skips fuzzing)
 set -euo pipefail
@@ -36,6 +37,13 @@ test_count=$(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' 
 rm -f "$ctest_log"
 end_phase tests
 
+# The recorder and player programs again, in their own ThreadSanitizer tree.
+tsan_log=$(mktemp)
+"$top/scripts/tsan.sh" -j "$jobs" | tee "$tsan_log"
+tsan_count=$(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$tsan_log" | tail -n 1)
+rm -f "$tsan_log"
+end_phase threads
+
 shopt -s nullglob
 fuzzers=()
 for src in "$top"/fuzz/fuzz_*.cpp; do fuzzers+=("$(basename "$src" .cpp)"); done
@@ -45,4 +53,4 @@ if [ "$seconds" -gt 0 ] && [ ${#fuzzers[@]} -gt 0 ]; then
   fuzzed=${#fuzzers[@]}
 fi
 end_phase fuzzing
-echo "tests: $(( ${test_count:-0} + fuzzed )) passed, 0 failed"
+echo "tests: $(( ${test_count:-0} + ${tsan_count:-0} + fuzzed )) passed, 0 failed"
