@@ -1,6 +1,6 @@
 #include "safetycatprotocol.h"
 #include "sensorreadmachine.h"
-#include "support_sensorrig.h"
+#include "sensorrig.h"
 #include "versionreadmachine_t05_ver2_1_plus.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "safetycatprotocol.h"
 #include "sensorreadmachine.h"
-#include "support_sensorrig.h"
-#include "support_sourceconfiguration.h"
+#include "sensorrig.h"
+#include "sourceconfiguration.h"
 
 #include "areatableitem.h"
 #include "regionobject.h"
@@ -43,27 +43,6 @@ struct Published
     QVector<QSharedPointer<AreaObject>> areas;
     SafetyData::SafetySensorSettings *settings = nullptr;
 };
-
-// Writes the configuration into the emulated scanner through the sensor's
-// own link, then forgets the traffic.
-bool loadScanner(SensorRig &rig, const SourceConfiguration &source)
-{
-    rig.emulator.state().settingMode = true;
-    SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
-    for (const QByteArray &payload : source.writePayloads())
-        protocol->enqueueCommand(payload);
-    const bool written = SensorRig::waitFor([protocol] { return protocol->queuesEmpty(); }, 20000);
-    rig.emulator.clearRequestLog();
-    rig.signalNames.clear();
-    return written && rig.emulator.protocolFaults().isEmpty();
-}
-
-bool connectLoaded(SensorRig &rig, const SourceConfiguration &source)
-{
-    rig.sensor.information()->setValue(QStringLiteral("max_regions"),
-                                       QString::number(SourceConfiguration::RegionSlots));
-    return rig.connect() && loadScanner(rig, source);
-}
 
 bool readToTheEnd(SensorRig &rig, int timeoutMs = 20000)
 {
@@ -258,7 +237,7 @@ void SensorReadTest::fullReadPublishesTheScannersConfiguration()
 {
     SourceConfiguration source;
     SensorRig rig;
-    QVERIFY(connectLoaded(rig, source));
+    QVERIFY(rig.connectLoaded(source));
     Published published(rig.sensor);
     QSignalSpy progress(&rig.sensor, &SafetySensor::zoneReadReady);
 
@@ -322,7 +301,7 @@ void SensorReadTest::faults()
 
     SourceConfiguration source;
     SensorRig rig;
-    QVERIFY(connectLoaded(rig, source));
+    QVERIFY(rig.connectLoaded(source));
     rig.sensor.setMaxRetryCount(retries);
     if (!fault.isEmpty())
         QVERIFY(rig.emulator.addFaultRule(fault));

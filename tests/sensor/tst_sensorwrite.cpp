@@ -2,8 +2,8 @@
 #include "regionobject.h"
 #include "safetycatprotocol.h"
 #include "sensorwritemachine.h"
-#include "support_sensorrig.h"
-#include "support_sourceconfiguration.h"
+#include "sensorrig.h"
+#include "sourceconfiguration.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "support_sourceconfiguration.h"
+#include "sourceconfiguration.h"
 
 #include "areatableitem.h"
 #include "areatablemodel.h"

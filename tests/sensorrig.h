@@ -1,5 +1,5 @@
-#ifndef SUPPORT_SENSORRIG_H
-#define SUPPORT_SENSORRIG_H
+#ifndef SENSORRIG_H
+#define SENSORRIG_H
 
 #include "safetysensor.h"
 #include "scanneremulator.h"
@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <functional>
+
+class SourceConfiguration;
 
 // A sensor object bound to an emulated scanner over loopback TCP, with every
 // signal of the sensor recorded by name in order and every relayed message
@@ -27,6 +29,9 @@ public:
 
     // Starts the emulator, opens the connection and lends it to the sensor.
     bool connect();
+    // Connects, then writes the configuration into the emulated scanner
+    // through the sensor's own link and forgets that traffic.
+    bool connectLoaded(const SourceConfiguration &source);
 
     // Processes events until the condition holds or timeoutMs passed.
     static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
@@ -48,4 +53,4 @@ private slots:
     void recordSignal();
 };
 
-#endif // SUPPORT_SENSORRIG_H
+#endif // SENSORRIG_H

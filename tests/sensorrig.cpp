@@ -1,4 +1,8 @@
-#include "support_sensorrig.h"
+#include "sensorrig.h"
+
+#include "lnxinformation.h"
+#include "safetycatprotocol.h"
+#include "sourceconfiguration.h"
 
 #include <QElapsedTimer>
 #include <QMetaMethod>
@@ -35,6 +39,22 @@ bool SensorRig::connect()
         return false;
     sensor.setConnection(&connection);
     return waitFor([this] { return emulator.clientCount() == 1; });
+}
+
+bool SensorRig::connectLoaded(const SourceConfiguration &source)
+{
+    sensor.information()->setValue(QStringLiteral("max_regions"),
+                                   QString::number(SourceConfiguration::RegionSlots));
+    if (!connect())
+        return false;
+    emulator.state().settingMode = true;
+    SafetyCatProtocol *protocol = sensor.currentProtocol();
+    for (const QByteArray &payload : source.writePayloads())
+        protocol->enqueueCommand(payload);
+    const bool written = waitFor([protocol] { return protocol->queuesEmpty(); }, 20000);
+    emulator.clearRequestLog();
+    signalNames.clear();
+    return written && emulator.protocolFaults().isEmpty();
 }
 
 bool SensorRig::waitFor(const std::function<bool()> &condition, int timeoutMs)

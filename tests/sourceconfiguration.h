@@ -1,5 +1,5 @@
-#ifndef SUPPORT_SOURCECONFIGURATION_H
-#define SUPPORT_SOURCECONFIGURATION_H
+#ifndef SOURCECONFIGURATION_H
+#define SOURCECONFIGURATION_H
 
 #include "safetycatprotocol.h"
 
@@ -37,4 +37,4 @@ public:
     SafetyCatProtocol *protocol;
 };
 
-#endif // SUPPORT_SOURCECONFIGURATION_H
+#endif // SOURCECONFIGURATION_H
