@@ -1,0 +1,24 @@
+#ifndef XDGDESKTOPINTEGRATION_H
+#define XDGDESKTOPINTEGRATION_H
+
+#include "desktopintegration.h"
+
+// The desktop integration of freedesktop.org desktops: a hidden desktop
+// entry in the user's applications folder and a MIME package in the user's
+// MIME packages folder, both below the user's data home. No command is run:
+// the desktop picks the files up on its own next refresh.
+class XdgDesktopIntegration : public DesktopIntegration
+{
+public:
+    void registerFileTypes(const QString &applicationName, const QString &program,
+                           const QStringList &suffixes) override;
+    bool openLocalFile(const QString &path) override;
+    // No task-bar overlay exists on these desktops.
+    void showConnectionOverlay(bool connected) override;
+
+    // Where the two files go, below the user's data home.
+    static QString desktopEntryPath();
+    static QString mimePackagePath();
+};
+
+#endif // XDGDESKTOPINTEGRATION_H

@@ -1,0 +1,220 @@
+#include "desktopentry.h"
+#include "xdgdesktopintegration.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The value of a key in a desktop entry's text, or a null string.
+QString entryValue(const QByteArray &entry, const QString &key)
+{
+    const QStringList lines = QString::fromUtf8(entry).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(key + QLatin1Char('=')))
+            return line.mid(key.size() + 1);
+    }
+    return QString();
+}
+
+// Every (MIME type, glob) pair of a MIME package, or an error text.
+QStringList mimeGlobs(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    QStringList globs;
+    QString type;
+    while (reader.readNext() != QXmlStreamReader::Invalid && !reader.atEnd()) {
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("mime-info")
+            && reader.namespaceUri()
+                   != QLatin1String("http://www.freedesktop.org/standards/shared-mime-info"))
+            return {QStringLiteral("wrong namespace")};
+        if (reader.name() == QLatin1String("mime-type"))
+            type = reader.attributes().value(QLatin1String("type")).toString();
+        if (reader.name() == QLatin1String("glob"))
+            globs.append(type + QLatin1Char(' ')
+                         + reader.attributes().value(QLatin1String("pattern")).toString());
+    }
+    if (reader.hasError())
+        return {reader.errorString()};
+    return globs;
+}
+
+} // namespace
+
+// Registration of the application's file types on freedesktop.org desktops
+// and the opening of local files.
+class DesktopIntegrationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void execProgramIsQuoted_data();
+    void execProgramIsQuoted();
+    void fileTypesBySuffix_data();
+    void fileTypesBySuffix();
+    void entryOpensTheTypesHidden();
+    void mimePackageGlobsBothTypes();
+    void registrationWritesBelowTheDataHome();
+    void registrationFailureIsQuiet();
+    void openLocalFileAsksTheDesktop();
+
+public slots:
+    void recordUrl(const QUrl &url) { m_opened.append(url); }
+
+private:
+    QList<QUrl> m_opened;
+};
+
+void DesktopIntegrationTest::execProgramIsQuoted_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("exec");
+
+    // The expected texts are as they stand in the file: the command-line
+    // escapes, then the string escapes of the key's value.
+    QTest::newRow("plain") << "/usr/bin/zonewright"
+                           << R"("/usr/bin/zonewright")";
+    QTest::newRow("blanks") << "/opt/Zone Wright/bin/zw"
+                            << R"("/opt/Zone Wright/bin/zw")";
+    QTest::newRow("quote") << R"(/opt/a"b/zw)"
+                           << R"("/opt/a\\"b/zw")";
+    QTest::newRow("dollar") << "/opt/$HOME/zw"
+                            << R"("/opt/\\$HOME/zw")";
+    QTest::newRow("backtick") << "/opt/`id`/zw"
+                              << R"("/opt/\\`id\\`/zw")";
+    QTest::newRow("percent") << "/opt/100%f/zw"
+                             << R"("/opt/100%%f/zw")";
+    QTest::newRow("backslash") << R"(/opt/a\b/zw)"
+                               << R"("/opt/a\\\\b/zw")";
+    QTest::newRow("line break") << "/opt/a\nb/zw"
+                                << R"("/opt/a\nb/zw")";
+    QTest::newRow("unicode") << QString::fromUtf8("/opt/\xe3\x82\xbe\xe3\x83\xb3/zw")
+                             << QString::fromUtf8("\"/opt/\xe3\x82\xbe\xe3\x83\xb3/zw\"");
+}
+
+void DesktopIntegrationTest::execProgramIsQuoted()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, exec);
+
+    QCOMPARE(quoteDesktopExecProgram(program), exec);
+    const QByteArray entry = buildDesktopEntry(QStringLiteral("Zonewright"), program,
+                                               desktopFileTypes({QStringLiteral(".kzp")}));
+    QCOMPARE(entryValue(entry, QStringLiteral("Exec")), exec + QStringLiteral(" %f"));
+    // The path never breaks the entry into more lines.
+    QCOMPARE(entry.count('\n'), 6);
+}
+
+void DesktopIntegrationTest::fileTypesBySuffix_data()
+{
+    QTest::addColumn<QStringList>("suffixes");
+    QTest::addColumn<QStringList>("types");
+
+    const QString project = QStringLiteral("application/x-zonewright-project");
+    const QString log = QStringLiteral("application/x-zonewright-log");
+    QTest::newRow("both, in order") << QStringList{".kzp", ".dsx"} << QStringList{project, log};
+    QTest::newRow("reversed") << QStringList{".dsx", ".kzp"} << QStringList{log, project};
+    QTest::newRow("no dot, other case") << QStringList{"DSX"} << QStringList{log};
+    QTest::newRow("unknown") << QStringList{".txt", ""} << QStringList{};
+}
+
+void DesktopIntegrationTest::fileTypesBySuffix()
+{
+    QFETCH(QStringList, suffixes);
+    QFETCH(QStringList, types);
+
+    QStringList found;
+    for (const DesktopFileType &type : desktopFileTypes(suffixes))
+        found.append(type.mimeType);
+    QCOMPARE(found, types);
+}
+
+void DesktopIntegrationTest::entryOpensTheTypesHidden()
+{
+    const QByteArray entry
+        = buildDesktopEntry(QStringLiteral("Zonewright For Acme\\\nX"), QStringLiteral("/bin/zw"),
+                            desktopFileTypes({QStringLiteral(".kzp"), QStringLiteral(".dsx")}));
+    QVERIFY(entry.startsWith("[Desktop Entry]\n"));
+    QCOMPARE(entryValue(entry, QStringLiteral("Type")), QStringLiteral("Application"));
+    QCOMPARE(entryValue(entry, QStringLiteral("Name")),
+             QStringLiteral("Zonewright For Acme\\\\\\nX"));
+    QCOMPARE(entryValue(entry, QStringLiteral("MimeType")),
+             QStringLiteral("application/x-zonewright-project;application/x-zonewright-log;"));
+    QCOMPARE(entryValue(entry, QStringLiteral("NoDisplay")), QStringLiteral("true"));
+}
+
+void DesktopIntegrationTest::mimePackageGlobsBothTypes()
+{
+    const QByteArray xml
+        = buildMimeInfo(desktopFileTypes({QStringLiteral(".kzp"), QStringLiteral(".dsx")}));
+    QCOMPARE(mimeGlobs(xml), QStringList({"application/x-zonewright-project *.kzp",
+                                          "application/x-zonewright-log *.dsx"}));
+}
+
+void DesktopIntegrationTest::registrationWritesBelowTheDataHome()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QStringList suffixes{QStringLiteral(".kzp"), QStringLiteral(".dsx")};
+
+    XdgDesktopIntegration desktop;
+    QVERIFY(XdgDesktopIntegration::desktopEntryPath().startsWith(home.path() + '/'));
+    desktop.registerFileTypes(QStringLiteral("Zonewright"), QStringLiteral("/opt/z w/zw"),
+                              suffixes);
+
+    const QByteArray entry = readFile(home.path() + "/applications/zonewright.desktop");
+    const QByteArray mime = readFile(home.path() + "/mime/packages/zonewright.xml");
+    QCOMPARE(entry, buildDesktopEntry(QStringLiteral("Zonewright"), QStringLiteral("/opt/z w/zw"),
+                                      desktopFileTypes(suffixes)));
+    QCOMPARE(mimeGlobs(mime).size(), 2);
+
+    // A second start replaces the files whole.
+    desktop.registerFileTypes(QStringLiteral("Other"), QStringLiteral("/bin/zw"), suffixes);
+    QCOMPARE(entryValue(readFile(home.path() + "/applications/zonewright.desktop"),
+                        QStringLiteral("Name")),
+             QStringLiteral("Other"));
+    qunsetenv("XDG_DATA_HOME");
+}
+
+void DesktopIntegrationTest::registrationFailureIsQuiet()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    // The data home lies below a plain file: no folder can be made there.
+    QFile blocker(home.path() + "/file");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(blocker.fileName() + "/share"));
+
+    XdgDesktopIntegration desktop;
+    desktop.registerFileTypes(QStringLiteral("Zonewright"), QStringLiteral("/bin/zw"),
+                              {QStringLiteral(".kzp")});
+    QVERIFY(!QFile::exists(XdgDesktopIntegration::desktopEntryPath()));
+    qunsetenv("XDG_DATA_HOME");
+}
+
+void DesktopIntegrationTest::openLocalFileAsksTheDesktop()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "recordUrl");
+    XdgDesktopIntegration desktop;
+    QVERIFY(desktop.openLocalFile(QStringLiteral("/tmp/manual en.pdf")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QCOMPARE(m_opened, QList<QUrl>({QUrl::fromLocalFile(QStringLiteral("/tmp/manual en.pdf"))}));
+}
+
+QTEST_MAIN(DesktopIntegrationTest)
+#include "tst_desktopintegration.moc"
