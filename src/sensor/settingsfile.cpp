@@ -1,9 +1,85 @@
 #include "settingsfile.h"
 
+#include "savefilecommit.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace {
+
+// Whether a value read back from a file is the one that was written.
+bool sameValue(const QVariant &read, const QVariant &written)
+{
+    if (written.type() == QVariant::ByteArray)
+        return read.type() == QVariant::ByteArray && read.toByteArray() == written.toByteArray();
+    return read.toString() == written.toString();
+}
+
+// Writes the values into the INI file at path, keeping its other keys.
+//
+// QSettings renames its new file over the old one even when the disk filled
+// up under it and still reports success, so the new content is first made in
+// a scratch file beside the target and read back, and only content that
+// holds every key as intended replaces the file, through the one commit
+// helper.
+bool writeIniValues(const QString &path, const SettingsValues &values)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QTemporaryFile scratch(QFileInfo(path).absolutePath() + QStringLiteral("/Settings.XXXXXX"));
+    if (!scratch.open())
+        return false;
+    scratch.close();
+    QStringList keptKeys;
+    {
+        const QSettings previous(path, QSettings::IniFormat);
+        QSettings next(scratch.fileName(), QSettings::IniFormat);
+        keptKeys = previous.allKeys();
+        for (const QString &key : qAsConst(keptKeys))
+            next.setValue(key, previous.value(key));
+        for (const auto &value : values) {
+            next.setValue(value.first, value.second);
+            keptKeys.removeAll(value.first);
+        }
+        next.sync();
+        if (next.status() != QSettings::NoError)
+            return false;
+    }
+    QFile source(scratch.fileName());
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = source.readAll();
+    // QSettings answers a path it wrote from its own memory, so the content
+    // is read back through a second file it has never seen.
+    QTemporaryFile check(QFileInfo(path).absolutePath() + QStringLiteral("/Settings.XXXXXX"));
+    if (!check.open() || check.write(content) != content.size() || !check.flush())
+        return false;
+    check.close();
+    {
+        const QSettings previous(path, QSettings::IniFormat);
+        const QSettings written(check.fileName(), QSettings::IniFormat);
+        if (written.status() != QSettings::NoError)
+            return false;
+        for (const QString &key : qAsConst(keptKeys)) {
+            if (written.value(key) != previous.value(key))
+                return false;
+        }
+        for (const auto &value : values) {
+            if (!sameValue(written.value(value.first), value.second))
+                return false;
+        }
+    }
+    QSaveFile target(path);
+    return target.open(QIODevice::WriteOnly) && target.write(content) == content.size()
+           && commitSaveFile(target);
+}
+
+} // namespace
 
 QString settingsFilePath()
 {
@@ -13,15 +89,12 @@ QString settingsFilePath()
 
 bool writeSettingsValue(const QString &key, const QVariant &value)
 {
-    const QString path = settingsFilePath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    // QSettings saves through a temporary file that replaces the old one only
-    // once it is complete, so a failed write keeps the previous content.
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(key, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return writeSettingsValues({{key, value}});
+}
+
+bool writeSettingsValues(const SettingsValues &values)
+{
+    return writeIniValues(settingsFilePath(), values);
 }
 
 QVariant readSettingsValue(const QString &key, const QVariant &defaultValue)

@@ -1,8 +1,12 @@
 #ifndef SETTINGSFILE_H
 #define SETTINGSFILE_H
 
+#include <QPair>
 #include <QString>
 #include <QVariant>
+#include <QVector>
+
+using SettingsValues = QVector<QPair<QString, QVariant>>;
 
 // The application's own settings file, Settings.ini in the user's
 // configuration directory.
@@ -11,6 +15,10 @@ QString settingsFilePath();
 // Writes one top-level value into Settings.ini and checks that it reached the
 // disk; on failure the previous file stays as it was and false is returned.
 bool writeSettingsValue(const QString &key, const QVariant &value);
+
+// Writes top-level values into Settings.ini, keeping its other keys, all or
+// none: on failure the previous file stays as it was and false is returned.
+bool writeSettingsValues(const SettingsValues &values);
 
 // Reads one top-level value from Settings.ini.
 QVariant readSettingsValue(const QString &key, const QVariant &defaultValue);

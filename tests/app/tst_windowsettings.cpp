@@ -165,6 +165,14 @@ void WindowSettingsTest::failedWriteIsReported()
         QVERIFY(!writeWindowSettings(next));
     }
     QCOMPARE(fields(readWindowSettings()), fields(previous));
+    {
+        // A single value written by the connection forms fares the same.
+        const FileSizeLimit limit(4096);
+        QVERIFY(!writeSettingsValue(QStringLiteral("LastSelectedIPAdress"),
+                                    QString(64 * 1024, QLatin1Char('1'))));
+    }
+    QCOMPARE(fields(readWindowSettings()), fields(previous));
+    QVERIFY(!readSettingsValue(QStringLiteral("LastSelectedIPAdress"), QVariant()).isValid());
     // No scratch file is left beside it.
     QCOMPARE(QDir(QFileInfo(settingsFilePath()).absolutePath()).entryList(QDir::Files),
              QStringList({"Settings.ini"}));
