@@ -119,6 +119,7 @@ private slots:
     void collectionMeasurementStopIsBounded();
     void collectionWithoutConnectedSensorFails();
     void collectionRunsAgain();
+    void collectionWithoutAreaTableHasNoAreas();
 
     void disconnectionRequestsTheNormalMode_data();
     void disconnectionRequestsTheNormalMode();
@@ -157,6 +158,8 @@ void SettingsMachinesTest::collectionReadsTheScannersConfiguration()
     QCOMPARE(run.jumps.count(), measuring ? 0 : 1);
     QVERIFY(!rig.sensor.isMeasuring());
     QCOMPARE(source.encode(run.machine.sensorSettings(), run.machine.areas()), source.encoded());
+    // The scanner copies in the sensor's area table are the same areas.
+    QCOMPARE(source.encode(run.machine.sensorSettings(), run.machine.allAreas()), source.encoded());
     if (measuring) {
         // The read starts only once the measurement has stopped.
         const QStringList order = rig.signalsAmong(
@@ -312,6 +315,12 @@ void SettingsMachinesTest::collectionRunsAgain()
     emit rig.sensor.retryCountError();
     QVERIFY(SensorRig::waitFor([&run] { return run.finished.count() == 2; }, 2000));
     QVERIFY(!run.machine.collected());
+}
+
+void SettingsMachinesTest::collectionWithoutAreaTableHasNoAreas()
+{
+    CollectionRun run(nullptr);
+    QVERIFY(run.machine.allAreas().isEmpty());
 }
 
 void SettingsMachinesTest::disconnectionRequestsTheNormalMode_data()
