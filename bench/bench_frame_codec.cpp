@@ -2,6 +2,7 @@
 // protocol engine does while monitoring: bytes arrive, frames are cut from
 // the front of the receive buffer, their CRC and length are checked and the
 // payload is split into header and data.
+#include "framefloor.h"
 #include "safetycatprotocolcommand.h"
 #include "safetyprotocolformat.h"
 
@@ -88,6 +89,32 @@ void BM_CutCheckAndDispatch(benchmark::State &state)
     state.SetItemsProcessed(int64_t(state.iterations()) * frames);
 }
 
+// A backlog of frames already waiting in one buffer, cut and checked in one
+// go: the cost per frame must not grow with the backlog.
+void BM_BacklogInOneBuffer(benchmark::State &state)
+{
+    const int frames = int(state.range(0));
+    const QByteArray stream = replyStream(frames);
+    SafetyProtocolFormat format;
+    for (auto _ : state) {
+        FrameReceiveBuffer buffer(stream);
+        int good = 0;
+        for (QByteArray content = format.extractFrame(buffer, true); !content.isEmpty();
+             content = format.extractFrame(buffer, true))
+            good += format.parse(content).first.isEmpty() ? 0 : 1;
+        if (good != frames)
+            state.SkipWithError("a frame was rejected");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
+    state.SetItemsProcessed(int64_t(state.iterations()) * frames);
+}
+
+// The floor of one frame: copy, table CRC and hex decode of the same frame.
+void BM_FrameFloor(benchmark::State &state)
+{
+    runFrameFloor(state, replyStream(1));
+}
+
 // The CRC alone over one frame's body, for comparison.
 void BM_Crc16OfOneFrame(benchmark::State &state)
 {
@@ -108,6 +135,8 @@ BENCHMARK(BM_CutAndCheckFrames)
     ->Args({256, 1 << 20})
     ->Args({1, 1 << 20});
 BENCHMARK(BM_CutCheckAndDispatch)->Arg(1)->Arg(64);
+BENCHMARK(BM_BacklogInOneBuffer)->Arg(1)->Arg(64)->Arg(256)->Arg(1024);
+BENCHMARK(BM_FrameFloor);
 BENCHMARK(BM_Crc16OfOneFrame);
 
 BENCHMARK_MAIN();

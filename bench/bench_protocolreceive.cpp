@@ -3,6 +3,7 @@
 // cut as a TCP link delivers it; the engine cuts, checks, matches and
 // dispatches it and sends the next request. The measurement decoding itself
 // is not part of this figure.
+#include "framefloor.h"
 #include "safetycatprotocol.h"
 #include "safetycatprotocolcommand.h"
 #include "silentconnection.h"
@@ -51,7 +52,14 @@ void BM_MeasurementExchange(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * reply.size());
 }
 
+// The floor of the same reply: copy, table CRC and hex decode.
+void BM_MeasurementReplyFloor(benchmark::State &state)
+{
+    runFrameFloor(state, measurementReply());
+}
+
 } // namespace
 
 BENCHMARK(BM_MeasurementExchange)->Arg(1 << 16)->Arg(1460)->Arg(256);
+BENCHMARK(BM_MeasurementReplyFloor);
 BENCHMARK_MAIN();

@@ -28,11 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     SafetyProtocolFormat format;
     QByteArray buffer;
+    // A receive buffer kept across chunks, as the protocol engine keeps one,
+    // must cut exactly what the byte buffer cuts.
+    SafetyProtocolFormat keptFormat;
+    FrameReceiveBuffer kept;
     int at = 0;
     int chunk = 0;
     while (at < stream.size()) {
         const int length = 1 + (chunkSeed * 7 + chunk * 13) % 64;
         buffer += stream.mid(at, length);
+        kept.append(stream.mid(at, length));
         at += length;
         ++chunk;
 
@@ -41,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             require(rounds <= stream.size(), "extraction does not end");
             const int before = buffer.size();
             const QByteArray content = format.extractFrame(buffer, true);
+            require(keptFormat.extractFrame(kept, true) == content && kept.bytes() == buffer,
+                    "the kept receive buffer cuts differently");
             if (content.isEmpty())
                 break;
             require(buffer.size() < before, "a cut frame stayed in the buffer");

@@ -302,7 +302,7 @@ int SafetyProtocol::dropQueuedCommands(const std::function<bool(const QByteArray
 
 void SafetyProtocol::ondataRecived(const QByteArray &bytes)
 {
-    m_receiveBuffer += bytes;
+    m_receiveBuffer.append(bytes);
     if (m_replyLogActive)
         m_replyLog += bytes;
     for (;;) {

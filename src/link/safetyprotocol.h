@@ -114,7 +114,7 @@ public:
     QList<QByteArray> sendQueue() const { return m_sendQueue; }
     QList<QByteArray> awaitingQueue() const { return m_awaitingQueue; }
     bool isReplyTimerActive() const { return m_replyTimer.isActive(); }
-    QByteArray receiveBuffer() const { return m_receiveBuffer; }
+    QByteArray receiveBuffer() const { return m_receiveBuffer.bytes(); }
     QByteArray replyLog() const { return m_replyLog; }
     bool isReplyLogActive() const { return m_replyLogActive; }
 
@@ -279,7 +279,7 @@ private:
     QPointer<AreaTableModel> m_areaModel;
     RegionFactory m_regionFactory;
     int m_timestampMultiple = 1;
-    QByteArray m_receiveBuffer;
+    FrameReceiveBuffer m_receiveBuffer;
     int m_errDistThreshold = DefaultErrDistThreshold;
     long m_errDistLimit = DefaultErrDistLimit;
     bool m_replyLogActive = false;

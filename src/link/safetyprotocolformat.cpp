@@ -90,8 +90,16 @@ QByteArray SafetyProtocolFormat::wrap(const QByteArray &payload)
 
 QByteArray SafetyProtocolFormat::extractFrame(QByteArray &buffer, bool remove)
 {
+    FrameReceiveBuffer pending(buffer);
+    const QByteArray content = extractFrame(pending, remove);
+    buffer = pending.bytes();
+    return content;
+}
+
+QByteArray SafetyProtocolFormat::extractFrame(FrameReceiveBuffer &buffer, bool remove)
+{
     for (;;) {
-        const int etx = buffer.indexOf(ETX);
+        const int etx = buffer.indexOfEnd(ETX);
         if (etx < 0) {
             boundPartialFrame(buffer);
             return {};
@@ -114,26 +122,26 @@ QByteArray SafetyProtocolFormat::extractFrame(QByteArray &buffer, bool remove)
         if (etx == stx + 1) {
             // STX ETX: nothing in it that parse could report on.
             emit errorDetected(CommandMinError, QByteArray());
-            buffer.remove(0, etx + 1);
+            buffer.remove(etx + 1);
             continue;
         }
 
         QByteArray content = buffer.mid(stx + 1, etx - stx - 1);
         if (remove)
-            buffer.remove(0, etx + 1);
+            buffer.remove(etx + 1);
         return content;
     }
 }
 
-void SafetyProtocolFormat::dropStrayBytes(QByteArray &buffer, int end)
+void SafetyProtocolFormat::dropStrayBytes(FrameReceiveBuffer &buffer, int end)
 {
-    const QByteArray dropped = buffer.left(end);
+    const QByteArray dropped = buffer.mid(0, end);
     emit error(QStringLiteral("STXLack error"), latin1(dropped));
     emit errorDetected(STXLackError, dropped.left(end - 1));
-    buffer.remove(0, end);
+    buffer.remove(end);
 }
 
-void SafetyProtocolFormat::boundPartialFrame(QByteArray &buffer)
+void SafetyProtocolFormat::boundPartialFrame(FrameReceiveBuffer &buffer)
 {
     // Without an ETX, at most one frame less its ETX can still become a frame.
     constexpr int longestPending = MaxFrameLength - 1;
@@ -145,10 +153,10 @@ void SafetyProtocolFormat::boundPartialFrame(QByteArray &buffer)
         return;
     }
     if (buffer.size() - stx <= longestPending) {
-        buffer.remove(0, stx);
+        buffer.remove(stx);
         return;
     }
-    const QByteArray dropped = buffer.mid(stx + 1);
+    const QByteArray dropped = buffer.mid(stx + 1, -1);
     buffer.clear();
     emit error(QStringLiteral("Commandsize error"),
                QStringLiteral("frame longer than %1 bytes dropped").arg(MaxFrameLength));

@@ -1,6 +1,7 @@
 #ifndef SAFETYPROTOCOLFORMAT_H
 #define SAFETYPROTOCOLFORMAT_H
 
+#include "framereceivebuffer.h"
 #include "vcrc16calculator.h"
 
 #include <QByteArray>
@@ -60,6 +61,9 @@ public:
     // result always means "wait for more bytes", and the buffer never holds
     // more than one frame's worth of bytes without an ETX.
     QByteArray extractFrame(QByteArray &buffer, bool remove = true);
+    // The same on a receive buffer that keeps its read position, for
+    // receivers that cut many frames from one stream.
+    QByteArray extractFrame(FrameReceiveBuffer &buffer, bool remove = true);
 
     // Checks the CRC and LEN of a frame's content and splits its payload
     // into (header, data). On failure both are empty.
@@ -98,9 +102,9 @@ signals:
 private:
     const VCRCCalculator &crc() const;
     // Drops buffer[0, end) as bytes without a frame and reports them.
-    void dropStrayBytes(QByteArray &buffer, int end);
+    void dropStrayBytes(FrameReceiveBuffer &buffer, int end);
     // Keeps a buffer without any ETX from growing past one frame.
-    void boundPartialFrame(QByteArray &buffer);
+    void boundPartialFrame(FrameReceiveBuffer &buffer);
 
     const VCRCCalculator *m_crc = nullptr;
     VCRC16Calculator m_defaultCrc;

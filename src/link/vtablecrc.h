@@ -39,12 +39,25 @@ public:
         const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
         const int size = data.size();
         if (m_mode == ReflectedMode) {
-            for (int i = 0; i < size; ++i)
-                reg = static_cast<Register>((reg >> 8) ^ m_table[(reg ^ bytes[i]) & 0xFFu]);
+            int i = 0;
+            // Four bytes per step: the register, at most four bytes wide,
+            // is shifted out completely, so the result is the sum of each
+            // byte's table entry for the bytes that follow it.
+            for (; i + 4 <= size; i += 4) {
+                const quint32 mixed = quint32(bytes[i]) | (quint32(bytes[i + 1]) << 8)
+                                      | (quint32(bytes[i + 2]) << 16)
+                                      | (quint32(bytes[i + 3]) << 24);
+                const quint32 x = mixed ^ quint32(reg);
+                reg = static_cast<Register>(m_slices[3][x & 0xFFu] ^ m_slices[2][(x >> 8) & 0xFFu]
+                                            ^ m_slices[1][(x >> 16) & 0xFFu]
+                                            ^ m_slices[0][x >> 24]);
+            }
+            for (; i < size; ++i)
+                reg = static_cast<Register>((reg >> 8) ^ m_slices[0][(reg ^ bytes[i]) & 0xFFu]);
         } else {
             for (int i = 0; i < size; ++i) {
                 const uint index = ((reg >> (RegisterBits - 8)) ^ bytes[i]) & 0xFFu;
-                reg = static_cast<Register>((reg << 8) ^ m_table[index]);
+                reg = static_cast<Register>((reg << 8) ^ m_slices[0][index]);
             }
         }
         if (m_invert)
@@ -77,7 +90,16 @@ private:
                     r = (r & TopBit) ? static_cast<Register>((r << 1) ^ NormalPolynomial)
                                      : static_cast<Register>(r << 1);
             }
-            m_table[i] = r;
+            m_slices[0][i] = r;
+        }
+        // m_slices[k][i]: byte i followed by k zero bytes, for the
+        // four-byte step of the reflected algorithm.
+        for (int k = 1; k < Slices && m_mode == ReflectedMode; ++k) {
+            for (uint i = 0; i < 256; ++i) {
+                const Register previous = m_slices[k - 1][i];
+                m_slices[k][i]
+                    = static_cast<Register>((previous >> 8) ^ m_slices[0][previous & 0xFFu]);
+            }
         }
     }
 
@@ -98,7 +120,10 @@ private:
             .rightJustified(width, '0');
     }
 
-    std::array<Register, 256> m_table{};
+    static constexpr int Slices = 4;
+    static_assert(RegisterBits <= 32, "the four-byte step needs a register of at most 32 bits");
+
+    std::array<std::array<Register, 256>, Slices> m_slices{};
     bool m_invert = false;
     bool m_byteSwap = false;
     int m_mode = ReflectedMode;

@@ -1,6 +1,7 @@
 #include "measurementresponse.h"
 
 #include "measurementmetatypes.h"
+#include "scandirectiontable.h"
 
 MeasurementResponse::MeasurementResponse()
 {
@@ -27,9 +28,9 @@ QVector<QPointF> MeasurementResponse::valuesToPoints(const QVector<int> &values,
     if (flagged || !scanGeometry.isValid())
         return points;
     const int shift = offset > 0 ? offset : 0;
+    const ScanDirectionTable &directions = ScanDirectionTable::shared(scanGeometry, baseAngle);
     points.reserve(values.size());
     for (int i = 0; i < values.size(); ++i)
-        points.append(scanGeometry.stepToPoint(i, values.at(i) - shift, baseAngle, centreX, centreY,
-                                               maxDistance));
+        points.append(directions.point(i, values.at(i) - shift, centreX, centreY, maxDistance));
     return points;
 }

@@ -11,15 +11,30 @@ ScanGeometry::ScanGeometry(int frontStep, int totalSteps, int firstStep, int las
 QPointF ScanGeometry::stepToPoint(int step, int distance, double baseAngle, double centreX,
                                   double centreY, int maxDistance) const
 {
+    distance = clampDistance(distance, maxDistance);
+    const double angle = stepAngle(clampStep(step), baseAngle);
+    return QPointF(centreX + distance * std::cos(angle), centreY + distance * std::sin(angle));
+}
+
+int ScanGeometry::clampDistance(int distance, int maxDistance)
+{
     distance = std::max(0, distance);
     if (maxDistance > 0)
         distance = std::min(distance, maxDistance);
-    step = std::max(m_firstStep, std::min(step, m_lastStep));
+    return distance;
+}
+
+int ScanGeometry::clampStep(int step) const
+{
+    return std::max(m_firstStep, std::min(step, m_lastStep));
+}
+
+double ScanGeometry::stepAngle(int step, double baseAngle) const
+{
     // A geometry without a turn length has no angle per step; every ray then
     // points along the base angle rather than yielding NaN coordinates.
     const double perStep = m_totalSteps > 0 ? 2.0 * M_PI / m_totalSteps : 0.0;
-    const double angle = baseAngle + (step - m_frontStep) * perStep;
-    return QPointF(centreX + distance * std::cos(angle), centreY + distance * std::sin(angle));
+    return baseAngle + (step - m_frontStep) * perStep;
 }
 
 int ScanGeometry::radiansToStep(double angle) const

@@ -26,6 +26,11 @@ public:
     // the centre itself; maxDistance > 0 caps the distance.
     QPointF stepToPoint(int step, int distance, double baseAngle, double centreX, double centreY,
                         int maxDistance) const;
+    // The parts of stepToPoint: the distance after the rules above, the
+    // step clamped to the field and the angle of a step's ray.
+    static int clampDistance(int distance, int maxDistance);
+    int clampStep(int step) const;
+    double stepAngle(int step, double baseAngle) const;
     int degreesToStep(double degrees) const;
     int radiansToStep(double angle) const;
 

@@ -107,6 +107,7 @@ private slots:
     void crcConfigured();
     void crcMatchesBitwiseReference_data();
     void crcMatchesBitwiseReference();
+    void crcMatchesBitwiseReferenceOnRandomData();
 
     void wrapBuildsTheWireFrame();
     void wrapRefusesAnOversizedPayload();
@@ -119,6 +120,9 @@ private slots:
     void partialFrameCompletesLater_data();
     void partialFrameCompletesLater();
     void noiseNeverGrowsTheBuffer();
+    void receiveBufferCutsAsAByteBuffer_data();
+    void receiveBufferCutsAsAByteBuffer();
+    void receiveBufferKeepsItsBytesAcrossCompaction();
 
     void parse_data();
     void parse();
@@ -247,6 +251,28 @@ void TestFraming::crcMatchesBitwiseReference()
     calculator->configure(mode, init, false, false);
     QCOMPARE(calculator->checksum(data, bits / 4),
              QByteArray::number(expected, 16).toUpper().rightJustified(bits / 4, '0'));
+}
+
+void TestFraming::crcMatchesBitwiseReferenceOnRandomData()
+{
+    QRandomGenerator random(46046);
+    for (int round = 0; round < 200; ++round) {
+        QByteArray data(int(random.bounded(0, 300)), Qt::Uninitialized);
+        for (char &c : data)
+            c = char(random.bounded(256));
+        const int bits = round % 2 ? 32 : 16;
+        const int mode = (round / 2) % 2;
+        const quint32 init = random.generate() & (bits == 16 ? 0xFFFFu : 0xFFFFFFFFu);
+        const bool reflected = mode == 1;
+        const quint32 polynomial = bits == 16 ? (reflected ? 0x8408u : 0x1021u)
+                                              : (reflected ? 0xEDB88320u : 0x04C11DB7u);
+        const quint32 expected = referenceCrc(data, bits, reflected, polynomial, init);
+
+        auto calculator = makeCalculator(bits);
+        calculator->configure(mode, init, false, false);
+        QCOMPARE(calculator->checksum(data, bits / 4),
+                 QByteArray::number(expected, 16).toUpper().rightJustified(bits / 4, '0'));
+    }
 }
 
 void TestFraming::wrapBuildsTheWireFrame()
@@ -470,6 +496,124 @@ void TestFraming::noiseNeverGrowsTheBuffer()
     QVERIFY(!good.isEmpty());
     QCOMPARE(good.last(), QByteArray("AR00"));
     QVERIFY(errorTypes(failures).contains(SafetyProtocolFormat::CommandSizeError));
+}
+
+void TestFraming::receiveBufferCutsAsAByteBuffer_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<int>("chunkSize");
+
+    QRandomGenerator random(4646);
+    QByteArray mixed;
+    for (int i = 0; i < 300; ++i) {
+        switch (random.bounded(6)) {
+        case 0:
+            mixed += QByteArray("xx") + etx();
+            break;
+        case 1:
+            mixed += stx("garbage");
+            break;
+        case 2:
+            mixed += stx(etx());
+            break;
+        case 3: {
+            QByteArray noise(int(random.bounded(1, 40)), Qt::Uninitialized);
+            for (char &c : noise)
+                c = char(random.bounded(6));
+            mixed += noise;
+            break;
+        }
+        default:
+            mixed += frameOf("AR00" + QByteArray(int(random.bounded(0, 600)), 'A'));
+        }
+    }
+    QByteArray frames;
+    for (int i = 0; i < 200; ++i)
+        frames += frameOf("SR00" + QByteArray(i * 3, char('0' + i % 10)));
+    const QByteArray oversized
+        = frameOf("AR00") + stx(QByteArray(70000, 'P')) + frameOf("SR0000") + QByteArray(5, 'q');
+
+    const QList<QPair<const char *, QByteArray>> streams{
+        {"frames", frames}, {"mixed", mixed}, {"oversized", oversized}};
+    for (const auto &named : streams) {
+        for (int chunk : {1, 5, 64, 1460, 4096, 1 << 20})
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 in chunks of %2").arg(named.first).arg(chunk)))
+                << named.second << chunk;
+    }
+}
+
+// A receive buffer kept across chunks cuts the same frames, reports the same
+// errors and keeps the same bytes as a byte buffer that starts afresh on
+// every call.
+void TestFraming::receiveBufferCutsAsAByteBuffer()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(int, chunkSize);
+
+    SafetyProtocolFormat bytesFormat;
+    SafetyProtocolFormat keptFormat;
+    QSignalSpy bytesErrors(&bytesFormat, &SafetyProtocolFormat::errorDetected);
+    QSignalSpy keptErrors(&keptFormat, &SafetyProtocolFormat::errorDetected);
+    QSignalSpy bytesTexts(&bytesFormat, &SafetyProtocolFormat::error);
+    QSignalSpy keptTexts(&keptFormat, &SafetyProtocolFormat::error);
+
+    QByteArray bytes;
+    FrameReceiveBuffer kept;
+    int cut = 0;
+    for (int at = 0; at < stream.size(); at += chunkSize) {
+        const QByteArray chunk = stream.mid(at, chunkSize);
+        bytes += chunk;
+        kept.append(chunk);
+        for (;;) {
+            const QByteArray expected = bytesFormat.extractFrame(bytes, true);
+            QCOMPARE(keptFormat.extractFrame(kept, true), expected);
+            QCOMPARE(kept.bytes(), bytes);
+            QCOMPARE(kept.size(), bytes.size());
+            if (expected.isEmpty())
+                break;
+            ++cut;
+        }
+    }
+    QVERIFY(cut > 0);
+    QCOMPARE(keptErrors.count(), bytesErrors.count());
+    for (int i = 0; i < bytesErrors.count(); ++i)
+        QCOMPARE(keptErrors.at(i), bytesErrors.at(i));
+    QCOMPARE(keptTexts.count(), bytesTexts.count());
+    for (int i = 0; i < bytesTexts.count(); ++i)
+        QCOMPARE(keptTexts.at(i), bytesTexts.at(i));
+}
+
+void TestFraming::receiveBufferKeepsItsBytesAcrossCompaction()
+{
+    FrameReceiveBuffer buffer;
+    QByteArray expected;
+    QRandomGenerator random(99);
+    for (int round = 0; round < 500; ++round) {
+        QByteArray chunk(int(random.bounded(0, 50)), Qt::Uninitialized);
+        for (char &c : chunk)
+            c = char(random.bounded(256));
+        buffer.append(chunk);
+        expected += chunk;
+        const int taken = int(random.bounded(expected.size() + 1));
+        buffer.remove(taken);
+        expected.remove(0, taken);
+        QCOMPARE(buffer.bytes(), expected);
+        QCOMPARE(buffer.isEmpty(), expected.isEmpty());
+        const char probe = char(random.bounded(256));
+        QCOMPARE(buffer.indexOf(probe), expected.indexOf(probe));
+        QCOMPARE(buffer.lastIndexOf(probe), expected.lastIndexOf(probe));
+        if (!expected.isEmpty()) {
+            const int from = int(random.bounded(expected.size()));
+            QCOMPARE(buffer.indexOf(probe, from), expected.indexOf(probe, from));
+            QCOMPARE(buffer.lastIndexOf(probe, from), expected.lastIndexOf(probe, from));
+            QCOMPARE(buffer.mid(from, 7), expected.mid(from, 7));
+        }
+        QCOMPARE(buffer.indexOfEnd(SafetyProtocolFormat::ETX),
+                 expected.indexOf(SafetyProtocolFormat::ETX));
+    }
+    buffer.clear();
+    QVERIFY(buffer.bytes().isEmpty());
 }
 
 void TestFraming::parse_data()
