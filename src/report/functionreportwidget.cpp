@@ -132,13 +132,8 @@ FunctionReportWidget::FunctionReportWidget(QWidget *parent)
     layout->addWidget(m_referenceGroup);
 
     for (QPointer<QGroupBox> *group : {&m_interlockGroup, &m_mutingGroup}) {
-        auto *section = new QGroupBox(m_content);
-        QFont font = section->font();
-        font.setWeight(75);
-        section->setFont(font);
-        section->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
-        *group = section;
-        layout->addWidget(section);
+        *group = reportGroup(m_content);
+        layout->addWidget(*group);
     }
     m_interlockGroup->setObjectName(QStringLiteral("interlock"));
     m_mutingGroup->setObjectName(QStringLiteral("muting"));
