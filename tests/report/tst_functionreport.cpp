@@ -84,6 +84,8 @@ class TestFunctionReport : public QObject
 private slots:
     void freshPage();
     void hostValues();
+    void sensingCodes_data();
+    void sensingCodes();
     void interlockGrowth_data();
     void interlockGrowth();
     void mutingGrowth_data();
@@ -143,6 +145,43 @@ void TestFunctionReport::hostValues()
     page.setSensing(set->sensingSetting(), set->interlockSettings(), set->mutingSettings());
     QCOMPARE(page.sensingTable()->value(4), QStringLiteral("Muting Output1"));
     QCOMPARE(page.interlockTable(0)->value(1), QStringLiteral("Use EtherCAT communication"));
+}
+
+void TestFunctionReport::sensingCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<QString>("aux");
+    QTest::newRow("negative") << -1 << "30 [mm] (Max protection distance: 2.1 [m])"
+                              << "30 [ms]"
+                              << "";
+    QTest::newRow("four") << 4 << "40 [mm] (Max protection distance: 2.8 [m])"
+                          << "2 [sec]"
+                          << "Synchronous signal";
+    QTest::newRow("five") << 5 << ""
+                          << "2 [sec]"
+                          << "";
+    QTest::newRow("huge") << std::numeric_limits<int>::max() << ""
+                          << "2 [sec]"
+                          << "";
+}
+
+void TestFunctionReport::sensingCodes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, width);
+    QFETCH(QString, delay);
+    QFETCH(QString, aux);
+    SensingSetting sensing;
+    sensing.setMinimumDetectionWidth(code);
+    sensing.setAreaInputDelay(code);
+    sensing.setAuxOutput1(code);
+    FunctionReportWidget page;
+    page.setSensing(&sensing, {}, {});
+    QCOMPARE(page.sensingTable()->value(0), width);
+    QCOMPARE(page.sensingTable()->value(2), delay);
+    QCOMPARE(page.sensingTable()->value(4), aux);
 }
 
 void TestFunctionReport::interlockGrowth_data()
