@@ -12,13 +12,19 @@ const int SectionRoom = 36;
 
 } // namespace
 
-QGroupBox *reportSection(QWidget *parent, ReportTableView *&table)
+QGroupBox *reportGroup(QWidget *parent)
 {
     auto *section = new QGroupBox(parent);
     QFont font = section->font();
     font.setWeight(75);
     section->setFont(font);
     section->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
+    return section;
+}
+
+QGroupBox *reportSection(QWidget *parent, ReportTableView *&table)
+{
+    QGroupBox *section = reportGroup(parent);
     auto *layout = new QVBoxLayout(section);
     table = new ReportTableView(section);
     makePlainTable(table);
