@@ -1,7 +1,8 @@
 // Measurement logs as the monitor page writes and replays them: scrambled
 // scans of 1081 steps with intensities. Writing is measured per record; the
 // record index and the opening for replay over a log of about 300 MB are
-// measured against a plain line-by-line read of the same file, and the
+// measured against the floor of a plain read of the same file in 1 MiB
+// blocks (and a line-by-line read through QIODevice::readLine), and the
 // memory a replay keeps is reported as counters.
 #include "measurementindextask.h"
 #include "measurementmanager.h"
@@ -128,6 +129,26 @@ void BM_PlainReadLine(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * QFileInfo(fileName).size());
 }
 
+// The floor: the whole log read once in 1 MiB blocks, nothing looked at.
+void BM_PlainBlockRead(benchmark::State &state)
+{
+    const QString &fileName = largeLog();
+    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    for (auto _ : state) {
+        QFile file(fileName);
+        file.open(QIODevice::ReadOnly);
+        qint64 total = 0;
+        for (;;) {
+            const qint64 count = file.read(buffer.data(), buffer.size());
+            if (count <= 0)
+                break;
+            total += count;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * QFileInfo(fileName).size());
+}
+
 void BM_IndexRecords(benchmark::State &state)
 {
     const QString &fileName = largeLog();
@@ -180,6 +201,7 @@ void BM_OpenForReplay(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_WriteRecords)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainBlockRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenForReplay)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     bool completed = false;
     int reports = 0;
     const QVector<qint64> offsets = MeasurementIndexTask::run(
-            buffer, scrambled, stop,
-            [&reports](int progress, qint64) {
-                require(progress >= 1 && progress <= 100, "progress out of range");
-                ++reports;
-            },
-            &completed);
+        buffer, scrambled, stop,
+        [&reports](int progress, qint64) {
+            require(progress >= 1 && progress <= 100, "progress out of range");
+            ++reports;
+        },
+        &completed);
     require(completed, "index gave up");
     require(reports == offsets.size(), "one report per record");
     for (int i = 0; i < offsets.size(); ++i) {
@@ -57,23 +57,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qint64 sectionsEnd = MeasurementHeaderFormat::sectionsEnd(source);
     require(sectionsEnd < content.size(), "sections end outside the data");
 
-    // Every record read from an indexed start stops before the next one.
+    // Every record read from an indexed start stops before the next one. The
+    // source reads the device ahead in blocks: its own position is the one read.
     for (int i = 0; i < offsets.size(); ++i) {
         require(buffer.seek(offsets.at(i)), "seek failed");
         MeasurementData record;
         MeasurementRecordFormat::read(source, &record);
         if (i + 1 < offsets.size())
-            require(buffer.pos() <= offsets.at(i + 1), "a record ran into the next one");
+            require(source.pos() <= offsets.at(i + 1), "a record ran into the next one");
     }
 
     // Reading on from the start advances on every read and ends.
     buffer.seek(0);
     int reads = 0;
     while (!source.atEnd()) {
-        const qint64 before = buffer.pos();
+        const qint64 before = source.pos();
         MeasurementData record;
         MeasurementRecordFormat::read(source, &record);
-        require(buffer.pos() > before, "a read did not advance");
+        require(source.pos() > before, "a read did not advance");
         require(++reads <= content.size(), "reads do not end");
     }
     return 0;

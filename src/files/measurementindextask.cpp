@@ -1,14 +1,10 @@
 #include "measurementindextask.h"
 
+#include "blocklinereader.h"
 #include "measurementtags.h"
 
 #include <QElapsedTimer>
 #include <QIODevice>
-
-namespace {
-// Enough for the record tag; the rest of a line is skipped unread.
-constexpr qint64 headSize = 64 * 1024;
-} // namespace
 
 QVector<qint64> MeasurementIndexTask::run(QIODevice &device, bool scrambled,
                                           const std::atomic<bool> &stop, const Progress &progress,
@@ -23,17 +19,18 @@ QVector<qint64> MeasurementIndexTask::run(QIODevice &device, bool scrambled,
         return offsets;
     offsets.reserve(static_cast<int>(qMin<qint64>(size / bytesPerRecordEstimate, 1 << 24)));
 
-    QByteArray buffer(static_cast<int>(headSize), Qt::Uninitialized);
-    char *const head = buffer.data();
-    bool lineStart = true;
-    while (!device.atEnd()) {
+    // Enough of each line for the record tag; the rest is passed over.
+    BlockLineReader reader(&device, MeasurementTags::recordStartLength(scrambled) + 1);
+    BlockLineReader::Line line;
+    for (;;) {
         if (stop.load(std::memory_order_relaxed))
             return QVector<qint64>();
-        const qint64 position = device.pos();
-        const qint64 count = device.readLine(head, headSize);
-        if (count <= 0)
+        if (!reader.next(&line))
             break;
-        if (lineStart && MeasurementTags::isRecordStart(head, count, scrambled)) {
+        // The compared size counts the line end, as a read line does.
+        const qint64 count = line.size + (line.ended ? 1 : 0);
+        if (MeasurementTags::isRecordStart(line.data, count, scrambled)) {
+            const qint64 position = line.start;
             offsets.append(position);
             const int percent = static_cast<int>(position / static_cast<double>(size) * 100.0);
             const int reached = percent + 1;
@@ -43,9 +40,6 @@ QVector<qint64> MeasurementIndexTask::run(QIODevice &device, bool scrambled,
             if (progress)
                 progress(reached, left);
         }
-        // A piece that does not end in "\n" leaves the rest of its line for
-        // the next read, which is not a line start.
-        lineStart = head[count - 1] == '\n';
     }
     *completed = true;
     return offsets;

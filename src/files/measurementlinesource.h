@@ -1,16 +1,20 @@
 #ifndef MEASUREMENTLINESOURCE_H
 #define MEASUREMENTLINESOURCE_H
 
+#include "blocklinereader.h"
 #include "linescrambler.h"
 
 #include <QByteArray>
+
+#include <memory>
 
 class QIODevice;
 
 // Reads the lines of a measurement log from a device: each without its line
 // end, descrambled when the log is scrambled, as Latin-1 bytes. Lines are
 // bounded: a scrambled scan of 1081 steps with intensities is under 30 KB, so
-// a line above maxLineLength is damage; it is skipped, never kept whole.
+// a line above maxLineLength is damage; it is skipped, never kept whole. On a
+// text-mode device a "\r\n" line end counts as "\n".
 class MeasurementLineSource
 {
 public:
@@ -20,6 +24,7 @@ public:
 
     MeasurementLineSource(QIODevice *device, bool scrambled,
                           const LineScrambler &scrambler = LineScrambler());
+    ~MeasurementLineSource();
 
     // The next line into `line` (empty for LineTooLong and EndOfData).
     Status readLine(QByteArray *line);
@@ -30,16 +35,15 @@ public:
     // Whether the next line starts a record; reads nothing.
     bool nextStartsRecord() const;
     bool rewind();
+    // Moves to a device position (a record start); lines are read from there.
+    bool seek(qint64 position);
     qint64 pos() const;
 
 private:
-    Status readRawLine();
-    void skipRestOfLine();
-
     QIODevice *m_device;
     bool m_scrambled;
     LineScrambler m_scrambler;
-    QByteArray m_raw;
+    std::unique_ptr<BlockLineReader> m_reader;
     bool m_lineEnded = false;
 };
 

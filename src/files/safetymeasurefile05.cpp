@@ -106,7 +106,7 @@ QIODevice *SafetyMeasureFile05::openDevice(const QString &fileName, bool scrambl
         // Section lookups end at the header: a missing section must not
         // send them through every record.
         m_project->setSectionsEnd(MeasurementHeaderFormat::sectionsEnd(*m_lines));
-        m_device->reset();
+        m_lines->rewind();
     }
     return device;
 }
@@ -167,7 +167,9 @@ void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled)
     {
         QMutexLocker lock(&m_mutex);
         m_offsets = offsets;
-        if (m_device)
+        if (m_lines)
+            m_lines->rewind();
+        else if (m_device)
             m_device->reset();
     }
     m_indexing = false;
@@ -200,7 +202,8 @@ bool SafetyMeasureFile05::seek(qint64 index)
     if (!m_device || !m_device->isOpen())
         return false;
     const bool inRange
-        = index >= 0 && index < m_offsets.size() && m_device->seek(m_offsets.at(index));
+        = index >= 0 && index < m_offsets.size()
+          && (m_lines ? m_lines->seek(m_offsets.at(index)) : m_device->seek(m_offsets.at(index)));
     m_position = inRange ? index : -1;
     lock.unlock();
     emit onStartPositionChanged(inRange ? index : -1);
