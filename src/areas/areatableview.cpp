@@ -1,5 +1,7 @@
 #include "areatableview.h"
 
+#include "unfocusedselection.h"
+
 #include "abstractareatablemodel.h"
 #include "areaactionmenu.h"
 #include "areatableviewstyle.h"
@@ -44,10 +46,7 @@ AreaTableView::AreaTableView(QWidget *parent)
     // Cells take the model's sizes, however small.
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                     colours.color(QPalette::Active, QPalette::Highlight));
-    setPalette(colours);
+    keepSelectionColourWithoutFocus(this);
     setStyleSheet(QStringLiteral("QTableView::item{ selection-background-color: #6495ED}"));
     connect(this, &QWidget::customContextMenuRequested, this, &AreaTableView::showContextMenu);
 }

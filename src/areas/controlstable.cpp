@@ -1,5 +1,7 @@
 #include "controlstable.h"
 
+#include "unfocusedselection.h"
+
 #include "regionobject.h"
 #include "spinboxdelegate.h"
 
@@ -20,10 +22,7 @@ ControlsTable::ControlsTable(QWidget *parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     setItemDelegate(m_delegate);
     setModel(m_model);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                     colours.color(QPalette::Active, QPalette::Highlight));
-    setPalette(colours);
+    keepSelectionColourWithoutFocus(this);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,

@@ -1,5 +1,7 @@
 #include "encoderpatterntable.h"
 
+#include "unfocusedselection.h"
+
 #include "encoderpatternmodel.h"
 
 #include <QHeaderView>
@@ -19,11 +21,7 @@ EncoderPatternTable::EncoderPatternTable(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setWordWrap(true);
-    // A selected row looks the same when the table has no focus.
-    QPalette colours = palette();
-    colours.setBrush(QPalette::Inactive, QPalette::Highlight,
-                     colours.color(QPalette::Active, QPalette::Highlight));
-    setPalette(colours);
+    keepSelectionColourWithoutFocus(this);
     setStyleSheet(QStringLiteral("QTableView::item{ selection-background-color: #6495ED}"));
 }
 

@@ -1,5 +1,7 @@
 #include "infotable.h"
 
+#include "unfocusedselection.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
@@ -32,10 +34,7 @@ void setUpInfoTableView(QTableView *view)
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->horizontalHeader()->setStretchLastSection(true);
     view->setWordWrap(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Highlight));
-    view->setPalette(palette);
+    keepSelectionColourWithoutFocus(view);
     view->setStyleSheet(QStringLiteral("QTableView::item{ selection-background-color: #6495ED}"));
 }
 

@@ -1,5 +1,7 @@
 #include "reporttablebase.h"
 
+#include "unfocusedselection.h"
+
 #include <QHeaderView>
 
 ReportTableBase::ReportTableBase(QWidget *parent) : QTableView(parent)
@@ -17,10 +19,7 @@ ReportTableBase::ReportTableBase(QWidget *parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(RowHeight);
     horizontalHeader()->hide();
     setWordWrap(true);
-    QPalette colours = palette();
-    colours.setBrush(QPalette::Inactive, QPalette::Highlight,
-                     QBrush(colours.color(QPalette::Active, QPalette::Highlight)));
-    setPalette(colours);
+    keepSelectionColourWithoutFocus(this);
     setStyleSheet(QStringLiteral("QTableWidget::item{ selection-background-color: #6495ED}"));
 }
 
