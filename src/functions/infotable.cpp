@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QPalette>
 #include <QTableView>
 
 QColor infoHeaderColor()
