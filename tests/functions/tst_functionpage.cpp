@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 using Settings = SafetyData::SafetySensorSettings;
@@ -72,13 +74,18 @@ QList<bool> boolArguments(const QSignalSpy &spy)
     return values;
 }
 
+using PageCall = std::function<void(FunctionSelector &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(PageCall)
 
 class FunctionPageTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void constructedState();
     void areaCountOneEndsAreaSequence();
     void areaCountKeepsEncoderDecision();
@@ -104,7 +111,18 @@ private slots:
     void badCountsAreSurvived_data();
     void badCountsAreSurvived();
     void badDescriptorsAreSkipped();
+    void flagComesBeforeMapRefresh_data();
+    void flagComesBeforeMapRefresh();
+    void mutingOverEncoderOrder();
+    void loadOrderOfProtections();
+    void mapSetWrittenInItsOrder();
 };
+
+void FunctionPageTest::initTestCase()
+{
+    // For the spies on signals that carry a protection.
+    qRegisterMetaType<Protection>();
+}
 
 void FunctionPageTest::constructedState()
 {
@@ -600,6 +618,146 @@ void FunctionPageTest::badDescriptorsAreSkipped()
     mixed.append(restart);
     page.initInterlockModel(mixed);
     QVERIFY(page.form()->interlock->restartManager(Protection(4)));
+}
+
+void FunctionPageTest::flagComesBeforeMapRefresh_data()
+{
+    QTest::addColumn<PageCall>("call");
+    QTest::newRow("changeInterlock1Enabled")
+        << PageCall([](FunctionSelector &page) { page.changeInterlock1Enabled(true); });
+    QTest::newRow("changeMuting2Enabled")
+        << PageCall([](FunctionSelector &page) { page.changeMuting2Enabled(false); });
+    QTest::newRow("setInterlockChecked")
+        << PageCall([](FunctionSelector &page) { page.setInterlockChecked(true); });
+    QTest::newRow("setInterlockChecked for a protection")
+        << PageCall([](FunctionSelector &page) { page.setInterlockChecked(Protection(2), true); });
+    QTest::newRow("setMutingChecked")
+        << PageCall([](FunctionSelector &page) { page.setMutingChecked(true); });
+    QTest::newRow("setEachMutingChecked")
+        << PageCall([](FunctionSelector &page) { page.setEachMutingChecked(Protection(1), true); });
+    QTest::newRow("setProtectionCount")
+        << PageCall([](FunctionSelector &page) { page.setProtectionCount(4); });
+    QTest::newRow("reference monitor box")
+        << PageCall([](FunctionSelector &page) { page.setReferenceMonitorChecked(true); });
+    QTest::newRow("area sequence box") << PageCall([](FunctionSelector &page) {
+        page.setAreaCount(3);
+        page.setChangeState(false);
+        page.setAreaSequenceChecked(true);
+    });
+}
+
+void FunctionPageTest::flagComesBeforeMapRefresh()
+{
+    QFETCH(PageCall, call);
+    FunctionSelector page;
+    page.setProtectionCount(3);
+    page.setChangeState(false);
+    QList<bool> flagAtRefresh;
+    connect(&page, &FunctionSelector::pinAssignChanged, &page,
+            [&page, &flagAtRefresh] { flagAtRefresh.append(page.isChanged()); });
+
+    call(page);
+
+    QVERIFY(!flagAtRefresh.isEmpty());
+    QVERIFY(flagAtRefresh.first());
+    QVERIFY(page.isChanged());
+}
+
+void FunctionPageTest::mutingOverEncoderOrder()
+{
+    FunctionSelector page;
+    page.setAreaCount(4);
+    loadPatterns(page, {1, 2});
+    page.setEncoderInputChecked(true);
+    QStringList events;
+    connect(&page, &FunctionSelector::selectorEncInputEnabled, &page,
+            [&events](bool on) { events << QStringLiteral("encoder %1").arg(on); });
+    connect(&page, &FunctionSelector::selectorMutingEnabled, &page,
+            [&events](bool on) { events << QStringLiteral("muting %1").arg(on); });
+    connect(page.form()->muting, &MutingSettingWidget::mutingEnabled, &page,
+            [&events](Protection type, bool on) {
+                events << QStringLiteral("muting page %1 %2").arg(type).arg(on);
+            });
+
+    page.setMutingChecked(true);
+
+    // The nested encoder reaction ends before the muting page is switched.
+    QCOMPARE(events.first(), QStringLiteral("encoder 0"));
+    QCOMPARE(events.last(), QStringLiteral("muting 1"));
+    QCOMPARE(events.filter(QStringLiteral("encoder")).size(), 1);
+}
+
+void FunctionPageTest::loadOrderOfProtections()
+{
+    FunctionSelector page;
+    Settings loaded;
+    loaded.interlockSetting(0)->setEnabled(true);
+    loaded.interlockSetting(1)->setEnabled(true);
+    QStringList events;
+    connect(&page, &FunctionSelector::selectorInterlock1Enabled, &page,
+            [&events](bool on) { events << QStringLiteral("interlock1 %1").arg(on); });
+    connect(&page, &FunctionSelector::selectorInterlock2Enabled, &page,
+            [&events](bool on) { events << QStringLiteral("interlock2 %1").arg(on); });
+    QSignalSpy restart(&page, &FunctionSelector::selectorInterlockRestartChanged);
+
+    QSignalSpy delay(page.form()->interlock, &InterlockSettingWidget::delayChanged);
+    QVERIFY(restart.isValid());
+
+    loadIntoPage(page, loaded, 2);
+    page.form()->interlock->setDelay(Protection(0), 3);
+
+    QCOMPARE(delay.count(), 1);
+    QCOMPARE(events, (QStringList{"interlock2 1", "interlock1 1"}));
+    QVERIFY(page.isInterlockEnabled(Protection(0)));
+    QVERIFY(page.isInterlockEnabled(Protection(1)));
+    QCOMPARE(restart.count(), 0);
+}
+
+void FunctionPageTest::mapSetWrittenInItsOrder()
+{
+    FunctionSelector page;
+    Ui::FunctionSelector &form = *page.form();
+    {
+        // The widgets change without telling the page.
+        const QSignalBlocker sensing(form.sensing);
+        const QSignalBlocker interlock(form.interlock);
+        const QSignalBlocker muting(form.muting);
+        const QSignalBlocker encoder(form.encoderInput);
+        const QSignalBlocker encoderBox(form.encoderInputCheck);
+        form.sensing->setReferenceMonitorChecked(true);
+        form.interlock->setHWInputCheck(Protection(0), true);
+        form.muting->setHWInputCheck(Protection(1), true);
+        form.sensing->setMutingChecked(true, false);
+        form.encoderInputCheck->setChecked(true);
+        form.encoderInput->setHWInputChecked(true);
+    }
+    Settings *maps = page.mapSettings();
+    QStringList writes;
+    const auto note = [&writes](const QString &name) {
+        return [&writes, name] {
+            writes << name;
+        };
+    };
+    connect(maps->referenceMonitorSetting(), &ReferenceMonitorSetting::enabledChanged, &page,
+            note(QStringLiteral("reference")));
+    connect(maps->sensingSetting(), &SensingSetting::interlockHardwareInputUsedChanged, &page,
+            note(QStringLiteral("interlock inputs")));
+    connect(maps->sensingSetting(), &SensingSetting::mutingHardwareInputUsedChanged, &page,
+            note(QStringLiteral("muting inputs")));
+    connect(maps->mutingSetting(0), &MutingSetting::enabledChanged, &page,
+            note(QStringLiteral("muting 1")));
+    connect(maps->encoderInputSetting(), &EncoderInputSetting::enabledChanged, &page,
+            note(QStringLiteral("encoder")));
+    connect(maps->encoderInputSetting(), &EncoderInputSetting::hardwareInputUsedChanged, &page,
+            note(QStringLiteral("encoder input")));
+
+    emit page.pinAssignChanged();
+
+    QCOMPARE(writes, (QStringList{"reference", "interlock inputs", "muting inputs", "muting 1",
+                                  "encoder", "encoder input"}));
+    QVERIFY(maps->mutingSetting(0)->enabled());
+    QVERIFY(!maps->mutingSetting(1)->enabled());
+    QCOMPARE(maps->sensingSetting()->mutingHardwareInputUsed(), (QList<bool>{false, true}));
 }
 
 QTEST_MAIN(FunctionPageTest)
