@@ -1,0 +1,68 @@
+#ifndef FUNCTIONSELECTORFORM_H
+#define FUNCTIONSELECTORFORM_H
+
+class AreaSequenceSettingWidget;
+class BitInfoInputView;
+class BitInfoOutputView;
+class EncoderInputSettingWidget;
+class InterlockSettingWidget;
+class MutingSettingWidget;
+class PinAssignView;
+class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class SensingSettingWidget;
+
+namespace Ui {
+
+// The Function page's widgets: the Sensing page on one side of a stack,
+// the function selection with the open sub-page on the other, and the pin
+// and bit maps on the right. Texts in the "FunctionSelector" context.
+class FunctionSelector
+{
+public:
+    void setupUi(QWidget *page);
+    void retranslateUi(QWidget *page);
+
+    QHBoxLayout *horizontalLayout_2 = nullptr;
+    QStackedWidget *displayStackedWidget = nullptr;
+    QWidget *page = nullptr;
+    SensingSettingWidget *sensing = nullptr;
+    QWidget *page_10 = nullptr;
+    QGridLayout *gridLayout = nullptr;
+    QLabel *interlockLabel = nullptr;
+    QToolButton *interlockButton = nullptr;
+    QLabel *mutingLabel = nullptr;
+    QToolButton *mutingButton = nullptr;
+    QCheckBox *areaSequenceCheck = nullptr;
+    QToolButton *areaSequenceButton = nullptr;
+    QCheckBox *encoderInputCheck = nullptr;
+    QToolButton *encoderInputButton = nullptr;
+    QStackedWidget *stackedWidget = nullptr;
+    QWidget *page_2 = nullptr;
+    QLabel *label = nullptr;
+    InterlockSettingWidget *interlock = nullptr;
+    MutingSettingWidget *muting = nullptr;
+    ::AreaSequenceSettingWidget *areaSequence = nullptr;
+    EncoderInputSettingWidget *encoderInput = nullptr;
+    QTabWidget *tabWidget = nullptr;
+    PinAssignView *pinAssignTable = nullptr;
+    QTabWidget *tabWidget_2 = nullptr;
+    BitInfoInputView *bitInputTable = nullptr;
+    BitInfoOutputView *bitOutputTable = nullptr;
+
+private:
+    QWidget *pinTab = nullptr;
+    QWidget *bitTab = nullptr;
+    QWidget *inputsTab = nullptr;
+    QWidget *outputsTab = nullptr;
+};
+
+} // namespace Ui
+
+#endif // FUNCTIONSELECTORFORM_H
