@@ -3,12 +3,12 @@
 #include "commandlineswitches.h"
 #include "configurationcipherkey.h"
 #include "flavorconfiguration.h"
+#include "mainwindow.h"
 #include "softwareopengl.h"
 #include "splashscreen.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -28,8 +28,8 @@ int main(int argc, char *argv[])
     SplashScreen splash;
     splash.show();
 
-    // The main window arrives with the rest of the application shell; until
-    // then the program shows its splash and ends cleanly.
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    MainWindow window(nullptr, &splash);
+    splash.finish(&window);
+    window.show();
     return app.exec();
 }

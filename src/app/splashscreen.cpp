@@ -25,6 +25,7 @@ void SplashScreen::setProgress(int value)
 {
     m_progress = qBound(0, value, 100);
     repaint();
+    emit progressChanged(m_progress);
 }
 
 void SplashScreen::drawContents(QPainter *painter)

@@ -23,6 +23,10 @@ public slots:
     // Clamps value to 0..100 and repaints.
     void setProgress(int value);
 
+signals:
+    // Every value set, after clamping.
+    void progressChanged(int value);
+
 protected:
     void drawContents(QPainter *painter) override;
 

@@ -1,0 +1,1056 @@
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "applicationresources.h"
+#include "areaobject.h"
+#include "desktopintegration.h"
+#include "devicewatcher.h"
+#include "disconnectionmachine.h"
+#include "fileareamanager.h"
+#include "lnxinformation.h"
+#include "pollingdevicewatcher.h"
+#include "profilehandout.h"
+#include "projectfilenames.h"
+#include "prompts.h"
+#include "reportwidget.h"
+#include "safetysensorsettings.h"
+#include "sensoreditionwidget.h"
+#include "sensormonitorwidget.h"
+#include "sensorprofilemodel.h"
+#include "settingscollectionmachine.h"
+#include "splashscreen.h"
+#include "windowsettings.h"
+#include "xdgdesktopintegration.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QJsonArray>
+#include <QLocale>
+#include <QMovie>
+#include <QSettings>
+
+namespace {
+
+const QString DefaultModel = QStringLiteral("QXR-50EC");
+const QString OtherModel = QStringLiteral("QXR-20P");
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironment environment)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), m_connectionWidget(this),
+      m_aboutDialog(this), m_sensorInformationDialog(this), m_wireConnectionDialog(this),
+      m_splash(splash), m_environment(std::move(environment))
+{
+    initApplicationResources();
+    registerVersionTypeMetaType();
+
+    // Step 1: the members the window creates itself. The panel and the
+    // dispatcher are widgets without a place of their own in the window.
+    m_connectionWidget.hide();
+    if (m_environment.portListing)
+        m_connectionWidget.setPortListing(m_environment.portListing);
+    m_profileModel = new SensorProfileModel(QString::fromLatin1(ApplicationRevision),
+                                            m_environment.pluginsFolder, this);
+    m_fileDispatcher = new FileAreaManager(this);
+    m_fileDispatcher->hide();
+    if (!m_environment.desktop)
+        m_ownDesktop = std::make_unique<XdgDesktopIntegration>();
+
+    // Step 2.
+    advanceSplash(0);
+    ui->setupUi(this);
+    advanceSplash(10);
+
+    // Step 3.
+    m_versionSelector.setObjectName(QStringLiteral("VersionSelectionWidget"));
+    m_versionSelector.hide();
+    ui->menuInterfaces->setEnabled(true);
+    ui->actionConnect->setVisible(false);
+    ui->actionDisconnect->setVisible(false);
+    ui->menuView->hide();
+    ui->menuView->menuAction()->setVisible(false);
+
+    // Step 4: numbers read and written with a dot until a language is set.
+    QLocale::setDefault(QLocale::c());
+
+    // Steps 5 and 6; the task-bar state goes through the desktop integration.
+    registerFileAssociation(
+        {QStringLiteral(".%1").arg(ProjectFileNames::projectFileExtension()),
+         QStringLiteral(".%1").arg(ProjectFileNames::measurementFileExtension())});
+
+    // Step 7.
+    advanceSplash(20);
+    applyDefaultProfile();
+    advanceSplash(30);
+
+    // Step 8.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(true);
+    registerDeviceNotification();
+
+    // Step 9.
+    m_windowTitleText = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion());
+    setWindowTitle(m_windowTitleText);
+
+    // Step 10.
+    m_welcomePage = ui->welcome;
+    m_modeSelector = ui->mode;
+    m_reportPage = ui->report;
+    m_editionPage = ui->edition;
+    if (m_welcomePage)
+        m_welcomePage->setProductName(m_sensor.information()->productName());
+
+    // Step 11.
+    advanceSplash(40);
+    applyRegionParameters();
+    advanceSplash(50);
+
+    // Step 12.
+    if (m_editionPage)
+        m_editionPage->setSensor(&m_sensor);
+    ui->menuDebug->menuAction()->setVisible(false);
+    advanceSplash(60);
+
+    // Step 13.
+    m_monitorPage = ui->monitor;
+    if (m_monitorPage) {
+        m_monitorPage->createDocks(this);
+        m_monitorPage->setSensor(&m_sensor);
+    }
+    m_collectionMachine = new SettingsCollectionMachine;
+    m_disconnectionMachine = new DisconnectionMachine;
+    SettingsCollectionMachine::build(m_collectionMachine, &m_sensor);
+    DisconnectionMachine::build(m_disconnectionMachine, &m_sensor);
+    advanceSplash(70);
+
+    // Step 14.
+    applyVersionModel();
+    connect(ui->action_New, &QAction::triggered, this, qOverload<>(&MainWindow::newTriggered));
+    applyErrorDistances();
+    buildToolBars();
+    connectActions();
+    buildStatusBar();
+    setUpLanguages();
+    connectConnectionPanel();
+    buildEditMenu();
+    connectSensor();
+    setTitleTemplate(WelcomeWindowWidget::SensorProject);
+    connectWelcomePage();
+    connectSensorInformation();
+    connectPasswordDialog();
+    connectEditionPage();
+    connectMonitorPage();
+    connectReportPage();
+    connectCollectionMachine();
+    if (m_disconnectionMachine)
+        connect(m_disconnectionMachine, &QStateMachine::finished, this,
+                &MainWindow::finishDisconnectMachine);
+    clearSensorInformation();
+
+    // Step 15.
+    advanceSplash(80);
+    restoreSettings();
+    ui->managementToolBar->show();
+    ui->connectionToolBar->show();
+    ui->versionToolBar->show();
+
+    // Step 16.
+    applyVersionType(m_versionSelector.versionType());
+    connectFileDispatcher();
+    applySettingsModel();
+    advanceSplash(90);
+
+    // Step 17.
+    if (openCommandLineFile()) {
+        if (m_editionPage)
+            m_editionPage->resetChangeState();
+    } else {
+        switchToWelcomeWindow();
+    }
+
+    // Step 18.
+    qCritical("MainWindow costructor finished");
+    advanceSplash(100);
+}
+
+MainWindow::~MainWindow()
+{
+    saveSettings();
+    // The two machines have no parent.
+    delete m_collectionMachine;
+    delete m_disconnectionMachine;
+    ui.reset();
+}
+
+void MainWindow::advanceSplash(int progress)
+{
+    if (m_splash)
+        m_splash->setProgress(progress);
+}
+
+Prompts &MainWindow::prompts() const
+{
+    return m_environment.prompts ? *m_environment.prompts : ::prompts();
+}
+
+QString MainWindow::applicationTitle() const
+{
+    return QCoreApplication::applicationName();
+}
+
+// Window title and version type ---------------------------------------------
+
+void MainWindow::setTitleTemplate(int projectType)
+{
+    QString product;
+    if (projectType == WelcomeWindowWidget::Qxr20pProject)
+        product = OtherModel;
+    else if (projectType == WelcomeWindowWidget::SensorProject)
+        product = m_sensor.information()->productName();
+    else
+        return;
+    m_titleTemplate = windowTitleTemplate(QCoreApplication::applicationName(),
+                                          QCoreApplication::applicationVersion(), product);
+    setWindowTitle(m_titleTemplate);
+    m_windowTitleText = m_titleTemplate;
+}
+
+void MainWindow::applyVersionType(VersionType type)
+{
+    if (m_editionPage)
+        m_editionPage->setVersionType(type);
+    if (m_monitorPage)
+        m_monitorPage->setVersionType(type);
+    if (m_fileDispatcher)
+        m_fileDispatcher->setVersionType(type);
+    m_sensor.setVersionType(type);
+}
+
+// Profiles --------------------------------------------------------------------
+
+void MainWindow::applyDefaultProfile()
+{
+    if (!m_profileModel)
+        return;
+    const QJsonObject profile = m_profileModel->findProfile(DefaultModel, true);
+    LnxInformation *information = m_sensor.information();
+    if (profile.contains(QLatin1String("product")))
+        information->setProductName(profile.value(QLatin1String("product")).toString());
+    if (profile.contains(QLatin1String("information"))) {
+        storeInformationEntries(*information,
+                                profile.value(QLatin1String("information")).toArray());
+        m_sensor.updateScanGeometry();
+        renderSensorInformation();
+    }
+}
+
+QJsonObject MainWindow::currentProductProfile() const
+{
+    if (!m_profileModel)
+        return {};
+    return m_profileModel->findProfile(
+        const_cast<SafetySensor &>(m_sensor).information()->productName(), true);
+}
+
+void MainWindow::applyRegionParameters()
+{
+    const QJsonObject profile = currentProductProfile();
+    if (!profile.contains(QLatin1String("region_parameters")))
+        return;
+    const QJsonObject model = profile.value(QLatin1String("region_parameters")).toObject();
+    if (m_editionPage)
+        m_editionPage->setRegionParametersModel(model);
+    m_sensor.setRegionParametersModel(model);
+    if (m_reportPage)
+        m_reportPage->setRegionParametersModel(model);
+}
+
+void MainWindow::applyErrorDistances()
+{
+    const QJsonObject profile = currentProductProfile();
+    if (!profile.contains(QLatin1String("information")))
+        return;
+    LnxInformation *information = m_sensor.information();
+    m_sensor.setErrDistThreshold(information->errDistThreshold());
+    m_sensor.setErrDistLimit(information->errDistLimit());
+    if (m_monitorPage) {
+        m_monitorPage->setErrDistThreshold(information->errDistThreshold());
+        m_monitorPage->setErrDistLimit(information->errDistLimit());
+    }
+}
+
+void MainWindow::applyVersionModel()
+{
+    const QJsonValue settings = currentProductProfile().value(QLatin1String("settings"));
+    if (!settings.isObject())
+        return;
+    m_versionSelector.setModel(settings.toObject());
+    if (m_welcomePage)
+        m_welcomePage->setVersionTypeModel(settings.toObject());
+}
+
+void MainWindow::applySettingsModel()
+{
+    const std::optional<QJsonArray> model
+        = settingsModelFor(currentProductProfile(), m_versionSelector.versionType());
+    if (model && m_editionPage)
+        m_editionPage->setSensorSettingsModel(*model);
+}
+
+// Settings.ini and the desktop ----------------------------------------------
+
+void MainWindow::saveSettings()
+{
+    WindowSettings settings;
+    settings.geometry = saveGeometry();
+    settings.state = saveState(0);
+    settings.serialConnection = ui && ui->actionSerial_connection->isChecked();
+    settings.currentPath = QDir::currentPath();
+    if (m_monitorPage)
+        settings.monitorZoomLevel = m_monitorPage->zoomLevel();
+    if (m_editionPage) {
+        settings.editionZoomLevel = m_editionPage->zoomLevel();
+        settings.sensorRotation = m_editionPage->sensorRotation();
+        settings.sensorFlipped = m_editionPage->isSensorFlipped();
+    }
+    settings.versionSelection = m_versionSelector.versionType();
+    if (!writeWindowSettings(settings))
+        qWarning("The window settings could not be saved.");
+}
+
+void MainWindow::restoreSettings()
+{
+    const WindowSettings settings = readWindowSettings();
+    if (!settings.geometry.isEmpty())
+        restoreGeometry(settings.geometry);
+    if (!settings.state.isEmpty())
+        restoreState(settings.state, 0);
+    if (m_editionPage) {
+        m_editionPage->setZoomLevel(settings.editionZoomLevel);
+        m_editionPage->setSensorRotation(settings.sensorRotation);
+        m_editionPage->setSensorFlipped(settings.sensorFlipped);
+    }
+    if (m_monitorPage) {
+        m_monitorPage->setZoomLevel(settings.monitorZoomLevel);
+        m_monitorPage->setSensorRotation(settings.sensorRotation);
+        m_monitorPage->setSensorFlipped(settings.sensorFlipped);
+    }
+    if (m_reportPage) {
+        m_reportPage->setSensorRotation(settings.sensorRotation);
+        m_reportPage->setSensorFlipped(settings.sensorFlipped);
+    }
+    ui->actionSerial_connection->setChecked(settings.serialConnection);
+    ui->actionEthernet_connection->setChecked(!settings.serialConnection);
+    if (m_welcomePage)
+        m_welcomePage->setCurrentDevice(settings.serialConnection);
+    m_versionSelector.setVersionSelection(settings.versionSelection);
+    if (!settings.currentPath.isEmpty())
+        QDir::setCurrent(settings.currentPath);
+}
+
+void MainWindow::registerFileAssociation(const QStringList &suffixes)
+{
+    DesktopIntegration *desktop
+        = m_environment.desktop ? m_environment.desktop : m_ownDesktop.get();
+    desktop->registerFileTypes(QCoreApplication::applicationName(),
+                               QCoreApplication::applicationFilePath(), suffixes);
+}
+
+void MainWindow::registerDeviceNotification()
+{
+    m_deviceWatcher = m_environment.deviceWatcher;
+    if (!m_deviceWatcher) {
+        auto *watcher = new PollingDeviceWatcher(m_environment.portListing,
+                                                 PollingDeviceWatcher::DefaultInterval, this);
+        watcher->start();
+        m_deviceWatcher = watcher;
+    }
+    connect(m_deviceWatcher, &DeviceWatcher::deviceListChanged, this,
+            &MainWindow::handleDeviceChange);
+}
+
+// Construction steps ----------------------------------------------------------
+
+void MainWindow::buildToolBars()
+{
+    ui->managementToolBar->addAction(ui->action_New);
+    ui->managementToolBar->addAction(ui->action_Open);
+    ui->managementToolBar->addAction(ui->action_Save);
+    ui->versionToolBar->addWidget(&m_versionSelector);
+    if (m_welcomePage)
+        connect(m_welcomePage, &WelcomeWindowWidget::versionTypeChanged, &m_versionSelector,
+                &VersionSelectionWidget::setVersionSelection);
+    connect(&m_versionSelector, &VersionSelectionWidget::versionSelectionChanged, this,
+            &MainWindow::onVersionSelectionChanged);
+    m_serialFormAction = ui->connectionToolBar->addWidget(&m_serialConnectionForm);
+    m_ethernetFormAction = ui->connectionToolBar->addWidget(&m_ethernetConnectionForm);
+    ui->connectionToolBar->addSeparator();
+}
+
+void MainWindow::connectActions()
+{
+    connect(ui->action_Quit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->actionManual, &QAction::triggered, this, &MainWindow::manualButtonClicked);
+    connect(ui->actionXML_file_format, &QAction::triggered, this,
+            &MainWindow::xmlFileFormatButtonClicked);
+    connect(ui->action_About, &QAction::triggered, this, &MainWindow::aboutButtonClicked);
+    connect(ui->actionInitialization, &QAction::triggered, this, &MainWindow::defaultSensorClicked);
+    connect(ui->actionPassword_Change, &QAction::triggered, this,
+            &MainWindow::changePasswordClicked);
+    connect(ui->actionWireConnection, &QAction::triggered, this,
+            &MainWindow::wireConnectionButtonClicked);
+    connect(ui->actionEdition, &QAction::triggered, this, &MainWindow::onEditionActionTriggered);
+    connect(ui->actionMonitoring, &QAction::triggered, this, &MainWindow::onMonitorActionTriggered);
+    connect(ui->actionReport, &QAction::triggered, this, &MainWindow::onReportActionTriggered);
+    if (m_modeSelector) {
+        connect(m_modeSelector, &ModeSelection::editionToggled, this,
+                &MainWindow::onEditionButtonToggled);
+        connect(m_modeSelector, &ModeSelection::monitorToggled, this,
+                &MainWindow::onMonitorButtonToggled);
+        connect(m_modeSelector, &ModeSelection::reportToggled, this,
+                &MainWindow::onReportButtonToggled);
+    }
+    connect(ui->action_Save, &QAction::triggered, this, &MainWindow::saveTriggered);
+    connect(ui->actionSave_As, &QAction::triggered, this, &MainWindow::saveAsTriggered);
+    connect(ui->action_Open, &QAction::triggered, this, &MainWindow::openTriggered);
+    connect(ui->actionConnect, &QAction::triggered, this, &MainWindow::onConnectActionTriggered);
+    connect(ui->actionDisconnect, &QAction::triggered, &m_connectionWidget,
+            &ConnectionWidget::disconnectCurrent);
+    connect(&m_serialConnectionForm, &SerialConnectionWidget::connectButtonEnabled, this,
+            &MainWindow::onSerialConnectButtonEnabled);
+    connect(&m_serialConnectionForm, &SerialConnectionWidget::disconnectButtonEnabled, this,
+            &MainWindow::onSerialDisconnectButtonEnabled);
+    connect(&m_ethernetConnectionForm, &EthernetConnectionWidget::connectButtonEnabled, this,
+            &MainWindow::onEthernetConnectButtonEnabled);
+    connect(&m_ethernetConnectionForm, &EthernetConnectionWidget::disconnectButtonEnabled, this,
+            &MainWindow::onEthernetDisconnectButtonEnabled);
+    connect(&m_ethernetConnectionForm, &EthernetConnectionWidget::ipAddressError, this,
+            &MainWindow::showConnectFailure);
+    connect(ui->actionAbout_Qt, &QAction::triggered, qApp, &QApplication::aboutQt);
+
+    m_ethernetConnectionForm.setPortVisible(false);
+    ui->actionConnect->setEnabled(false);
+    ui->actionDisconnect->setEnabled(false);
+}
+
+void MainWindow::buildStatusBar()
+{
+    setConnectionIcon(false);
+    m_connectionIconLabel.setScaledContents(true);
+    m_connectionIconLabel.setMaximumSize(20, 20);
+
+    auto *loading = new QMovie(QStringLiteral(":/animated/loading_small"), QByteArray(), this);
+    m_loadingLabel.setScaledContents(true);
+    m_loadingLabel.setMaximumSize(20, 20);
+    m_loadingLabel.setMovie(loading);
+    loading->start();
+    m_loadingLabel.hide();
+
+    auto *recording = new QMovie(QStringLiteral(":/animated/recording"), QByteArray(), this);
+    m_recordingLabel.setScaledContents(true);
+    m_recordingLabel.setMaximumSize(20, 20);
+    m_recordingLabel.setMovie(recording);
+    recording->start();
+    m_recordingLabel.hide();
+
+    // Scanner texts are shown as they came.
+    m_sensorInfoLabel.setTextFormat(Qt::PlainText);
+    ui->statusBar->addPermanentWidget(&m_sensorInfoLabel);
+    ui->statusBar->addPermanentWidget(&m_connectionIconLabel);
+    ui->statusBar->addPermanentWidget(&m_recordingLabel);
+    ui->statusBar->addPermanentWidget(&m_loadingLabel);
+    ui->statusBar->show();
+
+    m_incompleteConfigurationLabel.setTextFormat(Qt::PlainText);
+    m_incompleteConfigurationLabel.setText(tr("Device configuration is incomplete!")
+                                           + QLatin1Char('\n')
+                                           + tr("Please reconfigure the device."));
+    QPalette palette = m_incompleteConfigurationLabel.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, Qt::red);
+    m_incompleteConfigurationLabel.setPalette(palette);
+    ui->statusBar->addWidget(&m_incompleteConfigurationLabel);
+    m_incompleteConfigurationLabel.hide();
+}
+
+void MainWindow::setUpLanguages()
+{
+    auto *languages = new QActionGroup(ui->menuLanguage);
+    languages->setExclusive(true);
+    languages->addAction(ui->actionEnglish);
+    languages->addAction(ui->actionJapanese);
+    ui->actionChinese->setVisible(false);
+    connect(ui->actionEnglish, &QAction::toggled, this, &MainWindow::actionEnglishToggled);
+    connect(ui->actionJapanese, &QAction::toggled, this, &MainWindow::actionJapaneseToggled);
+    connect(ui->actionChinese, &QAction::toggled, this, &MainWindow::actionChineseToggled);
+
+    const QString stored = QSettings()
+                               .value(QStringLiteral("currentLanguage"), m_environment.systemLocale)
+                               .toString();
+    const QString code = interfaceLanguageCode(stored);
+    if (!loadTranslation(code))
+        return;
+    QCoreApplication::installTranslator(&m_translator);
+    if (code == QLatin1String("ja"))
+        ui->actionJapanese->setChecked(true);
+    else if (code == QLatin1String("zh"))
+        ui->actionChinese->setChecked(true);
+    else
+        ui->actionEnglish->setChecked(true);
+}
+
+void MainWindow::connectConnectionPanel()
+{
+    connect(this, &MainWindow::projectFileCancelled, this, &MainWindow::cancelWelcomeOpened);
+    m_connectionWidget.setBusyIndicator(&m_loadingLabel);
+    m_connectionWidget.setSerialWidget(&m_serialConnectionForm);
+    m_connectionWidget.setEthernetWidget(&m_ethernetConnectionForm);
+    if (m_ethernetFormAction)
+        m_ethernetFormAction->setVisible(false);
+    auto *kinds = new QActionGroup(this);
+    kinds->setExclusive(true);
+    kinds->addAction(ui->actionSerial_connection);
+    kinds->addAction(ui->actionEthernet_connection);
+
+    connect(&m_connectionWidget, &ConnectionWidget::connexionReady, this,
+            &MainWindow::connexionReady);
+    connect(&m_connectionWidget, &ConnectionWidget::connexionLost, this,
+            &MainWindow::connexionLost);
+    connect(&m_connectionWidget, &ConnectionWidget::connexionError, this,
+            &MainWindow::connexionError);
+    connect(&m_connectionWidget, &ConnectionWidget::error, this, &MainWindow::notifyError);
+    connect(&m_connectionWidget, &ConnectionWidget::warning, this, &MainWindow::notifyWarning);
+    connect(&m_connectionWidget, &ConnectionWidget::information, this,
+            &MainWindow::notifyInformation);
+    connect(ui->actionSerial_connection, &QAction::toggled, this, &MainWindow::connectionToggled);
+
+    m_serialConnectionForm.setBaudRateVisible(false);
+}
+
+void MainWindow::buildEditMenu()
+{
+    ui->menuEdition->clear();
+    if (m_editionPage) {
+        const auto add = [this](AreaActionMenu::AreaAction key) {
+            if (QAction *action = m_editionPage->areaAction(key))
+                ui->menuEdition->addAction(action);
+        };
+        add(AreaActionMenu::UndoAction);
+        add(AreaActionMenu::RedoAction);
+        ui->menuEdition->addSeparator();
+        add(AreaActionMenu::CopyAction);
+        add(AreaActionMenu::CutAction);
+        add(AreaActionMenu::PasteAction);
+        ui->menuEdition->addSeparator();
+        add(AreaActionMenu::DeleteAction);
+        add(AreaActionMenu::DeleteAllAction);
+    }
+    if (m_modeSelector)
+        m_modeSelector->setReportEnabled(false);
+    ui->actionReport->setEnabled(false);
+    ui->actionInitialization->setEnabled(false);
+    ui->actionPassword_Change->setEnabled(false);
+    if (m_editionPage)
+        m_editionPage->setReadFromSensorEnabled(true);
+}
+
+void MainWindow::connectSensor()
+{
+    connect(&m_sensor, &SafetySensor::writingEnded, this, &MainWindow::finishWriteProcessing);
+    connect(&m_sensor, &SafetySensor::retryCountError, this,
+            &MainWindow::connectionRetryErrorDetected);
+    connect(&m_sensor, &SafetySensor::behavingStrangeError, this, &MainWindow::notifyStrangeError);
+    connect(&m_sensor, &SafetySensor::settingModeChangeFailed, this, &MainWindow::passwordFailed);
+    connect(&m_sensor, &SafetySensor::measurmentReady, this, &MainWindow::routeMeasurement);
+    if (m_monitorPage)
+        connect(&m_sensor, &SafetySensor::measurementStopped, m_monitorPage,
+                &SensorMonitorWidget::onMeasurementStopped);
+    connect(&m_sensor, &SafetySensor::versionReadDone, this, &MainWindow::onVersionRead);
+    connect(&m_sensor, &SafetySensor::versionReadFailed, this, &MainWindow::onVersionReadFailed);
+    connect(&m_sensor, &SafetySensor::versionTypeFailed, this, &MainWindow::onVersionTypeFailed);
+    if (m_editionPage)
+        connect(&m_sensor, &SafetySensor::sdCardInfoReady, m_editionPage,
+                &SensorEditionWidget::setSDCardInfo);
+    connect(&m_sensor, &SafetySensor::zoneReadReady, this, &MainWindow::updateZoneReadProgress);
+}
+
+void MainWindow::connectWelcomePage()
+{
+    if (!m_welcomePage)
+        return;
+    connect(m_welcomePage, &WelcomeWindowWidget::newButtonClicked, this,
+            &MainWindow::welcomeNewTriggered);
+    connect(m_welcomePage, &WelcomeWindowWidget::openProject, this,
+            &MainWindow::welcomeOpenTriggered);
+    connect(m_welcomePage, &WelcomeWindowWidget::templateFileOpened, this,
+            &MainWindow::welcomeTemplateOpenTriggered);
+    connect(m_welcomePage, &WelcomeWindowWidget::connectToSerialSensor, this,
+            &MainWindow::connectToSerialSensor);
+    connect(m_welcomePage, &WelcomeWindowWidget::connectToEthernetSensor, this,
+            &MainWindow::connectToEthernetSensor);
+    connect(m_welcomePage, &WelcomeWindowWidget::ipAddressError, this,
+            &MainWindow::showConnectFailure);
+}
+
+void MainWindow::connectSensorInformation()
+{
+    connect(&m_sensor, &SafetySensor::versionReadDone, &m_sensorInformationDialog,
+            &SensorInformation::onVersionInfoReady);
+    connect(&m_sensor, &SafetySensor::flashUpdateIncompleted, this,
+            &MainWindow::incompleteFlashUpdate);
+    m_sensorInformationDialog.setSdCardStatusVisible(false);
+    m_sensorInformationDialog.setGeometry(0, 0, 400, 200);
+    connect(&m_sensorInformationDialog, &SensorInformation::error, this, &MainWindow::notifyError);
+    connect(&m_sensorInformationDialog, &SensorInformation::warning, this,
+            &MainWindow::notifyWarning);
+    connect(&m_sensorInformationDialog, &SensorInformation::information, this,
+            &MainWindow::notifyInformation);
+}
+
+void MainWindow::connectPasswordDialog()
+{
+    connect(&m_passwordDialog, &PasswordDialog::passwordSizeCorrected, this,
+            &MainWindow::loginSettingMode);
+    connect(&m_passwordDialog, &PasswordDialog::newPasswordSizeCorrected, this,
+            &MainWindow::changePassword);
+    connect(&m_passwordDialog, &PasswordDialog::operationCancelled, this,
+            &MainWindow::cancelPassword);
+}
+
+void MainWindow::connectEditionPage()
+{
+    if (!m_editionPage)
+        return;
+    SensorEditionWidget *page = m_editionPage;
+    connect(page, &SensorEditionWidget::editModeChangeReady, this,
+            qOverload<VSensor::ActionMode, bool>(&MainWindow::changeModeBehavior));
+    connect(page, &SensorEditionWidget::editionReadSettingFinished, this,
+            &MainWindow::onEditionReadSettingFinished);
+    connect(page, &SensorEditionWidget::editionModeMachineFinished, this,
+            &MainWindow::completeEditionModeMachine);
+    connect(page, &SensorEditionWidget::defaultMachineFinished, this,
+            &MainWindow::completeSensorDefault);
+    connect(page, &SensorEditionWidget::loginPasswordRequired, this,
+            &MainWindow::requireLoginPassword);
+    connect(page, &SensorEditionWidget::readFromSensorTriggered, this,
+            &MainWindow::triggerReadFromSensor);
+    connect(page, &SensorEditionWidget::transmissionSucceeded, this,
+            &MainWindow::completeTransmission);
+    connect(page, &SensorEditionWidget::transmissionStarted, this,
+            &MainWindow::prepareTransmitWindow);
+    connect(page, &SensorEditionWidget::transmissionFailed, this,
+            &MainWindow::onTransmissionFailed);
+    connect(page, &SensorEditionWidget::sensorWaitingStarted, this,
+            &MainWindow::startSensorWaiting);
+    connect(page, &SensorEditionWidget::sdCardSaveSucceeded, this,
+            &MainWindow::completeTransmission);
+
+    // The plot orientation stays the same on the three pages.
+    if (!m_monitorPage)
+        return;
+    SensorMonitorWidget *monitor = m_monitorPage;
+    connect(page, &SensorEditionWidget::sensorRotationChanged, monitor,
+            &SensorMonitorWidget::setSensorRotation);
+    connect(page, &SensorEditionWidget::sensorFlipped, monitor,
+            &SensorMonitorWidget::setSensorFlipped);
+    if (m_reportPage) {
+        connect(page, &SensorEditionWidget::sensorRotationChanged, m_reportPage,
+                &ReportWidget::setSensorRotation);
+        connect(page, &SensorEditionWidget::sensorFlipped, m_reportPage,
+                &ReportWidget::setSensorFlipped);
+    }
+    connect(monitor, &SensorMonitorWidget::sensorRotationChanged, page,
+            &SensorEditionWidget::setSensorRotation);
+    connect(monitor, &SensorMonitorWidget::sensorFlipped, page,
+            &SensorEditionWidget::setSensorFlipped);
+    if (m_reportPage) {
+        connect(monitor, &SensorMonitorWidget::sensorRotationChanged, m_reportPage,
+                &ReportWidget::setSensorRotation);
+        connect(monitor, &SensorMonitorWidget::sensorFlipped, m_reportPage,
+                &ReportWidget::setSensorFlipped);
+    }
+}
+
+void MainWindow::connectMonitorPage()
+{
+    if (!m_monitorPage)
+        return;
+    SensorMonitorWidget *page = m_monitorPage;
+    connect(page, &SensorMonitorWidget::measFileOpened, this, &MainWindow::askIfLogReplaying);
+    connect(page, &SensorMonitorWidget::monitorModeChangeReady, this,
+            qOverload<VSensor::ActionMode>(&MainWindow::changeModeBehavior));
+    connect(page, &SensorMonitorWidget::recordStarted, this, &MainWindow::recorderStarted);
+    connect(page, &SensorMonitorWidget::recordStopped, this, &MainWindow::recorderStopped);
+    connect(page, &SensorMonitorWidget::measurementPlayStarted, this, &MainWindow::replayStarted);
+    connect(page, &SensorMonitorWidget::measurementPlayEnded, this, &MainWindow::replayStopped);
+}
+
+void MainWindow::connectReportPage()
+{
+    if (!m_reportPage)
+        return;
+    ReportWidget *page = m_reportPage;
+    connect(&m_sensor, &SafetySensor::errorLogReady, page, &ReportWidget::updateErrorLog);
+    connect(&m_sensor, &SafetySensor::errorLogCleared, page, &ReportWidget::clearErrorLog);
+    connect(&m_sensor, &SafetySensor::detectionLogReady, page, &ReportWidget::updateDetectionLog);
+    connect(&m_sensor, &SafetySensor::detectionLogCleared, page, &ReportWidget::clearDetectionLog);
+    connect(page, &ReportWidget::error, this, &MainWindow::notifyError);
+}
+
+void MainWindow::connectCollectionMachine()
+{
+    if (!m_collectionMachine)
+        return;
+    connect(m_collectionMachine, &QStateMachine::started, this,
+            &MainWindow::readParamsMachineStarted);
+    connect(m_collectionMachine, &QStateMachine::finished, this,
+            &MainWindow::readParamsMachineFinished);
+}
+
+void MainWindow::connectFileDispatcher()
+{
+    if (!m_fileDispatcher)
+        return;
+    m_fileDispatcher->setVersionType(m_versionSelector.versionType());
+    connect(m_fileDispatcher, &FileAreaManager::allAreasChanged, this,
+            &MainWindow::changeEditionAllAreas);
+    connect(m_fileDispatcher, &FileAreaManager::sensorSettingsChanged, this,
+            &MainWindow::changeEditionSensorSettings);
+}
+
+// Handlers of the wiring -----------------------------------------------------
+
+void MainWindow::onVersionSelectionChanged(VersionType type)
+{
+    if (m_welcomePage)
+        m_welcomePage->setVersionType(type);
+    applyVersionType(type);
+}
+
+void MainWindow::onConnectActionTriggered()
+{
+    if (m_connectionKind == QLatin1String("usb"))
+        m_connectionWidget.connectByType(0);
+    else if (m_connectionKind == QLatin1String("ether"))
+        m_connectionWidget.connectByType(1);
+    ui->actionDisconnect->setEnabled(true);
+}
+
+void MainWindow::onSerialConnectButtonEnabled(bool value)
+{
+    if (m_connectionKind != QLatin1String("usb"))
+        return;
+    // The form shows "--" while it has no port to offer.
+    const QString port = m_serialConnectionForm.currentDevice();
+    const bool noPort = port.isEmpty() || port == QLatin1String("--");
+    ui->actionConnect->setEnabled(noPort ? value : !m_sensor.isConnected());
+}
+
+void MainWindow::onSerialDisconnectButtonEnabled(bool)
+{
+    if (m_connectionKind == QLatin1String("usb"))
+        ui->actionDisconnect->setEnabled(m_sensor.isConnected());
+}
+
+void MainWindow::onEthernetConnectButtonEnabled(bool value)
+{
+    if (m_connectionKind == QLatin1String("ether"))
+        ui->actionConnect->setEnabled(value);
+}
+
+void MainWindow::onEthernetDisconnectButtonEnabled(bool)
+{
+    if (m_connectionKind == QLatin1String("ether"))
+        ui->actionDisconnect->setEnabled(m_sensor.isConnected());
+}
+
+void MainWindow::onTransmissionFailed()
+{
+    switchToWelcomeWindow();
+    restoreCloseButton();
+}
+
+void MainWindow::onEditionReadSettingFinished()
+{
+    if (m_welcomePage)
+        m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
+}
+
+void MainWindow::restoreCloseButton()
+{
+    if (windowFlags().testFlag(Qt::WindowCloseButtonHint))
+        return;
+    setWindowFlags(windowFlags() | Qt::WindowCloseButtonHint);
+    show();
+}
+
+void MainWindow::showConnectFailure()
+{
+    prompts().warning(this, applicationTitle(),
+                      tr("The application could not connect to the sensor."));
+}
+
+void MainWindow::onVersionReadFailed()
+{
+    switchToWelcomeWindow();
+    prompts().warning(this, applicationTitle(), tr("The connected sensor is not supported."));
+}
+
+void MainWindow::onVersionTypeFailed()
+{
+    switchToWelcomeWindow();
+    prompts().warning(this, applicationTitle(),
+                      tr("This application is not compatible with the connected sensor version.")
+                          + QLatin1Char('\n')
+                          + tr("Update the application to the latest version."));
+}
+
+void MainWindow::handleDeviceChange()
+{
+    m_serialConnectionForm.rescanPressed();
+    if (m_welcomePage)
+        m_welcomePage->rescanPressed();
+}
+
+// Status bar and languages ----------------------------------------------------
+
+bool MainWindow::loadTranslation(const QString &code)
+{
+    const bool loaded = m_translator.load(code, QStringLiteral(":/translations"));
+    QLocale::setDefault(QLocale(code));
+    return loaded;
+}
+
+void MainWindow::setConnectionIcon(bool connected)
+{
+    const QString name
+        = QStringLiteral(":/icons/") + m_connectionKind
+          + (connected ? QStringLiteral("connected") : QStringLiteral("disconnected"));
+    m_connectionIconLabel.setPixmap(QPixmap(name));
+    m_connectionIconLabel.setToolTip(connected ? tr("Sensor connected")
+                                               : tr("Sensor disconnected"));
+    DesktopIntegration *desktop
+        = m_environment.desktop ? m_environment.desktop : m_ownDesktop.get();
+    desktop->showConnectionOverlay(connected);
+}
+
+void MainWindow::renderSensorInformation()
+{
+    m_sensorInfoLabel.setText(tr("Product name") + QStringLiteral(": ") + m_productNameText
+                              + QStringLiteral(", ") + tr("Firmware version") + QStringLiteral(": ")
+                              + m_firmwareVersionText + QStringLiteral(", ") + tr("Serial number")
+                              + QStringLiteral(": ") + m_serialNumberText);
+    setConnectionIcon(m_sensor.isConnected());
+}
+
+void MainWindow::clearSensorInformation()
+{
+    m_productNameText = QStringLiteral("--");
+    m_serialNumberText = QStringLiteral("--");
+    m_firmwareVersionText = QStringLiteral("--");
+    renderSensorInformation();
+    setConnectionIcon(false);
+}
+
+// Slots whose behaviour belongs to the modes, the connection handling, the
+// procedures, the menus and the project files; the construction above
+// connects them all.
+
+void MainWindow::switchToWelcomeWindow() {}
+
+void MainWindow::switchToEditionMode() {}
+
+void MainWindow::switchToMonitoringMode(bool) {}
+
+void MainWindow::switchToReportMode() {}
+
+void MainWindow::editionModeToggled(bool) {}
+
+void MainWindow::monitoringModeToggled(bool) {}
+
+void MainWindow::reportModeToggled(bool) {}
+
+void MainWindow::changeModeBehavior(VSensor::ActionMode, bool) {}
+
+void MainWindow::changeModeBehavior(VSensor::ActionMode mode)
+{
+    changeModeBehavior(mode, false);
+}
+
+void MainWindow::cancelWelcomeOpened(bool) {}
+
+void MainWindow::askIfLogReplaying() {}
+
+void MainWindow::replayStarted() {}
+
+void MainWindow::replayStopped() {}
+
+void MainWindow::recorderStarted() {}
+
+void MainWindow::recorderStopped() {}
+
+void MainWindow::onEditionButtonToggled(bool) {}
+
+void MainWindow::onMonitorButtonToggled(bool) {}
+
+void MainWindow::onReportButtonToggled(bool) {}
+
+void MainWindow::onEditionActionTriggered() {}
+
+void MainWindow::onMonitorActionTriggered() {}
+
+void MainWindow::onReportActionTriggered() {}
+
+void MainWindow::routeMeasurement(const SafetyLogData &) {}
+
+void MainWindow::connectToSerialSensor(const QString &, long) {}
+
+void MainWindow::connectToEthernetSensor(const QString &, ushort) {}
+
+void MainWindow::connectToSensor() {}
+
+void MainWindow::disconnectFromSensor() {}
+
+void MainWindow::connectionToggled(bool) {}
+
+void MainWindow::connexionReady(VConnection *) {}
+
+void MainWindow::connexionLost(VConnection *) {}
+
+void MainWindow::connexionLostProcessing(bool) {}
+
+void MainWindow::connexionLostProcessing()
+{
+    connexionLostProcessing(false);
+}
+
+void MainWindow::connexionError(const QString &) {}
+
+void MainWindow::connectionRetryErrorDetected() {}
+
+void MainWindow::notifyStrangeError() {}
+
+void MainWindow::onVersionRead(const QList<QByteArray> &) {}
+
+void MainWindow::triggerReadFromSensor() {}
+
+void MainWindow::readParamsMachineStarted() {}
+
+void MainWindow::readParamsMachineFinished() {}
+
+void MainWindow::changeEditionSensorSettings(SafetyData::SafetySensorSettings *) {}
+
+void MainWindow::changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &) {}
+
+void MainWindow::completeEditionModeMachine(bool, bool) {}
+
+void MainWindow::defaultSensorClicked() {}
+
+void MainWindow::completeSensorDefault(bool) {}
+
+void MainWindow::prepareTransmitWindow() {}
+
+void MainWindow::completeTransmission() {}
+
+void MainWindow::failTransmission()
+{
+    onTransmissionFailed();
+}
+
+void MainWindow::startSensorWaiting() {}
+
+void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus) {}
+
+void MainWindow::incompleteFlashUpdate() {}
+
+void MainWindow::requireLoginPassword() {}
+
+void MainWindow::loginSettingMode(const QString &) {}
+
+void MainWindow::changePassword(const QString &) {}
+
+void MainWindow::cancelPassword() {}
+
+void MainWindow::passwordFailed() {}
+
+void MainWindow::changePasswordClicked() {}
+
+void MainWindow::cancelLoginPassword() {}
+
+void MainWindow::notifyError(const QString &, const QString &) {}
+
+void MainWindow::notifyWarning(const QString &, const QString &) {}
+
+void MainWindow::notifyInformation(const QString &, const QString &) {}
+
+void MainWindow::updateZoneReadProgress(const ZoneDataArgs &) {}
+
+void MainWindow::finishDisconnectMachine() {}
+
+void MainWindow::actionEnglishToggled(bool) {}
+
+void MainWindow::actionJapaneseToggled(bool) {}
+
+void MainWindow::actionChineseToggled(bool) {}
+
+void MainWindow::aboutButtonClicked() {}
+
+void MainWindow::wireConnectionButtonClicked() {}
+
+void MainWindow::updateSensorInformation() {}
+
+void MainWindow::newTriggered()
+{
+    newTriggered(WelcomeWindowWidget::SensorProject);
+}
+
+void MainWindow::newTriggered(WelcomeWindowWidget::ProjectType) {}
+
+void MainWindow::welcomeNewTriggered() {}
+
+void MainWindow::welcomeOpenTriggered() {}
+
+void MainWindow::welcomeTemplateOpenTriggered(const QJsonObject &) {}
+
+void MainWindow::openTriggered() {}
+
+void MainWindow::saveTriggered() {}
+
+void MainWindow::saveAsTriggered() {}
+
+void MainWindow::warnUnsupportedCurrentSettings(ProjectUnsupportErrors) {}
+
+void MainWindow::onProFileErrorDetected(const FileErrorResponse &) {}
+
+void MainWindow::manualButtonClicked() {}
+
+void MainWindow::xmlFileFormatButtonClicked() {}
+
+bool MainWindow::openCommandLineFile()
+{
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    QMainWindow::dragEnterEvent(event);
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    QMainWindow::dropEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,312 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "aboutdialog.h"
+#include "connectionwidget.h"
+#include "devicewatcher.h"
+#include "disconnectionmachine.h"
+#include "ethernetconnectionwidget.h"
+#include "fileareamanager.h"
+#include "fileerrorresponse.h"
+#include "mainwindowenvironment.h"
+#include "modeselection.h"
+#include "operationprogress.h"
+#include "passworddialog.h"
+#include "projectunsupporterrors.h"
+#include "reportwidget.h"
+#include "safetysensor.h"
+#include "sensoreditionwidget.h"
+#include "sensorinformation.h"
+#include "sensormonitorwidget.h"
+#include "sensorprofilemodel.h"
+#include "serialconnectionwidget.h"
+#include "settingscollectionmachine.h"
+#include "versionselectionwidget.h"
+#include "welcomewindowwidget.h"
+#include "wireconnectiondialog.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTranslator>
+
+#include <memory>
+
+class QAction;
+class SplashScreen;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The one window of the application. It owns, for the life of the process,
+// the sensor object, the connection panel and forms, the file dispatcher,
+// the sensor profiles, the dialogs, the status bar and the four pages
+// (welcome, edition, monitoring, report); its constructor builds and
+// connects all of them once while the splash screen advances.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The revision the sensor profiles are checked against.
+    static constexpr const char *ApplicationRevision = "244";
+
+    explicit MainWindow(QWidget *parent = nullptr, SplashScreen *splash = nullptr,
+                        MainWindowEnvironment environment = MainWindowEnvironment());
+    ~MainWindow() override;
+
+    // The title for a project type: 1 names the product "QXR-20P", 2 the
+    // product of the sensor information; other types change nothing.
+    void setTitleTemplate(int projectType);
+    QString titleTemplate() const { return m_titleTemplate; }
+    QString windowTitleText() const { return m_windowTitleText; }
+
+    // Hands the version type to the edition and monitor pages, the file
+    // dispatcher and the sensor object.
+    void applyVersionType(VersionType type);
+
+    // Settings.ini: the window's layout and working state.
+    void saveSettings();
+    void restoreSettings();
+
+    // The objects the window owns, for the code and tests that drive it.
+    Ui::MainWindow *form() const { return ui.get(); }
+    SafetySensor &sensor() { return m_sensor; }
+    ConnectionWidget &connectionPanel() { return m_connectionWidget; }
+    SerialConnectionWidget &serialConnectionForm() { return m_serialConnectionForm; }
+    EthernetConnectionWidget &ethernetConnectionForm() { return m_ethernetConnectionForm; }
+    VersionSelectionWidget &versionSelector() { return m_versionSelector; }
+    OperationProgress &progressBox() { return m_progressBox; }
+    PasswordDialog &passwordDialog() { return m_passwordDialog; }
+    SensorInformation &sensorInformationDialog() { return m_sensorInformationDialog; }
+    AboutDialog &aboutDialog() { return m_aboutDialog; }
+    WireConnectionDialog &wireConnectionDialog() { return m_wireConnectionDialog; }
+    QLabel &sensorInfoLabel() { return m_sensorInfoLabel; }
+    QLabel &connectionIconLabel() { return m_connectionIconLabel; }
+    QLabel &recordingLabel() { return m_recordingLabel; }
+    QLabel &loadingLabel() { return m_loadingLabel; }
+    QLabel &incompleteConfigurationLabel() { return m_incompleteConfigurationLabel; }
+    WelcomeWindowWidget *welcomePage() const { return m_welcomePage; }
+    ModeSelection *modeSelector() const { return m_modeSelector; }
+    SensorEditionWidget *editionPage() const { return m_editionPage; }
+    SensorMonitorWidget *monitorPage() const { return m_monitorPage; }
+    ReportWidget *reportPage() const { return m_reportPage; }
+    SettingsCollectionMachine *collectionMachine() const { return m_collectionMachine; }
+    DisconnectionMachine *disconnectionMachine() const { return m_disconnectionMachine; }
+    SensorProfileModel *profileModel() const { return m_profileModel; }
+    FileAreaManager *fileDispatcher() const { return m_fileDispatcher; }
+    DeviceWatcher *deviceWatcher() const { return m_deviceWatcher; }
+    QAction *serialFormAction() const { return m_serialFormAction; }
+    QAction *ethernetFormAction() const { return m_ethernetFormAction; }
+    QString connectionKind() const { return m_connectionKind; }
+    QString languageCode() const { return m_languageCode; }
+    int currentMode() const { return m_currentMode; }
+
+signals:
+    void projectFileCancelled(bool isCancelled);
+
+public slots:
+    // Modes.
+    void switchToWelcomeWindow();
+    void switchToEditionMode();
+    void switchToMonitoringMode(bool modeSwitching);
+    void switchToReportMode();
+    void editionModeToggled(bool state);
+    void monitoringModeToggled(bool state);
+    void reportModeToggled(bool state);
+    void changeModeBehavior(VSensor::ActionMode mode, bool flashIncompleted);
+    void changeModeBehavior(VSensor::ActionMode mode);
+    void cancelWelcomeOpened(bool isCancelled);
+    void askIfLogReplaying();
+    void replayStarted();
+    void replayStopped();
+    void recorderStarted();
+    void recorderStopped();
+    void onEditionButtonToggled(bool state);
+    void onMonitorButtonToggled(bool state);
+    void onReportButtonToggled(bool state);
+    void onEditionActionTriggered();
+    void onMonitorActionTriggered();
+    void onReportActionTriggered();
+    void routeMeasurement(const SafetyLogData &log);
+
+    // Connection handling.
+    void connectToSerialSensor(const QString &port, long baud);
+    void connectToEthernetSensor(const QString &address, ushort port);
+    void connectToSensor();
+    void disconnectFromSensor();
+    void connectionToggled(bool state);
+    void connexionReady(VConnection *connection);
+    void connexionLost(VConnection *connection);
+    void connexionLostProcessing(bool askIfNM);
+    void connexionLostProcessing();
+    void connexionError(const QString &reason);
+    void connectionRetryErrorDetected();
+    void notifyStrangeError();
+    void onVersionRead(const QList<QByteArray> &version);
+    void onVersionReadFailed();
+    void onVersionTypeFailed();
+    void showConnectFailure();
+    // The machine's serial devices changed.
+    void handleDeviceChange();
+
+    // Procedures and shutdown.
+    void triggerReadFromSensor();
+    void readParamsMachineStarted();
+    void readParamsMachineFinished();
+    void changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &allAreas);
+    void completeEditionModeMachine(bool isReading, bool monitorMode);
+    void defaultSensorClicked();
+    void completeSensorDefault(bool isOk);
+    void prepareTransmitWindow();
+    void completeTransmission();
+    void failTransmission();
+    void startSensorWaiting();
+    void finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus status);
+    void incompleteFlashUpdate();
+    void requireLoginPassword();
+    void loginSettingMode(const QString &password);
+    void changePassword(const QString &newPassword);
+    void cancelPassword();
+    void passwordFailed();
+    void changePasswordClicked();
+    void cancelLoginPassword();
+    void notifyError(const QString &header, const QString &message);
+    void notifyWarning(const QString &header, const QString &message);
+    void notifyInformation(const QString &header, const QString &message);
+    void updateZoneReadProgress(const ZoneDataArgs &args);
+    void finishDisconnectMachine();
+
+    // Menus, status bar and languages.
+    void actionEnglishToggled(bool state);
+    void actionJapaneseToggled(bool state);
+    void actionChineseToggled(bool state);
+    void aboutButtonClicked();
+    void wireConnectionButtonClicked();
+    void updateSensorInformation();
+
+    // Project files and help documents.
+    void newTriggered();
+    void newTriggered(WelcomeWindowWidget::ProjectType type);
+    void welcomeNewTriggered();
+    void welcomeOpenTriggered();
+    void welcomeTemplateOpenTriggered(const QJsonObject &param);
+    void openTriggered();
+    void saveTriggered();
+    void saveAsTriggered();
+    void warnUnsupportedCurrentSettings(ProjectUnsupportErrors errors);
+    void onProFileErrorDetected(const FileErrorResponse &response);
+    void manualButtonClicked();
+    void xmlFileFormatButtonClicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Construction steps, in the order the constructor runs them.
+    void advanceSplash(int progress);
+    void registerFileAssociation(const QStringList &suffixes);
+    void registerDeviceNotification();
+    void applyDefaultProfile();
+    void applyRegionParameters();
+    void applyErrorDistances();
+    void applyVersionModel();
+    void applySettingsModel();
+    QJsonObject currentProductProfile() const;
+    void buildToolBars();
+    void connectActions();
+    void buildStatusBar();
+    void setUpLanguages();
+    void connectConnectionPanel();
+    void buildEditMenu();
+    void connectSensor();
+    void connectWelcomePage();
+    void connectSensorInformation();
+    void connectPasswordDialog();
+    void connectEditionPage();
+    void connectMonitorPage();
+    void connectReportPage();
+    void connectCollectionMachine();
+    void connectFileDispatcher();
+
+    // Handlers of the wiring.
+    void onVersionSelectionChanged(VersionType type);
+    void onConnectActionTriggered();
+    void onSerialConnectButtonEnabled(bool value);
+    void onSerialDisconnectButtonEnabled(bool value);
+    void onEthernetConnectButtonEnabled(bool value);
+    void onEthernetDisconnectButtonEnabled(bool value);
+    void onTransmissionFailed();
+    void onEditionReadSettingFinished();
+    void restoreCloseButton();
+
+    // Status bar and languages.
+    bool loadTranslation(const QString &code);
+    void setConnectionIcon(bool connected);
+    void renderSensorInformation();
+    void clearSensorInformation();
+
+    // Project files.
+    bool openCommandLineFile();
+
+    Prompts &prompts() const;
+    QString applicationTitle() const;
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    ConnectionWidget m_connectionWidget;
+    AboutDialog m_aboutDialog;
+    SensorInformation m_sensorInformationDialog;
+    WireConnectionDialog m_wireConnectionDialog;
+    QString m_currentProjectFile;
+    QPointer<QAction> m_serialFormAction;
+    QPointer<QAction> m_ethernetFormAction;
+    QPointer<WelcomeWindowWidget> m_welcomePage;
+    QPointer<ModeSelection> m_modeSelector;
+    QPointer<ReportWidget> m_reportPage;
+    QPointer<SensorEditionWidget> m_editionPage;
+    QPointer<SensorMonitorWidget> m_monitorPage;
+    QPointer<SettingsCollectionMachine> m_collectionMachine;
+    QPointer<DisconnectionMachine> m_disconnectionMachine;
+    QPointer<SensorProfileModel> m_profileModel;
+    QString m_connectionKind = QStringLiteral("usb");
+    int m_currentMode = ModeSelection::MONITORING;
+    bool m_creatingProject = false;
+    bool m_openingFromWelcome = false;
+    bool m_offlineEdition = false;
+    bool m_cameFromEdition = false;
+    bool m_connectedEditionEntered = false;
+    bool m_incompleteWarningShown = false;
+    bool m_closeRequested = false;
+    bool m_readyToClose = false;
+    QString m_productNameText = QStringLiteral("--");
+    QString m_serialNumberText = QStringLiteral("--");
+    QString m_firmwareVersionText = QStringLiteral("--");
+    QString m_languageCode = QStringLiteral("en");
+    QPointer<FileAreaManager> m_fileDispatcher;
+    QString m_windowTitleText;
+    SafetySensor m_sensor;
+    SerialConnectionWidget m_serialConnectionForm;
+    VersionSelectionWidget m_versionSelector;
+    EthernetConnectionWidget m_ethernetConnectionForm;
+    OperationProgress m_progressBox;
+    PasswordDialog m_passwordDialog;
+    QLabel m_sensorInfoLabel;
+    QLabel m_connectionIconLabel;
+    QLabel m_recordingLabel;
+    QLabel m_loadingLabel;
+    QLabel m_incompleteConfigurationLabel;
+    QTranslator m_translator;
+    QString m_titleTemplate;
+    SplashScreen *m_splash = nullptr;
+    MainWindowEnvironment m_environment;
+    std::unique_ptr<DesktopIntegration> m_ownDesktop;
+    QPointer<DeviceWatcher> m_deviceWatcher;
+};
+
+#endif // MAINWINDOW_H

@@ -1,0 +1,11 @@
+#include "mainwindowenvironment.h"
+
+#include "sensorprofilemodel.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+MainWindowEnvironment::MainWindowEnvironment()
+    : pluginsFolder(SensorProfileModel::applicationFolder()), portListing(systemPortListing()),
+      systemLocale(QLocale::system().name()), arguments(QCoreApplication::arguments())
+{}

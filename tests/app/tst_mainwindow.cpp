@@ -1,0 +1,586 @@
+#include "applicationidentity.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "fileareamanager.h"
+#include "mainwindow.h"
+#include "scriptedprompts.h"
+#include "settingsfile.h"
+#include "splashscreen.h"
+#include "support_configfiles.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// A profile of the default model with two firmware versions whose setting
+// models tell each other apart.
+QByteArray twoVersionProfile()
+{
+    const auto version = [](int value, const QString &name) {
+        return QJsonObject{{"value", value},
+                           {"title", QJsonObject{{"en", name}}},
+                           {"model", QJsonArray{QJsonObject{{"name", name}}}}};
+    };
+    const QJsonObject profile{
+        {"product", "QXR-50EC"},
+        {"order", 1},
+        {"title", "two versions"},
+        {"version", "1.0.0"},
+        {"min_revision", 244},
+        {"supported", true},
+        {"information", QJsonArray{QJsonObject{{"name", "product_name"}, {"value", "QXR-50EC"}},
+                                   QJsonObject{{"name", "error_dist_threshold"}, {"value", 777}},
+                                   QJsonObject{{"name", "error_dist_limit"}, {"value", "0x1F"}}}},
+        {"region_parameters", QJsonObject{{"params", QJsonArray()}}},
+        {"settings",
+         QJsonObject{{"widget_type", "combobox"},
+                     {"default_version", 0},
+                     {"versions", QJsonArray{version(0, "first"), version(1, "second")}}}}};
+    return QJsonDocument(profile).toJson();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void formHoldsEveryObject();
+    void formHoldsEveryObject_data();
+    void menusAndToolBarsAfterConstruction();
+    void editMenuHoldsTheAreaActions();
+    void splashAdvancesByTens();
+    void noSplashBuildsTheSame();
+    void titleNamesTheProduct();
+    void profileHandedOut();
+    void versionSelectionReachesEveryReceiver();
+    void restoredVersionPicksItsModel();
+    void firstStartRestoresDefaults();
+    void settingsRoundTrip();
+    void noProfileVersionRoundTrips();
+    void fileTypesRegistered();
+    void connectActionFollowsConnectionKind();
+    void serialConnectButtonRule();
+    void serialConnectButtonRule_data();
+    void deviceChangeRescansPortLists();
+    void orientationCrossLinks();
+    void dispatcherIsChildOfWindow();
+    void modeSelectionButtons();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow(SplashScreen *splash = nullptr);
+
+    QTemporaryDir m_plugins;
+    QTemporaryDir m_emptyPlugins;
+    QString m_pluginsFolder;
+    FakeDesktopIntegration m_desktop;
+    FakeDeviceWatcher m_watcher;
+    SerialPortPairs m_ports;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+};
+
+std::unique_ptr<MainWindow> MainWindowTest::makeWindow(SplashScreen *splash)
+{
+    MainWindowEnvironment environment;
+    environment.pluginsFolder = m_pluginsFolder;
+    environment.desktop = &m_desktop;
+    environment.deviceWatcher = &m_watcher;
+    environment.portListing = [this] {
+        return m_ports;
+    };
+    environment.prompts = m_prompts.get();
+    environment.systemLocale = QStringLiteral("C");
+    environment.arguments = QStringList{QStringLiteral("zonewright")};
+    return std::make_unique<MainWindow>(nullptr, splash, environment);
+}
+
+void MainWindowTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+    QVERIFY(m_plugins.isValid());
+    writeSealedFile(m_plugins.path(), QStringLiteral("qxr-50ec.set"), twoVersionProfile());
+}
+
+void MainWindowTest::init()
+{
+    QFile::remove(settingsFilePath());
+    m_pluginsFolder = m_plugins.path();
+    m_desktop = FakeDesktopIntegration();
+    m_ports = {{QStringLiteral("ttyUSB0"), QStringLiteral("KTR Series scanner")}};
+    m_prompts = std::make_unique<ScriptedPrompts>();
+}
+
+void MainWindowTest::cleanup()
+{
+    m_prompts.reset();
+}
+
+void MainWindowTest::formHoldsEveryObject_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    const char *actions[] = {"action_Quit",
+                             "action_About",
+                             "action_Open",
+                             "action_Save",
+                             "actionSave_As",
+                             "action_Print",
+                             "actionUndo",
+                             "actionRedo",
+                             "actionEdition",
+                             "actionMonitoring",
+                             "actionEnglish",
+                             "actionJapanese",
+                             "actionManual",
+                             "actionInformation",
+                             "actionSerial_connection",
+                             "actionEthernet_connection",
+                             "actionReport",
+                             "actionPassword_Change",
+                             "actionInitialization",
+                             "actionWire_Connection",
+                             "actionDeleteZone",
+                             "actionDeleteArea",
+                             "actionDeleteAllAreas",
+                             "actionWireConnection",
+                             "actionCopyZone",
+                             "actionCopyArea",
+                             "actionCutZone",
+                             "actionCutArea",
+                             "actionPasteZone",
+                             "actionPasteArea",
+                             "action_New",
+                             "actionConnect",
+                             "actionDisconnect",
+                             "actionAbout_Qt",
+                             "actionXML_file_format",
+                             "actionChinese"};
+    for (const char *name : actions)
+        QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("QAction");
+    const char *menus[]
+        = {"menu_File",    "menuHelp",    "menuView",  "menuEdition",     "menuDelete",
+           "menuCopy",     "menuCut",     "menuPaste", "menuConnections", "menuInterfaces",
+           "menuLanguage", "menuOptions", "menuDebug"};
+    for (const char *name : menus)
+        QTest::newRow(name) << QString::fromLatin1(name) << QStringLiteral("QMenu");
+    const QList<QPair<const char *, const char *>> widgets
+        = {{"mode", "ModeSelection"},         {"stackedMode", "QStackedWidget"},
+           {"welcomPage", "QWidget"},         {"welcome", "WelcomeWindowWidget"},
+           {"configurePage", "QWidget"},      {"edition", "SensorEditionWidget"},
+           {"monitorPage", "QWidget"},        {"monitor", "SensorMonitorWidget"},
+           {"reportPage", "QWidget"},         {"report", "ReportWidget"},
+           {"statusBar", "QStatusBar"},       {"menuBar", "QMenuBar"},
+           {"managementToolBar", "QToolBar"}, {"connectionToolBar", "QToolBar"},
+           {"versionToolBar", "QToolBar"},    {"VersionSelectionWidget", "VersionSelectionWidget"},
+           {"treeDock", "QDockWidget"},       {"tableDock", "QDockWidget"}};
+    for (const auto &widget : widgets)
+        QTest::newRow(widget.first)
+            << QString::fromLatin1(widget.first) << QString::fromLatin1(widget.second);
+}
+
+void MainWindowTest::formHoldsEveryObject()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    const auto window = makeWindow();
+    // The mode selector's buttons share two of the page names.
+    const QList<QObject *> found = window->findChildren<QObject *>(name);
+    const bool present = std::any_of(found.cbegin(), found.cend(), [&](const QObject *object) {
+        return object->inherits(className.toLatin1().constData());
+    });
+    QVERIFY2(present, qPrintable(name));
+}
+
+void MainWindowTest::menusAndToolBarsAfterConstruction()
+{
+    const auto window = makeWindow();
+    Ui::MainWindow *ui = window->form();
+    QStringList bar;
+    for (QAction *action : ui->menuBar->actions())
+        bar << action->menu()->objectName();
+    QCOMPARE(bar, (QStringList{"menu_File", "menuEdition", "menuView", "menuConnections",
+                               "menuOptions", "menuLanguage", "menuHelp", "menuDebug"}));
+    QVERIFY(!ui->menuView->menuAction()->isVisible());
+    QVERIFY(!ui->menuDebug->menuAction()->isVisible());
+    QVERIFY(!ui->actionConnect->isVisible());
+    QVERIFY(!ui->actionConnect->isEnabled());
+    QVERIFY(!ui->actionDisconnect->isVisible());
+    QVERIFY(!ui->actionDisconnect->isEnabled());
+    QVERIFY(!ui->actionChinese->isVisible());
+    QVERIFY(!ui->actionReport->isEnabled());
+    QVERIFY(!ui->actionInitialization->isEnabled());
+    QVERIFY(!ui->actionPassword_Change->isEnabled());
+    QVERIFY(ui->menuInterfaces->isEnabled());
+    QVERIFY(!window->modeSelector()->isReportEnabled());
+
+    QCOMPARE(ui->managementToolBar->actions(),
+             (QList<QAction *>{ui->action_New, ui->action_Open, ui->action_Save}));
+    const QList<QAction *> connection = ui->connectionToolBar->actions();
+    QCOMPARE(connection.size(), 3);
+    QCOMPARE(connection.at(0), window->serialFormAction());
+    QCOMPARE(connection.at(1), window->ethernetFormAction());
+    QVERIFY(connection.at(2)->isSeparator());
+    QVERIFY(window->serialFormAction()->isVisible());
+    QVERIFY(!window->ethernetFormAction()->isVisible());
+    QCOMPARE(ui->versionToolBar->widgetForAction(ui->versionToolBar->actions().value(0)),
+             &window->versionSelector());
+
+    // Fixed shortcuts stay, translated ones come from the texts.
+    QCOMPARE(ui->action_Quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(ui->actionSave_As->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    QCOMPARE(ui->actionDeleteAllAreas->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+Alt+Shift+D")));
+    QCOMPARE(ui->actionJapanese->text(), QStringLiteral("日本語"));
+    QCOMPARE(ui->actionChinese->text(), QStringLiteral("中文(简体)"));
+    QVERIFY(ui->actionSerial_connection->isChecked());
+
+    // Status bar: the four permanent labels and the hidden warning.
+    QCOMPARE(window->sensorInfoLabel().parentWidget(), ui->statusBar);
+    QVERIFY(window->loadingLabel().isHidden());
+    QVERIFY(window->recordingLabel().isHidden());
+    QVERIFY(window->incompleteConfigurationLabel().isHidden());
+    QCOMPARE(window->incompleteConfigurationLabel().text(),
+             QStringLiteral("Device configuration is incomplete!\nPlease reconfigure the device."));
+    QCOMPARE(window->sensorInfoLabel().text(),
+             QStringLiteral("Product name: --, Firmware version: --, Serial number: --"));
+    QCOMPARE(window->connectionIconLabel().toolTip(), QStringLiteral("Sensor disconnected"));
+    QVERIFY(!m_desktop.overlays.isEmpty());
+    QCOMPARE(m_desktop.overlays.last(), false);
+}
+
+void MainWindowTest::editMenuHoldsTheAreaActions()
+{
+    const auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    const QList<QAction *> entries = window->form()->menuEdition->actions();
+    QCOMPARE(entries.size(), 9);
+    const QList<int> keys = {AreaActionMenu::UndoAction,
+                             AreaActionMenu::RedoAction,
+                             -1,
+                             AreaActionMenu::CopyAction,
+                             AreaActionMenu::CutAction,
+                             AreaActionMenu::PasteAction,
+                             -1,
+                             AreaActionMenu::DeleteAction,
+                             AreaActionMenu::DeleteAllAction};
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys.at(i) < 0)
+            QVERIFY(entries.at(i)->isSeparator());
+        else
+            QCOMPARE(entries.at(i),
+                     edition->areaAction(static_cast<AreaActionMenu::AreaAction>(keys.at(i))));
+    }
+    QCOMPARE(edition->calls.last(QStringLiteral("setReadFromSensorEnabled")), QVariantList{true});
+}
+
+void MainWindowTest::splashAdvancesByTens()
+{
+    SplashScreen splash;
+    QSignalSpy progress(&splash, &SplashScreen::progressChanged);
+    const auto window = makeWindow(&splash);
+    QList<int> values;
+    for (const QList<QVariant> &call : progress)
+        values << call.at(0).toInt();
+    QCOMPARE(values, (QList<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+}
+
+void MainWindowTest::noSplashBuildsTheSame()
+{
+    const auto window = makeWindow(nullptr);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Zonewright 1.0.0 -* (QXR-50EC)"));
+    QVERIFY(window->collectionMachine());
+    QVERIFY(window->disconnectionMachine());
+}
+
+void MainWindowTest::titleNamesTheProduct()
+{
+    {
+        const auto window = makeWindow();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zonewright 1.0.0 -* (QXR-50EC)"));
+        QCOMPARE(window->windowTitleText(), window->windowTitle());
+        window->setTitleTemplate(WelcomeWindowWidget::Qxr20pProject);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zonewright 1.0.0 -* (QXR-20P)"));
+        window->setTitleTemplate(7);
+        QCOMPARE(window->titleTemplate(), QStringLiteral("Zonewright 1.0.0 -* (QXR-20P)"));
+    }
+    m_pluginsFolder = m_emptyPlugins.path();
+    const auto bare = makeWindow();
+    QCOMPARE(bare->windowTitle(), QStringLiteral("Zonewright 1.0.0 -* (NOT SET)"));
+    QCOMPARE(bare->versionSelector().versionType(), -1);
+    QVERIFY(!bare->editionPage()->calls.contains(QStringLiteral("setSensorSettingsModel")));
+    QVERIFY(!bare->editionPage()->calls.contains(QStringLiteral("setRegionParametersModel")));
+}
+
+void MainWindowTest::profileHandedOut()
+{
+    const auto window = makeWindow();
+    QCOMPARE(window->sensor().information()->productName(), QStringLiteral("QXR-50EC"));
+    QCOMPARE(window->welcomePage()->calls.last(QStringLiteral("setProductName")),
+             QVariantList{QStringLiteral("QXR-50EC")});
+    QVERIFY(window->welcomePage()->calls.contains(QStringLiteral("setVersionTypeModel")));
+    QVERIFY(window->editionPage()->calls.contains(QStringLiteral("setRegionParametersModel")));
+    QVERIFY(window->reportPage()->calls.contains(QStringLiteral("setRegionParametersModel")));
+    QCOMPARE(window->monitorPage()->calls.last(QStringLiteral("setErrDistThreshold")),
+             QVariantList{777});
+    QCOMPARE(window->monitorPage()->calls.last(QStringLiteral("setErrDistLimit")),
+             QVariantList{qlonglong(0x1F)});
+    QCOMPARE(window->editionPage()->sensor(), &window->sensor());
+    QCOMPARE(window->monitorPage()->sensor(), &window->sensor());
+}
+
+void MainWindowTest::versionSelectionReachesEveryReceiver()
+{
+    const auto window = makeWindow();
+    window->welcomePage()->calls.clear();
+    window->editionPage()->calls.clear();
+    window->monitorPage()->calls.clear();
+
+    // The welcome page's own selector moves the tool-bar selector.
+    emit window->welcomePage()->versionTypeChanged(1);
+    QCOMPARE(window->versionSelector().versionType(), 1);
+    QCOMPARE(window->welcomePage()->calls.last(QStringLiteral("setVersionType")), QVariantList{1});
+    QCOMPARE(window->editionPage()->calls.last(QStringLiteral("setVersionType")), QVariantList{1});
+    QCOMPARE(window->monitorPage()->calls.last(QStringLiteral("setVersionType")), QVariantList{1});
+    QCOMPARE(window->sensor().versionType(), 1);
+    for (ProjectManager *manager : window->fileDispatcher()->managers())
+        QCOMPARE(manager->versionType(), 1);
+}
+
+void MainWindowTest::restoredVersionPicksItsModel()
+{
+    QVERIFY(writeSettingsValue(QStringLiteral("VersionSelection"), 1));
+    const auto window = makeWindow();
+    QCOMPARE(window->versionSelector().versionType(), 1);
+    const QVariantList model
+        = window->editionPage()->calls.last(QStringLiteral("setSensorSettingsModel"));
+    QCOMPARE(model.size(), 1);
+    QCOMPARE(model.at(0).toList().value(0).toMap().value(QStringLiteral("name")).toString(),
+             QStringLiteral("second"));
+    QCOMPARE(window->sensor().versionType(), 1);
+}
+
+void MainWindowTest::firstStartRestoresDefaults()
+{
+    const auto window = makeWindow();
+    QCOMPARE(window->editionPage()->zoomLevel(), 50);
+    QCOMPARE(window->monitorPage()->zoomLevel(), 50);
+    QCOMPARE(window->editionPage()->sensorRotation(), 0.0);
+    QCOMPARE(window->monitorPage()->isSensorFlipped(), false);
+    QVERIFY(window->form()->actionSerial_connection->isChecked());
+    QVERIFY(!window->form()->actionEthernet_connection->isChecked());
+    QCOMPARE(window->welcomePage()->calls.last(QStringLiteral("setCurrentDevice")),
+             QVariantList{true});
+    QCOMPARE(window->versionSelector().versionType(), 0);
+}
+
+void MainWindowTest::settingsRoundTrip()
+{
+    QTemporaryDir folder;
+    const QString before = QDir::currentPath();
+    {
+        QVERIFY(writeSettingsValues(
+            {{QStringLiteral("SensorRotation"), 90.0},
+             {QStringLiteral("SensorFlipped"), true},
+             {QStringLiteral("MonitorZoomLevel"), 12},
+             {QStringLiteral("EditionZoomLevel"), 34},
+             {QStringLiteral("SerialConnectionDefault"), false},
+             {QStringLiteral("CurrentPath"), folder.path()},
+             {QStringLiteral("LastSelectedIPAdress"), QStringLiteral("10.0.0.7")}}));
+        const auto window = makeWindow();
+        QCOMPARE(window->editionPage()->sensorRotation(), 90.0);
+        QCOMPARE(window->monitorPage()->sensorRotation(), 90.0);
+        QCOMPARE(window->reportPage()->calls.last(QStringLiteral("setSensorRotation")),
+                 QVariantList{90.0});
+        QCOMPARE(window->reportPage()->calls.last(QStringLiteral("setSensorFlipped")),
+                 QVariantList{true});
+        QVERIFY(window->monitorPage()->isSensorFlipped());
+        QCOMPARE(window->monitorPage()->zoomLevel(), 12);
+        QCOMPARE(window->editionPage()->zoomLevel(), 34);
+        QVERIFY(window->form()->actionEthernet_connection->isChecked());
+        QVERIFY(!window->form()->actionSerial_connection->isChecked());
+        QCOMPARE(window->welcomePage()->calls.last(QStringLiteral("setCurrentDevice")),
+                 QVariantList{false});
+        QCOMPARE(QDir(QDir::currentPath()).canonicalPath(), QDir(folder.path()).canonicalPath());
+
+        window->editionPage()->setSensorRotation(45.5);
+        window->editionPage()->setZoomLevel(77);
+        window->monitorPage()->setZoomLevel(66);
+        window->editionPage()->setSensorFlipped(false);
+    }
+    // The destructor saved.
+    QCOMPARE(readSettingsValue(QStringLiteral("SensorRotation"), 0).toDouble(), 45.5);
+    QCOMPARE(readSettingsValue(QStringLiteral("EditionZoomLevel"), 0).toInt(), 77);
+    QCOMPARE(readSettingsValue(QStringLiteral("MonitorZoomLevel"), 0).toInt(), 66);
+    QCOMPARE(readSettingsValue(QStringLiteral("SensorFlipped"), true).toBool(), false);
+    QCOMPARE(readSettingsValue(QStringLiteral("SerialConnectionDefault"), true).toBool(), false);
+    QCOMPARE(readSettingsValue(QStringLiteral("VersionSelection"), 9).toInt(), 0);
+    QVERIFY(!readSettingsValue(QStringLiteral("MainWindowGeometry"), QByteArray())
+                 .toByteArray()
+                 .isEmpty());
+    QVERIFY(!readSettingsValue(QStringLiteral("MainWindowState"), QByteArray())
+                 .toByteArray()
+                 .isEmpty());
+    QCOMPARE(readSettingsValue(QStringLiteral("LastSelectedIPAdress"), QString()).toString(),
+             QStringLiteral("10.0.0.7"));
+    QDir::setCurrent(before);
+}
+
+void MainWindowTest::noProfileVersionRoundTrips()
+{
+    m_pluginsFolder = m_emptyPlugins.path();
+    makeWindow().reset();
+    QCOMPARE(readSettingsValue(QStringLiteral("VersionSelection"), 0).toInt(), -1);
+    // Asked for again at the next start: nothing breaks without a model.
+    const auto window = makeWindow();
+    QCOMPARE(window->versionSelector().versionType(), -1);
+}
+
+void MainWindowTest::fileTypesRegistered()
+{
+    const auto window = makeWindow();
+    QCOMPARE(m_desktop.registrations.size(), 1);
+    const FakeDesktopIntegration::Registration &registration = m_desktop.registrations.first();
+    QCOMPARE(registration.suffixes, (QStringList{".kzp", ".dsx"}));
+    QCOMPARE(registration.applicationName, QCoreApplication::applicationName());
+    QCOMPARE(registration.program, QCoreApplication::applicationFilePath());
+}
+
+void MainWindowTest::connectActionFollowsConnectionKind()
+{
+    const auto window = makeWindow();
+    Ui::MainWindow *ui = window->form();
+    // Nothing answers: the connect attempts fail at once and end quietly.
+    window->connectionPanel().setRetryPauses(1, 1);
+    QVERIFY(!ui->actionDisconnect->isEnabled());
+    // Hidden actions cannot be enabled; a host that shows them gets the rules.
+    ui->actionConnect->setVisible(true);
+    ui->actionDisconnect->setVisible(true);
+    ui->actionDisconnect->setEnabled(false);
+    ui->actionConnect->setEnabled(true);
+    ui->actionConnect->trigger();
+    QVERIFY(ui->actionDisconnect->isEnabled());
+}
+
+void MainWindowTest::serialConnectButtonRule_data()
+{
+    QTest::addColumn<bool>("havePort");
+    QTest::addColumn<bool>("value");
+    QTest::addColumn<bool>("enabled");
+    // With a port chosen the connection state decides; without one the form's value.
+    QTest::newRow("port, form off") << true << false << true;
+    QTest::newRow("port, form on") << true << true << true;
+    QTest::newRow("no port, form off") << false << false << false;
+    QTest::newRow("no port, form on") << false << true << true;
+}
+
+void MainWindowTest::serialConnectButtonRule()
+{
+    QFETCH(bool, havePort);
+    QFETCH(bool, value);
+    QFETCH(bool, enabled);
+    if (!havePort)
+        m_ports.clear();
+    const auto window = makeWindow();
+    Ui::MainWindow *ui = window->form();
+    window->serialConnectionForm().rescanPressed();
+    ui->actionConnect->setVisible(true);
+    ui->actionDisconnect->setVisible(true);
+    ui->actionConnect->setEnabled(!enabled);
+    emit window->serialConnectionForm().connectButtonEnabled(value);
+    QCOMPARE(ui->actionConnect->isEnabled(), enabled);
+    ui->actionDisconnect->setEnabled(true);
+    emit window->serialConnectionForm().disconnectButtonEnabled(true);
+    QVERIFY(!ui->actionDisconnect->isEnabled());
+
+    // The Ethernet form's signals leave the actions alone while serial is chosen.
+    ui->actionConnect->setEnabled(true);
+    ui->actionDisconnect->setEnabled(true);
+    emit window->ethernetConnectionForm().connectButtonEnabled(false);
+    emit window->ethernetConnectionForm().disconnectButtonEnabled(false);
+    QVERIFY(ui->actionConnect->isEnabled());
+    QVERIFY(ui->actionDisconnect->isEnabled());
+}
+
+void MainWindowTest::deviceChangeRescansPortLists()
+{
+    const auto window = makeWindow();
+    window->welcomePage()->calls.clear();
+    QCOMPARE(window->serialConnectionForm().devices(), (QStringList{"ttyUSB0 [QXR]"}));
+    m_ports.append({QStringLiteral("ttyUSB1"), QStringLiteral("KTR Series scanner")});
+    m_watcher.simulateChange();
+    QCOMPARE(window->welcomePage()->calls.count(QStringLiteral("rescanPressed")), 1);
+    QCOMPARE(window->serialConnectionForm().devices().size(), 2);
+}
+
+void MainWindowTest::orientationCrossLinks()
+{
+    const auto window = makeWindow();
+    window->reportPage()->calls.clear();
+    emit window->editionPage()->sensorRotationChanged(30.0);
+    QCOMPARE(window->monitorPage()->sensorRotation(), 30.0);
+    QCOMPARE(window->reportPage()->calls.last(QStringLiteral("setSensorRotation")),
+             QVariantList{30.0});
+    emit window->monitorPage()->sensorFlipped(true);
+    QVERIFY(window->editionPage()->isSensorFlipped());
+    QCOMPARE(window->reportPage()->calls.last(QStringLiteral("setSensorFlipped")),
+             QVariantList{true});
+}
+
+void MainWindowTest::dispatcherIsChildOfWindow()
+{
+    auto window = makeWindow();
+    QPointer<FileAreaManager> dispatcher = window->fileDispatcher();
+    QVERIFY(dispatcher);
+    QCOMPARE(dispatcher->parent(), window.get());
+    QVERIFY(dispatcher->isHidden());
+    QVERIFY(window->connectionPanel().isHidden());
+    QPointer<SettingsCollectionMachine> collection = window->collectionMachine();
+    window.reset();
+    QVERIFY(!dispatcher);
+    QVERIFY(!collection);
+}
+
+void MainWindowTest::modeSelectionButtons()
+{
+    ModeSelection selector;
+    QSignalSpy edition(&selector, &ModeSelection::editionToggled);
+    QSignalSpy monitor(&selector, &ModeSelection::monitorToggled);
+    QVERIFY(!selector.isReportEnabled());
+    QVERIFY(!selector.isConfigurationChecked() && !selector.isMonitorChecked());
+
+    selector.setMonitorChecked(true, false);
+    QCOMPARE(monitor.size(), 1);
+    selector.setConfigurationChecked(true, true);
+    QVERIFY(selector.isConfigurationChecked());
+    QVERIFY(!selector.isMonitorChecked());
+    QCOMPARE(edition.size(), 0);
+    // Unchecking the checked button of the exclusive group has no effect.
+    selector.setConfigurationChecked(false, false);
+    QVERIFY(selector.isConfigurationChecked());
+    selector.setReportEnabled(true);
+    QVERIFY(selector.isReportEnabled());
+    QCOMPARE(selector.findChild<QPushButton *>(QStringLiteral("report"))->text(),
+             QStringLiteral("Report"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
