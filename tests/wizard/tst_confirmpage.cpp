@@ -151,14 +151,14 @@ void ConfirmPageTest::stepsInOrder()
     QCOMPARE(steps.take(), (QStringList{"insufficient", "insufficient"}));
     QCOMPARE(t.page.currentPage(), int(ConfirmWidget::FunctionPage));
     QVERIFY(t.page.isAreaStepEnabled());
+    t.page.resize(900, 640);
+    t.page.show();
+    QVERIFY(t.page.grab().save(QCoreApplication::applicationDirPath()
+                               + QStringLiteral("/wizard-confirm.png")));
 
     t.button("areaConfig")->click();
     QCOMPARE(steps.take(), (QStringList{"insufficient", "confirmed"}));
     QCOMPARE(t.page.currentPage(), int(ConfirmWidget::AreaPage));
-
-    t.page.show();
-    QVERIFY(t.page.grab().save(QCoreApplication::applicationDirPath()
-                               + QStringLiteral("/wizard-confirm.png")));
 
     t.button("general")->click();
     QCOMPARE(steps.take(), (QStringList{"confirmed", "insufficient"}));

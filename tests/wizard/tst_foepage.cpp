@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,6 +149,7 @@ private slots:
     void deviceRecordsFillSerialNumbers_data();
     void deviceRecordsFillSerialNumbers();
     void versionTypeAndIpRow();
+    void languageChangeAndForwarding();
     void saveWritesThePagesConfiguration();
     void cutConfigurationWriteKeepsBothOldFiles();
     void failedSavesClaimNothing();
@@ -370,6 +372,31 @@ void FoePageTest::versionTypeAndIpRow()
     QVERIFY(!page.findChild<QLabel *>("ipLabel")->isVisibleTo(&page));
     QCOMPARE(tableRows(page), (Rows{{"V", ""}, {"V1234567", ""}, {"AB12", ""}}));
     QCOMPARE(page.serialCell(0)->lineEdit()->maxLength(), 16);
+}
+
+void FoePageTest::languageChangeAndForwarding()
+{
+    TransmitWidget transmit;
+    FileTransmitWidget &page = *transmit.filePage();
+    transmit.setVersionType(2);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&page, &change);
+    // Until the next version type the note is the one of the form.
+    QCOMPARE(page.findChild<QLabel *>("note")->text(),
+             QStringLiteral("Enter 7 digits serial number and 8 digits password."));
+
+    SDCardSettings record;
+    record.devices = {{"V1111111        ", "11111111"}, {"V2222222", "22222222"}};
+    transmit.setSDCardInfo(record);
+    QCOMPARE(tableRows(page), (Rows{{"V1111111", ""}, {"V2222222", ""}}));
+
+    // Page 1 keeps the pair for the next save; an unknown page only switches.
+    transmit.preparePage(TransmitWidget::FilePage, nullptr, nullptr);
+    QCOMPARE(transmit.currentIndex(), int(TransmitWidget::FilePage));
+    transmit.preparePage(7, nullptr, nullptr);
+    QCOMPARE(transmit.currentIndex(), int(TransmitWidget::FilePage));
+    transmit.resetDeviceTable();
+    QCOMPARE(tableRows(page), (Rows{{"", ""}}));
 }
 
 void FoePageTest::saveWritesThePagesConfiguration()
