@@ -153,6 +153,7 @@ private slots:
     void saveWritesThePagesConfiguration();
     void cutConfigurationWriteKeepsBothOldFiles();
     void failedSavesClaimNothing();
+    void borrowedSetGoneFallsBackToTheOwnSet();
     void failureBetweenTheRenames();
 };
 
@@ -556,6 +557,23 @@ void FoePageTest::failedSavesClaimNothing()
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(saved.count(), 0);
     QCOMPARE(tableRows(t.foe()), TwoDevices);
+}
+
+void FoePageTest::borrowedSetGoneFallsBackToTheOwnSet()
+{
+    FoeRig t;
+    auto *borrowed = new SafetyData::SafetySensorSettings;
+    borrowed->generalSetting()->setProductID(QStringLiteral("Borrowed set"));
+    t.page.preparePage(TransmitWidget::FilePage, borrowed, t.source.protocol->areaModel());
+    delete borrowed;
+    t.fill(TwoDevices);
+    QVERIFY(t.save(t.dir.path()));
+    const SDCardSettings image = TransferImageFormat::read(
+        fileBytes(QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"))),
+        TransferXorByte::current());
+    for (const QByteArray &frame : image.frames)
+        QVERIFY(!frame.contains("Borrowed set"));
+    QCOMPARE(image.devices.size(), 2);
 }
 
 void FoePageTest::failureBetweenTheRenames()
