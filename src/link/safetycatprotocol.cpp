@@ -325,13 +325,22 @@ QByteArray SafetyCatProtocol::buildTransferImage(const ListCallback &commandCall
                                                  const ListCallback &deviceCallback, bool flag)
 {
     Q_UNUSED(flag)
+    return buildTransferImage(commandCallback, deviceCallback, settings(), collectAreas(LocalAreas),
+                              sdCardInfo());
+}
+
+QByteArray SafetyCatProtocol::buildTransferImage(const ListCallback &commandCallback,
+                                                 const ListCallback &deviceCallback,
+                                                 SafetyData::SafetySensorSettings *settings,
+                                                 const ConfigurationCommands::Areas &areas,
+                                                 const QList<QByteArray> &devices)
+{
     SafetyCatCommnadGenerator *generator = commandGenerator();
-    if (!generator || !commandCallback || !deviceCallback)
+    if (!generator || !settings || !commandCallback || !deviceCallback)
         return QByteArray();
     const QList<QByteArray> commands
-        = ConfigurationCommands(*generator)
-              .transferCommands(settings(), collectAreas(LocalAreas), makeVersionCommand());
-    return TransferImageFormat::seal(deviceCallback(sdCardInfo()), commandCallback(commands),
+        = ConfigurationCommands(*generator).transferCommands(settings, areas, makeVersionCommand());
+    return TransferImageFormat::seal(deviceCallback(devices), commandCallback(commands),
                                      TransferXorByte::current());
 }
 

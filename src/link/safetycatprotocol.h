@@ -49,6 +49,13 @@ public:
     // device part, commandCallback the write sequence into frames.
     virtual QByteArray buildTransferImage(const ListCallback &commandCallback,
                                           const ListCallback &deviceCallback, bool flag);
+    // The same image of the given settings, areas and device list, leaving
+    // the engine's own set, area model and device list as they are.
+    QByteArray buildTransferImage(const ListCallback &commandCallback,
+                                  const ListCallback &deviceCallback,
+                                  SafetyData::SafetySensorSettings *settings,
+                                  const ConfigurationCommands::Areas &areas,
+                                  const QList<QByteArray> &devices);
     virtual QByteArray makeVersionCommand() const;
     virtual SDCardSettings loadSdCardData(const QByteArray &image);
 

@@ -105,6 +105,11 @@ public:
     QByteArray buildFoeBody(bool flag);
     // True when the file holds the body; a failed save keeps the old file.
     bool saveFoeFile(const QString &fileName, bool flag);
+    // The same for the given settings set, areas (reference area first) and
+    // device list, for this call only: the protocols keep the set, area
+    // model and device list they hold.
+    bool saveFoeFile(const QString &fileName, bool flag, SafetyData::SafetySensorSettings *settings,
+                     const AreaList &areas, const QList<QByteArray> &devices);
     SDCardSettings parseSdCardInfo(const QByteArray &bytes);
     // Emits sdCardInfoReady and returns true for a readable, valid file.
     bool loadSdCardInfo(const QString &fileName);

@@ -1,0 +1,377 @@
+#include "filetransmitwidget.h"
+
+#include "areatablemodel.h"
+#include "fileareamanager.h"
+#include "foedevicetext.h"
+#include "foefilepair.h"
+#include "prompts.h"
+#include "safetysensor.h"
+#include "safetysensorsettings.h"
+#include "serialnumberwidget.h"
+#include "wizardresources.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString SerialPrefix = QStringLiteral("V");
+
+QToolButton *clipboardButton(QWidget *parent, const QString &name, const QString &icon,
+                             QKeySequence::StandardKey key)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setShortcut(QKeySequence(key));
+    return button;
+}
+
+QLabel *formLabel(QWidget *parent, const QString &name, bool bold)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+FileTransmitWidget::FileTransmitWidget(QWidget *parent)
+    : QWidget(parent), m_ownSettings(new SafetyData::SafetySensorSettings(this)),
+      m_settings(m_ownSettings), m_group(new QGroupBox(this)), m_deviceCount(new QSpinBox(m_group)),
+      m_table(new QTableWidget(m_group)), m_note(new QLabel(m_group)),
+      m_excludeIp(new QCheckBox(m_group)), m_saveButton(new QPushButton(m_group))
+{
+    initWizardResources();
+    m_group->setObjectName(QStringLiteral("groupBox"));
+    QFont bold = m_group->font();
+    bold.setBold(true);
+    m_group->setFont(bold);
+    m_group->setAlignment(Qt::AlignHCenter);
+
+    m_countLabel = formLabel(m_group, QStringLiteral("label"), true);
+    m_devicesLabel = formLabel(m_group, QStringLiteral("label_2"), true);
+    m_noteLabel = formLabel(m_group, QStringLiteral("label_5"), false);
+    m_ipLabel = formLabel(m_group, QStringLiteral("ipLabel"), false);
+    m_deviceCount->setObjectName(QStringLiteral("deviceCount"));
+    m_deviceCount->setRange(1, MaxDevices);
+    QFont normal = m_deviceCount->font();
+    normal.setBold(false);
+    for (QWidget *widget : {static_cast<QWidget *>(m_deviceCount), static_cast<QWidget *>(m_table),
+                            static_cast<QWidget *>(m_note), static_cast<QWidget *>(m_excludeIp),
+                            static_cast<QWidget *>(m_saveButton)})
+        widget->setFont(normal);
+    m_copyButton = clipboardButton(m_group, QStringLiteral("copyButton"),
+                                   QStringLiteral(":/icons/copy"), QKeySequence::Copy);
+    m_pasteButton = clipboardButton(m_group, QStringLiteral("pasteButton"),
+                                    QStringLiteral(":/icons/paste"), QKeySequence::Paste);
+    auto *countRow = new QHBoxLayout;
+    countRow->addWidget(m_deviceCount);
+    countRow->addStretch();
+    countRow->addWidget(m_copyButton);
+    countRow->addWidget(m_pasteButton);
+
+    m_table->setObjectName(QStringLiteral("deviceTable"));
+    m_table->setColumnCount(2);
+    m_table->setGridStyle(Qt::SolidLine);
+    for (QHeaderView *header : {m_table->horizontalHeader(), m_table->verticalHeader()}) {
+        header->setVisible(true);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    m_table->horizontalHeader()->setDefaultSectionSize(150);
+    m_table->horizontalHeader()->setMinimumSectionSize(35);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_note->setObjectName(QStringLiteral("note"));
+    m_excludeIp->setObjectName(QStringLiteral("excludeIp"));
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    auto *saveRow = new QHBoxLayout;
+    saveRow->addStretch();
+    saveRow->addWidget(m_saveButton);
+
+    auto *form = new QFormLayout(m_group);
+    form->setObjectName(QStringLiteral("formLayout"));
+    form->addRow(m_countLabel, countRow);
+    form->addRow(m_devicesLabel, m_table);
+    form->addRow(m_noteLabel, m_note);
+    form->addRow(m_ipLabel, m_excludeIp);
+    form->addRow(saveRow);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_group);
+    layout->addStretch();
+
+    connect(m_deviceCount, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &FileTransmitWidget::changeDeviceTableItem);
+    connect(m_saveButton, &QPushButton::clicked, this, &FileTransmitWidget::saveSDCardInfo);
+    connect(m_pasteButton, &QToolButton::clicked, this, &FileTransmitWidget::pasteFromClipBoard);
+    connect(m_copyButton, &QToolButton::clicked, this, &FileTransmitWidget::copyToClipboard);
+    retranslate();
+
+    m_deviceCount->setValue(1);
+    m_saveButton->setEnabled(false);
+    m_excludeIp->setChecked(false);
+    addDeviceRow(0);
+}
+
+void FileTransmitWidget::setSensor(SafetySensor *sensor)
+{
+    if (sensor)
+        m_sensor = sensor;
+}
+
+void FileTransmitWidget::prepare(SafetyData::SafetySensorSettings *settings,
+                                 AreaTableModel *areaModel)
+{
+    setVersionType(m_versionType);
+    m_settings = settings ? settings : m_ownSettings;
+    m_areaModel = areaModel;
+}
+
+int FileTransmitWidget::rowCount() const
+{
+    return m_table->rowCount();
+}
+
+SerialNumberWidget *FileTransmitWidget::serialCell(int row) const
+{
+    return qobject_cast<SerialNumberWidget *>(m_table->cellWidget(row, 0));
+}
+
+QLineEdit *FileTransmitWidget::passwordCell(int row) const
+{
+    return qobject_cast<QLineEdit *>(m_table->cellWidget(row, 1));
+}
+
+bool FileTransmitWidget::isSaveEnabled() const
+{
+    return m_saveButton->isEnabled();
+}
+
+void FileTransmitWidget::addDeviceRow(int row)
+{
+    m_saveButton->setEnabled(false);
+    m_table->insertRow(row);
+    if (!serialCell(row)) {
+        auto *serial = new SerialNumberWidget;
+        serial->setLabelVisible(false);
+        serial->setMaxLength(FoeDeviceText::SerialFieldWidth);
+        serial->setText(SerialPrefix + serial->text());
+        connect(serial, &SerialNumberWidget::textEdited, serial, [serial] {
+            FoeDeviceText::applyFilter(serial->lineEdit(), FoeDeviceText::filterSerialNumber);
+        });
+        connect(serial, &SerialNumberWidget::textChanged, this,
+                &FileTransmitWidget::changeLineEditText);
+        m_table->setCellWidget(row, 0, serial);
+    }
+    if (!passwordCell(row)) {
+        auto *password = new QLineEdit;
+        password->setMaxLength(FoeDeviceText::PasswordLength);
+        // Shown while typed, hidden once the cell is left.
+        password->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+        connect(password, &QLineEdit::textEdited, password, [password] {
+            FoeDeviceText::applyFilter(password, FoeDeviceText::filterPassword);
+        });
+        connect(password, &QLineEdit::textChanged, this, &FileTransmitWidget::changeLineEditText);
+        m_table->setCellWidget(row, 1, password);
+    }
+}
+
+void FileTransmitWidget::changeDeviceTableItem(int rowCount)
+{
+    rowCount = qBound(0, rowCount, MaxDevices);
+    while (m_table->rowCount() < rowCount)
+        addDeviceRow(m_table->rowCount());
+    while (m_table->rowCount() > rowCount)
+        m_table->removeRow(m_table->rowCount() - 1);
+    changeLineEditText();
+}
+
+void FileTransmitWidget::changeLineEditText(const QString &)
+{
+    bool complete = true;
+    for (int row = 0; row < m_table->rowCount() && complete; ++row) {
+        SerialNumberWidget *serial = serialCell(row);
+        QLineEdit *password = passwordCell(row);
+        complete
+            = !serial || !password || FoeDeviceText::isComplete(serial->text(), password->text());
+    }
+    m_saveButton->setEnabled(complete);
+}
+
+void FileTransmitWidget::setIPAddressVisible(bool visible)
+{
+    m_ipLabel->setVisible(visible);
+    m_excludeIp->setVisible(visible);
+}
+
+void FileTransmitWidget::setVersionType(VersionType type)
+{
+    m_versionType = type;
+    m_note->setText(tr("Enter product serial number and 8 digits password."));
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        SerialNumberWidget *serial = serialCell(row);
+        if (!serial)
+            continue;
+        serial->setLabelVisible(false);
+        serial->setMaxLength(FoeDeviceText::SerialFieldWidth);
+        const QString text = serial->text();
+        if (text.isEmpty() || text.at(0).isDigit())
+            serial->setText(SerialPrefix + text);
+    }
+}
+
+void FileTransmitWidget::resetDeviceTable()
+{
+    m_deviceCount->setValue(1);
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (SerialNumberWidget *serial = serialCell(row))
+            serial->setText(QString());
+        if (QLineEdit *password = passwordCell(row))
+            password->clear();
+    }
+    m_excludeIp->setChecked(false);
+    m_saveButton->setEnabled(false);
+}
+
+QList<QByteArray> FileTransmitWidget::deviceEntries() const
+{
+    QList<QByteArray> entries;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        SerialNumberWidget *serial = serialCell(row);
+        QLineEdit *password = passwordCell(row);
+        entries.append(FoeDeviceText::deviceEntry(serial ? serial->text() : QString(),
+                                                  password ? password->text() : QString()));
+    }
+    return entries;
+}
+
+void FileTransmitWidget::setSDCardSerialNumber(const SDCardSettings &settings)
+{
+    m_deviceCount->setValue(int(qMin<qsizetype>(settings.devices.size(), MaxDevices)));
+    if (settings.devices.size() < m_table->rowCount())
+        return;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (SerialNumberWidget *serial = serialCell(row))
+            serial->setText(FoeDeviceText::filterSerialNumber(
+                QString::fromLatin1(settings.devices.at(row).first.trimmed())));
+    }
+}
+
+void FileTransmitWidget::copyToClipboard()
+{
+    QList<QPair<QString, QString>> rows;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        SerialNumberWidget *serial = serialCell(row);
+        QLineEdit *password = passwordCell(row);
+        if (serial && password)
+            rows.append({serial->text(), password->text()});
+    }
+    QApplication::clipboard()->setText(FoeDeviceText::clipboardText(rows));
+}
+
+void FileTransmitWidget::pasteFromClipBoard()
+{
+    const QStringList lines = FoeDeviceText::clipboardLines(QApplication::clipboard()->text());
+    m_deviceCount->setValue(int(qMin<qsizetype>(lines.size(), MaxDevices + 1)));
+    if (m_table->rowCount() < lines.size()) {
+        prompts().critical(this, QCoreApplication::applicationName(),
+                           tr("The clipboard has records exeeding the list capability"));
+        return;
+    }
+    int row = 0;
+    for (const QString &line : lines) {
+        const QStringList parts = FoeDeviceText::recordParts(line);
+        if (parts.size() != 2)
+            continue;
+        if (SerialNumberWidget *serial = serialCell(row))
+            serial->setText(FoeDeviceText::filterSerialNumber(parts.at(0).trimmed()));
+        if (QLineEdit *password = passwordCell(row))
+            password->setText(FoeDeviceText::filterPassword(parts.at(1).trimmed()));
+        ++row;
+    }
+}
+
+bool FileTransmitWidget::writeFiles(const QString &folder)
+{
+    SafetySensor *sensor = m_sensor;
+    SafetyData::SafetySensorSettings *settings = m_settings ? m_settings.data() : m_ownSettings;
+    if (!sensor)
+        return false;
+    QVector<QSharedPointer<AreaObject>> areas;
+    if (m_areaModel) {
+        for (int row = 0; row < m_areaModel->rowCount(); ++row)
+            areas.append(m_areaModel->localArea(row));
+    }
+    const QList<QByteArray> devices = deviceEntries();
+    const bool excludeIp = m_excludeIp->isChecked();
+
+    FileAreaManager files;
+    files.setSensorSettings(settings);
+    files.setAreaModel(m_areaModel);
+    return FoeFilePair(folder).save(
+        [&](const QString &fileName) {
+            return sensor->saveFoeFile(fileName, excludeIp, settings, areas, devices);
+        },
+        [&](const QString &fileName) { return files.saveFile(fileName, false); });
+}
+
+void FileTransmitWidget::saveSDCardInfo()
+{
+    m_saveButton->setEnabled(false);
+    const QString folder
+        = prompts().existingDirectory(this, tr("Select folder"), QDir::currentPath());
+    if (!folder.isEmpty()) {
+        if (writeFiles(folder)) {
+            prompts().information(this, QCoreApplication::applicationName(),
+                                  tr("Transmission succeeded."));
+            resetDeviceTable();
+            emit sdCardSaveSucceeded();
+        } else {
+            prompts().warning(this, QCoreApplication::applicationName(),
+                              tr("FoE settings could not be saved."));
+        }
+    }
+    changeLineEditText();
+}
+
+void FileTransmitWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void FileTransmitWidget::retranslate()
+{
+    setWindowTitle(tr("Form"));
+    m_group->setTitle(tr("FoE settings"));
+    m_countLabel->setText(tr("Device count:"));
+    m_copyButton->setToolTip(tr("Copy (Ctrl+C)"));
+    m_pasteButton->setToolTip(tr("Paste (Ctrl+V)"));
+    m_devicesLabel->setText(tr("Target devices:"));
+    m_table->setHorizontalHeaderLabels({tr("Serial number"), tr("Password")});
+    m_noteLabel->setText(tr("Note:"));
+    m_note->setText(tr("Enter 7 digits serial number and 8 digits password."));
+    m_ipLabel->setText(tr("IP settings"));
+    m_excludeIp->setText(tr("Exclude  IP address settings"));
+    m_saveButton->setText(tr("Save"));
+}
