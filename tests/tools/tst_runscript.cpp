@@ -257,17 +257,58 @@ void TestRunScript::withoutEmulator()
     QVERIFY(run.finish());
 }
 
+// The process id of the application of the build running in the given
+// session, else 0.
+static qint64 applicationInSession(qint64 session)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        if (comm.readAll().trimmed() != "zonewright")
+            continue;
+        // Fields after the command's closing parenthesis: state, parent,
+        // group, session.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 3 && fields.at(3).toLongLong() == session)
+            return pid;
+    }
+    return 0;
+}
+
 void TestRunScript::realApplication()
 {
-    // The application of the build, which for now starts and ends by itself.
+    // The application of the build shows its window until it is ended.
     const quint16 port = freePort();
     QVERIFY(port != 0);
     ScriptRun run(port, false);
     run.start({});
-    QVERIFY(run.finish());
-    QVERIFY2(run.process.exitCode() == 0, qPrintable(run.errors()));
+    QVERIFY(run.process.waitForStarted(5000));
+    const qint64 session = run.process.processId();
+    qint64 app = 0;
+    QVERIFY2(waitFor(
+                 [&] {
+                     app = applicationInSession(session);
+                     return app > 0 || run.process.state() == QProcess::NotRunning;
+                 },
+                 20000),
+             qPrintable(run.output() + run.errors()));
+    QVERIFY2(app > 0, qPrintable(run.output() + run.errors()));
     const qint64 emulator = run.emulatorPid();
     QVERIFY2(emulator > 0, qPrintable(run.output() + run.errors()));
+    QVERIFY(isAlive(emulator));
+
+    QCOMPARE(::kill(pid_t(app), SIGTERM), 0);
+    QVERIFY(run.finish());
+    // The script passes on how the application ended.
+    QCOMPARE(run.process.exitCode(), 128 + SIGTERM);
     QVERIFY(!isAlive(emulator));
     QVERIFY(!isListening(port));
 }
