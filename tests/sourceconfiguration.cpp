@@ -121,7 +121,12 @@ SourceConfiguration::SourceConfiguration() : protocol(new SafetyCatProtocol(&own
             for (int id = 0; id < area->regionCount(kind); ++id) {
                 base += 150;
                 RegionObject *region = area->regionObject(kind, id);
-                fillRegion(region, base);
+                // A muting region lies inside its protection region.
+                const RegionObject *master
+                    = kind == RegionType::MutingRegion
+                          ? area->regionObject(RegionType::ProtectionRegion, id)
+                          : nullptr;
+                fillRegion(region, master ? master->maxDistance() - 200 : base);
                 if (region && kind != RegionType::MutingRegion) {
                     region->setOffDelay(2 + id);
                     region->setOnDelay(12 + row);

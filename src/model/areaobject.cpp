@@ -75,9 +75,9 @@ void AreaObject::copyFields(const AreaObject &other)
     while (size() > other.size())
         leaveRegion(takeLast());
     const int common = qMin(size(), other.size());
+    // A region copy leaves kind, number and enabled flag alone: match them
+    // first, so the copy has the other's structure.
     for (int i = 0; i < common; ++i) {
-        // A region copy leaves kind, number and enabled flag alone: match
-        // them first, so the copy has the other's structure.
         RegionObject *mine = regionOf(at(i));
         const RegionObject *theirs = regionOf(other.at(i));
         if (mine && theirs) {
@@ -85,11 +85,19 @@ void AreaObject::copyFields(const AreaObject &other)
                 mine->setZoneType(theirs->zoneType());
             mine->setId(theirs->id());
             mine->setEnabled(theirs->isEnabled());
+            // Muting regions have no parameters of their own.
             if (!mine->parametersManager() && theirs->parametersManager())
                 mine->setParametersManager(new RegionParams);
+            else if (mine->parametersManager() && !theirs->parametersManager())
+                mine->setParametersManager(nullptr);
         }
-        at(i)->copy(other.at(i).data());
     }
+    // A muting region takes its protection region's shape when it is
+    // linked: link before the points are copied, as a text load does.
+    relinkMutingRegions();
+    for (int i = 0; i < common; ++i)
+        at(i)->copy(other.at(i).data());
+    dropStrayMasters();
     refreshCounts();
 }
 

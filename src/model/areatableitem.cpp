@@ -384,6 +384,12 @@ void AreaTableItem::copyKeepingEnabled(AreaObject *source, AreaObject *target)
     target->beginUpdate();
     const bool enabled = target->isEnabled();
     target->copy(source);
+    // An area copy leaves the muting flag, the steps and the regions' own
+    // tolerance and response time alone; the two copies of a row must end
+    // equal in all the text holds, so the text completes the copy.
+    const QString text = source->content();
+    if (target->content() != text)
+        target->setContent(text, QStringList());
     target->setEnabled(enabled);
     target->endUpdate();
 }

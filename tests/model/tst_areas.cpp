@@ -553,6 +553,36 @@ private slots:
         QCOMPARE(target->undoStates().mid(0, source->undoStates().size()), source->undoStates());
     }
 
+    // Linked muting regions take their protection region's shape; a copy
+    // links them before it copies the points, so they keep the other's.
+    void copyKeepsTheMutingRegionsPoints_data()
+    {
+        QTest::addColumn<int>("targetProtection");
+        QTest::newRow("target without regions") << 0;
+        QTest::newRow("target with fewer regions") << 1;
+        QTest::newRow("target with as many regions") << 2;
+    }
+
+    void copyKeepsTheMutingRegionsPoints()
+    {
+        QFETCH(int, targetProtection);
+        const auto source = makeArea(4, 2, 1);
+        source->setMutingEnabled(true);
+        const int muting = RegionType::MutingRegion;
+        QCOMPARE(kindsOf(*source), (QVector<int>{3, 3, muting, muting, 4}));
+        const QVector<int> distances{1500, 1800, 900, 1000, 2500};
+        for (int position = 0; position < distances.size(); ++position)
+            regionAtPosition(*source, position)->setPoints(uniformGrid(distances.at(position)));
+
+        const auto target = makeArea(4, targetProtection);
+        target->setMutingEnabled(true);
+        target->copy(source.get());
+        QCOMPARE(kindsOf(*target), kindsOf(*source));
+        for (int position = 0; position < distances.size(); ++position)
+            QCOMPARE(regionAtPosition(*target, position)->maxDistance(), distances.at(position));
+        QCOMPARE(target->content(), source->content());
+    }
+
     void pixmapIsDrawnWithoutRegions()
     {
         AreaObject empty(nullptr, &m_factory);

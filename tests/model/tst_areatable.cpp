@@ -209,6 +209,46 @@ private slots:
         QCOMPARE(row.area(Local)->undoStates().size(), 1);
     }
 
+    // Both directions leave the two copies of a row with equal texts, also
+    // in what an area copy leaves alone: the regions' response time and
+    // tolerance, and muting regions with points of their own.
+    void copiesBetweenLocalAndRemoteAreWhole_data()
+    {
+        QTest::addColumn<bool>("toRemote");
+        QTest::newRow("scanner copy to local") << false;
+        QTest::newRow("local copy to scanner") << true;
+    }
+
+    void copiesBetweenLocalAndRemoteAreWhole()
+    {
+        QFETCH(bool, toRemote);
+        AreaTableItem row(nullptr, &m_factory);
+        row.setId(2);
+        row.setRegionCount(6);
+        const AreaTableItem::AreaType from = toRemote ? Local : Remote;
+        const AreaTableItem::AreaType to = toRemote ? Remote : Local;
+        const QSharedPointer<AreaObject> source = row.area(from);
+        source->setProtectionCount(2);
+        source->setMutingEnabled(true);
+        row.area(to)->setMutingEnabled(true);
+        const QVector<int> distances{1500, 1800, 900, 1000};
+        for (int position = 0; position < distances.size(); ++position) {
+            auto *region = qobject_cast<RegionObject *>(source->at(position).data());
+            QVERIFY(region);
+            region->setPoints(uniformGrid(distances.at(position)));
+        }
+        qobject_cast<RegionObject *>(source->at(0).data())->setResponseTime(1);
+        qobject_cast<RegionObject *>(source->at(1).data())->setTolerance(150);
+        QVERIFY(row.isChanged());
+
+        if (toRemote)
+            row.localToRemoteArea();
+        else
+            row.remoteToLocalArea();
+        QCOMPARE(row.area(to)->content().split('\n'), source->content().split('\n'));
+        QVERIFY(!row.isChanged());
+    }
+
     void currentDeviceIsAFlag()
     {
         const auto model = makeModel(2);
