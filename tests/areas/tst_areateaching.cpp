@@ -2,6 +2,7 @@
 #include "qgraphicsselectablepathitem.h"
 #include "regionobject.h"
 #include "regionobjectundoredo.h"
+#include "regionplotitems.h"
 #include "scenelayout.h"
 #include "sensorrig.h"
 
@@ -103,6 +104,7 @@ private slots:
     void limitRegionBoundsEveryScan();
     void warningLabelFollowsLimitRegion();
     void offsetPanel();
+    void plotItemStyles();
     void undoStartsAtActivation();
     void teachesFromEmulatedScanner();
 };
@@ -287,6 +289,21 @@ void TestAreaTeaching::offsetPanel()
     teaching.form->addScan(constantScan(30000), QPointF());
     teaching.form->stopTeaching();
     QCOMPARE(teaching.taught(), QVector<int>(1081, 30000));
+}
+
+void TestAreaTeaching::plotItemStyles()
+{
+    AreaTeachingForm form;
+    QCOMPARE(form.fanItem()->pen().style(), Qt::NoPen);
+    QCOMPARE(form.fanItem()->brush().color().rgb(), QColor(Qt::magenta).rgb());
+    QVERIFY(std::abs(form.fanItem()->brush().color().alphaF() - 0.5) < 0.01);
+    QVERIFY(!form.fanItem()->isVisible());
+    form.limitRegion()->addCircle(QPointF(1000, 0), 300);
+    QGraphicsSelectablePathItem *outline = form.limitItems()->outline();
+    QCOMPARE(outline->brush().color(), QColor(0, 255, 255, 50));
+    QCOMPARE(outline->pen().color(), QColor(Qt::black));
+    QVERIFY(outline->pen().isCosmetic());
+    QCOMPARE(outline->path(), form.limitRegion()->path());
 }
 
 void TestAreaTeaching::undoStartsAtActivation()

@@ -1,5 +1,6 @@
 #include "regionparametersview.h"
 #include "regionparams.h"
+#include "scriptedprompts.h"
 #include "settingfield.h"
 
 #include <QComboBox>
@@ -61,6 +62,7 @@ private slots:
     void emptyOrNullSetClears();
     void modelChangeKeepsValues();
     void rowsHaveNoHighlight();
+    void rejectedBlockLeavesTheOthers();
 };
 
 void TestRegionParameters::initTestCase()
@@ -178,6 +180,23 @@ void TestRegionParameters::rowsHaveNoHighlight()
     view.setRegionParams(params.get());
     SettingField *field = row(view, "OnDelay");
     QCOMPARE(field->dirtyColor(), QColor(Qt::transparent));
+}
+
+void TestRegionParameters::rejectedBlockLeavesTheOthers()
+{
+    QJsonArray model = fixtureModel();
+    model.append(QJsonObject{{"name", "Broken"}, {"default_value", 4}});
+    model.append(QJsonObject{{"name", "Odd"}, {"widget_type", "dial"}});
+    RegionParams params;
+    params.setModel(model);
+    params.setValue(QStringLiteral("OnDelay"), 2);
+    ScriptedPrompts prompts;
+    RegionParametersView view;
+    view.setRegionParams(&params);
+    QCOMPARE(prompts.calls.size(), 2);
+    QCOMPARE(view.container()->parameterRecords().size(), 2);
+    QCOMPARE(shown(view, "OnDelay"), 2);
+    QCOMPARE(params.value(QStringLiteral("Broken")).toInt(), 4);
 }
 
 QTEST_MAIN(TestRegionParameters)

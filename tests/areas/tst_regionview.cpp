@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -103,6 +105,7 @@ private slots:
     void initTestCase();
     void shapesDrawnOnThePlot_data();
     void shapesDrawnOnThePlot();
+    void badPlotPointsStayInRange();
     void outlineAndControlsFollowTheRegion();
     void dragSnapsAndAnnouncesOnRelease_data();
     void dragSnapsAndAnnouncesOnRelease();
@@ -113,6 +116,8 @@ private slots:
     void referenceRegionFields();
     void parametersFollowTheRegion();
     void pasteWarning();
+    void clipboardSurvivesEditorDeletion_data();
+    void clipboardSurvivesEditorDeletion();
     void lifetimes_data();
     void lifetimes();
     void evidence();
@@ -190,6 +195,27 @@ void TestRegionView::shapesDrawnOnThePlot()
             expected->addArc(QPointF(0, 0), 2500, 10, 80);
     }
     QCOMPARE(rig.region->content(), expected->content());
+}
+
+void TestRegionView::badPlotPointsStayInRange()
+{
+    EditorWindow rig;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double huge = 1e300;
+    emit rig.plot->onLineReady(DrawToolFrame::AddOperation, QPointF(nan, nan), QPointF(huge, 0));
+    emit rig.plot->onLineReady(DrawToolFrame::AddOperation, QPointF(0, 1000), QPointF(huge, huge));
+    emit rig.plot->onSquareReady(DrawToolFrame::AddOperation,
+                                 {{-huge, 500}, {huge, 500}, {huge, nan}, {0, huge}});
+    emit rig.plot->onCircleReady(DrawToolFrame::AddOperation, QPointF(1000, 0), QPointF(nan, 0));
+    emit rig.plot->onCircleReady(DrawToolFrame::AddOperation, QPointF(0, 0), QPointF(huge, 0));
+    emit rig.plot->onArcReady(DrawToolFrame::AddOperation, QPointF(nan, 0), huge, nan, 1e9);
+    emit rig.plot->onCircleReady(DrawToolFrame::RemoveOperation, QPointF(0, huge),
+                                 QPointF(0, -huge));
+    for (const RegionPoint &point : rig.region->points())
+        QVERIFY(point.distance >= 0 && point.distance <= 20000);
+    const QPointF kept
+        = rig.editor->acceptedPosition(0, QPointF(nan, huge), true, true, true, false);
+    QVERIFY(std::isnan(kept.x()));
 }
 
 void TestRegionView::outlineAndControlsFollowTheRegion()
@@ -325,6 +351,7 @@ void TestRegionView::teachingRewritesTheRegion()
 
     QCOMPARE(stopped.count(), 1);
     QVERIFY(!rig.plot->isTeachingChecked());
+    QVERIFY(!rig.plot->teachingEnabled());
     QCOMPARE(rig.controls()->currentIndex(), 0);
     QVERIFY(!form->isActive());
     QVERIFY(rig.outline()->isVisible());
@@ -332,6 +359,15 @@ void TestRegionView::teachingRewritesTheRegion()
     QCOMPARE(rig.region->regionPoint(540).distance, 1400);
     QVERIFY(rig.region->regionPoint(540).control);
     QVERIFY(!rig.region->regionPoint(300).control);
+
+    // Another region bound while teaching switches the Teaching tool off.
+    rig.plot->setTeachingButtonClicked(true);
+    QVERIFY(form->isActive());
+    Region other = makeRegion();
+    rig.editor->setRegion(other.get());
+    QVERIFY(!rig.plot->isTeachingChecked());
+    QVERIFY(!form->isActive());
+    QCOMPARE(rig.controls()->currentIndex(), 0);
 }
 
 void TestRegionView::mutingRegionIsNotTaught()
@@ -421,6 +457,32 @@ void TestRegionView::pasteWarning()
     QVERIFY(!rig.editor->findChild<QToolButton *>("copyButton")->isEnabled());
     rig.editor->copyToClipboard();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+}
+
+void TestRegionView::clipboardSurvivesEditorDeletion_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("copy") << false;
+    QTest::newRow("paste") << true;
+}
+
+void TestRegionView::clipboardSurvivesEditorDeletion()
+{
+    QFETCH(bool, paste);
+    ScriptedPrompts prompts;
+    Region region = makeRegion();
+    QPointer<RegionView> editor = new RegionView;
+    editor->setRegion(region.get());
+    QApplication::clipboard()->setText(QStringLiteral("100\tabc\n"));
+    // The events the buttons let through delete the editor.
+    QTimer::singleShot(0, editor, [&editor] { delete editor.data(); });
+    if (paste)
+        editor->pasteFromClipBoard();
+    else
+        editor->copyToClipboard();
+    QVERIFY(editor.isNull());
+    QVERIFY(prompts.calls.isEmpty());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("100\tabc\n"));
 }
 
 void TestRegionView::lifetimes_data()
