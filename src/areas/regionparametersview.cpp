@@ -62,22 +62,18 @@ void RegionParametersView::setRegionParams(RegionParams *params)
         return;
     if (m_params)
         disconnect(m_params, nullptr, this, nullptr);
-    m_params = nullptr;
-    const QJsonArray model = params ? params->model() : QJsonArray();
-    if (model.isEmpty()) {
-        // Nothing to show: no rows may stay bound to the previous set.
-        rebuild(QJsonArray());
-        m_groupBox->hide();
-        return;
-    }
-    rebuild(model);
+    // The rows always belong to the bound set: a set without blocks (or
+    // none) clears them, so no edit can land in a set shown before.
     m_params = params;
-    connect(params, &RegionParams::modelChanged, this, [this](const QJsonArray &changed) {
-        rebuild(changed);
-        reloadValues();
-    });
-    connect(params, &RegionParams::parametersChanged, this, &RegionParametersView::reloadValues);
-    m_groupBox->show();
+    if (params) {
+        connect(params, &RegionParams::modelChanged, this, [this](const QJsonArray &changed) {
+            rebuild(changed);
+            reloadValues();
+        });
+        connect(params, &RegionParams::parametersChanged, this,
+                &RegionParametersView::reloadValues);
+    }
+    rebuild(params ? params->model() : QJsonArray());
     reloadValues();
 }
 
@@ -88,6 +84,8 @@ void RegionParametersView::rebuild(const QJsonArray &model)
     const bool syncing = std::exchange(m_syncing, true);
     m_container->setModel(model);
     m_syncing = syncing;
+    m_groupBox->setVisible(hasRows());
+    emit rowsChanged();
 }
 
 void RegionParametersView::reloadValues()

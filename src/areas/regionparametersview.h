@@ -22,14 +22,18 @@ public:
     explicit RegionParametersView(QWidget *parent = nullptr);
     ~RegionParametersView() override;
 
-    // Shows the set's rows and values. A null set or one without blocks
-    // drops the shown one, clears the rows and hides the group box.
+    // Shows the set's rows and values, and follows its model. A null set or
+    // one without blocks shows no rows and hides the group box.
     void setRegionParams(RegionParams *params);
     RegionParams *regionParams() const { return m_params; }
     // Whether rows are shown.
     bool hasRows() const;
     SettingsContainerWidget *container() const { return m_container; }
     QGroupBox *groupBox() const { return m_groupBox; }
+
+signals:
+    // The rows were built anew (hasRows tells whether there are any).
+    void rowsChanged();
 
 public slots:
     void regionParameterChanged(QString key, QVariant value);

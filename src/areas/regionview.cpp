@@ -134,6 +134,8 @@ RegionView::RegionView(QWidget *parent)
     connect(m_pasteButton, &QToolButton::clicked, this, &RegionView::pasteFromClipBoard);
     connect(m_copyButton, &QToolButton::clicked, this, &RegionView::copyToClipboard);
     connect(m_controls, &QTabWidget::currentChanged, this, &RegionView::updateClipboardButtons);
+    connect(m_parameters, &RegionParametersView::rowsChanged, this,
+            &RegionView::updateParametersVisibility);
     updateTexts();
     m_referenceParameters->hide();
 }
@@ -385,10 +387,9 @@ void RegionView::setRegion(AbstractRegionObject *region)
         if (object)
             connect(object, &RegionObject::onLabelChanged, this, &RegionView::regionLabelChanged);
         m_parameters->setRegionParams(object ? object->parametersManager() : nullptr);
-        const RegionType::RegionTypeEnum zone = region->zoneType();
-        const bool reference = zone == RegionType::ReferenceRegion;
-        const bool muting = zone == RegionType::MutingRegion;
-        m_parameters->setVisible(m_parameters->hasRows() && !reference && !muting);
+        const bool reference = region->zoneType() == RegionType::ReferenceRegion;
+        const bool muting = region->zoneType() == RegionType::MutingRegion;
+        updateParametersVisibility();
         m_referenceParameters->setVisible(reference);
         maxRangeChanged(region->maxRange());
         minRangeChanged(region->minRange());
@@ -396,7 +397,7 @@ void RegionView::setRegion(AbstractRegionObject *region)
         m_controls->setTabEnabled(TeachingTab, !muting && isTeachingEnabled());
     } else {
         m_parameters->setRegionParams(nullptr);
-        m_parameters->hide();
+        updateParametersVisibility();
     }
     m_xyTable->setRegion(region);
     m_rthTable->setRegion(region);
@@ -404,6 +405,15 @@ void RegionView::setRegion(AbstractRegionObject *region)
         m_plot->setTeachingButtonClicked(false);
     m_visibilityBox->setChecked(true);
     regionChanged();
+}
+
+void RegionView::updateParametersVisibility()
+{
+    const RegionType::RegionTypeEnum zone
+        = m_region ? m_region->zoneType() : RegionType::UnknownRegion;
+    m_parameters->setVisible(m_region && m_parameters->hasRows()
+                             && zone != RegionType::ReferenceRegion
+                             && zone != RegionType::MutingRegion);
 }
 
 void RegionView::maxRangeChanged(double range)

@@ -103,6 +103,7 @@ private:
     void setControlsVisible(bool visible);
     bool acceptsShapes() const;
     bool isTeachingEnabled() const;
+    void updateParametersVisibility();
     void maxRangeChanged(double range);
     void minRangeChanged(double range);
     void onPlotRegionDeleted();

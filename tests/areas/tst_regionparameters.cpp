@@ -153,11 +153,19 @@ void TestRegionParameters::emptyOrNullSetClears()
     view.setRegionParams(null ? nullptr : &empty);
     QVERIFY(!view.hasRows());
     QVERIFY(!view.groupBox()->isVisibleTo(&view));
-    QCOMPARE(view.regionParams(), nullptr);
+    QCOMPARE(view.regionParams(), null ? nullptr : &empty);
     // The old set no longer reaches the view.
     params->setValue(QStringLiteral("OnDelay"), 1);
     QVERIFY(!view.hasRows());
     QCOMPARE(params->value(QStringLiteral("OffDelay")).toInt(), 0);
+
+    // A bound set that gains blocks shows its rows.
+    if (!null) {
+        empty.setModel(fixtureModel());
+        QVERIFY(view.hasRows());
+        QVERIFY(view.groupBox()->isVisibleTo(&view));
+        QCOMPARE(shown(view, "OffDelay"), 2);
+    }
 }
 
 void TestRegionParameters::modelChangeKeepsValues()

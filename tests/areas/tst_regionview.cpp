@@ -433,6 +433,16 @@ void TestRegionView::parametersFollowTheRegion()
     EditorWindow rig;
     QVERIFY(!rig.editor->parametersView()->hasRows());
     QVERIFY(!rig.editor->parametersView()->isVisibleTo(rig.editor));
+    // Its blocks arrive later: the rows appear, and an edit lands in its set.
+    QFile file(QStringLiteral(ZW_TEST_DATA "/region_parameters.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    rig.region->setParametersModel(QJsonDocument::fromJson(file.readAll()).array());
+    QVERIFY(rig.editor->parametersView()->hasRows());
+    QVERIFY(rig.editor->parametersView()->isVisibleTo(rig.editor));
+    auto *combo = rig.editor->parametersView()->findChild<QComboBox *>();
+    QVERIFY(combo);
+    combo->setCurrentIndex(3);
+    QCOMPARE(rig.region->parametersManager()->value(QStringLiteral("OnDelay")).toInt(), 3);
 }
 
 void TestRegionView::pasteWarning()
