@@ -441,7 +441,7 @@ void RegionView::regionChanged()
         m_responseTime->setCurrentIndex(region->responseTime());
     }
     updateRegionPath();
-    updateControls(-1);
+    updateControls();
     teachingVisibled(isTeachingEnabled());
 }
 
@@ -470,9 +470,8 @@ void RegionView::setControlsVisible(bool visible)
     m_controls->setTabEnabled(CoordinatesTab, visible);
 }
 
-void RegionView::updateControls(int untouched)
+void RegionView::updateControls()
 {
-    Q_UNUSED(untouched)
     RegionObject *region = regionObject();
     if (!m_visibilityBox->isChecked() || !isEnabled() || !region) {
         setControlsVisible(false);

@@ -99,7 +99,7 @@ private:
     void updateTexts();
     RegionObject *regionObject() const;
     void updateRegionPath();
-    void updateControls(int untouched);
+    void updateControls();
     void setControlsVisible(bool visible);
     bool acceptsShapes() const;
     bool isTeachingEnabled() const;

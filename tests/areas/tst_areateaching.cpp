@@ -164,8 +164,11 @@ void TestAreaTeaching::stopWithoutScanGivesNoData()
 {
     TeachingWindow teaching;
     QVERIFY(teaching.show());
-    teaching.press("teachingStartButton");
-    teaching.press("teachingStopButton");
+    // The buttons act on the press, before any release.
+    QTest::mousePress(teaching.button("teachingStartButton"), Qt::LeftButton);
+    QVERIFY(teaching.form->isRunning());
+    QTest::mousePress(teaching.button("teachingStopButton"), Qt::LeftButton);
+    QVERIFY(!teaching.form->isRunning());
     QCOMPARE(teaching.stopped.count(), 1);
     QCOMPARE(teaching.data.count(), 0);
 }
