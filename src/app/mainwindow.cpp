@@ -9,6 +9,7 @@
 #include "disconnectionmachine.h"
 #include "fileareamanager.h"
 #include "lnxinformation.h"
+#include "plotresources.h"
 #include "pollingdevicewatcher.h"
 #include "profilehandout.h"
 #include "projectfilenames.h"
@@ -44,7 +45,9 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
       m_aboutDialog(this), m_sensorInformationDialog(this), m_wireConnectionDialog(this),
       m_splash(splash), m_environment(std::move(environment))
 {
+    // The form's pictures; the undo and redo pictures are the canvas's.
     initApplicationResources();
+    initPlotResources();
     registerVersionTypeMetaType();
 
     // Step 1: the members the window creates itself. The panel and the
