@@ -918,7 +918,16 @@ void MainWindow::connectToSensor() {}
 
 void MainWindow::disconnectFromSensor() {}
 
-void MainWindow::connectionToggled(bool) {}
+void MainWindow::connectionToggled(bool state)
+{
+    m_connectionWidget.disconnectCurrent();
+    if (m_serialFormAction)
+        m_serialFormAction->setVisible(state);
+    if (m_ethernetFormAction)
+        m_ethernetFormAction->setVisible(!state);
+    m_connectionKind = state ? QStringLiteral("usb") : QStringLiteral("ether");
+    setConnectionIcon(m_sensor.isConnected());
+}
 
 void MainWindow::connexionReady(VConnection *) {}
 

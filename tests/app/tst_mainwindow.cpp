@@ -3,6 +3,7 @@
 #include "fakedevicewatcher.h"
 #include "fileareamanager.h"
 #include "mainwindow.h"
+#include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "settingsfile.h"
 #include "splashscreen.h"
@@ -11,8 +12,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QImageReader>
+#include <QJsonDocument>
 #include <QMenuBar>
 #include <QMovie>
 #include <QSettings>
@@ -82,6 +83,8 @@ private slots:
     void connectActionFollowsConnectionKind();
     void serialConnectButtonRule();
     void serialConnectButtonRule_data();
+    void ethernetKindRestored();
+    void ethernetConnectActionConnects();
     void deviceChangeRescansPortLists();
     void orientationCrossLinks();
     void dispatcherIsChildOfWindow();
@@ -524,6 +527,55 @@ void MainWindowTest::serialConnectButtonRule()
     emit window->ethernetConnectionForm().connectButtonEnabled(false);
     emit window->ethernetConnectionForm().disconnectButtonEnabled(false);
     QVERIFY(ui->actionConnect->isEnabled());
+    QVERIFY(ui->actionDisconnect->isEnabled());
+}
+
+void MainWindowTest::ethernetKindRestored()
+{
+    QVERIFY(writeSettingsValue(QStringLiteral("SerialConnectionDefault"), false));
+    const auto window = makeWindow();
+    Ui::MainWindow *ui = window->form();
+    QCOMPARE(window->connectionKind(), QStringLiteral("ether"));
+    QVERIFY(!window->serialFormAction()->isVisible());
+    QVERIFY(window->ethernetFormAction()->isVisible());
+    QCOMPARE(window->connectionIconLabel().pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(QStringLiteral(":/icons/etherdisconnected")).toImage());
+
+    ui->actionConnect->setVisible(true);
+    ui->actionDisconnect->setVisible(true);
+    // Only the Ethernet form's reports count now.
+    emit window->ethernetConnectionForm().connectButtonEnabled(true);
+    QVERIFY(ui->actionConnect->isEnabled());
+    emit window->serialConnectionForm().connectButtonEnabled(false);
+    QVERIFY(ui->actionConnect->isEnabled());
+    emit window->ethernetConnectionForm().connectButtonEnabled(false);
+    QVERIFY(!ui->actionConnect->isEnabled());
+    ui->actionDisconnect->setEnabled(true);
+    emit window->ethernetConnectionForm().disconnectButtonEnabled(true);
+    QVERIFY(!ui->actionDisconnect->isEnabled());
+
+    // Back to serial: the serial form shows again.
+    ui->actionSerial_connection->setChecked(true);
+    QCOMPARE(window->connectionKind(), QStringLiteral("usb"));
+    QVERIFY(window->serialFormAction()->isVisible());
+    QVERIFY(!window->ethernetFormAction()->isVisible());
+}
+
+void MainWindowTest::ethernetConnectActionConnects()
+{
+    ScannerEmulator emulator;
+    QVERIFY(emulator.listen(0));
+    QVERIFY(writeSettingsValue(QStringLiteral("SerialConnectionDefault"), false));
+    const auto window = makeWindow();
+    Ui::MainWindow *ui = window->form();
+    window->connectionPanel().setEthernetAddress(QStringLiteral("127.0.0.1"));
+    window->connectionPanel().setEthernetPort(emulator.serverPort());
+    ui->actionConnect->setVisible(true);
+    ui->actionDisconnect->setVisible(true);
+    QSignalSpy ready(&window->connectionPanel(), &ConnectionWidget::connexionReady);
+    ui->actionConnect->trigger();
+    QTRY_COMPARE(ready.size(), 1);
+    QTRY_COMPARE(emulator.clientCount(), 1);
     QVERIFY(ui->actionDisconnect->isEnabled());
 }
 
