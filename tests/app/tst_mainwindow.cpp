@@ -79,6 +79,9 @@ private slots:
     void firstStartRestoresDefaults();
     void settingsRoundTrip();
     void noProfileVersionRoundTrips();
+    void damagedSettingsKeepDefaults();
+    void damagedSettingsKeepDefaults_data();
+    void scannerPasswordNeverSaved();
     void fileTypesRegistered();
     void connectActionFollowsConnectionKind();
     void serialConnectButtonRule();
@@ -462,6 +465,54 @@ void MainWindowTest::noProfileVersionRoundTrips()
     // Asked for again at the next start: nothing breaks without a model.
     const auto window = makeWindow();
     QCOMPARE(window->versionSelector().versionType(), -1);
+}
+
+void MainWindowTest::damagedSettingsKeepDefaults_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("zoom text") << "EditionZoomLevel" << QVariant("fifty");
+    QTest::newRow("monitor zoom text") << "MonitorZoomLevel" << QVariant("12abc");
+    QTest::newRow("rotation NaN") << "SensorRotation" << QVariant("nan");
+    QTest::newRow("rotation infinite") << "SensorRotation" << QVariant("inf");
+    QTest::newRow("version text") << "VersionSelection" << QVariant("second");
+    QTest::newRow("flipped text") << "SensorFlipped" << QVariant("maybe");
+    QTest::newRow("serial text") << "SerialConnectionDefault" << QVariant("perhaps");
+    QTest::newRow("geometry garbage")
+        << "MainWindowGeometry" << QVariant(QByteArray("\x01garbage"));
+    QTest::newRow("state garbage") << "MainWindowState" << QVariant(QByteArray(64, '\xff'));
+    QTest::newRow("geometry as text") << "MainWindowGeometry" << QVariant("not bytes");
+}
+
+void MainWindowTest::damagedSettingsKeepDefaults()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QVERIFY(writeSettingsValue(key, value));
+    const QString before = QDir::currentPath();
+    const auto window = makeWindow();
+    QCOMPARE(window->editionPage()->zoomLevel(), 50);
+    QCOMPARE(window->monitorPage()->zoomLevel(), 50);
+    QCOMPARE(window->editionPage()->sensorRotation(), 0.0);
+    QCOMPARE(window->monitorPage()->sensorRotation(), 0.0);
+    QVERIFY(!window->editionPage()->isSensorFlipped());
+    QCOMPARE(window->versionSelector().versionType(), 0);
+    QVERIFY(window->form()->actionSerial_connection->isChecked());
+    // No "CurrentPath": the process keeps its folder.
+    QCOMPARE(QDir::currentPath(), before);
+}
+
+void MainWindowTest::scannerPasswordNeverSaved()
+{
+    const QString password = QStringLiteral("73915846");
+    {
+        const auto window = makeWindow();
+        window->editionPage()->setScannerPassword(password);
+        window->monitorPage()->setScannerPassword(password);
+    }
+    QFile file(settingsFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains(password.toLatin1()));
 }
 
 void MainWindowTest::fileTypesRegistered()
