@@ -251,12 +251,11 @@ void MainWindow::applyDefaultProfile()
     }
 }
 
-QJsonObject MainWindow::currentProductProfile() const
+QJsonObject MainWindow::currentProductProfile()
 {
     if (!m_profileModel)
         return {};
-    return m_profileModel->findProfile(
-        const_cast<SafetySensor &>(m_sensor).information()->productName(), true);
+    return m_profileModel->findProfile(m_sensor.information()->productName(), true);
 }
 
 void MainWindow::applyRegionParameters()
