@@ -24,6 +24,10 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(ApplicationIdentity::windowIcon()));
     QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
     QApplication::setQuitOnLastWindowClosed(true);
+    if (softwareOpenGLSelected()) {
+        const QString renderer = openGLRendererName();
+        qInfo("OpenGL renderer: %s", renderer.isEmpty() ? "none" : qPrintable(renderer));
+    }
 
     SplashScreen splash;
     splash.show();

@@ -9,6 +9,7 @@
 #include "disconnectionmachine.h"
 #include "fileareamanager.h"
 #include "lnxinformation.h"
+#include "plotresources.h"
 #include "pollingdevicewatcher.h"
 #include "profilehandout.h"
 #include "projectfilenames.h"
@@ -44,7 +45,9 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
       m_aboutDialog(this), m_sensorInformationDialog(this), m_wireConnectionDialog(this),
       m_splash(splash), m_environment(std::move(environment))
 {
+    // The form's pictures; the undo and redo pictures are the canvas's.
     initApplicationResources();
+    initPlotResources();
     registerVersionTypeMetaType();
 
     // Step 1: the members the window creates itself. The panel and the
@@ -248,12 +251,11 @@ void MainWindow::applyDefaultProfile()
     }
 }
 
-QJsonObject MainWindow::currentProductProfile() const
+QJsonObject MainWindow::currentProductProfile()
 {
     if (!m_profileModel)
         return {};
-    return m_profileModel->findProfile(
-        const_cast<SafetySensor &>(m_sensor).information()->productName(), true);
+    return m_profileModel->findProfile(m_sensor.information()->productName(), true);
 }
 
 void MainWindow::applyRegionParameters()
@@ -915,7 +917,16 @@ void MainWindow::connectToSensor() {}
 
 void MainWindow::disconnectFromSensor() {}
 
-void MainWindow::connectionToggled(bool) {}
+void MainWindow::connectionToggled(bool state)
+{
+    m_connectionWidget.disconnectCurrent();
+    if (m_serialFormAction)
+        m_serialFormAction->setVisible(state);
+    if (m_ethernetFormAction)
+        m_ethernetFormAction->setVisible(!state);
+    m_connectionKind = state ? QStringLiteral("usb") : QStringLiteral("ether");
+    setConnectionIcon(m_sensor.isConnected());
+}
 
 void MainWindow::connexionReady(VConnection *) {}
 

@@ -218,7 +218,7 @@ private:
     void applyErrorDistances();
     void applyVersionModel();
     void applySettingsModel();
-    QJsonObject currentProductProfile() const;
+    QJsonObject currentProductProfile();
     void buildToolBars();
     void connectActions();
     void buildStatusBar();

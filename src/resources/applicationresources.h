@@ -1,7 +1,8 @@
 #ifndef APPLICATIONRESOURCES_H
 #define APPLICATIONRESOURCES_H
 
-// Registers the application's pictures (":/images/...", ":/icons/...").
+// Registers the application's pictures and animations (":/images/...",
+// ":/icons/...", ":/sensors/...", ":/animated/...", ":/OperationProgress/...").
 // A static library's resources are only found after this; later calls do
 // nothing.
 void initApplicationResources();

@@ -3,6 +3,7 @@
 #include "fakedevicewatcher.h"
 #include "fileareamanager.h"
 #include "mainwindow.h"
+#include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "settingsfile.h"
 #include "splashscreen.h"
@@ -11,8 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QMenuBar>
+#include <QMovie>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -76,14 +79,24 @@ private slots:
     void firstStartRestoresDefaults();
     void settingsRoundTrip();
     void noProfileVersionRoundTrips();
+    void damagedSettingsKeepDefaults();
+    void damagedSettingsKeepDefaults_data();
+    void scannerPasswordNeverSaved();
     void fileTypesRegistered();
     void connectActionFollowsConnectionKind();
     void serialConnectButtonRule();
     void serialConnectButtonRule_data();
+    void ethernetKindRestored();
+    void ethernetConnectActionConnects();
     void deviceChangeRescansPortLists();
     void orientationCrossLinks();
     void dispatcherIsChildOfWindow();
     void modeSelectionButtons();
+    void everyPictureLoads();
+    void startedWindowPicture();
+    void damagedProfilesNeverCrash();
+    void damagedProfilesNeverCrash_data();
+    void flavouredNameUsedEverywhere();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(SplashScreen *splash = nullptr);
@@ -454,6 +467,54 @@ void MainWindowTest::noProfileVersionRoundTrips()
     QCOMPARE(window->versionSelector().versionType(), -1);
 }
 
+void MainWindowTest::damagedSettingsKeepDefaults_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("zoom text") << "EditionZoomLevel" << QVariant("fifty");
+    QTest::newRow("monitor zoom text") << "MonitorZoomLevel" << QVariant("12abc");
+    QTest::newRow("rotation NaN") << "SensorRotation" << QVariant("nan");
+    QTest::newRow("rotation infinite") << "SensorRotation" << QVariant("inf");
+    QTest::newRow("version text") << "VersionSelection" << QVariant("second");
+    QTest::newRow("flipped text") << "SensorFlipped" << QVariant("maybe");
+    QTest::newRow("serial text") << "SerialConnectionDefault" << QVariant("perhaps");
+    QTest::newRow("geometry garbage")
+        << "MainWindowGeometry" << QVariant(QByteArray("\x01garbage"));
+    QTest::newRow("state garbage") << "MainWindowState" << QVariant(QByteArray(64, '\xff'));
+    QTest::newRow("geometry as text") << "MainWindowGeometry" << QVariant("not bytes");
+}
+
+void MainWindowTest::damagedSettingsKeepDefaults()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QVERIFY(writeSettingsValue(key, value));
+    const QString before = QDir::currentPath();
+    const auto window = makeWindow();
+    QCOMPARE(window->editionPage()->zoomLevel(), 50);
+    QCOMPARE(window->monitorPage()->zoomLevel(), 50);
+    QCOMPARE(window->editionPage()->sensorRotation(), 0.0);
+    QCOMPARE(window->monitorPage()->sensorRotation(), 0.0);
+    QVERIFY(!window->editionPage()->isSensorFlipped());
+    QCOMPARE(window->versionSelector().versionType(), 0);
+    QVERIFY(window->form()->actionSerial_connection->isChecked());
+    // No "CurrentPath": the process keeps its folder.
+    QCOMPARE(QDir::currentPath(), before);
+}
+
+void MainWindowTest::scannerPasswordNeverSaved()
+{
+    const QString password = QStringLiteral("73915846");
+    {
+        const auto window = makeWindow();
+        window->editionPage()->setScannerPassword(password);
+        window->monitorPage()->setScannerPassword(password);
+    }
+    QFile file(settingsFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains(password.toLatin1()));
+}
+
 void MainWindowTest::fileTypesRegistered()
 {
     const auto window = makeWindow();
@@ -520,6 +581,55 @@ void MainWindowTest::serialConnectButtonRule()
     QVERIFY(ui->actionDisconnect->isEnabled());
 }
 
+void MainWindowTest::ethernetKindRestored()
+{
+    QVERIFY(writeSettingsValue(QStringLiteral("SerialConnectionDefault"), false));
+    const auto window = makeWindow();
+    Ui::MainWindow *ui = window->form();
+    QCOMPARE(window->connectionKind(), QStringLiteral("ether"));
+    QVERIFY(!window->serialFormAction()->isVisible());
+    QVERIFY(window->ethernetFormAction()->isVisible());
+    QCOMPARE(window->connectionIconLabel().pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(QStringLiteral(":/icons/etherdisconnected")).toImage());
+
+    ui->actionConnect->setVisible(true);
+    ui->actionDisconnect->setVisible(true);
+    // Only the Ethernet form's reports count now.
+    emit window->ethernetConnectionForm().connectButtonEnabled(true);
+    QVERIFY(ui->actionConnect->isEnabled());
+    emit window->serialConnectionForm().connectButtonEnabled(false);
+    QVERIFY(ui->actionConnect->isEnabled());
+    emit window->ethernetConnectionForm().connectButtonEnabled(false);
+    QVERIFY(!ui->actionConnect->isEnabled());
+    ui->actionDisconnect->setEnabled(true);
+    emit window->ethernetConnectionForm().disconnectButtonEnabled(true);
+    QVERIFY(!ui->actionDisconnect->isEnabled());
+
+    // Back to serial: the serial form shows again.
+    ui->actionSerial_connection->setChecked(true);
+    QCOMPARE(window->connectionKind(), QStringLiteral("usb"));
+    QVERIFY(window->serialFormAction()->isVisible());
+    QVERIFY(!window->ethernetFormAction()->isVisible());
+}
+
+void MainWindowTest::ethernetConnectActionConnects()
+{
+    ScannerEmulator emulator;
+    QVERIFY(emulator.listen(0));
+    QVERIFY(writeSettingsValue(QStringLiteral("SerialConnectionDefault"), false));
+    const auto window = makeWindow();
+    Ui::MainWindow *ui = window->form();
+    window->connectionPanel().setEthernetAddress(QStringLiteral("127.0.0.1"));
+    window->connectionPanel().setEthernetPort(emulator.serverPort());
+    ui->actionConnect->setVisible(true);
+    ui->actionDisconnect->setVisible(true);
+    QSignalSpy ready(&window->connectionPanel(), &ConnectionWidget::connexionReady);
+    ui->actionConnect->trigger();
+    QTRY_COMPARE(ready.size(), 1);
+    QTRY_COMPARE(emulator.clientCount(), 1);
+    QVERIFY(ui->actionDisconnect->isEnabled());
+}
+
 void MainWindowTest::deviceChangeRescansPortLists()
 {
     const auto window = makeWindow();
@@ -580,6 +690,120 @@ void MainWindowTest::modeSelectionButtons()
     QVERIFY(selector.isReportEnabled());
     QCOMPARE(selector.findChild<QPushButton *>(QStringLiteral("report"))->text(),
              QStringLiteral("Report"));
+}
+
+void MainWindowTest::everyPictureLoads()
+{
+    const auto window = makeWindow();
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->objectName().startsWith(QLatin1String("action")) && !action->icon().isNull())
+            QVERIFY2(!action->icon().pixmap(16, 16).isNull(), qPrintable(action->objectName()));
+    }
+    const char *pictures[] = {":/icons/lock",           ":/icons/exit",
+                              ":/icons/usbconnected",   ":/icons/usbdisconnected",
+                              ":/icons/etherconnected", ":/icons/etherdisconnected",
+                              ":/icons/desktop",        ":/icons/storage",
+                              ":/sensors/tlm_50p",      ":/icons/connectSenosor"};
+    for (const char *name : pictures)
+        QVERIFY2(!QPixmap(QString::fromLatin1(name)).isNull(), name);
+    for (const char *name : {":/animated/loading_small", ":/animated/recording",
+                             ":/OperationProgress/sending", ":/OperationProgress/receiving"}) {
+        QMovie movie(QString::fromLatin1(name));
+        QVERIFY2(movie.isValid(), name);
+        // Every frame decodes whole.
+        QImageReader reader(QString::fromLatin1(name));
+        QVERIFY2(reader.imageCount() > 1, name);
+        int frames = 0;
+        for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+            ++frames;
+        QCOMPARE(frames, reader.imageCount());
+    }
+    QVERIFY(!window->connectionIconLabel().pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(window->loadingLabel().movie()->isValid());
+    QVERIFY(window->recordingLabel().movie()->isValid());
+}
+
+void MainWindowTest::startedWindowPicture()
+{
+    const auto window = makeWindow();
+    window->resize(900, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QImage picture = window->grab().toImage();
+    QCOMPARE(picture.size(), window->size() * picture.devicePixelRatio());
+    // The status bar shows the connection picture: not one flat colour.
+    const QRect icon
+        = window->connectionIconLabel().geometry().translated(window->form()->statusBar->pos());
+    const QImage part = picture.copy(icon);
+    QSet<QRgb> colours;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            colours.insert(part.pixel(x, y));
+    QVERIFY(colours.size() > 2);
+    QVERIFY(picture.save(QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/main_window_started.png")));
+}
+
+void MainWindowTest::damagedProfilesNeverCrash_data()
+{
+    QTest::addColumn<QByteArrayList>("profiles");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("versionType");
+    const QByteArray good = twoVersionProfile();
+    QJsonObject noSettings = QJsonDocument::fromJson(good).object();
+    noSettings.remove(QStringLiteral("settings"));
+    QJsonObject unsupported = QJsonDocument::fromJson(good).object();
+    unsupported.insert(QStringLiteral("supported"), false);
+    QJsonObject settingsNotObject = QJsonDocument::fromJson(good).object();
+    settingsNotObject.insert(QStringLiteral("settings"), QJsonArray{1, 2});
+    QJsonObject noVersions = QJsonDocument::fromJson(good).object();
+    noVersions.insert(QStringLiteral("settings"), QJsonObject{{"widget_type", "combobox"}});
+    const QString named = QStringLiteral("Zonewright 1.0.0 -* (QXR-50EC)");
+    const QString unnamed = QStringLiteral("Zonewright 1.0.0 -* (NOT SET)");
+    QTest::newRow("none") << QByteArrayList{} << unnamed << -1;
+    QTest::newRow("twice") << QByteArrayList{good, good} << named << 0;
+    QTest::newRow("unsupported") << QByteArrayList{QJsonDocument(unsupported).toJson()} << unnamed
+                                 << -1;
+    QTest::newRow("no settings") << QByteArrayList{QJsonDocument(noSettings).toJson()} << named
+                                 << -1;
+    QTest::newRow("settings not an object")
+        << QByteArrayList{QJsonDocument(settingsNotObject).toJson()} << named << -1;
+    QTest::newRow("no versions") << QByteArrayList{QJsonDocument(noVersions).toJson()} << named
+                                 << -1;
+    QTest::newRow("not JSON") << QByteArrayList{QByteArray("{\"product\": ")} << unnamed << -1;
+}
+
+void MainWindowTest::damagedProfilesNeverCrash()
+{
+    QFETCH(QByteArrayList, profiles);
+    QFETCH(QString, title);
+    QFETCH(int, versionType);
+    QTemporaryDir folder;
+    for (int i = 0; i < profiles.size(); ++i)
+        writeSealedFile(folder.path(), QStringLiteral("profile%1.set").arg(i), profiles.at(i));
+    m_pluginsFolder = folder.path();
+    const auto window = makeWindow();
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->versionSelector().versionType(), versionType);
+    QCOMPARE(window->editionPage()->calls.count(QStringLiteral("setSensorSettingsModel")),
+             versionType < 0 ? 0 : 1);
+}
+
+void MainWindowTest::flavouredNameUsedEverywhere()
+{
+    const QString plain = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(plain + QStringLiteral(" For Tests"));
+    {
+        const auto window = makeWindow();
+        QCOMPARE(m_desktop.registrations.value(0).applicationName,
+                 QStringLiteral("Zonewright For Tests"));
+        QVERIFY(window->windowTitle().startsWith(QLatin1String("Zonewright For Tests 1.0.0")));
+        QVERIFY(settingsFilePath().contains(QLatin1String("Zonewright For Tests")));
+        QVERIFY(QSettings().fileName().contains(QLatin1String("Zonewright For Tests")));
+    }
+    QVERIFY(QFile::exists(settingsFilePath()));
+    QFile::remove(settingsFilePath());
+    QCoreApplication::setApplicationName(plain);
 }
 
 QTEST_MAIN(MainWindowTest)

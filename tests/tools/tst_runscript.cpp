@@ -226,6 +226,9 @@ void TestRunScript::secondRunStartsTheApplicationAlone()
     ScriptRun second(port);
     second.start({QStringLiteral("second")});
     QVERIFY2(second.waitForApp(), qPrintable(second.errors()));
+    // The script's two lines may reach the pipe one after the other.
+    waitFor(
+        [&] { return second.errors().contains(QStringLiteral("starting the application alone")); });
     QVERIFY2(second.errors().contains(QStringLiteral("port %1 is in use").arg(port)),
              qPrintable(second.errors()));
     QVERIFY(second.errors().contains(QStringLiteral("starting the application alone")));
@@ -301,6 +304,8 @@ void TestRunScript::realApplication()
                  20000),
              qPrintable(run.output() + run.errors()));
     QVERIFY2(app > 0, qPrintable(run.output() + run.errors()));
+    // The script's line naming the emulator may still wait in the pipe.
+    waitFor([&] { return run.emulatorPid() > 0; });
     const qint64 emulator = run.emulatorPid();
     QVERIFY2(emulator > 0, qPrintable(run.output() + run.errors()));
     QVERIFY(isAlive(emulator));

@@ -1,6 +1,8 @@
 #ifndef SOFTWAREOPENGL_H
 #define SOFTWAREOPENGL_H
 
+#include <QString>
+
 // Makes every OpenGL surface of the process use the software rasteriser.
 //
 // Before the application object exists this sets Qt's software OpenGL
@@ -9,5 +11,12 @@
 // in force for every surface created later. Either way it holds for the
 // rest of the run.
 void useSoftwareOpenGL();
+
+// Whether software OpenGL was selected for this process.
+bool softwareOpenGLSelected();
+
+// The renderer name of an OpenGL context made on the current platform
+// (the application object must exist); empty when no context can be made.
+QString openGLRendererName();
 
 #endif // SOFTWAREOPENGL_H
