@@ -38,7 +38,9 @@ bool CloseSequence::handleCloseRequest()
     if (!m_readyToClose && m_sensor && m_sensor->isConnected()
         && m_connectionHost->checkedMode() == ConnectionHost::Mode::Configuration) {
         m_closeRequested = true;
-        if (m_controller)
+        // A disconnection started meanwhile (while the question was open) is
+        // waited for, not stopped by a second one.
+        if (m_controller && !m_controller->isDisconnecting())
             m_controller->connexionLostProcessing(true);
         return false;
     }

@@ -39,9 +39,12 @@ void ConnectionController::setDisconnectionMachine(DisconnectionMachine *machine
     if (m_disconnection)
         m_disconnection->disconnect(this);
     m_disconnection = machine;
-    if (machine)
-        connect(machine, &QStateMachine::finished, this,
-                &ConnectionController::finishDisconnectMachine);
+    m_disconnecting = false;
+    if (!machine)
+        return;
+    connect(machine, &QStateMachine::finished, this,
+            &ConnectionController::finishDisconnectMachine);
+    connect(machine, &QStateMachine::stopped, this, [this] { m_disconnecting = false; });
 }
 
 void ConnectionController::setCollectionMachine(SettingsCollectionMachine *machine)
@@ -56,7 +59,7 @@ void ConnectionController::setPortListing(PortListing listing)
 
 bool ConnectionController::isDisconnecting() const
 {
-    return m_disconnection && m_disconnection->isRunning();
+    return m_disconnection && m_disconnecting;
 }
 
 void ConnectionController::connectToSerialSensor(const QString &port, long baud)
@@ -180,7 +183,7 @@ void ConnectionController::connexionLostProcessing(bool askIfNM)
 
 void ConnectionController::startDisconnection()
 {
-    if (!m_disconnection || m_disconnection->isRunning()) {
+    if (!m_disconnection || isDisconnecting()) {
         qCritical() << "disconnection machine is running";
         if (m_disconnection)
             m_disconnection->stop();
@@ -192,8 +195,10 @@ void ConnectionController::startDisconnection()
                           tr("Sensor is in setting mode."),
                           tr("Normal operation will continue with the previous settings if "
                              "the sensor is disconnected."));
-    if (!m_disconnection || m_disconnection->isRunning())
+    // The box runs a nested loop: the link may have ended meanwhile.
+    if (!m_disconnection || isDisconnecting())
         return;
+    m_disconnecting = true;
     m_disconnection->setPauseFirst(m_host->isAreaStepChecked());
     m_disconnection->start();
 }
@@ -209,8 +214,9 @@ void ConnectionController::cleanUpAfterDisconnection()
 
 void ConnectionController::stopProcedures()
 {
-    if (m_disconnection && m_disconnection->isRunning())
+    if (isDisconnecting())
         m_disconnection->stop();
+    m_disconnecting = false;
     if (m_collection && m_collection->isRunning())
         m_collection->stop();
     m_host->stopPageProcedures();
@@ -219,6 +225,7 @@ void ConnectionController::stopProcedures()
 
 void ConnectionController::finishDisconnectMachine()
 {
+    m_disconnecting = false;
     m_host->leaveConnectedMode(ConnectionHost::Mode::Configuration);
     cleanUpAfterDisconnection();
     if (m_panel && m_panel->isEthernetType())

@@ -80,6 +80,9 @@ private:
     QPointer<SettingsCollectionMachine> m_collection;
     PortListing m_listing;
     bool m_openingFromWelcome = false;
+    // From the start of the disconnection procedure to its end; a machine
+    // only counts as running once the event loop has started it.
+    bool m_disconnecting = false;
     // Keeps a version read from being checked again while one of the
     // checks' boxes is open.
     bool m_checkingVersion = false;

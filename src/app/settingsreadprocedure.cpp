@@ -52,10 +52,11 @@ void SettingsReadProcedure::triggerReadFromSensor()
 
 void SettingsReadProcedure::startSettingsCollection()
 {
-    if (!m_machine || m_machine->isRunning()) {
+    if (!m_machine || m_reading || m_machine->isRunning()) {
         qCritical() << "read params machine is running";
         return;
     }
+    m_reading = true;
     m_machine->setAllAreas(m_host->editionAreas());
     m_machine->start();
 }
@@ -68,6 +69,7 @@ void SettingsReadProcedure::readParamsMachineStarted()
 
 void SettingsReadProcedure::readParamsMachineFinished()
 {
+    m_reading = false;
     if (m_machine && m_machine->collected()) {
         SafetyData::SafetySensorSettings *settings = m_machine->sensorSettings();
         if (m_host->isConfigurationChecked() && settings) {
@@ -85,6 +87,7 @@ void SettingsReadProcedure::readParamsMachineFinished()
 
 void SettingsReadProcedure::readParamsMachineStopped()
 {
+    m_reading = false;
     m_host->hideOperationProgress();
     m_host->endReadProgress();
 }

@@ -36,6 +36,9 @@ private:
     QPointer<SafetySensor> m_sensor;
     QPointer<OperationProgress> m_progress;
     SettingsReadHost *m_host;
+    // From the start request to the machine's end; a machine only counts as
+    // running once the event loop has started it.
+    bool m_reading = false;
 };
 
 #endif // SETTINGSREADPROCEDURE_H

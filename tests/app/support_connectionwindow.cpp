@@ -80,6 +80,17 @@ bool ConnectionWindow::connectEthernet()
     return SensorRig::waitFor([this] { return accepted; }, 5000);
 }
 
+bool ConnectionWindow::connectEdition()
+{
+    if (!connectEthernet())
+        return false;
+    mode = Mode::Configuration;
+    unsavedChanges = true;
+    rig.emulator.state().settingMode = true;
+    wire.clear();
+    return true;
+}
+
 bool ConnectionWindow::load(const SourceConfiguration &source)
 {
     rig.emulator.state().settingMode = true;

@@ -50,6 +50,9 @@ public:
     ~ConnectionWindow() override;
 
     bool connectEthernet();
+    // Connected, the edition chosen with unsaved edits and the scanner in its
+    // setting mode; the traffic so far forgotten.
+    bool connectEdition();
 
     // Writes the configuration into the emulated scanner through the link
     // the panel opened, and forgets that traffic.

@@ -222,11 +222,11 @@ void ConnectionHandlingTest::readFromSensorFillsEdition()
     w.reading.triggerReadFromSensor();
     QVERIFY(w.readEnabled);
     QCOMPARE(prompts.texts(), QStringList{"The application is reading settings from sensor."});
-    QVERIFY(SensorRig::waitFor([&w] { return w.progress.isVisible(); }));
-    QCOMPARE(w.stepsNamed("progress"), QStringList{"progress Reading the settings from sensor..."});
-    // A second request while the read runs is refused.
+    // A second request, before the machine has even started, is refused.
     w.reading.startSettingsCollection();
     QVERIFY(log.criticals().contains("read params machine is running"));
+    QVERIFY(SensorRig::waitFor([&w] { return w.progress.isVisible(); }));
+    QCOMPARE(w.stepsNamed("progress"), QStringList{"progress Reading the settings from sensor..."});
     QVERIFY(SensorRig::waitFor([&w] { return w.steps.contains("applyRead"); }, 20000));
     QCOMPARE(w.rig.requests("SR").size(), 32);
     QVERIFY(!zones.isEmpty());

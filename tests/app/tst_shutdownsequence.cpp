@@ -37,6 +37,8 @@ private slots:
     void closeTable_data();
     void closeTable();
     void closeAfterFailedConnectStillLeavesSettingMode();
+    void disconnectWhileSaveQuestionOpen();
+    void closeAndDeviceChangeDuringConnectLoop();
 };
 
 void ShutdownSequenceTest::initTestCase()
@@ -78,6 +80,14 @@ void ShutdownSequenceTest::loginThroughTheDialog()
     for (const QString &line : log.all())
         QVERIFY2(!line.contains("00000000"), qPrintable(line));
     QVERIFY(w.dialog.findChild<QLineEdit *>("password")->text().isEmpty());
+
+    // A password the scanner could not keep whole is not sent.
+    w.rig.emulator.clearRequestLog();
+    w.passwords.loginSettingMode(QStringLiteral("123456789"));
+    SensorRig::settle(50);
+    QVERIFY(w.rig.requests("SM").isEmpty());
+    for (const QString &line : log.all())
+        QVERIFY2(!line.contains("123456789"), qPrintable(line));
 
     // Without a connection a login is not sent.
     w.rig.emulator.clearRequestLog();
@@ -141,12 +151,8 @@ void ShutdownSequenceTest::shutdownInConnectedEdition()
 {
     ScriptedPrompts prompts;
     ConnectionWindow w;
-    QVERIFY(w.connectEthernet());
-    w.mode = Mode::Configuration;
-    w.unsavedChanges = true;
-    w.rig.emulator.state().settingMode = true;
+    QVERIFY(w.connectEdition());
     prompts.answers << QMessageBox::No;
-    w.wire.clear();
     // A second close while the scanner is being left is ignored, asking
     // nothing.
     bool secondCloseAccepted = true;
@@ -242,6 +248,43 @@ void ShutdownSequenceTest::closeAfterFailedConnectStillLeavesSettingMode()
     QVERIFY(!w.requestClose());
     QVERIFY(SensorRig::waitFor([&w] { return w.closed; }));
     QCOMPARE(w.wire.value(0), QByteArray("NM00"));
+}
+
+void ShutdownSequenceTest::disconnectWhileSaveQuestionOpen()
+{
+    ScriptedPrompts prompts;
+    ConnectionWindow w;
+    QVERIFY(w.connectEdition());
+    // The user disconnects from the tool bar while the save question waits.
+    prompts.onPrompt = [&w](const PromptCall &call) {
+        if (call.text == Quitting)
+            w.ethernetForm.disconnectIfEnabled();
+    };
+    prompts.answers << QMessageBox::No;
+    QVERIFY(!w.requestClose());
+    QVERIFY(SensorRig::waitFor([&w] { return w.closed; }));
+    QCOMPARE(prompts.texts(), (QStringList{Quitting, SettingModeBox}));
+    QVERIFY(SensorRig::waitFor([&w] { return w.rig.emulator.clientCount() == 0; }));
+    QCOMPARE(w.wire, (QList<QByteArray>{"NM00", "<closed>"}));
+    QVERIFY(offlineAndClean(w));
+}
+
+void ShutdownSequenceTest::closeAndDeviceChangeDuringConnectLoop()
+{
+    QSettings().setValue("ConnectionRetries", 4);
+    ScriptedPrompts prompts;
+    ConnectionWindow w;
+    bool closedInLoop = false;
+    QTimer::singleShot(30, &w, [&w, &closedInLoop] {
+        w.watcher.simulateChange();
+        closedInLoop = w.panel.isConnecting() && w.requestClose();
+    });
+    w.controller.connectToEthernetSensor("127.0.0.1", closedPort());
+    QVERIFY(closedInLoop);
+    QCOMPARE(prompts.texts(), QStringList{"The application could not connect to the sensor."});
+    QVERIFY(w.steps.contains("rescan"));
+    QVERIFY(offlineAndClean(w));
+    QVERIFY(!w.panel.isConnecting());
 }
 
 QTEST_MAIN(ShutdownSequenceTest)
