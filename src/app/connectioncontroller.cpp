@@ -20,18 +20,6 @@ ConnectionController::ConnectionController(ConnectionWidget *panel, SafetySensor
       m_listing(systemPortListing())
 {
     Q_ASSERT(panel && sensor && host);
-    connect(panel, &ConnectionWidget::connexionReady, this, &ConnectionController::connexionReady);
-    connect(panel, &ConnectionWidget::connexionLost, this, &ConnectionController::connexionLost);
-    connect(panel, &ConnectionWidget::connexionError, this, &ConnectionController::connexionError);
-    connect(sensor, &SafetySensor::versionReadDone, this, &ConnectionController::onVersionRead);
-    connect(sensor, &SafetySensor::versionReadFailed, this,
-            &ConnectionController::onVersionReadFailed);
-    connect(sensor, &SafetySensor::versionTypeFailed, this,
-            &ConnectionController::onVersionTypeFailed);
-    connect(sensor, &SafetySensor::retryCountError, this,
-            &ConnectionController::connectionRetryErrorDetected);
-    connect(sensor, &SafetySensor::behavingStrangeError, this,
-            &ConnectionController::notifyStrangeError);
 }
 
 void ConnectionController::setDisconnectionMachine(DisconnectionMachine *machine)
@@ -42,8 +30,6 @@ void ConnectionController::setDisconnectionMachine(DisconnectionMachine *machine
     m_disconnecting = false;
     if (!machine)
         return;
-    connect(machine, &QStateMachine::finished, this,
-            &ConnectionController::finishDisconnectMachine);
     connect(machine, &QStateMachine::stopped, this, [this] { m_disconnecting = false; });
 }
 

@@ -21,7 +21,9 @@ class QWidget;
 // the scanner's version and, whenever the link ends, takes the scanner out of
 // its setting mode when it still can, stops every procedure and leaves the
 // window cleanly offline with the matching warning. The window's own steps
-// go through its ConnectionHost.
+// go through its ConnectionHost. The window connects the panel's, the
+// sensor's and the disconnection machine's reports to the slots of the same
+// names.
 class ConnectionController : public QObject
 {
     Q_OBJECT

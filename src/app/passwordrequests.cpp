@@ -10,11 +10,6 @@ PasswordRequests::PasswordRequests(PasswordDialog *dialog, SafetySensor *sensor,
     : QObject(parent), m_dialog(dialog), m_sensor(sensor), m_window(window)
 {
     Q_ASSERT(dialog && sensor);
-    connect(dialog, &PasswordDialog::passwordSizeCorrected, this,
-            &PasswordRequests::loginSettingMode);
-    connect(dialog, &PasswordDialog::newPasswordSizeCorrected, this,
-            &PasswordRequests::changePassword);
-    connect(dialog, &PasswordDialog::operationCancelled, this, &PasswordRequests::cancelPassword);
 }
 
 QRect PasswordRequests::centredOn(const QRect &dialog, const QRect &window)

@@ -12,7 +12,8 @@ class QWidget;
 
 // Runs the password dialog for the main window and passes what the user typed
 // straight on to the scanner: a login to the setting mode or a new password.
-// The password is never kept, logged or shown.
+// The password is never kept, logged or shown. The window connects the
+// dialog's signals to the slots of the same names.
 class PasswordRequests : public QObject
 {
     Q_OBJECT

@@ -16,17 +16,10 @@ SettingsReadProcedure::SettingsReadProcedure(SettingsCollectionMachine *machine,
     : QObject(parent), m_machine(machine), m_sensor(sensor), m_progress(progress), m_host(host)
 {
     Q_ASSERT(host);
-    if (machine) {
-        connect(machine, &QStateMachine::started, this,
-                &SettingsReadProcedure::readParamsMachineStarted);
-        connect(machine, &QStateMachine::finished, this,
-                &SettingsReadProcedure::readParamsMachineFinished);
+    // A run stopped from outside ends without a report the window hears of.
+    if (machine)
         connect(machine, &QStateMachine::stopped, this,
                 &SettingsReadProcedure::readParamsMachineStopped);
-    }
-    if (sensor)
-        connect(sensor, &SafetySensor::zoneReadReady, this,
-                &SettingsReadProcedure::updateZoneReadProgress);
 }
 
 void SettingsReadProcedure::triggerReadFromSensor()

@@ -13,6 +13,8 @@ struct ZoneDataArgs;
 // Reads the whole configuration from the scanner for the edition page
 // through the collection machine, showing its progress, and hands the
 // result over only when the read succeeded and the edition is still chosen.
+// The window connects the machine's start and end and the sensor's zone
+// replies to the slots of the same names.
 class SettingsReadProcedure : public QObject
 {
     Q_OBJECT

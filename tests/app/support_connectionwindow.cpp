@@ -50,8 +50,7 @@ ConnectionWindow::ConnectionWindow()
     controller.setDisconnectionMachine(&disconnection);
     controller.setCollectionMachine(&collection);
     controller.setPortListing([this] { return ports; });
-    QObject::connect(&watcher, &DeviceWatcher::deviceListChanged, &controller,
-                     &ConnectionController::handleDeviceChange);
+    wireAsTheWindowDoes();
     QObject::connect(&passwords, &PasswordRequests::loginAttempted, this,
                      [this] { incompleteWarningShown = false; });
     QObject::connect(&passwords, &PasswordRequests::loginCancelled, this,
@@ -70,6 +69,43 @@ ConnectionWindow::ConnectionWindow()
 ConnectionWindow::~ConnectionWindow()
 {
     rig.sensor.unsetConnection();
+}
+
+void ConnectionWindow::wireAsTheWindowDoes()
+{
+    connect(&panel, &ConnectionWidget::connexionReady, &controller,
+            &ConnectionController::connexionReady);
+    connect(&panel, &ConnectionWidget::connexionLost, &controller,
+            &ConnectionController::connexionLost);
+    connect(&panel, &ConnectionWidget::connexionError, &controller,
+            &ConnectionController::connexionError);
+    SafetySensor *sensor = &rig.sensor;
+    connect(sensor, &SafetySensor::versionReadDone, &controller,
+            &ConnectionController::onVersionRead);
+    connect(sensor, &SafetySensor::versionReadFailed, &controller,
+            &ConnectionController::onVersionReadFailed);
+    connect(sensor, &SafetySensor::versionTypeFailed, &controller,
+            &ConnectionController::onVersionTypeFailed);
+    connect(sensor, &SafetySensor::retryCountError, &controller,
+            &ConnectionController::connectionRetryErrorDetected);
+    connect(sensor, &SafetySensor::behavingStrangeError, &controller,
+            &ConnectionController::notifyStrangeError);
+    connect(sensor, &SafetySensor::zoneReadReady, &reading,
+            &SettingsReadProcedure::updateZoneReadProgress);
+    connect(&disconnection, &QStateMachine::finished, &controller,
+            &ConnectionController::finishDisconnectMachine);
+    connect(&collection, &QStateMachine::started, &reading,
+            &SettingsReadProcedure::readParamsMachineStarted);
+    connect(&collection, &QStateMachine::finished, &reading,
+            &SettingsReadProcedure::readParamsMachineFinished);
+    connect(&watcher, &DeviceWatcher::deviceListChanged, &controller,
+            &ConnectionController::handleDeviceChange);
+    connect(&dialog, &PasswordDialog::passwordSizeCorrected, &passwords,
+            &PasswordRequests::loginSettingMode);
+    connect(&dialog, &PasswordDialog::newPasswordSizeCorrected, &passwords,
+            &PasswordRequests::changePassword);
+    connect(&dialog, &PasswordDialog::operationCancelled, &passwords,
+            &PasswordRequests::cancelPassword);
 }
 
 bool ConnectionWindow::connectEthernet()

@@ -49,6 +49,8 @@ public:
 
     ~ConnectionWindow() override;
 
+    // The connections the main window makes to the handling classes.
+    void wireAsTheWindowDoes();
     bool connectEthernet();
     // Connected, the edition chosen with unsaved edits and the scanner in its
     // setting mode; the traffic so far forgotten.

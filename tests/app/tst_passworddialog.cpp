@@ -389,6 +389,8 @@ void PasswordDialogTest::cancelInChangeModeIsIgnored()
     QWidget window;
     SafetySensor sensor;
     PasswordRequests requests(&dialog, &sensor, &window);
+    connect(&dialog, &PasswordDialog::operationCancelled, &requests,
+            &PasswordRequests::cancelPassword);
     QSignalSpy cancelled(&requests, &PasswordRequests::loginCancelled);
     dialog.setPasswordMode(PasswordDialog::CHANGE_PASSWORD, false);
     emit dialog.operationCancelled();
