@@ -254,8 +254,21 @@ void ConnectionController::notifyStrangeError()
 {
     if (!m_sensor->isConnected())
         return;
-    warn(tr("Communication with sensor failed.") + "\n" + tr("Please restart the sensor."));
+    warn(communicationFailed());
     m_host->switchToWelcomeWindow();
+}
+
+void ConnectionController::notifyError(const QString &header, const QString &message)
+{
+    prompts().warning(m_dialogParent, header, message);
+}
+
+void ConnectionController::notifyProtocolError(const QString &error)
+{
+    if (!m_sensor->isConnected() || error.trimmed() != QLatin1String("CRCError"))
+        return;
+    m_host->switchToWelcomeWindow();
+    warn(communicationFailed());
 }
 
 void ConnectionController::handleDeviceChange()
@@ -286,6 +299,11 @@ bool ConnectionController::serialPortVanished() const
             return false;
     }
     return true;
+}
+
+QString ConnectionController::communicationFailed()
+{
+    return tr("Communication with sensor failed.") + "\n" + tr("Please restart the sensor.");
 }
 
 void ConnectionController::warn(const QString &text)

@@ -59,6 +59,11 @@ public slots:
     void showConnectFailure();
     void connectionRetryErrorDetected();
     void notifyStrangeError();
+    // A component's error report: a warning box titled with its header.
+    void notifyError(const QString &header, const QString &message);
+    // A reply the protocol could not take; a CRC error while connected ends
+    // the connection.
+    void notifyProtocolError(const QString &error);
     void onVersionRead(const QList<QByteArray> &version);
     void onVersionReadFailed();
     void onVersionTypeFailed();
@@ -69,6 +74,7 @@ public slots:
 
 private:
     void warn(const QString &text);
+    static QString communicationFailed();
     bool serialPortVanished() const;
     void stopProcedures();
     // A link the sensor still holds but that no longer answers.

@@ -44,6 +44,8 @@ private slots:
     void unansweredCommand();
     void unplugOverPty();
     void deviceChangeOverEthernetOnlyRescans();
+    void errorReports_data();
+    void errorReports();
     void zoneReadProgress_data();
     void zoneReadProgress();
 };
@@ -353,6 +355,52 @@ void ConnectionHandlingTest::deviceChangeOverEthernetOnlyRescans()
     QCOMPARE(w.steps, QStringList{"rescan"});
     QVERIFY(prompts.calls.isEmpty());
     QVERIFY(w.rig.sensor.isConnected());
+}
+
+void ConnectionHandlingTest::errorReports_data()
+{
+    QTest::addColumn<bool>("connect");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("ends");
+    const QString failed = QStringLiteral("Communication with sensor failed.\n"
+                                          "Please restart the sensor.");
+    QTest::newRow("CRC error while connected")
+        << true << " CRCError " << QStringList{failed} << true;
+    QTest::newRow("CRC error offline ignored") << false << "CRCError" << QStringList() << false;
+    QTest::newRow("other protocol error ignored")
+        << true << "LengthError" << QStringList() << false;
+    QTest::newRow("strange behaviour while connected")
+        << true << "strange" << QStringList{failed} << true;
+    QTest::newRow("strange behaviour offline ignored")
+        << false << "strange" << QStringList() << false;
+    QTest::newRow("component error") << false << "error" << QStringList{"<b>message</b>"} << false;
+}
+
+void ConnectionHandlingTest::errorReports()
+{
+    QFETCH(bool, connect);
+    QFETCH(QString, report);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, ends);
+    ScriptedPrompts prompts;
+    ConnectionWindow w;
+    if (connect)
+        QVERIFY(w.connectEthernet());
+    if (report == "strange")
+        emit w.rig.sensor.behavingStrangeError();
+    else if (report == "error")
+        w.controller.notifyError("Header", "<b>message</b>");
+    else
+        w.controller.notifyProtocolError(report);
+    QCOMPARE(prompts.texts(), texts);
+    if (report == "error")
+        QCOMPARE(prompts.calls.at(0).title, QStringLiteral("Header"));
+    QCOMPARE(w.steps.contains("welcome"), ends);
+    if (ends || !connect)
+        QVERIFY(offlineAndClean(w));
+    else
+        QVERIFY(w.rig.sensor.isConnected());
 }
 
 void ConnectionHandlingTest::zoneReadProgress_data()
