@@ -38,6 +38,11 @@ void ConnectionController::setCollectionMachine(SettingsCollectionMachine *machi
     m_collection = machine;
 }
 
+void ConnectionController::setPrompts(Prompts *prompts)
+{
+    m_prompts = prompts;
+}
+
 void ConnectionController::setPortListing(PortListing listing)
 {
     m_listing = std::move(listing);
@@ -177,10 +182,10 @@ void ConnectionController::startDisconnection()
     }
     // Without its close button the window is transmitting; no box then.
     if (m_host->hasCloseButton())
-        prompts().warning(m_dialogParent, QCoreApplication::applicationName(),
-                          tr("Sensor is in setting mode."),
-                          tr("Normal operation will continue with the previous settings if "
-                             "the sensor is disconnected."));
+        boxes().warning(m_dialogParent, QCoreApplication::applicationName(),
+                        tr("Sensor is in setting mode."),
+                        tr("Normal operation will continue with the previous settings if "
+                           "the sensor is disconnected."));
     // The box runs a nested loop: the link may have ended meanwhile.
     if (!m_disconnection || isDisconnecting())
         return;
@@ -260,7 +265,7 @@ void ConnectionController::notifyStrangeError()
 
 void ConnectionController::notifyError(const QString &header, const QString &message)
 {
-    prompts().warning(m_dialogParent, header, message);
+    boxes().warning(m_dialogParent, header, message);
 }
 
 void ConnectionController::notifyProtocolError(const QString &error)
@@ -306,7 +311,12 @@ QString ConnectionController::communicationFailed()
     return tr("Communication with sensor failed.") + "\n" + tr("Please restart the sensor.");
 }
 
+Prompts &ConnectionController::boxes() const
+{
+    return m_prompts ? *m_prompts : prompts();
+}
+
 void ConnectionController::warn(const QString &text)
 {
-    prompts().warning(m_dialogParent, QCoreApplication::applicationName(), text);
+    boxes().warning(m_dialogParent, QCoreApplication::applicationName(), text);
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class ConnectionWidget;
+class Prompts;
 class DisconnectionMachine;
 class SafetySensor;
 class SettingsCollectionMachine;
@@ -34,6 +35,8 @@ public:
 
     void setDisconnectionMachine(DisconnectionMachine *machine);
     void setCollectionMachine(SettingsCollectionMachine *machine);
+    // The boxes the controller shows; null for the installed prompts.
+    void setPrompts(Prompts *prompts);
     // Where a device change looks for the serial port in use.
     void setPortListing(PortListing listing);
 
@@ -74,6 +77,7 @@ public slots:
 
 private:
     void warn(const QString &text);
+    Prompts &boxes() const;
     static QString communicationFailed();
     bool serialPortVanished() const;
     void stopProcedures();
@@ -87,6 +91,7 @@ private:
     QPointer<DisconnectionMachine> m_disconnection;
     QPointer<SettingsCollectionMachine> m_collection;
     PortListing m_listing;
+    Prompts *m_prompts = nullptr;
     bool m_openingFromWelcome = false;
     // From the start of the disconnection procedure to its end; a machine
     // only counts as running once the event loop has started it.
