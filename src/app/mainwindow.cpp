@@ -1043,9 +1043,32 @@ void MainWindow::changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>>
 
 void MainWindow::completeEditionModeMachine(bool, bool) {}
 
-void MainWindow::defaultSensorClicked() {}
+void MainWindow::defaultSensorClicked()
+{
+    if (!m_sensor.isConnected())
+        return;
+    const QMessageBox::StandardButton answer = prompts().question(
+        this, applicationTitle(), tr("Sensor will be initialized."), tr("Do you want to continue?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    m_host->showOperationProgress(tr("Initializing in factory default state..."), 0, 0);
+    if (m_editionPage)
+        m_editionPage->startDefaultRestore();
+}
 
-void MainWindow::completeSensorDefault(bool) {}
+void MainWindow::completeSensorDefault(bool isOk)
+{
+    m_host->hideOperationProgress();
+    m_host->endReadProgress();
+    if (m_sensor.isConnected())
+        m_connection->connexionLostProcessing(false);
+    if (isOk)
+        prompts().information(this, applicationTitle(), tr("Sensor is initialized."));
+    else
+        prompts().warning(this, applicationTitle(), tr("Sensor initialization process failed."));
+    m_host->switchToWelcomeWindow();
+}
 
 void MainWindow::prepareTransmitWindow()
 {
@@ -1094,7 +1117,25 @@ void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus stat
     m_connection->connexionLostProcessing(false);
 }
 
-void MainWindow::incompleteFlashUpdate() {}
+void MainWindow::incompleteFlashUpdate()
+{
+    if (m_modeSelector) {
+        m_modeSelector->setMonitorEnabled(false);
+        m_modeSelector->setReportEnabled(false);
+    }
+    for (QAction *action : {ui->actionMonitoring, ui->actionReport, ui->actionPassword_Change,
+                            ui->actionInitialization})
+        action->setEnabled(false);
+    if (m_editionPage)
+        m_editionPage->setReadFromSensorEnabled(false);
+    m_incompleteConfigurationLabel.setText(tr("Device configuration is incomplete!") + "\n"
+                                           + tr("Please reconfigure the device."));
+    m_incompleteConfigurationLabel.show();
+    if (!m_modeSelector || !m_modeSelector->isConfigurationChecked()) {
+        switchToMonitoringMode(true);
+        m_currentMode = ModeSelection::MONITORING;
+    }
+}
 
 void MainWindow::requireLoginPassword()
 {

@@ -77,6 +77,9 @@ private slots:
     void closeWithUnsavedEditsAsks();
     void unplugOverPty();
     void transmissionLocksTheClose();
+    void factoryDefaultRestore_data();
+    void factoryDefaultRestore();
+    void incompleteFlashUpdate();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -334,6 +337,61 @@ void MainWindowConnectionTest::transmissionLocksTheClose()
     emit edition->transmissionSucceeded();
     QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(window->isVisible());
+}
+
+void MainWindowConnectionTest::factoryDefaultRestore_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<QStringList>("texts");
+    const QString question = QStringLiteral("Sensor will be initialized.");
+    QTest::newRow("declined") << int(QMessageBox::No) << true << QStringList{question};
+    QTest::newRow("restored") << int(QMessageBox::Yes) << true
+                              << QStringList{question, "Sensor is initialized."};
+    QTest::newRow("failed") << int(QMessageBox::Yes) << false
+                            << QStringList{question, "Sensor initialization process failed."};
+}
+
+void MainWindowConnectionTest::factoryDefaultRestore()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, succeeded);
+    QFETCH(QStringList, texts);
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    SensorEditionWidget *edition = window->editionPage();
+    m_prompts->answers << QMessageBox::StandardButton(answer);
+    window->defaultSensorClicked();
+    const bool started = edition->calls.contains("startDefaultRestore");
+    QCOMPARE(started, answer == QMessageBox::Yes);
+    QCOMPARE(window->progressBox().isVisible(), started);
+    if (started)
+        emit edition->defaultMachineFinished(succeeded);
+    QCOMPARE(m_prompts->texts(), texts);
+    QCOMPARE(m_prompts->calls.at(0).defaultButton, QMessageBox::No);
+    QCOMPARE(window->sensor().isConnected(), !started);
+    QVERIFY(window->progressBox().isHidden());
+    if (started)
+        QCOMPARE(m_prompts->calls.at(1).icon,
+                 succeeded ? QMessageBox::Information : QMessageBox::Warning);
+}
+
+void MainWindowConnectionTest::incompleteFlashUpdate()
+{
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    emit window->sensor().flashUpdateIncompleted();
+    QVERIFY(!window->incompleteConfigurationLabel().isHidden());
+    QCOMPARE(window->incompleteConfigurationLabel().text(),
+             QStringLiteral("Device configuration is incomplete!\nPlease reconfigure the device."));
+    QVERIFY(!window->modeSelector()->isMonitorEnabled());
+    QVERIFY(!window->form()->actionInitialization->isEnabled());
+    QCOMPARE(window->currentMode(), int(ModeSelection::MONITORING));
+    // The end of the connection hides the label again.
+    window->disconnectFromSensor();
+    QVERIFY(waitFor([&window] { return !window->sensor().connection(); }));
+    QVERIFY(window->incompleteConfigurationLabel().isHidden());
+    QVERIFY(window->modeSelector()->isMonitorEnabled());
 }
 
 QTEST_MAIN(MainWindowConnectionTest)
