@@ -35,6 +35,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLocale>
+#include <QMenu>
 #include <QMovie>
 #include <QSettings>
 
@@ -1041,7 +1042,43 @@ void MainWindow::changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>>
         m_editionPage->setAllAreas(allAreas);
 }
 
-void MainWindow::completeEditionModeMachine(bool, bool) {}
+void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
+{
+    m_currentMode = ModeSelection::EDITION;
+    if (m_editionPage) {
+        m_editionPage->setArrowTransmitEnabled(false);
+        if (m_editionPage->isAreaStepChecked() && !m_sensor.isMeasuring())
+            m_sensor.startMeasurement();
+    }
+    if (!monitorMode)
+        return;
+    if (isReading) {
+        m_host->showEditionPage();
+        return;
+    }
+    if (m_welcomePage && m_welcomePage->projectType() != WelcomeWindowWidget::NoProject)
+        return;
+    if (m_editionPage)
+        m_editionPage->resetChangeState();
+    if (m_welcomePage)
+        m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
+    setTitleTemplate(WelcomeWindowWidget::SensorProject);
+    const QMenu *newMenu = ui->action_New->menu();
+    if (newMenu && !newMenu->actions().isEmpty()) {
+        newMenu->actions().constFirst()->trigger();
+        QCoreApplication::processEvents();
+        return;
+    }
+    m_host->showOperationProgress(tr("Initializing sensor settings..."), 1, 1);
+    m_currentProjectFile.clear();
+    m_host->showEditionPage();
+    if (m_editionPage) {
+        m_editionPage->clearAreas();
+        m_editionPage->initializeSensorSettings();
+        m_editionPage->resetDeviceTable();
+    }
+    m_host->hideOperationProgress();
+}
 
 void MainWindow::defaultSensorClicked()
 {

@@ -368,6 +368,15 @@ void MainWindowHost::endReadProgress()
         m_window.m_editionPage->endOperationProgress();
 }
 
+void MainWindowHost::showEditionPage()
+{
+    m_window.ui->stackedMode->setCurrentIndex(1);
+    if (m_window.m_editionPage)
+        m_window.m_editionPage->switchToGeneralEdition(false);
+    if (m_window.m_modeSelector)
+        m_window.m_modeSelector->setConfigurationChecked(true, true);
+}
+
 void MainWindowHost::cancelLoginPassword()
 {
     if (m_window.m_editionPage)

@@ -17,6 +17,9 @@ public:
 
     // The user gave up the login that the edition procedure asked for.
     void cancelLoginPassword();
+    // The edition page shown at its General step, the configuration button
+    // checked without its signals.
+    void showEditionPage();
 
     // ConnectionHost
     Mode checkedMode() const override;

@@ -80,6 +80,8 @@ private slots:
     void factoryDefaultRestore_data();
     void factoryDefaultRestore();
     void incompleteFlashUpdate();
+    void endOfEditionProcedure_data();
+    void endOfEditionProcedure();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -392,6 +394,47 @@ void MainWindowConnectionTest::incompleteFlashUpdate()
     QVERIFY(waitFor([&window] { return !window->sensor().connection(); }));
     QVERIFY(window->incompleteConfigurationLabel().isHidden());
     QVERIFY(window->modeSelector()->isMonitorEnabled());
+}
+
+void MainWindowConnectionTest::endOfEditionProcedure_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("projectType");
+    QTest::addColumn<QStringList>("editionCalls");
+    QTest::addColumn<int>("page");
+    QTest::newRow("nothing asked")
+        << false << false << 0 << QStringList{"setArrowTransmitEnabled"} << 0;
+    QTest::newRow("read") << true << true << 0
+                          << QStringList{"setArrowTransmitEnabled", "switchToGeneralEdition"} << 1;
+    QTest::newRow("project already started")
+        << false << true << 2 << QStringList{"setArrowTransmitEnabled"} << 0;
+    QTest::newRow("new sensor project")
+        << false << true << 0 << QStringList{"setArrowTransmitEnabled",  "resetChangeState",
+                                             "switchToGeneralEdition",   "clearAreas",
+                                             "initializeSensorSettings", "resetDeviceTable"}
+        << 1;
+}
+
+void MainWindowConnectionTest::endOfEditionProcedure()
+{
+    QFETCH(bool, reading);
+    QFETCH(bool, asked);
+    QFETCH(int, projectType);
+    QFETCH(QStringList, editionCalls);
+    QFETCH(int, page);
+    const auto window = makeWindow();
+    window->welcomePage()->setProjectType(WelcomeWindowWidget::ProjectType(projectType));
+    SensorEditionWidget *edition = window->editionPage();
+    edition->calls.clear();
+    window->form()->stackedMode->setCurrentIndex(0);
+    emit edition->editionModeMachineFinished(reading, asked);
+    QCOMPARE(edition->calls.names(), editionCalls);
+    QCOMPARE(window->form()->stackedMode->currentIndex(), page);
+    QCOMPARE(window->currentMode(), int(ModeSelection::EDITION));
+    QVERIFY(window->progressBox().isHidden());
+    if (page == 1)
+        QVERIFY(window->modeSelector()->isConfigurationChecked());
 }
 
 QTEST_MAIN(MainWindowConnectionTest)
