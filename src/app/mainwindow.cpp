@@ -4,11 +4,15 @@
 
 #include "applicationresources.h"
 #include "areaobject.h"
+#include "closesequence.h"
+#include "connectioncontroller.h"
 #include "desktopintegration.h"
 #include "devicewatcher.h"
 #include "disconnectionmachine.h"
 #include "fileareamanager.h"
 #include "lnxinformation.h"
+#include "mainwindowhost.h"
+#include "passwordrequests.h"
 #include "plotresources.h"
 #include "pollingdevicewatcher.h"
 #include "profilehandout.h"
@@ -20,6 +24,7 @@
 #include "sensormonitorwidget.h"
 #include "sensorprofilemodel.h"
 #include "settingscollectionmachine.h"
+#include "settingsreadprocedure.h"
 #include "splashscreen.h"
 #include "windowsettings.h"
 #include "xdgdesktopintegration.h"
@@ -30,6 +35,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLocale>
+#include <QMenu>
 #include <QMovie>
 #include <QSettings>
 
@@ -128,6 +134,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     m_disconnectionMachine = new DisconnectionMachine;
     SettingsCollectionMachine::build(m_collectionMachine, &m_sensor);
     DisconnectionMachine::build(m_disconnectionMachine, &m_sensor);
+    buildConnectionHandling();
     advanceSplash(70);
 
     // Step 14.
@@ -713,6 +720,32 @@ void MainWindow::connectCollectionMachine()
             &MainWindow::readParamsMachineFinished);
 }
 
+void MainWindow::buildConnectionHandling()
+{
+    m_host = std::make_unique<MainWindowHost>(*this);
+    m_connection = std::make_unique<ConnectionController>(&m_connectionWidget, &m_sensor,
+                                                          m_host.get(), this);
+    m_connection->setDisconnectionMachine(m_disconnectionMachine);
+    m_connection->setCollectionMachine(m_collectionMachine);
+    m_connection->setPrompts(m_environment.prompts);
+    if (m_environment.portListing)
+        m_connection->setPortListing(m_environment.portListing);
+    m_closeSequence = std::make_unique<CloseSequence>(m_connection.get(), &m_sensor, m_host.get(),
+                                                      m_host.get());
+    m_passwordRequests = std::make_unique<PasswordRequests>(&m_passwordDialog, &m_sensor, this);
+    connect(m_passwordRequests.get(), &PasswordRequests::loginAttempted, this, [this] {
+        m_incompleteWarningShown = false;
+        m_connectedEditionEntered = false;
+    });
+    connect(m_passwordRequests.get(), &PasswordRequests::loginCancelled, this, [this] {
+        cancelLoginPassword();
+        m_incompleteWarningShown = false;
+        m_connectedEditionEntered = false;
+    });
+    m_settingsRead = std::make_unique<SettingsReadProcedure>(m_collectionMachine, &m_sensor,
+                                                             &m_progressBox, m_host.get());
+}
+
 void MainWindow::connectFileDispatcher()
 {
     if (!m_fileDispatcher)
@@ -792,30 +825,22 @@ void MainWindow::restoreCloseButton()
 
 void MainWindow::showConnectFailure()
 {
-    prompts().warning(this, applicationTitle(),
-                      tr("The application could not connect to the sensor."));
+    m_connection->showConnectFailure();
 }
 
 void MainWindow::onVersionReadFailed()
 {
-    switchToWelcomeWindow();
-    prompts().warning(this, applicationTitle(), tr("The connected sensor is not supported."));
+    m_connection->onVersionReadFailed();
 }
 
 void MainWindow::onVersionTypeFailed()
 {
-    switchToWelcomeWindow();
-    prompts().warning(this, applicationTitle(),
-                      tr("This application is not compatible with the connected sensor version.")
-                          + QLatin1Char('\n')
-                          + tr("Update the application to the latest version."));
+    m_connection->onVersionTypeFailed();
 }
 
 void MainWindow::handleDeviceChange()
 {
-    m_serialConnectionForm.rescanPressed();
-    if (m_welcomePage)
-        m_welcomePage->rescanPressed();
+    m_connection->handleDeviceChange();
 }
 
 // Status bar and languages ----------------------------------------------------
@@ -909,13 +934,35 @@ void MainWindow::onReportActionTriggered() {}
 
 void MainWindow::routeMeasurement(const SafetyLogData &) {}
 
-void MainWindow::connectToSerialSensor(const QString &, long) {}
+void MainWindow::connectToSerialSensor(const QString &port, long baud)
+{
+    m_connection->connectToSerialSensor(port, baud);
+}
 
-void MainWindow::connectToEthernetSensor(const QString &, ushort) {}
+void MainWindow::connectToEthernetSensor(const QString &address, ushort port)
+{
+    m_connection->connectToEthernetSensor(address, port);
+}
 
-void MainWindow::connectToSensor() {}
+void MainWindow::connectToSensor()
+{
+    if (m_sensor.isConnected())
+        return;
+    if (ui->actionSerial_connection->isChecked())
+        m_serialConnectionForm.connectIfEnabled();
+    else if (ui->actionEthernet_connection->isChecked())
+        m_ethernetConnectionForm.connectIfEnabled();
+}
 
-void MainWindow::disconnectFromSensor() {}
+void MainWindow::disconnectFromSensor()
+{
+    if (!m_sensor.isConnected())
+        return;
+    if (ui->actionSerial_connection->isChecked())
+        m_serialConnectionForm.disconnectIfEnabled();
+    else if (ui->actionEthernet_connection->isChecked())
+        m_ethernetConnectionForm.disconnectIfEnabled();
+}
 
 void MainWindow::connectionToggled(bool state)
 {
@@ -928,79 +975,258 @@ void MainWindow::connectionToggled(bool state)
     setConnectionIcon(m_sensor.isConnected());
 }
 
-void MainWindow::connexionReady(VConnection *) {}
+void MainWindow::connexionReady(VConnection *connection)
+{
+    m_connection->connexionReady(connection);
+}
 
-void MainWindow::connexionLost(VConnection *) {}
+void MainWindow::connexionLost(VConnection *connection)
+{
+    m_connection->connexionLost(connection);
+}
 
-void MainWindow::connexionLostProcessing(bool) {}
+void MainWindow::connexionLostProcessing(bool askIfNM)
+{
+    m_connection->connexionLostProcessing(askIfNM);
+}
 
 void MainWindow::connexionLostProcessing()
 {
     connexionLostProcessing(false);
 }
 
-void MainWindow::connexionError(const QString &) {}
+void MainWindow::connexionError(const QString &reason)
+{
+    m_connection->connexionError(reason);
+}
 
-void MainWindow::connectionRetryErrorDetected() {}
+void MainWindow::connectionRetryErrorDetected()
+{
+    m_connection->connectionRetryErrorDetected();
+}
 
-void MainWindow::notifyStrangeError() {}
+void MainWindow::notifyStrangeError()
+{
+    m_connection->notifyStrangeError();
+}
 
-void MainWindow::onVersionRead(const QList<QByteArray> &) {}
+void MainWindow::onVersionRead(const QList<QByteArray> &version)
+{
+    m_connection->onVersionRead(version);
+}
 
-void MainWindow::triggerReadFromSensor() {}
+void MainWindow::triggerReadFromSensor()
+{
+    m_settingsRead->triggerReadFromSensor();
+}
 
-void MainWindow::readParamsMachineStarted() {}
+void MainWindow::readParamsMachineStarted()
+{
+    m_settingsRead->readParamsMachineStarted();
+}
 
-void MainWindow::readParamsMachineFinished() {}
+void MainWindow::readParamsMachineFinished()
+{
+    m_settingsRead->readParamsMachineFinished();
+}
 
-void MainWindow::changeEditionSensorSettings(SafetyData::SafetySensorSettings *) {}
+void MainWindow::changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    if (m_editionPage)
+        m_editionPage->applySensorSettings(settings);
+}
 
-void MainWindow::changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &) {}
+void MainWindow::changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &allAreas)
+{
+    if (m_editionPage)
+        m_editionPage->setAllAreas(allAreas);
+}
 
-void MainWindow::completeEditionModeMachine(bool, bool) {}
+void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
+{
+    m_currentMode = ModeSelection::EDITION;
+    if (m_editionPage) {
+        m_editionPage->setArrowTransmitEnabled(false);
+        if (m_editionPage->isAreaStepChecked() && !m_sensor.isMeasuring())
+            m_sensor.startMeasurement();
+    }
+    if (!monitorMode)
+        return;
+    if (isReading) {
+        m_host->showEditionPage();
+        return;
+    }
+    if (m_welcomePage && m_welcomePage->projectType() != WelcomeWindowWidget::NoProject)
+        return;
+    if (m_editionPage)
+        m_editionPage->resetChangeState();
+    if (m_welcomePage)
+        m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
+    setTitleTemplate(WelcomeWindowWidget::SensorProject);
+    const QMenu *newMenu = ui->action_New->menu();
+    if (newMenu && !newMenu->actions().isEmpty()) {
+        newMenu->actions().constFirst()->trigger();
+        QCoreApplication::processEvents();
+        return;
+    }
+    m_host->showOperationProgress(tr("Initializing sensor settings..."), 1, 1);
+    m_currentProjectFile.clear();
+    m_host->showEditionPage();
+    if (m_editionPage) {
+        m_editionPage->clearAreas();
+        m_editionPage->initializeSensorSettings();
+        m_editionPage->resetDeviceTable();
+    }
+    m_host->hideOperationProgress();
+}
 
-void MainWindow::defaultSensorClicked() {}
+void MainWindow::defaultSensorClicked()
+{
+    if (!m_sensor.isConnected())
+        return;
+    const QMessageBox::StandardButton answer = prompts().question(
+        this, applicationTitle(), tr("Sensor will be initialized."), tr("Do you want to continue?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    m_host->showOperationProgress(tr("Initializing in factory default state..."), 0, 0);
+    if (m_editionPage)
+        m_editionPage->startDefaultRestore();
+}
 
-void MainWindow::completeSensorDefault(bool) {}
+void MainWindow::completeSensorDefault(bool isOk)
+{
+    m_host->hideOperationProgress();
+    m_host->endReadProgress();
+    if (m_sensor.isConnected())
+        m_connection->connexionLostProcessing(false);
+    if (isOk)
+        prompts().information(this, applicationTitle(), tr("Sensor is initialized."));
+    else
+        prompts().warning(this, applicationTitle(), tr("Sensor initialization process failed."));
+    m_host->switchToWelcomeWindow();
+}
 
-void MainWindow::prepareTransmitWindow() {}
+void MainWindow::prepareTransmitWindow()
+{
+    m_host->setFileActionsEnabled(false);
+    if (m_modeSelector)
+        m_modeSelector->setEnabled(false);
+    ui->versionToolBar->setEnabled(false);
+    // Without the customize hint X11 window managers keep the close button.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+    show();
+}
 
-void MainWindow::completeTransmission() {}
+void MainWindow::completeTransmission()
+{
+    m_creatingProject = true;
+    if (m_editionPage)
+        m_editionPage->resetChangeState();
+    m_host->switchToWelcomeWindow();
+    m_creatingProject = false;
+    restoreCloseButton();
+    if (m_editionPage)
+        m_editionPage->setConnectedMode(false);
+}
 
 void MainWindow::failTransmission()
 {
     onTransmissionFailed();
 }
 
-void MainWindow::startSensorWaiting() {}
+void MainWindow::startSensorWaiting()
+{
+    // The scanner restarts after the transfer.
+    if (m_sensor.isConnected())
+        m_connection->connexionLostProcessing(false);
+}
 
-void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus) {}
+void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus status)
+{
+    // Only a discarded flash write ends the connection here.
+    if (status != SafetyProtocolCommand::DiscardWriting)
+        return;
+    if (m_modeSelector)
+        m_modeSelector->setEnabled(true);
+    if (m_editionPage)
+        m_editionPage->selectEditionStep(SensorEditionWidget::GeneralType);
+    m_connection->connexionLostProcessing(false);
+}
 
-void MainWindow::incompleteFlashUpdate() {}
+void MainWindow::incompleteFlashUpdate()
+{
+    if (m_modeSelector) {
+        m_modeSelector->setMonitorEnabled(false);
+        m_modeSelector->setReportEnabled(false);
+    }
+    for (QAction *action : {ui->actionMonitoring, ui->actionReport, ui->actionPassword_Change,
+                            ui->actionInitialization})
+        action->setEnabled(false);
+    if (m_editionPage)
+        m_editionPage->setReadFromSensorEnabled(false);
+    m_incompleteConfigurationLabel.setText(tr("Device configuration is incomplete!") + "\n"
+                                           + tr("Please reconfigure the device."));
+    m_incompleteConfigurationLabel.show();
+    if (!m_modeSelector || !m_modeSelector->isConfigurationChecked()) {
+        switchToMonitoringMode(true);
+        m_currentMode = ModeSelection::MONITORING;
+    }
+}
 
-void MainWindow::requireLoginPassword() {}
+void MainWindow::requireLoginPassword()
+{
+    m_passwordRequests->requireLoginPassword();
+}
 
-void MainWindow::loginSettingMode(const QString &) {}
+void MainWindow::loginSettingMode(const QString &password)
+{
+    m_passwordRequests->loginSettingMode(password);
+}
 
-void MainWindow::changePassword(const QString &) {}
+void MainWindow::changePassword(const QString &newPassword)
+{
+    m_passwordRequests->changePassword(newPassword);
+}
 
-void MainWindow::cancelPassword() {}
+void MainWindow::cancelPassword()
+{
+    m_passwordRequests->cancelPassword();
+}
 
-void MainWindow::passwordFailed() {}
+void MainWindow::passwordFailed()
+{
+    m_passwordRequests->passwordFailed();
+}
 
-void MainWindow::changePasswordClicked() {}
+void MainWindow::changePasswordClicked()
+{
+    m_passwordRequests->changePasswordClicked();
+}
 
-void MainWindow::cancelLoginPassword() {}
+void MainWindow::cancelLoginPassword()
+{
+    m_host->cancelLoginPassword();
+}
 
-void MainWindow::notifyError(const QString &, const QString &) {}
+void MainWindow::notifyError(const QString &header, const QString &message)
+{
+    m_connection->notifyError(header, message);
+}
 
 void MainWindow::notifyWarning(const QString &, const QString &) {}
 
 void MainWindow::notifyInformation(const QString &, const QString &) {}
 
-void MainWindow::updateZoneReadProgress(const ZoneDataArgs &) {}
+void MainWindow::updateZoneReadProgress(const ZoneDataArgs &args)
+{
+    m_settingsRead->updateZoneReadProgress(args);
+}
 
-void MainWindow::finishDisconnectMachine() {}
+void MainWindow::finishDisconnectMachine()
+{
+    m_connection->finishDisconnectMachine();
+}
 
 void MainWindow::actionEnglishToggled(bool) {}
 
@@ -1048,7 +1274,10 @@ bool MainWindow::openCommandLineFile()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    QMainWindow::closeEvent(event);
+    if (m_closeSequence->handleCloseRequest())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

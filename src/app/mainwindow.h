@@ -33,7 +33,12 @@
 
 #include <memory>
 
+class CloseSequence;
+class ConnectionController;
+class MainWindowHost;
+class PasswordRequests;
 class QAction;
+class SettingsReadProcedure;
 class SplashScreen;
 
 namespace Ui {
@@ -48,6 +53,9 @@ class MainWindow;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    // The window's steps of the connection handling, the read and the
+    // shutdown.
+    friend class MainWindowHost;
 
 public:
     // The revision the sensor profiles are checked against.
@@ -234,6 +242,7 @@ private:
     void connectReportPage();
     void connectCollectionMachine();
     void connectFileDispatcher();
+    void buildConnectionHandling();
 
     // Handlers of the wiring.
     void onVersionSelectionChanged(VersionType type);
@@ -307,6 +316,13 @@ private:
     MainWindowEnvironment m_environment;
     std::unique_ptr<DesktopIntegration> m_ownDesktop;
     QPointer<DeviceWatcher> m_deviceWatcher;
+    // Connection handling, password requests, the settings read and the
+    // close sequence, with the window's side of them.
+    std::unique_ptr<MainWindowHost> m_host;
+    std::unique_ptr<ConnectionController> m_connection;
+    std::unique_ptr<CloseSequence> m_closeSequence;
+    std::unique_ptr<PasswordRequests> m_passwordRequests;
+    std::unique_ptr<SettingsReadProcedure> m_settingsRead;
 };
 
 #endif // MAINWINDOW_H

@@ -1,0 +1,72 @@
+#include "closesequence.h"
+
+#include "connectioncontroller.h"
+#include "connectionhost.h"
+#include "safetysensor.h"
+#include "shutdownhost.h"
+
+CloseSequence::CloseSequence(ConnectionController *controller, SafetySensor *sensor,
+                             ConnectionHost *connectionHost, ShutdownHost *shutdownHost,
+                             QObject *parent)
+    : QObject(parent), m_controller(controller), m_sensor(sensor), m_connectionHost(connectionHost),
+      m_shutdownHost(shutdownHost)
+{
+    Q_ASSERT(controller && sensor && connectionHost && shutdownHost);
+    connect(controller, &ConnectionController::linkReady, this, &CloseSequence::onLinkReady);
+    connect(controller, &ConnectionController::linkReleased, this, &CloseSequence::onLinkReleased);
+    connect(controller, &ConnectionController::disconnectionFinished, this,
+            &CloseSequence::onDisconnectionFinished);
+}
+
+bool CloseSequence::handleCloseRequest()
+{
+    const bool connected = m_sensor && m_sensor->isConnected();
+    if (connected && m_connectionHost->isTransmitStepChecked())
+        return false;
+    // The close already asked for is under way; stopping the procedure now
+    // would lose it.
+    if (m_closeRequested && m_controller && m_controller->isDisconnecting())
+        return false;
+    if (!m_closeRequested
+        && !m_shutdownHost->askToSaveChanges(tr("The application is quitting."),
+                                             tr("Do you want to save your changes?"))) {
+        m_closeRequested = false;
+        m_readyToClose = false;
+        return false;
+    }
+    // The question runs a nested loop: the link may have gone meanwhile.
+    if (!m_readyToClose && m_sensor && m_sensor->isConnected()
+        && m_connectionHost->checkedMode() == ConnectionHost::Mode::Configuration) {
+        m_closeRequested = true;
+        // A disconnection started meanwhile (while the question was open) is
+        // waited for, not stopped by a second one.
+        if (m_controller && !m_controller->isDisconnecting())
+            m_controller->connexionLostProcessing(true);
+        return false;
+    }
+    m_shutdownHost->hideWindow();
+    if (m_sensor && m_sensor->connection())
+        m_sensor->close();
+    m_shutdownHost->saveSettings();
+    return true;
+}
+
+void CloseSequence::onLinkReady()
+{
+    m_closeRequested = false;
+    m_readyToClose = false;
+}
+
+void CloseSequence::onLinkReleased(bool failed)
+{
+    if (failed || m_closeRequested)
+        m_readyToClose = true;
+}
+
+void CloseSequence::onDisconnectionFinished()
+{
+    if (!m_closeRequested)
+        return;
+    m_readyToClose = true;
+    m_shutdownHost->closeAgain();
+}

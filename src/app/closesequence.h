@@ -1,0 +1,48 @@
+#ifndef CLOSESEQUENCE_H
+#define CLOSESEQUENCE_H
+
+#include <QObject>
+#include <QPointer>
+
+class ConnectionController;
+class ConnectionHost;
+class SafetySensor;
+class ShutdownHost;
+
+// Decides what a close request of the main window does. A close in edition
+// while connected first returns the scanner to its normal mode and closes
+// again once that has ended; a close during a transmission is ignored; every
+// other close asks about unsaved edits, then hides the window, closes the
+// link and saves the window settings.
+class CloseSequence : public QObject
+{
+    Q_OBJECT
+
+public:
+    CloseSequence(ConnectionController *controller, SafetySensor *sensor,
+                  ConnectionHost *connectionHost, ShutdownHost *shutdownHost,
+                  QObject *parent = nullptr);
+
+    // True when the window may close now.
+    bool handleCloseRequest();
+
+    bool isCloseRequested() const { return m_closeRequested; }
+    bool isReadyToClose() const { return m_readyToClose; }
+
+private slots:
+    void onLinkReady();
+    void onLinkReleased(bool failed);
+    void onDisconnectionFinished();
+
+private:
+    QPointer<ConnectionController> m_controller;
+    QPointer<SafetySensor> m_sensor;
+    ConnectionHost *m_connectionHost;
+    ShutdownHost *m_shutdownHost;
+    // A close waits for the scanner's return to normal mode.
+    bool m_closeRequested = false;
+    // The scanner has been left or lost: a close needs no disconnection.
+    bool m_readyToClose = false;
+};
+
+#endif // CLOSESEQUENCE_H

@@ -1,0 +1,322 @@
+#include "connectioncontroller.h"
+
+#include "connectionwidget.h"
+#include "disconnectionmachine.h"
+#include "prompts.h"
+#include "safetysensor.h"
+#include "sensorversion.h"
+#include "settingscollectionmachine.h"
+#include "vconnection.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+
+ConnectionController::ConnectionController(ConnectionWidget *panel, SafetySensor *sensor,
+                                           ConnectionHost *host, QWidget *dialogParent,
+                                           QObject *parent)
+    : QObject(parent), m_panel(panel), m_sensor(sensor), m_host(host), m_dialogParent(dialogParent),
+      m_listing(systemPortListing())
+{
+    Q_ASSERT(panel && sensor && host);
+}
+
+void ConnectionController::setDisconnectionMachine(DisconnectionMachine *machine)
+{
+    if (m_disconnection)
+        m_disconnection->disconnect(this);
+    m_disconnection = machine;
+    m_disconnecting = false;
+    if (!machine)
+        return;
+    connect(machine, &QStateMachine::stopped, this, [this] { m_disconnecting = false; });
+}
+
+void ConnectionController::setCollectionMachine(SettingsCollectionMachine *machine)
+{
+    m_collection = machine;
+}
+
+void ConnectionController::setPrompts(Prompts *prompts)
+{
+    m_prompts = prompts;
+}
+
+void ConnectionController::setPortListing(PortListing listing)
+{
+    m_listing = std::move(listing);
+}
+
+bool ConnectionController::isDisconnecting() const
+{
+    return m_disconnection && m_disconnecting;
+}
+
+void ConnectionController::connectToSerialSensor(const QString &port, long baud)
+{
+    // The connect runs its attempts in a nested loop: the link's reports and
+    // the version read may be handled before it returns.
+    QScopedValueRollback<bool> opening(m_openingFromWelcome, true);
+    m_host->selectConnectionKind(true);
+    if (m_panel) {
+        m_panel->rescanAndSelect(port);
+        m_panel->setSerialBaudRate(static_cast<int>(baud));
+        m_panel->connectByType(0);
+    }
+    m_host->finishWelcomeConnect();
+}
+
+void ConnectionController::connectToEthernetSensor(const QString &address, quint16 port)
+{
+    QScopedValueRollback<bool> opening(m_openingFromWelcome, true);
+    m_host->selectConnectionKind(false);
+    if (m_panel) {
+        m_panel->setEthernetAddress(address);
+        m_panel->setEthernetPort(port);
+        m_panel->connectByType(1);
+    }
+    m_host->finishWelcomeConnect();
+}
+
+void ConnectionController::connexionReady(VConnection *connection)
+{
+    emit linkReady();
+    m_sensor->setConnection(connection);
+    if (m_sensor->isConnected()) {
+        if (m_panel)
+            m_panel->setConnectionType(connection->connectionType() == EthernetConnectionType ? 1
+                                                                                              : 0);
+        m_host->sensorBound();
+    }
+    m_host->setConnectionKindsEnabled(false);
+    m_sensor->readVersion();
+}
+
+void ConnectionController::onVersionRead(const QList<QByteArray> &version)
+{
+    // A box of the checks runs a nested loop; a second reply must not be
+    // checked inside it. Within one connection the incomplete-configuration
+    // warning also keeps further reads unchecked until the next login.
+    if (m_checkingVersion || m_host->isIncompleteWarningShown())
+        return;
+    QScopedValueRollback<bool> checking(m_checkingVersion, true);
+    const SensorVersion sensorVersion = SensorVersion::fromReply(version);
+    const QString unsupported = tr("The connected sensor is not supported.\n"
+                                   "Please check the sensor sepcification.");
+    switch (sensorVersion.verdict()) {
+    case SensorVersion::Unreadable:
+        onVersionReadFailed();
+        return;
+    case SensorVersion::ModelUnsupported:
+        connexionLostProcessing(false);
+        warn(unsupported);
+        m_host->switchToWelcomeWindow();
+        return;
+    case SensorVersion::StatusUnsupported:
+        m_host->switchToWelcomeWindow();
+        warn(unsupported);
+        return;
+    case SensorVersion::Accepted:
+        break;
+    }
+    m_host->selectConnectedVersion();
+    m_sensor->unsetUnsupportConnection();
+    m_host->acceptConnectedSensor(sensorVersion);
+    if (m_sensor->isConnected() && m_host->checkedMode() == ConnectionHost::Mode::Monitor)
+        m_sensor->requestNormalMode();
+}
+
+void ConnectionController::onVersionReadFailed()
+{
+    m_host->switchToWelcomeWindow();
+    warn(tr("The connected sensor is not supported."));
+}
+
+void ConnectionController::onVersionTypeFailed()
+{
+    m_host->switchToWelcomeWindow();
+    warn(tr("This application is not compatible with the connected sensor version.") + "\n"
+         + tr("Update the application to the latest version."));
+}
+
+void ConnectionController::connexionLost(VConnection *connection)
+{
+    m_host->linkEnded();
+    if (connection) {
+        qCritical() << "connexionLost" << m_sensor->isConnected();
+        connexionLostProcessing(true);
+    } else {
+        cleanUpAfterDisconnection();
+        emit linkReleased(true);
+        m_host->settleOffline(m_host->checkedMode());
+    }
+    m_host->sensorReleased();
+}
+
+void ConnectionController::connexionLostProcessing(bool askIfNM)
+{
+    const ConnectionHost::Mode mode = m_host->checkedMode();
+    if (askIfNM && mode == ConnectionHost::Mode::Configuration && !m_host->isTransmitStepChecked()
+        && m_sensor->isConnected() && m_disconnection) {
+        // The scanner is in its setting mode: it is returned to normal mode
+        // first, and the machine's end does the rest.
+        startDisconnection();
+        return;
+    }
+    if (mode == ConnectionHost::Mode::Monitor)
+        m_sensor->pauseMeasurement();
+    m_host->leaveConnectedMode(mode);
+    cleanUpAfterDisconnection();
+    m_host->setFileActionsEnabled(false);
+    emit linkReleased(false);
+}
+
+void ConnectionController::startDisconnection()
+{
+    if (!m_disconnection || isDisconnecting()) {
+        qCritical() << "disconnection machine is running";
+        if (m_disconnection)
+            m_disconnection->stop();
+        return;
+    }
+    // Without its close button the window is transmitting; no box then.
+    if (m_host->hasCloseButton())
+        boxes().warning(m_dialogParent, QCoreApplication::applicationName(),
+                        tr("Sensor is in setting mode."),
+                        tr("Normal operation will continue with the previous settings if "
+                           "the sensor is disconnected."));
+    // The box runs a nested loop: the link may have ended meanwhile.
+    if (!m_disconnection || isDisconnecting())
+        return;
+    m_disconnecting = true;
+    m_disconnection->setPauseFirst(m_host->isAreaStepChecked());
+    m_disconnection->start();
+}
+
+void ConnectionController::cleanUpAfterDisconnection()
+{
+    if (m_panel && m_panel->isSerialType())
+        m_panel->setSerialConnected(false);
+    stopProcedures();
+    m_host->resetAfterDisconnection();
+    m_sensor->unsetConnection();
+}
+
+void ConnectionController::stopProcedures()
+{
+    if (isDisconnecting())
+        m_disconnection->stop();
+    m_disconnecting = false;
+    if (m_collection && m_collection->isRunning())
+        m_collection->stop();
+    m_host->stopPageProcedures();
+    m_sensor->stopMachines();
+}
+
+void ConnectionController::finishDisconnectMachine()
+{
+    m_disconnecting = false;
+    m_host->leaveConnectedMode(ConnectionHost::Mode::Configuration);
+    cleanUpAfterDisconnection();
+    if (m_panel && m_panel->isEthernetType())
+        m_panel->closeTcpDevice();
+    emit disconnectionFinished();
+}
+
+void ConnectionController::connexionError(const QString &reason)
+{
+    // The reason is the socket's or port's own text; it is not shown.
+    Q_UNUSED(reason)
+    warn(tr("The application could not connect to the sensor."));
+    connexionLost(nullptr);
+    if (m_openingFromWelcome)
+        m_host->switchToWelcomeWindow();
+}
+
+void ConnectionController::showConnectFailure()
+{
+    warn(tr("The application could not connect to the sensor."));
+}
+
+void ConnectionController::connectionRetryErrorDetected()
+{
+    releaseDeadLink();
+    m_host->switchToWelcomeWindow();
+    warn(tr("Connection failed.") + "\n" + tr("Please restart the sensor."));
+    m_host->restoreCloseButton();
+}
+
+void ConnectionController::releaseDeadLink()
+{
+    // A link the scanner closed is no longer "connected", so the welcome
+    // switch would leave it bound and the window half connected.
+    if (m_sensor->connection() && !m_sensor->isConnected())
+        connexionLostProcessing(false);
+}
+
+void ConnectionController::notifyStrangeError()
+{
+    if (!m_sensor->isConnected())
+        return;
+    warn(communicationFailed());
+    m_host->switchToWelcomeWindow();
+}
+
+void ConnectionController::notifyError(const QString &header, const QString &message)
+{
+    boxes().warning(m_dialogParent, header, message);
+}
+
+void ConnectionController::notifyProtocolError(const QString &error)
+{
+    if (!m_sensor->isConnected() || error.trimmed() != QLatin1String("CRCError"))
+        return;
+    m_host->switchToWelcomeWindow();
+    warn(communicationFailed());
+}
+
+void ConnectionController::handleDeviceChange()
+{
+    QPointer<VConnection> link = m_sensor->connection();
+    if (m_sensor->isConnected() && link && link->connectionType() == SerialConnectionType
+        && serialPortVanished()) {
+        connexionLost(nullptr);
+        if (link)
+            link->close();
+        m_host->deviceUnplugged();
+        warn(tr("The sensor is unpluged from the computer.\n"
+                "The application is closing the connection."));
+    }
+    m_host->rescanPorts();
+}
+
+bool ConnectionController::serialPortVanished() const
+{
+    const VConnection *link = m_sensor->connection();
+    if (!link)
+        return true;
+    const QString device = link->deviceName();
+    const QString shortName = QFileInfo(device).fileName();
+    const SerialPortPairs ports = m_listing ? m_listing() : SerialPortPairs();
+    for (const auto &port : ports) {
+        if (port.first == device || port.first == shortName)
+            return false;
+    }
+    return true;
+}
+
+QString ConnectionController::communicationFailed()
+{
+    return tr("Communication with sensor failed.") + "\n" + tr("Please restart the sensor.");
+}
+
+Prompts &ConnectionController::boxes() const
+{
+    return m_prompts ? *m_prompts : prompts();
+}
+
+void ConnectionController::warn(const QString &text)
+{
+    boxes().warning(m_dialogParent, QCoreApplication::applicationName(), text);
+}

@@ -1,0 +1,104 @@
+#ifndef CONNECTIONCONTROLLER_H
+#define CONNECTIONCONTROLLER_H
+
+#include "connectionhost.h"
+#include "portlisting.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class ConnectionWidget;
+class Prompts;
+class DisconnectionMachine;
+class SafetySensor;
+class SettingsCollectionMachine;
+class VConnection;
+class QWidget;
+
+// Connects the main window to a scanner and lets it go. The connection panel
+// opens the link; this controller binds it to the sensor, reads and checks
+// the scanner's version and, whenever the link ends, takes the scanner out of
+// its setting mode when it still can, stops every procedure and leaves the
+// window cleanly offline with the matching warning. The window's own steps
+// go through its ConnectionHost. The window connects the panel's, the
+// sensor's and the disconnection machine's reports to the slots of the same
+// names.
+class ConnectionController : public QObject
+{
+    Q_OBJECT
+
+public:
+    ConnectionController(ConnectionWidget *panel, SafetySensor *sensor, ConnectionHost *host,
+                         QWidget *dialogParent, QObject *parent = nullptr);
+
+    void setDisconnectionMachine(DisconnectionMachine *machine);
+    void setCollectionMachine(SettingsCollectionMachine *machine);
+    // The boxes the controller shows; null for the installed prompts.
+    void setPrompts(Prompts *prompts);
+    // Where a device change looks for the serial port in use.
+    void setPortListing(PortListing listing);
+
+    bool isOpeningFromWelcome() const { return m_openingFromWelcome; }
+    bool isDisconnecting() const;
+
+signals:
+    // A link was bound to the sensor.
+    void linkReady();
+    // The link is gone and the window offline; `failed` for a link that
+    // never came up or vanished under the window.
+    void linkReleased(bool failed);
+    // The disconnection procedure ended and its cleanup ran.
+    void disconnectionFinished();
+
+public slots:
+    void connectToSerialSensor(const QString &port, long baud);
+    void connectToEthernetSensor(const QString &address, quint16 port);
+    void connexionReady(VConnection *connection);
+    void connexionLost(VConnection *connection);
+    void connexionLostProcessing(bool askIfNM = false);
+    void connexionError(const QString &reason);
+    void showConnectFailure();
+    void connectionRetryErrorDetected();
+    void notifyStrangeError();
+    // A component's error report: a warning box titled with its header.
+    void notifyError(const QString &header, const QString &message);
+    // A reply the protocol could not take; a CRC error while connected ends
+    // the connection.
+    void notifyProtocolError(const QString &error);
+    void onVersionRead(const QList<QByteArray> &version);
+    void onVersionReadFailed();
+    void onVersionTypeFailed();
+    void handleDeviceChange();
+    void startDisconnection();
+    void cleanUpAfterDisconnection();
+    void finishDisconnectMachine();
+
+private:
+    void warn(const QString &text);
+    Prompts &boxes() const;
+    static QString communicationFailed();
+    bool serialPortVanished() const;
+    void stopProcedures();
+    // A link the sensor still holds but that no longer answers.
+    void releaseDeadLink();
+
+    QPointer<ConnectionWidget> m_panel;
+    QPointer<SafetySensor> m_sensor;
+    ConnectionHost *m_host;
+    QPointer<QWidget> m_dialogParent;
+    QPointer<DisconnectionMachine> m_disconnection;
+    QPointer<SettingsCollectionMachine> m_collection;
+    PortListing m_listing;
+    Prompts *m_prompts = nullptr;
+    bool m_openingFromWelcome = false;
+    // From the start of the disconnection procedure to its end; a machine
+    // only counts as running once the event loop has started it.
+    bool m_disconnecting = false;
+    // Keeps a version read from being checked again while one of the
+    // checks' boxes is open.
+    bool m_checkingVersion = false;
+};
+
+#endif // CONNECTIONCONTROLLER_H

@@ -1,0 +1,3 @@
+#include "connectionhost.h"
+
+ConnectionHost::~ConnectionHost() = default;

@@ -1,0 +1,71 @@
+#ifndef CONNECTIONHOST_H
+#define CONNECTIONHOST_H
+
+class QString;
+struct SensorVersion;
+
+// The window side of the connection handling: the steps that touch pages,
+// actions and the mode selector. The main window implements it; the
+// connection controller calls it at the moments the connection begins, is
+// accepted and ends.
+class ConnectionHost
+{
+public:
+    // The checked button of the mode selector.
+    enum class Mode : int { Configuration, Monitor, Report };
+
+    ConnectionHost() = default;
+    ConnectionHost(const ConnectionHost &) = delete;
+    ConnectionHost &operator=(const ConnectionHost &) = delete;
+    virtual ~ConnectionHost();
+
+    virtual Mode checkedMode() const = 0;
+    virtual bool isTransmitStepChecked() const = 0;
+    virtual bool isAreaStepChecked() const = 0;
+    virtual bool hasCloseButton() const = 0;
+    // Whether the incomplete-configuration warning was shown since the last
+    // login of this connection.
+    virtual bool isIncompleteWarningShown() const = 0;
+
+    // Checks the tool-bar action of the connection kind; its toggle drops
+    // the current link and shows the matching form.
+    virtual void selectConnectionKind(bool serial) = 0;
+    // After a connect requested by the welcome page: the monitor button
+    // checked, the disconnect action on.
+    virtual void finishWelcomeConnect() = 0;
+    // The link is bound: pages get the sensor, teaching and recorders on,
+    // sensor information shown, the version tool bar off.
+    virtual void sensorBound() = 0;
+    // The menu of interfaces and the two connection-kind actions.
+    virtual void setConnectionKindsEnabled(bool enabled) = 0;
+    // The version passed both checks: the selector shows the connected
+    // version.
+    virtual void selectConnectedVersion() = 0;
+    // Then the mode is re-entered, an incomplete configuration warned of and
+    // the selector enabled.
+    virtual void acceptConnectedSensor(const SensorVersion &version) = 0;
+    // Every end of a link: the window is offline from now on.
+    virtual void linkEnded() = 0;
+    // A link that ended with the scanner reachable until the end: each page
+    // leaves its connected state for the checked mode.
+    virtual void leaveConnectedMode(Mode mode) = 0;
+    // A connect that failed or a device that vanished: each page settles in
+    // its offline state for the checked mode.
+    virtual void settleOffline(Mode mode) = 0;
+    // The pages' own procedures stopped.
+    virtual void stopPageProcedures() = 0;
+    // Actions, pages, sensor information and flags as before the connect.
+    virtual void resetAfterDisconnection() = 0;
+    // The file actions New, Open, Save and Save As.
+    virtual void setFileActionsEnabled(bool enabled) = 0;
+    // The sensor-information dialog shows the disconnected state.
+    virtual void sensorReleased() = 0;
+    // The serial scanner was unplugged: the edition page leaves its connected
+    // state.
+    virtual void deviceUnplugged() = 0;
+    virtual void rescanPorts() = 0;
+    virtual void switchToWelcomeWindow() = 0;
+    virtual void restoreCloseButton() = 0;
+};
+
+#endif // CONNECTIONHOST_H

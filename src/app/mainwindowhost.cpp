@@ -1,0 +1,443 @@
+#include "mainwindowhost.h"
+
+#include "ui_mainwindow.h"
+
+#include "connectioncontroller.h"
+#include "mainwindow.h"
+#include "prompts.h"
+#include "sensorversion.h"
+
+#include <QCoreApplication>
+
+MainWindowHost::MainWindowHost(MainWindow &window) : m_window(window) {}
+
+ConnectionHost::Mode MainWindowHost::checkedMode() const
+{
+    const ModeSelection *selector = m_window.m_modeSelector;
+    if (selector && selector->isConfigurationChecked())
+        return Mode::Configuration;
+    if (selector && selector->isReportChecked())
+        return Mode::Report;
+    return Mode::Monitor;
+}
+
+bool MainWindowHost::isConfigurationChecked() const
+{
+    return checkedMode() == Mode::Configuration;
+}
+
+bool MainWindowHost::isTransmitStepChecked() const
+{
+    return m_window.m_editionPage && m_window.m_editionPage->isTransmitStepChecked();
+}
+
+bool MainWindowHost::isAreaStepChecked() const
+{
+    return m_window.m_editionPage && m_window.m_editionPage->isAreaStepChecked();
+}
+
+bool MainWindowHost::hasCloseButton() const
+{
+    return m_window.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+}
+
+bool MainWindowHost::isIncompleteWarningShown() const
+{
+    return m_window.m_incompleteWarningShown;
+}
+
+void MainWindowHost::selectConnectionKind(bool serial)
+{
+    // The toggle of the serial action runs the window's connectionToggled.
+    if (serial)
+        m_window.ui->actionSerial_connection->setChecked(true);
+    else
+        m_window.ui->actionEthernet_connection->setChecked(true);
+}
+
+void MainWindowHost::finishWelcomeConnect()
+{
+    if (m_window.m_modeSelector)
+        m_window.m_modeSelector->setMonitorChecked(true, true);
+    m_window.ui->actionDisconnect->setEnabled(true);
+}
+
+void MainWindowHost::sensorBound()
+{
+    m_window.ui->actionDisconnect->setEnabled(true);
+    setRecordersEnabled(true);
+    if (SensorEditionWidget *edition = m_window.m_editionPage) {
+        edition->setTeachingEnabled(true);
+        edition->setConnectedMode(true);
+    }
+    if (m_window.m_reportPage)
+        m_window.m_reportPage->setSensor(&m_window.m_sensor);
+    m_window.m_sensorInformationDialog.setSensor(&m_window.m_sensor);
+    m_window.renderSensorInformation();
+    m_window.ui->versionToolBar->setEnabled(false);
+}
+
+void MainWindowHost::setConnectionKindsEnabled(bool enabled)
+{
+    m_window.ui->menuInterfaces->setEnabled(enabled);
+    m_window.ui->actionSerial_connection->setEnabled(enabled);
+    m_window.ui->actionEthernet_connection->setEnabled(enabled);
+}
+
+void MainWindowHost::selectConnectedVersion()
+{
+    m_window.m_versionSelector.setVersionSelection(0);
+}
+
+void MainWindowHost::acceptConnectedSensor(const SensorVersion &version)
+{
+    const Mode mode = checkedMode();
+    if (mode == Mode::Monitor) {
+        m_window.switchToMonitoringMode(true);
+        m_window.m_currentMode = ModeSelection::MONITORING;
+    } else if (mode == Mode::Configuration) {
+        m_window.m_offlineEdition = !m_window.m_sensor.isConnected();
+        m_window.switchToEditionMode();
+        m_window.m_currentMode = ModeSelection::EDITION;
+    }
+    if (version.isFamilyModel()) {
+        m_window.m_productNameText = version.model;
+        m_window.m_firmwareVersionText = version.firmware;
+        m_window.m_serialNumberText = version.serialNumber;
+        m_window.renderSensorInformation();
+    }
+    warnIncompleteConfiguration();
+    if (m_window.m_modeSelector)
+        m_window.m_modeSelector->setEnabled(true);
+}
+
+void MainWindowHost::warnIncompleteConfiguration()
+{
+    if (isConfigurationChecked() || m_window.m_incompleteWarningShown
+        || m_window.m_incompleteConfigurationLabel.isHidden())
+        return;
+    m_window.m_incompleteWarningShown = true;
+    m_window.prompts().warning(&m_window, m_window.applicationTitle(),
+                               MainWindow::tr("Device configuration is incomplete!") + "\n"
+                                   + MainWindow::tr("Please reconfigure the device."));
+    if (m_window.m_modeSelector)
+        m_window.m_modeSelector->setConfigurationChecked(true, true);
+    if (m_window.m_editionPage)
+        m_window.m_editionPage->setArrowTransmitEnabled(false);
+    m_window.switchToEditionMode();
+}
+
+void MainWindowHost::linkEnded()
+{
+    m_window.m_offlineEdition = true;
+}
+
+void MainWindowHost::leaveConnectedMode(Mode mode)
+{
+    if (mode == Mode::Configuration) {
+        m_window.m_currentMode = ModeSelection::EDITION;
+    } else {
+        if (mode == Mode::Monitor)
+            stopRecording();
+        m_window.m_currentMode = ModeSelection::MONITORING;
+    }
+    setRecordersEnabled(false);
+}
+
+void MainWindowHost::settleOffline(Mode mode)
+{
+    SensorEditionWidget *edition = m_window.m_editionPage;
+    if (mode == Mode::Configuration) {
+        if (edition)
+            edition->setAreaEditingEnabled(true);
+        m_window.m_currentMode = ModeSelection::EDITION;
+        if (!isTransmitStepChecked())
+            return;
+        // A transmission was running: the window is given back to the user.
+        setFileActionsEnabled(true);
+        if (m_window.m_modeSelector)
+            m_window.m_modeSelector->setEnabled(true);
+        restoreCloseButton();
+        if (edition) {
+            edition->setStepBarEnabled(true);
+            edition->switchToGeneralEdition(true);
+            edition->disableLaterSteps();
+        }
+        return;
+    }
+    if (edition)
+        edition->setAreaEditingEnabled(false);
+    setFileActionsEnabled(false);
+    if (mode == Mode::Monitor) {
+        m_window.m_sensor.pauseMeasurement();
+        stopRecording();
+        setRecordersEnabled(false);
+        m_window.switchToMonitoringMode(false);
+    } else {
+        setRecordersEnabled(false);
+    }
+    m_window.m_currentMode = ModeSelection::MONITORING;
+}
+
+void MainWindowHost::stopPageProcedures()
+{
+    if (m_window.m_editionPage)
+        m_window.m_editionPage->stopMachines();
+    if (m_window.m_monitorPage)
+        m_window.m_monitorPage->stopMonitorMode();
+}
+
+void MainWindowHost::resetAfterDisconnection()
+{
+    Ui::MainWindow *ui = m_window.ui.get();
+    SensorEditionWidget *edition = m_window.m_editionPage;
+    SensorMonitorWidget *monitor = m_window.m_monitorPage;
+    ModeSelection *selector = m_window.m_modeSelector;
+    if (selector)
+        selector->setReportEnabled(false);
+    for (QAction *action : {ui->actionReport, ui->actionInitialization, ui->actionPassword_Change})
+        action->setEnabled(false);
+    setConnectionKindsEnabled(true);
+    if (edition) {
+        edition->setReadFromSensorEnabled(true);
+        if (!(edition->isTransmitStepChecked() && edition->isTransmitToSensorShown()))
+            edition->setConnectedMode(false);
+        edition->setTeachingEnabled(false);
+    }
+    if (monitor) {
+        monitor->resetIoPanel();
+        monitor->resetAreaView();
+    }
+    if (isConfigurationChecked()) {
+        if (edition)
+            edition->clearLiveScan();
+    } else if (monitor) {
+        monitor->clearLiveDisplay();
+    }
+    m_window.clearSensorInformation();
+    if (selector)
+        selector->setMonitorEnabled(true);
+    ui->actionMonitoring->setEnabled(true);
+    m_window.m_incompleteConfigurationLabel.hide();
+    if (edition) {
+        edition->cancelReadOperation();
+        edition->cancelDefaultOperation();
+    }
+    if (monitor)
+        monitor->cancelReadOperation();
+    // Both hold for one login of one connection only.
+    m_window.m_incompleteWarningShown = false;
+    m_window.m_connectedEditionEntered = false;
+}
+
+void MainWindowHost::setFileActionsEnabled(bool enabled)
+{
+    Ui::MainWindow *ui = m_window.ui.get();
+    for (QAction *action : {ui->action_New, ui->action_Open, ui->action_Save, ui->actionSave_As})
+        action->setEnabled(enabled);
+}
+
+void MainWindowHost::sensorReleased()
+{
+    m_window.m_sensorInformationDialog.disconnectionState();
+}
+
+void MainWindowHost::deviceUnplugged()
+{
+    if (m_window.m_editionPage)
+        m_window.m_editionPage->setConnectedMode(false);
+}
+
+void MainWindowHost::rescanPorts()
+{
+    m_window.m_serialConnectionForm.rescanPressed();
+    if (m_window.m_welcomePage)
+        m_window.m_welcomePage->rescanPressed();
+}
+
+void MainWindowHost::switchToWelcomeWindow()
+{
+    // The welcome page never keeps a connection.
+    if (m_window.m_sensor.isConnected() && m_window.m_connection)
+        m_window.m_connection->connexionLostProcessing(false);
+    m_window.switchToWelcomeWindow();
+}
+
+void MainWindowHost::restoreCloseButton()
+{
+    m_window.restoreCloseButton();
+}
+
+bool MainWindowHost::askToSaveChanges(const QString &text, const QString &informativeText)
+{
+    SensorEditionWidget *edition = m_window.m_editionPage;
+    if (!edition || !edition->hasChanges())
+        return true;
+    const QMessageBox::StandardButton answer = m_window.prompts().question(
+        &m_window, m_window.applicationTitle(), text, informativeText,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Yes)
+        m_window.saveTriggered();
+    return true;
+}
+
+void MainWindowHost::hideWindow()
+{
+    m_window.hide();
+}
+
+void MainWindowHost::saveSettings()
+{
+    m_window.saveSettings();
+}
+
+void MainWindowHost::closeAgain()
+{
+    m_window.close();
+}
+
+void MainWindowHost::setReadFromSensorEnabled(bool enabled)
+{
+    if (m_window.m_editionPage)
+        m_window.m_editionPage->setReadFromSensorEnabled(enabled);
+}
+
+void MainWindowHost::prepareEditionForRead()
+{
+    if (SensorEditionWidget *edition = m_window.m_editionPage) {
+        edition->resetStepBarForRead();
+        edition->switchToGeneralEdition(false);
+        edition->clearAreas();
+        edition->initializeSensorSettings();
+        edition->resetDeviceTable();
+    }
+    if (m_window.m_welcomePage)
+        m_window.m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
+}
+
+void MainWindowHost::restoreEditionType()
+{
+    if (m_window.m_editionPage)
+        m_window.m_editionPage->restoreEditionType();
+}
+
+void MainWindowHost::openFoeSettings()
+{
+    // The file itself is opened by the project-file commands.
+    if (m_window.m_welcomePage)
+        m_window.m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
+}
+
+SettingsReadHost::AreaList MainWindowHost::editionAreas() const
+{
+    return m_window.m_editionPage ? m_window.m_editionPage->allAreas() : AreaList();
+}
+
+void MainWindowHost::applyReadResult(const AreaList &areas,
+                                     SafetyData::SafetySensorSettings *settings)
+{
+    if (SensorEditionWidget *edition = m_window.m_editionPage) {
+        edition->setAllAreas(areas);
+        edition->applySensorSettings(settings);
+    }
+}
+
+void MainWindowHost::showOperationProgress(const QString &text, int target, int direction)
+{
+    OperationProgress &box = m_window.m_progressBox;
+    box.setSensorModel(text, m_window.m_productNameText);
+    box.setTargetType(target);
+    box.setTransferDirection(direction);
+    box.resetProgress();
+    box.show();
+    QCoreApplication::processEvents();
+}
+
+void MainWindowHost::hideOperationProgress()
+{
+    m_window.m_progressBox.hide();
+}
+
+void MainWindowHost::endReadProgress()
+{
+    if (m_window.m_monitorPage)
+        m_window.m_monitorPage->stopSensorReadProgress();
+    if (m_window.m_editionPage)
+        m_window.m_editionPage->endOperationProgress();
+}
+
+void MainWindowHost::showEditionPage()
+{
+    m_window.ui->stackedMode->setCurrentIndex(1);
+    if (m_window.m_editionPage)
+        m_window.m_editionPage->switchToGeneralEdition(false);
+    if (m_window.m_modeSelector)
+        m_window.m_modeSelector->setConfigurationChecked(true, true);
+}
+
+void MainWindowHost::cancelLoginPassword()
+{
+    if (m_window.m_editionPage)
+        m_window.m_editionPage->stopMachines();
+    const bool connected = m_window.m_sensor.isConnected();
+    ConnectionController *controller = m_window.m_connection.get();
+    ModeSelection *selector = m_window.m_modeSelector;
+    if (!m_window.m_incompleteConfigurationLabel.isHidden()) {
+        const int page = m_window.ui->stackedMode->currentIndex();
+        if (page == 1) {
+            m_window.m_currentMode = ModeSelection::EDITION;
+            if (controller)
+                controller->connexionLostProcessing(false);
+            setFileActionsEnabled(true);
+        } else if (page == 2) {
+            m_window.m_currentMode = ModeSelection::MONITORING;
+            if (selector)
+                selector->setMonitorChecked(true, false);
+            if (controller)
+                controller->connexionLostProcessing(false);
+            setFileActionsEnabled(false);
+        }
+        return;
+    }
+    switch (m_window.m_currentMode) {
+    case ModeSelection::EDITION:
+        if (connected && controller) {
+            controller->connexionLostProcessing(false);
+            setFileActionsEnabled(true);
+        }
+        break;
+    case ModeSelection::MONITORING:
+        if (!connected)
+            break;
+        if (selector)
+            selector->setMonitorChecked(true, false);
+        if (!m_window.m_sensor.isMeasuring())
+            m_window.m_sensor.startMeasurement();
+        m_window.ui->action_New->setEnabled(false);
+        m_window.ui->action_Open->setEnabled(false);
+        m_window.ui->action_Save->setEnabled(true);
+        m_window.ui->actionSave_As->setEnabled(true);
+        break;
+    case ModeSelection::REPORT:
+        if (selector)
+            selector->setReportChecked(true, false);
+        setFileActionsEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindowHost::setRecordersEnabled(bool enabled)
+{
+    if (m_window.m_monitorPage)
+        m_window.m_monitorPage->setRecordersEnabled(enabled);
+}
+
+void MainWindowHost::stopRecording()
+{
+    if (m_window.m_monitorPage && m_window.m_monitorPage->isRecording())
+        m_window.m_monitorPage->stopRecording();
+}

@@ -1,0 +1,73 @@
+#ifndef MAINWINDOWHOST_H
+#define MAINWINDOWHOST_H
+
+#include "connectionhost.h"
+#include "settingsreadhost.h"
+#include "shutdownhost.h"
+
+class MainWindow;
+
+// The main window's side of the connection handling, the settings read and
+// the shutdown: the steps on its pages, actions, selector and status bar that
+// those classes ask for at the beginning and the end of a connection.
+class MainWindowHost : public ConnectionHost, public ShutdownHost, public SettingsReadHost
+{
+public:
+    explicit MainWindowHost(MainWindow &window);
+
+    // The user gave up the login that the edition procedure asked for.
+    void cancelLoginPassword();
+    // The edition page shown at its General step, the configuration button
+    // checked without its signals.
+    void showEditionPage();
+
+    // ConnectionHost
+    Mode checkedMode() const override;
+    bool isTransmitStepChecked() const override;
+    bool isAreaStepChecked() const override;
+    bool hasCloseButton() const override;
+    bool isIncompleteWarningShown() const override;
+    void selectConnectionKind(bool serial) override;
+    void finishWelcomeConnect() override;
+    void sensorBound() override;
+    void setConnectionKindsEnabled(bool enabled) override;
+    void selectConnectedVersion() override;
+    void acceptConnectedSensor(const SensorVersion &version) override;
+    void linkEnded() override;
+    void leaveConnectedMode(Mode mode) override;
+    void settleOffline(Mode mode) override;
+    void stopPageProcedures() override;
+    void resetAfterDisconnection() override;
+    void setFileActionsEnabled(bool enabled) override;
+    void sensorReleased() override;
+    void deviceUnplugged() override;
+    void rescanPorts() override;
+    void switchToWelcomeWindow() override;
+    void restoreCloseButton() override;
+
+    // ShutdownHost and SettingsReadHost
+    bool askToSaveChanges(const QString &text, const QString &informativeText) override;
+    void hideWindow() override;
+    void saveSettings() override;
+    void closeAgain() override;
+    bool isConfigurationChecked() const override;
+    void setReadFromSensorEnabled(bool enabled) override;
+    void prepareEditionForRead() override;
+    void restoreEditionType() override;
+    void openFoeSettings() override;
+    AreaList editionAreas() const override;
+    void applyReadResult(const AreaList &areas,
+                         SafetyData::SafetySensorSettings *settings) override;
+    void showOperationProgress(const QString &text, int target, int direction) override;
+    void hideOperationProgress() override;
+    void endReadProgress() override;
+
+private:
+    void warnIncompleteConfiguration();
+    void setRecordersEnabled(bool enabled);
+    void stopRecording();
+
+    MainWindow &m_window;
+};
+
+#endif // MAINWINDOWHOST_H

@@ -1,0 +1,52 @@
+#ifndef PASSWORDREQUESTS_H
+#define PASSWORDREQUESTS_H
+
+#include "passworddialog.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+class SafetySensor;
+class QWidget;
+
+// Runs the password dialog for the main window and passes what the user typed
+// straight on to the scanner: a login to the setting mode or a new password.
+// The password is never kept, logged or shown. The window connects the
+// dialog's signals to the slots of the same names.
+class PasswordRequests : public QObject
+{
+    Q_OBJECT
+
+public:
+    PasswordRequests(PasswordDialog *dialog, SafetySensor *sensor, QWidget *window,
+                     QObject *parent = nullptr);
+
+    // The geometry that centres a dialog on the window, with the integer
+    // halves of the window's edge sums.
+    static QRect centredOn(const QRect &dialog, const QRect &window);
+
+signals:
+    // A login was sent to the scanner; its result comes from the sensor.
+    void loginAttempted();
+    // The user gave up the login the edition procedure asked for.
+    void loginCancelled();
+
+public slots:
+    void requireLoginPassword();
+    void passwordFailed();
+    void changePasswordClicked();
+    void loginSettingMode(const QString &password);
+    void changePassword(const QString &newPassword);
+    void cancelPassword();
+
+private:
+    void runPasswordDialog(PasswordDialog::PasswordMode mode, bool failed);
+    bool isConnected() const;
+
+    QPointer<PasswordDialog> m_dialog;
+    QPointer<SafetySensor> m_sensor;
+    QPointer<QWidget> m_window;
+};
+
+#endif // PASSWORDREQUESTS_H

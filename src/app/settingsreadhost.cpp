@@ -1,0 +1,3 @@
+#include "settingsreadhost.h"
+
+SettingsReadHost::~SettingsReadHost() = default;

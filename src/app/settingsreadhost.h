@@ -1,0 +1,46 @@
+#ifndef SETTINGSREADHOST_H
+#define SETTINGSREADHOST_H
+
+#include <QSharedPointer>
+#include <QVector>
+
+class AreaObject;
+class QString;
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// The window side of reading the configuration: the edition page and the
+// save question.
+class SettingsReadHost
+{
+public:
+    using AreaList = QVector<QSharedPointer<AreaObject>>;
+
+    SettingsReadHost() = default;
+    SettingsReadHost(const SettingsReadHost &) = delete;
+    SettingsReadHost &operator=(const SettingsReadHost &) = delete;
+    virtual ~SettingsReadHost();
+
+    virtual bool isConfigurationChecked() const = 0;
+    // Whether the caller may go on (unsaved edits saved or given up).
+    virtual bool askToSaveChanges(const QString &text, const QString &informativeText) = 0;
+    virtual void setReadFromSensorEnabled(bool enabled) = 0;
+    // The edition page emptied for the read: step bar, general step, areas,
+    // default settings, device table; the project becomes a sensor's.
+    virtual void prepareEditionForRead() = 0;
+    // The edition page goes back to the edition type it had.
+    virtual void restoreEditionType() = 0;
+    // Offline, the configuration comes from an FoE file instead.
+    virtual void openFoeSettings() = 0;
+    // The edition page's area list, which the read fills.
+    virtual AreaList editionAreas() const = 0;
+    virtual void applyReadResult(const AreaList &areas, SafetyData::SafetySensorSettings *settings)
+        = 0;
+    virtual void showOperationProgress(const QString &text, int target, int direction) = 0;
+    virtual void hideOperationProgress() = 0;
+    // The pages' own progress displays ended.
+    virtual void endReadProgress() = 0;
+};
+
+#endif // SETTINGSREADHOST_H

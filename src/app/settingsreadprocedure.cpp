@@ -1,0 +1,91 @@
+#include "settingsreadprocedure.h"
+
+#include "operationprogress.h"
+#include "safetysensor.h"
+#include "safetysensorsettings.h"
+#include "sensingsetting.h"
+#include "settingscollectionmachine.h"
+#include "settingsreadhost.h"
+#include "zonereadprogress.h"
+
+#include <QDebug>
+
+SettingsReadProcedure::SettingsReadProcedure(SettingsCollectionMachine *machine,
+                                             SafetySensor *sensor, OperationProgress *progress,
+                                             SettingsReadHost *host, QObject *parent)
+    : QObject(parent), m_machine(machine), m_sensor(sensor), m_progress(progress), m_host(host)
+{
+    Q_ASSERT(host);
+    // A run stopped from outside ends without a report the window hears of.
+    if (machine)
+        connect(machine, &QStateMachine::stopped, this,
+                &SettingsReadProcedure::readParamsMachineStopped);
+}
+
+void SettingsReadProcedure::triggerReadFromSensor()
+{
+    m_host->setReadFromSensorEnabled(false);
+    const QString question = tr("Do you want to save your changes?");
+    if (m_sensor && m_sensor->isConnected()) {
+        if (m_host->askToSaveChanges(tr("The application is reading settings from sensor."),
+                                     question)) {
+            m_host->prepareEditionForRead();
+            startSettingsCollection();
+        } else {
+            m_host->restoreEditionType();
+        }
+    } else if (m_host->askToSaveChanges(tr("The application is loading settings from file."),
+                                        question)) {
+        m_host->openFoeSettings();
+    } else {
+        m_host->restoreEditionType();
+    }
+    m_host->setReadFromSensorEnabled(true);
+}
+
+void SettingsReadProcedure::startSettingsCollection()
+{
+    if (!m_machine || m_reading || m_machine->isRunning()) {
+        qCritical() << "read params machine is running";
+        return;
+    }
+    m_reading = true;
+    m_machine->setAllAreas(m_host->editionAreas());
+    m_machine->start();
+}
+
+void SettingsReadProcedure::readParamsMachineStarted()
+{
+    if (m_machine)
+        m_host->showOperationProgress(tr("Reading the settings from sensor..."), 0, 1);
+}
+
+void SettingsReadProcedure::readParamsMachineFinished()
+{
+    m_reading = false;
+    if (m_machine && m_machine->collected()) {
+        SafetyData::SafetySensorSettings *settings = m_machine->sensorSettings();
+        if (m_host->isConfigurationChecked() && settings) {
+            const SettingsReadHost::AreaList areas = m_machine->allAreas();
+            if (SensingSetting *sensing = settings->sensingSetting())
+                sensing->setActiveAreas(areas.size() - 1);
+            m_host->applyReadResult(areas, settings);
+        }
+    } else {
+        qCritical() << "readParamsMachineFinished m_readParamsMachine is error state";
+    }
+    m_host->hideOperationProgress();
+    m_host->endReadProgress();
+}
+
+void SettingsReadProcedure::readParamsMachineStopped()
+{
+    m_reading = false;
+    m_host->hideOperationProgress();
+    m_host->endReadProgress();
+}
+
+void SettingsReadProcedure::updateZoneReadProgress(const ZoneDataArgs &args)
+{
+    showZoneReadProgress(m_progress, args);
+}

@@ -1,0 +1,3 @@
+#include "shutdownhost.h"
+
+ShutdownHost::~ShutdownHost() = default;

@@ -1,0 +1,441 @@
+#include "support_configfiles.h"
+#include "support_connectionwindow.h"
+#include "support_messagelog.h"
+
+#include "applicationidentity.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "mainwindow.h"
+#include "scanneremulator.h"
+#include "scriptedprompts.h"
+#include "settingsfile.h"
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace ConnectionTexts;
+
+namespace {
+
+// The default model's profile with a single firmware version.
+QByteArray scannerProfile()
+{
+    const QJsonObject version{
+        {"value", 0}, {"title", QJsonObject{{"en", "current"}}}, {"model", QJsonArray()}};
+    return QJsonDocument(
+               QJsonObject{{"product", "QXR-50EC"},
+                           {"order", 1},
+                           {"title", "scanner"},
+                           {"version", "1.0.0"},
+                           {"min_revision", 244},
+                           {"supported", true},
+                           {"information", QJsonArray{QJsonObject{{"name", "product_name"},
+                                                                  {"value", "QXR-50EC"}}}},
+                           {"region_parameters", QJsonObject{{"params", QJsonArray()}}},
+                           {"settings", QJsonObject{{"widget_type", "combobox"},
+                                                    {"default_version", 0},
+                                                    {"versions", QJsonArray{version}}}}})
+        .toJson();
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
+{
+    return SensorRig::waitFor(condition, timeoutMs);
+}
+
+} // namespace
+
+// The main window with its page stand-ins, connected to the emulated scanner
+// over loopback TCP (or its pty), the prompts answered by a script.
+class MainWindowConnectionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void connectReadsVersion();
+    void wrongModelLeavesWindowOffline();
+    void loginThroughTheDialog();
+    void readFillsTheEditionPage();
+    void disconnectInEdition();
+    void shutdownInConnectedEdition();
+    void closeWithUnsavedEditsAsks();
+    void unplugOverPty();
+    void transmissionLocksTheClose();
+    void factoryDefaultRestore_data();
+    void factoryDefaultRestore();
+    void incompleteFlashUpdate();
+    void endOfEditionProcedure_data();
+    void endOfEditionProcedure();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+    // Connects from the welcome page and waits for the version's acceptance.
+    bool connectWindow(MainWindow &window);
+
+    QTemporaryDir m_plugins;
+    FakeDesktopIntegration m_desktop;
+    FakeDeviceWatcher m_watcher;
+    SerialPortPairs m_ports;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<ScannerEmulator> m_scanner;
+    // The emulator's requests, live measurement left out, and the link's end.
+    QList<QByteArray> m_wire;
+};
+
+std::unique_ptr<MainWindow> MainWindowConnectionTest::makeWindow()
+{
+    MainWindowEnvironment environment;
+    environment.pluginsFolder = m_plugins.path();
+    environment.desktop = &m_desktop;
+    environment.deviceWatcher = &m_watcher;
+    environment.portListing = [this] {
+        return m_ports;
+    };
+    environment.prompts = m_prompts.get();
+    environment.systemLocale = QStringLiteral("C");
+    environment.arguments = QStringList{QStringLiteral("zonewright")};
+    auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment);
+    window->sensor().setReplyTimeout(SensorRig::ReplyTimeoutMs);
+    window->connectionPanel().setRetryPauses(20, 20);
+    return window;
+}
+
+bool MainWindowConnectionTest::connectWindow(MainWindow &window)
+{
+    window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+    return waitFor(
+        [&window] { return window.sensorInfoLabel().text().contains(QStringLiteral("SN000123")); });
+}
+
+void MainWindowConnectionTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+    QVERIFY(m_plugins.isValid());
+    writeSealedFile(m_plugins.path(), QStringLiteral("qxr-50ec.set"), scannerProfile());
+}
+
+void MainWindowConnectionTest::init()
+{
+    QFile::remove(settingsFilePath());
+    QSettings().setValue("ConnectionRetries", 2);
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_scanner = std::make_unique<ScannerEmulator>();
+    QVERIFY(m_scanner->listen(0));
+    m_wire.clear();
+    connect(m_scanner.get(), &ScannerEmulator::requestReceived, this,
+            [this](const QByteArray &payload) {
+                if (!payload.startsWith("AR"))
+                    m_wire << payload;
+            });
+    connect(m_scanner.get(), &ScannerEmulator::clientDisconnected, this,
+            [this] { m_wire << "<closed>"; });
+}
+
+void MainWindowConnectionTest::cleanup()
+{
+    m_scanner.reset();
+    m_prompts.reset();
+}
+
+void MainWindowConnectionTest::connectReadsVersion()
+{
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    QVERIFY(m_wire.contains("VR10"));
+    const QString status = window->sensorInfoLabel().text();
+    QVERIFY2(status.contains("QXR-50EC") && status.contains("2.4.0"), qPrintable(status));
+    QCOMPARE(window->versionSelector().versionType(), VersionType(0));
+    QVERIFY(window->modeSelector()->isMonitorChecked());
+    QVERIFY(waitFor([this] { return m_wire.contains("NM00"); }));
+    QVERIFY(!window->form()->menuInterfaces->isEnabled());
+    QVERIFY(window->reportPage()->calls.contains("setSensor"));
+    QVERIFY(m_prompts->calls.isEmpty());
+    QVERIFY(m_scanner->protocolFaults().isEmpty());
+}
+
+void MainWindowConnectionTest::wrongModelLeavesWindowOffline()
+{
+    QList<QByteArray> &fields = m_scanner->state().versionFields;
+    fields[0] = QByteArray("QXR-20P").rightJustified(fields.at(0).size(), ' ');
+    const auto window = makeWindow();
+    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+    QVERIFY(waitFor([this] { return !m_prompts->calls.isEmpty(); }));
+    QCOMPARE(m_prompts->texts(), QStringList{NotSupportedModel});
+    QVERIFY(!window->sensor().connection());
+    QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));
+    QVERIFY(window->form()->menuInterfaces->isEnabled());
+    QVERIFY(!window->sensorInfoLabel().text().contains("QXR-20P"));
+    QVERIFY(!m_wire.contains("NM00"));
+}
+
+void MainWindowConnectionTest::loginThroughTheDialog()
+{
+    MessageLog log;
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    window->modeSelector()->setConfigurationChecked(true, true);
+    PasswordDialog &dialog = window->passwordDialog();
+    bool typed = false;
+    QTimer::singleShot(0, &dialog, [&dialog, &typed] {
+        auto *edit = dialog.findChild<QLineEdit *>("password");
+        typed = dialog.isVisible();
+        QTest::keyClicks(edit, "00000000");
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    emit window->editionPage()->loginPasswordRequired();
+    QVERIFY(typed);
+    QVERIFY(waitFor([&window] { return window->sensor().isSettingMode(0); }));
+    QVERIFY(m_wire.contains("SM00000000"));
+    QVERIFY(m_scanner->state().settingMode);
+    for (const QString &line : log.all())
+        QVERIFY2(!line.contains("00000000"), qPrintable(line));
+}
+
+void MainWindowConnectionTest::readFillsTheEditionPage()
+{
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    window->modeSelector()->setConfigurationChecked(true, true);
+    SensorEditionWidget *edition = window->editionPage();
+    edition->calls.clear();
+    m_wire.clear();
+    emit edition->readFromSensorTriggered();
+    QVERIFY(waitFor([edition] { return edition->calls.contains("applySensorSettings"); }, 20000));
+    int settingReads = 0;
+    for (const QByteArray &request : qAsConst(m_wire))
+        settingReads += request.startsWith("SR") ? 1 : 0;
+    QCOMPARE(settingReads, 32);
+    QVERIFY(!edition->allAreas().isEmpty());
+    QVERIFY(edition->calls.contains("resetStepBarForRead"));
+    QVERIFY(edition->calls.contains("endOperationProgress"));
+    QVERIFY(window->progressBox().isHidden());
+    QCOMPARE(window->welcomePage()->calls.last("setProjectType").value(0).toInt(),
+             int(WelcomeWindowWidget::SensorProject));
+}
+
+void MainWindowConnectionTest::disconnectInEdition()
+{
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    window->modeSelector()->setConfigurationChecked(true, true);
+    m_scanner->state().settingMode = true;
+    m_wire.clear();
+    window->ethernetConnectionForm().disconnectIfEnabled();
+    QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));
+    QCOMPARE(m_prompts->texts(), QStringList{SettingModeBox});
+    QCOMPARE(m_wire, (QList<QByteArray>{"NM00", "<closed>"}));
+    QVERIFY(waitFor([&window] { return !window->sensor().connection(); }));
+    QVERIFY(!window->sensorInfoLabel().text().contains("QXR-50EC"));
+    QVERIFY(window->sensorInfoLabel().text().contains("--"));
+    QVERIFY(window->form()->menuInterfaces->isEnabled());
+}
+
+void MainWindowConnectionTest::shutdownInConnectedEdition()
+{
+    const auto window = makeWindow();
+    window->show();
+    QVERIFY(connectWindow(*window));
+    window->modeSelector()->setConfigurationChecked(true, true);
+    window->editionPage()->answers.hasChanges = true;
+    m_scanner->state().settingMode = true;
+    m_prompts->answers << QMessageBox::No;
+    m_wire.clear();
+    bool secondCloseIgnored = false;
+    connect(m_scanner.get(), &ScannerEmulator::requestReceived, window.get(),
+            [&window, &secondCloseIgnored](const QByteArray &payload) {
+                if (payload.startsWith("NM"))
+                    secondCloseIgnored = !window->close();
+            });
+    QFile::remove(settingsFilePath());
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QVERIFY(waitFor([&window] { return window->isHidden(); }));
+    QVERIFY(secondCloseIgnored);
+    QCOMPARE(m_prompts->texts(), (QStringList{Quitting, SettingModeBox}));
+    QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));
+    QCOMPARE(m_wire, (QList<QByteArray>{"NM00", "<closed>"}));
+    QVERIFY(QFile::exists(settingsFilePath()));
+}
+
+void MainWindowConnectionTest::closeWithUnsavedEditsAsks()
+{
+    const auto window = makeWindow();
+    window->show();
+    window->editionPage()->answers.hasChanges = true;
+    m_prompts->answers << QMessageBox::Cancel;
+    QVERIFY(!window->close());
+    QCOMPARE(m_prompts->texts(), QStringList{Quitting});
+    QVERIFY(window->isVisible());
+    m_prompts->answers << QMessageBox::No;
+    QVERIFY(window->close());
+    QVERIFY(window->isHidden());
+}
+
+void MainWindowConnectionTest::unplugOverPty()
+{
+    QVERIFY2(m_scanner->openPty(), qPrintable(m_scanner->errorString()));
+    const QString path = m_scanner->ptyPath();
+    m_ports = {{path, ScannerDriver}};
+    const auto window = makeWindow();
+    window->connectToSerialSensor(path, 115200);
+    QVERIFY(waitFor([&window] {
+        return window->sensorInfoLabel().text().contains(QStringLiteral("SN000123"));
+    }));
+    QVERIFY(window->sensor().isConnected());
+    m_ports.clear();
+    m_watcher.simulateChange();
+    QCOMPARE(m_prompts->texts(), QStringList{"The sensor is unpluged from the computer.\n"
+                                             "The application is closing the connection."});
+    QVERIFY(!window->sensor().connection());
+    QVERIFY(!window->connectionPanel().serialConnection()->isConnected());
+    QVERIFY(window->welcomePage()->calls.contains("rescanPressed"));
+}
+
+void MainWindowConnectionTest::transmissionLocksTheClose()
+{
+    const auto window = makeWindow();
+    window->show();
+    QVERIFY(connectWindow(*window));
+    window->modeSelector()->setConfigurationChecked(true, true);
+    SensorEditionWidget *edition = window->editionPage();
+    edition->answers.transmitStepChecked = true;
+    emit edition->transmissionStarted();
+    QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->form()->action_Save->isEnabled());
+    QVERIFY(!window->modeSelector()->isEnabled());
+    // Closing while the transfer runs does nothing.
+    QVERIFY(!window->close());
+    QVERIFY(m_prompts->calls.isEmpty());
+    QVERIFY(window->sensor().isConnected());
+
+    // A discarded flash write ends the connection without the box.
+    emit window->sensor().writingEnded(SafetyProtocolCommand::ConfirmWriting);
+    QVERIFY(window->sensor().isConnected());
+    emit window->sensor().writingEnded(SafetyProtocolCommand::DiscardWriting);
+    QVERIFY(!window->sensor().connection());
+    QVERIFY(m_prompts->calls.isEmpty());
+    QCOMPARE(edition->calls.last("selectEditionStep").value(0).toInt(),
+             int(SensorEditionWidget::GeneralType));
+
+    emit edition->transmissionSucceeded();
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(window->isVisible());
+}
+
+void MainWindowConnectionTest::factoryDefaultRestore_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<QStringList>("texts");
+    const QString question = QStringLiteral("Sensor will be initialized.");
+    QTest::newRow("declined") << int(QMessageBox::No) << true << QStringList{question};
+    QTest::newRow("restored") << int(QMessageBox::Yes) << true
+                              << QStringList{question, "Sensor is initialized."};
+    QTest::newRow("failed") << int(QMessageBox::Yes) << false
+                            << QStringList{question, "Sensor initialization process failed."};
+}
+
+void MainWindowConnectionTest::factoryDefaultRestore()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, succeeded);
+    QFETCH(QStringList, texts);
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    SensorEditionWidget *edition = window->editionPage();
+    m_prompts->answers << QMessageBox::StandardButton(answer);
+    window->defaultSensorClicked();
+    const bool started = edition->calls.contains("startDefaultRestore");
+    QCOMPARE(started, answer == QMessageBox::Yes);
+    QCOMPARE(window->progressBox().isVisible(), started);
+    if (started)
+        emit edition->defaultMachineFinished(succeeded);
+    QCOMPARE(m_prompts->texts(), texts);
+    QCOMPARE(m_prompts->calls.at(0).defaultButton, QMessageBox::No);
+    QCOMPARE(window->sensor().isConnected(), !started);
+    QVERIFY(window->progressBox().isHidden());
+    if (started)
+        QCOMPARE(m_prompts->calls.at(1).icon,
+                 succeeded ? QMessageBox::Information : QMessageBox::Warning);
+}
+
+void MainWindowConnectionTest::incompleteFlashUpdate()
+{
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    emit window->sensor().flashUpdateIncompleted();
+    QVERIFY(!window->incompleteConfigurationLabel().isHidden());
+    QCOMPARE(window->incompleteConfigurationLabel().text(),
+             QStringLiteral("Device configuration is incomplete!\nPlease reconfigure the device."));
+    QVERIFY(!window->modeSelector()->isMonitorEnabled());
+    QVERIFY(!window->form()->actionInitialization->isEnabled());
+    QCOMPARE(window->currentMode(), int(ModeSelection::MONITORING));
+    // The end of the connection hides the label again.
+    window->disconnectFromSensor();
+    QVERIFY(waitFor([&window] { return !window->sensor().connection(); }));
+    QVERIFY(window->incompleteConfigurationLabel().isHidden());
+    QVERIFY(window->modeSelector()->isMonitorEnabled());
+}
+
+void MainWindowConnectionTest::endOfEditionProcedure_data()
+{
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("projectType");
+    QTest::addColumn<QStringList>("editionCalls");
+    QTest::addColumn<int>("page");
+    QTest::newRow("nothing asked")
+        << false << false << 0 << QStringList{"setArrowTransmitEnabled"} << 0;
+    QTest::newRow("read") << true << true << 0
+                          << QStringList{"setArrowTransmitEnabled", "switchToGeneralEdition"} << 1;
+    QTest::newRow("project already started")
+        << false << true << 2 << QStringList{"setArrowTransmitEnabled"} << 0;
+    QTest::newRow("new sensor project")
+        << false << true << 0 << QStringList{"setArrowTransmitEnabled",  "resetChangeState",
+                                             "switchToGeneralEdition",   "clearAreas",
+                                             "initializeSensorSettings", "resetDeviceTable"}
+        << 1;
+}
+
+void MainWindowConnectionTest::endOfEditionProcedure()
+{
+    QFETCH(bool, reading);
+    QFETCH(bool, asked);
+    QFETCH(int, projectType);
+    QFETCH(QStringList, editionCalls);
+    QFETCH(int, page);
+    const auto window = makeWindow();
+    window->welcomePage()->setProjectType(WelcomeWindowWidget::ProjectType(projectType));
+    SensorEditionWidget *edition = window->editionPage();
+    edition->calls.clear();
+    window->form()->stackedMode->setCurrentIndex(0);
+    emit edition->editionModeMachineFinished(reading, asked);
+    QCOMPARE(edition->calls.names(), editionCalls);
+    QCOMPARE(window->form()->stackedMode->currentIndex(), page);
+    QCOMPARE(window->currentMode(), int(ModeSelection::EDITION));
+    QVERIFY(window->progressBox().isHidden());
+    if (page == 1)
+        QVERIFY(window->modeSelector()->isConfigurationChecked());
+}
+
+QTEST_MAIN(MainWindowConnectionTest)
+#include "tst_mainwindowconnection.moc"

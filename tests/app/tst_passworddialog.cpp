@@ -1,0 +1,404 @@
+#include "passworddialog.h"
+#include "passwordrequests.h"
+#include "safetysensor.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct DialogParts
+{
+    explicit DialogParts(PasswordDialog &dialog)
+        : password(dialog.findChild<QLineEdit *>("password")),
+          retype(dialog.findChild<QLineEdit *>("retype")),
+          warning(dialog.findChild<QLabel *>("warning")),
+          explanation(dialog.findChild<QLabel *>("explanation")),
+          labelPassword(dialog.findChild<QLabel *>("label_password")),
+          buttons(dialog.findChild<QDialogButtonBox *>("buttonBox"))
+    {}
+
+    QPushButton *ok() const { return buttons->button(QDialogButtonBox::Ok); }
+    QPushButton *cancel() const { return buttons->button(QDialogButtonBox::Cancel); }
+
+    QLineEdit *password;
+    QLineEdit *retype;
+    QLabel *warning;
+    QLabel *explanation;
+    QLabel *labelPassword;
+    QDialogButtonBox *buttons;
+};
+
+// Runs the dialog modally and lets the action work inside its loop.
+void execWith(PasswordDialog &dialog, const std::function<void()> &action)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, action] {
+        action();
+        // An action that left the dialog open ends the loop itself.
+        if (dialog.isVisible())
+            dialog.done(QDialog::Rejected);
+    });
+    dialog.exec();
+}
+
+} // namespace
+
+class PasswordDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void construction();
+    void modeTexts_data();
+    void modeTexts();
+    void digitFilter_data();
+    void digitFilter();
+    void programmaticTextIsNotFiltered();
+    void checks_data();
+    void checks();
+    void successKeepsButtonsOffUntilNextRequest();
+    void cancelPaths_data();
+    void cancelPaths();
+    void wrongPasswordWarningOnlyForThatRequest();
+    void languageChangeRestoresFormTexts();
+    void centredWithIntegerHalves_data();
+    void centredWithIntegerHalves();
+    void cancelInChangeModeIsIgnored();
+};
+
+void PasswordDialogTest::construction()
+{
+    PasswordDialog dialog;
+    DialogParts parts(dialog);
+    QCOMPARE(dialog.passwordMode(), PasswordDialog::LOGIN);
+    QVERIFY(parts.warning->isHidden());
+    QCOMPARE(parts.password->maxLength(), 8);
+    QCOMPARE(parts.retype->maxLength(), 8);
+    QCOMPARE(parts.password->echoMode(), QLineEdit::Password);
+    QCOMPARE(parts.retype->echoMode(), QLineEdit::Password);
+    QVERIFY(parts.password->inputMask().isEmpty());
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(dialog.isModal());
+    QVERIFY(!dialog.parent());
+}
+
+void PasswordDialogTest::modeTexts_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("wrong");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("explanation");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("retypeShown");
+    QTest::addColumn<bool>("warningShown");
+    QTest::newRow("login") << 0 << false << "Password"
+                           << "Enter 8 digit password to log-in."
+                           << "Password" << false << false;
+    QTest::newRow("login after a wrong one") << 0 << true << "Password"
+                                             << "Enter 8 digit password to log-in."
+                                             << "Password" << false << true;
+    QTest::newRow("change") << 1 << false << "Change password"
+                            << "Key-in the new password, and retype the password to confirm."
+                            << "New password" << true << false;
+    QTest::newRow("change ignores the wrong flag")
+        << 1 << true << "Change password"
+        << "Key-in the new password, and retype the password to confirm."
+        << "New password" << true << false;
+}
+
+void PasswordDialogTest::modeTexts()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, wrong);
+    QFETCH(QString, title);
+    QFETCH(QString, explanation);
+    QFETCH(QString, label);
+    QFETCH(bool, retypeShown);
+    QFETCH(bool, warningShown);
+    PasswordDialog dialog;
+    DialogParts parts(dialog);
+    dialog.setPasswordMode(static_cast<PasswordDialog::PasswordMode>(mode), wrong);
+    QCOMPARE(dialog.windowTitle(), title);
+    QCOMPARE(parts.explanation->text(), explanation);
+    QCOMPARE(parts.labelPassword->text(), label);
+    QCOMPARE(!parts.retype->isHidden(), retypeShown);
+    QCOMPARE(!parts.warning->isHidden(), warningShown);
+    if (warningShown)
+        QCOMPARE(parts.warning->text(), QStringLiteral("Password not correct!"));
+}
+
+void PasswordDialogTest::digitFilter_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursorAfter");
+    QTest::newRow("letter at the end") << "123" << 3 << "a"
+                                       << "123" << 3;
+    QTest::newRow("letter in the middle") << "1234" << 2 << "x"
+                                          << "1234" << 2;
+    QTest::newRow("digit kept") << "12" << 2 << "3"
+                                << "123" << 3;
+    QTest::newRow("pasted mix") << "" << 0 << "1a2b-3 4"
+                                << "1234" << 4;
+    QTest::newRow("pasted mix in the middle") << "19" << 1 << "x2y3"
+                                              << "1239" << 3;
+    QTest::newRow("only letters") << "" << 0 << "abc"
+                                  << "" << 0;
+    QTest::newRow("wide digits dropped") << "" << 0 << QString::fromUtf8("１2３") << "2" << 1;
+}
+
+void PasswordDialogTest::digitFilter()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(int, cursorAfter);
+    PasswordDialog dialog;
+    dialog.setPasswordMode(PasswordDialog::CHANGE_PASSWORD, false);
+    dialog.show();
+    DialogParts parts(dialog);
+    for (QLineEdit *edit : {parts.password, parts.retype}) {
+        edit->setText(before);
+        edit->setCursorPosition(cursor);
+        // Typing and pasting both go through the user's edit path.
+        edit->insert(typed);
+        QCOMPARE(edit->text(), after);
+        QCOMPARE(edit->cursorPosition(), cursorAfter);
+    }
+}
+
+void PasswordDialogTest::programmaticTextIsNotFiltered()
+{
+    PasswordDialog dialog;
+    DialogParts parts(dialog);
+    parts.password->setText("12ab");
+    QCOMPARE(parts.password->text(), QStringLiteral("12ab"));
+}
+
+void PasswordDialogTest::checks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("newPassword");
+    QTest::newRow("login empty") << 0 << ""
+                                 << ""
+                                 << "Password is empty."
+                                 << ""
+                                 << "";
+    QTest::newRow("login seven digits") << 0 << "1234567"
+                                        << ""
+                                        << "Password needs 8 characters."
+                                        << ""
+                                        << "";
+    QTest::newRow("login eight digits") << 0 << "00000000"
+                                        << ""
+                                        << ""
+                                        << "00000000"
+                                        << "";
+    QTest::newRow("change empty input first") << 1 << ""
+                                              << "12345678"
+                                              << "Password is empty."
+                                              << ""
+                                              << "";
+    QTest::newRow("change short input") << 1 << "1234"
+                                        << "12345678"
+                                        << "Password needs 8 characters."
+                                        << ""
+                                        << "";
+    QTest::newRow("change empty confirmation") << 1 << "12345678"
+                                               << ""
+                                               << "Password is empty."
+                                               << ""
+                                               << "";
+    QTest::newRow("change short confirmation") << 1 << "12345678"
+                                               << "123"
+                                               << "Password needs 8 characters."
+                                               << ""
+                                               << "";
+    QTest::newRow("change mismatch") << 1 << "12345678"
+                                     << "87654321"
+                                     << "Password and confirmation do not match."
+                                     << ""
+                                     << "";
+    QTest::newRow("change confirmed") << 1 << "12345678"
+                                      << "12345678"
+                                      << ""
+                                      << ""
+                                      << "12345678";
+    QTest::newRow("other mode sends nothing") << 7 << "12345678"
+                                              << ""
+                                              << ""
+                                              << ""
+                                              << "";
+}
+
+void PasswordDialogTest::checks()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, input);
+    QFETCH(QString, confirmation);
+    QFETCH(QString, warning);
+    QFETCH(QString, login);
+    QFETCH(QString, newPassword);
+    PasswordDialog dialog;
+    DialogParts parts(dialog);
+    QSignalSpy logins(&dialog, &PasswordDialog::passwordSizeCorrected);
+    QSignalSpy changes(&dialog, &PasswordDialog::newPasswordSizeCorrected);
+    QSignalSpy cancels(&dialog, &PasswordDialog::operationCancelled);
+    dialog.setPasswordMode(static_cast<PasswordDialog::PasswordMode>(mode), false);
+    bool shownAgain = false;
+    execWith(dialog, [&] {
+        QTest::keyClicks(parts.password, input);
+        QTest::keyClicks(parts.retype, confirmation);
+        parts.ok()->click();
+        shownAgain = dialog.isVisible();
+    });
+    QCOMPARE(shownAgain, !warning.isEmpty());
+    QCOMPARE(!parts.warning->isHidden(), !warning.isEmpty());
+    if (!warning.isEmpty()) {
+        QCOMPARE(parts.warning->text(), warning);
+        QVERIFY(parts.buttons->isEnabled());
+    }
+    // The fields never keep what was typed.
+    QVERIFY(parts.password->text().isEmpty());
+    QVERIFY(parts.retype->text().isEmpty());
+    QCOMPARE(logins.size(), login.isEmpty() ? 0 : 1);
+    if (!login.isEmpty())
+        QCOMPARE(logins.at(0).at(0).toString(), login);
+    QCOMPARE(changes.size(), newPassword.isEmpty() ? 0 : 1);
+    if (!newPassword.isEmpty())
+        QCOMPARE(changes.at(0).at(0).toString(), newPassword);
+    QCOMPARE(cancels.size(), 0);
+}
+
+void PasswordDialogTest::successKeepsButtonsOffUntilNextRequest()
+{
+    PasswordDialog dialog;
+    DialogParts parts(dialog);
+    execWith(dialog, [&] {
+        QTest::keyClicks(parts.password, "12345678");
+        parts.ok()->click();
+    });
+    QVERIFY(!parts.buttons->isEnabled());
+    bool enabledInRequest = false;
+    execWith(dialog, [&] { enabledInRequest = parts.buttons->isEnabled(); });
+    QVERIFY(enabledInRequest);
+    parts.buttons->setEnabled(false);
+    dialog.show();
+    QVERIFY(parts.buttons->isEnabled());
+}
+
+void PasswordDialogTest::cancelPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("cancel button") << "cancel";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("close button") << "close";
+}
+
+void PasswordDialogTest::cancelPaths()
+{
+    QFETCH(QString, path);
+    PasswordDialog dialog;
+    DialogParts parts(dialog);
+    QSignalSpy cancels(&dialog, &PasswordDialog::operationCancelled);
+    QSignalSpy logins(&dialog, &PasswordDialog::passwordSizeCorrected);
+    int result = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClicks(parts.password, "1234");
+        if (path == "cancel")
+            parts.cancel()->click();
+        else if (path == "escape")
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+    });
+    result = dialog.exec();
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(cancels.size(), 1);
+    QCOMPARE(logins.size(), 0);
+    QVERIFY(parts.password->text().isEmpty());
+}
+
+void PasswordDialogTest::wrongPasswordWarningOnlyForThatRequest()
+{
+    PasswordDialog dialog;
+    DialogParts parts(dialog);
+    dialog.setPasswordMode(PasswordDialog::LOGIN, true);
+    QVERIFY(!parts.warning->isHidden());
+    QCOMPARE(parts.warning->text(), QStringLiteral("Password not correct!"));
+    QCOMPARE(parts.warning->styleSheet(), QStringLiteral("color: rgb(255, 0, 0);"));
+    dialog.setPasswordMode(PasswordDialog::LOGIN, false);
+    QVERIFY(parts.warning->isHidden());
+}
+
+void PasswordDialogTest::languageChangeRestoresFormTexts()
+{
+    PasswordDialog dialog;
+    DialogParts parts(dialog);
+    dialog.setPasswordMode(PasswordDialog::CHANGE_PASSWORD, false);
+    dialog.show();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dialog, &change);
+    QCOMPARE(parts.explanation->text(), QStringLiteral("Enter 8 digit password."));
+    QCOMPARE(parts.labelPassword->text(), QStringLiteral("Password"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Password"));
+    dialog.setPasswordMode(PasswordDialog::CHANGE_PASSWORD, false);
+    QCOMPARE(parts.labelPassword->text(), QStringLiteral("New password"));
+    dialog.hide();
+}
+
+void PasswordDialogTest::centredWithIntegerHalves_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QPoint>("centre");
+    // QRect edges: right = left + width - 1.
+    QTest::newRow("even") << QRect(0, 0, 801, 601) << QPoint(400, 300);
+    QTest::newRow("odd sums round toward zero") << QRect(10, 20, 800, 600) << QPoint(409, 319);
+    QTest::newRow("negative origin") << QRect(-300, -100, 200, 100) << QPoint(-200, -50);
+}
+
+void PasswordDialogTest::centredWithIntegerHalves()
+{
+    QFETCH(QRect, window);
+    QFETCH(QPoint, centre);
+    const QRect dialog(5, 5, 267, 145);
+    const QRect centred = PasswordRequests::centredOn(dialog, window);
+    QCOMPARE(centred.size(), dialog.size());
+    QCOMPARE(centred.center(), centre);
+}
+
+void PasswordDialogTest::cancelInChangeModeIsIgnored()
+{
+    PasswordDialog dialog;
+    QWidget window;
+    SafetySensor sensor;
+    PasswordRequests requests(&dialog, &sensor, &window);
+    connect(&dialog, &PasswordDialog::operationCancelled, &requests,
+            &PasswordRequests::cancelPassword);
+    QSignalSpy cancelled(&requests, &PasswordRequests::loginCancelled);
+    dialog.setPasswordMode(PasswordDialog::CHANGE_PASSWORD, false);
+    emit dialog.operationCancelled();
+    QCOMPARE(cancelled.size(), 0);
+    dialog.setPasswordMode(PasswordDialog::LOGIN, false);
+    emit dialog.operationCancelled();
+    QCOMPARE(cancelled.size(), 1);
+}
+
+QTEST_MAIN(PasswordDialogTest)
+#include "tst_passworddialog.moc"
