@@ -43,6 +43,7 @@ private slots:
     void startLanguage();
     void runTimeSwitchRetranslates();
     void offStateChangesNothing();
+    void etherPictureWithoutConnection();
     void scannerVersionReachesTheStatusBar();
     void welcomePagePictures();
 
@@ -181,6 +182,17 @@ void WindowLanguagesTest::offStateChangesNothing()
     QCOMPARE(window->form()->actionEdition->text(), QStringLiteral("設定"));
     QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(),
              QStringLiteral("ja_JP"));
+}
+
+void WindowLanguagesTest::etherPictureWithoutConnection()
+{
+    const auto window = makeWindow(QStringLiteral("en_US"));
+    window->form()->actionEthernet_connection->trigger();
+    QCOMPARE(window->connectionKind(), QStringLiteral("ether"));
+    const QPixmap expected(QStringLiteral(":/icons/etherdisconnected"));
+    QVERIFY(!expected.isNull());
+    QCOMPARE(window->connectionIconLabel().pixmap(Qt::ReturnByValue).toImage(), expected.toImage());
+    QCOMPARE(window->connectionIconLabel().toolTip(), QStringLiteral("Sensor disconnected"));
 }
 
 void WindowLanguagesTest::scannerVersionReachesTheStatusBar()
