@@ -10,6 +10,7 @@
 #include "devicewatcher.h"
 #include "disconnectionmachine.h"
 #include "fileareamanager.h"
+#include "generalsetting.h"
 #include "lnxinformation.h"
 #include "mainwindowhost.h"
 #include "passwordrequests.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
 
     // Step 1: the members the window creates itself. The panel and the
     // dispatcher are widgets without a place of their own in the window.
+    m_modes = new ModeController(*this);
     m_connectionWidget.hide();
     if (m_environment.portListing)
         m_connectionWidget.setPortListing(m_environment.portListing);
@@ -448,68 +450,19 @@ void MainWindow::connectActions()
 
 void MainWindow::buildStatusBar()
 {
+    m_statusIndicators
+        = new StatusBarIndicators({&m_sensorInfoLabel, &m_connectionIconLabel, &m_recordingLabel,
+                                   &m_loadingLabel, &m_incompleteConfigurationLabel},
+                                  this);
     setConnectionIcon(false);
-    m_connectionIconLabel.setScaledContents(true);
-    m_connectionIconLabel.setMaximumSize(20, 20);
-
-    auto *loading = new QMovie(QStringLiteral(":/animated/loading_small"), QByteArray(), this);
-    m_loadingLabel.setScaledContents(true);
-    m_loadingLabel.setMaximumSize(20, 20);
-    m_loadingLabel.setMovie(loading);
-    loading->start();
-    m_loadingLabel.hide();
-
-    auto *recording = new QMovie(QStringLiteral(":/animated/recording"), QByteArray(), this);
-    m_recordingLabel.setScaledContents(true);
-    m_recordingLabel.setMaximumSize(20, 20);
-    m_recordingLabel.setMovie(recording);
-    recording->start();
-    m_recordingLabel.hide();
-
-    // Scanner texts are shown as they came.
-    m_sensorInfoLabel.setTextFormat(Qt::PlainText);
-    ui->statusBar->addPermanentWidget(&m_sensorInfoLabel);
-    ui->statusBar->addPermanentWidget(&m_connectionIconLabel);
-    ui->statusBar->addPermanentWidget(&m_recordingLabel);
-    ui->statusBar->addPermanentWidget(&m_loadingLabel);
+    m_statusIndicators->placeInto(ui->statusBar);
     ui->statusBar->show();
-
-    m_incompleteConfigurationLabel.setTextFormat(Qt::PlainText);
-    m_incompleteConfigurationLabel.setText(tr("Device configuration is incomplete!")
-                                           + QLatin1Char('\n')
-                                           + tr("Please reconfigure the device."));
-    QPalette palette = m_incompleteConfigurationLabel.palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText, Qt::red);
-    m_incompleteConfigurationLabel.setPalette(palette);
-    ui->statusBar->addWidget(&m_incompleteConfigurationLabel);
-    m_incompleteConfigurationLabel.hide();
 }
 
 void MainWindow::setUpLanguages()
 {
-    auto *languages = new QActionGroup(ui->menuLanguage);
-    languages->setExclusive(true);
-    languages->addAction(ui->actionEnglish);
-    languages->addAction(ui->actionJapanese);
-    ui->actionChinese->setVisible(false);
-    connect(ui->actionEnglish, &QAction::toggled, this, &MainWindow::actionEnglishToggled);
-    connect(ui->actionJapanese, &QAction::toggled, this, &MainWindow::actionJapaneseToggled);
-    connect(ui->actionChinese, &QAction::toggled, this, &MainWindow::actionChineseToggled);
-
-    const QString stored = QSettings()
-                               .value(QStringLiteral("currentLanguage"), m_environment.systemLocale)
-                               .toString();
-    const QString code = interfaceLanguageCode(stored);
-    if (!loadTranslation(code))
-        return;
-    QCoreApplication::installTranslator(&m_translator);
-    if (code == QLatin1String("ja"))
-        ui->actionJapanese->setChecked(true);
-    else if (code == QLatin1String("zh"))
-        ui->actionChinese->setChecked(true);
-    else
-        ui->actionEnglish->setChecked(true);
+    m_language.attachActions(ui->actionEnglish, ui->actionJapanese, ui->actionChinese);
+    m_language.setUp(m_environment.systemLocale);
 }
 
 void MainWindow::connectConnectionPanel()
@@ -603,6 +556,16 @@ void MainWindow::connectWelcomePage()
             &MainWindow::connectToEthernetSensor);
     connect(m_welcomePage, &WelcomeWindowWidget::ipAddressError, this,
             &MainWindow::showConnectFailure);
+    if (m_environment.portListing) {
+        m_welcomePage->setPortListing(m_environment.portListing);
+        m_welcomePage->rescanPressed();
+    }
+    // Quit from the welcome page keeps unsaved edits like any other way out.
+    m_welcomePage->setQuitConfirmation([this] {
+        return m_modes->askToSaveChanges(
+            tr("The application is quitting."), tr("Do you want to save your changes?"),
+            m_modeSelector && m_modeSelector->isConfigurationChecked());
+    });
 }
 
 void MainWindow::connectSensorInformation()
@@ -845,21 +808,12 @@ void MainWindow::handleDeviceChange()
 
 // Status bar and languages ----------------------------------------------------
 
-bool MainWindow::loadTranslation(const QString &code)
-{
-    const bool loaded = m_translator.load(code, QStringLiteral(":/translations"));
-    QLocale::setDefault(QLocale(code));
-    return loaded;
-}
-
 void MainWindow::setConnectionIcon(bool connected)
 {
-    const QString name
-        = QStringLiteral(":/icons/") + m_connectionKind
-          + (connected ? QStringLiteral("connected") : QStringLiteral("disconnected"));
-    m_connectionIconLabel.setPixmap(QPixmap(name));
-    m_connectionIconLabel.setToolTip(connected ? tr("Sensor connected")
-                                               : tr("Sensor disconnected"));
+    if (m_statusIndicators) {
+        m_statusIndicators->setConnectionKind(m_connectionKind);
+        m_statusIndicators->setConnectionIcon(connected);
+    }
     DesktopIntegration *desktop
         = m_environment.desktop ? m_environment.desktop : m_ownDesktop.get();
     desktop->showConnectionOverlay(connected);
@@ -867,72 +821,147 @@ void MainWindow::setConnectionIcon(bool connected)
 
 void MainWindow::renderSensorInformation()
 {
-    m_sensorInfoLabel.setText(tr("Product name") + QStringLiteral(": ") + m_productNameText
-                              + QStringLiteral(", ") + tr("Firmware version") + QStringLiteral(": ")
-                              + m_firmwareVersionText + QStringLiteral(", ") + tr("Serial number")
-                              + QStringLiteral(": ") + m_serialNumberText);
+    if (m_statusIndicators)
+        m_statusIndicators->renderSensorText();
     setConnectionIcon(m_sensor.isConnected());
 }
 
 void MainWindow::clearSensorInformation()
 {
-    m_productNameText = QStringLiteral("--");
-    m_serialNumberText = QStringLiteral("--");
-    m_firmwareVersionText = QStringLiteral("--");
-    renderSensorInformation();
+    if (m_statusIndicators)
+        m_statusIndicators->clearSensorInformation();
     setConnectionIcon(false);
+}
+
+void MainWindow::showSensorVersionInformation(const GeneralSetting &setting)
+{
+    if (m_editionPage) {
+        m_editionPage->changeVersionInfo(setting);
+        m_editionPage->setScannerPassword(setting.password());
+    }
+    if (m_monitorPage)
+        m_monitorPage->setScannerPassword(setting.password());
+    if (m_reportPage)
+        m_reportPage->setVersionInformation(setting);
+    if (m_statusIndicators)
+        m_statusIndicators->showSensorVersion(setting.sensorModel(), setting.firmwareVersion(),
+                                              setting.serialNumber());
 }
 
 // Slots whose behaviour belongs to the modes, the connection handling, the
 // procedures, the menus and the project files; the construction above
 // connects them all.
 
-void MainWindow::switchToWelcomeWindow() {}
+void MainWindow::switchToWelcomeWindow()
+{
+    m_modes->switchToWelcomeWindow();
+}
 
-void MainWindow::switchToEditionMode() {}
+void MainWindow::switchToEditionMode()
+{
+    m_modes->switchToEditionMode();
+}
 
-void MainWindow::switchToMonitoringMode(bool) {}
+void MainWindow::switchToMonitoringMode(bool modeSwitching)
+{
+    m_modes->switchToMonitoringMode(modeSwitching);
+}
 
-void MainWindow::switchToReportMode() {}
+void MainWindow::switchToReportMode()
+{
+    m_modes->switchToReportMode();
+}
 
-void MainWindow::editionModeToggled(bool) {}
+void MainWindow::editionModeToggled(bool state)
+{
+    m_modes->editionModeToggled(state);
+}
 
-void MainWindow::monitoringModeToggled(bool) {}
+void MainWindow::monitoringModeToggled(bool state)
+{
+    m_modes->monitoringModeToggled(state);
+}
 
-void MainWindow::reportModeToggled(bool) {}
+void MainWindow::reportModeToggled(bool state)
+{
+    m_modes->reportModeToggled(state);
+}
 
-void MainWindow::changeModeBehavior(VSensor::ActionMode, bool) {}
+void MainWindow::changeModeBehavior(VSensor::ActionMode mode, bool)
+{
+    // An incomplete flash update is reported on its own way.
+    m_modes->changeModeBehavior(mode);
+}
 
 void MainWindow::changeModeBehavior(VSensor::ActionMode mode)
 {
     changeModeBehavior(mode, false);
 }
 
-void MainWindow::cancelWelcomeOpened(bool) {}
+void MainWindow::cancelWelcomeOpened(bool isCancelled)
+{
+    m_modes->cancelWelcomeOpened(isCancelled);
+}
 
-void MainWindow::askIfLogReplaying() {}
+void MainWindow::askIfLogReplaying()
+{
+    m_modes->askIfLogReplaying();
+}
 
-void MainWindow::replayStarted() {}
+void MainWindow::replayStarted()
+{
+    m_modes->replayStarted();
+}
 
-void MainWindow::replayStopped() {}
+void MainWindow::replayStopped()
+{
+    m_modes->replayStopped();
+}
 
-void MainWindow::recorderStarted() {}
+void MainWindow::recorderStarted()
+{
+    m_modes->recorderStarted();
+}
 
-void MainWindow::recorderStopped() {}
+void MainWindow::recorderStopped()
+{
+    m_modes->recorderStopped();
+}
 
-void MainWindow::onEditionButtonToggled(bool) {}
+void MainWindow::onEditionButtonToggled(bool state)
+{
+    m_modes->onEditionButtonToggled(state);
+}
 
-void MainWindow::onMonitorButtonToggled(bool) {}
+void MainWindow::onMonitorButtonToggled(bool state)
+{
+    m_modes->onMonitorButtonToggled(state);
+}
 
-void MainWindow::onReportButtonToggled(bool) {}
+void MainWindow::onReportButtonToggled(bool state)
+{
+    m_modes->onReportButtonToggled(state);
+}
 
-void MainWindow::onEditionActionTriggered() {}
+void MainWindow::onEditionActionTriggered()
+{
+    m_modes->onEditionActionTriggered();
+}
 
-void MainWindow::onMonitorActionTriggered() {}
+void MainWindow::onMonitorActionTriggered()
+{
+    m_modes->onMonitorActionTriggered();
+}
 
-void MainWindow::onReportActionTriggered() {}
+void MainWindow::onReportActionTriggered()
+{
+    m_modes->onReportActionTriggered();
+}
 
-void MainWindow::routeMeasurement(const SafetyLogData &) {}
+void MainWindow::routeMeasurement(const SafetyLogData &log)
+{
+    m_modes->routeMeasurement(log);
+}
 
 void MainWindow::connectToSerialSensor(const QString &port, long baud)
 {
@@ -1228,17 +1257,40 @@ void MainWindow::finishDisconnectMachine()
     m_connection->finishDisconnectMachine();
 }
 
-void MainWindow::actionEnglishToggled(bool) {}
+void MainWindow::actionEnglishToggled(bool state)
+{
+    m_language.actionEnglishToggled(state);
+}
 
-void MainWindow::actionJapaneseToggled(bool) {}
+void MainWindow::actionJapaneseToggled(bool state)
+{
+    m_language.actionJapaneseToggled(state);
+}
 
-void MainWindow::actionChineseToggled(bool) {}
+void MainWindow::actionChineseToggled(bool state)
+{
+    m_language.actionChineseToggled(state);
+}
 
-void MainWindow::aboutButtonClicked() {}
+void MainWindow::aboutButtonClicked()
+{
+    m_aboutDialog.show();
+    m_aboutDialog.raise();
+    m_aboutDialog.activateWindow();
+}
 
-void MainWindow::wireConnectionButtonClicked() {}
+void MainWindow::wireConnectionButtonClicked()
+{
+    m_wireConnectionDialog.show();
+    m_wireConnectionDialog.raise();
+    m_wireConnectionDialog.activateWindow();
+}
 
-void MainWindow::updateSensorInformation() {}
+void MainWindow::updateSensorInformation()
+{
+    m_sensor.updateScanGeometry();
+    renderSensorInformation();
+}
 
 void MainWindow::newTriggered()
 {
@@ -1293,4 +1345,13 @@ void MainWindow::dropEvent(QDropEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    m_languageCode = InterfaceLanguage::currentLanguageCode();
+    ui->action_Save->setToolTip(tr("Save"));
+    renderSensorInformation();
+    if (m_statusIndicators)
+        m_statusIndicators->retranslate(m_sensor.isConnected());
+    setWindowTitle(m_windowTitleText);
 }

@@ -8,7 +8,9 @@
 #include "ethernetconnectionwidget.h"
 #include "fileareamanager.h"
 #include "fileerrorresponse.h"
+#include "interfacelanguage.h"
 #include "mainwindowenvironment.h"
+#include "modecontroller.h"
 #include "modeselection.h"
 #include "operationprogress.h"
 #include "passworddialog.h"
@@ -21,6 +23,7 @@
 #include "sensorprofilemodel.h"
 #include "serialconnectionwidget.h"
 #include "settingscollectionmachine.h"
+#include "statusbarindicators.h"
 #include "versionselectionwidget.h"
 #include "welcomewindowwidget.h"
 #include "wireconnectiondialog.h"
@@ -29,7 +32,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
-#include <QTranslator>
 
 #include <memory>
 
@@ -37,6 +39,7 @@ class CloseSequence;
 class ConnectionController;
 class MainWindowHost;
 class PasswordRequests;
+class GeneralSetting;
 class QAction;
 class SettingsReadProcedure;
 class SplashScreen;
@@ -56,6 +59,8 @@ class MainWindow : public QMainWindow
     // The window's steps of the connection handling, the read and the
     // shutdown.
     friend class MainWindowHost;
+    // The modes work on the window's form, pages and mode flags.
+    friend class ModeController;
 
 public:
     // The revision the sensor profiles are checked against.
@@ -111,6 +116,12 @@ public:
     QString connectionKind() const { return m_connectionKind; }
     QString languageCode() const { return m_languageCode; }
     int currentMode() const { return m_currentMode; }
+    ModeController *modes() const { return m_modes; }
+    StatusBarIndicators *statusIndicators() const { return m_statusIndicators; }
+
+    // A scanner's version just read: to the pages (the password kept in
+    // memory only) and the status bar.
+    void showSensorVersionInformation(const GeneralSetting &setting);
 
 signals:
     void projectFileCancelled(bool isCancelled);
@@ -256,7 +267,6 @@ private:
     void restoreCloseButton();
 
     // Status bar and languages.
-    bool loadTranslation(const QString &code);
     void setConnectionIcon(bool connected);
     void renderSensorInformation();
     void clearSensorInformation();
@@ -293,9 +303,6 @@ private:
     bool m_incompleteWarningShown = false;
     bool m_closeRequested = false;
     bool m_readyToClose = false;
-    QString m_productNameText = QStringLiteral("--");
-    QString m_serialNumberText = QStringLiteral("--");
-    QString m_firmwareVersionText = QStringLiteral("--");
     QString m_languageCode = QStringLiteral("en");
     QPointer<FileAreaManager> m_fileDispatcher;
     QString m_windowTitleText;
@@ -310,7 +317,9 @@ private:
     QLabel m_recordingLabel;
     QLabel m_loadingLabel;
     QLabel m_incompleteConfigurationLabel;
-    QTranslator m_translator;
+    InterfaceLanguage m_language;
+    QPointer<StatusBarIndicators> m_statusIndicators;
+    QPointer<ModeController> m_modes;
     QString m_titleTemplate;
     SplashScreen *m_splash = nullptr;
     MainWindowEnvironment m_environment;

@@ -1,5 +1,7 @@
 #include "mainwindowhost.h"
 
+#include "statusbarindicators.h"
+
 #include "ui_mainwindow.h"
 
 #include "connectioncontroller.h"
@@ -101,9 +103,8 @@ void MainWindowHost::acceptConnectedSensor(const SensorVersion &version)
         m_window.m_currentMode = ModeSelection::EDITION;
     }
     if (version.isFamilyModel()) {
-        m_window.m_productNameText = version.model;
-        m_window.m_firmwareVersionText = version.firmware;
-        m_window.m_serialNumberText = version.serialNumber;
+        if (StatusBarIndicators *indicators = m_window.m_statusIndicators)
+            indicators->showSensorVersion(version.model, version.firmware, version.serialNumber);
         m_window.renderSensorInformation();
     }
     warnIncompleteConfiguration();
@@ -347,7 +348,8 @@ void MainWindowHost::applyReadResult(const AreaList &areas,
 void MainWindowHost::showOperationProgress(const QString &text, int target, int direction)
 {
     OperationProgress &box = m_window.m_progressBox;
-    box.setSensorModel(text, m_window.m_productNameText);
+    const StatusBarIndicators *indicators = m_window.m_statusIndicators;
+    box.setSensorModel(text, indicators ? indicators->productName() : QString());
     box.setTargetType(target);
     box.setTransferDirection(direction);
     box.resetProgress();

@@ -6,6 +6,7 @@
 static bool registerApplicationResources()
 {
     Q_INIT_RESOURCE(application);
+    Q_INIT_RESOURCE(translations);
     return true;
 }
 

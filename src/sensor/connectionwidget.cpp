@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString ScannerDescription = QStringLiteral("KTR Series");
-const QString ScannerTag = QStringLiteral(" [QXR]");
 const QString DefaultAddress = QStringLiteral("192.168.0.10");
 constexpr unsigned short DefaultPort = 10940;
 
@@ -143,13 +141,7 @@ void ConnectionWidget::rescanPressed()
         m_rescanPending = true;
         return;
     }
-    QStringList entries;
-    const SerialPortPairs ports = m_listing ? m_listing() : SerialPortPairs();
-    for (const auto &port : ports) {
-        if (port.second.contains(ScannerDescription))
-            entries << port.first + ScannerTag;
-    }
-    m_serialForm->setDevices(entries);
+    m_serialForm->setDevices(scannerPortEntries(m_listing ? m_listing() : SerialPortPairs()));
 }
 
 void ConnectionWidget::serialConnectPressed(bool connection, const QString &device, long baude)

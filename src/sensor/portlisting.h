@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,5 +17,10 @@ using PortListing = std::function<SerialPortPairs()>;
 
 // The machine's own listing.
 PortListing systemPortListing();
+
+// The entries a port form offers for a listing: the ports whose description
+// holds the scanner's "KTR Series" (letter case counts), each labelled with
+// its name and " [QXR]", in the listing's order.
+QStringList scannerPortEntries(const SerialPortPairs &ports);
 
 #endif // PORTLISTING_H

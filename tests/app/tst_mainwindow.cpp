@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMovie>
 #include <QSettings>
@@ -242,7 +243,8 @@ void MainWindowTest::menusAndToolBarsAfterConstruction()
     QVERIFY(!ui->actionReport->isEnabled());
     QVERIFY(!ui->actionInitialization->isEnabled());
     QVERIFY(!ui->actionPassword_Change->isEnabled());
-    QVERIFY(ui->menuInterfaces->isEnabled());
+    // Enabled itself; the welcome page turns its Connections menu off.
+    QVERIFY(ui->menuInterfaces->isEnabledTo(ui->menuConnections));
     QVERIFY(!window->modeSelector()->isReportEnabled());
 
     QCOMPARE(ui->managementToolBar->actions(),
@@ -347,9 +349,14 @@ void MainWindowTest::profileHandedOut()
 {
     const auto window = makeWindow();
     QCOMPARE(window->sensor().information()->productName(), QStringLiteral("QXR-50EC"));
-    QCOMPARE(window->welcomePage()->calls.last(QStringLiteral("setProductName")),
-             QVariantList{QStringLiteral("QXR-50EC")});
-    QVERIFY(window->welcomePage()->calls.contains(QStringLiteral("setVersionTypeModel")));
+    // The welcome page shows the default model's pictures and the version
+    // model of the tool-bar selector.
+    const auto *logo = window->welcomePage()->findChild<QLabel *>(QStringLiteral("logo"));
+    QVERIFY(logo && !logo->pixmap(Qt::ReturnByValue).isNull());
+    const auto *welcomeVersions
+        = window->welcomePage()->findChild<VersionSelectionWidget *>(QStringLiteral("versionType"));
+    QVERIFY(welcomeVersions);
+    QCOMPARE(welcomeVersions->versionType(), window->versionSelector().versionType());
     QVERIFY(window->editionPage()->calls.contains(QStringLiteral("setRegionParametersModel")));
     QVERIFY(window->reportPage()->calls.contains(QStringLiteral("setRegionParametersModel")));
     QCOMPARE(window->monitorPage()->calls.last(QStringLiteral("setErrDistThreshold")),
@@ -363,14 +370,16 @@ void MainWindowTest::profileHandedOut()
 void MainWindowTest::versionSelectionReachesEveryReceiver()
 {
     const auto window = makeWindow();
-    window->welcomePage()->calls.clear();
     window->editionPage()->calls.clear();
     window->monitorPage()->calls.clear();
 
     // The welcome page's own selector moves the tool-bar selector.
     emit window->welcomePage()->versionTypeChanged(1);
     QCOMPARE(window->versionSelector().versionType(), 1);
-    QCOMPARE(window->welcomePage()->calls.last(QStringLiteral("setVersionType")), QVariantList{1});
+    QCOMPARE(window->welcomePage()
+                 ->findChild<VersionSelectionWidget *>(QStringLiteral("versionType"))
+                 ->versionType(),
+             1);
     QCOMPARE(window->editionPage()->calls.last(QStringLiteral("setVersionType")), QVariantList{1});
     QCOMPARE(window->monitorPage()->calls.last(QStringLiteral("setVersionType")), QVariantList{1});
     QCOMPARE(window->sensor().versionType(), 1);
@@ -400,8 +409,7 @@ void MainWindowTest::firstStartRestoresDefaults()
     QCOMPARE(window->monitorPage()->isSensorFlipped(), false);
     QVERIFY(window->form()->actionSerial_connection->isChecked());
     QVERIFY(!window->form()->actionEthernet_connection->isChecked());
-    QCOMPARE(window->welcomePage()->calls.last(QStringLiteral("setCurrentDevice")),
-             QVariantList{true});
+    QCOMPARE(window->welcomePage()->currentConnectionTab(), 0);
     QCOMPARE(window->versionSelector().versionType(), 0);
 }
 
@@ -430,8 +438,7 @@ void MainWindowTest::settingsRoundTrip()
         QCOMPARE(window->editionPage()->zoomLevel(), 34);
         QVERIFY(window->form()->actionEthernet_connection->isChecked());
         QVERIFY(!window->form()->actionSerial_connection->isChecked());
-        QCOMPARE(window->welcomePage()->calls.last(QStringLiteral("setCurrentDevice")),
-                 QVariantList{false});
+        QCOMPARE(window->welcomePage()->currentConnectionTab(), 1);
         QCOMPARE(QDir(QDir::currentPath()).canonicalPath(), QDir(folder.path()).canonicalPath());
 
         window->editionPage()->setSensorRotation(45.5);
@@ -633,11 +640,12 @@ void MainWindowTest::ethernetConnectActionConnects()
 void MainWindowTest::deviceChangeRescansPortLists()
 {
     const auto window = makeWindow();
-    window->welcomePage()->calls.clear();
     QCOMPARE(window->serialConnectionForm().devices(), (QStringList{"ttyUSB0 [QXR]"}));
+    QCOMPARE(window->welcomePage()->serialDevices(), (QStringList{"ttyUSB0 [QXR]"}));
     m_ports.append({QStringLiteral("ttyUSB1"), QStringLiteral("KTR Series scanner")});
     m_watcher.simulateChange();
-    QCOMPARE(window->welcomePage()->calls.count(QStringLiteral("rescanPressed")), 1);
+    QCOMPARE(window->welcomePage()->serialDevices(),
+             (QStringList{"ttyUSB0 [QXR]", "ttyUSB1 [QXR]"}));
     QCOMPARE(window->serialConnectionForm().devices().size(), 2);
 }
 

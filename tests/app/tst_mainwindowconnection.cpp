@@ -226,8 +226,7 @@ void MainWindowConnectionTest::readFillsTheEditionPage()
     QVERIFY(edition->calls.contains("resetStepBarForRead"));
     QVERIFY(edition->calls.contains("endOperationProgress"));
     QVERIFY(window->progressBox().isHidden());
-    QCOMPARE(window->welcomePage()->calls.last("setProjectType").value(0).toInt(),
-             int(WelcomeWindowWidget::SensorProject));
+    QCOMPARE(window->welcomePage()->projectType(), WelcomeWindowWidget::SensorProject);
 }
 
 void MainWindowConnectionTest::disconnectInEdition()
@@ -305,7 +304,8 @@ void MainWindowConnectionTest::unplugOverPty()
                                              "The application is closing the connection."});
     QVERIFY(!window->sensor().connection());
     QVERIFY(!window->connectionPanel().serialConnection()->isConnected());
-    QVERIFY(window->welcomePage()->calls.contains("rescanPressed"));
+    // The welcome page listed the ports again.
+    QVERIFY(window->welcomePage()->serialDevices().isEmpty());
 }
 
 void MainWindowConnectionTest::transmissionLocksTheClose()

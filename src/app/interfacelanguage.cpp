@@ -1,0 +1,136 @@
+#include "interfacelanguage.h"
+
+#include "windowsettings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
+
+namespace {
+
+const QString English = QStringLiteral("en");
+const QString Japanese = QStringLiteral("ja");
+const QString Chinese = QStringLiteral("zh");
+
+} // namespace
+
+InterfaceLanguage::InterfaceLanguage(QObject *parent, const QString &translationFolder)
+    : QObject(parent), m_folder(translationFolder)
+{}
+
+InterfaceLanguage::~InterfaceLanguage()
+{
+    remove();
+}
+
+void InterfaceLanguage::attachActions(QAction *english, QAction *japanese, QAction *chinese)
+{
+    m_english = english;
+    m_japanese = japanese;
+    m_chinese = chinese;
+
+    auto *group = new QActionGroup(this);
+    group->setExclusive(true);
+    group->addAction(english);
+    group->addAction(japanese);
+
+    connect(english, &QAction::toggled, this, &InterfaceLanguage::actionEnglishToggled);
+    connect(japanese, &QAction::toggled, this, &InterfaceLanguage::actionJapaneseToggled);
+    connect(chinese, &QAction::toggled, this, &InterfaceLanguage::actionChineseToggled);
+    chinese->setVisible(false);
+}
+
+void InterfaceLanguage::setUp(const QString &systemLocaleName)
+{
+    const QString stored = QSettings().value(storageKey(), systemLocaleName).toString();
+    const QString code = interfaceLanguageCode(stored);
+    if (!loadTranslation(code))
+        return;
+    install();
+    if (QAction *action = actionOf(code))
+        action->setChecked(true);
+}
+
+bool InterfaceLanguage::loadTranslation(const QString &code)
+{
+    const bool loaded = m_translator.load(code, m_folder);
+    QLocale::setDefault(QLocale(code));
+    return loaded;
+}
+
+QString InterfaceLanguage::storageKey()
+{
+    return QStringLiteral("currentLanguage");
+}
+
+QString InterfaceLanguage::storedName(const QString &code)
+{
+    if (code == Japanese)
+        return QStringLiteral("ja_JP");
+    if (code == Chinese)
+        return QStringLiteral("zh_CN");
+    return QStringLiteral("en_US");
+}
+
+QString InterfaceLanguage::languageCodeOf(const QString &localeName)
+{
+    const int cut = localeName.lastIndexOf(QLatin1Char('_'));
+    return cut < 0 ? QString() : localeName.left(cut);
+}
+
+QString InterfaceLanguage::currentLanguageCode()
+{
+    return languageCodeOf(QLocale().name());
+}
+
+void InterfaceLanguage::actionEnglishToggled(bool state)
+{
+    switchTo(state, English);
+}
+
+void InterfaceLanguage::actionJapaneseToggled(bool state)
+{
+    switchTo(state, Japanese);
+}
+
+void InterfaceLanguage::actionChineseToggled(bool state)
+{
+    switchTo(state, Chinese);
+}
+
+void InterfaceLanguage::switchTo(bool state, const QString &code)
+{
+    if (!state)
+        return;
+    remove();
+    if (!loadTranslation(code))
+        return;
+    install();
+    QSettings().setValue(storageKey(), storedName(code));
+}
+
+void InterfaceLanguage::install()
+{
+    if (m_installed)
+        return;
+    m_installed = QCoreApplication::installTranslator(&m_translator);
+}
+
+void InterfaceLanguage::remove()
+{
+    if (!m_installed)
+        return;
+    QCoreApplication::removeTranslator(&m_translator);
+    m_installed = false;
+}
+
+QAction *InterfaceLanguage::actionOf(const QString &code) const
+{
+    if (code == Japanese)
+        return m_japanese;
+    if (code == Chinese)
+        return m_chinese;
+    return m_english;
+}

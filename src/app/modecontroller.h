@@ -1,0 +1,126 @@
+#ifndef MODECONTROLLER_H
+#define MODECONTROLLER_H
+
+#include "safetylogdata.h"
+#include "vsensor.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class MainWindow;
+
+// The main window's modes: which of its four pages shows (welcome,
+// edition, monitoring, report), the mode selector's buttons and the
+// remembered mode that go with it, the menus and actions each situation
+// allows, where live scans go, and how log replay and recording lock the
+// window. It works on the window that owns it.
+class ModeController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Page indexes of the window's page stack.
+    enum Page : int {
+        WelcomePage = 0,
+        EditionPage = 1,
+        MonitorPage = 2,
+        ReportPage = 3,
+    };
+
+    // After a connected switch to monitoring the Report button waits this
+    // long before it is offered.
+    static constexpr int ReportDelayMs = 1500;
+
+    explicit ModeController(MainWindow &window);
+    ~ModeController() override;
+
+    // Saves the project for the save question; answers whether it saved.
+    // Without one nothing is saved and the question's Yes does not go on.
+    void setProjectSaver(std::function<bool()> saver);
+
+    // The four switches.
+    void switchToWelcomeWindow();
+    void switchToEditionMode();
+    void switchToMonitoringMode(bool modeSwitching);
+    void switchToReportMode();
+
+    void editionModeToggled(bool state);
+    void monitoringModeToggled(bool state);
+    void reportModeToggled(bool state);
+    void changeModeBehavior(VSensor::ActionMode mode);
+    void cancelWelcomeOpened(bool isCancelled);
+
+    // The selector's buttons and the Mode menu's actions.
+    void onEditionButtonToggled(bool state);
+    void onMonitorButtonToggled(bool state);
+    void onReportButtonToggled(bool state);
+    void onEditionActionTriggered();
+    void onMonitorActionTriggered();
+    void onReportActionTriggered();
+
+    void routeMeasurement(const SafetyLogData &log);
+
+    void askIfLogReplaying();
+    void replayStarted();
+    void replayStopped();
+    void recorderStarted();
+    void recorderStopped();
+
+    // Action sets.
+    void setFileActionsEnabled(bool on);
+    void setModeActionsEnabled(bool on);
+    void setMenusEnabled(bool on, bool followHelp);
+    void applyConnectedMonitorActions();
+    void applyOfflineMonitorActions();
+    void applyConnectedEditionActions();
+    void applyOfflineEditionActions();
+    void applyModeActions(bool connected);
+    void applyMonitorFileActions();
+    void enterEditionPageState();
+    void enterMonitorPageState();
+    void enableSettingActions(bool incompleteShown);
+    void returnToMonitoring(bool checked, bool modeSwitching);
+    void showEditionPage();
+
+    // The window's operation-progress box.
+    void showOperationProgress(const QString &text, int target, int direction);
+    void hideOperationProgress();
+
+    // The question that protects unsaved edits: true when the caller may go
+    // on (nothing to save, saved, or the user chose not to save).
+    bool askToSaveChanges(const QString &text, const QString &informativeText, bool editionActive);
+
+    // Warns once per login that the scanner's configuration is incomplete.
+    void warnIncompleteConfiguration();
+
+    bool isReportDelayRunning() const { return m_reportDelay.isActive(); }
+
+    // The mode the user last chose (`ModeSelection::SelectMode`).
+    int currentMode() const;
+    void setCurrentMode(int mode);
+
+private:
+    bool isConnected() const;
+    bool isIncompleteShown() const;
+    bool isConfigurationChecked() const;
+    bool isMonitorChecked() const;
+    int currentPage() const;
+    void setCurrentPage(int page);
+    void setProjectFileActionsEnabled(bool on);
+    void setSaveActionsEnabled(bool on);
+    void setNewOpenEnabled(bool on);
+    void enableEverything(bool withFileStep);
+    void leaveReplayOrRecording();
+    bool askToLeaveEdition(bool editionActive);
+    void startMonitorProcedure();
+    void offerReport();
+
+    MainWindow &w;
+    std::function<bool()> m_saver;
+    QTimer m_reportDelay;
+};
+
+#endif // MODECONTROLLER_H

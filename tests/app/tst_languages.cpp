@@ -1,0 +1,352 @@
+#include "applicationresources.h"
+#include "interfacelanguage.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString stored()
+{
+    return QSettings().value(InterfaceLanguage::storageKey()).toString();
+}
+
+QString translated(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+// The three language actions of the menu, as the window makes them.
+struct LanguageActions
+{
+    QAction english{QStringLiteral("English"), nullptr};
+    QAction japanese{QStringLiteral("日本語"), nullptr};
+    QAction chinese{QStringLiteral("中文(简体)"), nullptr};
+
+    LanguageActions()
+    {
+        for (QAction *action : {&english, &japanese, &chinese})
+            action->setCheckable(true);
+    }
+    QString checked() const
+    {
+        return QString(english.isChecked() ? "en" : "") + (japanese.isChecked() ? "ja" : "")
+               + (chinese.isChecked() ? "zh" : "");
+    }
+};
+
+// The messages of a translation file that are not finished: new ones, or
+// ones whose translation was never given.
+QStringList unfinishedMessages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + path};
+    QStringList unfinished;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const bool open = xml.attributes().value("type") == QLatin1String("unfinished");
+            if (open || xml.readElementText().isEmpty())
+                unfinished << context + QStringLiteral(": ") + source;
+        }
+    }
+    if (xml.hasError())
+        unfinished << path + QStringLiteral(": ") + xml.errorString();
+    return unfinished;
+}
+
+} // namespace
+
+// The interface language: chosen at start-up from the stored key or the
+// system locale, switched at run time by the menu's actions and kept in the
+// per-user key; and the three embedded translations themselves.
+class LanguagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void startLanguage_data();
+    void startLanguage();
+    void runTimeSwitchStoresTheKey_data();
+    void runTimeSwitchStoresTheKey();
+    void offStateDoesNothing();
+    void failedLoadLeavesNoTranslation();
+    void translationFilesLoad_data();
+    void translationFilesLoad();
+    void everyMessageIsTranslated();
+};
+
+void LanguagesTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VORELL WORKS"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zonewright language test"));
+    initApplicationResources();
+}
+
+void LanguagesTest::init()
+{
+    QSettings().remove(InterfaceLanguage::storageKey());
+    QLocale::setDefault(QLocale::c());
+}
+
+void LanguagesTest::startLanguage_data()
+{
+    QTest::addColumn<QVariant>("storedValue");
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("quit");
+
+    const QVariant none;
+    QTest::newRow("stored Japanese") << QVariant("ja_JP") << "en_US"
+                                     << "ja"
+                                     << "ja"
+                                     << "終了";
+    QTest::newRow("stored German") << QVariant("de_DE") << "ja_JP"
+                                   << "en"
+                                   << "en"
+                                   << "Quit";
+    QTest::newRow("stored Chinese") << QVariant("zh_CN") << "en_US"
+                                    << "zh"
+                                    << "zh"
+                                    << "退出";
+    QTest::newRow("fresh user, Japanese system") << none << "ja_JP"
+                                                 << "ja"
+                                                 << "ja"
+                                                 << "終了";
+    QTest::newRow("fresh user, Chinese system") << none << "zh_TW"
+                                                << "zh"
+                                                << "zh"
+                                                << "退出";
+    QTest::newRow("fresh user, French system") << none << "fr_FR"
+                                               << "en"
+                                               << "en"
+                                               << "Quit";
+    QTest::newRow("stored empty") << QVariant("") << "ja_JP"
+                                  << "en"
+                                  << "en"
+                                  << "Quit";
+    QTest::newRow("stored C") << QVariant("C") << "ja_JP"
+                              << "en"
+                              << "en"
+                              << "Quit";
+    QTest::newRow("stored unknown") << QVariant("xx_YY") << "ja_JP"
+                                    << "en"
+                                    << "en"
+                                    << "Quit";
+    QTest::newRow("stored 500 characters")
+        << QVariant(QString(498, QLatin1Char('j')) + "_P") << "ja_JP"
+        << "en"
+        << "en"
+        << "Quit";
+    QTest::newRow("stored number") << QVariant(42) << "ja_JP"
+                                   << "en"
+                                   << "en"
+                                   << "Quit";
+}
+
+void LanguagesTest::startLanguage()
+{
+    QFETCH(QVariant, storedValue);
+    QFETCH(QString, systemLocale);
+    QFETCH(QString, language);
+    QFETCH(QString, checked);
+    QFETCH(QString, quit);
+
+    if (storedValue.isValid())
+        QSettings().setValue(InterfaceLanguage::storageKey(), storedValue);
+    LanguageActions actions;
+    InterfaceLanguage interface;
+    interface.attachActions(&actions.english, &actions.japanese, &actions.chinese);
+    interface.setUp(systemLocale);
+
+    QVERIFY(interface.isInstalled());
+    QCOMPARE(actions.checked(), checked);
+    QVERIFY(!actions.chinese.isVisible());
+    QCOMPARE(InterfaceLanguage::currentLanguageCode(), language);
+    QCOMPARE(translated("WelcomeWindowWidget", "Quit"), quit);
+    QCOMPARE(stored(), InterfaceLanguage::storedName(language));
+}
+
+void LanguagesTest::runTimeSwitchStoresTheKey_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("productName");
+
+    QTest::newRow("to Japanese") << "ja"
+                                 << "ja"
+                                 << "ja_JP"
+                                 << "製品名";
+    QTest::newRow("to Chinese") << "zh"
+                                << "enzh"
+                                << "zh_CN"
+                                << "产品名称";
+    QTest::newRow("to English") << "en"
+                                << "en"
+                                << "en_US"
+                                << "Product name";
+}
+
+void LanguagesTest::runTimeSwitchStoresTheKey()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, checked);
+    QFETCH(QString, key);
+    QFETCH(QString, productName);
+
+    QSettings().setValue(InterfaceLanguage::storageKey(), "en_US");
+    LanguageActions actions;
+    InterfaceLanguage interface;
+    interface.attachActions(&actions.english, &actions.japanese, &actions.chinese);
+    interface.setUp(QStringLiteral("en_US"));
+    if (target == "en") {
+        // Away and back: English is already on.
+        actions.japanese.setChecked(true);
+        QCOMPARE(stored(), QStringLiteral("ja_JP"));
+    }
+    QAction &action = target == "ja"   ? actions.japanese
+                      : target == "zh" ? actions.chinese
+                                       : actions.english;
+    action.setChecked(true);
+
+    QVERIFY(interface.isInstalled());
+    QCOMPARE(actions.checked(), checked);
+    QCOMPARE(stored(), key);
+    QCOMPARE(InterfaceLanguage::currentLanguageCode(), target);
+    QCOMPARE(translated("StatusBarIndicators", "Product name"), productName);
+}
+
+void LanguagesTest::offStateDoesNothing()
+{
+    LanguageActions actions;
+    InterfaceLanguage interface;
+    interface.attachActions(&actions.english, &actions.japanese, &actions.chinese);
+    interface.setUp(QStringLiteral("ja_JP"));
+    QCOMPARE(stored(), QStringLiteral("ja_JP"));
+
+    interface.actionEnglishToggled(false);
+    interface.actionJapaneseToggled(false);
+    interface.actionChineseToggled(false);
+
+    QVERIFY(interface.isInstalled());
+    QCOMPARE(stored(), QStringLiteral("ja_JP"));
+    QCOMPARE(translated("WelcomeWindowWidget", "Quit"), QStringLiteral("終了"));
+}
+
+void LanguagesTest::failedLoadLeavesNoTranslation()
+{
+    // A folder that holds the English translation only.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(QStringLiteral(":/translations/en"), folder.filePath("en.qm")));
+
+    LanguageActions actions;
+    InterfaceLanguage interface(nullptr, folder.path());
+    interface.attachActions(&actions.english, &actions.japanese, &actions.chinese);
+    interface.setUp(QStringLiteral("en_US"));
+    QCOMPARE(actions.checked(), QStringLiteral("en"));
+    QCOMPARE(stored(), QStringLiteral("en_US"));
+
+    actions.japanese.setChecked(true);
+    QVERIFY(!interface.isInstalled());
+    QVERIFY(interface.translator().isEmpty());
+    QCOMPARE(stored(), QStringLiteral("en_US"));
+    // The locale has moved on all the same.
+    QCOMPARE(InterfaceLanguage::currentLanguageCode(), QStringLiteral("ja"));
+
+    // A start whose language does not load turns no action on.
+    QSettings().setValue(InterfaceLanguage::storageKey(), "zh_CN");
+    LanguageActions others;
+    InterfaceLanguage second(nullptr, folder.path());
+    second.attachActions(&others.english, &others.japanese, &others.chinese);
+    second.setUp(QStringLiteral("en_US"));
+    QVERIFY(!second.isInstalled());
+    QCOMPARE(others.checked(), QString());
+    QCOMPARE(stored(), QStringLiteral("zh_CN"));
+}
+
+void LanguagesTest::translationFilesLoad_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("quit");
+    QTest::addColumn<QString>("incomplete");
+
+    QTest::newRow("en") << "en"
+                        << "Quit"
+                        << "Device configuration is incomplete!";
+    QTest::newRow("ja") << "ja"
+                        << "終了"
+                        << "デバイスの設定が不完全です!";
+    QTest::newRow("zh") << "zh"
+                        << "退出"
+                        << "设备配置不完整!";
+}
+
+void LanguagesTest::translationFilesLoad()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, quit);
+    QFETCH(QString, incomplete);
+
+    QTranslator translator;
+    QVERIFY(translator.load(code, QStringLiteral(":/translations")));
+    QVERIFY(!translator.isEmpty());
+    QCOMPARE(translator.translate("WelcomeWindowWidget", "Quit"), quit);
+    QCOMPARE(translator.translate("StatusBarIndicators", "Device configuration is incomplete!"),
+             incomplete);
+}
+
+void LanguagesTest::everyMessageIsTranslated()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QStringList copies;
+    for (const QString &code : {"en", "ja", "zh"}) {
+        const QString name = QStringLiteral("zonewright_%1.ts").arg(code);
+        const QString copy = folder.filePath(name);
+        QVERIFY(QFile::copy(QStringLiteral(ZW_TRANSLATION_SOURCES "/") + name, copy));
+        const QStringList unfinished = unfinishedMessages(copy);
+        QVERIFY2(unfinished.isEmpty(), qPrintable(unfinished.join(QLatin1Char('\n'))));
+        copies << copy;
+    }
+
+    QProcess update;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(ZW_LUPDATE));
+    update.setProcessEnvironment(environment);
+    update.start(QStringLiteral(ZW_TRANSLATION_SOURCES "/update-translations.sh"), copies);
+    QVERIFY(update.waitForFinished(60000));
+    QCOMPARE(update.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(update.exitCode() == 0, update.readAllStandardError().constData());
+
+    for (const QString &copy : copies) {
+        const QStringList unfinished = unfinishedMessages(copy);
+        QVERIFY2(unfinished.isEmpty(), qPrintable(QFileInfo(copy).fileName() + QStringLiteral(":\n")
+                                                  + unfinished.join(QLatin1Char('\n'))));
+    }
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"

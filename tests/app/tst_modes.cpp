@@ -1,0 +1,581 @@
+#include "applicationidentity.h"
+#include "areaobject.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "mainwindow.h"
+#include "modecontroller.h"
+#include "regionfactory.h"
+#include "regiontype.h"
+#include "reportwidget.h"
+#include "scanneremulator.h"
+#include "scriptedprompts.h"
+#include "sensoreditionwidget.h"
+#include "sensormonitorwidget.h"
+#include "ui_mainwindow.h"
+#include "vethernetconnection.h"
+
+#include <QMenu>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// The enabled state of the actions the modes change, as a short text:
+// each listed action's name when enabled.
+QString enabledActions(const Ui::MainWindow &ui)
+{
+    const QList<QPair<const char *, QAction *>> actions{
+        {"new", ui.action_New},        {"open", ui.action_Open},
+        {"save", ui.action_Save},      {"saveAs", ui.actionSave_As},
+        {"edition", ui.actionEdition}, {"monitoring", ui.actionMonitoring},
+        {"report", ui.actionReport},   {"editMenu", ui.menuEdition->menuAction()},
+    };
+    QStringList on;
+    for (const auto &action : actions) {
+        if (action.second->isEnabled())
+            on << QString::fromLatin1(action.first);
+    }
+    return on.join(QLatin1Char(' '));
+}
+
+QString checkedButton(const ModeSelection &selector)
+{
+    if (selector.isConfigurationChecked())
+        return QStringLiteral("configuration");
+    if (selector.isMonitorChecked())
+        return QStringLiteral("monitor");
+    if (selector.isReportChecked())
+        return QStringLiteral("report");
+    return QStringLiteral("none");
+}
+
+QAbstractButton *selectorButton(const ModeSelection &selector, const char *name)
+{
+    return selector.findChild<QAbstractButton *>(QString::fromLatin1(name));
+}
+
+// A scan as the sensor object hands it on.
+SafetyLogData someScan()
+{
+    return SafetyLogData();
+}
+
+} // namespace
+
+// The window's modes: which page shows, the selector's buttons, the
+// remembered mode and the actions each situation allows; the live scans'
+// way to the page shown; the report button's delay; unsaved edits on the way
+// to the welcome page.
+class ModesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsOnTheWelcomePage();
+    void offlineSwitching_data();
+    void offlineSwitching();
+    void cancelKeepsTheEditionPage_data();
+    void cancelKeepsTheEditionPage();
+    void reportModeRefusedOffline();
+    void reportButtonOfferedAfterTheDelay();
+    void reportButtonNotOfferedAfterADisconnect();
+    void scansReachThePageShown_data();
+    void scansReachThePageShown();
+    void welcomeKeepsUnsavedEdits();
+    void welcomeQuitAsks();
+    void saveQuestionNeedsASave_data();
+    void saveQuestionNeedsASave();
+    void replayLocksTheWindow();
+    void connectedEditionStartsTheProcedureOnce();
+    void disconnectInsideTheReadQuestion();
+    void logReplayAsksWhileConnected_data();
+    void logReplayAsksWhileConnected();
+    void cancelledWelcomeOpenReturns();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+    bool connectWindow(MainWindow &window);
+    void step(MainWindow &window, const QString &name);
+
+    QTemporaryDir m_plugins;
+    FakeDesktopIntegration m_desktop;
+    FakeDeviceWatcher m_watcher;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<ScannerEmulator> m_emulator;
+    std::unique_ptr<VEthernetConnection> m_connection;
+};
+
+std::unique_ptr<MainWindow> ModesTest::makeWindow()
+{
+    MainWindowEnvironment environment;
+    environment.pluginsFolder = m_plugins.path();
+    environment.desktop = &m_desktop;
+    environment.deviceWatcher = &m_watcher;
+    environment.portListing = [] {
+        return SerialPortPairs();
+    };
+    environment.prompts = m_prompts.get();
+    environment.systemLocale = QStringLiteral("en_US");
+    environment.arguments = QStringList{QStringLiteral("zonewright")};
+    return std::make_unique<MainWindow>(nullptr, nullptr, environment);
+}
+
+bool ModesTest::connectWindow(MainWindow &window)
+{
+    m_emulator = std::make_unique<ScannerEmulator>();
+    m_connection = std::make_unique<VEthernetConnection>();
+    if (!m_emulator->listen(0))
+        return false;
+    if (!m_connection->open(QStringLiteral("127.0.0.1"), m_emulator->serverPort()))
+        return false;
+    window.sensor().setConnection(m_connection.get());
+    return window.sensor().isConnected();
+}
+
+void ModesTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QVERIFY(m_plugins.isValid());
+}
+
+void ModesTest::init()
+{
+    QSettings().clear();
+    m_prompts = std::make_unique<ScriptedPrompts>();
+}
+
+void ModesTest::cleanup()
+{
+    m_prompts.reset();
+    m_connection.reset();
+    m_emulator.reset();
+}
+
+// One user step by name: "editionAction", "monitorAction", "reportAction"
+// the Mode menu's handlers (also reached from the file commands);
+// "editionButton", "monitorButton", "reportButton" a click on the selector
+// (nothing when the button is off); "welcome" the switch to the welcome
+// page.
+void ModesTest::step(MainWindow &window, const QString &name)
+{
+    ModeSelection &selector = *window.modeSelector();
+    if (name == "editionAction")
+        window.onEditionActionTriggered();
+    else if (name == "monitorAction")
+        window.onMonitorActionTriggered();
+    else if (name == "reportAction")
+        window.onReportActionTriggered();
+    else if (name == "welcome")
+        window.switchToWelcomeWindow();
+    else {
+        QAbstractButton *button = selectorButton(selector, name == "editionButton" ? "configuration"
+                                                           : name == "monitorButton" ? "monitor"
+                                                                                     : "report");
+        QVERIFY(button);
+        button->click();
+    }
+}
+
+void ModesTest::startsOnTheWelcomePage()
+{
+    const auto window = makeWindow();
+    Ui::MainWindow &ui = *window->form();
+    QCOMPARE(ui.stackedMode->currentIndex(), 0);
+    QVERIFY(window->modeSelector()->isHidden());
+    QCOMPARE(checkedButton(*window->modeSelector()), QStringLiteral("none"));
+    QCOMPARE(window->currentMode(), int(ModeSelection::MONITORING));
+    QVERIFY(!ui.menu_File->isEnabled());
+    QVERIFY(!ui.menuConnections->isEnabled());
+    QVERIFY(ui.menuLanguage->isEnabled());
+    QVERIFY(ui.menuHelp->isEnabled());
+    QCOMPARE(enabledActions(ui), QString());
+}
+
+void ModesTest::offlineSwitching_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("actions");
+
+    const int monitoring = ModeSelection::MONITORING;
+    const int report = ModeSelection::REPORT;
+    QTest::newRow("edition from the menu")
+        << QStringList{"editionAction"} << 1 << "configuration" << monitoring
+        << "new open save saveAs edition monitoring editMenu";
+    QTest::newRow("edition, then monitoring, from the menu")
+        << QStringList{"editionAction", "monitorAction"} << 2 << "monitor" << monitoring
+        << "edition monitoring";
+    QTest::newRow("edition, then monitoring, on the selector")
+        << QStringList{"editionAction", "monitorButton"} << 2 << "monitor" << monitoring
+        << "edition monitoring";
+    QTest::newRow("monitoring, then edition, on the selector")
+        << QStringList{"editionAction", "monitorButton", "editionButton"} << 1 << "configuration"
+        << monitoring << "new open save saveAs edition monitoring editMenu";
+    QTest::newRow("report refused, from the menu")
+        << QStringList{"editionAction", "monitorAction", "reportAction"} << 2 << "report" << report
+        << "edition monitoring";
+    QTest::newRow("report button off offline")
+        << QStringList{"editionAction", "monitorButton", "reportButton"} << 2 << "monitor"
+        << monitoring << "edition monitoring";
+    QTest::newRow("monitoring after report and edition")
+        << QStringList{"editionAction", "monitorAction", "reportAction", "editionAction",
+                       "monitorAction"}
+        << 2 << "monitor" << monitoring << "edition monitoring";
+    QTest::newRow("back to the welcome page")
+        << QStringList{"editionAction", "welcome"} << 0 << "configuration" << monitoring << "";
+}
+
+void ModesTest::offlineSwitching()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(int, mode);
+    QFETCH(QString, actions);
+
+    const auto window = makeWindow();
+    for (const QString &name : steps)
+        step(*window, name);
+
+    Ui::MainWindow &ui = *window->form();
+    QCOMPARE(ui.stackedMode->currentIndex(), page);
+    QCOMPARE(checkedButton(*window->modeSelector()), button);
+    QCOMPARE(window->currentMode(), mode);
+    QCOMPARE(enabledActions(ui), actions);
+    QCOMPARE(window->modeSelector()->isHidden(), page == 0);
+    QVERIFY(!window->modeSelector()->isReportEnabled());
+}
+
+void ModesTest::cancelKeepsTheEditionPage_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("modeBefore");
+    QTest::addColumn<int>("modeAfter");
+
+    // From the menu the mode becomes monitoring all the same; from the
+    // button it stays as it was.
+    QTest::newRow("menu") << "monitorAction" << int(ModeSelection::EDITION)
+                          << int(ModeSelection::MONITORING);
+    QTest::newRow("button") << "monitorButton" << int(ModeSelection::EDITION)
+                            << int(ModeSelection::EDITION);
+}
+
+void ModesTest::cancelKeepsTheEditionPage()
+{
+    QFETCH(QString, way);
+    QFETCH(int, modeBefore);
+    QFETCH(int, modeAfter);
+
+    const auto window = makeWindow();
+    step(*window, "editionAction");
+    window->editionPage()->answers.hasChanges = true;
+    window->modes()->setCurrentMode(modeBefore);
+    m_prompts->answers = {QMessageBox::Cancel};
+    step(*window, way);
+
+    QCOMPARE(m_prompts->calls.size(), 1);
+    const PromptCall &question = m_prompts->calls.first();
+    QCOMPARE(question.text, QStringLiteral("The application is transitioning to monitor mode."));
+    QCOMPARE(question.informativeText, QStringLiteral("Do you want to save your changes?"));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(question.defaultButton, QMessageBox::Cancel);
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+    QCOMPARE(checkedButton(*window->modeSelector()), QStringLiteral("configuration"));
+    QCOMPARE(window->currentMode(), modeAfter);
+}
+
+void ModesTest::reportModeRefusedOffline()
+{
+    const auto window = makeWindow();
+    step(*window, "editionAction");
+    step(*window, "monitorAction");
+    window->reportPage()->calls.clear();
+    window->monitorPage()->calls.clear();
+    window->reportModeToggled(true);
+    window->switchToReportMode();
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
+    QVERIFY(!window->reportPage()->calls.contains("startReport"));
+    QVERIFY(!window->reportPage()->calls.contains("setSensorSettings"));
+    QVERIFY(!window->monitorPage()->calls.contains("setDocksVisible"));
+}
+
+void ModesTest::reportButtonOfferedAfterTheDelay()
+{
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    window->switchToMonitoringMode(true);
+    window->modeSelector()->setMonitorChecked(true, true);
+
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
+    QVERIFY(window->monitorPage()->calls.contains("startMonitorMode"));
+    QVERIFY(!window->modeSelector()->isReportEnabled());
+    QTest::qWait(ModeController::ReportDelayMs / 2);
+    QVERIFY(!window->modeSelector()->isReportEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(window->modeSelector()->isReportEnabled(),
+                             ModeController::ReportDelayMs);
+    QVERIFY(window->form()->actionReport->isEnabled());
+}
+
+void ModesTest::reportButtonNotOfferedAfterADisconnect()
+{
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    window->switchToMonitoringMode(true);
+    window->modeSelector()->setMonitorChecked(true, true);
+    QTest::qWait(ModeController::ReportDelayMs / 3);
+    m_connection->close();
+    window->form()->actionReport->setEnabled(false);
+    QVERIFY(!window->sensor().isConnected());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window->modes()->isReportDelayRunning(),
+                             2 * ModeController::ReportDelayMs);
+    QVERIFY(!window->modeSelector()->isReportEnabled());
+    QVERIFY(!window->form()->actionReport->isEnabled());
+}
+
+void ModesTest::scansReachThePageShown_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("toEdition");
+    QTest::addColumn<bool>("toMonitor");
+
+    QTest::newRow("welcome page") << QStringList{} << false << false;
+    QTest::newRow("edition page") << QStringList{"editionAction"} << true << false;
+    QTest::newRow("monitor page") << QStringList{"editionAction", "monitorAction"} << false << true;
+    QTest::newRow("report page") << QStringList{"editionAction", "monitorAction", "reportAction"}
+                                 << false << false;
+    QTest::newRow("welcome page after edition")
+        << QStringList{"editionAction", "welcome"} << false << false;
+}
+
+void ModesTest::scansReachThePageShown()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, toEdition);
+    QFETCH(bool, toMonitor);
+
+    const auto window = makeWindow();
+    for (const QString &name : steps)
+        step(*window, name);
+    window->editionPage()->calls.clear();
+    window->monitorPage()->calls.clear();
+    window->routeMeasurement(someScan());
+    QCOMPARE(window->editionPage()->calls.contains("measurementReady"), toEdition);
+    QCOMPARE(window->monitorPage()->calls.contains("measurementReady"), toMonitor);
+}
+
+void ModesTest::welcomeKeepsUnsavedEdits()
+{
+    const auto window = makeWindow();
+    step(*window, "editionAction");
+    SensorEditionWidget &edition = *window->editionPage();
+    edition.answers.hasChanges = true;
+    edition.calls.clear();
+    window->switchToWelcomeWindow();
+    QVERIFY(!edition.calls.contains("resetChangeState"));
+
+    // The configuration button stays checked, so the changes are still
+    // guarded by the question.
+    m_prompts->answers = {QMessageBox::Cancel};
+    QVERIFY(!window->modes()->askToSaveChanges("The application is quitting.",
+                                               "Do you want to save your changes?",
+                                               window->modeSelector()->isConfigurationChecked()));
+    QCOMPARE(m_prompts->texts(), QStringList{"The application is quitting."});
+}
+
+void ModesTest::welcomeQuitAsks()
+{
+    const auto window = makeWindow();
+    step(*window, "editionAction");
+    window->editionPage()->answers.hasChanges = true;
+    window->switchToWelcomeWindow();
+    window->show();
+    m_prompts->answers = {QMessageBox::Cancel};
+    auto *quit = window->welcomePage()->findChild<QToolButton *>(QStringLiteral("quitButton"));
+    QVERIFY(quit);
+    QTimer::singleShot(0, quit, &QToolButton::click);
+    QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 7);
+    QCOMPARE(m_prompts->texts(), QStringList{"The application is quitting."});
+    QVERIFY(window->isVisible());
+}
+
+void ModesTest::saveQuestionNeedsASave_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("goOn");
+
+    QTest::newRow("yes, saved") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("yes, save cancelled") << int(QMessageBox::Yes) << false << false;
+    QTest::newRow("no") << int(QMessageBox::No) << false << true;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << true << false;
+}
+
+void ModesTest::saveQuestionNeedsASave()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, saved);
+    QFETCH(bool, goOn);
+
+    const auto window = makeWindow();
+    window->editionPage()->answers.hasChanges = true;
+    int saves = 0;
+    window->modes()->setProjectSaver([&] {
+        ++saves;
+        return saved;
+    });
+    m_prompts->answers = {QMessageBox::StandardButton(answer)};
+    QCOMPARE(window->modes()->askToSaveChanges("text", "informative", true), goOn);
+    QCOMPARE(saves, answer == QMessageBox::Yes ? 1 : 0);
+
+    // Nothing to save, or edition not active: no question.
+    m_prompts->calls.clear();
+    QVERIFY(window->modes()->askToSaveChanges("text", "informative", false));
+    window->editionPage()->answers.hasChanges = false;
+    QVERIFY(window->modes()->askToSaveChanges("text", "informative", true));
+    QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void ModesTest::replayLocksTheWindow()
+{
+    const auto window = makeWindow();
+    step(*window, "editionAction");
+    step(*window, "monitorAction");
+    Ui::MainWindow &ui = *window->form();
+    emit window->monitorPage()->measurementPlayStarted();
+    QVERIFY(!window->modeSelector()->isEnabled());
+    QVERIFY(!ui.menu_File->isEnabled());
+    QVERIFY(!ui.menuLanguage->isEnabled());
+    emit window->monitorPage()->measurementPlayEnded();
+    QVERIFY(window->modeSelector()->isEnabled());
+    QVERIFY(ui.menu_File->isEnabled());
+    QVERIFY(ui.menuLanguage->isEnabled());
+    QCOMPARE(checkedButton(*window->modeSelector()), QStringLiteral("monitor"));
+
+    emit window->monitorPage()->recordStarted();
+    QVERIFY(!window->recordingLabel().isHidden());
+    QVERIFY(!window->modeSelector()->isEnabled());
+    emit window->monitorPage()->recordStopped();
+    QVERIFY(window->recordingLabel().isHidden());
+    QVERIFY(window->modeSelector()->isEnabled());
+}
+
+void ModesTest::connectedEditionStartsTheProcedureOnce()
+{
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    RegionFactory factory;
+    SensorMonitorWidget::AreaList areas;
+    for (int i = 0; i < 2; ++i) {
+        QSharedPointer<AreaObject> area(new AreaObject(nullptr, &factory));
+        area->setRegionsCount(RegionType::ProtectionRegion, 1);
+        area->setProtectionRange(1000.0);
+        areas << area;
+    }
+    window->monitorPage()->answers.areas = areas;
+    m_prompts->answers = {QMessageBox::Yes};
+    window->switchToEditionMode();
+
+    QCOMPARE(m_prompts->texts(), QStringList{"The application is transitioning to edition mode."});
+    QCOMPARE(m_prompts->calls.first().informativeText,
+             QStringLiteral("Do you want to read settings from sensor?"));
+    QCOMPARE(m_prompts->calls.first().defaultButton, QMessageBox::No);
+    // The page changes only when the scanner reports its setting mode.
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 0);
+    QCOMPARE(window->editionPage()->calls.last("startEditionMode"),
+             (QVariantList{2, true, true, true}));
+    for (const auto &area : areas) {
+        for (const auto &region : *area) {
+            if (region->zoneType() == RegionType::ProtectionRegion)
+                QCOMPARE(region->maxRange(), 5300.0);
+        }
+    }
+
+    // Once per login.
+    m_prompts->answers = {QMessageBox::No};
+    window->switchToEditionMode();
+    QCOMPARE(window->editionPage()->calls.count("startEditionMode"), 1);
+
+    window->changeModeBehavior(VSensor::SettingMode, false);
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+    QVERIFY(window->form()->actionPassword_Change->isEnabled());
+    QVERIFY(!window->form()->actionReport->isEnabled());
+}
+
+void ModesTest::disconnectInsideTheReadQuestion()
+{
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window));
+    m_prompts->onPrompt = [this](const PromptCall &) {
+        m_connection->close();
+    };
+    m_prompts->answers = {QMessageBox::Yes};
+    window->switchToEditionMode();
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QVERIFY(!window->sensor().isConnected());
+    // Offline from here on: the page shows at once, no procedure starts.
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+    QVERIFY(!window->editionPage()->calls.contains("startEditionMode"));
+}
+
+void ModesTest::logReplayAsksWhileConnected_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("call");
+
+    QTest::newRow("offline") << false << int(QMessageBox::NoButton) << "openLogForReplay";
+    QTest::newRow("connected, yes") << true << int(QMessageBox::Yes) << "openLogForReplay";
+    QTest::newRow("connected, no") << true << int(QMessageBox::No) << "cancelLogReplay";
+}
+
+void ModesTest::logReplayAsksWhileConnected()
+{
+    QFETCH(bool, connected);
+    QFETCH(int, answer);
+    QFETCH(QString, call);
+
+    const auto window = makeWindow();
+    if (connected)
+        QVERIFY(connectWindow(*window));
+    m_prompts->answers = {QMessageBox::StandardButton(answer)};
+    window->monitorPage()->calls.clear();
+    emit window->monitorPage()->measFileOpened();
+    QCOMPARE(m_prompts->texts(), connected
+                                     ? QStringList{"Log replay requires disconnecting from sensor."}
+                                     : QStringList{});
+    QVERIFY(window->monitorPage()->calls.contains(call));
+    QCOMPARE(window->monitorPage()->calls.count("openLogForReplay")
+                 + window->monitorPage()->calls.count("cancelLogReplay"),
+             1);
+}
+
+void ModesTest::cancelledWelcomeOpenReturns()
+{
+    const auto window = makeWindow();
+    emit window->projectFileCancelled(false);
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+    QVERIFY(!window->modeSelector()->isHidden());
+    QVERIFY(window->form()->menu_File->isEnabled());
+    emit window->projectFileCancelled(true);
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 0);
+    QVERIFY(window->modeSelector()->isHidden());
+    QVERIFY(!window->form()->menu_File->isEnabled());
+}
+
+QTEST_MAIN(ModesTest)
+#include "tst_modes.moc"
