@@ -907,7 +907,6 @@ QString RegionObject::content() const
     constexpr int distanceWidth = 11; // "-2147483648"
     const int pointWidth = m_pointSeparator.size() + 1 + m_valueSeparator.size() + distanceWidth;
     QString text;
-    text.reserve(320 + m_points.size() * pointWidth);
     const auto item = [this, &text](QLatin1String key, const QString &value) {
         text += key;
         text += QLatin1Char('=');
@@ -932,24 +931,24 @@ QString RegionObject::content() const
     item(QLatin1String("ResponseTime"), QString::number(m_responseTime));
     text += QLatin1String("Points=");
 
-    // The points are written in place, at most pointWidth characters each.
-    const int head = text.size();
-    text.resize(head + m_points.size() * pointWidth);
-    QChar *const start = text.data();
-    QChar *out = start + head;
-    const auto put = [&out](const QString &separator) {
-        out = std::copy(separator.cbegin(), separator.cend(), out);
-    };
-    char digits[distanceWidth];
+    // The points go through one Latin-1 buffer, written in place: the
+    // separators are plain ASCII, the rest digits. What comes before a
+    // distance is one of two runs, by the control flag.
+    const QByteArray plain = m_pointSeparator.toLatin1() + '0' + m_valueSeparator.toLatin1();
+    const QByteArray vertex = m_pointSeparator.toLatin1() + '1' + m_valueSeparator.toLatin1();
+    const char *const runs[2] = {plain.constData(), vertex.constData()};
+    const size_t runSize = size_t(plain.size());
+    QByteArray points(m_points.size() * pointWidth, Qt::Uninitialized);
+    char *const start = points.data();
+    char *out = start;
     for (const RegionPoint &point : m_points) {
-        put(m_pointSeparator);
-        *out++ = QLatin1Char(point.control ? '1' : '0');
-        put(m_valueSeparator);
-        const char *const end = std::to_chars(digits, digits + distanceWidth, point.distance).ptr;
-        for (const char *digit = digits; digit != end; ++digit)
-            *out++ = QLatin1Char(*digit);
+        std::memcpy(out, runs[point.control ? 1 : 0], runSize);
+        out += runSize;
+        out = std::to_chars(out, out + distanceWidth, point.distance).ptr;
     }
-    text.truncate(int(out - start));
+    const int written = int(out - start);
+    text.reserve(text.size() + written);
+    text += QLatin1String(start, written);
     return text;
 }
 

@@ -50,24 +50,15 @@ private:
         // An empty separator parts every character.
         if (m_step == 0)
             return from + 1;
-        const QChar first = m_separator[0];
         const int last = m_size - m_step;
-        // Most pieces are short: look at a few characters before handing the
-        // rest to the library's vectorised search.
-        const int near = std::min(last + 1, from + 16);
-        int at = from;
-        for (;; ++at) {
-            if (at >= near) {
-                if (at > last)
-                    return -1;
-                at = m_text.indexOf(first, at);
-                if (at < 0 || at > last)
-                    return -1;
-            }
-            if (m_data[at] == first
-                && std::equal(m_separator + 1, m_separator + m_step, m_data + at + 1))
+        for (int at = from; at <= last; ++at) {
+            at = m_text.indexOf(m_separator[0], at);
+            if (at < 0 || at > last)
+                return -1;
+            if (std::equal(m_separator + 1, m_separator + m_step, m_data + at + 1))
                 return at;
         }
+        return -1;
     }
 
     QStringRef m_text;
