@@ -9,6 +9,7 @@
 #include <QVarLengthArray>
 #include <QtMath>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -303,9 +304,12 @@ void RegionObject::resetPoints()
     if (!m_regionType)
         return;
     beginUpdate();
-    RegionPoint *const points = m_points.data();
-    for (int i = 0, size = m_points.size(); i < size; ++i)
-        points[i].clear();
+    // A grid cleared already (a new region's) stays shared.
+    if (!isClearedGrid(m_points)) {
+        RegionPoint *const points = m_points.data();
+        for (int i = 0, size = m_points.size(); i < size; ++i)
+            points[i].clear();
+    }
     m_points = m_regionType->preparePoints(std::move(m_points));
     m_dirty = true;
     limitToMaxRange();
@@ -421,9 +425,16 @@ void RegionObject::limitToMaxRange()
     setChangeState(true);
     if (maxRange() > 0) {
         const int limit = toDistance(maxRange());
-        for (RegionPoint &point : m_points) {
-            if (point.distance <= maxRange())
+        const double range = maxRange();
+        // Written only when a point lies beyond: a grid within the range
+        // stays shared.
+        const auto beyond
+            = std::find_if(m_points.cbegin(), m_points.cend(),
+                           [range](const RegionPoint &point) { return point.distance > range; });
+        for (int i = int(beyond - m_points.cbegin()), size = m_points.size(); i < size; ++i) {
+            if (m_points.at(i).distance <= range)
                 continue;
+            RegionPoint &point = m_points[i];
             point.setPolar(limit, point.angle);
             if (limit == 0)
                 point.control = false;
@@ -458,8 +469,10 @@ QVector<RegionPoint> RegionObject::emptyGrid(int steps, double resolution)
         const int half = steps / 2;
         QVector<RegionPoint> grid;
         grid.reserve(2 * half + 1);
-        for (int k = half; k >= -half; --k)
+        for (int k = half; k >= -half; --k) {
             grid.append(RegionPoint(false, 0, k * resolution));
+            grid.last().clear();
+        }
         cached = {steps, resolution, grid};
     }
     return cached.grid;

@@ -2,6 +2,8 @@
 
 #include <QLineF>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -109,6 +111,19 @@ void RegionPoint::clear()
     distance = 0;
     point = QPointF();
     control = false;
+}
+
+bool RegionPoint::isCleared() const
+{
+    // The origin as QPointF() holds it: both coordinates +0.
+    return distance == 0 && !control && point.x() == 0.0 && point.y() == 0.0
+           && !std::signbit(point.x()) && !std::signbit(point.y());
+}
+
+bool isClearedGrid(const QVector<RegionPoint> &grid)
+{
+    return std::all_of(grid.cbegin(), grid.cend(),
+                       [](const RegionPoint &point) { return point.isCleared(); });
 }
 
 bool RegionPoint::operator==(const RegionPoint &other) const

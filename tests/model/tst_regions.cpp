@@ -60,6 +60,7 @@ private slots:
     void polarPointsMatchFullWorking_data();
     void polarPointsMatchFullWorking();
     void newRegionHasDefaultGrid();
+    void newRegionsEditApart();
     void factoryCreatesRegion();
     void initRegionPreparesFirstRegion_data();
     void initRegionPreparesFirstRegion();
@@ -156,6 +157,34 @@ void TestRegions::newRegionHasDefaultGrid()
     QCOMPARE(region.onDelay(), -1);
     QCOMPARE(region.regionPoint(1081), RegionPoint());
     QCOMPARE(region.controlPoint(0), QPointF());
+}
+
+// New regions start from one shared empty grid: an edit, a write through a
+// point reference or a reset of one region leaves the others' grids alone.
+void TestRegions::newRegionsEditApart()
+{
+    const RegionPointer edited = makeRegion(0, RegionType::ProtectionRegion);
+    const RegionPointer referenced = makeRegion(1, RegionType::ProtectionRegion);
+    const RegionPointer untouched = makeRegion(2, RegionType::ProtectionRegion);
+    const QString emptyText = untouched->content();
+
+    edited->addCircle(QPointF(1500, 0), 400);
+    referenced->pointRef(540).setPolar(900, referenced->pointRef(540).angle);
+    referenced->pointRef(540).control = true;
+    referenced->refresh();
+
+    QVERIFY(!edited->allDistancesZero());
+    QCOMPARE(referenced->regionPoint(540).distance, 900);
+    QCOMPARE(referenced->controlCount(), 1);
+    QVERIFY(untouched->allDistancesZero());
+    QCOMPARE(untouched->controlCount(), 0);
+    QCOMPARE(untouched->content(), emptyText);
+    for (const RegionPoint &point : untouched->points())
+        QVERIFY(point.isCleared());
+
+    edited->resetPoints();
+    QVERIFY(edited->allDistancesZero());
+    QCOMPARE(referenced->regionPoint(540).distance, 900);
 }
 
 void TestRegions::factoryCreatesRegion()
