@@ -456,26 +456,7 @@ int RegionObject::gridStepsFor(double fieldOfView, double resolution) const
 
 QVector<RegionPoint> RegionObject::emptyGrid(int steps, double resolution)
 {
-    // Every new region starts from the same grid: it is built once per
-    // geometry (and thread) and shared until a region writes to its copy.
-    struct Cached
-    {
-        int steps = -1;
-        double resolution = 0;
-        QVector<RegionPoint> grid;
-    };
-    thread_local Cached cached;
-    if (cached.steps != steps || cached.resolution != resolution) {
-        const int half = steps / 2;
-        QVector<RegionPoint> grid;
-        grid.reserve(2 * half + 1);
-        for (int k = half; k >= -half; --k) {
-            grid.append(RegionPoint(false, 0, k * resolution));
-            grid.last().clear();
-        }
-        cached = {steps, resolution, grid};
-    }
-    return cached.grid;
+    return clearedGrid(steps, resolution);
 }
 
 void RegionObject::rebuildGrid()

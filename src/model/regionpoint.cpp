@@ -120,8 +120,43 @@ bool RegionPoint::isCleared() const
            && !std::signbit(point.x()) && !std::signbit(point.y());
 }
 
+namespace {
+
+struct ClearedGrid
+{
+    int steps = -1;
+    double resolution = 0;
+    QVector<RegionPoint> grid;
+};
+
+ClearedGrid &sharedClearedGrid()
+{
+    thread_local ClearedGrid shared;
+    return shared;
+}
+
+} // namespace
+
+QVector<RegionPoint> clearedGrid(int steps, double resolution)
+{
+    ClearedGrid &shared = sharedClearedGrid();
+    if (shared.steps != steps || shared.resolution != resolution) {
+        const int half = steps / 2;
+        QVector<RegionPoint> grid;
+        grid.reserve(2 * half + 1);
+        for (int k = half; k >= -half; --k) {
+            grid.append(RegionPoint(false, 0, k * resolution));
+            grid.last().clear();
+        }
+        shared = {steps, resolution, grid};
+    }
+    return shared.grid;
+}
+
 bool isClearedGrid(const QVector<RegionPoint> &grid)
 {
+    if (grid.isSharedWith(sharedClearedGrid().grid))
+        return true;
     return std::all_of(grid.cbegin(), grid.cend(),
                        [](const RegionPoint &point) { return point.isCleared(); });
 }

@@ -40,7 +40,12 @@ public:
 Q_DECLARE_TYPEINFO(RegionPoint, Q_MOVABLE_TYPE);
 Q_DECLARE_METATYPE(RegionPoint)
 
-// Whether every point of a grid is cleared.
+// The grid of a region without points: cleared points at steps + 1 angles
+// from +steps/2 · resolution down. Every new region starts from it, so it is
+// built once per geometry (and thread) and shared until a region writes to
+// its copy.
+QVector<RegionPoint> clearedGrid(int steps, double resolution);
+// Whether every point of a grid is cleared; at once for the shared grid.
 bool isClearedGrid(const QVector<RegionPoint> &grid);
 
 // A length in millimetres as a whole distance: truncated, NaN as 0 and
