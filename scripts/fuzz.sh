@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs fuzz targets of build-test/ on copies of their seed corpora, several at
-# a time. A crash, a leak, an input slower than the time-out or greedier than
-# the memory limit fails the run and prints the input.
+# a time. A crash, an input slower than the time-out or greedier than the
+# memory limit fails the run and prints the input.
 #   scripts/fuzz.sh [-j JOBS] [-t SECONDS] fuzz_name...
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,9 +27,11 @@ run_one() {
   work=$(mktemp -d)
   cp -r "$corpus"/. "$work/corpus"
   mkdir -p "$work/artifacts"
+  # Leaks are not looked for (ASAN_OPTIONS); -detect_leaks=0 tells libFuzzer
+  # too, which would otherwise run every input that keeps memory a second time.
   if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
     "$top/build-test/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log" 2>&1; then
+    -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log" 2>&1; then
     tail -n 60 "$work/log"
     echo "fuzz target $name failed; its input:" >&2
     for a in "$work"/artifacts/*; do od -A d -c "$a" | head -n 40; done

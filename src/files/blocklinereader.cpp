@@ -22,9 +22,15 @@ void BlockLineReader::follow()
 
 qint64 BlockLineReader::fill(int from)
 {
-    if (m_data.isEmpty())
-        m_data.resize(m_keep + blockSize);
     const int held = m_end - from;
+    // Room for what the device still holds, up to a block: a small file
+    // needs no 1 MiB of buffer. The buffer only grows.
+    qint64 ahead = blockSize;
+    if (!m_device->isSequential())
+        ahead = qBound<qint64>(0, m_device->size() - m_device->pos(), blockSize);
+    const int wanted = int(qMin<qint64>(m_keep + qint64(blockSize), held + ahead + 1));
+    if (m_data.size() < wanted)
+        m_data.resize(wanted);
     if (from > 0 && held > 0)
         std::memmove(m_data.data(), m_data.constData() + from, static_cast<size_t>(held));
     m_begin -= from;

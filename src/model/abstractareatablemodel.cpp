@@ -424,7 +424,7 @@ QString AbstractAreaTableModel::remoteContent() const
 
 bool AbstractAreaTableModel::loadContent(const QString &content, bool local)
 {
-    const QStringList pieces = AreaTexts::splitAreas(content);
+    const QVector<QStringRef> pieces = AreaTexts::splitAreas(content);
     const QPointer<AbstractAreaTableModel> self(this);
     for (int row = 0; row < pieces.size(); ++row) {
         // Pending events may change the table, or end it.
@@ -434,9 +434,9 @@ bool AbstractAreaTableModel::loadContent(const QString &content, bool local)
         if (row >= rowCount())
             break;
         if (local)
-            setLocalAreaContent(row, pieces.at(row));
+            setLocalAreaContent(row, pieces.at(row).toString());
         else
-            setRemoteAreaContent(row, pieces.at(row));
+            setRemoteAreaContent(row, pieces.at(row).toString());
     }
     return true;
 }

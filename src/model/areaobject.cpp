@@ -5,6 +5,7 @@
 #include "regionobject.h"
 #include "regionparams.h"
 #include "safetyareaparams.h"
+#include "textpieces.h"
 #include "valuehelpers.h"
 
 #include <QFontMetrics>
@@ -1007,10 +1008,19 @@ QString AreaObject::content() const
     item("ProtectionCount", QString::number(regionCount(RegionType::ProtectionRegion)));
     item("WarningCount", QString::number(regionCount(RegionType::WarningRegion)));
     text += m_fieldSeparator;
-    for (int i = 0; i < size(); ++i) {
+    // The region texts are most of the text: room for all of them at once.
+    QStringList regions;
+    regions.reserve(size());
+    int length = text.size();
+    for (const auto &region : *this) {
+        regions.append(region->content());
+        length += regions.last().size() + m_fieldSeparator.size();
+    }
+    text.reserve(length);
+    for (int i = 0; i < regions.size(); ++i) {
         if (i > 0)
             text += m_fieldSeparator;
-        text += at(i)->content();
+        text += regions.at(i);
     }
     return text;
 }
@@ -1062,13 +1072,14 @@ void AreaObject::setContent(QString content, QStringList exceptions)
     Q_UNUSED(exceptions)
     updateRegionParamsModel(m_regionParametersModel);
     beginUpdate();
-    const QStringList lines = content.split(m_fieldSeparator, Qt::SkipEmptyParts);
-    if (!lines.isEmpty()) {
-        const QStringList items = lines.first().split(m_paramSeparator, Qt::SkipEmptyParts);
-        for (const QString &item : items) {
-            const QStringList parts = item.split(m_keyValueSeparator, Qt::SkipEmptyParts);
+    TextPieces lines(QStringRef(&content), m_fieldSeparator);
+    QStringRef line;
+    if (lines.next(&line)) {
+        const QVector<QStringRef> items = line.split(m_paramSeparator, Qt::SkipEmptyParts);
+        for (const QStringRef &item : items) {
+            const QVector<QStringRef> parts = item.split(m_keyValueSeparator, Qt::SkipEmptyParts);
             if (parts.size() >= 2) {
-                applyHeaderItem(parts.at(0), parts.at(1));
+                applyHeaderItem(parts.at(0).toString(), parts.at(1).toString());
             } else if (parts.size() == 1 && parts.at(0) == QLatin1String("Comment")) {
                 m_params->setComment(QString());
                 setChangeState(true);
@@ -1076,8 +1087,8 @@ void AreaObject::setContent(QString content, QStringList exceptions)
         }
     }
     relinkMutingRegions();
-    for (int i = 1; i < lines.size() && i - 1 < size(); ++i)
-        at(i - 1)->setContent(lines.at(i), QStringList());
+    for (int index = 0; index < size() && lines.next(&line); ++index)
+        at(index)->setContent(line.toString(), QStringList());
     // A region line may change its region's kind.
     dropStrayMasters();
     refreshCounts();

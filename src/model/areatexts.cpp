@@ -1,5 +1,7 @@
 #include "areatexts.h"
 
+#include "textpieces.h"
+
 #include <QDataStream>
 #include <QRegularExpression>
 
@@ -121,9 +123,15 @@ QString joinAreas(const QStringList &areaTexts)
     return areaTexts.join(QLatin1String(AreaSeparator));
 }
 
-QStringList splitAreas(const QString &content)
+QVector<QStringRef> splitAreas(const QString &content)
 {
-    return content.split(QLatin1String(AreaSeparator), Qt::SkipEmptyParts);
+    const QString separator = QLatin1String(AreaSeparator);
+    TextPieces reader(QStringRef(&content), separator);
+    QVector<QStringRef> pieces;
+    QStringRef piece;
+    while (reader.next(&piece))
+        pieces.append(piece);
+    return pieces;
 }
 
 } // namespace AreaTexts

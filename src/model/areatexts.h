@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringRef>
+#include <QVector>
 
 // The text forms in which the area table moves whole areas: the trimmed copy
 // of one area for pasting, the drag format and the whole-table texts.
@@ -33,8 +35,9 @@ QString dragString(const QString &remoteText, const QString &localText);
 bool splitDragString(const QString &text, QString *remoteText, QString *localText);
 
 QString joinAreas(const QStringList &areaTexts);
-// The area texts of a whole-table text; empty pieces are dropped.
-QStringList splitAreas(const QString &content);
+// The area texts of a whole-table text, as parts of it; empty pieces are
+// dropped.
+QVector<QStringRef> splitAreas(const QString &content);
 
 } // namespace AreaTexts
 

@@ -4,11 +4,15 @@
 #include "regiongeometry.h"
 #include "regiontypefactory.h"
 #include "storeifchanged.h"
+#include "textpieces.h"
 
+#include <QVarLengthArray>
 #include <QtMath>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -31,33 +35,30 @@ void registerRegionMetaTypes()
 }
 
 // A text number in base 10; anything else (a fraction too) reads as 0.
-int integerOf(const QString &text)
+int integerOf(const QStringRef &text)
 {
     return text.toInt(nullptr, 10);
-}
-
-// The first two non-empty parts of text split at a (non-empty) separator;
-// returns how many there are, counting no further than 2.
-int firstParts(const QStringRef &text, const QString &separator, QStringRef parts[2])
-{
-    int found = 0;
-    int from = 0;
-    const int size = text.size();
-    while (found < 2 && from <= size) {
-        int end = text.indexOf(separator, from);
-        if (end < 0)
-            end = size;
-        if (end > from)
-            parts[found++] = text.mid(from, end - from);
-        from = end + separator.size();
-    }
-    return found;
 }
 
 // A floating-point text truncated toward zero; NaN reads as 0 and values
 // beyond the int range as its limits.
 int truncatedOf(const QStringRef &text)
 {
+    // Plain digits, as every written point has them, need no floating point.
+    const int size = text.size();
+    if (size >= 1 && size <= 9) {
+        int value = 0;
+        const QChar *const digits = text.unicode();
+        int i = 0;
+        for (; i < size; ++i) {
+            const ushort c = digits[i].unicode();
+            if (c < '0' || c > '9')
+                break;
+            value = value * 10 + (c - '0');
+        }
+        if (i == size)
+            return value;
+    }
     const double value = text.toDouble();
     if (std::isnan(value))
         return 0;
@@ -303,9 +304,12 @@ void RegionObject::resetPoints()
     if (!m_regionType)
         return;
     beginUpdate();
-    RegionPoint *const points = m_points.data();
-    for (int i = 0, size = m_points.size(); i < size; ++i)
-        points[i].clear();
+    // A grid cleared already (a new region's) stays shared.
+    if (!isClearedGrid(m_points)) {
+        RegionPoint *const points = m_points.data();
+        for (int i = 0, size = m_points.size(); i < size; ++i)
+            points[i].clear();
+    }
     m_points = m_regionType->preparePoints(std::move(m_points));
     m_dirty = true;
     limitToMaxRange();
@@ -421,9 +425,16 @@ void RegionObject::limitToMaxRange()
     setChangeState(true);
     if (maxRange() > 0) {
         const int limit = toDistance(maxRange());
-        for (RegionPoint &point : m_points) {
-            if (point.distance <= maxRange())
+        const double range = maxRange();
+        // Written only when a point lies beyond: a grid within the range
+        // stays shared.
+        const auto beyond
+            = std::find_if(m_points.cbegin(), m_points.cend(),
+                           [range](const RegionPoint &point) { return point.distance > range; });
+        for (int i = int(beyond - m_points.cbegin()), size = m_points.size(); i < size; ++i) {
+            if (m_points.at(i).distance <= range)
                 continue;
+            RegionPoint &point = m_points[i];
             point.setPolar(limit, point.angle);
             if (limit == 0)
                 point.control = false;
@@ -445,24 +456,7 @@ int RegionObject::gridStepsFor(double fieldOfView, double resolution) const
 
 QVector<RegionPoint> RegionObject::emptyGrid(int steps, double resolution)
 {
-    // Every new region starts from the same grid: it is built once per
-    // geometry (and thread) and shared until a region writes to its copy.
-    struct Cached
-    {
-        int steps = -1;
-        double resolution = 0;
-        QVector<RegionPoint> grid;
-    };
-    thread_local Cached cached;
-    if (cached.steps != steps || cached.resolution != resolution) {
-        const int half = steps / 2;
-        QVector<RegionPoint> grid;
-        grid.reserve(2 * half + 1);
-        for (int k = half; k >= -half; --k)
-            grid.append(RegionPoint(false, 0, k * resolution));
-        cached = {steps, resolution, grid};
-    }
-    return cached.grid;
+    return clearedGrid(steps, resolution);
 }
 
 void RegionObject::rebuildGrid()
@@ -904,44 +898,51 @@ QString RegionObject::content() const
 {
     if (!m_regionType)
         return QString();
+    constexpr int distanceWidth = 11; // "-2147483648"
+    const int pointWidth = m_pointSeparator.size() + 1 + m_valueSeparator.size() + distanceWidth;
+    QString text;
+    const auto item = [this, &text](QLatin1String key, const QString &value) {
+        text += key;
+        text += QLatin1Char('=');
+        text += value;
+        text += m_fieldSeparator;
+    };
     const auto number = [](double value) {
         return QString::number(value, 'g', 6);
     };
-    const QList<QPair<QString, QString>> items{
-        {QStringLiteral("Type"), QString::number(m_regionType->typeId())},
-        {QStringLiteral("Id"), QString::number(id())},
-        {QStringLiteral("Enabled"), QString::number(m_enabled ? 1 : 0)},
-        {QStringLiteral("OnDelay"), QString::number(onDelay())},
-        {QStringLiteral("OffDelay"), QString::number(offDelay())},
-        {QStringLiteral("Tolerance"), QString::number(m_tolerance)},
-        {QStringLiteral("TotalSteps"), number(m_totalSteps)},
-        {QStringLiteral("StepCount"), number(m_stepCount)},
-        {QStringLiteral("StepsFactor"), QString::number(m_stepsFactor)},
-        {QStringLiteral("MinRange"), number(minRange())},
-        {QStringLiteral("MaxRange"), number(maxRange())},
-        {QStringLiteral("Tolerance"), QString::number(m_tolerance)},
-        {QStringLiteral("ResponseTime"), QString::number(m_responseTime)},
-    };
-    QString text;
-    text.reserve(m_points.size() * 8 + 256);
-    for (const auto &item : items)
-        text += item.first + QLatin1Char('=') + item.second + m_fieldSeparator;
+    item(QLatin1String("Type"), QString::number(m_regionType->typeId()));
+    item(QLatin1String("Id"), QString::number(id()));
+    item(QLatin1String("Enabled"), QString::number(m_enabled ? 1 : 0));
+    item(QLatin1String("OnDelay"), QString::number(onDelay()));
+    item(QLatin1String("OffDelay"), QString::number(offDelay()));
+    item(QLatin1String("Tolerance"), QString::number(m_tolerance));
+    item(QLatin1String("TotalSteps"), number(m_totalSteps));
+    item(QLatin1String("StepCount"), number(m_stepCount));
+    item(QLatin1String("StepsFactor"), QString::number(m_stepsFactor));
+    item(QLatin1String("MinRange"), number(minRange()));
+    item(QLatin1String("MaxRange"), number(maxRange()));
+    item(QLatin1String("Tolerance"), QString::number(m_tolerance));
+    item(QLatin1String("ResponseTime"), QString::number(m_responseTime));
     text += QLatin1String("Points=");
-    // The points go through one Latin-1 buffer: the separators are plain
-    // ASCII, the rest digits.
-    const QByteArray pointSeparator = m_pointSeparator.toLatin1();
-    const QByteArray valueSeparator = m_valueSeparator.toLatin1();
-    QByteArray points;
-    points.reserve(m_points.size() * (pointSeparator.size() + valueSeparator.size() + 12));
-    char digits[16];
+
+    // The points go through one Latin-1 buffer, written in place: the
+    // separators are plain ASCII, the rest digits. What comes before a
+    // distance is one of two runs, by the control flag.
+    const QByteArray plain = m_pointSeparator.toLatin1() + '0' + m_valueSeparator.toLatin1();
+    const QByteArray vertex = m_pointSeparator.toLatin1() + '1' + m_valueSeparator.toLatin1();
+    const char *const runs[2] = {plain.constData(), vertex.constData()};
+    const size_t runSize = size_t(plain.size());
+    QByteArray points(m_points.size() * pointWidth, Qt::Uninitialized);
+    char *const start = points.data();
+    char *out = start;
     for (const RegionPoint &point : m_points) {
-        points += pointSeparator;
-        points += point.control ? '1' : '0';
-        points += valueSeparator;
-        const auto written = std::to_chars(digits, digits + sizeof digits, point.distance);
-        points.append(digits, int(written.ptr - digits));
+        std::memcpy(out, runs[point.control ? 1 : 0], runSize);
+        out += runSize;
+        out = std::to_chars(out, out + distanceWidth, point.distance).ptr;
     }
-    text += QLatin1String(points);
+    const int written = int(out - start);
+    text.reserve(text.size() + written);
+    text += QLatin1String(start, written);
     return text;
 }
 
@@ -954,13 +955,17 @@ void RegionObject::setContent(QString content, QStringList exceptions)
 {
     const bool preserve = exceptions.contains(QStringLiteral("preserve"));
     beginUpdate();
-    const QStringList parts = content.split(m_fieldSeparator, Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        const QStringList pieces = part.split(QLatin1Char('='), Qt::SkipEmptyParts);
-        if (pieces.size() != 2)
+    TextPieces parts(QStringRef(&content), m_fieldSeparator);
+    const QString keySeparator = QStringLiteral("=");
+    QStringRef part;
+    while (parts.next(&part)) {
+        // An item is a key and a value around "=", nothing more.
+        TextPieces pieces(part, keySeparator);
+        QStringRef key;
+        QStringRef value;
+        QStringRef extra;
+        if (!pieces.next(&key) || !pieces.next(&value) || pieces.next(&extra))
             continue;
-        const QString &key = pieces.at(0);
-        const QString &value = pieces.at(1);
         if (key == QLatin1String("Id")) {
             if (!preserve)
                 setId(integerOf(value));
@@ -995,26 +1000,47 @@ void RegionObject::setContent(QString content, QStringList exceptions)
     endUpdate();
 }
 
-void RegionObject::readPoints(const QString &text)
+void RegionObject::readPoints(const QStringRef &text)
 {
     // Without a strategy there is no geometry to read points into.
     if (!m_regionType)
         return;
-    const QVector<QStringRef> entries = text.splitRef(m_pointSeparator, Qt::SkipEmptyParts);
+    // One pass over the text: the entries first, the grid to put them in
+    // follows their number.
+    struct Entry
+    {
+        int distance = -1;
+        bool control = false;
+        bool read = false;
+    };
+    QVarLengthArray<Entry, 1100> entries;
+    TextPieces reader(text, m_pointSeparator);
+    QStringRef entryText;
+    while (reader.next(&entryText)) {
+        Entry entry;
+        TextPieces fields(entryText, m_valueSeparator);
+        QStringRef control;
+        QStringRef distance;
+        if (fields.next(&control) && fields.next(&distance)) {
+            entry.read = true;
+            entry.distance = truncatedOf(distance);
+            entry.control = control == QLatin1String("1");
+        }
+        entries.append(entry);
+    }
     if (entries.size() != m_points.size())
         rebuildGrid();
     // Entries beyond the grid have no point to go to and are dropped.
     const int count = qMin(entries.size(), m_points.size());
     RegionPoint *const points = m_points.data();
-    QStringRef fields[2];
     for (int i = 0; i < count; ++i) {
-        if (firstParts(entries.at(i), m_valueSeparator, fields) < 2)
+        const Entry &entry = entries[i];
+        if (!entry.read)
             continue;
         RegionPoint &point = points[i];
-        const int distance = truncatedOf(fields[1]);
-        if (distance >= 0)
-            point.setPolar(distance, point.angle);
-        point.control = fields[0] == QLatin1String("1");
+        if (entry.distance >= 0)
+            point.setPolar(entry.distance, point.angle);
+        point.control = entry.control;
         if (point.distance < 1)
             point.control = false;
     }

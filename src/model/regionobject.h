@@ -186,7 +186,7 @@ private:
     int gridStepsFor(double fieldOfView, double resolution) const;
     int controlPositionOf(const QVector<int> &controls, const QVector<RegionPoint> &grid,
                           int gridIndex) const;
-    void readPoints(const QString &text);
+    void readPoints(const QStringRef &text);
 
     QVector<RegionPoint> m_points;
     QVector<RegionPoint> m_savedPoints;

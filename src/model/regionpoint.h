@@ -29,6 +29,8 @@ public:
     void setCartesian(const QPointF &p);
     // Distance 0, on the origin, no vertex; the angle stays.
     void clear();
+    // Whether clear() would leave the point exactly as it is.
+    bool isCleared() const;
 
     // Equal in control flag, distance and angle; the cartesian point follows.
     bool operator==(const RegionPoint &other) const;
@@ -37,6 +39,14 @@ public:
 
 Q_DECLARE_TYPEINFO(RegionPoint, Q_MOVABLE_TYPE);
 Q_DECLARE_METATYPE(RegionPoint)
+
+// The grid of a region without points: cleared points at steps + 1 angles
+// from +steps/2 · resolution down. Every new region starts from it, so it is
+// built once per geometry (and thread) and shared until a region writes to
+// its copy.
+QVector<RegionPoint> clearedGrid(int steps, double resolution);
+// Whether every point of a grid is cleared; at once for the shared grid.
+bool isClearedGrid(const QVector<RegionPoint> &grid);
 
 // A length in millimetres as a whole distance: truncated, NaN as 0 and
 // anything beyond the int range as the largest int.

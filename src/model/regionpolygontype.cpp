@@ -113,6 +113,10 @@ int RegionPolygonType::typeId() const
 
 QVector<RegionPoint> RegionPolygonType::preparePoints(QVector<RegionPoint> grid)
 {
+    // A grid without a vertex comes out cleared: one that is cleared already
+    // is handed back untouched, still shared with whatever it came from.
+    if (isClearedGrid(grid))
+        return grid;
     const int limit = rangeLimit();
     const int size = grid.size();
     RegionPoint *const points = grid.data();

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -54,7 +57,10 @@ class TestRegions : public QObject
     Q_OBJECT
 
 private slots:
+    void polarPointsMatchFullWorking_data();
+    void polarPointsMatchFullWorking();
     void newRegionHasDefaultGrid();
+    void newRegionsEditApart();
     void factoryCreatesRegion();
     void initRegionPreparesFirstRegion_data();
     void initRegionPreparesFirstRegion();
@@ -86,6 +92,55 @@ private slots:
     void outlineCachedUntilChanged();
 };
 
+void TestRegions::polarPointsMatchFullWorking_data()
+{
+    QTest::addColumn<int>("totalSteps");
+    QTest::newRow("1 degree") << 360;
+    QTest::newRow("0.5 degree") << 720;
+    QTest::newRow("0.25 degree") << 1440;
+    QTest::newRow("1/16 degree") << 5760;
+    QTest::newRow("odd step") << 1000;
+}
+
+// Points are worked out from a remembered unit vector per angle; each must be
+// the same to the last bit as the point QLineF works out in full, for every
+// angle of a grid, read twice so that remembered angles are met again.
+void TestRegions::polarPointsMatchFullWorking()
+{
+    QFETCH(int, totalSteps);
+    const double resolution = 360.0 / totalSteps;
+    const int half = int(std::round(270 / resolution)) / 2;
+    const int distances[] = {0, 1, 7, 999, 30000, 65535, std::numeric_limits<int>::max(), -5};
+    const auto sameBits = [](double a, double b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = half; k >= -half; --k) {
+            const double angle = k * resolution;
+            for (const int distance : distances) {
+                RegionPoint point;
+                point.setPolar(distance, angle);
+                const QPointF expected = distance == 0 && angle == 0.0
+                                             ? QPointF()
+                                             : QLineF::fromPolar(distance, angle).p2();
+                if (!sameBits(point.point.x(), expected.x())
+                    || !sameBits(point.point.y(), expected.y()))
+                    QFAIL(qPrintable(
+                        QStringLiteral("angle %1, distance %2: (%3, %4) against (%5, %6)")
+                            .arg(angle, 0, 'g', 17)
+                            .arg(distance)
+                            .arg(point.point.x(), 0, 'g', 17)
+                            .arg(point.point.y(), 0, 'g', 17)
+                            .arg(expected.x(), 0, 'g', 17)
+                            .arg(expected.y(), 0, 'g', 17)));
+            }
+        }
+    }
+    RegionPoint notANumber;
+    notANumber.setPolar(100, std::numeric_limits<double>::quiet_NaN());
+    QVERIFY(std::isnan(notANumber.point.x()) && std::isnan(notANumber.point.y()));
+}
+
 void TestRegions::newRegionHasDefaultGrid()
 {
     RegionObject region;
@@ -102,6 +157,34 @@ void TestRegions::newRegionHasDefaultGrid()
     QCOMPARE(region.onDelay(), -1);
     QCOMPARE(region.regionPoint(1081), RegionPoint());
     QCOMPARE(region.controlPoint(0), QPointF());
+}
+
+// New regions start from one shared empty grid: an edit, a write through a
+// point reference or a reset of one region leaves the others' grids alone.
+void TestRegions::newRegionsEditApart()
+{
+    const RegionPointer edited = makeRegion(0, RegionType::ProtectionRegion);
+    const RegionPointer referenced = makeRegion(1, RegionType::ProtectionRegion);
+    const RegionPointer untouched = makeRegion(2, RegionType::ProtectionRegion);
+    const QString emptyText = untouched->content();
+
+    edited->addCircle(QPointF(1500, 0), 400);
+    referenced->pointRef(540).setPolar(900, referenced->pointRef(540).angle);
+    referenced->pointRef(540).control = true;
+    referenced->refresh();
+
+    QVERIFY(!edited->allDistancesZero());
+    QCOMPARE(referenced->regionPoint(540).distance, 900);
+    QCOMPARE(referenced->controlCount(), 1);
+    QVERIFY(untouched->allDistancesZero());
+    QCOMPARE(untouched->controlCount(), 0);
+    QCOMPARE(untouched->content(), emptyText);
+    for (const RegionPoint &point : untouched->points())
+        QVERIFY(point.isCleared());
+
+    edited->resetPoints();
+    QVERIFY(edited->allDistancesZero());
+    QCOMPARE(referenced->regionPoint(540).distance, 900);
 }
 
 void TestRegions::factoryCreatesRegion()
@@ -147,9 +230,8 @@ void TestRegions::initRegionPreparesFirstRegion()
 
     RegionFactory factory;
     QVector<QSharedPointer<AbstractRegionObject>> regions{
-            QSharedPointer<AbstractRegionObject>(
-                    factory.createRegion(7, RegionType::WarningRegion)),
-            QSharedPointer<AbstractRegionObject>(new RegionObject)};
+        QSharedPointer<AbstractRegionObject>(factory.createRegion(7, RegionType::WarningRegion)),
+        QSharedPointer<AbstractRegionObject>(new RegionObject)};
     static_cast<RegionObject *>(regions.first().data())->addCircle(QPointF(2000, 0), 300);
     factory.initRegion(areaNumber, regions);
 
@@ -242,11 +324,11 @@ void TestRegions::clampToRange_data()
     QTest::addColumn<double>("length");
 
     QTest::newRow("rounds past the half step")
-            << 0.0 << 5000.0 << polar(1000.4, 33.13) << 33.25 << 1000.0;
+        << 0.0 << 5000.0 << polar(1000.4, 33.13) << 33.25 << 1000.0;
     QTest::newRow("an exact half step rounds down")
-            << 0.0 << 5000.0 << polar(1000, 33.125) << 33.0 << 1000.0;
+        << 0.0 << 5000.0 << polar(1000, 33.125) << 33.0 << 1000.0;
     QTest::newRow("half a millimetre rounds up")
-            << 0.0 << 5000.0 << polar(1000.5, 10) << 10.0 << 1001.0;
+        << 0.0 << 5000.0 << polar(1000.5, 10) << 10.0 << 1001.0;
     QTest::newRow("capped at the range") << 0.0 << 5000.0 << polar(6000, -20) << -20.0 << 5000.0;
     QTest::newRow("no range, no cap") << 0.0 << 0.0 << polar(60000, 20) << 20.0 << 60000.0;
     QTest::newRow("lifted to the minimum") << 300.0 << 0.0 << polar(100, 20) << 20.0 << 300.0;
@@ -323,8 +405,8 @@ void TestRegions::textPoints_data()
                                  << QVector<int>{0, 1};
     QTest::newRow("entry without control") << pointsText({"1,1500", "0,1500", "1,1500"})
                                            << QVector<int>{1500, 1500, 1500} << QVector<int>{0, 2};
-    QTest::newRow("control on zero distance") << pointsText({"1,0", "1,800", "1,800"})
-                                              << QVector<int>{0, 800, 800} << QVector<int>{1, 2};
+    QTest::newRow("control on zero distance")
+        << pointsText({"1,0", "1,800", "1,800"}) << QVector<int>{0, 800, 800} << QVector<int>{1, 2};
     QTest::newRow("fractions truncate") << pointsText({"1,999.9", "1,-0.5", "1,700.2"})
                                         << QVector<int>{999, 0, 700} << QVector<int>{0, 2};
     QTest::newRow("short entries are skipped") << pointsText({"1,900", "1", "", "1,900"})
@@ -371,26 +453,26 @@ void TestRegions::textItems_data()
                                << QVariant(false);
     QTest::newRow("Enabled=1") << "Enabled=1" << QStringList() << "enabled" << QVariant(true);
     QTest::newRow("MinRange=12.5")
-            << "MinRange=40:MinRange=12.5" << QStringList() << "minRange" << QVariant(0.0);
+        << "MinRange=40:MinRange=12.5" << QStringList() << "minRange" << QVariant(0.0);
     QTest::newRow("MaxRange") << "MaxRange=4000" << QStringList() << "maxRange" << QVariant(4000.0);
     QTest::newRow("Id") << "Id=6" << QStringList() << "id" << QVariant(6);
     QTest::newRow("preserve keeps Id")
-            << "Id=6:Tolerance=50" << QStringList{"preserve"} << "id" << QVariant(1);
+        << "Id=6:Tolerance=50" << QStringList{"preserve"} << "id" << QVariant(1);
     QTest::newRow("preserve keeps Type")
-            << "Type=4:Tolerance=50" << QStringList{"preserve"} << "zoneType" << QVariant(3);
+        << "Type=4:Tolerance=50" << QStringList{"preserve"} << "zoneType" << QVariant(3);
     QTest::newRow("preserve applies the rest")
-            << "Type=4:Tolerance=50" << QStringList{"preserve"} << "tolerance" << QVariant(50);
+        << "Type=4:Tolerance=50" << QStringList{"preserve"} << "tolerance" << QVariant(50);
     QTest::newRow("Type") << "Type=4" << QStringList() << "zoneType" << QVariant(4);
     QTest::newRow("TotalSteps=0 is ignored")
-            << "TotalSteps=0" << QStringList() << "totalSteps" << QVariant(1440.0);
+        << "TotalSteps=0" << QStringList() << "totalSteps" << QVariant(1440.0);
     QTest::newRow("StepsFactor=0 is ignored")
-            << "StepsFactor=0" << QStringList() << "stepsFactor" << QVariant(1);
+        << "StepsFactor=0" << QStringList() << "stepsFactor" << QVariant(1);
     QTest::newRow("StepsFactor") << "StepsFactor=2" << QStringList() << "stepsFactor"
                                  << QVariant(2);
     QTest::newRow("duplicate keys apply in order")
-            << "Tolerance=50:Tolerance=70" << QStringList() << "tolerance" << QVariant(70);
+        << "Tolerance=50:Tolerance=70" << QStringList() << "tolerance" << QVariant(70);
     QTest::newRow("huge number reads 0")
-            << "Tolerance=99999999999" << QStringList() << "tolerance" << QVariant(0);
+        << "Tolerance=99999999999" << QStringList() << "tolerance" << QVariant(0);
     QTest::newRow("unknown key") << "Colour=red:Tolerance=60" << QStringList() << "tolerance"
                                  << QVariant(60);
 }
@@ -406,8 +488,8 @@ void TestRegions::textItems()
     region->setContent(text, exceptions);
     const QVariant actual = property == "enabled" ? QVariant(region->isEnabled())
                             : property == "zoneType"
-                                    ? QVariant(int(region->zoneType()))
-                                    : region->property(property.toLatin1().constData());
+                                ? QVariant(int(region->zoneType()))
+                                : region->property(property.toLatin1().constData());
     QCOMPARE(actual, value);
 }
 
@@ -588,7 +670,7 @@ void TestRegions::draggingAVertex()
 void TestRegions::mutingFollowsMaster()
 {
     QSharedPointer<AbstractRegionObject> master(
-            makeRegion(0, RegionType::ProtectionRegion).staticCast<AbstractRegionObject>());
+        makeRegion(0, RegionType::ProtectionRegion).staticCast<AbstractRegionObject>());
     auto *protection = static_cast<RegionObject *>(master.data());
     protection->addCircle(QPointF(), 2000);
 
