@@ -2,6 +2,7 @@
 
 #include "areaobject.h"
 #include "fileareamanager.h"
+#include "lnxinformation.h"
 #include "projectfilehost.h"
 #include "projectfilenames.h"
 #include "prompts.h"
@@ -92,6 +93,8 @@ void ProjectFileCommands::changeEditionSensorSettings(SafetySensorSettings *sett
 {
     if (!m_checkingFile)
         m_host->applyEditionSensorSettings(settings);
+    else if (settings && !m_checkedSettings.contains(settings))
+        m_checkedSettings.append(settings);
 }
 
 void ProjectFileCommands::changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
@@ -201,6 +204,17 @@ bool ProjectFileCommands::writeProjectFile(const QString &path)
     return saved;
 }
 
+void ProjectFileCommands::updateFileSensorInformation(const LnxInformation *information)
+{
+    if (!information)
+        return;
+    m_dispatcher->setProductName(information->productName());
+    m_dispatcher->setSerialNumber(information->serialNumber());
+    m_dispatcher->setFirmwareVersion(information->firmwareVersion());
+    m_dispatcher->setTotalSteps(information->totalSteps());
+    m_dispatcher->setMaxRange(int(information->maxRange()));
+}
+
 // --- Opening -----------------------------------------------------------
 
 bool ProjectFileCommands::stage(StagedProject &staged, const QString &path)
@@ -214,10 +228,16 @@ bool ProjectFileCommands::stage(StagedProject &staged, const QString &path)
         return false;
     // A read without an area model checks the whole file (trailer,
     // sections, settings) and fills nothing.
+    const QVector<ProjectManager *> managers = m_dispatcher->managers();
+    AreaTableModel *areaModel = managers.isEmpty() ? nullptr : managers.first()->areaModel();
     m_dispatcher->setAreaModel(nullptr);
     m_checkingFile = true;
     const bool readable = m_dispatcher->openFile(staged.copy, &staged.flags);
     m_checkingFile = false;
+    m_dispatcher->setAreaModel(areaModel);
+    for (const QPointer<SafetySensorSettings> &settings : qAsConst(m_checkedSettings))
+        delete settings.data();
+    m_checkedSettings.clear();
     return readable;
 }
 

@@ -15,6 +15,7 @@
 
 class AreaObject;
 class FileAreaManager;
+class LnxInformation;
 class ProjectFileHost;
 class QAction;
 
@@ -61,6 +62,9 @@ public:
     // the project file name and the changed state as they were.
     bool saveProject();
     bool writeProjectFile(const QString &path);
+    // Product name, serial number, firmware version, total steps and
+    // maximum range of the sensor onto the dispatcher, in this order.
+    void updateFileSensorInformation(const LnxInformation *information);
     // Opens a project, FoE or template file into the edition page. On
     // failure nothing of the page changes and flags keep their value.
     bool openQXR05Project(const QString &path, ProjectUnsupportErrors *flags);
@@ -118,6 +122,8 @@ private:
     QString m_currentProjectFile;
     bool m_openingFromWelcome = false;
     bool m_checkingFile = false;
+    // Settings sets made by a check; nobody else has them.
+    QVector<QPointer<SafetyData::SafetySensorSettings>> m_checkedSettings;
 };
 
 #endif // PROJECTFILECOMMANDS_H

@@ -1,6 +1,7 @@
 #include "areaobject.h"
 #include "fileareamanager.h"
 #include "filesizelimit.h"
+#include "lnxinformation.h"
 #include "projectfilecommands.h"
 #include "scriptedprompts.h"
 #include "support_projecthost.h"
@@ -123,6 +124,8 @@ private slots:
     void unsupportedSettingsText();
     void fileErrors_data();
     void fileErrors();
+    void sensorInformationForFiles();
+    void checkLeavesNothingBehind();
 
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
@@ -893,6 +896,49 @@ void TestProjectFiles::fileErrors()
     QCOMPARE(prompts.texts(), QStringList{text});
     QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Warning);
     QCOMPARE(prompts.calls.at(0).title, QStringLiteral("Zonewright"));
+}
+
+void TestProjectFiles::sensorInformationForFiles()
+{
+    Rig rig;
+    LnxInformation information;
+    information.setProductName(QStringLiteral("QXR-50EC"));
+    information.setValue(QStringLiteral("serial_number"), QStringLiteral("SN-0042"));
+    information.setValue(QStringLiteral("firmware_version"), QStringLiteral("2.4.1"));
+    information.setValue(QStringLiteral("num_steps"), QStringLiteral("1081"));
+    information.setValue(QStringLiteral("range_resolution"), QStringLiteral("1"));
+    information.setValue(QStringLiteral("max_range"), QStringLiteral("30000"));
+    rig.commands.updateFileSensorInformation(&information);
+    for (ProjectManager *manager : rig.dispatcher.managers()) {
+        QCOMPARE(manager->productName(), QStringLiteral("QXR-50EC"));
+        QCOMPARE(manager->serialNumber(), QStringLiteral("SN-0042"));
+        QCOMPARE(manager->firmwareVersion(), QStringLiteral("2.4.1"));
+        QCOMPARE(manager->totalSteps(), 1081);
+        QCOMPARE(manager->maxRange(), int(information.maxRange()));
+    }
+    rig.commands.updateFileSensorInformation(nullptr);
+    QCOMPARE(rig.dispatcher.managers().first()->productName(), QStringLiteral("QXR-50EC"));
+}
+
+void TestProjectFiles::checkLeavesNothingBehind()
+{
+    Rig rig;
+    AreaModelStandIn other;
+    rig.dispatcher.setAreaModel(&other.model());
+    const auto settingsSets = [&rig] {
+        return rig.dispatcher.findChildren<SafetySensorSettings *>().size();
+    };
+    const int before = settingsSets();
+    ProjectUnsupportErrors flags;
+    writeBytes(path(QStringLiteral("broken.kzp")), "[General]\nUser Name=x\n");
+    QVERIFY(!rig.commands.openQXR05Project(path(QStringLiteral("broken.kzp")), &flags));
+    QCOMPARE(settingsSets(), before);
+    QCOMPARE(rig.dispatcher.managers().first()->areaModel(), &other.model());
+    QVERIFY(rig.commands.openQXR05Project(m_project, &flags));
+    // The set the edition page got stays with its manager.
+    QCOMPARE(settingsSets(), before + 1);
+    QVERIFY(rig.host.applied);
+    QCOMPARE(rig.dispatcher.managers().first()->areaModel(), &rig.host.edition.model());
 }
 
 QTEST_MAIN(TestProjectFiles)
