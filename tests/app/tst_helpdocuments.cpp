@@ -1,7 +1,9 @@
 #include "fakedesktopintegration.h"
 #include "helpdocuments.h"
 #include "scriptedprompts.h"
+#include "xdgdesktopintegration.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +25,18 @@ Languages languages(bool japanese, bool english, bool chinese)
 
 } // namespace
 
+// Receives the file URLs the desktop is asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
 class TestHelpDocuments : public QObject
 {
     Q_OBJECT
@@ -40,6 +54,7 @@ private slots:
     void formatDocument();
     void formatDocumentFailure_data();
     void formatDocumentFailure();
+    void pathReachesTheUrlHandlerWhole();
 
 private:
     // A program folder holding the given files.
@@ -217,6 +232,27 @@ void TestHelpDocuments::formatDocumentFailure()
     QCOMPARE(desktop.openedFiles.size(), asked);
     QCOMPARE(prompts.texts(), QStringList{"XML file format could not be opened."});
     QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Critical);
+}
+
+void TestHelpDocuments::pathReachesTheUrlHandlerWhole()
+{
+    QTemporaryDir root;
+    const QString folder
+        = folderWith(root, {"QXR_EC_Manual_K2738815_A_en.pdf"}, QStringLiteral("a #1 %41 ?b"));
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    XdgDesktopIntegration desktop;
+    ScriptedPrompts prompts;
+    const HelpDocuments help(&desktop, nullptr, folder);
+    help.openManual(languages(false, true, false));
+    help.openXmlFileFormat(languages(false, true, false));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(recorder.urls.size(), 2);
+    QCOMPARE(recorder.urls.at(0).toLocalFile(),
+             folder + QStringLiteral("/QXR_EC_Manual_K2738815_A_en.pdf"));
+    QCOMPARE(recorder.urls.at(1).toLocalFile(),
+             folder + QStringLiteral("/format/XMLFileFormat_en.pdf"));
+    QVERIFY(prompts.calls.isEmpty());
 }
 
 QTEST_MAIN(TestHelpDocuments)
