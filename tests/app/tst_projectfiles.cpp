@@ -84,6 +84,8 @@ private slots:
     void saveWritesTheEditionPage();
     void saveName_data();
     void saveName();
+    void typedNameMissingTheSuffixAsksBeforeReplacing_data();
+    void typedNameMissingTheSuffixAsksBeforeReplacing();
     void cancelledSaveChangesNothing();
     void saveAsCancelledKeepsThePreviousFile();
     void saveInMonitoringWritesTheMonitorPage();
@@ -210,6 +212,39 @@ void TestProjectFiles::saveName()
     QVERIFY(rig.commands.saveProject());
     QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
     QCOMPARE(rig.commands.currentProjectFile(), target.filePath(written));
+}
+
+void TestProjectFiles::typedNameMissingTheSuffixAsksBeforeReplacing_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+}
+
+void TestProjectFiles::typedNameMissingTheSuffixAsksBeforeReplacing()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QTemporaryDir target;
+    const QString existing = target.filePath(QStringLiteral("a.txt.kzp"));
+    QVERIFY(writeConfiguration(existing, QStringLiteral("Old"), QString()));
+    Rig rig;
+    ScriptedPrompts prompts;
+    rig.host.changed = true;
+    rig.host.editionSettings.generalSetting()->setUserName(QStringLiteral("New"));
+    prompts.fileNames << target.filePath(QStringLiteral("a.txt"));
+    prompts.answers << QMessageBox::StandardButton(answer);
+    QCOMPARE(rig.commands.saveProject(), replaced);
+    QCOMPARE(prompts.calls.size(), 2);
+    QCOMPARE(prompts.calls.at(1).kind, QStringLiteral("question"));
+    QCOMPARE(prompts.calls.at(1).text, QStringLiteral("a.txt.kzp already exists."));
+    QCOMPARE(prompts.calls.at(1).informativeText, QStringLiteral("Do you want to replace it?"));
+    QCOMPARE(readConfiguration(existing).value(0),
+             replaced ? QStringLiteral("New") : QStringLiteral("Old"));
+    QCOMPARE(rig.host.changed, !replaced);
+    QCOMPARE(rig.commands.currentProjectFile(), replaced ? existing : QString());
+    QVERIFY(!QFileInfo::exists(target.filePath(QStringLiteral("a.txt"))));
 }
 
 void TestProjectFiles::cancelledSaveChangesNothing()
