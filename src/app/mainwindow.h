@@ -8,10 +8,12 @@
 #include "ethernetconnectionwidget.h"
 #include "fileareamanager.h"
 #include "fileerrorresponse.h"
+#include "helpdocuments.h"
 #include "mainwindowenvironment.h"
 #include "modeselection.h"
 #include "operationprogress.h"
 #include "passworddialog.h"
+#include "projectfilecommands.h"
 #include "projectunsupporterrors.h"
 #include "reportwidget.h"
 #include "safetysensor.h"
@@ -35,6 +37,7 @@
 
 class CloseSequence;
 class ConnectionController;
+class MainWindowFileHost;
 class MainWindowHost;
 class PasswordRequests;
 class QAction;
@@ -56,6 +59,7 @@ class MainWindow : public QMainWindow
     // The window's steps of the connection handling, the read and the
     // shutdown.
     friend class MainWindowHost;
+    friend class MainWindowFileHost;
 
 public:
     // The revision the sensor profiles are checked against.
@@ -105,6 +109,8 @@ public:
     DisconnectionMachine *disconnectionMachine() const { return m_disconnectionMachine; }
     SensorProfileModel *profileModel() const { return m_profileModel; }
     FileAreaManager *fileDispatcher() const { return m_fileDispatcher; }
+    // The project-file commands; askToSaveChanges protects unsaved edits.
+    ProjectFileCommands *projectFiles() const { return m_projectFiles; }
     DeviceWatcher *deviceWatcher() const { return m_deviceWatcher; }
     QAction *serialFormAction() const { return m_serialFormAction; }
     QAction *ethernetFormAction() const { return m_ethernetFormAction; }
@@ -264,6 +270,9 @@ private:
     // Project files.
     bool openCommandLineFile();
 
+    HelpDocuments helpDocuments();
+    HelpDocuments::Languages checkedLanguages() const;
+
     Prompts &prompts() const;
     QString applicationTitle() const;
 
@@ -315,6 +324,8 @@ private:
     SplashScreen *m_splash = nullptr;
     MainWindowEnvironment m_environment;
     std::unique_ptr<DesktopIntegration> m_ownDesktop;
+    std::unique_ptr<MainWindowFileHost> m_fileHost;
+    QPointer<ProjectFileCommands> m_projectFiles;
     QPointer<DeviceWatcher> m_deviceWatcher;
     // Connection handling, password requests, the settings read and the
     // close sequence, with the window's side of them.

@@ -71,6 +71,21 @@ void ProjectFileCommands::setActions(QAction *newAction, QAction *openAction, QA
     m_saveAsAction = saveAsAction;
 }
 
+QString ProjectFileCommands::currentProjectFile() const
+{
+    return m_host->currentProjectFile();
+}
+
+void ProjectFileCommands::setCurrentProjectFile(const QString &path)
+{
+    m_host->setCurrentProjectFile(path);
+}
+
+bool ProjectFileCommands::isOpeningFromWelcome() const
+{
+    return m_host->isOpeningFromWelcome();
+}
+
 void ProjectFileCommands::setActionEnabled(QAction *action, bool enabled)
 {
     if (action)
@@ -140,14 +155,14 @@ void ProjectFileCommands::saveTriggered()
 
 void ProjectFileCommands::saveAsTriggered()
 {
-    const QString previous = m_currentProjectFile;
-    m_currentProjectFile.clear();
+    const QString previous = currentProjectFile();
+    setCurrentProjectFile(QString());
     setActionEnabled(m_saveAsAction, false);
     saveTriggered();
     setActionEnabled(m_saveAsAction, true);
-    if (m_currentProjectFile.isEmpty())
-        m_currentProjectFile = previous;
-    m_host->dialogParent()->setWindowFilePath(m_currentProjectFile);
+    if (currentProjectFile().isEmpty())
+        setCurrentProjectFile(previous);
+    m_host->dialogParent()->setWindowFilePath(currentProjectFile());
 }
 
 bool ProjectFileCommands::saveProject()
@@ -156,7 +171,7 @@ bool ProjectFileCommands::saveProject()
     if (measuring)
         m_host->pauseMeasurement();
 
-    QString path = m_currentProjectFile;
+    QString path = currentProjectFile();
     if (path.isEmpty()) {
         const QString extension = ProjectFileNames::projectFileExtension();
         path = SaveFileName::ask(m_host->dialogParent(), tr("Save project file"),
@@ -171,7 +186,7 @@ bool ProjectFileCommands::saveProject()
         // The dispatcher replaces the file only with a complete one.
         saved = isProjectFile(path) && writeProjectFile(path);
         if (saved) {
-            m_currentProjectFile = path;
+            setCurrentProjectFile(path);
             m_host->dialogParent()->setWindowFilePath(path);
             m_host->showFileNameInTitle(QFileInfo(path).fileName());
         }
@@ -273,7 +288,7 @@ bool ProjectFileCommands::openProjectAsked(const QString &path, ProjectUnsupport
         m_host->setWelcomeProjectType(2);
         m_host->showFileNameInTitle(QFileInfo(path).fileName());
         m_host->showEditionPage();
-        m_currentProjectFile = path;
+        setCurrentProjectFile(path);
     } else {
         warn(tr("Project could not be opened."));
     }
@@ -310,7 +325,7 @@ void ProjectFileCommands::openTriggered()
 
     if (measuring)
         m_host->startMeasurement();
-    if (m_openingFromWelcome)
+    if (isOpeningFromWelcome())
         emit projectFileCancelled(cancelled);
 }
 
@@ -318,7 +333,7 @@ void ProjectFileCommands::welcomeOpenTriggered()
 {
     if (!askToSaveChanges(tr("The application is opening file.")))
         return;
-    m_openingFromWelcome = true;
+    m_host->setOpeningFromWelcome(true);
     const QString path = prompts().openFileName(
         m_host->dialogParent(), tr("Open project file or measurement file"), QDir::currentPath(),
         filter(tr("Project File"), ProjectFileNames::projectFileExtension()) + QStringLiteral(";;")
@@ -338,7 +353,7 @@ void ProjectFileCommands::welcomeOpenTriggered()
             }
         }
     }
-    m_openingFromWelcome = false;
+    m_host->setOpeningFromWelcome(false);
 }
 
 // --- New ---------------------------------------------------------------
@@ -347,7 +362,7 @@ void ProjectFileCommands::newProject(int type)
 {
     setActionEnabled(m_newAction, false);
     m_host->showOperationProgress(tr("Initializing sensor settings..."), StorageTarget, Receiving);
-    m_currentProjectFile.clear();
+    setCurrentProjectFile(QString());
     m_host->setProjectType(type);
     m_host->switchToEditionForNewProject();
     m_host->showEditionPage();
@@ -391,7 +406,7 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(const QJsonObject &param)
     if (!askToSaveChanges(tr("The application is initializing settings.")))
         return;
     const QString path = templatePath(m_applicationFolder, param);
-    m_openingFromWelcome = true;
+    m_host->setOpeningFromWelcome(true);
     m_host->showOperationProgress(tr("Initializing sensor settings..."), StorageTarget, Receiving);
 
     StagedProject staged;
@@ -403,7 +418,7 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(const QJsonObject &param)
         const bool opened = apply(staged, nullptr);
         m_host->applyVersionType();
         if (opened) {
-            m_currentProjectFile.clear();
+            setCurrentProjectFile(QString());
             m_host->setProjectType(2);
             if (param.contains(QStringLiteral("onDelay")))
                 m_host->setEditionOnDelay(param.value(QStringLiteral("onDelay")).toInt());
@@ -415,7 +430,7 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(const QJsonObject &param)
     }
 
     m_host->hideOperationProgress();
-    m_openingFromWelcome = false;
+    m_host->setOpeningFromWelcome(false);
     m_host->clearOncePerLoginFlags();
 }
 
@@ -450,7 +465,7 @@ void ProjectFileCommands::openFoeSettings()
     if (opened) {
         m_host->showEditionPage();
         m_host->hideOperationProgress();
-        m_currentProjectFile.clear();
+        setCurrentProjectFile(QString());
         warnUnsupportedCurrentSettings(flags);
     } else {
         m_host->hideOperationProgress();
@@ -472,7 +487,7 @@ bool ProjectFileCommands::openCommandLineFile(const QStringList &arguments)
             return false;
         }
         m_host->showEditionPage();
-        m_currentProjectFile = path;
+        setCurrentProjectFile(path);
         m_host->showFileNameInTitle(QFileInfo(path).fileName());
         warnUnsupportedCurrentSettings(flags);
         return true;
@@ -509,7 +524,7 @@ bool ProjectFileCommands::dropUrls(const QList<QUrl> &urls)
         if (openQXR05Project(path, &flags)) {
             m_host->showEditionPage();
             m_host->switchToEditionForNewProject();
-            m_currentProjectFile = path;
+            setCurrentProjectFile(path);
             m_host->resetEditionChangeState();
             warnUnsupportedCurrentSettings(flags);
         } else {

@@ -49,9 +49,10 @@ public:
     // Folder that template paths are resolved in (the program's folder).
     void setApplicationFolder(const QString &folder) { m_applicationFolder = folder; }
 
-    QString currentProjectFile() const { return m_currentProjectFile; }
-    void setCurrentProjectFile(const QString &path) { m_currentProjectFile = path; }
-    bool isOpeningFromWelcome() const { return m_openingFromWelcome; }
+    // The window's project file and welcome flag.
+    QString currentProjectFile() const;
+    void setCurrentProjectFile(const QString &path);
+    bool isOpeningFromWelcome() const;
 
     // The save-changes question; true when the caller may go on: nothing
     // to save, "No", or "Yes" and the project was saved.
@@ -119,8 +120,6 @@ private:
     QPointer<QAction> m_openAction;
     QPointer<QAction> m_saveAsAction;
     QString m_applicationFolder;
-    QString m_currentProjectFile;
-    bool m_openingFromWelcome = false;
     bool m_checkingFile = false;
     // Settings sets made by a check; nobody else has them.
     QVector<QPointer<SafetyData::SafetySensorSettings>> m_checkedSettings;

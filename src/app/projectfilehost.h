@@ -24,6 +24,13 @@ public:
     // Parent of every box and dialog.
     virtual QWidget *dialogParent() = 0;
 
+    // The file Save writes to; empty when the configuration has none.
+    virtual QString currentProjectFile() const = 0;
+    virtual void setCurrentProjectFile(const QString &path) = 0;
+    // Raised while a command of the welcome page runs.
+    virtual bool isOpeningFromWelcome() const = 0;
+    virtual void setOpeningFromWelcome(bool opening) = 0;
+
     // The sensor.
     virtual bool isMeasuring() const = 0;
     virtual void pauseMeasurement() = 0;

@@ -39,6 +39,10 @@ public:
     FakeProjectHost();
 
     QWidget *dialogParent() override { return &window; }
+    QString currentProjectFile() const override { return projectFile; }
+    void setCurrentProjectFile(const QString &path) override { projectFile = path; }
+    bool isOpeningFromWelcome() const override { return openingFromWelcome; }
+    void setOpeningFromWelcome(bool opening) override { openingFromWelcome = opening; }
     bool isMeasuring() const override { return measuring; }
     void pauseMeasurement() override;
     void startMeasurement() override;
@@ -86,6 +90,8 @@ public:
     SafetyData::SafetySensorSettings editionSettings;
     SafetyData::SafetySensorSettings monitorSettings;
     QStringList log;
+    QString projectFile;
+    bool openingFromWelcome = false;
     bool measuring = false;
     bool configurationSelected = true;
     bool monitorSelected = false;
