@@ -1,6 +1,7 @@
 #include "support_projecthost.h"
 
 #include "areaobject.h"
+#include "fileareamanager.h"
 #include "regionobject.h"
 
 #include <QFileInfo>
@@ -43,6 +44,18 @@ void AreaModelStandIn::fillWithPoints(AreaObject *area, int seed)
         }
         region->setPoints(points);
     }
+}
+
+bool writeConfiguration(const QString &path, const QString &userName, const QString &comment)
+{
+    FileAreaManager dispatcher;
+    AreaModelStandIn areas;
+    SafetyData::SafetySensorSettings settings;
+    settings.generalSetting()->setUserName(userName);
+    areas.model().localArea(1)->setComment(comment);
+    dispatcher.setAreaModel(&areas.model());
+    dispatcher.setSensorSettings(&settings);
+    return dispatcher.saveFile(path, false);
 }
 
 FakeProjectHost::FakeProjectHost() = default;

@@ -31,6 +31,10 @@ private:
     AreaTableModel m_model;
 };
 
+// Writes a configuration file (by its suffix) whose settings carry the user
+// name and whose area 1 carries the comment.
+bool writeConfiguration(const QString &path, const QString &userName, const QString &comment);
+
 // A window for the project-file commands: it records every step asked of
 // it in order ("log") and keeps the state the tests look at.
 class FakeProjectHost : public ProjectFileHost

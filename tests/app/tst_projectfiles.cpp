@@ -33,20 +33,6 @@ struct Rig
     ProjectFileCommands commands;
 };
 
-// Writes a configuration file whose settings carry the user name and whose
-// area 1 carries the comment.
-bool writeConfiguration(const QString &path, const QString &userName, const QString &comment)
-{
-    FileAreaManager dispatcher;
-    AreaModelStandIn areas;
-    SafetySensorSettings settings;
-    settings.generalSetting()->setUserName(userName);
-    areas.model().localArea(1)->setComment(comment);
-    dispatcher.setAreaModel(&areas.model());
-    dispatcher.setSensorSettings(&settings);
-    return dispatcher.saveFile(path, false);
-}
-
 // The user name and area 1 comment of a configuration file; empty when it
 // does not open.
 QStringList readConfiguration(const QString &path)
