@@ -43,6 +43,8 @@ private slots:
     void saveActionWritesAndClearsTheChangedState();
     void failedSaveKeepsTheChanges();
     void quitAfterAFailedSaveDoesNotGoOn();
+    void foeSettingsWithoutAScanner_data();
+    void foeSettingsWithoutAScanner();
     void commandLine_data();
     void commandLine();
     void dropOpensAProject();
@@ -204,14 +206,49 @@ void MainWindowFilesTest::failedSaveKeepsTheChanges()
 void MainWindowFilesTest::quitAfterAFailedSaveDoesNotGoOn()
 {
     auto window = makeWindow();
+    window->show();
     window->editionPage()->answers.hasChanges = true;
     m_prompts->answers << QMessageBox::Yes;
     m_prompts->fileNames << m_folder.filePath(QStringLiteral("missing/quit.kzp"));
-    QVERIFY(!window->projectFiles()->askToSaveChanges(
-        QStringLiteral("The application is quitting."),
-        QStringLiteral("Do you want to save your changes?"), true));
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
     QCOMPARE(m_prompts->calls.at(0).kind, QStringLiteral("question"));
+    QCOMPARE(m_prompts->calls.at(0).text, QStringLiteral("The application is quitting."));
     QCOMPARE(m_prompts->texts().last(), QStringLiteral("Project could not be saved"));
+    QVERIFY(!window->editionPage()->calls.contains(QStringLiteral("resetChangeState")));
+}
+
+void MainWindowFilesTest::foeSettingsWithoutAScanner_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::newRow("no device file") << QByteArray();
+    QTest::newRow("damaged device file") << QByteArray("not a device list\n");
+}
+
+void MainWindowFilesTest::foeSettingsWithoutAScanner()
+{
+    QFETCH(QByteArray, device);
+    QTemporaryDir folder;
+    QVERIFY(writeConfiguration(folder.filePath(QStringLiteral("foe_config.kzf")),
+                               QStringLiteral("Fieldbus"), QStringLiteral("FoE area")));
+    if (!device.isEmpty()) {
+        QFile file(folder.filePath(QStringLiteral("foe_config.foe")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(device);
+    }
+    auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    m_editionAreas->model().localArea(1)->setComment(QStringLiteral("unsaved"));
+    edition->calls.clear();
+    m_prompts->fileNames << folder.path();
+    // Read settings while no scanner is connected: the FoE files of a folder.
+    emit edition->readFromSensorTriggered();
+    QCOMPARE(m_prompts->calls.at(0).kind, QStringLiteral("folder"));
+    QCOMPARE(m_prompts->texts().last(), QStringLiteral("FoE settings could not be opened."));
+    QVERIFY(!edition->calls.contains(QStringLiteral("clearAreas")));
+    QVERIFY(!edition->calls.contains(QStringLiteral("applySensorSettings")));
+    QVERIFY(edition->calls.contains(QStringLiteral("restoreEditionType")));
+    QCOMPARE(m_editionAreas->model().localArea(1)->comment(), QStringLiteral("unsaved"));
 }
 
 void MainWindowFilesTest::commandLine_data()
