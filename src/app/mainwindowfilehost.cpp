@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "mainwindow.h"
+#include "mainwindowhost.h"
 #include "projectfilecommands.h"
 
 #include <QCoreApplication>
@@ -177,11 +178,8 @@ bool MainWindowFileHost::openMeasurementFile(const QString &path)
 
 void MainWindowFileHost::showEditionPage()
 {
-    m_window.ui->stackedMode->setCurrentIndex(1);
-    if (m_window.m_editionPage)
-        m_window.m_editionPage->switchToGeneralEdition(false);
-    if (m_window.m_modeSelector)
-        m_window.m_modeSelector->setConfigurationChecked(true, true);
+    if (m_window.m_host)
+        m_window.m_host->showEditionPage();
 }
 
 void MainWindowFileHost::switchToEditionForNewProject()
@@ -236,11 +234,11 @@ void MainWindowFileHost::showOperationProgress(const QString &text, int target, 
 
 void MainWindowFileHost::hideOperationProgress()
 {
-    m_window.m_progressBox.hide();
-    if (m_window.m_monitorPage)
-        m_window.m_monitorPage->stopSensorReadProgress();
-    if (m_window.m_editionPage)
-        m_window.m_editionPage->endOperationProgress();
+    // The window's box and the pages' own.
+    if (!m_window.m_host)
+        return;
+    m_window.m_host->hideOperationProgress();
+    m_window.m_host->endReadProgress();
 }
 
 void MainWindowFileHost::cancelWelcomeOpened(bool cancelled)
