@@ -12,6 +12,7 @@
 #include "fileareamanager.h"
 #include "generalsetting.h"
 #include "lnxinformation.h"
+#include "mainwindowfilehost.h"
 #include "mainwindowhost.h"
 #include "passwordrequests.h"
 #include "plotresources.h"
@@ -37,6 +38,7 @@
 #include <QJsonArray>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QMovie>
 #include <QSettings>
 
@@ -192,6 +194,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
 MainWindow::~MainWindow()
 {
     saveSettings();
+    // The commands borrow the window's parts: they go first.
+    delete m_projectFiles;
     // The two machines have no parent.
     delete m_collectionMachine;
     delete m_disconnectionMachine;
@@ -714,10 +718,15 @@ void MainWindow::connectFileDispatcher()
     if (!m_fileDispatcher)
         return;
     m_fileDispatcher->setVersionType(m_versionSelector.versionType());
-    connect(m_fileDispatcher, &FileAreaManager::allAreasChanged, this,
-            &MainWindow::changeEditionAllAreas);
-    connect(m_fileDispatcher, &FileAreaManager::sensorSettingsChanged, this,
-            &MainWindow::changeEditionSensorSettings);
+    // The commands route the dispatcher's loads to changeEditionSensorSettings
+    // and changeEditionAllAreas once a file has proved readable.
+    m_fileHost = std::make_unique<MainWindowFileHost>(*this);
+    m_projectFiles = new ProjectFileCommands(m_fileDispatcher, m_fileHost.get(), this);
+    m_fileHost->setCommands(m_projectFiles);
+    m_projectFiles->setActions(ui->action_New, ui->action_Open, ui->actionSave_As);
+    m_projectFiles->setApplicationFolder(m_environment.applicationFolder);
+    connect(m_projectFiles, &ProjectFileCommands::projectFileCancelled, this,
+            &MainWindow::projectFileCancelled);
 }
 
 // Handlers of the wiring -----------------------------------------------------
@@ -1294,34 +1303,93 @@ void MainWindow::updateSensorInformation()
 
 void MainWindow::newTriggered()
 {
-    newTriggered(WelcomeWindowWidget::SensorProject);
+    if (m_projectFiles)
+        m_projectFiles->newTriggered();
 }
 
-void MainWindow::newTriggered(WelcomeWindowWidget::ProjectType) {}
+void MainWindow::newTriggered(WelcomeWindowWidget::ProjectType type)
+{
+    if (m_projectFiles)
+        m_projectFiles->newProject(type);
+}
 
-void MainWindow::welcomeNewTriggered() {}
+void MainWindow::welcomeNewTriggered()
+{
+    if (m_projectFiles)
+        m_projectFiles->welcomeNewTriggered();
+}
 
-void MainWindow::welcomeOpenTriggered() {}
+void MainWindow::welcomeOpenTriggered()
+{
+    if (m_projectFiles)
+        m_projectFiles->welcomeOpenTriggered();
+}
 
-void MainWindow::welcomeTemplateOpenTriggered(const QJsonObject &) {}
+void MainWindow::welcomeTemplateOpenTriggered(const QJsonObject &param)
+{
+    if (m_projectFiles)
+        m_projectFiles->welcomeTemplateOpenTriggered(param);
+}
 
-void MainWindow::openTriggered() {}
+void MainWindow::openTriggered()
+{
+    if (m_projectFiles)
+        m_projectFiles->openTriggered();
+}
 
-void MainWindow::saveTriggered() {}
+void MainWindow::saveTriggered()
+{
+    if (m_projectFiles)
+        m_projectFiles->saveTriggered();
+}
 
-void MainWindow::saveAsTriggered() {}
+void MainWindow::saveAsTriggered()
+{
+    if (m_projectFiles)
+        m_projectFiles->saveAsTriggered();
+}
 
-void MainWindow::warnUnsupportedCurrentSettings(ProjectUnsupportErrors) {}
+void MainWindow::warnUnsupportedCurrentSettings(ProjectUnsupportErrors errors)
+{
+    if (m_projectFiles)
+        m_projectFiles->warnUnsupportedCurrentSettings(errors);
+}
 
-void MainWindow::onProFileErrorDetected(const FileErrorResponse &) {}
+void MainWindow::onProFileErrorDetected(const FileErrorResponse &response)
+{
+    if (m_projectFiles)
+        m_projectFiles->onProFileErrorDetected(response);
+}
 
-void MainWindow::manualButtonClicked() {}
+HelpDocuments MainWindow::helpDocuments()
+{
+    DesktopIntegration *desktop
+        = m_environment.desktop ? m_environment.desktop : m_ownDesktop.get();
+    return HelpDocuments(desktop, this, m_environment.applicationFolder);
+}
 
-void MainWindow::xmlFileFormatButtonClicked() {}
+HelpDocuments::Languages MainWindow::checkedLanguages() const
+{
+    HelpDocuments::Languages languages;
+    languages.japanese = ui->actionJapanese->isChecked();
+    languages.english = ui->actionEnglish->isChecked();
+    languages.chinese = ui->actionChinese->isChecked();
+    return languages;
+}
+
+void MainWindow::manualButtonClicked()
+{
+    helpDocuments().openManual(checkedLanguages());
+}
+
+void MainWindow::xmlFileFormatButtonClicked()
+{
+    helpDocuments().openXmlFileFormat(checkedLanguages());
+}
 
 bool MainWindow::openCommandLineFile()
 {
-    return false;
+    return m_projectFiles && m_projectFiles->openCommandLineFile(m_environment.arguments);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -1334,12 +1402,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    QMainWindow::dragEnterEvent(event);
+    if (ProjectFileCommands::acceptsDrop(event->mimeData()->urls()))
+        event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    QMainWindow::dropEvent(event);
+    if (m_projectFiles && m_projectFiles->dropUrls(event->mimeData()->urls()))
+        event->acceptProposedAction();
 }
 
 void MainWindow::changeEvent(QEvent *event)

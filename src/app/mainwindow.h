@@ -8,12 +8,14 @@
 #include "ethernetconnectionwidget.h"
 #include "fileareamanager.h"
 #include "fileerrorresponse.h"
+#include "helpdocuments.h"
 #include "interfacelanguage.h"
 #include "mainwindowenvironment.h"
 #include "modecontroller.h"
 #include "modeselection.h"
 #include "operationprogress.h"
 #include "passworddialog.h"
+#include "projectfilecommands.h"
 #include "projectunsupporterrors.h"
 #include "reportwidget.h"
 #include "safetysensor.h"
@@ -37,6 +39,7 @@
 
 class CloseSequence;
 class ConnectionController;
+class MainWindowFileHost;
 class MainWindowHost;
 class PasswordRequests;
 class GeneralSetting;
@@ -61,6 +64,7 @@ class MainWindow : public QMainWindow
     friend class MainWindowHost;
     // The modes work on the window's form, pages and mode flags.
     friend class ModeController;
+    friend class MainWindowFileHost;
 
 public:
     // The revision the sensor profiles are checked against.
@@ -110,6 +114,8 @@ public:
     DisconnectionMachine *disconnectionMachine() const { return m_disconnectionMachine; }
     SensorProfileModel *profileModel() const { return m_profileModel; }
     FileAreaManager *fileDispatcher() const { return m_fileDispatcher; }
+    // The project-file commands; askToSaveChanges protects unsaved edits.
+    ProjectFileCommands *projectFiles() const { return m_projectFiles; }
     DeviceWatcher *deviceWatcher() const { return m_deviceWatcher; }
     QAction *serialFormAction() const { return m_serialFormAction; }
     QAction *ethernetFormAction() const { return m_ethernetFormAction; }
@@ -274,6 +280,9 @@ private:
     // Project files.
     bool openCommandLineFile();
 
+    HelpDocuments helpDocuments();
+    HelpDocuments::Languages checkedLanguages() const;
+
     Prompts &prompts() const;
     QString applicationTitle() const;
 
@@ -324,6 +333,8 @@ private:
     SplashScreen *m_splash = nullptr;
     MainWindowEnvironment m_environment;
     std::unique_ptr<DesktopIntegration> m_ownDesktop;
+    std::unique_ptr<MainWindowFileHost> m_fileHost;
+    QPointer<ProjectFileCommands> m_projectFiles;
     QPointer<DeviceWatcher> m_deviceWatcher;
     // Connection handling, password requests, the settings read and the
     // close sequence, with the window's side of them.

@@ -7,5 +7,6 @@
 
 MainWindowEnvironment::MainWindowEnvironment()
     : pluginsFolder(SensorProfileModel::applicationFolder()), portListing(systemPortListing()),
-      systemLocale(QLocale::system().name()), arguments(QCoreApplication::arguments())
+      systemLocale(QLocale::system().name()), arguments(QCoreApplication::arguments()),
+      applicationFolder(QCoreApplication::applicationDirPath())
 {}

@@ -33,6 +33,8 @@ struct MainWindowEnvironment
     QString systemLocale;
     // The program's arguments, its own name first.
     QStringList arguments;
+    // The program's folder: the help documents and the templates lie there.
+    QString applicationFolder;
 };
 
 #endif // MAINWINDOWENVIRONMENT_H

@@ -6,6 +6,7 @@
 
 #include "connectioncontroller.h"
 #include "mainwindow.h"
+#include "projectfilecommands.h"
 #include "prompts.h"
 #include "sensorversion.h"
 
@@ -271,17 +272,10 @@ void MainWindowHost::restoreCloseButton()
 
 bool MainWindowHost::askToSaveChanges(const QString &text, const QString &informativeText)
 {
-    SensorEditionWidget *edition = m_window.m_editionPage;
-    if (!edition || !edition->hasChanges())
-        return true;
-    const QMessageBox::StandardButton answer = m_window.prompts().question(
-        &m_window, m_window.applicationTitle(), text, informativeText,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel)
-        return false;
-    if (answer == QMessageBox::Yes)
-        m_window.saveTriggered();
-    return true;
+    // Going on is safe only when nothing is unsaved, the user dropped the
+    // edits or they were saved.
+    ProjectFileCommands *files = m_window.m_projectFiles;
+    return !files || files->askToSaveChanges(text, informativeText, true);
 }
 
 void MainWindowHost::hideWindow()
@@ -326,9 +320,10 @@ void MainWindowHost::restoreEditionType()
 
 void MainWindowHost::openFoeSettings()
 {
-    // The file itself is opened by the project-file commands.
     if (m_window.m_welcomePage)
         m_window.m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
+    if (m_window.m_projectFiles)
+        m_window.m_projectFiles->openFoeSettings();
 }
 
 SettingsReadHost::AreaList MainWindowHost::editionAreas() const

@@ -1,14 +1,11 @@
 #include "pdfgenerator.h"
 
+#include "pdffilewriter.h"
 #include "urlbasedrenderer.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QWebFrame>
 #include <QWebSettings>
-#include <cstdio>
 
 PDFGenerator::PDFGenerator(QWidget *parent)
     : QWebView(parent)
@@ -106,52 +103,7 @@ bool PDFGenerator::waitForLoad(const QString &html)
 
 bool PDFGenerator::printTo(const QString &target)
 {
-    const QFileInfo info(target);
-    QTemporaryFile partial(
-            info.absoluteDir().filePath(info.fileName() + QStringLiteral(".XXXXXX")));
-    if (!partial.open()) {
-        errorString_ = partial.errorString();
-        return false;
-    }
-    partial.close();
-    // A temporary file is private to its owner; the report keeps the
-    // permissions of the file it replaces, or the usual ones.
-    partial.setPermissions(info.exists() ? info.permissions()
-                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-                                                   | QFile::WriteUser | QFile::ReadGroup
-                                                   | QFile::ReadOther);
-
-    printer_.setOutputFileName(partial.fileName());
-    if (printer_.outputFormat() != QPrinter::PdfFormat) {
-        printer_.setOutputFileName(target);
-        errorString_ = tr("The printer does not write PDF.");
-        return false;
-    }
-    page()->mainFrame()->print(&printer_);
-    const bool printed = printer_.printerState() != QPrinter::Error;
-    printer_.setOutputFileName(target);
-
-    // A complete PDF starts with its header and ends with its end marker.
-    QFile written(partial.fileName());
-    QByteArray head;
-    QByteArray tail;
-    if (written.open(QIODevice::ReadOnly)) {
-        head = written.read(5);
-        if (written.seek(qMax<qint64>(0, written.size() - 32)))
-            tail = written.readAll();
-    }
-    written.close();
-    if (!printed || head != "%PDF-" || !tail.contains("%%EOF")) {
-        errorString_ = tr("The PDF could not be written.");
-        return false;
-    }
-    // rename() replaces the target in one step.
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(),
-                    QFile::encodeName(info.absoluteFilePath()).constData())
-        != 0) {
-        errorString_ = tr("The PDF could not be moved to %1.").arg(target);
-        return false;
-    }
-    partial.setAutoRemove(false);
-    return true;
+    return PdfFileWriter::write(
+            printer_, target, [this](QPrinter &printer) { page()->mainFrame()->print(&printer); },
+            &errorString_);
 }

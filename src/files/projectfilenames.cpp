@@ -14,6 +14,11 @@ QString foeFileExtension()
     return QStringLiteral("kzf");
 }
 
+QString foeDeviceFileExtension()
+{
+    return QStringLiteral("foe");
+}
+
 QString measurementFileExtension()
 {
     return QStringLiteral("dsx");

@@ -10,6 +10,7 @@ namespace ProjectFileNames {
 
 QString projectFileExtension();     // "kzp"
 QString foeFileExtension();         // "kzf"
+QString foeDeviceFileExtension();   // "foe"
 QString measurementFileExtension(); // "dsx"
 QString templateFileExtension();    // "tpl"
 

@@ -7,6 +7,26 @@
         <source>About this application</source>
         <translation>About this application</translation>
     </message>
+    <message>
+        <source>by</source>
+        <translation>by</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source> (Rev </source>
+        <translation> (Rev </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CheckBoxManager</name>
@@ -258,6 +278,21 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>HelpDocuments</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>Manual for the selected language is missing.</translation>
+    </message>
+    <message>
+        <source>The application could not open the manual file in %1.</source>
+        <translation>The application could not open the manual file in %1.</translation>
+    </message>
+    <message>
+        <source>XML file format could not be opened.</source>
+        <translation>XML file format could not be opened.</translation>
+    </message>
+</context>
+<context>
     <name>LineDrawForm</name>
     <message>
         <source>Form</source>
@@ -290,6 +325,64 @@ The application is closing the connection.</translation>
     <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>LogMessageModel</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>LogMessageWidget</name>
+    <message>
+        <source>Save Log as</source>
+        <translation>Save Log as</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Text file (*.txt)</translation>
+    </message>
+    <message>
+        <source>Log is saved successfully.</source>
+        <translation>Log is saved successfully.</translation>
+    </message>
+    <message>
+        <source>Output file could not be created.</source>
+        <translation>Output file could not be created.</translation>
+    </message>
+    <message>
+        <source>Log Console</source>
+        <translation>Log Console</translation>
+    </message>
+    <message>
+        <source>Log Message</source>
+        <translation>Log Message</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>
@@ -888,6 +981,84 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFileCommands</name>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Do you want to save your changes?</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>Save project file</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>Project File</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>Saving the settings to file...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>Project could not be saved</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>Retrieving the settings from file...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>Project could not be opened.</translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation>The application is opening file.</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>Open project file</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>Open project file or measurement file</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>Log File</translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation>Initializing sensor settings...</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>The application is initializing settings.</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be opened.</source>
+        <translation>FoE settings could not be opened.</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>The file does not support the current setting.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileName</name>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 already exists.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>SensorInformation</name>
     <message>
         <source>Sensor information</source>
@@ -1163,6 +1334,110 @@ or measurement file</translation>
     <message>
         <source>Wire connection</source>
         <translation>Wire connection</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Fit width</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Fit page</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>Show single page</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>Show facing pages</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>Show overview of all pages</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save wire connection diagram</source>
+        <translation>Save wire connection diagram</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF File (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The wiring sheet could not be saved.</source>
+        <translation>The wiring sheet could not be saved.</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>Output PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

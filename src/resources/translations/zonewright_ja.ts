@@ -7,6 +7,26 @@
         <source>About this application</source>
         <translation>このアプリケーションについて</translation>
     </message>
+    <message>
+        <source>by</source>
+        <translation>by</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source> (Rev </source>
+        <translation> (リビジョン </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>CheckBoxManager</name>
@@ -258,6 +278,21 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>HelpDocuments</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>選択された言語のマニュアルがありません。</translation>
+    </message>
+    <message>
+        <source>The application could not open the manual file in %1.</source>
+        <translation>%1 のマニュアルファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>XML file format could not be opened.</source>
+        <translation>XMLファイルフォーマットを開けませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>LineDrawForm</name>
     <message>
         <source>Form</source>
@@ -290,6 +325,64 @@ The application is closing the connection.</source>
     <message>
         <source>Set</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>LogMessageModel</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+</context>
+<context>
+    <name>LogMessageWidget</name>
+    <message>
+        <source>Save Log as</source>
+        <translation>ログを名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>Log is saved successfully.</source>
+        <translation>ログを保存しました。</translation>
+    </message>
+    <message>
+        <source>Output file could not be created.</source>
+        <translation>出力ファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Log Console</source>
+        <translation>ログコンソール</translation>
+    </message>
+    <message>
+        <source>Log Message</source>
+        <translation>ログメッセージ</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
     </message>
 </context>
 <context>
@@ -888,6 +981,84 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ProjectFileCommands</name>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>プロジェクトファイルを保存</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>プロジェクトファイル</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>設定をファイルに保存しています...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>プロジェクトを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>ファイルから設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>プロジェクトを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation>ファイルを開こうとしています。</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>プロジェクトファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>プロジェクトファイルまたは計測ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>ログファイル</translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation>センサ設定を初期化しています...</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>設定を初期化しようとしています。</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be opened.</source>
+        <translation>FoE設定を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>このファイルは現在の設定に対応していません。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileName</name>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 は既に存在します。</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>置き換えますか?</translation>
+    </message>
+</context>
+<context>
     <name>SensorInformation</name>
     <message>
         <source>Sensor information</source>
@@ -1163,6 +1334,110 @@ or measurement file</source>
     <message>
         <source>Wire connection</source>
         <translation>配線</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>電源</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>幅に合わせる</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>ページに合わせる</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦向き</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向き</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>最初のページ</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>最後のページ</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>単一ページ表示</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>見開きページ表示</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>全ページの一覧表示</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>ページ設定</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Save wire connection diagram</source>
+        <translation>配線図を保存</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDFファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The wiring sheet could not be saved.</source>
+        <translation>配線シートを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF出力</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

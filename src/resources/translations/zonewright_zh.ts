@@ -7,6 +7,26 @@
         <source>About this application</source>
         <translation>关于本应用程序</translation>
     </message>
+    <message>
+        <source>by</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source> (Rev </source>
+        <translation> (修订 </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>CheckBoxManager</name>
@@ -258,6 +278,21 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>HelpDocuments</name>
+    <message>
+        <source>Manual for the selected language is missing.</source>
+        <translation>缺少所选语言的手册。</translation>
+    </message>
+    <message>
+        <source>The application could not open the manual file in %1.</source>
+        <translation>应用程序无法打开 %1 中的手册文件。</translation>
+    </message>
+    <message>
+        <source>XML file format could not be opened.</source>
+        <translation>无法打开 XML 文件格式说明。</translation>
+    </message>
+</context>
+<context>
     <name>LineDrawForm</name>
     <message>
         <source>Form</source>
@@ -290,6 +325,64 @@ The application is closing the connection.</source>
     <message>
         <source>Set</source>
         <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>LogMessageModel</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+</context>
+<context>
+    <name>LogMessageWidget</name>
+    <message>
+        <source>Save Log as</source>
+        <translation>日志另存为</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Log is saved successfully.</source>
+        <translation>日志已成功保存。</translation>
+    </message>
+    <message>
+        <source>Output file could not be created.</source>
+        <translation>无法创建输出文件。</translation>
+    </message>
+    <message>
+        <source>Log Console</source>
+        <translation>日志控制台</translation>
+    </message>
+    <message>
+        <source>Log Message</source>
+        <translation>日志消息</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
@@ -888,6 +981,84 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ProjectFileCommands</name>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>是否保存更改？</translation>
+    </message>
+    <message>
+        <source>Save project file</source>
+        <translation>保存项目文件</translation>
+    </message>
+    <message>
+        <source>Project File</source>
+        <translation>项目文件</translation>
+    </message>
+    <message>
+        <source>Saving the settings to file...</source>
+        <translation>正在将设置保存到文件...</translation>
+    </message>
+    <message>
+        <source>Project could not be saved</source>
+        <translation>无法保存项目</translation>
+    </message>
+    <message>
+        <source>Retrieving the settings from file...</source>
+        <translation>正在从文件读取设置...</translation>
+    </message>
+    <message>
+        <source>Project could not be opened.</source>
+        <translation>无法打开项目。</translation>
+    </message>
+    <message>
+        <source>The application is opening file.</source>
+        <translation>应用程序正在打开文件。</translation>
+    </message>
+    <message>
+        <source>Open project file</source>
+        <translation>打开项目文件</translation>
+    </message>
+    <message>
+        <source>Open project file or measurement file</source>
+        <translation>打开项目文件或测量文件</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>日志文件</translation>
+    </message>
+    <message>
+        <source>Initializing sensor settings...</source>
+        <translation>正在初始化传感器设置...</translation>
+    </message>
+    <message>
+        <source>The application is initializing settings.</source>
+        <translation>应用程序正在初始化设置。</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be opened.</source>
+        <translation>无法打开 FoE 设置。</translation>
+    </message>
+    <message>
+        <source>The file does not support the current setting.</source>
+        <translation>该文件不支持当前设置。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileName</name>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 已存在。</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>是否替换？</translation>
+    </message>
+</context>
+<context>
     <name>SensorInformation</name>
     <message>
         <source>Sensor information</source>
@@ -1163,6 +1334,110 @@ or measurement file</source>
     <message>
         <source>Wire connection</source>
         <translation>接线</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>适合宽度</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>适合页面</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>第一页</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>最后一页</translation>
+    </message>
+    <message>
+        <source>Show single page</source>
+        <translation>显示单页</translation>
+    </message>
+    <message>
+        <source>Show facing pages</source>
+        <translation>显示对开页</translation>
+    </message>
+    <message>
+        <source>Show overview of all pages</source>
+        <translation>显示所有页面概览</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>页面设置</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save wire connection diagram</source>
+        <translation>保存接线图</translation>
+    </message>
+    <message>
+        <source>PDF File (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The wiring sheet could not be saved.</source>
+        <translation>无法保存接线图。</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>输出 PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

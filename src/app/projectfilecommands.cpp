@@ -1,0 +1,581 @@
+#include "projectfilecommands.h"
+
+#include "areaobject.h"
+#include "fileareamanager.h"
+#include "lnxinformation.h"
+#include "projectfilehost.h"
+#include "projectfilenames.h"
+#include "prompts.h"
+#include "safetysensorsettings.h"
+#include "savefilename.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtDebug>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {
+
+// Progress box targets and directions.
+constexpr int StorageTarget = 1;
+constexpr int Sending = 0;
+constexpr int Receiving = 1;
+// The configuration file readers refuse anything larger.
+constexpr qint64 LargestConfigurationFile = 64 * 1024 * 1024;
+
+bool hasSuffix(const QString &path, const QString &suffix)
+{
+    return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
+void makeFolderCurrent(const QString &path)
+{
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+}
+
+QString filter(const QString &name, const QString &suffix)
+{
+    return name + QStringLiteral(" (*.%1)").arg(suffix);
+}
+
+} // namespace
+
+class ProjectFileCommands::StagedProject
+{
+public:
+    QTemporaryDir folder;
+    QString copy;
+    ProjectUnsupportErrors flags;
+};
+
+ProjectFileCommands::ProjectFileCommands(FileAreaManager *dispatcher, ProjectFileHost *host,
+                                         QObject *parent)
+    : QObject(parent), m_dispatcher(dispatcher), m_host(host),
+      m_applicationFolder(QCoreApplication::applicationDirPath())
+{
+    connect(m_dispatcher, &FileAreaManager::sensorSettingsChanged, this,
+            &ProjectFileCommands::changeEditionSensorSettings);
+    connect(m_dispatcher, &FileAreaManager::allAreasChanged, this,
+            &ProjectFileCommands::changeEditionAllAreas);
+}
+
+void ProjectFileCommands::setActions(QAction *newAction, QAction *openAction, QAction *saveAsAction)
+{
+    m_newAction = newAction;
+    m_openAction = openAction;
+    m_saveAsAction = saveAsAction;
+}
+
+QString ProjectFileCommands::currentProjectFile() const
+{
+    return m_host->currentProjectFile();
+}
+
+void ProjectFileCommands::setCurrentProjectFile(const QString &path)
+{
+    m_host->setCurrentProjectFile(path);
+}
+
+bool ProjectFileCommands::isOpeningFromWelcome() const
+{
+    return m_host->isOpeningFromWelcome();
+}
+
+void ProjectFileCommands::setActionEnabled(QAction *action, bool enabled)
+{
+    if (action)
+        action->setEnabled(enabled);
+}
+
+bool ProjectFileCommands::isProjectFile(const QString &path) const
+{
+    return hasSuffix(path, ProjectFileNames::projectFileExtension());
+}
+
+void ProjectFileCommands::warn(const QString &text)
+{
+    prompts().warning(m_host->dialogParent(), QCoreApplication::applicationName(), text);
+}
+
+// --- The edition page's share of a load --------------------------------
+
+void ProjectFileCommands::changeEditionSensorSettings(SafetySensorSettings *settings)
+{
+    if (!m_checkingFile)
+        m_host->applyEditionSensorSettings(settings);
+    else if (settings && !m_checkedSettings.contains(settings))
+        m_checkedSettings.append(settings);
+}
+
+void ProjectFileCommands::changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    if (!m_checkingFile)
+        m_host->setEditionAllAreas(areas);
+}
+
+// --- Save-changes question ---------------------------------------------
+
+bool ProjectFileCommands::askToSaveChanges(const QString &text, const QString &informativeText,
+                                           bool editionActive)
+{
+    if (!editionActive || !m_host->editionHasChanges())
+        return true;
+    const QMessageBox::StandardButton answer = prompts().question(
+        m_host->dialogParent(), QCoreApplication::applicationName(), text, informativeText,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    switch (answer) {
+    case QMessageBox::Yes:
+        // Going on is safe only when the changes are in a file now.
+        return !m_host->editionSettingsRejected() && saveProject();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ProjectFileCommands::askToSaveChanges(const QString &text)
+{
+    return askToSaveChanges(text, tr("Do you want to save your changes?"),
+                            m_host->isConfigurationSelected());
+}
+
+// --- Save --------------------------------------------------------------
+
+void ProjectFileCommands::saveTriggered()
+{
+    if (!m_host->editionSettingsRejected())
+        saveProject();
+}
+
+void ProjectFileCommands::saveAsTriggered()
+{
+    const QString previous = currentProjectFile();
+    setCurrentProjectFile(QString());
+    setActionEnabled(m_saveAsAction, false);
+    saveTriggered();
+    setActionEnabled(m_saveAsAction, true);
+    if (currentProjectFile().isEmpty())
+        setCurrentProjectFile(previous);
+    m_host->dialogParent()->setWindowFilePath(currentProjectFile());
+}
+
+bool ProjectFileCommands::saveProject()
+{
+    const bool measuring = m_host->isMeasuring();
+    if (measuring)
+        m_host->pauseMeasurement();
+
+    QString path = currentProjectFile();
+    if (path.isEmpty()) {
+        const QString extension = ProjectFileNames::projectFileExtension();
+        path = SaveFileName::ask(m_host->dialogParent(), tr("Save project file"),
+                                 QDir::currentPath()
+                                     + QStringLiteral("/Project file.%1").arg(extension),
+                                 filter(tr("Project File"), extension), extension);
+    }
+    bool saved = false;
+    if (!path.isEmpty()) {
+        m_host->showOperationProgress(tr("Saving the settings to file..."), StorageTarget, Sending);
+        makeFolderCurrent(path);
+        // The dispatcher replaces the file only with a complete one.
+        saved = isProjectFile(path) && writeProjectFile(path);
+        if (saved) {
+            setCurrentProjectFile(path);
+            m_host->dialogParent()->setWindowFilePath(path);
+            m_host->showFileNameInTitle(QFileInfo(path).fileName());
+        }
+        m_host->hideOperationProgress();
+        if (saved)
+            m_host->resetEditionChangeState();
+    }
+
+    if (measuring)
+        m_host->startMeasurement();
+    return saved;
+}
+
+bool ProjectFileCommands::writeProjectFile(const QString &path)
+{
+    m_host->synchronizeAreaEdition();
+    m_host->updateFileSensorInformation();
+    SafetySensorSettings *settings = nullptr;
+    if (m_host->isConfigurationSelected()) {
+        m_dispatcher->setAreaModel(m_host->editionAreaModel());
+        settings = m_host->editionSensorSettings();
+    } else {
+        m_dispatcher->setAreaModel(m_host->monitorAreaModel());
+        settings = m_host->monitorSensorSettings();
+    }
+    m_dispatcher->setSensorSettings(settings);
+    const bool saved = m_dispatcher->saveFile(path, m_host->isMonitorSelected());
+    if (!saved)
+        warn(tr("Project could not be saved"));
+    return saved;
+}
+
+void ProjectFileCommands::updateFileSensorInformation(const LnxInformation *information)
+{
+    if (!information)
+        return;
+    m_dispatcher->setProductName(information->productName());
+    m_dispatcher->setSerialNumber(information->serialNumber());
+    m_dispatcher->setFirmwareVersion(information->firmwareVersion());
+    m_dispatcher->setTotalSteps(information->totalSteps());
+    m_dispatcher->setMaxRange(int(information->maxRange()));
+}
+
+// --- Opening -----------------------------------------------------------
+
+bool ProjectFileCommands::stage(StagedProject &staged, const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > LargestConfigurationFile || !staged.folder.isValid())
+        return false;
+    // Both reads see the same bytes, whatever happens to the file meanwhile.
+    staged.copy = staged.folder.filePath(info.fileName());
+    if (!QFile::copy(path, staged.copy))
+        return false;
+    // A read without an area model checks the whole file (trailer,
+    // sections, settings) and fills nothing.
+    const QVector<ProjectManager *> managers = m_dispatcher->managers();
+    AreaTableModel *areaModel = managers.isEmpty() ? nullptr : managers.first()->areaModel();
+    m_dispatcher->setAreaModel(nullptr);
+    m_checkingFile = true;
+    const bool readable = m_dispatcher->openFile(staged.copy, &staged.flags);
+    m_checkingFile = false;
+    m_dispatcher->setAreaModel(areaModel);
+    for (const QPointer<SafetySensorSettings> &settings : qAsConst(m_checkedSettings))
+        delete settings.data();
+    m_checkedSettings.clear();
+    return readable;
+}
+
+bool ProjectFileCommands::apply(StagedProject &staged, ProjectUnsupportErrors *flags)
+{
+    m_host->clearEditionAreas();
+    m_dispatcher->setAreaModel(m_host->editionAreaModel());
+    ProjectUnsupportErrors loaded;
+    if (!m_dispatcher->openFile(staged.copy, &loaded))
+        return false;
+    if (flags)
+        *flags = loaded;
+    return true;
+}
+
+bool ProjectFileCommands::openQXR05Project(const QString &path, ProjectUnsupportErrors *flags)
+{
+    qCritical() << "MainWindow::openQXR05Project start";
+    StagedProject staged;
+    const bool opened = stage(staged, path) && apply(staged, flags);
+    m_host->applyVersionType();
+    qCritical() << "MainWindow::openQXR05Project end";
+    return opened;
+}
+
+bool ProjectFileCommands::openProjectAsked(const QString &path, ProjectUnsupportErrors *flags)
+{
+    setActionEnabled(m_openAction, false);
+    m_host->showOperationProgress(tr("Retrieving the settings from file..."), StorageTarget,
+                                  Receiving);
+    const bool opened = openQXR05Project(path, flags);
+    if (opened) {
+        m_host->setWelcomeProjectType(2);
+        m_host->showFileNameInTitle(QFileInfo(path).fileName());
+        m_host->showEditionPage();
+        setCurrentProjectFile(path);
+    } else {
+        warn(tr("Project could not be opened."));
+    }
+    m_host->hideOperationProgress();
+    if (opened)
+        m_host->resetEditionChangeState();
+    setActionEnabled(m_openAction, true);
+    return opened;
+}
+
+void ProjectFileCommands::openTriggered()
+{
+    if (!askToSaveChanges(tr("The application is opening file.")))
+        return;
+    const bool measuring = m_host->isMeasuring();
+    if (measuring)
+        m_host->pauseMeasurement();
+
+    const QString extension = ProjectFileNames::projectFileExtension();
+    const QString path
+        = prompts().openFileName(m_host->dialogParent(), tr("Open project file"),
+                                 QDir::currentPath(), filter(tr("Project File"), extension));
+    bool cancelled = true;
+    if (!path.isEmpty()) {
+        ProjectUnsupportErrors flags;
+        if (QFileInfo::exists(path)) {
+            makeFolderCurrent(path);
+            if (isProjectFile(path))
+                openProjectAsked(path, &flags);
+        }
+        warnUnsupportedCurrentSettings(flags);
+        cancelled = false;
+    }
+
+    if (measuring)
+        m_host->startMeasurement();
+    if (isOpeningFromWelcome())
+        emit projectFileCancelled(cancelled);
+}
+
+void ProjectFileCommands::welcomeOpenTriggered()
+{
+    if (!askToSaveChanges(tr("The application is opening file.")))
+        return;
+    m_host->setOpeningFromWelcome(true);
+    const QString path = prompts().openFileName(
+        m_host->dialogParent(), tr("Open project file or measurement file"), QDir::currentPath(),
+        filter(tr("Project File"), ProjectFileNames::projectFileExtension()) + QStringLiteral(";;")
+            + filter(tr("Log File"), ProjectFileNames::measurementFileExtension()));
+    if (!path.isEmpty()) {
+        makeFolderCurrent(path);
+        if (QFileInfo::exists(path)) {
+            if (isProjectFile(path)) {
+                ProjectUnsupportErrors flags;
+                openProjectAsked(path, &flags);
+                warnUnsupportedCurrentSettings(flags);
+                m_host->cancelWelcomeOpened(false);
+            } else if (hasSuffix(path, ProjectFileNames::measurementFileExtension())
+                       && m_host->openMeasurementFile(path)) {
+                m_host->switchToOfflineMonitoring();
+                m_host->resetEditionChangeState();
+            }
+        }
+    }
+    m_host->setOpeningFromWelcome(false);
+}
+
+// --- New ---------------------------------------------------------------
+
+void ProjectFileCommands::newProject(int type)
+{
+    setActionEnabled(m_newAction, false);
+    m_host->showOperationProgress(tr("Initializing sensor settings..."), StorageTarget, Receiving);
+    setCurrentProjectFile(QString());
+    m_host->setProjectType(type);
+    m_host->switchToEditionForNewProject();
+    m_host->showEditionPage();
+    m_host->clearEditionAreas();
+    m_host->initializeEditionSettings();
+    m_host->hideOperationProgress();
+    setActionEnabled(m_newAction, true);
+}
+
+void ProjectFileCommands::newTriggered()
+{
+    if (!askToSaveChanges(tr("The application is initializing settings.")))
+        return;
+    newProject(2);
+    m_host->resetEditionChangeState();
+}
+
+void ProjectFileCommands::welcomeNewTriggered()
+{
+    newTriggered();
+}
+
+QString ProjectFileCommands::templatePath(const QString &applicationFolder,
+                                          const QJsonObject &param)
+{
+    const QString given = param.value(QStringLiteral("path")).toString();
+    if (given.isEmpty() || given.contains(QChar(0)))
+        return QString();
+    const QDir folder(applicationFolder);
+    const QString root = folder.canonicalPath();
+    // Links and ".." are resolved before the test, so neither leads out.
+    const QString resolved = QFileInfo(folder.absoluteFilePath(given)).canonicalFilePath();
+    if (root.isEmpty() || resolved.isEmpty())
+        return QString();
+    const QString inside = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    return resolved.startsWith(inside) ? resolved : QString();
+}
+
+void ProjectFileCommands::welcomeTemplateOpenTriggered(const QJsonObject &param)
+{
+    if (!askToSaveChanges(tr("The application is initializing settings.")))
+        return;
+    const QString path = templatePath(m_applicationFolder, param);
+    m_host->setOpeningFromWelcome(true);
+    m_host->showOperationProgress(tr("Initializing sensor settings..."), StorageTarget, Receiving);
+
+    StagedProject staged;
+    if (!path.isEmpty() && hasSuffix(path, ProjectFileNames::templateFileExtension())
+        && stage(staged, path)) {
+        m_host->showEditionPage();
+        m_host->switchToEditionForNewProject();
+        m_host->initializeEditionSettings();
+        const bool opened = apply(staged, nullptr);
+        m_host->applyVersionType();
+        if (opened) {
+            setCurrentProjectFile(QString());
+            m_host->setProjectType(2);
+            if (param.contains(QStringLiteral("onDelay")))
+                m_host->setEditionOnDelay(param.value(QStringLiteral("onDelay")).toInt());
+            if (param.contains(QStringLiteral("offDelay")))
+                m_host->setEditionOffDelay(param.value(QStringLiteral("offDelay")).toInt());
+            m_host->setEditionDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+            m_host->resetEditionChangeState();
+        }
+    }
+
+    m_host->hideOperationProgress();
+    m_host->setOpeningFromWelcome(false);
+    m_host->clearOncePerLoginFlags();
+}
+
+// --- FoE settings, command line, drop ----------------------------------
+
+void ProjectFileCommands::openFoeSettings()
+{
+    const QString configurationName
+        = QStringLiteral("foe_config.%1").arg(ProjectFileNames::foeFileExtension());
+    const QString deviceName
+        = QStringLiteral("foe_config.%1").arg(ProjectFileNames::foeDeviceFileExtension());
+    const QString folder = prompts().existingDirectory(m_host->dialogParent(), tr("Select folder"),
+                                                       QDir::currentPath());
+    if (folder.isEmpty()) {
+        m_host->restoreEditionType();
+        return;
+    }
+    const QString configurationPath = folder + QLatin1Char('/') + configurationName;
+    const QString devicePath = folder + QLatin1Char('/') + deviceName;
+    m_host->showOperationProgress(tr("Retrieving the settings from file..."), StorageTarget,
+                                  Receiving);
+
+    // Both files must load before either reaches the pages.
+    qCritical() << "MainWindow::openQXR05Project start";
+    StagedProject staged;
+    ProjectUnsupportErrors flags;
+    const bool opened = stage(staged, configurationPath) && m_host->loadSdCardInfo(devicePath)
+                        && apply(staged, &flags);
+    m_host->applyVersionType();
+    qCritical() << "MainWindow::openQXR05Project end";
+
+    if (opened) {
+        m_host->showEditionPage();
+        m_host->hideOperationProgress();
+        setCurrentProjectFile(QString());
+        warnUnsupportedCurrentSettings(flags);
+    } else {
+        m_host->hideOperationProgress();
+        warn(tr("FoE settings could not be opened."));
+        m_host->restoreEditionType();
+    }
+}
+
+bool ProjectFileCommands::openCommandLineFile(const QStringList &arguments)
+{
+    if (arguments.size() != 2)
+        return false;
+    const QString path = arguments.at(1);
+    makeFolderCurrent(path);
+    if (isProjectFile(path)) {
+        ProjectUnsupportErrors flags;
+        if (!openQXR05Project(path, &flags)) {
+            warn(tr("Project could not be opened."));
+            return false;
+        }
+        m_host->showEditionPage();
+        setCurrentProjectFile(path);
+        m_host->showFileNameInTitle(QFileInfo(path).fileName());
+        warnUnsupportedCurrentSettings(flags);
+        return true;
+    }
+    if (hasSuffix(path, ProjectFileNames::measurementFileExtension())
+        && m_host->openMeasurementFile(path)) {
+        m_host->switchToOfflineMonitoring();
+        return true;
+    }
+    return false;
+}
+
+bool ProjectFileCommands::acceptsDrop(const QList<QUrl> &urls)
+{
+    for (const QUrl &url : urls)
+        if (url.isLocalFile()
+            && hasSuffix(url.toLocalFile(), ProjectFileNames::projectFileExtension()))
+            return true;
+    return false;
+}
+
+bool ProjectFileCommands::dropUrls(const QList<QUrl> &urls)
+{
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        makeFolderCurrent(path);
+        if (!isProjectFile(path))
+            continue;
+        if (!askToSaveChanges(tr("The application is opening file.")))
+            return true;
+        ProjectUnsupportErrors flags;
+        if (openQXR05Project(path, &flags)) {
+            m_host->showEditionPage();
+            m_host->switchToEditionForNewProject();
+            setCurrentProjectFile(path);
+            m_host->resetEditionChangeState();
+            warnUnsupportedCurrentSettings(flags);
+        } else {
+            warn(tr("Project could not be opened."));
+        }
+        return true;
+    }
+    return false;
+}
+
+// --- Messages ----------------------------------------------------------
+
+QString ProjectFileCommands::unsupportedSettingsText(ProjectUnsupportErrors errors)
+{
+    // The window lists the flags in an order of its own.
+    static const ProjectUnsupportError order[] = {
+        ProjectEthernetReset,
+        ProjectMasterSlaveDisabled,
+        ProjectMinimumWidth70Modified,
+        ProjectMinimumWidth150Modified,
+        ProjectLaserOffModeDisabled,
+        ProjectUpsideDownDisabled,
+        ProjectReferenceResponseTimeModified,
+        ProjectEncoderInputDisabled,
+        ProjectEncoderToleranceModified,
+        ProjectInputEDisabled,
+        ProjectEncoderVelocityReset,
+        ProjectScanSkipCountDisabled,
+        ProjectAuxiliaryOutputDisabled,
+        ProjectIndependentCommErrorDisabled,
+        ProjectIndependentCheckDisabled,
+        ProjectEncoderModeDisabled,
+    };
+    QStringList lines;
+    for (const ProjectUnsupportError flag : order)
+        if (errors.testFlag(flag))
+            lines << QStringLiteral("  - ") + projectUnsupportTexts(flag).value(0);
+    if (lines.isEmpty())
+        return QString();
+    return tr("The file does not support the current setting.") + QLatin1Char('\n')
+           + lines.join(QLatin1Char('\n'));
+}
+
+void ProjectFileCommands::warnUnsupportedCurrentSettings(ProjectUnsupportErrors errors)
+{
+    const QString text = unsupportedSettingsText(errors);
+    if (!text.isEmpty())
+        warn(text);
+}
+
+void ProjectFileCommands::onProFileErrorDetected(const FileErrorResponse &response)
+{
+    warn(FileErrorResponse::typeMessage(response.type()));
+}

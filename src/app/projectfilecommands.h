@@ -1,0 +1,128 @@
+#ifndef PROJECTFILECOMMANDS_H
+#define PROJECTFILECOMMANDS_H
+
+#include "fileerrorresponse.h"
+#include "projectunsupporterrors.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QUrl>
+#include <QVector>
+
+class AreaObject;
+class FileAreaManager;
+class LnxInformation;
+class ProjectFileHost;
+class QAction;
+
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// The window's project-file commands: new configurations (plain or from a
+// template), opening project files (menu, welcome page, drop, command
+// line), opening measurement logs for replay, Save and Save As, and the FoE
+// settings of a folder. Files are read and written by the window's file
+// dispatcher; boxes and dialogs go through the prompts.
+//
+// Unsaved work is never lost on the way: a save replaces the previous file
+// only when it is complete and clears the changed state only then; an open
+// is first read on its own, from a private copy of the file, and reaches
+// the edition page only when that read succeeded.
+class ProjectFileCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Both borrowed; the dispatcher's load signals are taken over: they
+    // reach the edition page through the host, except while a file is
+    // only being checked.
+    ProjectFileCommands(FileAreaManager *dispatcher, ProjectFileHost *host,
+                        QObject *parent = nullptr);
+
+    // The New, Open and Save As actions, disabled while their command runs.
+    void setActions(QAction *newAction, QAction *openAction, QAction *saveAsAction);
+    // Folder that template paths are resolved in (the program's folder).
+    void setApplicationFolder(const QString &folder) { m_applicationFolder = folder; }
+
+    // The window's project file and welcome flag.
+    QString currentProjectFile() const;
+    void setCurrentProjectFile(const QString &path);
+    bool isOpeningFromWelcome() const;
+
+    // The save-changes question; true when the caller may go on: nothing
+    // to save, "No", or "Yes" and the project was saved.
+    bool askToSaveChanges(const QString &text, const QString &informativeText, bool editionActive);
+    bool askToSaveChanges(const QString &text);
+
+    // True when the project was written; false leaves the previous file,
+    // the project file name and the changed state as they were.
+    bool saveProject();
+    bool writeProjectFile(const QString &path);
+    // Product name, serial number, firmware version, total steps and
+    // maximum range of the sensor onto the dispatcher, in this order.
+    void updateFileSensorInformation(const LnxInformation *information);
+    // Opens a project, FoE or template file into the edition page. On
+    // failure nothing of the page changes and flags keep their value.
+    bool openQXR05Project(const QString &path, ProjectUnsupportErrors *flags);
+    // Opens the file given on a command line of exactly two arguments.
+    bool openCommandLineFile(const QStringList &arguments);
+
+    // True when one of the URLs is a local project file.
+    static bool acceptsDrop(const QList<QUrl> &urls);
+    // Opens the first local project file among the URLs; every examined
+    // file's folder becomes the current directory. True when one was found.
+    bool dropUrls(const QList<QUrl> &urls);
+
+    // The path of a template's "path" member when it lies inside the
+    // application folder once resolved; empty otherwise.
+    static QString templatePath(const QString &applicationFolder, const QJsonObject &param);
+    // The warning text for the flags; empty for none.
+    static QString unsupportedSettingsText(ProjectUnsupportErrors errors);
+
+signals:
+    void projectFileCancelled(bool isCancelled);
+
+public slots:
+    void newTriggered();
+    void newProject(int type);
+    void welcomeNewTriggered();
+    void welcomeOpenTriggered();
+    void welcomeTemplateOpenTriggered(const QJsonObject &param);
+    void openTriggered();
+    void saveTriggered();
+    void saveAsTriggered();
+    void openFoeSettings();
+    void warnUnsupportedCurrentSettings(ProjectUnsupportErrors errors);
+    void onProFileErrorDetected(const FileErrorResponse &response);
+
+private:
+    // A private copy of a file being opened, checked by a first read that
+    // reaches nothing; applying reads the copy into the edition page.
+    class StagedProject;
+
+    void changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
+    void changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    bool stage(StagedProject &staged, const QString &path);
+    bool apply(StagedProject &staged, ProjectUnsupportErrors *flags);
+    bool openProjectAsked(const QString &path, ProjectUnsupportErrors *flags);
+    void warn(const QString &text);
+    void setActionEnabled(QAction *action, bool enabled);
+    bool isProjectFile(const QString &path) const;
+
+    FileAreaManager *m_dispatcher;
+    ProjectFileHost *m_host;
+    QPointer<QAction> m_newAction;
+    QPointer<QAction> m_openAction;
+    QPointer<QAction> m_saveAsAction;
+    QString m_applicationFolder;
+    bool m_checkingFile = false;
+    // Settings sets made by a check; nobody else has them.
+    QVector<QPointer<SafetyData::SafetySensorSettings>> m_checkedSettings;
+};
+
+#endif // PROJECTFILECOMMANDS_H

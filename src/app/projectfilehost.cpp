@@ -1,0 +1,3 @@
+#include "projectfilehost.h"
+
+ProjectFileHost::~ProjectFileHost() = default;

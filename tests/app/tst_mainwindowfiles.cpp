@@ -1,0 +1,376 @@
+#include "aboutdialog.h"
+#include "applicationidentity.h"
+#include "areaobject.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "fileareamanager.h"
+#include "mainwindow.h"
+#include "scriptedprompts.h"
+#include "settingsfile.h"
+#include "support_projecthost.h"
+#include "ui_mainwindow.h"
+#include "wireconnectiondialog.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {} // namespace
+
+// The project files, help, about and wiring commands as the window runs
+// them: its actions, its welcome page's signals, drops and its command line,
+// with the page stand-ins, the real dispatcher and scripted prompts.
+class MainWindowFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void openActionLoadsIntoTheEditionPage();
+    void corruptedOpenChangesNothing();
+    void saveActionWritesAndClearsTheChangedState();
+    void failedSaveKeepsTheChanges();
+    void quitAfterAFailedSaveDoesNotGoOn();
+    void foeSettingsWithoutAScanner_data();
+    void foeSettingsWithoutAScanner();
+    void commandLine_data();
+    void commandLine();
+    void dropOpensAProject();
+    void welcomeNewAsksFirst();
+    void welcomeTemplateOpensFromTheProgramFolder();
+    void helpActionsOpenDocuments();
+    void aboutAndWiringActionsShowTheirDialogs();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow(const QStringList &arguments = {"zonewright"});
+    int page(MainWindow &window) const { return window.form()->stackedMode->currentIndex(); }
+
+    QTemporaryDir m_folder;
+    QTemporaryDir m_emptyPlugins;
+    QString m_project;
+    FakeDesktopIntegration m_desktop;
+    FakeDeviceWatcher m_watcher;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<AreaModelStandIn> m_editionAreas;
+};
+
+std::unique_ptr<MainWindow> MainWindowFilesTest::makeWindow(const QStringList &arguments)
+{
+    MainWindowEnvironment environment;
+    environment.pluginsFolder = m_emptyPlugins.path();
+    environment.desktop = &m_desktop;
+    environment.deviceWatcher = &m_watcher;
+    environment.portListing = [] {
+        return SerialPortPairs();
+    };
+    environment.prompts = m_prompts.get();
+    environment.systemLocale = QStringLiteral("C");
+    environment.arguments = arguments;
+    environment.applicationFolder = m_folder.path();
+    auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment);
+    window->editionPage()->answers.areaModel = &m_editionAreas->model();
+    window->modeSelector()->setConfigurationChecked(true, true);
+    return window;
+}
+
+void MainWindowFilesTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+    QVERIFY(m_folder.isValid() && m_emptyPlugins.isValid());
+    m_project = m_folder.filePath(QStringLiteral("alpha project.kzp"));
+    QVERIFY(writeConfiguration(m_project, QStringLiteral("Alpha"), QStringLiteral("Alpha area")));
+}
+
+void MainWindowFilesTest::init()
+{
+    QFile::remove(settingsFilePath());
+    m_desktop = FakeDesktopIntegration();
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_editionAreas = std::make_unique<AreaModelStandIn>();
+    QDir::setCurrent(m_folder.path());
+}
+
+void MainWindowFilesTest::cleanup()
+{
+    m_prompts.reset();
+}
+
+void MainWindowFilesTest::openActionLoadsIntoTheEditionPage()
+{
+    auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    m_prompts->fileNames << m_project;
+    window->form()->action_Open->trigger();
+
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls.at(0).title, QStringLiteral("Open project file"));
+    QVERIFY(edition->calls.contains(QStringLiteral("clearAreas")));
+    QCOMPARE(edition->calls.count(QStringLiteral("applySensorSettings")), 2);
+    QCOMPARE(edition->calls.count(QStringLiteral("setAllAreas")), 1);
+    QCOMPARE(m_editionAreas->model().remoteArea(1)->comment(), QStringLiteral("Alpha area"));
+    QCOMPARE(edition->calls.names().last(), QStringLiteral("resetChangeState"));
+    QCOMPARE(window->projectFiles()->currentProjectFile(), m_project);
+    QVERIFY(window->windowTitle().contains(QStringLiteral("alpha project.kzp")));
+    QCOMPARE(window->windowTitleText(), window->windowTitle());
+    QCOMPARE(page(*window), 1);
+    QVERIFY(window->modeSelector()->isConfigurationChecked());
+    QCOMPARE(window->welcomePage()->projectType(), WelcomeWindowWidget::SensorProject);
+    QVERIFY(window->form()->action_Open->isEnabled());
+    QVERIFY(!window->progressBox().isVisible());
+}
+
+void MainWindowFilesTest::corruptedOpenChangesNothing()
+{
+    const QString bad = m_folder.filePath(QStringLiteral("bad.kzp"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nUser Name=broken\n");
+    file.close();
+
+    auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    window->form()->stackedMode->setCurrentIndex(2);
+    edition->answers.hasChanges = true;
+    m_prompts->answers << QMessageBox::No;
+    m_prompts->fileNames << bad;
+    const QString title = window->windowTitle();
+    edition->calls.clear();
+    window->form()->action_Open->trigger();
+
+    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Project could not be opened."));
+    for (const QString &call : {"clearAreas", "applySensorSettings", "setAllAreas",
+                                "resetChangeState", "switchToGeneralEdition"})
+        QVERIFY2(!edition->calls.contains(call), qPrintable(call));
+    QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(page(*window), 2);
+}
+
+void MainWindowFilesTest::saveActionWritesAndClearsTheChangedState()
+{
+    QTemporaryDir target;
+    auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    m_editionAreas->model().localArea(1)->setComment(QStringLiteral("Saved area"));
+    m_prompts->fileNames << target.filePath(QStringLiteral("saved"));
+    edition->calls.clear();
+    window->form()->action_Save->trigger();
+
+    const QString saved = target.filePath(QStringLiteral("saved.kzp"));
+    QVERIFY(QFileInfo(saved).isFile());
+    QCOMPARE(window->projectFiles()->currentProjectFile(), saved);
+    QCOMPARE(window->windowFilePath(), saved);
+    QVERIFY(window->windowTitle().contains(QStringLiteral("saved.kzp")));
+    const QStringList calls = edition->calls.names();
+    QCOMPARE(calls.mid(0, 5),
+             (QStringList{"warnInvalidUdpSetting", "warnIncompleteAreaSequence",
+                          "warnEncoderVelocityOutOfRange", "warnDuplicateEncoderArea",
+                          "warnMissingEncoderPattern"}));
+    QVERIFY(calls.contains(QStringLiteral("synchronizeAreaEdition")));
+    QCOMPARE(calls.last(), QStringLiteral("resetChangeState"));
+
+    // The file opens back with the area as it was edited.
+    auto other = makeWindow();
+    m_prompts->fileNames << saved;
+    other->form()->action_Open->trigger();
+    QCOMPARE(m_editionAreas->model().remoteArea(1)->comment(), QStringLiteral("Saved area"));
+}
+
+void MainWindowFilesTest::failedSaveKeepsTheChanges()
+{
+    auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    m_prompts->fileNames << m_folder.filePath(QStringLiteral("missing/new.kzp"));
+    const QString title = window->windowTitle();
+    edition->calls.clear();
+    window->form()->action_Save->trigger();
+    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Project could not be saved"));
+    QVERIFY(!edition->calls.contains(QStringLiteral("resetChangeState")));
+    QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
+    QCOMPARE(window->windowTitle(), title);
+}
+
+void MainWindowFilesTest::quitAfterAFailedSaveDoesNotGoOn()
+{
+    auto window = makeWindow();
+    window->show();
+    window->editionPage()->answers.hasChanges = true;
+    m_prompts->answers << QMessageBox::Yes;
+    m_prompts->fileNames << m_folder.filePath(QStringLiteral("missing/quit.kzp"));
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QCOMPARE(m_prompts->calls.at(0).kind, QStringLiteral("question"));
+    QCOMPARE(m_prompts->calls.at(0).text, QStringLiteral("The application is quitting."));
+    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Project could not be saved"));
+    QVERIFY(!window->editionPage()->calls.contains(QStringLiteral("resetChangeState")));
+}
+
+void MainWindowFilesTest::foeSettingsWithoutAScanner_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::newRow("no device file") << QByteArray();
+    QTest::newRow("damaged device file") << QByteArray("not a device list\n");
+}
+
+void MainWindowFilesTest::foeSettingsWithoutAScanner()
+{
+    QFETCH(QByteArray, device);
+    QTemporaryDir folder;
+    QVERIFY(writeConfiguration(folder.filePath(QStringLiteral("foe_config.kzf")),
+                               QStringLiteral("Fieldbus"), QStringLiteral("FoE area")));
+    if (!device.isEmpty()) {
+        QFile file(folder.filePath(QStringLiteral("foe_config.foe")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(device);
+    }
+    auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    m_editionAreas->model().localArea(1)->setComment(QStringLiteral("unsaved"));
+    edition->calls.clear();
+    m_prompts->fileNames << folder.path();
+    // Read settings while no scanner is connected: the FoE files of a folder.
+    emit edition->readFromSensorTriggered();
+    QCOMPARE(m_prompts->calls.at(0).kind, QStringLiteral("folder"));
+    QCOMPARE(m_prompts->texts().last(), QStringLiteral("FoE settings could not be opened."));
+    QVERIFY(!edition->calls.contains(QStringLiteral("clearAreas")));
+    QVERIFY(!edition->calls.contains(QStringLiteral("applySensorSettings")));
+    QVERIFY(edition->calls.contains(QStringLiteral("restoreEditionType")));
+    QCOMPARE(m_editionAreas->model().localArea(1)->comment(), QStringLiteral("unsaved"));
+}
+
+void MainWindowFilesTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("project") << QStringList{"zonewright", "@"} << true;
+    QTest::newRow("-d and project") << QStringList{"zonewright", "-d", "@"} << false;
+    QTest::newRow("nothing") << QStringList{"zonewright"} << false;
+}
+
+void MainWindowFilesTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, opened);
+    arguments.replaceInStrings(QStringLiteral("@"), m_project);
+    // The pages' answers are set after construction: the open reaches the
+    // edition page without an area model of its own.
+    auto window = makeWindow(arguments);
+    QCOMPARE(window->projectFiles()->currentProjectFile(), opened ? m_project : QString());
+    QCOMPARE(window->editionPage()->calls.contains(QStringLiteral("applySensorSettings")), opened);
+    QCOMPARE(window->windowTitle().contains(QStringLiteral("alpha project.kzp")), opened);
+    if (opened)
+        QCOMPARE(page(*window), 1);
+    QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void MainWindowFilesTest::dropOpensAProject()
+{
+    auto window = makeWindow();
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("https://example.invalid/remote.kzp")),
+                  QUrl::fromLocalFile(m_project)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(window->projectFiles()->currentProjectFile(), m_project);
+    QCOMPARE(m_editionAreas->model().remoteArea(1)->comment(), QStringLiteral("Alpha area"));
+    QCOMPARE(page(*window), 1);
+
+    QMimeData text;
+    text.setUrls({QUrl::fromLocalFile(m_folder.filePath(QStringLiteral("notes.txt")))});
+    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    refused.ignore();
+    QApplication::sendEvent(window.get(), &refused);
+    QVERIFY(!refused.isAccepted());
+}
+
+void MainWindowFilesTest::welcomeNewAsksFirst()
+{
+    auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    edition->answers.hasChanges = true;
+    window->projectFiles()->setCurrentProjectFile(m_project);
+    edition->calls.clear();
+    m_prompts->answers << QMessageBox::Cancel << QMessageBox::No;
+    emit window->welcomePage()->newButtonClicked();
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QVERIFY(edition->calls.names().isEmpty());
+    QCOMPARE(window->projectFiles()->currentProjectFile(), m_project);
+
+    emit window->welcomePage()->newButtonClicked();
+    QCOMPARE(m_prompts->calls.size(), 2);
+    for (const QString &call :
+         {"clearAreas", "initializeSensorSettings", "resetDeviceTable", "resetChangeState"})
+        QVERIFY2(edition->calls.contains(call), qPrintable(call));
+    QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
+    QCOMPARE(page(*window), 1);
+    QVERIFY(window->form()->action_New->isEnabled());
+}
+
+void MainWindowFilesTest::welcomeTemplateOpensFromTheProgramFolder()
+{
+    QDir(m_folder.path()).mkpath(QStringLiteral("templates"));
+    QVERIFY(writeConfiguration(m_folder.filePath(QStringLiteral("templates/belt.tpl")),
+                               QStringLiteral("Belt"), QStringLiteral("Belt area")));
+    auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    emit window->welcomePage()->templateFileOpened({{"path", "../outside.tpl"}});
+    QVERIFY(!edition->calls.contains(QStringLiteral("applySensorSettings")));
+    emit window->welcomePage()->templateFileOpened(
+        {{"path", "templates/belt.tpl"}, {"onDelay", 3}});
+    QCOMPARE(m_editionAreas->model().remoteArea(1)->comment(), QStringLiteral("Belt area"));
+    QCOMPARE(edition->calls.last(QStringLiteral("setOnDelay")), QVariantList{3});
+    QVERIFY(!edition->calls.contains(QStringLiteral("setOffDelay")));
+    QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
+    QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void MainWindowFilesTest::helpActionsOpenDocuments()
+{
+    QFile manual(m_folder.filePath(QStringLiteral("QXR_EC_Manual_K2738815_A_en.pdf")));
+    QVERIFY(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    auto window = makeWindow();
+    window->form()->actionEnglish->setChecked(true);
+    window->form()->actionJapanese->setChecked(false);
+    window->form()->actionChinese->setChecked(false);
+    window->form()->actionManual->trigger();
+    window->form()->actionXML_file_format->trigger();
+    QCOMPARE(m_desktop.openedFiles,
+             (QStringList{manual.fileName(),
+                          m_folder.filePath(QStringLiteral("format/XMLFileFormat_en.pdf"))}));
+    QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void MainWindowFilesTest::aboutAndWiringActionsShowTheirDialogs()
+{
+    auto window = makeWindow();
+    window->show();
+    window->form()->action_About->trigger();
+    QVERIFY(window->aboutDialog().isVisible());
+    QVERIFY(
+        window->aboutDialog().aboutLabel()->text().endsWith(QStringLiteral("Date: 2021-06-03\n")));
+    window->form()->actionWireConnection->trigger();
+    QVERIFY(window->wireConnectionDialog().isVisible());
+    QCOMPARE(window->wireConnectionDialog().table()->rowCount(), 12);
+    QCOMPARE(window->wireConnectionDialog().parentWidget(), window.get());
+}
+
+QTEST_MAIN(MainWindowFilesTest)
+#include "tst_mainwindowfiles.moc"
