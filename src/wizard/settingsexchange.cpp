@@ -1,0 +1,420 @@
+#include "settingsexchange.h"
+
+#include "areaeditionwidget.h"
+#include "areaobject.h"
+#include "confirmwidget.h"
+#include "functionselector.h"
+#include "generalsettingwidget.h"
+#include "regionobject.h"
+#include "regiontype.h"
+
+#include <QJsonObject>
+
+#include <algorithm>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {
+
+using ProtectionType = SafetySensorSettings::ProtectionType;
+
+constexpr int EditedChannels = UneditedRecords::EditedChannels;
+
+QString descriptorName(const QJsonObject &object)
+{
+    return object.value(QStringLiteral("name")).toString().trimmed().toLower();
+}
+
+// Calls visit(name, object) for every object of the array.
+template<typename Visit>
+void forEachDescriptor(const QJsonArray &array, Visit visit)
+{
+    for (const QJsonValue &value : array) {
+        if (value.isObject())
+            visit(descriptorName(value.toObject()), value.toObject());
+    }
+}
+
+QJsonArray itemsOf(const QJsonObject &object)
+{
+    return object.value(QStringLiteral("items")).toArray();
+}
+
+// Position of the first enabled record; the number of records when none is.
+template<typename Record>
+int firstEnabled(const QList<Record *> &records)
+{
+    const auto found = std::find_if(records.cbegin(), records.cend(), [](const Record *record) {
+        return record && record->enabled();
+    });
+    return int(found - records.cbegin());
+}
+
+template<typename Record>
+bool anyEnabled(const QList<Record *> &records)
+{
+    return firstEnabled(records) < records.size();
+}
+
+int regionDelay(const AreaObject *area, int id, bool onDelay)
+{
+    const RegionObject *region
+        = area ? area->regionObject(RegionType::ProtectionRegion, id) : nullptr;
+    if (!region)
+        return 0;
+    return onDelay ? region->onDelay() : region->offDelay();
+}
+
+} // namespace
+
+SettingsExchange::SettingsExchange(const Pages &pages, SafetySensorSettings *own)
+    : m_pages(pages), m_own(own)
+{}
+
+QString SettingsExchange::applicationVersionText()
+{
+    return QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("1.0.0"), QStringLiteral("244"));
+}
+
+double SettingsExchange::protectionRange(int minDetectWidthIndex)
+{
+    if (minDetectWidthIndex <= 0)
+        return 2100.0;
+    switch (minDetectWidthIndex) {
+    case 1:
+        return 3300.0;
+    case 4:
+        return 2800.0;
+    default:
+        return 5300.0;
+    }
+}
+
+// --- spreading a set over the pages -----------------------------------------
+
+void SettingsExchange::apply(SafetySensorSettings *settings)
+{
+    if (!settings)
+        return;
+    m_unedited.keep(settings);
+    applyGeneral(*settings);
+    applyFunction(*settings);
+    if (m_pages.confirm)
+        m_pages.confirm->setSensorSettings(settings);
+    if (m_pages.function)
+        m_pages.function->clearHighlights();
+}
+
+void SettingsExchange::initialize()
+{
+    if (!m_own)
+        return;
+    m_own->init();
+    apply(m_own);
+}
+
+void SettingsExchange::applyGeneral(const SafetySensorSettings &settings)
+{
+    const GeneralSetting *general = settings.generalSetting();
+    if (!m_pages.general || !general)
+        return;
+    m_pages.general->setDate(general->date());
+    m_pages.general->setProductId(general->productID());
+    m_pages.general->setUserName(general->userName());
+    m_pages.general->setSlaveAddress(general->slaveAddress());
+}
+
+int SettingsExchange::protectionCountFor(const SafetySensorSettings &settings,
+                                         int areaProtectionCount)
+{
+    return std::max({areaProtectionCount, firstEnabled(settings.interlockSettings()),
+                     firstEnabled(settings.mutingSettings())});
+}
+
+void SettingsExchange::applyFunction(SafetySensorSettings &settings)
+{
+    FunctionSelector *page = m_pages.function;
+    const SensingSetting *sensing = settings.sensingSetting();
+    if (page && sensing) {
+        page->setAreaCount(sensing->activeAreas());
+        page->setProtectionCount(
+            protectionCountFor(settings, m_pages.area ? m_pages.area->maxProtectionCount() : 0));
+        page->setWarningCount(m_pages.area ? m_pages.area->maxWarningCount() : 0);
+        page->setMinDetectWidth(sensing->minimumDetectionWidth());
+        page->setAreaInputDelay(sensing->areaInputDelay());
+        if (const NanoSegDisplaySetting *display = settings.nanoSegDisplaySetting())
+            page->setUpsideDownConfig(display->enabled());
+        page->setAuxiliaryOutput1(sensing->auxOutput1());
+        page->setAuxiliaryOutput2(sensing->auxOutput2());
+        if (const UdpCommunicationSetting *udp = settings.udpCommunicationSetting()) {
+            page->setCommunicationMode(udp->communicationModeIndex());
+            page->setDataType(udp->communicationData());
+            page->setDataInterval(udp->interval());
+            page->setPortNumber(udp->portNumber());
+            page->setUdpIpAddress(udp->ipAddress());
+            page->setUdpGateway(udp->gateway());
+        }
+        applyProtections(settings);
+        if (const ReferenceMonitorSetting *reference = settings.referenceMonitorSetting())
+            page->setReferenceMonitorChecked(reference->enabled());
+        if (EncoderInputSetting *encoder = settings.encoderInputSetting()) {
+            page->setEncoderInputSetting(encoder);
+            page->setEncoderInputChecked(encoder->enabled());
+        }
+        if (const AreaSequenceSetting *sequence = settings.areaSequenceSetting()) {
+            page->setAreaSequenceChecked(sequence->isEnabled());
+            page->setAreaSequenceSetting(sequence->destination());
+        }
+    }
+    applyArea(settings);
+}
+
+void SettingsExchange::applyProtections(const SafetySensorSettings &settings)
+{
+    FunctionSelector *page = m_pages.function;
+    const SensingSetting *sensing = settings.sensingSetting();
+    page->setInterlockChecked(anyEnabled(settings.interlockSettings()), false);
+    for (int channel = EditedChannels - 1; channel >= 0; --channel) {
+        const InterlockSetting *record = settings.interlockSetting(channel);
+        if (!record)
+            continue;
+        const auto type = ProtectionType(channel);
+        if (channel == 0)
+            page->changeInterlock1Enabled(record->enabled());
+        else if (channel == 1)
+            page->changeInterlock2Enabled(record->enabled());
+        page->setInterlockChecked(type, record->enabled());
+        page->setStartRestartMode(type, record->startRestartMode());
+        page->setInterlockDelay(type, record->delay());
+    }
+    page->setInterlockHWChecked(sensing->interlockHardwareInputUsed());
+
+    page->setMutingChecked(anyEnabled(settings.mutingSettings()), false);
+    for (int channel = EditedChannels - 1; channel >= 0; --channel) {
+        const MutingSetting *record = settings.mutingSetting(channel);
+        if (!record)
+            continue;
+        const auto type = ProtectionType(channel);
+        if (channel == 0)
+            page->changeMuting1Enabled(record->enabled());
+        else if (channel == 1)
+            page->changeMuting2Enabled(record->enabled());
+        page->setEachMutingChecked(type, record->enabled());
+        page->setMutingInputSequence(type, record->inputSequence());
+        page->setMutingInputInterval(type, record->inputTimeDifference());
+        page->setMaximumMutingPeriod(type, record->maximumMutingPeriod());
+        page->setMaximumOverridePeriod(type, record->maximumOverridePeriod());
+    }
+    page->setMutingHWChecked(sensing->mutingHardwareInputUsed());
+}
+
+void SettingsExchange::applyArea(const SafetySensorSettings &settings)
+{
+    AreaEditionWidget *area = m_pages.area;
+    if (!area)
+        return;
+    area->setWarningRange(m_warningRange);
+    if (const SensingSetting *sensing = settings.sensingSetting())
+        area->setProtectionRange(protectionRange(sensing->minimumDetectionWidth()));
+    if (const ReferenceMonitorSetting *reference = settings.referenceMonitorSetting())
+        area->setReferenceMonitorEnabled(reference->enabled());
+    area->setMutingEnabled(anyEnabled(settings.mutingSettings()));
+}
+
+void SettingsExchange::synchronizeAreaPage()
+{
+    if (!m_pages.area || !m_pages.function)
+        return;
+    m_pages.area->setProtectionRange(protectionRange(m_pages.function->minDetectWidth()));
+    m_pages.area->setMutingEnabled(m_pages.function->isMutingChecked());
+    m_pages.area->setReferenceMonitorEnabled(m_pages.function->isReferenceMonitorChecked());
+}
+
+// --- collecting the pages ---------------------------------------------------
+
+SafetySensorSettings *SettingsExchange::collect()
+{
+    if (!m_own)
+        return nullptr;
+    m_own->init();
+    m_unedited.restoreInto(m_own);
+    collectGeneral();
+    if (m_pages.function) {
+        collectFunction();
+        collectProtections();
+    }
+    collectAreaParameters();
+    return m_own;
+}
+
+void SettingsExchange::collectGeneral()
+{
+    GeneralSetting *general = m_own->generalSetting();
+    if (!general)
+        return;
+    general->setDate(GeneralSetting::currentDateText());
+    if (m_pages.general) {
+        general->setProductID(m_pages.general->productId());
+        general->setUserName(m_pages.general->userName());
+        general->setSlaveAddress(m_pages.general->slaveAddress());
+    }
+    general->setAppVersion(applicationVersionText());
+    general->setPassword(QString());
+    if (m_pages.confirm) {
+        general->setConfigurationID(m_pages.confirm->configurationID());
+        general->setConfigurationIDNotFull(m_pages.confirm->configurationIDNotFull());
+    }
+    m_own->setGeneralSetting(general);
+}
+
+void SettingsExchange::collectFunction()
+{
+    const FunctionSelector *page = m_pages.function;
+    if (SensingSetting *sensing = m_own->sensingSetting()) {
+        sensing->setMinimumDetectionWidth(page->minDetectWidth());
+        sensing->setAreaInputDelay(page->areaInputDelay());
+        sensing->setAuxOutput1(page->auxiliaryOutput1());
+        sensing->setAuxOutput2(page->auxiliaryOutput2());
+        sensing->setInterlockHardwareInputUsed(page->interlockHardwareInputs());
+        sensing->setMutingHardwareInputUsed(page->mutingHardwareInputs());
+    }
+    if (UdpCommunicationSetting *udp = m_own->udpCommunicationSetting()) {
+        const int mode = page->udpModeId();
+        udp->setEnabled(mode != 0);
+        udp->setCommunicationMode(mode == 2 ? UdpCommunicationSetting::TargetMode
+                                            : UdpCommunicationSetting::OnRequestMode);
+        udp->setCommunicationData(
+            UdpCommunicationSetting::CommunicationDataType(page->udpDataType()));
+        udp->setInterval(page->udpInterval());
+        udp->setIpAddress(page->udpIpAddress());
+        udp->setPortNumber(page->udpPortNumber());
+    }
+    if (NanoSegDisplaySetting *display = m_own->nanoSegDisplaySetting()) {
+        display->setEnabled(page->isUpsideDownChecked());
+        m_own->setNanoSegDisplaySetting(display);
+    }
+    if (ReferenceMonitorSetting *reference = m_own->referenceMonitorSetting()) {
+        reference->setEnabled(page->isReferenceMonitorChecked());
+        m_own->setReferenceMonitorSetting(reference);
+    }
+    if (AreaSequenceSetting *sequence = m_own->areaSequenceSetting()) {
+        sequence->setEnabled(page->isAreaSequenceChecked());
+        sequence->setDestination(page->areaSequenceDestinations());
+        m_own->setAreaSequenceSetting(sequence);
+    }
+    if (EncoderInputSetting *encoder = m_own->encoderInputSetting()) {
+        encoder->setEnabled(page->isEncoderInputChecked());
+        encoder->setEncoderPulse(page->encoderPulses());
+        encoder->setErrorTolerance(page->errorTolerance());
+        encoder->setHardwareInputUsed(page->isEncoderHardwareInputChecked());
+        // setPatterns announces only a real change.
+        encoder->setPatterns(page->encoderPatterns());
+        m_own->setEncoderInputSetting(encoder);
+    }
+}
+
+void SettingsExchange::collectProtections()
+{
+    const FunctionSelector *page = m_pages.function;
+    const bool interlock = page->isInterlockChecked();
+    const bool muting = page->isMutingChecked();
+    for (int channel = 0; channel < EditedChannels; ++channel) {
+        const auto type = ProtectionType(channel);
+        if (InterlockSetting *record = m_own->interlockSetting(channel)) {
+            record->setEnabled(interlock && page->isInterlockEnabled(type));
+            record->setStartRestartMode(page->interlockStartRestartMode(type));
+            record->setDelay(page->interlockDelay(type));
+            m_own->setInterlockSetting(type, record);
+        }
+        if (MutingSetting *record = m_own->mutingSetting(channel)) {
+            record->setEnabled(muting && page->isMutingEnabled(type));
+            record->setInputSequence(page->mutingInputSequence(type));
+            record->setInputTimeDifference(page->mutingInputInterval(type));
+            record->setMaximumMutingPeriod(page->maximumMutingPeriod(type));
+            record->setMaximumOverridePeriod(page->maximumOverridePeriod(type));
+            m_own->setMutingSetting(type, record);
+        }
+    }
+}
+
+void SettingsExchange::collectAreaParameters()
+{
+    AreaParameterSetting *parameters = m_own->areaParameterSetting();
+    if (!parameters || !m_pages.area)
+        return;
+    const QVector<QSharedPointer<AreaObject>> areas = m_pages.area->localAreas();
+    QStringList comments;
+    QVector<ResponseTimeSetting> onDelays;
+    QVector<ResponseTimeSetting> offDelays;
+    QVector<int> skipCounts;
+    for (int row = 1; row < areas.size(); ++row) {
+        const AreaObject *area = areas.at(row).data();
+        comments << (area ? area->comment() : QString());
+        skipCounts << (area ? area->scanSkipCount() : 0);
+        onDelays << ResponseTimeSetting(regionDelay(area, 0, true), regionDelay(area, 1, true));
+        offDelays << ResponseTimeSetting(regionDelay(area, 0, false), regionDelay(area, 1, false));
+    }
+    parameters->setComments(comments);
+    parameters->setResponseOnDelays(onDelays);
+    parameters->setResponseOffDelays(offDelays);
+    parameters->setScanSkipCount(skipCounts);
+    m_own->setAreaParameterSetting(parameters);
+}
+
+// --- profile descriptors ------------------------------------------------------
+
+void SettingsExchange::setDescriptors(const QJsonArray &params)
+{
+    FunctionSelector *page = m_pages.function;
+    if (!page)
+        return;
+    forEachDescriptor(params, [page](const QString &name, const QJsonObject &object) {
+        if (name == QLatin1String("sensing")) {
+            forEachDescriptor(itemsOf(object),
+                              [page](const QString &item, const QJsonObject &param) {
+                                  if (item == QLatin1String("minimum_detection_width"))
+                                      page->initMinDetectWidthModel(param);
+                                  else if (item == QLatin1String("auxiliary_output1"))
+                                      page->initAuxOutput1Model(param);
+                                  else if (item == QLatin1String("auxiliary_output2"))
+                                      page->initAuxOutput2Model(param);
+                              });
+        } else if (name == QLatin1String("encoder_input")) {
+            page->initEncoderInputModel(itemsOf(object));
+        } else if (name == QLatin1String("interlock")) {
+            page->initInterlockModel(itemsOf(object));
+        }
+    });
+}
+
+void SettingsExchange::updateDescriptors(const QJsonArray &params)
+{
+    FunctionSelector *page = m_pages.function;
+    if (!page)
+        return;
+    forEachDescriptor(params, [page](const QString &name, const QJsonObject &object) {
+        if (name == QLatin1String("sensing")) {
+            forEachDescriptor(itemsOf(object),
+                              [page](const QString &item, const QJsonObject &param) {
+                                  if (item == QLatin1String("minimum_detection_width"))
+                                      page->updateMinDetectWidthModel(param);
+                                  else if (item == QLatin1String("auxiliary_output1"))
+                                      page->updateAuxOutput1Model(param);
+                                  else if (item == QLatin1String("auxiliary_output2"))
+                                      page->updateAuxOutput2Model(param);
+                              });
+        } else if (name == QLatin1String("encoder_input")) {
+            forEachDescriptor(itemsOf(object),
+                              [page](const QString &item, const QJsonObject &param) {
+                                  if (item == QLatin1String("input_e_enable"))
+                                      page->updateInputEModel(param);
+                                  else if (item == QLatin1String("independent_check"))
+                                      page->updateIndependentCheckModel(param);
+                              });
+        } else if (name == QLatin1String("interlock1")) {
+            page->updateInterlock1Model(itemsOf(object));
+        } else if (name == QLatin1String("interlock2")) {
+            page->updateInterlock2Model(itemsOf(object));
+        }
+    });
+}

@@ -1,0 +1,71 @@
+#include "uneditedrecords.h"
+
+#include <QMetaProperty>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {
+
+// Every record kind whose whole content the pages leave alone.
+template<typename Visit>
+void forEachWholeRecord(const SafetySensorSettings *from, SafetySensorSettings *to, Visit visit)
+{
+    visit(from->ipAddressSetting(), to->ipAddressSetting());
+    visit(from->auxiliarySetting(), to->auxiliarySetting());
+    visit(from->laserOffModeSetting(), to->laserOffModeSetting());
+    for (int channel = UneditedRecords::EditedChannels;
+         channel < SafetySensorSettings::ProtectionCount; ++channel) {
+        visit(from->interlockSetting(channel), to->interlockSetting(channel));
+        visit(from->mutingSetting(channel), to->mutingSetting(channel));
+    }
+}
+
+void copyUdpAddresses(const SafetySensorSettings *from, SafetySensorSettings *to)
+{
+    const UdpCommunicationSetting *source = from->udpCommunicationSetting();
+    UdpCommunicationSetting *target = to->udpCommunicationSetting();
+    if (!source || !target)
+        return;
+    target->setSubnetMask(source->subnetMask());
+    target->setGateway(source->gateway());
+}
+
+} // namespace
+
+UneditedRecords::UneditedRecords() = default;
+
+void UneditedRecords::copyRecord(const QObject *from, QObject *to)
+{
+    if (!from || !to || from->metaObject() != to->metaObject())
+        return;
+    const QMetaObject *meta = from->metaObject();
+    // objectName is QObject's own, not a value of the record.
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.isReadable() && property.isWritable())
+            property.write(to, property.read(from));
+    }
+}
+
+void UneditedRecords::keep(const SafetySensorSettings *settings)
+{
+    if (!settings) {
+        reset();
+        return;
+    }
+    forEachWholeRecord(settings, &m_kept, copyRecord);
+    copyUdpAddresses(settings, &m_kept);
+}
+
+void UneditedRecords::reset()
+{
+    m_kept.init();
+}
+
+void UneditedRecords::restoreInto(SafetySensorSettings *settings) const
+{
+    if (!settings)
+        return;
+    forEachWholeRecord(&m_kept, settings, copyRecord);
+    copyUdpAddresses(&m_kept, settings);
+}

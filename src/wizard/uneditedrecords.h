@@ -1,0 +1,35 @@
+#ifndef UNEDITEDRECORDS_H
+#define UNEDITEDRECORDS_H
+
+#include "safetysensorsettings.h"
+
+// The values of a settings set that no editor page shows: the UDP subnet
+// mask and gateway, the interlock and muting records beyond the five
+// protections the pages edit, and the IP address, auxiliary output and
+// laser-off records. The editor keeps them from the set it loaded and puts
+// them back into every set it collects, so that a configuration read or
+// opened, edited and then written or saved still carries them.
+class UneditedRecords
+{
+public:
+    // Records the pages edit, from the first channel.
+    static constexpr int EditedChannels = 5;
+
+    UneditedRecords();
+
+    // Copies the unedited values of settings; defaults when there is none.
+    void keep(const SafetyData::SafetySensorSettings *settings);
+    // Back to the defaults.
+    void reset();
+    // Writes the kept values into settings, each record through its own
+    // setters.
+    void restoreInto(SafetyData::SafetySensorSettings *settings) const;
+
+    // Copies every stored property of one record into another of its kind.
+    static void copyRecord(const QObject *from, QObject *to);
+
+private:
+    SafetyData::SafetySensorSettings m_kept;
+};
+
+#endif // UNEDITEDRECORDS_H
