@@ -6,13 +6,10 @@ QVector<QPixmap> reportAreaPictures(const QVector<QSharedPointer<AreaObject>> &a
                                     bool referenceMonitorEnabled)
 {
     QVector<QPixmap> pictures;
-    for (int i = 0; i < areas.size(); ++i) {
-        const QSharedPointer<AreaObject> &area = areas.at(i);
+    for (const QSharedPointer<AreaObject> &area : areas) {
         if (!area)
             continue;
-        // The list starts with the reference area.
-        const bool reference = i == 0 || area->isReferenceArea();
-        if (reference ? referenceMonitorEnabled : area->isEnabled())
+        if (area->isReferenceArea() ? referenceMonitorEnabled : area->isEnabled())
             pictures.append(area->pixmap());
     }
     return pictures;
