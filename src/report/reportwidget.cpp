@@ -273,6 +273,11 @@ AreaReportWidget *ReportWidget::areaReport() const
     return m_areaReport;
 }
 
+SafetySensor *ReportWidget::sensor() const
+{
+    return m_sensor;
+}
+
 SafetyData::SafetySensorSettings *ReportWidget::shownSettings() const
 {
     return m_settings ? m_settings.data() : m_ownSettings;

@@ -61,6 +61,8 @@ public:
 
     // The set given last while its giver keeps it, else the page's own.
     SafetyData::SafetySensorSettings *shownSettings() const;
+    // The sensor the log requests go to; null before setSensor.
+    SafetySensor *sensor() const;
     ErrorLogModel *ramErrorModel() const { return m_ramErrors; }
     ErrorLogModel *flashErrorModel() const { return m_flashErrors; }
     DetectionLogReportWidget *detectionLogPage() const;
