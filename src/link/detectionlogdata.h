@@ -24,8 +24,10 @@ struct DetectionLogData
     qint64 timestamp = 0;
     // When the record was decoded.
     QDateTime readTime;
-    bool acknowledged = false;
-    bool selected = false;
+    // Set by the detection-log page for the entry it shows: whether dual
+    // protection and reference monitoring were configured.
+    bool dualProtection = false;
+    bool referenceMonitor = false;
 
     // Registers "DetectionLogData" and "QVector<DetectionLogData>".
     static void registerMetaTypes();

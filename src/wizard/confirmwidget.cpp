@@ -5,6 +5,7 @@
 #include "functionreportwidget.h"
 #include "generalreportwidget.h"
 #include "prompts.h"
+#include "reportareapictures.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "wizardresources.h"
@@ -234,15 +235,7 @@ void ConfirmWidget::startReview()
 QVector<QPixmap> ConfirmWidget::areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,
                                              bool referenceMonitoring)
 {
-    QVector<QPixmap> pictures;
-    for (const QSharedPointer<AreaObject> &area : areas) {
-        if (!area)
-            continue;
-        const bool shown = area->isReferenceArea() ? referenceMonitoring : area->isEnabled();
-        if (shown)
-            pictures.append(area->pixmap());
-    }
-    return pictures;
+    return reportAreaPictures(areas, referenceMonitoring);
 }
 
 QString ConfirmWidget::askReportFileName()

@@ -1,4 +1,6 @@
 #include "applicationidentity.h"
+#include "areareportwidget.h"
+#include "detectionlogreportwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "fileareamanager.h"
@@ -358,7 +360,7 @@ void MainWindowTest::profileHandedOut()
     QVERIFY(welcomeVersions);
     QCOMPARE(welcomeVersions->versionType(), window->versionSelector().versionType());
     QVERIFY(window->editionPage()->calls.contains(QStringLiteral("setRegionParametersModel")));
-    QVERIFY(window->reportPage()->calls.contains(QStringLiteral("setRegionParametersModel")));
+    QVERIFY(!window->reportPage()->areaReport()->areaModel()->regionParametersModel().isEmpty());
     QCOMPARE(window->monitorPage()->calls.last(QStringLiteral("setErrDistThreshold")),
              QVariantList{777});
     QCOMPARE(window->monitorPage()->calls.last(QStringLiteral("setErrDistLimit")),
@@ -429,10 +431,8 @@ void MainWindowTest::settingsRoundTrip()
         const auto window = makeWindow();
         QCOMPARE(window->editionPage()->sensorRotation(), 90.0);
         QCOMPARE(window->monitorPage()->sensorRotation(), 90.0);
-        QCOMPARE(window->reportPage()->calls.last(QStringLiteral("setSensorRotation")),
-                 QVariantList{90.0});
-        QCOMPARE(window->reportPage()->calls.last(QStringLiteral("setSensorFlipped")),
-                 QVariantList{true});
+        QCOMPARE(window->reportPage()->areaReport()->plot()->sensorRotation(), 90.0);
+        QVERIFY(window->reportPage()->detectionLogPage()->plot()->isSensorFlipped());
         QVERIFY(window->monitorPage()->isSensorFlipped());
         QCOMPARE(window->monitorPage()->zoomLevel(), 12);
         QCOMPARE(window->editionPage()->zoomLevel(), 34);
@@ -652,15 +652,13 @@ void MainWindowTest::deviceChangeRescansPortLists()
 void MainWindowTest::orientationCrossLinks()
 {
     const auto window = makeWindow();
-    window->reportPage()->calls.clear();
     emit window->editionPage()->sensorRotationChanged(30.0);
     QCOMPARE(window->monitorPage()->sensorRotation(), 30.0);
-    QCOMPARE(window->reportPage()->calls.last(QStringLiteral("setSensorRotation")),
-             QVariantList{30.0});
+    QCOMPARE(window->reportPage()->areaReport()->plot()->sensorRotation(), 30.0);
+    QCOMPARE(window->reportPage()->detectionLogPage()->areaModel()->rotationOffset(), 30.0);
     emit window->monitorPage()->sensorFlipped(true);
     QVERIFY(window->editionPage()->isSensorFlipped());
-    QCOMPARE(window->reportPage()->calls.last(QStringLiteral("setSensorFlipped")),
-             QVariantList{true});
+    QVERIFY(window->reportPage()->areaReport()->plot()->isSensorFlipped());
 }
 
 void MainWindowTest::dispatcherIsChildOfWindow()

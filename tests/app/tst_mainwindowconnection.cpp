@@ -165,7 +165,7 @@ void MainWindowConnectionTest::connectReadsVersion()
     QVERIFY(window->modeSelector()->isMonitorChecked());
     QVERIFY(waitFor([this] { return m_wire.contains("NM00"); }));
     QVERIFY(!window->form()->menuInterfaces->isEnabled());
-    QVERIFY(window->reportPage()->calls.contains("setSensor"));
+    QCOMPARE(window->reportPage()->sensor(), &window->sensor());
     QVERIFY(m_prompts->calls.isEmpty());
     QVERIFY(m_scanner->protocolFaults().isEmpty());
 }

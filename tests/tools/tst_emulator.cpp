@@ -19,6 +19,7 @@ private slots:
     void simpleReplies();
     void passwordChangeNeedsSettingMode();
     void versionReply();
+    void clearedLogsReadEmpty();
     void configurationWrites_data();
     void configurationWrites();
     void writesNeedSettingMode();
@@ -137,6 +138,43 @@ void TestEmulator::versionReply()
     QCOMPARE(fields.at(3), QByteArray("0"));
     QCOMPARE(fields.at(0).trimmed(), QByteArray("QXR-50EC"));
     QVERIFY(m_emulator->protocolFaults().isEmpty());
+}
+
+// After "EC" and "DC" the next "ER02" and "DL00" read empty logs.
+void TestEmulator::clearedLogsReadEmpty()
+{
+    m_emulator->state().logs.currentErrors = {0x12, 0x34};
+    m_emulator->state().logs.pastErrors = {0x56};
+    DetectionEntry detection;
+    detection.areaNumber = 3;
+    detection.time = 7;
+    m_emulator->state().logs.detections = {detection, detection};
+
+    m_client->request("ER02");
+    m_client->request("DL00");
+    QVERIFY(m_client->waitForFrames(2));
+    const QList<QByteArray> before = m_client->takePayloads();
+    QCOMPARE(before.size(), 2);
+    QCOMPARE(before.at(0).mid(0, 14), QByteArray("ER020000120034"));
+    // The record of area 3 counts areas from 0.
+    QCOMPARE(before.at(1).mid(0, 8), QByteArray("DL000002"));
+
+    m_client->request("EC00");
+    m_client->request("DC00");
+    m_client->request("ER02");
+    m_client->request("DL00");
+    QVERIFY(m_client->waitForFrames(4));
+    const QList<QByteArray> after = m_client->takePayloads();
+    QCOMPARE(after.size(), 4);
+    QCOMPARE(after.at(0), QByteArray("EC0000"));
+    QCOMPARE(after.at(1), QByteArray("DC0000"));
+    QCOMPARE(after.at(2), QByteArray("ER0200") + QByteArray(before.at(0).size() - 6, '0'));
+    QByteArray emptyRing;
+    for (int i = 0; i < 30; ++i)
+        emptyRing += QByteArrayLiteral("FFFF") + QByteArray(72, '0');
+    QCOMPARE(after.at(3), QByteArray("DL0000") + emptyRing);
+    QCOMPARE(m_emulator->state().errorLogClearCount, 1);
+    QCOMPARE(m_emulator->state().detectionLogClearCount, 1);
 }
 
 void TestEmulator::configurationWrites_data()

@@ -19,17 +19,39 @@ struct EchoCommand
 };
 
 const EchoCommand EchoCommands[] = {
-    {"NM", [](const QByteArray &, ScannerState &state) { state.settingMode = false; }},
-    {"DS", [](const QByteArray &, ScannerState &state) { ++state.defaultRestoreCount; }},
-    {"FS", [](const QByteArray &, ScannerState &state) { state.flashWriting = true; }},
+    {"NM",
+     [](const QByteArray &, ScannerState &state) {
+         state.settingMode = false;
+     }},
+    {"DS",
+     [](const QByteArray &, ScannerState &state) {
+         ++state.defaultRestoreCount;
+     }},
+    {"FS",
+     [](const QByteArray &, ScannerState &state) {
+         state.flashWriting = true;
+     }},
     {"FE",
      [](const QByteArray &subCode, ScannerState &state) {
          state.flashWriting = false;
          state.lastFlashEndStatus = subCode.toInt(nullptr, 16);
      }},
-    {"EC", [](const QByteArray &, ScannerState &state) { ++state.errorLogClearCount; }},
-    {"DC", [](const QByteArray &, ScannerState &state) { ++state.detectionLogClearCount; }},
-    {"CC", [](const QByteArray &, ScannerState &state) { ++state.checksumCount; }},
+    // A cleared log is read back empty.
+    {"EC",
+     [](const QByteArray &, ScannerState &state) {
+         ++state.errorLogClearCount;
+         state.logs.currentErrors.clear();
+         state.logs.pastErrors.clear();
+     }},
+    {"DC",
+     [](const QByteArray &, ScannerState &state) {
+         ++state.detectionLogClearCount;
+         state.logs.detections.clear();
+     }},
+    {"CC",
+     [](const QByteArray &, ScannerState &state) {
+         ++state.checksumCount;
+     }},
 };
 
 } // namespace

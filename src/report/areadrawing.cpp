@@ -1,0 +1,3 @@
+#include "areadrawing.h"
+
+AreaDrawing::~AreaDrawing() = default;
