@@ -852,8 +852,11 @@ void MainWindow::showSensorVersionInformation(const GeneralSetting &setting)
     }
     if (m_monitorPage)
         m_monitorPage->setScannerPassword(setting.password());
-    if (m_reportPage)
-        m_reportPage->setVersionInformation(setting);
+    if (m_reportPage) {
+        // The page reads the values and keeps no pointer.
+        GeneralSetting version(setting);
+        m_reportPage->changeVersionInfo(&version);
+    }
     if (m_statusIndicators)
         m_statusIndicators->showSensorVersion(setting.sensorModel(), setting.firmwareVersion(),
                                               setting.serialNumber());

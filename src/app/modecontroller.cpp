@@ -450,7 +450,7 @@ void ModeController::switchToReportMode()
         w.m_reportPage->setSensorSettings(settings);
         w.m_reportPage->setAllAreas(areas);
         w.m_reportPage->setProtectionCount(w.m_monitorPage->maxRegionCount());
-        w.m_reportPage->startReport();
+        w.m_reportPage->enterReportMode();
     }
     hideOperationProgress();
 }

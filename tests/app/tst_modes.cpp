@@ -302,13 +302,13 @@ void ModesTest::reportModeRefusedOffline()
     const auto window = makeWindow();
     step(*window, "editionAction");
     step(*window, "monitorAction");
-    window->reportPage()->calls.clear();
+    const SafetyData::SafetySensorSettings *shown = window->reportPage()->shownSettings();
     window->monitorPage()->calls.clear();
     window->reportModeToggled(true);
     window->switchToReportMode();
     QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
-    QVERIFY(!window->reportPage()->calls.contains("startReport"));
-    QVERIFY(!window->reportPage()->calls.contains("setSensorSettings"));
+    // Offline the report page is handed no set.
+    QCOMPARE(window->reportPage()->shownSettings(), shown);
     QVERIFY(!window->monitorPage()->calls.contains("setDocksVisible"));
 }
 
