@@ -56,6 +56,29 @@ void setPoints(AreaObject &area, int seed)
     }
 }
 
+QByteArray protectionRegion(int number)
+{
+    return "<Region Type=\"Protection" + QByteArray::number(number)
+           + "\"><OnDelay>0</OnDelay><OffDelay>0</OffDelay><Points>1000,1000,1000</Points>"
+             "<Vertices>0,2</Vertices></Region>";
+}
+
+// An exchange file with the reference area and area 1 of the given comment
+// and protection regions.
+QByteArray exchangeFile(const QByteArray &comment, int protections)
+{
+    QByteArray regions;
+    for (int i = 1; i <= protections; ++i)
+        regions += protectionRegion(i);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ZonewrightForEtherCAT><Areas>"
+           "<Area Type=\"ReferenceArea\"><Regions><Region Type=\"Reference\"><Tolerance>100"
+           "</Tolerance><ResponseTime>1</ResponseTime><Points>1000,1000</Points><Vertices>0"
+           "</Vertices></Region></Regions></Area><Area Type=\"NormalArea\" Id=\"1\">"
+           "<AreaComment>"
+           + comment + "</AreaComment><ScanSkipCount>0</ScanSkipCount><Regions>" + regions
+           + "</Regions></Area></Areas></ZonewrightForEtherCAT>";
+}
+
 bool writeFile(const QString &fileName, const QByteArray &bytes)
 {
     QFile file(fileName);
@@ -75,6 +98,8 @@ private slots:
     void cancellingKeepsTheWorkingDirectory();
     void failedImportsLeaveTheAreas_data();
     void failedImportsLeaveTheAreas();
+    void fuzzCorpusNeverHalfImports();
+    void adaptedCommentIsImportedAndReported();
     void unwritableFolderReportsAndWritesNothing();
     void nothingHappensWithoutAModel();
     void enablingTwiceEnablesOnce();
@@ -194,6 +219,47 @@ void AreaExchangeTest::failedImportsLeaveTheAreas()
     QCOMPARE(failed.size() + errors.size() > 0, outcome != QLatin1String("notFound"));
     QCOMPARE(imported.size(), 0);
     QCOMPARE(localTexts(*model), before);
+}
+
+void AreaExchangeTest::fuzzCorpusNeverHalfImports()
+{
+    const QDir corpus(QStringLiteral(ZW_TEST_DATA "/../../../fuzz/corpus/xml_import"));
+    const QStringList files = corpus.entryList(QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QString &name : files) {
+        const auto model = makeModel(m_fixture, 4);
+        model->localArea(1)->setComment(QStringLiteral("Kept"));
+        setPoints(*model->localArea(1), 5);
+        const QStringList before = localTexts(*model);
+        AreaSelectorActionMenu menu;
+        menu.setAllAreas(model.get());
+        menu.setEnabled(true);
+        QSignalSpy imported(&menu, &AreaSelectorActionMenu::xmlFileImported);
+        QSignalSpy failed(&menu, &AreaSelectorActionMenu::xmlFileImportFailed);
+        QSignalSpy errors(&menu, &AreaSelectorActionMenu::xmlFileImportErrors);
+        menu.importFile(corpus.filePath(name));
+        // Exactly one outcome, and a failure leaves every area as it was.
+        QCOMPARE(imported.size() + (failed.size() + errors.size() > 0 ? 1 : 0), 1);
+        if (imported.isEmpty())
+            QCOMPARE(localTexts(*model), before);
+    }
+}
+
+void AreaExchangeTest::adaptedCommentIsImportedAndReported()
+{
+    const auto model = makeModel(m_fixture, 2);
+    const QString fileName = m_dir.filePath(QStringLiteral("adapted.xml"));
+    QVERIFY(writeFile(fileName, exchangeFile("Zone A-1!", 2)));
+    AreaSelectorActionMenu menu;
+    menu.setAllAreas(model.get());
+    QSignalSpy adapted(&menu, &AreaSelectorActionMenu::currentAreasUnsupported);
+    QSignalSpy imported(&menu, &AreaSelectorActionMenu::xmlFileImported);
+    menu.importFile(fileName);
+    QCOMPARE(imported.size(), 1);
+    QCOMPARE(adapted.size(), 1);
+    QVERIFY(adapted.at(0).at(0).value<AreaUnsupportErrors>() & CommentCharactersRemoved);
+    QCOMPARE(model->localArea(1)->comment(), QStringLiteral("ZoneA1"));
+    QCOMPARE(model->localArea(1)->regionCount(RegionType::ProtectionRegion), 2);
 }
 
 void AreaExchangeTest::unwritableFolderReportsAndWritesNothing()
