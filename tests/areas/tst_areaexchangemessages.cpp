@@ -4,6 +4,24 @@
 
 #include <QtTest>
 
+namespace {
+
+// One box of that icon and text titled with the application name, or none
+// for a negative icon.
+void checkBox(const ScriptedPrompts &prompts, int icon, const QString &text)
+{
+    if (icon < 0) {
+        QVERIFY(prompts.calls.isEmpty());
+        return;
+    }
+    QCOMPARE(prompts.calls.size(), 1);
+    QCOMPARE(int(prompts.calls.at(0).icon), icon);
+    QCOMPARE(prompts.calls.at(0).title, QStringLiteral("Zonewright"));
+    QCOMPARE(prompts.calls.at(0).text, text);
+}
+
+} // namespace
+
 class AreaExchangeMessagesTest : public QObject
 {
     Q_OBJECT
@@ -61,14 +79,7 @@ void AreaExchangeMessagesTest::relayedOutcomesGiveTheirBoxes()
         emit menu.xmlFileExported();
         break;
     }
-    if (icon < 0) {
-        QVERIFY(prompts.calls.isEmpty());
-        return;
-    }
-    QCOMPARE(prompts.calls.size(), 1);
-    QCOMPARE(int(prompts.calls.at(0).icon), icon);
-    QCOMPARE(prompts.calls.at(0).title, QStringLiteral("Zonewright"));
-    QCOMPARE(prompts.calls.at(0).text, text);
+    checkBox(prompts, icon, text);
 }
 
 void AreaExchangeMessagesTest::unsupportedLinesInOrder_data()
@@ -140,13 +151,7 @@ void AreaExchangeMessagesTest::importErrorLines()
     messages.watch(&menu);
     ScriptedPrompts prompts;
     emit menu.xmlFileImportErrors(ImportFailErrors(errors));
-    if (icon < 0) {
-        QVERIFY(prompts.calls.isEmpty());
-        return;
-    }
-    QCOMPARE(prompts.calls.size(), 1);
-    QCOMPARE(int(prompts.calls.at(0).icon), icon);
-    QCOMPARE(prompts.calls.at(0).text, text);
+    checkBox(prompts, icon, text);
 }
 
 QTEST_MAIN(AreaExchangeMessagesTest)
