@@ -1,0 +1,118 @@
+#include "areaexchangemessages.h"
+
+#include "areaselectoractionmenu.h"
+#include "prompts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+// The texts belong to the Area page: marked in its context, translated here.
+QString pageText(const char *text)
+{
+    return QCoreApplication::translate("AreaEditionWidget", text);
+}
+
+QString listLine(const char *text)
+{
+    return QStringLiteral("  - ") + pageText(text);
+}
+
+} // namespace
+
+AreaExchangeMessages::AreaExchangeMessages(QWidget *page) : QObject(page), m_page(page) {}
+
+void AreaExchangeMessages::watch(AreaSelectorActionMenu *menu)
+{
+    connect(menu, &AreaSelectorActionMenu::xmlFileExportFailed, this,
+            &AreaExchangeMessages::exportFailed);
+    connect(menu, &AreaSelectorActionMenu::xmlFileImported, this, &AreaExchangeMessages::imported);
+    connect(menu, &AreaSelectorActionMenu::xmlFileImportFailed, this,
+            &AreaExchangeMessages::importFailed);
+    connect(menu, &AreaSelectorActionMenu::xmlFileNotFound, this,
+            &AreaExchangeMessages::fileNotFound);
+    connect(menu, &AreaSelectorActionMenu::currentAreasUnsupported, this,
+            &AreaExchangeMessages::areasUnsupported);
+    connect(menu, &AreaSelectorActionMenu::xmlFileImportErrors, this,
+            &AreaExchangeMessages::importErrors);
+}
+
+QString AreaExchangeMessages::title() const
+{
+    return QCoreApplication::applicationName();
+}
+
+void AreaExchangeMessages::exportFailed()
+{
+    prompts().critical(
+        m_page, title(),
+        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file could not be exported.")));
+}
+
+void AreaExchangeMessages::imported()
+{
+    prompts().information(
+        m_page, title(),
+        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file is imported successfully."))
+            + QLatin1Char('\n')
+            + pageText(QT_TRANSLATE_NOOP("AreaEditionWidget",
+                                         "Please verify imported data before proceeding.")));
+}
+
+void AreaExchangeMessages::importFailed()
+{
+    prompts().critical(
+        m_page, title(),
+        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file could not be imported.")));
+}
+
+void AreaExchangeMessages::fileNotFound()
+{
+    prompts().critical(
+        m_page, title(),
+        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "The file could not be found.")));
+}
+
+void AreaExchangeMessages::areasUnsupported(AreaUnsupportErrors errors)
+{
+    if (!errors)
+        return;
+    QStringList lines{
+        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget",
+                                   "The connected sensor does not support the current setting.")),
+        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "Refer to user's manual for detail."))};
+    if (errors & CommentCharactersRemoved)
+        lines << listLine(QT_TRANSLATE_NOOP(
+            "AreaEditionWidget", "Unsupported characters from the area comment is removed."));
+    if (errors & ScanSkipCountDisabled)
+        lines << listLine(
+            QT_TRANSLATE_NOOP("AreaEditionWidget", "Scan skip count function is disabled."));
+    if (errors & ScanSkipCountReset)
+        lines << listLine(QT_TRANSLATE_NOOP("AreaEditionWidget",
+                                            "Unsupported scan skip count is reset to default."));
+    if (errors & ResponseTimeAdjusted)
+        lines << listLine(QT_TRANSLATE_NOOP(
+            "AreaEditionWidget", "Unsupported response time is reset to the nearest value."));
+    prompts().warning(m_page, title(), lines.join(QLatin1Char('\n')));
+}
+
+void AreaExchangeMessages::importErrors(ImportFailErrors errors)
+{
+    if (!errors)
+        return;
+    if (errors & UnsupportedFormat) {
+        prompts().critical(
+            m_page, title(),
+            pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file format is not supported.")));
+        return;
+    }
+    QStringList lines{
+        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file could not be imported.")),
+        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "Please check the content of the file."))};
+    if (errors & InvalidActiveAreaCount)
+        lines << listLine(QT_TRANSLATE_NOOP("AreaEditionWidget", "Active area count is invalid."));
+    if (errors & InvalidAreaConfiguration)
+        lines << listLine(QT_TRANSLATE_NOOP("AreaEditionWidget", "Area configuration is invalid."));
+    prompts().warning(m_page, title(), lines.join(QLatin1Char('\n')));
+}

@@ -1,0 +1,38 @@
+#ifndef AREAEXCHANGEMESSAGES_H
+#define AREAEXCHANGEMESSAGES_H
+
+#include "xmlimporterrors.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class AreaSelectorActionMenu;
+
+// The boxes that tell the outcome of an XML area export or import on the
+// Area page, each titled with the application name with the page as parent.
+class AreaExchangeMessages : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AreaExchangeMessages(QWidget *page);
+
+    // Shows the boxes for what the menu reports.
+    void watch(AreaSelectorActionMenu *menu);
+
+public slots:
+    void exportFailed();
+    void imported();
+    void importFailed();
+    void fileNotFound();
+    void areasUnsupported(AreaUnsupportErrors errors);
+    void importErrors(ImportFailErrors errors);
+
+private:
+    QString title() const;
+
+    QPointer<QWidget> m_page;
+};
+
+#endif // AREAEXCHANGEMESSAGES_H

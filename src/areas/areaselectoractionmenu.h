@@ -1,0 +1,68 @@
+#ifndef AREASELECTORACTIONMENU_H
+#define AREASELECTORACTIONMENU_H
+
+#include "fileareamanager.h"
+
+#include <QHash>
+#include <QMenu>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVector>
+
+class AreaObject;
+class AreaTableModel;
+class QAction;
+
+// The Area page's two file commands: export every area of the page's model
+// to an XML area exchange file, and import such a file into it. The menu
+// asks for the file name and relays what its dispatcher reports; it shows no
+// message itself.
+class AreaSelectorActionMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    enum AreaAction : int { ImportAction = 0, ExportAction = 1 };
+    Q_ENUM(AreaAction)
+
+    explicit AreaSelectorActionMenu(QWidget *parent = nullptr);
+    ~AreaSelectorActionMenu() override;
+
+    QAction *action(AreaAction key) const;
+    FileAreaManager *fileManager() const { return m_files; }
+    bool isMenuEnabled() const { return m_enabled; }
+    void importFile(const QString &fileName);
+
+signals:
+    void currentAreasUnsupported(AreaUnsupportErrors errors);
+    void xmlFileImportErrors(ImportFailErrors errors);
+    void allAreasChanged(QVector<QSharedPointer<AreaObject>> allAreas);
+    void xmlFileExported();
+    void xmlFileExportFailed();
+    void xmlFileImported();
+    void xmlFileImportFailed();
+    void xmlFileNotFound();
+
+public slots:
+    void setEnabled(bool enabled);
+    void setAllAreas(AreaTableModel *allAreas);
+    void setVersionType(int type);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void addAreaAction(AreaAction key, const QString &icon);
+    void retranslate();
+    void exportAreas();
+    void importAreas();
+    QString fileFilter() const;
+
+    QHash<int, QAction *> m_actions;
+    QPointer<FileAreaManager> m_files;
+    bool m_enabled = false;
+    QPointer<AreaTableModel> m_model;
+    int m_versionType = -1;
+};
+
+#endif // AREASELECTORACTIONMENU_H

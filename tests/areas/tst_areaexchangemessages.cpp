@@ -1,0 +1,158 @@
+#include "areaexchangemessages.h"
+#include "areaselectoractionmenu.h"
+#include "scriptedprompts.h"
+
+#include <QtTest>
+
+namespace {
+
+// One box of that icon and text titled with the application name, or none
+// for a negative icon.
+void checkBox(const ScriptedPrompts &prompts, int icon, const QString &text)
+{
+    if (icon < 0) {
+        QVERIFY(prompts.calls.isEmpty());
+        return;
+    }
+    QCOMPARE(prompts.calls.size(), 1);
+    QCOMPARE(int(prompts.calls.at(0).icon), icon);
+    QCOMPARE(prompts.calls.at(0).title, QStringLiteral("Zonewright"));
+    QCOMPARE(prompts.calls.at(0).text, text);
+}
+
+} // namespace
+
+class AreaExchangeMessagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Zonewright")); }
+    void relayedOutcomesGiveTheirBoxes_data();
+    void relayedOutcomesGiveTheirBoxes();
+    void unsupportedLinesInOrder_data();
+    void unsupportedLinesInOrder();
+    void importErrorLines_data();
+    void importErrorLines();
+};
+
+void AreaExchangeMessagesTest::relayedOutcomesGiveTheirBoxes_data()
+{
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("export failed")
+        << 0 << int(QMessageBox::Critical) << "XML file could not be exported.";
+    QTest::newRow("imported") << 1 << int(QMessageBox::Information)
+                              << "XML file is imported successfully.\n"
+                                 "Please verify imported data before proceeding.";
+    QTest::newRow("import failed")
+        << 2 << int(QMessageBox::Critical) << "XML file could not be imported.";
+    QTest::newRow("not found") << 3 << int(QMessageBox::Critical) << "The file could not be found.";
+    QTest::newRow("exported") << 4 << -1 << QString();
+}
+
+void AreaExchangeMessagesTest::relayedOutcomesGiveTheirBoxes()
+{
+    QFETCH(int, outcome);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+    QWidget page;
+    AreaSelectorActionMenu menu;
+    AreaExchangeMessages messages(&page);
+    messages.watch(&menu);
+    ScriptedPrompts prompts;
+    switch (outcome) {
+    case 0:
+        emit menu.xmlFileExportFailed();
+        break;
+    case 1:
+        emit menu.xmlFileImported();
+        break;
+    case 2:
+        emit menu.xmlFileImportFailed();
+        break;
+    case 3:
+        emit menu.xmlFileNotFound();
+        break;
+    default:
+        emit menu.xmlFileExported();
+        break;
+    }
+    checkBox(prompts, icon, text);
+}
+
+void AreaExchangeMessagesTest::unsupportedLinesInOrder_data()
+{
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("none") << 0 << QStringList();
+    QTest::newRow("all four")
+        << 15
+        << QStringList{"  - Unsupported characters from the area comment is removed.",
+                       "  - Scan skip count function is disabled.",
+                       "  - Unsupported scan skip count is reset to default.",
+                       "  - Unsupported response time is reset to the nearest value."};
+    QTest::newRow("5: comment and scan skip")
+        << 5
+        << QStringList{"  - Unsupported characters from the area comment is removed.",
+                       "  - Scan skip count function is disabled."};
+    QTest::newRow("3: scan skip and response time")
+        << 3
+        << QStringList{"  - Scan skip count function is disabled.",
+                       "  - Unsupported response time is reset to the nearest value."};
+}
+
+void AreaExchangeMessagesTest::unsupportedLinesInOrder()
+{
+    QFETCH(int, errors);
+    QFETCH(QStringList, lines);
+    QWidget page;
+    AreaExchangeMessages messages(&page);
+    ScriptedPrompts prompts;
+    messages.areasUnsupported(AreaUnsupportErrors(errors));
+    if (lines.isEmpty()) {
+        QVERIFY(prompts.calls.isEmpty());
+        return;
+    }
+    QCOMPARE(prompts.calls.size(), 1);
+    QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Warning);
+    const QStringList head{"The connected sensor does not support the current setting.",
+                           "Refer to user's manual for detail."};
+    QCOMPARE(prompts.calls.at(0).text, (head + lines).join(QLatin1Char('\n')));
+}
+
+void AreaExchangeMessagesTest::importErrorLines_data()
+{
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0: nothing") << 0 << -1 << QString();
+    QTest::newRow("5: format alone")
+        << 5 << int(QMessageBox::Critical) << "XML file format is not supported.";
+    QTest::newRow("3: both lines")
+        << 3 << int(QMessageBox::Warning)
+        << "XML file could not be imported.\nPlease check the content of the file.\n"
+           "  - Active area count is invalid.\n  - Area configuration is invalid.";
+    QTest::newRow("2: configuration")
+        << 2 << int(QMessageBox::Warning)
+        << "XML file could not be imported.\nPlease check the content of the file.\n"
+           "  - Area configuration is invalid.";
+}
+
+void AreaExchangeMessagesTest::importErrorLines()
+{
+    QFETCH(int, errors);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+    QWidget page;
+    AreaSelectorActionMenu menu;
+    AreaExchangeMessages messages(&page);
+    messages.watch(&menu);
+    ScriptedPrompts prompts;
+    emit menu.xmlFileImportErrors(ImportFailErrors(errors));
+    checkBox(prompts, icon, text);
+}
+
+QTEST_MAIN(AreaExchangeMessagesTest)
+#include "tst_areaexchangemessages.moc"
