@@ -1,8 +1,10 @@
 #ifndef LOGPLAYERWIDGET_H
 #define LOGPLAYERWIDGET_H
 
+#include "areaobject.h"
 #include "measurementresponse.h"
 #include "safetyoperatingstatus.h"
+#include "safetysensorsettings.h"
 #include "scangeometry.h"
 #include "thread.h"
 
