@@ -1,0 +1,185 @@
+#include "monitortoolbox.h"
+
+#include "eventlogrecorderwidget.h"
+#include "logplayerwidget.h"
+#include "logrecorderwidget.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+MonitorToolBox::MonitorToolBox(QWidget *parent) : QToolBox(parent)
+{
+    setObjectName(QStringLiteral("MonitorToolBox"));
+    resize(307, 409);
+    QFont bold = font();
+    bold.setWeight(QFont::Bold);
+    setFont(bold);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+
+    m_logRecorder = new LogRecorderWidget;
+    m_logRecorder->setObjectName(QStringLiteral("logRecorder"));
+    m_eventLogRecorder = new EventLogRecorderWidget;
+    m_eventLogRecorder->setObjectName(QStringLiteral("eventLogRecorder"));
+    m_logPlayer = new LogPlayerWidget;
+    m_logPlayer->setObjectName(QStringLiteral("logPlayer"));
+    addItem(addToolPage(m_logRecorder, "logPage"), QString());
+    addItem(addToolPage(m_eventLogRecorder, "eventLogPage"), QString());
+    addItem(addToolPage(m_logPlayer, "playerPage"), QString());
+    retranslate();
+    setCurrentIndex(EventRecorderPage);
+    layout()->setSpacing(6);
+
+    wirePlayer();
+    wireRecorders();
+}
+
+QWidget *MonitorToolBox::addToolPage(QWidget *tool, const char *pageName)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QLatin1String(pageName));
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setSpacing(0);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(tool);
+    return page;
+}
+
+void MonitorToolBox::retranslate()
+{
+    setWindowTitle(tr("ToolBox"));
+    setItemText(RecorderPage, tr("Recorder"));
+    setItemText(EventRecorderPage, tr("Event Recorder"));
+    setItemText(PlayerPage, tr("Player"));
+}
+
+void MonitorToolBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QToolBox::changeEvent(event);
+}
+
+void MonitorToolBox::wirePlayer()
+{
+    LogPlayerWidget *player = m_logPlayer;
+    connect(player, &LogPlayerWidget::stopButtonTriggered, this, &MonitorToolBox::logReplayStopped);
+    connect(player, &LogPlayerWidget::measurementFileOpened, this,
+            &MonitorToolBox::measureFileOpened);
+    connect(player, &LogPlayerWidget::readingStarted, this, &MonitorToolBox::measurementStarted);
+    connect(player, &LogPlayerWidget::readingStopped, this, &MonitorToolBox::measurementStopped);
+    connect(player, &LogPlayerWidget::allAreasReady, this, &MonitorToolBox::allAreasReady);
+    connect(player, &LogPlayerWidget::sensorSettingsReady, this,
+            &MonitorToolBox::sensorSettingsReady);
+    connect(player, &LogPlayerWidget::measurementAvailable, this,
+            &MonitorToolBox::playerMeasurementReady);
+    connect(player, &LogPlayerWidget::measSensorDataReady, this,
+            &MonitorToolBox::measSensorDataReady);
+    connect(player, &LogPlayerWidget::versionTypeChanged, this,
+            &MonitorToolBox::versionTypeChanged);
+}
+
+void MonitorToolBox::wireRecorders()
+{
+    connect(m_logRecorder, &LogRecorderWidget::recordStarted, this, &MonitorToolBox::recordStarted);
+    connect(m_logRecorder, &LogRecorderWidget::recordStopped, this, &MonitorToolBox::recordStopped);
+    connect(m_eventLogRecorder, &EventLogRecorderWidget::recordStarted, this,
+            &MonitorToolBox::recordStarted);
+    connect(m_eventLogRecorder, &EventLogRecorderWidget::recordStopped, this,
+            &MonitorToolBox::recordStopped);
+
+    // A log recording leaves the player usable; an armed event recorder
+    // leaves nothing else running.
+    connect(m_logRecorder, &LogRecorderWidget::recordStarted, m_eventLogRecorder,
+            [this] { m_eventLogRecorder->setEnabled(false); });
+    connect(m_logRecorder, &LogRecorderWidget::recordStopped, m_eventLogRecorder,
+            [this] { m_eventLogRecorder->setEnabled(true); });
+    connect(m_eventLogRecorder, &EventLogRecorderWidget::recordStarted, this, [this] {
+        m_logRecorder->setEnabled(false);
+        m_logPlayer->setEnabled(false);
+    });
+    connect(m_eventLogRecorder, &EventLogRecorderWidget::recordStopped, this, [this] {
+        m_logRecorder->setEnabled(true);
+        m_logPlayer->setEnabled(true);
+    });
+}
+
+void MonitorToolBox::addData(const SafetyLogData &data)
+{
+    m_logRecorder->addData(data);
+    m_eventLogRecorder->addData(data);
+}
+
+void MonitorToolBox::stopRecording()
+{
+    m_logRecorder->recordStopPressed();
+    m_eventLogRecorder->stopRecordProcess();
+}
+
+bool MonitorToolBox::isRecording() const
+{
+    return m_logRecorder->isRecording() || m_eventLogRecorder->isRecording();
+}
+
+void MonitorToolBox::setSensor(SafetySensor *sensor)
+{
+    if (!sensor)
+        return;
+    m_logRecorder->setSensor(sensor);
+    m_eventLogRecorder->setSensor(sensor);
+}
+
+void MonitorToolBox::setSensorSettings(SafetyData::SafetySensorSettings *settings)
+{
+    m_logRecorder->setSensorSettings(settings);
+    m_eventLogRecorder->setSensorSettings(settings);
+}
+
+void MonitorToolBox::setPlayerEnabled(bool enabled)
+{
+    m_logPlayer->setEnabled(enabled);
+}
+
+void MonitorToolBox::setRecordersEnabled(bool enabled)
+{
+    m_logRecorder->setEnabled(enabled);
+    m_eventLogRecorder->setEnabled(enabled);
+}
+
+bool MonitorToolBox::openFile(const QString &path)
+{
+    return m_logPlayer->openFile(path);
+}
+
+void MonitorToolBox::closeReplay()
+{
+    m_logPlayer->closeFile();
+}
+
+void MonitorToolBox::setErrDistLimit(long value)
+{
+    m_logPlayer->setErrDistLimit(value);
+}
+
+void MonitorToolBox::setErrDistThreshold(int value)
+{
+    m_logPlayer->setErrDistThreshold(value);
+}
+
+void MonitorToolBox::setAreaModel(AreaTableModel *model)
+{
+    m_logPlayer->setAreaModel(model);
+    m_logRecorder->setAreaModel(model);
+    m_eventLogRecorder->setAreaModel(model);
+}
+
+void MonitorToolBox::setProtectionCount(int count)
+{
+    m_eventLogRecorder->setProtectionCount(count);
+}
+
+void MonitorToolBox::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    m_logRecorder->setAllAreas(areas);
+    m_eventLogRecorder->setAllAreas(areas);
+}

@@ -1,0 +1,373 @@
+#include "logplayerwidget.h"
+#include "scriptedprompts.h"
+#include "support_recorderlogs.h"
+
+#include "measurementmanager.h"
+#include "safetysensorsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const ScanGeometry LogGeometry(360, 1440, 0, 1080);
+
+// A log of `count` records whose first range is the record's index; every
+// other range is `fill` when it is not negative.
+QString writeLog(const QString &fileName, int count, int fill = -1)
+{
+    SafetyData::SafetySensorSettings settings;
+    MeasurementManager recorder;
+    recorder.setSensorSettings(&settings);
+    recorder.setRecordGeometry(LogGeometry);
+    if (!recorder.startRecording(fileName, true))
+        return QString();
+    for (int i = 0; i < count; ++i) {
+        SafetyLogData record = liveRecord(i);
+        record.response.logTime
+            = QStringLiteral("2026-12-14 15:00:%1.000").arg(i % 60, 2, 10, QLatin1Char('0'));
+        if (fill >= 0) {
+            for (int step = 1; step < record.response.ranges.size(); ++step)
+                record.response.ranges[step] = fill;
+        }
+        recorder.writeRecord(record);
+    }
+    return recorder.close(MeasurementManager::RecordFile) ? fileName : QString();
+}
+
+QList<int> firstRanges(const QSignalSpy &spy)
+{
+    QList<int> list;
+    for (const QList<QVariant> &arguments : spy)
+        list.append(arguments.at(0).value<MeasurementResponse>().ranges.value(0, -1));
+    return list;
+}
+
+QList<int> range(int first, int count)
+{
+    QList<int> list;
+    for (int i = 0; i < count; ++i)
+        list.append(first + i);
+    return list;
+}
+
+} // namespace
+
+// The player page against logs written by the recorder's manager: what it
+// replays, in which order, and what its controls allow afterwards.
+class LogPlayerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void oneRecordPlaysOnceThenStops();
+    void wholeLogPlaysInOrderWithFileGeometry();
+    void lastShowsFinalRecordAndDisablesPlay();
+    void sliderDragStopsShowsAndResumes();
+    void firstWhilePlayingStartsOverAndKeepsPlaying();
+    void errorDistanceFlag_data();
+    void errorDistanceFlag();
+    void logWithoutRecordsPlaysNothing();
+    void unreadableLogWarnsAndKeepsControls();
+    void closeDuringOpenEndsQuietly();
+    void dialogOpensChosenLog();
+    void closeAndReopenDuringPlay();
+
+private:
+    QString log(const QString &name, int count, int fill = -1);
+    bool waitStopped(const QSignalSpy &stopped, int count = 1);
+    QToolButton *button(const char *name) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<LogPlayerWidget> m_player;
+    QString m_previousCurrent;
+};
+
+void LogPlayerTest::init()
+{
+    m_previousCurrent = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_player = std::make_unique<LogPlayerWidget>();
+}
+
+void LogPlayerTest::cleanup()
+{
+    m_player.reset();
+    m_prompts.reset();
+    m_dir.reset();
+    QDir::setCurrent(m_previousCurrent);
+}
+
+QString LogPlayerTest::log(const QString &name, int count, int fill)
+{
+    return writeLog(m_dir->filePath(name), count, fill);
+}
+
+bool LogPlayerTest::waitStopped(const QSignalSpy &stopped, int count)
+{
+    // The stop handling runs queued after the loop's signal.
+    return waitUntil([&] { return stopped.size() >= count && !m_player->isPlaying(); })
+           && (QCoreApplication::processEvents(), true);
+}
+
+QToolButton *LogPlayerTest::button(const char *name) const
+{
+    return m_player->findChild<QToolButton *>(QLatin1String(name));
+}
+
+void LogPlayerTest::oneRecordPlaysOnceThenStops()
+{
+    const QString fileName = log(QStringLiteral("one.dsx"), 1);
+    QVERIFY(!fileName.isEmpty());
+    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QVERIFY(m_player->openFile(fileName));
+    auto *slider = m_player->findChild<QSlider *>(QStringLiteral("progressSlider"));
+    auto *box = m_player->findChild<QSpinBox *>(QStringLiteral("positionBox"));
+    QCOMPARE(slider->maximum(), 0);
+    QCOMPARE(box->maximum(), 0);
+    QVERIFY(waitStopped(stopped));
+    QCOMPARE(available.size(), 1);
+    QCOMPARE(stopped.size(), 1);
+    QVERIFY(!button("playButton")->isEnabled());
+    QVERIFY(!button("pauseButton")->isEnabled());
+    QVERIFY(button("startButton")->isEnabled());
+    QVERIFY(!button("openButton")->isEnabled());
+}
+
+void LogPlayerTest::wholeLogPlaysInOrderWithFileGeometry()
+{
+    const QString fileName = log(QStringLiteral("twenty.dsx"), 20);
+    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QSignalSpy times(m_player.get(), &LogPlayerWidget::logTimeUpdate);
+    QVERIFY(m_player->openFile(fileName));
+    QVERIFY(waitStopped(stopped));
+    QCOMPARE(firstRanges(available), range(0, 20));
+    QCOMPARE(times.size(), 20);
+    QVERIFY(!times.first().at(0).toString().isEmpty());
+    for (const QList<QVariant> &arguments : available) {
+        const auto response = arguments.at(0).value<MeasurementResponse>();
+        QVERIFY(response.scanGeometry == LogGeometry);
+        QVERIFY(response.rangesValid);
+    }
+    QCOMPARE(m_player->scanGeometry(), LogGeometry);
+    auto *slider = m_player->findChild<QSlider *>(QStringLiteral("progressSlider"));
+    QCOMPARE(slider->maximum(), 19);
+    QCOMPARE(slider->value(), 19);
+    QVERIFY(!button("playButton")->isEnabled());
+    QCOMPARE(m_player->findChild<QLabel *>(QStringLiteral("logTime"))->text(),
+             times.last().at(0).toString());
+}
+
+void LogPlayerTest::lastShowsFinalRecordAndDisablesPlay()
+{
+    const QString fileName = log(QStringLiteral("last.dsx"), 30);
+    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QVERIFY(m_player->openFile(fileName));
+    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    button("endButton")->click();
+    QVERIFY(!m_player->isPlaying());
+    QVERIFY(!available.isEmpty());
+    QCOMPARE(firstRanges(available).last(), 29);
+    QVERIFY(waitStopped(stopped));
+    auto *slider = m_player->findChild<QSlider *>(QStringLiteral("progressSlider"));
+    QCOMPARE(slider->value(), 29);
+    QVERIFY(!button("playButton")->isEnabled());
+
+    available.clear();
+    slider->setValue(10);
+    QCOMPARE(firstRanges(available), QList<int>{10});
+    QVERIFY(button("playButton")->isEnabled());
+}
+
+void LogPlayerTest::sliderDragStopsShowsAndResumes()
+{
+    const QString fileName = log(QStringLiteral("drag.dsx"), 200);
+    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    QVERIFY(m_player->openFile(fileName));
+    QVERIFY(waitUntil([&] { return available.size() >= 2; }));
+    auto *slider = m_player->findChild<QSlider *>(QStringLiteral("progressSlider"));
+    slider->setSliderDown(true);
+    QVERIFY(!m_player->isPlaying());
+    available.clear();
+    for (int value : {150, 160, 170})
+        slider->setValue(value);
+    QCOMPARE(firstRanges(available), (QList<int>{150, 160, 170}));
+    available.clear();
+    slider->setSliderDown(false);
+    QVERIFY(m_player->isPlaying());
+    QVERIFY(waitStopped(stopped, 2));
+    // The release shows its position once more, then the replay goes on
+    // from the record after it.
+    const QList<int> shown = firstRanges(available);
+    QCOMPARE(shown.first(), 170);
+    QCOMPARE(shown.mid(1), range(171, 29));
+}
+
+void LogPlayerTest::firstWhilePlayingStartsOverAndKeepsPlaying()
+{
+    const QString fileName = log(QStringLiteral("first.dsx"), 200);
+    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    QSignalSpy started(m_player.get(), &LogPlayerWidget::readingStarted);
+    QVERIFY(m_player->openFile(fileName));
+    QVERIFY(waitUntil([&] { return available.size() >= 3; }));
+    available.clear();
+    button("startButton")->click();
+    QVERIFY(m_player->isPlaying());
+    // The first run's end, handled after the new run started, leaves the new
+    // run playing.
+    QVERIFY(waitUntil([&] { return available.size() >= 5; }));
+    QVERIFY(m_player->isPlaying());
+    QCOMPARE(firstRanges(available).mid(0, 5), range(0, 5));
+    QVERIFY(button("pauseButton")->isEnabled());
+    QCOMPARE(started.size(), 2);
+}
+
+void LogPlayerTest::errorDistanceFlag_data()
+{
+    QTest::addColumn<int>("fill");
+    QTest::addColumn<qlonglong>("limit");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("defaults") << 2000 << qlonglong(1048575) << 10000 << true;
+    QTest::newRow("threshold 0") << 2000 << qlonglong(1048575) << 0 << false;
+    QTest::newRow("all far") << 6000 << qlonglong(5000) << 1000 << false;
+    QTest::newRow("at the limit counts") << 5000 << qlonglong(5000) << 1080 << false;
+    QTest::newRow("below the limit") << 4999 << qlonglong(5000) << 1 << true;
+}
+
+void LogPlayerTest::errorDistanceFlag()
+{
+    QFETCH(int, fill);
+    QFETCH(qlonglong, limit);
+    QFETCH(int, threshold);
+    QFETCH(bool, valid);
+    const QString fileName = log(QStringLiteral("flag.dsx"), 2, fill);
+    m_player->setErrDistLimit(static_cast<long>(limit));
+    m_player->setErrDistThreshold(threshold);
+    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QVERIFY(m_player->openFile(fileName));
+    QVERIFY(waitStopped(stopped));
+    QCOMPARE(available.size(), 2);
+    for (const QList<QVariant> &arguments : available)
+        QCOMPARE(arguments.at(0).value<MeasurementResponse>().rangesValid, valid);
+}
+
+void LogPlayerTest::logWithoutRecordsPlaysNothing()
+{
+    const QString fileName = m_dir->filePath(QStringLiteral("empty.dsx"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a measurement log\n");
+    file.close();
+    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    // The log opens (nothing in it names it otherwise) but holds no record.
+    QVERIFY(m_player->openFile(fileName));
+    QVERIFY(waitStopped(stopped));
+    QVERIFY(available.isEmpty());
+    QCOMPARE(m_player->findChild<QSlider *>(QStringLiteral("progressSlider"))->maximum(), 0);
+    QVERIFY(!button("playButton")->isEnabled());
+    // Stepping finds nothing to show.
+    button("endButton")->click();
+    button("startButton")->click();
+    QVERIFY(available.isEmpty());
+}
+
+void LogPlayerTest::unreadableLogWarnsAndKeepsControls()
+{
+    const QString fileName = m_dir->filePath(QStringLiteral("missing.dsx"));
+    button("openButton")->click();
+    QVERIFY(!button("openButton")->isEnabled());
+    QVERIFY(!m_player->openFile(fileName));
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls.first().icon, QMessageBox::Warning);
+    QCOMPARE(m_prompts->calls.first().text,
+             QStringLiteral("Measurement file could not be opened."));
+    QVERIFY(!button("openButton")->isEnabled());
+    QVERIFY(!button("playButton")->isEnabled());
+    m_player->enableOpenButton();
+    QVERIFY(button("openButton")->isEnabled());
+}
+
+void LogPlayerTest::closeDuringOpenEndsQuietly()
+{
+    const QString fileName = log(QStringLiteral("closed.dsx"), 5);
+    connect(m_player.get(), &LogPlayerWidget::sensorSettingsReady, m_player.get(),
+            [this] { m_player->closeFile(); });
+    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    QVERIFY(!m_player->openFile(fileName));
+    QVERIFY(m_prompts->calls.isEmpty());
+    QVERIFY(!m_player->isPlaying());
+    QVERIFY(button("openButton")->isEnabled());
+    QTest::qWait(50);
+    QVERIFY(available.isEmpty());
+}
+
+void LogPlayerTest::dialogOpensChosenLog()
+{
+    const QString fileName = log(QStringLiteral("chosen.dsx"), 3);
+    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    m_prompts->fileNames.append(fileName);
+    m_player->chooseAndOpenFile();
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls.first().kind, QStringLiteral("open"));
+    QCOMPARE(m_prompts->calls.first().title, QStringLiteral("Open measurement file"));
+    QCOMPARE(m_prompts->calls.first().filter, QStringLiteral("Log File (*.dsx)"));
+    QCOMPARE(QDir::currentPath(), QFileInfo(fileName).absolutePath());
+    QCOMPARE(m_player->findChild<QLineEdit *>(QStringLiteral("filenameLine"))->text(), fileName);
+    QVERIFY(waitStopped(stopped));
+
+    // Cancelled: only the Open button comes back.
+    m_player->closeFile();
+    button("openButton")->click();
+    m_player->chooseAndOpenFile();
+    QVERIFY(button("openButton")->isEnabled());
+    QVERIFY(!m_player->isPlaying());
+}
+
+void LogPlayerTest::closeAndReopenDuringPlay()
+{
+    const QString fileName = log(QStringLiteral("cycle.dsx"), 40);
+    for (int cycle = 0; cycle < 100; ++cycle) {
+        QVERIFY(m_player->openFile(fileName));
+        QVERIFY(m_player->isPlaying());
+        if (cycle % 2 == 0)
+            QVERIFY(m_player->openFile(fileName));
+        QCoreApplication::processEvents();
+        m_player->closeFile();
+        QVERIFY(!m_player->isPlaying());
+        QVERIFY(button("openButton")->isEnabled());
+        QVERIFY(!button("playButton")->isEnabled());
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(m_prompts->calls.isEmpty());
+
+    // Afterwards a replay still runs whole and in order.
+    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QVERIFY(m_player->openFile(fileName));
+    QVERIFY(waitUntil([&] { return stopped.size() >= 1 && !m_player->isPlaying(); }));
+    // Ends of the runs stopped above may still arrive; the last one counts.
+    QVERIFY(waitUntil([&] { return available.size() == 40 && !m_player->isPlaying(); }));
+    QCOMPARE(firstRanges(available), range(0, 40));
+}
+
+QTEST_MAIN(LogPlayerTest)
+#include "tst_logplayer.moc"
