@@ -1,3 +1,5 @@
+#include "functionpageverdicts.h"
+#include "functionselector.h"
 #include "scriptedprompts.h"
 #include "stepvalidation.h"
 #include "stepverdicts.h"
@@ -92,6 +94,8 @@ private slots:
     void singleCheck();
     void orders_data();
     void orders();
+    void udpOnFunctionPage_data();
+    void udpOnFunctionPage();
 };
 
 // One check against one fault: whether it warns, and with which text, in a
@@ -242,6 +246,42 @@ void TestStepValidation::orders()
     QCOMPARE(validation.firstFailure(orders.value(caller)), failed);
     QCOMPARE(prompts.texts(), text.isEmpty() ? QStringList() : QStringList{text});
     QCOMPARE(verdicts.udpAsked, 1);
+}
+
+// The UDP check against the Function page itself: the field is normalised
+// whenever every part converts; Target mode refuses what is no address.
+void TestStepValidation::udpOnFunctionPage_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("warns");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("udp off, 0.0.0.0") << 0 << "0.0.0.0" << false << "0.0.0.0";
+    QTest::newRow("target, leading zeros") << 2 << "192.168.000.010" << false << "192.168.0.10";
+    QTest::newRow("target, three parts") << 2 << "192.168..10" << true << "192.168..10";
+    QTest::newRow("target, five parts") << 2 << "1.2.3.4.5" << true << "1.2.3.4.5";
+    QTest::newRow("target, part above 255") << 2 << "300.1.1.1" << true << "300.1.1.1";
+    QTest::newRow("target, 0.0.0.0") << 2 << "0.0.0.0" << true << "0.0.0.0";
+}
+
+void TestStepValidation::udpOnFunctionPage()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, address);
+    QFETCH(bool, warns);
+    QFETCH(QString, field);
+
+    FunctionSelector page;
+    page.setCommunicationMode(mode);
+    page.setUdpIpAddress(address);
+    FunctionPageVerdicts verdicts(&page, {});
+    ScriptedPrompts prompts;
+    StepValidation validation(verdicts);
+
+    QCOMPARE(validation.warnInvalidUdpSetting(), warns);
+    QCOMPARE(prompts.texts(), warns ? QStringList{udpText} : QStringList());
+    QCOMPARE(page.udpIpAddress(), field);
 }
 
 QTEST_MAIN(TestStepValidation)
