@@ -1,0 +1,3 @@
+#include "stepverdicts.h"
+
+StepVerdicts::~StepVerdicts() = default;
