@@ -3598,6 +3598,85 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>StepValidation</name>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>エンコーダ入力設定が完了していません。</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP設定が不正です。</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>次のステップに進む前にUDPを正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>各欄に &quot;0.0.0.0&quot; は指定できません。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IPアドレスとデフォルトゲートウェイは異なる値にしてください。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IPアドレスとデフォルトゲートウェイは同じローカルネットワーク内にしてください。</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>エリア構成が完了していません。</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>次のステップに進む前にすべてのエリアを正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>All active protection areas should be properly configured.</source>
+        <translation>有効なすべての保護エリアを正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>基準エリアには0.75deg以上の区間を1つ、または0.25deg以上の区間を2つ以上設定してください。</translation>
+    </message>
+    <message>
+        <source>Sections of Protection should be at least 1.75deg.</source>
+        <translation>保護エリアの区間は1.75deg以上にしてください。</translation>
+    </message>
+    <message>
+        <source>Sections of Warning should be at least 1.75deg or none.</source>
+        <translation>警告エリアの区間は1.75deg以上にするか、なしにしてください。</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>エリアシーケンス設定が完了していません。</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>エリアシーケンスは各行に1つ以上チェックを入れて設定してください。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>-10～9 [cm/sec] の範囲外の速度を選択してください。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>-9～9 [cm/sec] の範囲外の速度を選択してください。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>同じエリアが複数回使用されないようにエリアを割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>エンコーダ入力には1つ以上のエンコーダ入力パターンを設定してください。</translation>
+    </message>
+</context>
+<context>
     <name>TransmitWidget</name>
     <message>
         <source>Form</source>

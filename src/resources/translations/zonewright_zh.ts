@@ -3598,6 +3598,85 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>StepValidation</name>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>请检查配置。</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>编码器输入设置不完整。</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP设置无效。</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，请正确配置UDP设置。</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>各字段不能为 &quot;0.0.0.0&quot;。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IP地址和默认网关不能相同。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IP地址和默认网关应位于同一局域网内。</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>区域配置不完整。</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，请正确配置所有区域。</translation>
+    </message>
+    <message>
+        <source>All active protection areas should be properly configured.</source>
+        <translation>请正确配置所有有效的保护区域。</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>基准区域至少应有1个0.75deg的区段，或2个各0.25deg的区段。</translation>
+    </message>
+    <message>
+        <source>Sections of Protection should be at least 1.75deg.</source>
+        <translation>保护区域的区段应至少为1.75deg。</translation>
+    </message>
+    <message>
+        <source>Sections of Warning should be at least 1.75deg or none.</source>
+        <translation>警告区域的区段应至少为1.75deg，或者不设置。</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>区域顺序设置不完整。</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>区域顺序的每一行必须至少勾选一项。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>请选择-10至9 [cm/sec] 范围之外的速度值。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>请选择-9至9 [cm/sec] 范围之外的速度值。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>请分配区域，使每个区域最多只使用一次。</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+    </message>
+</context>
+<context>
     <name>TransmitWidget</name>
     <message>
         <source>Form</source>
