@@ -12,7 +12,7 @@ fi
 cd "$src"
 for ts in "$@"; do
   "${LUPDATE:-lupdate}" -silent -locations none -no-obsolete \
-    app fields plot \
+    app fields plot areas functions encoder report wizard monitor \
     sensor/connectionwidget.cpp sensor/connectionwidget.h \
     sensor/serialconnectionwidget.cpp sensor/serialconnectionwidget.h sensor/serialconnectionwidget.ui \
     sensor/ethernetconnectionwidget.cpp sensor/ethernetconnectionwidget.h sensor/ethernetconnectionwidget.ui \

@@ -29,6 +29,468 @@
     </message>
 </context>
 <context>
+    <name>AbstractPatternReportWidget</name>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+</context>
+<context>
+    <name>AreaActionMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo changes</source>
+        <translation>Undo changes</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Redo changes</source>
+        <translation>Redo changes</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copy the current Area</source>
+        <translation>Copy the current Area</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Cut the current Area</source>
+        <translation>Cut the current Area</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Paste into the current Area</source>
+        <translation>Paste into the current Area</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete the current Area</source>
+        <translation>Delete the current Area</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Delete All Areas</source>
+        <translation>Delete All Areas</translation>
+    </message>
+</context>
+<context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>XML file could not be exported.</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XML file is imported successfully.</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>Please verify imported data before proceeding.</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>XML file could not be imported.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>The file could not be found.</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>The connected sensor does not support the current setting.</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>Refer to user&apos;s manual for detail.</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>Unsupported characters from the area comment is removed.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Scan skip count function is disabled.</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>Unsupported scan skip count is reset to default.</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>Unsupported response time is reset to the nearest value.</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>XML file format is not supported.</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>Please check the content of the file.</translation>
+    </message>
+    <message>
+        <source>Active area count is invalid.</source>
+        <translation>Active area count is invalid.</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>Area configuration is invalid.</translation>
+    </message>
+</context>
+<context>
+    <name>AreaPicker</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--Select area--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>Area %1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source> %0: %1%2</source>
+        <translation> %0: %1%2</translation>
+    </message>
+    <message>
+        <source>Not used muting</source>
+        <translation>Not used muting</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>No Use</source>
+        <translation>No Use</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>Area number</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Area comment</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Scan skip count</translation>
+    </message>
+    <message>
+        <source>response time</source>
+        <translation>response time</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>%1 [mm]</source>
+        <translation>%1 [mm]</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Off response time</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>In Use</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Usage
+ state</source>
+        <translation>Usage
+ state</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSelectorActionMenu</name>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>XML File</source>
+        <translation>XML File</translation>
+    </message>
+    <message>
+        <source>Save XML file</source>
+        <translation>Save XML file</translation>
+    </message>
+    <message>
+        <source>Open XML file</source>
+        <translation>Open XML file</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>Area sequence settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>Select all combinations</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>To areas</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>From area %1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTeachingForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Teaching Control</source>
+        <translation>Teaching Control</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Show all points</source>
+        <translation>Show all points</translation>
+    </message>
+    <message>
+        <source>Teaching is applied to the full field view</source>
+        <translation>Teaching is applied to the full field view</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>Controls XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Controls Polar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>Regions Settings</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>Area comment:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>Size limit: 64 characters</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>Scan skip count:</translation>
+    </message>
+    <message>
+        <source>(0 - 3)</source>
+        <translation>(0 - 3)</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regions</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>Remaining</translation>
+    </message>
+</context>
+<context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>Detailed Function</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>Read from sensor</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>Transmit to sensor</translation>
+    </message>
+    <message>
+        <source>Load from FoE file</source>
+        <translation>Load from FoE file</translation>
+    </message>
+    <message>
+        <source>Save to FoE file</source>
+        <translation>Save to FoE file</translation>
+    </message>
+</context>
+<context>
+    <name>BitInfoModel</name>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Subindex</source>
+        <translation>Subindex</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
@@ -106,6 +568,45 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>Save project report</source>
+        <translation>Save project report</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>Report File (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>Report file was saved.</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Report file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>Output PDF</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionController</name>
     <message>
         <source>The connected sensor is not supported.
@@ -161,6 +662,102 @@ The application is closing the connection.</translation>
     <message>
         <source>Connecting to sensor...</source>
         <translation>Connecting to sensor...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsTableModel</name>
+    <message>
+        <source>Pt</source>
+        <translation>Pt</translation>
+    </message>
+    <message>
+        <source>R [mm]</source>
+        <translation>R [mm]</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Th [deg]</source>
+        <translation>Th [deg]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel</name>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>No detection logs</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min distance</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Angle : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Step : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graph</translation>
     </message>
 </context>
 <context>
@@ -263,6 +860,217 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>Encoder input settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>Error tolerance</translation>
+    </message>
+    <message>
+        <source>0 - 80 [%]</source>
+        <translation>0 - 80 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse</source>
+        <translation>Encoder1 pulse</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse</source>
+        <translation>Encoder2 pulse</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>Warning: Select the velocity such that the required safety distance does not exceed 5m.</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>Warning: Encoder pulses must have the same value as master setting.</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>Min velocity : </translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>Max velocity : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>Pattern count</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>Pattern selection</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 patterns</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Pattern %1</source>
+        <translation>Pattern %1</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>StackedWidget</source>
+        <translation>StackedWidget</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>Static input setting</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>From velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>To velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>Encoder2</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>Velocity devided count</source>
+        <translation>Velocity devided count</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>The clipboard has records exeeding the list capability</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>Encoder1</translation>
+    </message>
+    <message>
+        <source>Encoder1,2</source>
+        <translation>Encoder1,2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>From velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>To velocity [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>Area %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>No Errors</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>System Error</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
@@ -278,6 +1086,625 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>Please specify a folder!</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>Log duration before and after
+ the Protection output is off</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Elapsed time</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>Log recording.</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>Save measurement file</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransmitWidget</name>
+    <message>
+        <source>Enter product serial number and 8 digits password.</source>
+        <translation>Enter product serial number and 8 digits password.</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>The clipboard has records exeeding the list capability</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>Transmission succeeded.</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be saved.</source>
+        <translation>FoE settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>FoE settings</source>
+        <translation>FoE settings</translation>
+    </message>
+    <message>
+        <source>Device count:</source>
+        <translation>Device count:</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Target devices:</source>
+        <translation>Target devices:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Enter 7 digits serial number and 8 digits password.</source>
+        <translation>Enter 7 digits serial number and 8 digits password.</translation>
+    </message>
+    <message>
+        <source>IP settings</source>
+        <translation>IP settings</translation>
+    </message>
+    <message>
+        <source>Exclude  IP address settings</source>
+        <translation>Exclude  IP address settings</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>Sensing</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min detection width</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>Upside down configuration</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>Auxiliary outputs</translation>
+    </message>
+    <message>
+        <source>Auxiliary output1</source>
+        <translation>Auxiliary output1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output2</source>
+        <translation>Auxiliary output2</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Interlock</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Reference monitor</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Area sequence</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[sec]</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>Window contamination error</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>Window contamination warning</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>Synchronous signal</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionReportWidget</name>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max protection distance</translation>
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[sec]</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>Upside down</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>Window contamination error</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>Window contamination warning</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>Synchronous signal</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>On request</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>Target mode</translation>
+    </message>
+    <message>
+        <source>Status only</source>
+        <translation>Status only</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Full step distance</source>
+        <translation>Full step distance</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>Use EtherCAT communication</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 - MUTING1</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 - MUTING2</translation>
+    </message>
+    <message>
+        <source>[min]</source>
+        <translation>[min]</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP settings</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>Reference monitor settings</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Interlock settings</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>Muting settings</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>Area sequence settings</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>Pattern settings</source>
+        <translation>Pattern settings</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min detection width</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>Auxiliary output</source>
+        <translation>Auxiliary output</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Communication mode</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>signal</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source>
+        <translation>Start / Restart setting</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>Muting input sequence</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>Time interval between inputs</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>Maximum muting period</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>Maximum override period</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>Error tolerance</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>pulse</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>To areas</translation>
+    </message>
+    <message>
+        <source>From area%1</source>
+        <translation>From area%1</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Interlock</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Area sequence</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Select Setting</source>
+        <translation>Select Setting</translation>
+    </message>
+    <message>
+        <source>Pin info</source>
+        <translation>Pin info</translation>
+    </message>
+    <message>
+        <source>Bit info</source>
+        <translation>Bit info</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Outputs</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralReportWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Sensor information</source>
+        <translation>Sensor information</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Product identity</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoE slave address</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Complete settings)</source>
+        <translation>Configuration ID (Complete settings)</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Without IP configuration and Date)</source>
+        <translation>Configuration ID (Without IP configuration and Date)</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Product identity</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>Size limit : 64 characters </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>Size limit : 50 characters </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoE slave address</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>Ethernet information</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>Subnet mask</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>Default gateway</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+</context>
+<context>
     <name>HelpDocuments</name>
     <message>
         <source>Manual for the selected language is missing.</source>
@@ -290,6 +1717,115 @@ The application is closing the connection.</translation>
     <message>
         <source>XML file format could not be opened.</source>
         <translation>XML file format could not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>InputOutputWidget</name>
+    <message>
+        <source>IOControl</source>
+        <translation>IOControl</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>Area number</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>Encoder velocity</translation>
+    </message>
+    <message>
+        <source>Pattern number</source>
+        <translation>Pattern number</translation>
+    </message>
+    <message>
+        <source>Error number</source>
+        <translation>Error number</translation>
+    </message>
+    <message>
+        <source>Error detail</source>
+        <translation>Error detail</translation>
+    </message>
+    <message>
+        <source>Error details</source>
+        <translation>Error details</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Protection %1 - Interlock settings (Enabled)</source>
+        <translation>Protection %1 - Interlock settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 sec</translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation>3 sec</translation>
+    </message>
+    <message>
+        <source>4 sec</source>
+        <translation>4 sec</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5 sec</translation>
+    </message>
+    <message>
+        <source>6 sec</source>
+        <translation>6 sec</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Interlock settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
+    </message>
+</context>
+<context>
+    <name>InverterProxyModel</name>
+    <message>
+        <source>Area is confirmed</source>
+        <translation>Area is confirmed</translation>
     </message>
 </context>
 <context>
@@ -383,6 +1919,108 @@ The application is closing the connection.</translation>
     <message>
         <source>Clear</source>
         <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>LogPlayerWidget</name>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>Open measurement file</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>Log File (*.%1)</translation>
+    </message>
+    <message>
+        <source>Retrieving the sensor settings from file...</source>
+        <translation>Retrieving the sensor settings from file...</translation>
+    </message>
+    <message>
+        <source>Measurement file could not be opened.</source>
+        <translation>Measurement file could not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecorderWidget</name>
+    <message>
+        <source>Please specify a file!</source>
+        <translation>Please specify a file!</translation>
+    </message>
+    <message>
+        <source>Start recording to Log file</source>
+        <translation>Start recording to Log file</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Scan limit:</source>
+        <translation>Scan limit:</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation>Elapsed time:</translation>
+    </message>
+    <message>
+        <source>Scan count:</source>
+        <translation>Scan count:</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>Save measurement file</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>Log File (*.%1)</translation>
+    </message>
+    <message>
+        <source>Saving the Sensor settings to file...</source>
+        <translation>Saving the Sensor settings to file...</translation>
+    </message>
+    <message>
+        <source>File could not be saved.</source>
+        <translation>File could not be saved.</translation>
+    </message>
+    <message>
+        <source>%0 scans</source>
+        <translation>%0 scans</translation>
     </message>
 </context>
 <context>
@@ -766,6 +2404,25 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>ToolBox</source>
+        <translation>ToolBox</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>Event Recorder</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+</context>
+<context>
     <name>MultiLineDrawForm</name>
     <message>
         <source>Form</source>
@@ -793,6 +2450,97 @@ The application is closing the connection.</translation>
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 - MUTING2</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 - MUTING1</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation>3 sec</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5 sec</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10 sec</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>6 min</source>
+        <translation>6 min</translation>
+    </message>
+    <message>
+        <source>12 min</source>
+        <translation>12 min</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>Muting input sequence</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>Time interval between inputs</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>Maximum muting period</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>Maximum override period</translation>
+    </message>
+    <message>
+        <source>Protection %1 - Muting settings (Enabled)</source>
+        <translation>Protection %1 - Muting settings (Enabled)</translation>
+    </message>
+    <message>
+        <source>MUTING/OVERRIDE signal</source>
+        <translation>MUTING/OVERRIDE signal</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>Muting settings</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
     </message>
 </context>
 <context>
@@ -883,6 +2631,33 @@ The application is closing the connection.</translation>
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>Password and confirmation do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignModel</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>Pin assignment</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>Window contamination error</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>Window contamination warning</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>Synchronous signal</translation>
     </message>
 </context>
 <context>
@@ -981,6 +2756,21 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>ProgressState</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>Error detected</source>
+        <translation>Error detected</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileCommands</name>
     <message>
         <source>Do you want to save your changes?</source>
@@ -1048,6 +2838,225 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>Region Settings</source>
+        <translation>Region Settings</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Off response time</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>Teaching</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>Controls XY</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>Controls Polar</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>Scan skip count %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>Response time setting x %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>Response time of the device will change with the scan skip count setting.</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>Please note that response time will change to the operating area response time when Off response time is selected.</translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>Unsupported characters copied in the system clipboard are reset to 0.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTableEncoderInputModel</name>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>From velocity</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>To velocity</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTableSpeedModel</name>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>From velocity</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>To velocity</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWidget</name>
+    <message>
+        <source>Project report</source>
+        <translation>Project report</translation>
+    </message>
+    <message>
+        <source>Error report</source>
+        <translation>Error report</translation>
+    </message>
+    <message>
+        <source>Detection log report</source>
+        <translation>Detection log report</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>Output PDF</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>Recent error is shown at the end of the list.</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>Errors from power on</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>Errors before power on</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>Update time</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the error log.</source>
+        <translation>Sensor couldn&apos;t clear the error log.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the error log.</source>
+        <translation>Sensor couldn&apos;t read the error log.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the detection log.</source>
+        <translation>Sensor couldn&apos;t clear the detection log.</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the detection log.</source>
+        <translation>Sensor couldn&apos;t read the detection log.</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>Save project report</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>Report File (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 already exists.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>Report file was saved.</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>Report file could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileName</name>
     <message>
         <source>%1 already exists.</source>
@@ -1056,6 +3065,156 @@ The application is closing the connection.</translation>
     <message>
         <source>Do you want to replace it?</source>
         <translation>Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Area %0%1</source>
+        <translation>Area %0%1</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>Minimum detection width</translation>
+    </message>
+    <message>
+        <source>Max protection distance: 2.1 m</source>
+        <translation>Max protection distance: 2.1 m</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2 sec</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>Laser off mode (Disabled)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>Upside down configuration (Disabled)</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>Auxiliary Outputs</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Auxiliary Output1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Auxiliary Output2</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP settings</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>On request</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>Target mode</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Status only (XR00)</source>
+        <translation>Status only (XR00)</translation>
+    </message>
+    <message>
+        <source>Status + Distance (AR02)</source>
+        <translation>Status + Distance (AR02)</translation>
+    </message>
+    <message>
+        <source>Status + Distance + Intensity (AR04)</source>
+        <translation>Status + Distance + Intensity (AR04)</translation>
+    </message>
+    <message>
+        <source>Status + Full step distance (AR07)</source>
+        <translation>Status + Full step distance (AR07)</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Interlock</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Reference monitor</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max protection distance</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>Laser off mode (Enabled)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>Upside down configuration (Enabled)</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +3274,10 @@ The application is closing the connection.</translation>
         <source>Status</source>
         <translation>Status</translation>
     </message>
+    <message>
+        <source>Laser off</source>
+        <translation>Laser off</translation>
+    </message>
 </context>
 <context>
     <name>SensorProfileModel</name>
@@ -1145,6 +3308,97 @@ The application is closing the connection.</translation>
     <message>
         <source>Import</source>
         <translation>Import</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTransmitWidget</name>
+    <message>
+        <source>Initiating the transmission process...</source>
+        <translation>Initiating the transmission process...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying funtional settings...</source>
+        <translation>Transmitting and verifying funtional settings...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying reference area...</source>
+        <translation>Transmitting and verifying reference area...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying protection areas...</source>
+        <translation>Transmitting and verifying protection areas...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying warning areas...</source>
+        <translation>Transmitting and verifying warning areas...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying  muting areas...</source>
+        <translation>Transmitting and verifying  muting areas...</translation>
+    </message>
+    <message>
+        <source>Completing the transmission process.</source>
+        <translation>Completing the transmission process.</translation>
+    </message>
+    <message>
+        <source>Restarting the sensor. Please wait.</source>
+        <translation>Restarting the sensor. Please wait.</translation>
+    </message>
+    <message>
+        <source>Transmission process initiated.</source>
+        <translation>Transmission process initiated.</translation>
+    </message>
+    <message>
+        <source>Fuctional settings transmission completed.</source>
+        <translation>Fuctional settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Reference area settings transmission completed.</source>
+        <translation>Reference area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Protection area settings transmission completed.</source>
+        <translation>Protection area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Warning area settings transmission completed.</source>
+        <translation>Warning area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Muting area settings transmission completed.</source>
+        <translation>Muting area settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Transmission process completed.</source>
+        <translation>Transmission process completed.</translation>
+    </message>
+    <message>
+        <source>Sensor is restarted.</source>
+        <translation>Sensor is restarted.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>Progress: </translation>
+    </message>
+    <message>
+        <source>Sensor restart was suspended.</source>
+        <translation>Sensor restart was suspended.</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>Transmission succeeded.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +3516,57 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>StaticPatternReportWidget</name>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>Independent check</translation>
+    </message>
+    <message>
+        <source>Encoder2 From velocity</source>
+        <translation>Encoder2 From velocity</translation>
+    </message>
+    <message>
+        <source>Encoder2 To velocity</source>
+        <translation>Encoder2 To velocity</translation>
+    </message>
+    <message>
+        <source>Encoder1 From velocity</source>
+        <translation>Encoder1 From velocity</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 From velocity</source>
+        <translation>Encoder1,2 From velocity</translation>
+    </message>
+    <message>
+        <source>Encoder1 To velocity</source>
+        <translation>Encoder1 To velocity</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 To velocity</source>
+        <translation>Encoder1,2 To velocity</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarIndicators</name>
     <message>
         <source>Sensor connected</source>
@@ -1290,6 +3595,92 @@ The application is closing the connection.</translation>
     <message>
         <source>Please reconfigure the device.</source>
         <translation>Please reconfigure the device.</translation>
+    </message>
+</context>
+<context>
+    <name>StepValidation</name>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>Please check the configuration.</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>Encoder input setting is incomplete.</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP setting is invalid.</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>UDP setting should be properly configured before proceeding to next step.</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>Each field should not contain &quot;0.0.0.0&quot;.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IP address and default gateway should be distinct.</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IP address and default gateway should be in the same local network.</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>Area configuration is incomplete.</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>All areas should be properly configured before proceeding to next step.</translation>
+    </message>
+    <message>
+        <source>All active protection areas should be properly configured.</source>
+        <translation>All active protection areas should be properly configured.</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</translation>
+    </message>
+    <message>
+        <source>Sections of Protection should be at least 1.75deg.</source>
+        <translation>Sections of Protection should be at least 1.75deg.</translation>
+    </message>
+    <message>
+        <source>Sections of Warning should be at least 1.75deg or none.</source>
+        <translation>Sections of Warning should be at least 1.75deg or none.</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>Area sequence setting is incomplete.</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>Area sequence must be configured with at least one checkmark in each row.</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -10 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>Select velocity value outside of range from -9 to 9 [cm/sec].</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>Please assign area so that no area is used more than once.</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
+    </message>
+</context>
+<context>
+    <name>TransmitWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

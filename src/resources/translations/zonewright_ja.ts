@@ -29,6 +29,468 @@
     </message>
 </context>
 <context>
+    <name>AbstractPatternReportWidget</name>
+    <message>
+        <source>Pattern</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>スタティック入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+</context>
+<context>
+    <name>AreaActionMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo changes</source>
+        <translation>変更を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Redo changes</source>
+        <translation>変更をやり直す</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy the current Area</source>
+        <translation>現在のエリアをコピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Cut the current Area</source>
+        <translation>現在のエリアを切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Paste into the current Area</source>
+        <translation>現在のエリアに貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete the current Area</source>
+        <translation>現在のエリアを削除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Delete All Areas</source>
+        <translation>すべてのエリアを削除</translation>
+    </message>
+</context>
+<context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>XMLファイルをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XMLファイルをインポートしました。</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>続行する前にインポートしたデータを確認してください。</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>XMLファイルをインポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>ファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>接続中のセンサは現在の設定に対応していません。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>詳細はユーザーズマニュアルを参照してください。</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>エリアコメントの使用できない文字を削除しました。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>スキャンスキップ回数機能は無効です。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>対応していないスキャンスキップ回数を初期値に戻しました。</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>対応していない応答時間を最も近い値に変更しました。</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>XMLファイルの形式に対応していません。</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>ファイルの内容を確認してください。</translation>
+    </message>
+    <message>
+        <source>Active area count is invalid.</source>
+        <translation>有効エリア数が不正です。</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>エリア構成が不正です。</translation>
+    </message>
+</context>
+<context>
+    <name>AreaPicker</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--エリアを選択--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>エリア %1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source> %0: %1%2</source>
+        <translation> %0: %1%2</translation>
+    </message>
+    <message>
+        <source>Not used muting</source>
+        <translation>ミューティング未使用</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>No Use</source>
+        <translation>使用しない</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>エリア番号</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>エリアコメント</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>スキャンスキップ回数</translation>
+    </message>
+    <message>
+        <source>response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
+    </message>
+    <message>
+        <source>%1 [mm]</source>
+        <translation>%1 [mm]</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>OFF応答時間</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>基準エリア</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>Usage
+ state</source>
+        <translation>使用
+ 状態</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>スタティック入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSelectorActionMenu</name>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>XML File</source>
+        <translation>XMLファイル</translation>
+    </message>
+    <message>
+        <source>Save XML file</source>
+        <translation>XMLファイルを保存</translation>
+    </message>
+    <message>
+        <source>Open XML file</source>
+        <translation>XMLファイルを開く</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>エリアシーケンス設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>すべての組み合わせを選択</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>切替先エリア</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>切替元エリア %1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTeachingForm</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Teaching Control</source>
+        <translation>ティーチング操作</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>オフセット:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Show all points</source>
+        <translation>すべての点を表示</translation>
+    </message>
+    <message>
+        <source>Teaching is applied to the full field view</source>
+        <translation>ティーチングは視野全体に適用されます</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY座標</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>極座標</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>領域設定</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>エリアコメント:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>文字数制限: 64文字</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>スキャンスキップ回数:</translation>
+    </message>
+    <message>
+        <source>(0 - 3)</source>
+        <translation>(0 - 3)</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>領域</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>残り</translation>
+    </message>
+</context>
+<context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>詳細機能</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>センサから読み込み</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>センサへ送信</translation>
+    </message>
+    <message>
+        <source>Load from FoE file</source>
+        <translation>FoEファイルから読み込み</translation>
+    </message>
+    <message>
+        <source>Save to FoE file</source>
+        <translation>FoEファイルに保存</translation>
+    </message>
+</context>
+<context>
+    <name>BitInfoModel</name>
+    <message>
+        <source>Index</source>
+        <translation>インデックス</translation>
+    </message>
+    <message>
+        <source>Subindex</source>
+        <translation>サブインデックス</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
@@ -106,6 +568,45 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>Save project report</source>
+        <translation>プロジェクトレポートを保存</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>レポートファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>レポートファイルを保存しました。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>レポートファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>ウィジェット</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF出力</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionController</name>
     <message>
         <source>The connected sensor is not supported.
@@ -161,6 +662,102 @@ The application is closing the connection.</source>
     <message>
         <source>Connecting to sensor...</source>
         <translation>センサに接続しています...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsTableModel</name>
+    <message>
+        <source>Pt</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>R [mm]</source>
+        <translation>R [mm]</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Th [deg]</source>
+        <translation>θ [deg]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel</name>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>検出ログはありません</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>ステップ : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>グラフ</translation>
     </message>
 </context>
 <context>
@@ -263,6 +860,217 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>エンコーダ入力設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>誤差許容値</translation>
+    </message>
+    <message>
+        <source>0 - 80 [%]</source>
+        <translation>0 - 80 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse</source>
+        <translation>エンコーダ1パルス</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse</source>
+        <translation>エンコーダ2パルス</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告: 必要な安全距離が5mを超えない速度を選択してください。</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>警告: エンコーダパルスはマスタ設定と同じ値にしてください。</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>最小速度 : </translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>最大速度 : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>パターン数</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>パターン選択</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 パターン</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>スタティック入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Pattern %1</source>
+        <translation>パターン %1</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>StackedWidget</source>
+        <translation>スタックウィジェット</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>スタティック入力設定</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>エリアを選択</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>開始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>終了速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>エンコーダ2</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>警告: 速度監視が無効です。
+ エンコーダ間の速度の不一致は検出されません。</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>警告: 独立チェックが有効です。
+ エンコーダ間の速度の不一致は検出されません。</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>エンコーダ入力設定</translation>
+    </message>
+    <message>
+        <source>Velocity devided count</source>
+        <translation>速度分割数</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>コピー (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>貼り付け (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>クリップボードにリストの容量を超えるレコードがあります</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>エンコーダ1</translation>
+    </message>
+    <message>
+        <source>Encoder1,2</source>
+        <translation>エンコーダ1,2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>開始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>終了速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>エリアを選択</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>エリア %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>エラーなし</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>システムエラー</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
@@ -278,6 +1086,625 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>フォルダを指定してください。</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>記録開始</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>記録停止</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>保護出力OFFの前後の
+ ログ記録時間</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>ログ記録中。</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>計測ファイルを保存</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransmitWidget</name>
+    <message>
+        <source>Enter product serial number and 8 digits password.</source>
+        <translation>製品シリアル番号と8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>クリップボードにリストの容量を超えるレコードがあります</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>送信に成功しました。</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be saved.</source>
+        <translation>FoE設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>FoE settings</source>
+        <translation>FoE設定</translation>
+    </message>
+    <message>
+        <source>Device count:</source>
+        <translation>デバイス数:</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>コピー (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>貼り付け (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Target devices:</source>
+        <translation>対象デバイス:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>注意:</translation>
+    </message>
+    <message>
+        <source>Enter 7 digits serial number and 8 digits password.</source>
+        <translation>7桁のシリアル番号と8桁のパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>IP settings</source>
+        <translation>IP設定</translation>
+    </message>
+    <message>
+        <source>Exclude  IP address settings</source>
+        <translation>IPアドレス設定を除外</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>センシング</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有効エリア</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>上下反転設定</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>補助出力</translation>
+    </message>
+    <message>
+        <source>Auxiliary output1</source>
+        <translation>補助出力1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output2</source>
+        <translation>補助出力2</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>インターロック</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基準監視</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>エリアシーケンス</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>窓汚れエラー</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>窓汚れ警告</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>同期信号</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionReportWidget</name>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保護距離</translation>
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>窓汚れエラー</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>窓汚れ警告</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>同期信号</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>無効化</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>要求時</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>ターゲットモード</translation>
+    </message>
+    <message>
+        <source>Status only</source>
+        <translation>状態のみ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>受光強度</translation>
+    </message>
+    <message>
+        <source>Full step distance</source>
+        <translation>全ステップ距離</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>EtherCAT通信を使用</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 - MUTING1</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 - MUTING2</translation>
+    </message>
+    <message>
+        <source>[min]</source>
+        <translation>[分]</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>センシング設定</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP設定</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>基準監視設定</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>インターロック設定</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>ミューティング設定</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>エリアシーケンス設定</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>エンコーダ入力設定</translation>
+    </message>
+    <message>
+        <source>Pattern settings</source>
+        <translation>パターン設定</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有効エリア</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <source>Auxiliary output</source>
+        <translation>補助出力</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通信モード</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>データタイプ</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source>
+        <translation>起動/再起動設定</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>ミューティング入力順序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>入力間の時間間隔</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最大ミューティング時間</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最大オーバーライド時間</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>誤差許容値</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>エンコーダ</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>パルス</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>切替先エリア</translation>
+    </message>
+    <message>
+        <source>From area%1</source>
+        <translation>切替元エリア%1</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>Widget</source>
+        <translation>ウィジェット</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>インターロック</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>エリアシーケンス</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Select Setting</source>
+        <translation>設定を選択</translation>
+    </message>
+    <message>
+        <source>Pin info</source>
+        <translation>ピン情報</translation>
+    </message>
+    <message>
+        <source>Bit info</source>
+        <translation>ビット情報</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>出力</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralReportWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Sensor information</source>
+        <translation>センサ情報</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>製品識別情報</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoEスレーブアドレス</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Complete settings)</source>
+        <translation>構成ID (全設定)</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Without IP configuration and Date)</source>
+        <translation>構成ID (IP設定と日付を除く)</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>製品識別情報</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>文字数制限 : 64文字 </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>文字数制限 : 50文字 </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoEスレーブアドレス</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>イーサネット情報</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>サブネットマスク</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>デフォルトゲートウェイ</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+</context>
+<context>
     <name>HelpDocuments</name>
     <message>
         <source>Manual for the selected language is missing.</source>
@@ -290,6 +1717,115 @@ The application is closing the connection.</source>
     <message>
         <source>XML file format could not be opened.</source>
         <translation>XMLファイルフォーマットを開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>InputOutputWidget</name>
+    <message>
+        <source>IOControl</source>
+        <translation>IO制御</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>エリア番号</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>エンコーダ速度</translation>
+    </message>
+    <message>
+        <source>Pattern number</source>
+        <translation>パターン番号</translation>
+    </message>
+    <message>
+        <source>Error number</source>
+        <translation>エラー番号</translation>
+    </message>
+    <message>
+        <source>Error detail</source>
+        <translation>エラー詳細</translation>
+    </message>
+    <message>
+        <source>Error details</source>
+        <translation>エラー詳細</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Protection %1 - Interlock settings (Enabled)</source>
+        <translation>保護 %1 - インターロック設定 (有効)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2秒</translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation>3秒</translation>
+    </message>
+    <message>
+        <source>4 sec</source>
+        <translation>4秒</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5秒</translation>
+    </message>
+    <message>
+        <source>6 sec</source>
+        <translation>6秒</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>インターロック設定</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (有効)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (無効)</translation>
+    </message>
+</context>
+<context>
+    <name>InverterProxyModel</name>
+    <message>
+        <source>Area is confirmed</source>
+        <translation>エリアは確認済みです</translation>
     </message>
 </context>
 <context>
@@ -383,6 +1919,108 @@ The application is closing the connection.</source>
     <message>
         <source>Clear</source>
         <translation>クリア</translation>
+    </message>
+</context>
+<context>
+    <name>LogPlayerWidget</name>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進捗</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>先頭</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>末尾</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>計測ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>ログファイル (*.%1)</translation>
+    </message>
+    <message>
+        <source>Retrieving the sensor settings from file...</source>
+        <translation>ファイルからセンサ設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>Measurement file could not be opened.</source>
+        <translation>計測ファイルを開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecorderWidget</name>
+    <message>
+        <source>Please specify a file!</source>
+        <translation>ファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>Start recording to Log file</source>
+        <translation>ログファイルへの記録を開始</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>記録停止</translation>
+    </message>
+    <message>
+        <source>Scan limit:</source>
+        <translation>スキャン上限:</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation>経過時間:</translation>
+    </message>
+    <message>
+        <source>Scan count:</source>
+        <translation>スキャン回数:</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>計測ファイルを保存</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>ログファイル (*.%1)</translation>
+    </message>
+    <message>
+        <source>Saving the Sensor settings to file...</source>
+        <translation>センサ設定をファイルに保存しています...</translation>
+    </message>
+    <message>
+        <source>File could not be saved.</source>
+        <translation>ファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>%0 scans</source>
+        <translation>%0 スキャン</translation>
     </message>
 </context>
 <context>
@@ -766,6 +2404,25 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>ToolBox</source>
+        <translation>ツールボックス</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>レコーダ</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>イベントレコーダ</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>プレーヤ</translation>
+    </message>
+</context>
+<context>
     <name>MultiLineDrawForm</name>
     <message>
         <source>Form</source>
@@ -793,6 +2450,97 @@ The application is closing the connection.</source>
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 - MUTING2</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 - MUTING1</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation>3秒</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5秒</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10秒</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1分</translation>
+    </message>
+    <message>
+        <source>6 min</source>
+        <translation>6分</translation>
+    </message>
+    <message>
+        <source>12 min</source>
+        <translation>12分</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>ミューティング入力順序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>入力間の時間間隔</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最大ミューティング時間</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最大オーバーライド時間</translation>
+    </message>
+    <message>
+        <source>Protection %1 - Muting settings (Enabled)</source>
+        <translation>保護 %1 - ミューティング設定 (有効)</translation>
+    </message>
+    <message>
+        <source>MUTING/OVERRIDE signal</source>
+        <translation>MUTING/OVERRIDE信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>ミューティング設定</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (有効)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (無効)</translation>
     </message>
 </context>
 <context>
@@ -883,6 +2631,33 @@ The application is closing the connection.</source>
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>パスワードと確認が一致しません。</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignModel</name>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>ピン割り当て</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>窓汚れエラー</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>窓汚れ警告</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>同期信号</translation>
     </message>
 </context>
 <context>
@@ -981,6 +2756,21 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ProgressState</name>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Error detected</source>
+        <translation>エラー検出</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileCommands</name>
     <message>
         <source>Do you want to save your changes?</source>
@@ -1048,6 +2838,225 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>Region Settings</source>
+        <translation>領域設定</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>OFF応答時間</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>ティーチング</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY座標</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>極座標</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>スキャンスキップ回数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>応答時間設定 x %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>デバイスの応答時間はスキャンスキップ回数の設定に応じて変わります。</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>OFF応答時間を選択すると、応答時間は動作エリアの応答時間に変わりますのでご注意ください。</translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>システムクリップボードにコピーされた使用できない文字は0に置き換えられます。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTableEncoderInputModel</name>
+    <message>
+        <source>Pattern</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>開始速度</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>終了速度</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTableSpeedModel</name>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>開始速度</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>終了速度</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWidget</name>
+    <message>
+        <source>Project report</source>
+        <translation>プロジェクトレポート</translation>
+    </message>
+    <message>
+        <source>Error report</source>
+        <translation>エラーレポート</translation>
+    </message>
+    <message>
+        <source>Detection log report</source>
+        <translation>検出ログレポート</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>機能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>PDF出力</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最新のエラーはリストの最後に表示されます。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>電源投入後のエラー</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>電源投入前のエラー</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新時刻</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the error log.</source>
+        <translation>センサのエラーログをクリアできませんでした。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the error log.</source>
+        <translation>センサのエラーログを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the detection log.</source>
+        <translation>センサの検出ログをクリアできませんでした。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the detection log.</source>
+        <translation>センサの検出ログを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>プロジェクトレポートを保存</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>レポートファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 は既に存在します。</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>レポートファイルを保存しました。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>レポートファイルを保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileName</name>
     <message>
         <source>%1 already exists.</source>
@@ -1056,6 +3065,156 @@ The application is closing the connection.</source>
     <message>
         <source>Do you want to replace it?</source>
         <translation>置き換えますか?</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Area %0%1</source>
+        <translation>エリア %0%1</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>センシング設定</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Max protection distance: 2.1 m</source>
+        <translation>最大保護距離: 2.1 m</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2秒</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>レーザ停止モード (無効)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>上下反転設定 (無効)</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>補助出力</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>補助出力1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>補助出力2</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP設定</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>無効化</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>要求時</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>ターゲットモード</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>ゲートウェイ</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>データタイプ</translation>
+    </message>
+    <message>
+        <source>Status only (XR00)</source>
+        <translation>状態のみ (XR00)</translation>
+    </message>
+    <message>
+        <source>Status + Distance (AR02)</source>
+        <translation>状態 + 距離 (AR02)</translation>
+    </message>
+    <message>
+        <source>Status + Distance + Intensity (AR04)</source>
+        <translation>状態 + 距離 + 受光強度 (AR04)</translation>
+    </message>
+    <message>
+        <source>Status + Full step distance (AR07)</source>
+        <translation>状態 + 全ステップ距離 (AR07)</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>インターロック</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基準監視</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保護距離</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>レーザ停止モード (有効)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>上下反転設定 (有効)</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +3274,10 @@ The application is closing the connection.</source>
         <source>Status</source>
         <translation>状態</translation>
     </message>
+    <message>
+        <source>Laser off</source>
+        <translation>レーザ停止</translation>
+    </message>
 </context>
 <context>
     <name>SensorProfileModel</name>
@@ -1145,6 +3308,97 @@ The application is closing the connection.</source>
     <message>
         <source>Import</source>
         <translation>インポート</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTransmitWidget</name>
+    <message>
+        <source>Initiating the transmission process...</source>
+        <translation>送信処理を開始しています...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying funtional settings...</source>
+        <translation>機能設定を送信・照合しています...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying reference area...</source>
+        <translation>基準エリアを送信・照合しています...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying protection areas...</source>
+        <translation>保護エリアを送信・照合しています...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying warning areas...</source>
+        <translation>警告エリアを送信・照合しています...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying  muting areas...</source>
+        <translation>ミューティングエリアを送信・照合しています...</translation>
+    </message>
+    <message>
+        <source>Completing the transmission process.</source>
+        <translation>送信処理を完了しています。</translation>
+    </message>
+    <message>
+        <source>Restarting the sensor. Please wait.</source>
+        <translation>センサを再起動しています。お待ちください。</translation>
+    </message>
+    <message>
+        <source>Transmission process initiated.</source>
+        <translation>送信処理を開始しました。</translation>
+    </message>
+    <message>
+        <source>Fuctional settings transmission completed.</source>
+        <translation>機能設定の送信が完了しました。</translation>
+    </message>
+    <message>
+        <source>Reference area settings transmission completed.</source>
+        <translation>基準エリア設定の送信が完了しました。</translation>
+    </message>
+    <message>
+        <source>Protection area settings transmission completed.</source>
+        <translation>保護エリア設定の送信が完了しました。</translation>
+    </message>
+    <message>
+        <source>Warning area settings transmission completed.</source>
+        <translation>警告エリア設定の送信が完了しました。</translation>
+    </message>
+    <message>
+        <source>Muting area settings transmission completed.</source>
+        <translation>ミューティングエリア設定の送信が完了しました。</translation>
+    </message>
+    <message>
+        <source>Transmission process completed.</source>
+        <translation>送信処理が完了しました。</translation>
+    </message>
+    <message>
+        <source>Sensor is restarted.</source>
+        <translation>センサが再起動しました。</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>進捗: </translation>
+    </message>
+    <message>
+        <source>Sensor restart was suspended.</source>
+        <translation>センサの再起動を中断しました。</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>送信に成功しました。</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +3516,57 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>StaticPatternReportWidget</name>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>独立チェック</translation>
+    </message>
+    <message>
+        <source>Encoder2 From velocity</source>
+        <translation>エンコーダ2 開始速度</translation>
+    </message>
+    <message>
+        <source>Encoder2 To velocity</source>
+        <translation>エンコーダ2 終了速度</translation>
+    </message>
+    <message>
+        <source>Encoder1 From velocity</source>
+        <translation>エンコーダ1 開始速度</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 From velocity</source>
+        <translation>エンコーダ1,2 開始速度</translation>
+    </message>
+    <message>
+        <source>Encoder1 To velocity</source>
+        <translation>エンコーダ1 終了速度</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 To velocity</source>
+        <translation>エンコーダ1,2 終了速度</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarIndicators</name>
     <message>
         <source>Sensor connected</source>
@@ -1290,6 +3595,92 @@ The application is closing the connection.</source>
     <message>
         <source>Please reconfigure the device.</source>
         <translation>デバイスを再設定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>StepValidation</name>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>エンコーダ入力設定が完了していません。</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP設定が不正です。</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>次のステップに進む前にUDPを正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>各欄に &quot;0.0.0.0&quot; は指定できません。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IPアドレスとデフォルトゲートウェイは異なる値にしてください。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IPアドレスとデフォルトゲートウェイは同じローカルネットワーク内にしてください。</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>エリア構成が完了していません。</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>次のステップに進む前にすべてのエリアを正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>All active protection areas should be properly configured.</source>
+        <translation>有効なすべての保護エリアを正しく設定してください。</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>基準エリアには0.75deg以上の区間を1つ、または0.25deg以上の区間を2つ以上設定してください。</translation>
+    </message>
+    <message>
+        <source>Sections of Protection should be at least 1.75deg.</source>
+        <translation>保護エリアの区間は1.75deg以上にしてください。</translation>
+    </message>
+    <message>
+        <source>Sections of Warning should be at least 1.75deg or none.</source>
+        <translation>警告エリアの区間は1.75deg以上にするか、なしにしてください。</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>エリアシーケンス設定が完了していません。</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>エリアシーケンスは各行に1つ以上チェックを入れて設定してください。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>-10～9 [cm/sec] の範囲外の速度を選択してください。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>-9～9 [cm/sec] の範囲外の速度を選択してください。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>同じエリアが複数回使用されないようにエリアを割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>エンコーダ入力には1つ以上のエンコーダ入力パターンを設定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TransmitWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,468 @@
     </message>
 </context>
 <context>
+    <name>AbstractPatternReportWidget</name>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+</context>
+<context>
+    <name>AreaActionMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo changes</source>
+        <translation>撤销更改</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo changes</source>
+        <translation>重做更改</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy the current Area</source>
+        <translation>复制当前区域</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Cut the current Area</source>
+        <translation>剪切当前区域</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Paste into the current Area</source>
+        <translation>粘贴到当前区域</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the current Area</source>
+        <translation>删除当前区域</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Delete All Areas</source>
+        <translation>删除所有区域</translation>
+    </message>
+</context>
+<context>
+    <name>AreaEditionWidget</name>
+    <message>
+        <source>XML file could not be exported.</source>
+        <translation>无法导出XML文件。</translation>
+    </message>
+    <message>
+        <source>XML file is imported successfully.</source>
+        <translation>XML文件导入成功。</translation>
+    </message>
+    <message>
+        <source>Please verify imported data before proceeding.</source>
+        <translation>继续之前请确认导入的数据。</translation>
+    </message>
+    <message>
+        <source>XML file could not be imported.</source>
+        <translation>无法导入XML文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>找不到该文件。</translation>
+    </message>
+    <message>
+        <source>The connected sensor does not support the current setting.</source>
+        <translation>所连接的传感器不支持当前设置。</translation>
+    </message>
+    <message>
+        <source>Refer to user&apos;s manual for detail.</source>
+        <translation>详情请参阅用户手册。</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>已删除区域注释中不支持的字符。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>扫描跳过次数功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>不支持的扫描跳过次数已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>不支持的响应时间已改为最接近的值。</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>不支持该XML文件格式。</translation>
+    </message>
+    <message>
+        <source>Please check the content of the file.</source>
+        <translation>请检查文件内容。</translation>
+    </message>
+    <message>
+        <source>Active area count is invalid.</source>
+        <translation>有效区域数无效。</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>区域配置无效。</translation>
+    </message>
+</context>
+<context>
+    <name>AreaPicker</name>
+    <message>
+        <source>--Select area--</source>
+        <translation>--选择区域--</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>区域 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaReportWidget</name>
+    <message>
+        <source> %0: %1%2</source>
+        <translation> %0: %1%2</translation>
+    </message>
+    <message>
+        <source>Not used muting</source>
+        <translation>未使用屏蔽</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>No Use</source>
+        <translation>不使用</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>区域编号</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>区域注释</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>扫描跳过次数</translation>
+    </message>
+    <message>
+        <source>response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>%1 [mm]</source>
+        <translation>%1 [mm]</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>OFF响应时间</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>基准区域</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Usage
+ state</source>
+        <translation>使用
+ 状态</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSelectorActionMenu</name>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>XML File</source>
+        <translation>XML文件</translation>
+    </message>
+    <message>
+        <source>Save XML file</source>
+        <translation>保存XML文件</translation>
+    </message>
+    <message>
+        <source>Open XML file</source>
+        <translation>打开XML文件</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Area sequence settings (Enabled)</source>
+        <translation>区域顺序设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Select all combinations</source>
+        <translation>选择所有组合</translation>
+    </message>
+</context>
+<context>
+    <name>AreaSequenceTableModel</name>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>目标区域</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>From area %1</source>
+        <translation>源区域 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTeachingForm</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Teaching Control</source>
+        <translation>示教控制</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>偏移:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Show all points</source>
+        <translation>显示所有点</translation>
+    </message>
+    <message>
+        <source>Teaching is applied to the full field view</source>
+        <translation>示教将应用于整个视场</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY坐标</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>极坐标</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>AreaView</name>
+    <message>
+        <source>Regions Settings</source>
+        <translation>区域范围设置</translation>
+    </message>
+    <message>
+        <source>Area comment:</source>
+        <translation>区域注释:</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>长度限制: 64个字符</translation>
+    </message>
+    <message>
+        <source>Scan skip count:</source>
+        <translation>扫描跳过次数:</translation>
+    </message>
+    <message>
+        <source>(0 - 3)</source>
+        <translation>(0 - 3)</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>可见性</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation>剩余</translation>
+    </message>
+</context>
+<context>
+    <name>ArrowProcessWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Detailed Function</source>
+        <translation>详细功能</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Read from sensor</source>
+        <translation>从传感器读取</translation>
+    </message>
+    <message>
+        <source>Transmit to sensor</source>
+        <translation>发送到传感器</translation>
+    </message>
+    <message>
+        <source>Load from FoE file</source>
+        <translation>从FoE文件加载</translation>
+    </message>
+    <message>
+        <source>Save to FoE file</source>
+        <translation>保存到FoE文件</translation>
+    </message>
+</context>
+<context>
+    <name>BitInfoModel</name>
+    <message>
+        <source>Index</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>Subindex</source>
+        <translation>子索引</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
     <name>CheckBoxManager</name>
     <message>
         <source>Checked</source>
@@ -106,6 +568,45 @@
     </message>
 </context>
 <context>
+    <name>ConfirmWidget</name>
+    <message>
+        <source>Save project report</source>
+        <translation>保存项目报告</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>报告文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>报告文件已保存。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>无法保存报告文件。</translation>
+    </message>
+    <message>
+        <source>Widget</source>
+        <translation>窗口部件</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>输出PDF</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionController</name>
     <message>
         <source>The connected sensor is not supported.
@@ -161,6 +662,102 @@ The application is closing the connection.</source>
     <message>
         <source>Connecting to sensor...</source>
         <translation>正在连接传感器...</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsTableModel</name>
+    <message>
+        <source>Pt</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>R [mm]</source>
+        <translation>R [mm]</translation>
+    </message>
+    <message>
+        <source>X [mm]</source>
+        <translation>X [mm]</translation>
+    </message>
+    <message>
+        <source>Th [deg]</source>
+        <translation>θ [deg]</translation>
+    </message>
+    <message>
+        <source>Y [mm]</source>
+        <translation>Y [mm]</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogModel</name>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>没有检测日志</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距离</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionLogReportWidget</name>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>步 : %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetectionTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>图表</translation>
     </message>
 </context>
 <context>
@@ -263,6 +860,217 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>EncoderInputSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Encoder input settings (Enabled)</source>
+        <translation>编码器输入设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>误差容限</translation>
+    </message>
+    <message>
+        <source>0 - 80 [%]</source>
+        <translation>0 - 80 [%]</translation>
+    </message>
+    <message>
+        <source>ENC signal</source>
+        <translation>ENC信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse</source>
+        <translation>编码器1脉冲</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse</source>
+        <translation>编码器2脉冲</translation>
+    </message>
+    <message>
+        <source>50 - 1000 [count/cm]</source>
+        <translation>50 - 1000 [count/cm]</translation>
+    </message>
+    <message>
+        <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
+        <translation>警告: 请选择使所需安全距离不超过5m的速度。</translation>
+    </message>
+    <message>
+        <source>Warning: Encoder pulses must have the same value as master setting.</source>
+        <translation>警告: 编码器脉冲必须与主设置的值相同。</translation>
+    </message>
+    <message>
+        <source>Min velocity : </source>
+        <translation>最小速度 : </translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+    <message>
+        <source>Max velocity : </source>
+        <translation>最大速度 : </translation>
+    </message>
+    <message>
+        <source>Pattern count</source>
+        <translation>模式数</translation>
+    </message>
+    <message>
+        <source>Pattern selection</source>
+        <translation>模式选择</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>%1 patterns</source>
+        <translation>%1 个模式</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>0 - %1 [%]</source>
+        <translation>0 - %1 [%]</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternModel</name>
+    <message>
+        <source>Pattern %1</source>
+        <translation>模式 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderPatternStackedWidget</name>
+    <message>
+        <source>StackedWidget</source>
+        <translation>堆叠部件</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input setting</source>
+        <translation>静态输入设置</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
+        <translation>警告: -10至9 [cm/sec] 范围内的值无效。</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>起始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>结束速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Encoder2</source>
+        <translation>编码器2</translation>
+    </message>
+    <message>
+        <source>Warning: The velocity monitoring is disabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>警告: 速度监视已禁用。
+ 将无法检测编码器之间的速度差异。</translation>
+    </message>
+    <message>
+        <source>Warning: The independent check is enabled.
+ Encoders velocity disparity would not be detected.</source>
+        <translation>警告: 独立检查已启用。
+ 将无法检测编码器之间的速度差异。</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
+    </message>
+    <message>
+        <source>Velocity devided count</source>
+        <translation>速度分割数</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>复制 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>粘贴 (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>剪贴板中的记录超出了列表容量</translation>
+    </message>
+    <message>
+        <source>Encoder1</source>
+        <translation>编码器1</translation>
+    </message>
+    <message>
+        <source>Encoder1,2</source>
+        <translation>编码器1,2</translation>
+    </message>
+</context>
+<context>
+    <name>EncoderSpeedTableModel</name>
+    <message>
+        <source>From velocity [cm/sec]</source>
+        <translation>起始速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>To velocity [cm/sec]</source>
+        <translation>结束速度 [cm/sec]</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
+    </message>
+    <message>
+        <source>Area %1%2</source>
+        <translation>区域 %1%2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorLogModel</name>
+    <message>
+        <source>No Errors</source>
+        <translation>无错误</translation>
+    </message>
+    <message>
+        <source>System Error</source>
+        <translation>系统错误</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+</context>
+<context>
     <name>EthernetConnectionWidgetForm</name>
     <message>
         <source>Ethernet Connection</source>
@@ -278,6 +1086,625 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>EventLogRecorderWidget</name>
+    <message>
+        <source>Please specify a folder!</source>
+        <translation>请指定文件夹！</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>开始记录</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止记录</translation>
+    </message>
+    <message>
+        <source>Log duration before and after
+ the Protection output is off</source>
+        <translation>保护输出OFF前后的
+ 日志记录时长</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>经过时间</translation>
+    </message>
+    <message>
+        <source>Log recording.</source>
+        <translation>正在记录日志。</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>保存测量文件</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransmitWidget</name>
+    <message>
+        <source>Enter product serial number and 8 digits password.</source>
+        <translation>请输入产品序列号和8位密码。</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exeeding the list capability</source>
+        <translation>剪贴板中的记录超出了列表容量</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>发送成功。</translation>
+    </message>
+    <message>
+        <source>FoE settings could not be saved.</source>
+        <translation>无法保存FoE设置。</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>FoE settings</source>
+        <translation>FoE设置</translation>
+    </message>
+    <message>
+        <source>Device count:</source>
+        <translation>设备数:</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C)</source>
+        <translation>复制 (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste (Ctrl+V)</source>
+        <translation>粘贴 (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Target devices:</source>
+        <translation>目标设备:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>注意:</translation>
+    </message>
+    <message>
+        <source>Enter 7 digits serial number and 8 digits password.</source>
+        <translation>请输入7位序列号和8位密码。</translation>
+    </message>
+    <message>
+        <source>IP settings</source>
+        <translation>IP设置</translation>
+    </message>
+    <message>
+        <source>Exclude  IP address settings</source>
+        <translation>不包括IP地址设置</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Sensing</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有效区域</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>倒置安装设置</translation>
+    </message>
+    <message>
+        <source>Auxiliary outputs</source>
+        <translation>辅助输出</translation>
+    </message>
+    <message>
+        <source>Auxiliary output1</source>
+        <translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output2</source>
+        <translation>辅助输出2</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>联锁</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基准监视</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>区域顺序</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>窗口污染错误</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>窗口污染警告</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>同步信号</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionReportWidget</name>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保护距离</translation>
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>倒置</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>窗口污染错误</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>窗口污染警告</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>同步信号</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>按请求</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>目标模式</translation>
+    </message>
+    <message>
+        <source>Status only</source>
+        <translation>仅状态</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Full step distance</source>
+        <translation>全步距离</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>使用EtherCAT通信</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 - MUTING1</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 - MUTING2</translation>
+    </message>
+    <message>
+        <source>[min]</source>
+        <translation>[分]</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>无限制</translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>检测设置</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP设置</translation>
+    </message>
+    <message>
+        <source>Reference monitor settings</source>
+        <translation>基准监视设置</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>联锁设置</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>屏蔽设置</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>区域顺序设置</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
+    </message>
+    <message>
+        <source>Pattern settings</source>
+        <translation>模式设置</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有效区域</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>Auxiliary output</source>
+        <translation>辅助输出</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通信模式</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source>
+        <translation>启动/重启设置</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>屏蔽输入顺序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>输入之间的时间间隔</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最长屏蔽时间</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最长超控时间</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>误差容限</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>目标区域</translation>
+    </message>
+    <message>
+        <source>From area%1</source>
+        <translation>源区域%1</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSelector</name>
+    <message>
+        <source>Widget</source>
+        <translation>窗口部件</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>联锁</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>区域顺序</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Select Setting</source>
+        <translation>选择设置</translation>
+    </message>
+    <message>
+        <source>Pin info</source>
+        <translation>引脚信息</translation>
+    </message>
+    <message>
+        <source>Bit info</source>
+        <translation>位信息</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>输出</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralReportWidget</name>
+    <message>
+        <source>Product information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Sensor information</source>
+        <translation>传感器信息</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>产品标识</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoE从站地址</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Complete settings)</source>
+        <translation>配置ID (全部设置)</translation>
+    </message>
+    <message>
+        <source>Configuration ID (Without IP configuration and Date)</source>
+        <translation>配置ID (不含IP配置和日期)</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>产品标识</translation>
+    </message>
+    <message>
+        <source>Size limit : 64 characters </source>
+        <translation>长度限制 : 64个字符 </translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Size limit : 50 characters </source>
+        <translation>长度限制 : 50个字符 </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoE从站地址</translation>
+    </message>
+    <message>
+        <source>Ethernet information</source>
+        <translation>以太网信息</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Subnet mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Default gateway</source>
+        <translation>默认网关</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+</context>
+<context>
     <name>HelpDocuments</name>
     <message>
         <source>Manual for the selected language is missing.</source>
@@ -290,6 +1717,115 @@ The application is closing the connection.</source>
     <message>
         <source>XML file format could not be opened.</source>
         <translation>无法打开 XML 文件格式说明。</translation>
+    </message>
+</context>
+<context>
+    <name>InputOutputWidget</name>
+    <message>
+        <source>IOControl</source>
+        <translation>IO控制</translation>
+    </message>
+    <message>
+        <source>Area number</source>
+        <translation>区域编号</translation>
+    </message>
+    <message>
+        <source>Encoder velocity</source>
+        <translation>编码器速度</translation>
+    </message>
+    <message>
+        <source>Pattern number</source>
+        <translation>模式编号</translation>
+    </message>
+    <message>
+        <source>Error number</source>
+        <translation>错误编号</translation>
+    </message>
+    <message>
+        <source>Error detail</source>
+        <translation>错误详情</translation>
+    </message>
+    <message>
+        <source>Error details</source>
+        <translation>错误详情</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>[cm/sec]</source>
+        <translation>[cm/sec]</translation>
+    </message>
+</context>
+<context>
+    <name>InterlockSettingWidget</name>
+    <message>
+        <source>Protection %1 - Interlock settings (Enabled)</source>
+        <translation>保护 %1 - 联锁设置 (启用)</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2秒</translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation>3秒</translation>
+    </message>
+    <message>
+        <source>4 sec</source>
+        <translation>4秒</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5秒</translation>
+    </message>
+    <message>
+        <source>6 sec</source>
+        <translation>6秒</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>联锁设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
+    </message>
+</context>
+<context>
+    <name>InverterProxyModel</name>
+    <message>
+        <source>Area is confirmed</source>
+        <translation>区域已确认</translation>
     </message>
 </context>
 <context>
@@ -383,6 +1919,108 @@ The application is closing the connection.</source>
     <message>
         <source>Clear</source>
         <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>LogPlayerWidget</name>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>控制</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>第一帧</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>最后一帧</translation>
+    </message>
+    <message>
+        <source>Open measurement file</source>
+        <translation>打开测量文件</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>日志文件 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Retrieving the sensor settings from file...</source>
+        <translation>正在从文件读取传感器设置...</translation>
+    </message>
+    <message>
+        <source>Measurement file could not be opened.</source>
+        <translation>无法打开测量文件。</translation>
+    </message>
+</context>
+<context>
+    <name>LogRecorderWidget</name>
+    <message>
+        <source>Please specify a file!</source>
+        <translation>请指定文件！</translation>
+    </message>
+    <message>
+        <source>Start recording to Log file</source>
+        <translation>开始记录到日志文件</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止记录</translation>
+    </message>
+    <message>
+        <source>Scan limit:</source>
+        <translation>扫描上限:</translation>
+    </message>
+    <message>
+        <source>Elapsed time:</source>
+        <translation>经过时间:</translation>
+    </message>
+    <message>
+        <source>Scan count:</source>
+        <translation>扫描次数:</translation>
+    </message>
+    <message>
+        <source>Save measurement file</source>
+        <translation>保存测量文件</translation>
+    </message>
+    <message>
+        <source>Log File (*.%1)</source>
+        <translation>日志文件 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Saving the Sensor settings to file...</source>
+        <translation>正在将传感器设置保存到文件...</translation>
+    </message>
+    <message>
+        <source>File could not be saved.</source>
+        <translation>无法保存文件。</translation>
+    </message>
+    <message>
+        <source>%0 scans</source>
+        <translation>%0 次扫描</translation>
     </message>
 </context>
 <context>
@@ -766,6 +2404,25 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>MonitorToolBox</name>
+    <message>
+        <source>ToolBox</source>
+        <translation>工具箱</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>记录器</translation>
+    </message>
+    <message>
+        <source>Event Recorder</source>
+        <translation>事件记录器</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>播放器</translation>
+    </message>
+</context>
+<context>
     <name>MultiLineDrawForm</name>
     <message>
         <source>Form</source>
@@ -793,6 +2450,97 @@ The application is closing the connection.</source>
     <message>
         <source>+</source>
         <translation>+</translation>
+    </message>
+</context>
+<context>
+    <name>MutingSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 - MUTING2</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 - MUTING1</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>3 sec</source>
+        <translation>3秒</translation>
+    </message>
+    <message>
+        <source>5 sec</source>
+        <translation>5秒</translation>
+    </message>
+    <message>
+        <source>10 sec</source>
+        <translation>10秒</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1分钟</translation>
+    </message>
+    <message>
+        <source>6 min</source>
+        <translation>6分钟</translation>
+    </message>
+    <message>
+        <source>12 min</source>
+        <translation>12分钟</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>无限制</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>屏蔽输入顺序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>输入之间的时间间隔</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最长屏蔽时间</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最长超控时间</translation>
+    </message>
+    <message>
+        <source>Protection %1 - Muting settings (Enabled)</source>
+        <translation>保护 %1 - 屏蔽设置 (启用)</translation>
+    </message>
+    <message>
+        <source>MUTING/OVERRIDE signal</source>
+        <translation>MUTING/OVERRIDE信号</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>屏蔽设置</translation>
+    </message>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (启用)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (禁用)</translation>
     </message>
 </context>
 <context>
@@ -883,6 +2631,33 @@ The application is closing the connection.</source>
     <message>
         <source>Password and confirmation do not match.</source>
         <translation>密码与确认不一致。</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignModel</name>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Pin assignment</source>
+        <translation>引脚分配</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>窗口污染错误</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>窗口污染警告</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>同步信号</translation>
     </message>
 </context>
 <context>
@@ -981,6 +2756,21 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>ProgressState</name>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Error detected</source>
+        <translation>检测到错误</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFileCommands</name>
     <message>
         <source>Do you want to save your changes?</source>
@@ -1048,6 +2838,225 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>RegionParametersView</name>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+</context>
+<context>
+    <name>RegionView</name>
+    <message>
+        <source>Region Settings</source>
+        <translation>区域范围设置</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>[mm]</source>
+        <translation>[mm]</translation>
+    </message>
+    <message>
+        <source>100-10000 mm</source>
+        <translation>100-10000 mm</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>OFF响应时间</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Teaching</source>
+        <translation>示教</translation>
+    </message>
+    <message>
+        <source>Controls XY</source>
+        <translation>XY坐标</translation>
+    </message>
+    <message>
+        <source>Controls Polar</source>
+        <translation>极坐标</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>可见性</translation>
+    </message>
+    <message>
+        <source>Scan skip count %1</source>
+        <translation>扫描跳过次数 %1</translation>
+    </message>
+    <message>
+        <source>Response time setting x %1</source>
+        <translation>响应时间设置 x %1</translation>
+    </message>
+    <message>
+        <source>Response time of the device will change with the scan skip count setting.</source>
+        <translation>设备的响应时间会随扫描跳过次数设置而变化。</translation>
+    </message>
+    <message>
+        <source>Please note that response time will change to the operating area response time when Off response time is selected.</source>
+        <translation>请注意，选择OFF响应时间时，响应时间将变为工作区域的响应时间。</translation>
+    </message>
+    <message>
+        <source>Unsupported characters copied in the system clipboard are reset to 0.</source>
+        <translation>复制到系统剪贴板中的不支持字符将重置为0。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTableEncoderInputModel</name>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>起始速度</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>结束速度</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTableSpeedModel</name>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>起始速度</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>结束速度</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWidget</name>
+    <message>
+        <source>Project report</source>
+        <translation>项目报告</translation>
+    </message>
+    <message>
+        <source>Error report</source>
+        <translation>错误报告</translation>
+    </message>
+    <message>
+        <source>Detection log report</source>
+        <translation>检测日志报告</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Output PDF</source>
+        <translation>输出PDF</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最新的错误显示在列表末尾。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>上电后的错误</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>上电前的错误</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the error log.</source>
+        <translation>传感器无法清除错误日志。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the error log.</source>
+        <translation>无法读取传感器的错误日志。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t clear the detection log.</source>
+        <translation>传感器无法清除检测日志。</translation>
+    </message>
+    <message>
+        <source>Sensor couldn&apos;t read the detection log.</source>
+        <translation>无法读取传感器的检测日志。</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>保存项目报告</translation>
+    </message>
+    <message>
+        <source>Report File (*.pdf)</source>
+        <translation>报告文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 已存在。</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>是否要替换？</translation>
+    </message>
+    <message>
+        <source>Report file was saved.</source>
+        <translation>报告文件已保存。</translation>
+    </message>
+    <message>
+        <source>Report file could not be saved.</source>
+        <translation>无法保存报告文件。</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileName</name>
     <message>
         <source>%1 already exists.</source>
@@ -1056,6 +3065,156 @@ The application is closing the connection.</source>
     <message>
         <source>Do you want to replace it?</source>
         <translation>是否替换？</translation>
+    </message>
+</context>
+<context>
+    <name>SelectAreaComboBox</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Area %0%1</source>
+        <translation>区域 %0%1</translation>
+    </message>
+</context>
+<context>
+    <name>SensingSettingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>检测设置</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Max protection distance: 2.1 m</source>
+        <translation>最大保护距离: 2.1 m</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>30 ms</source>
+        <translation>30 ms</translation>
+    </message>
+    <message>
+        <source>120 ms</source>
+        <translation>120 ms</translation>
+    </message>
+    <message>
+        <source>270 ms</source>
+        <translation>270 ms</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>2 sec</source>
+        <translation>2秒</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Disabled)</source>
+        <translation>激光关闭模式 (禁用)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>倒置安装设置 (禁用)</translation>
+    </message>
+    <message>
+        <source>Auxiliary Outputs</source>
+        <translation>辅助输出</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>辅助输出2</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP设置</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>按请求</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>目标模式</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Status only (XR00)</source>
+        <translation>仅状态 (XR00)</translation>
+    </message>
+    <message>
+        <source>Status + Distance (AR02)</source>
+        <translation>状态 + 距离 (AR02)</translation>
+    </message>
+    <message>
+        <source>Status + Distance + Intensity (AR04)</source>
+        <translation>状态 + 距离 + 强度 (AR04)</translation>
+    </message>
+    <message>
+        <source>Status + Full step distance (AR07)</source>
+        <translation>状态 + 全步距离 (AR07)</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>联锁</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基准监视</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保护距离</translation>
+    </message>
+    <message>
+        <source>Laser off mode (Enabled)</source>
+        <translation>激光关闭模式 (启用)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>倒置安装设置 (启用)</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +3274,10 @@ The application is closing the connection.</source>
         <source>Status</source>
         <translation>状态</translation>
     </message>
+    <message>
+        <source>Laser off</source>
+        <translation>激光关闭</translation>
+    </message>
 </context>
 <context>
     <name>SensorProfileModel</name>
@@ -1145,6 +3308,97 @@ The application is closing the connection.</source>
     <message>
         <source>Import</source>
         <translation>导入</translation>
+    </message>
+</context>
+<context>
+    <name>SensorTransmitWidget</name>
+    <message>
+        <source>Initiating the transmission process...</source>
+        <translation>正在启动发送过程...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying funtional settings...</source>
+        <translation>正在发送并校验功能设置...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying reference area...</source>
+        <translation>正在发送并校验基准区域...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying protection areas...</source>
+        <translation>正在发送并校验保护区域...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying warning areas...</source>
+        <translation>正在发送并校验警告区域...</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying  muting areas...</source>
+        <translation>正在发送并校验屏蔽区域...</translation>
+    </message>
+    <message>
+        <source>Completing the transmission process.</source>
+        <translation>正在完成发送过程。</translation>
+    </message>
+    <message>
+        <source>Restarting the sensor. Please wait.</source>
+        <translation>正在重启传感器，请稍候。</translation>
+    </message>
+    <message>
+        <source>Transmission process initiated.</source>
+        <translation>发送过程已启动。</translation>
+    </message>
+    <message>
+        <source>Fuctional settings transmission completed.</source>
+        <translation>功能设置发送完成。</translation>
+    </message>
+    <message>
+        <source>Reference area settings transmission completed.</source>
+        <translation>基准区域设置发送完成。</translation>
+    </message>
+    <message>
+        <source>Protection area settings transmission completed.</source>
+        <translation>保护区域设置发送完成。</translation>
+    </message>
+    <message>
+        <source>Warning area settings transmission completed.</source>
+        <translation>警告区域设置发送完成。</translation>
+    </message>
+    <message>
+        <source>Muting area settings transmission completed.</source>
+        <translation>屏蔽区域设置发送完成。</translation>
+    </message>
+    <message>
+        <source>Transmission process completed.</source>
+        <translation>发送过程已完成。</translation>
+    </message>
+    <message>
+        <source>Sensor is restarted.</source>
+        <translation>传感器已重启。</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Progress: </source>
+        <translation>进度: </translation>
+    </message>
+    <message>
+        <source>Sensor restart was suspended.</source>
+        <translation>传感器重启已中止。</translation>
+    </message>
+    <message>
+        <source>Transmission succeeded.</source>
+        <translation>发送成功。</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +3516,57 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>StaticPatternReportWidget</name>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>独立检查</translation>
+    </message>
+    <message>
+        <source>Encoder2 From velocity</source>
+        <translation>编码器2 起始速度</translation>
+    </message>
+    <message>
+        <source>Encoder2 To velocity</source>
+        <translation>编码器2 结束速度</translation>
+    </message>
+    <message>
+        <source>Encoder1 From velocity</source>
+        <translation>编码器1 起始速度</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 From velocity</source>
+        <translation>编码器1,2 起始速度</translation>
+    </message>
+    <message>
+        <source>Encoder1 To velocity</source>
+        <translation>编码器1 结束速度</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 To velocity</source>
+        <translation>编码器1,2 结束速度</translation>
+    </message>
+</context>
+<context>
     <name>StatusBarIndicators</name>
     <message>
         <source>Sensor connected</source>
@@ -1290,6 +3595,92 @@ The application is closing the connection.</source>
     <message>
         <source>Please reconfigure the device.</source>
         <translation>请重新配置设备。</translation>
+    </message>
+</context>
+<context>
+    <name>StepValidation</name>
+    <message>
+        <source>Please check the configuration.</source>
+        <translation>请检查配置。</translation>
+    </message>
+    <message>
+        <source>Encoder input setting is incomplete.</source>
+        <translation>编码器输入设置不完整。</translation>
+    </message>
+    <message>
+        <source>UDP setting is invalid.</source>
+        <translation>UDP设置无效。</translation>
+    </message>
+    <message>
+        <source>UDP setting should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，请正确配置UDP设置。</translation>
+    </message>
+    <message>
+        <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
+        <translation>各字段不能为 &quot;0.0.0.0&quot;。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be distinct.</source>
+        <translation>IP地址和默认网关不能相同。</translation>
+    </message>
+    <message>
+        <source>IP address and default gateway should be in the same local network.</source>
+        <translation>IP地址和默认网关应位于同一局域网内。</translation>
+    </message>
+    <message>
+        <source>Area configuration is incomplete.</source>
+        <translation>区域配置不完整。</translation>
+    </message>
+    <message>
+        <source>All areas should be properly configured before proceeding to next step.</source>
+        <translation>进入下一步之前，请正确配置所有区域。</translation>
+    </message>
+    <message>
+        <source>All active protection areas should be properly configured.</source>
+        <translation>请正确配置所有有效的保护区域。</translation>
+    </message>
+    <message>
+        <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
+        <translation>基准区域至少应有1个0.75deg的区段，或2个各0.25deg的区段。</translation>
+    </message>
+    <message>
+        <source>Sections of Protection should be at least 1.75deg.</source>
+        <translation>保护区域的区段应至少为1.75deg。</translation>
+    </message>
+    <message>
+        <source>Sections of Warning should be at least 1.75deg or none.</source>
+        <translation>警告区域的区段应至少为1.75deg，或者不设置。</translation>
+    </message>
+    <message>
+        <source>Area sequence setting is incomplete.</source>
+        <translation>区域顺序设置不完整。</translation>
+    </message>
+    <message>
+        <source>Area sequence must be configured with at least one checkmark in each row.</source>
+        <translation>区域顺序的每一行必须至少勾选一项。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
+        <translation>请选择-10至9 [cm/sec] 范围之外的速度值。</translation>
+    </message>
+    <message>
+        <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
+        <translation>请选择-9至9 [cm/sec] 范围之外的速度值。</translation>
+    </message>
+    <message>
+        <source>Please assign area so that no area is used more than once.</source>
+        <translation>请分配区域，使每个区域最多只使用一次。</translation>
+    </message>
+    <message>
+        <source>Encoder input must be configured with at least one encoder input pattern.</source>
+        <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+    </message>
+</context>
+<context>
+    <name>TransmitWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
