@@ -61,6 +61,34 @@ QList<int> range(int first, int count)
 
 } // namespace
 
+// The player's signals as the main thread sees them: emitted by the reading
+// thread they arrive queued, emitted here they arrive at once. A spy on the
+// player itself would be written by the reading thread while the test reads
+// it.
+class PlayerSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PlayerSignals(LogPlayerWidget *player)
+    {
+        connect(player, &LogPlayerWidget::readingStarted, this, &PlayerSignals::readingStarted);
+        connect(player, &LogPlayerWidget::readingUpdate, this, &PlayerSignals::readingUpdate);
+        connect(player, &LogPlayerWidget::logTimeUpdate, this, &PlayerSignals::logTimeUpdate);
+        connect(player, &LogPlayerWidget::measurementAvailable, this,
+                &PlayerSignals::measurementAvailable);
+        connect(player, &LogPlayerWidget::readingStopped, this, &PlayerSignals::readingStopped);
+    }
+
+signals:
+    void readingStarted();
+    void readingUpdate(long pos);
+    void logTimeUpdate(const QString &time);
+    void measurementAvailable(const MeasurementResponse &response,
+                              const SafetyData::SafetyOperatingStatus &operating);
+    void readingStopped();
+};
+
 // The player page against logs written by the recorder's manager: what it
 // replays, in which order, and what its controls allow afterwards.
 class LogPlayerTest : public QObject
@@ -91,6 +119,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<LogPlayerWidget> m_player;
+    std::unique_ptr<PlayerSignals> m_signals;
     QString m_previousCurrent;
 };
 
@@ -101,10 +130,12 @@ void LogPlayerTest::init()
     QVERIFY(m_dir->isValid());
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_player = std::make_unique<LogPlayerWidget>();
+    m_signals = std::make_unique<PlayerSignals>(m_player.get());
 }
 
 void LogPlayerTest::cleanup()
 {
+    m_signals.reset();
     m_player.reset();
     m_prompts.reset();
     m_dir.reset();
@@ -132,8 +163,8 @@ void LogPlayerTest::oneRecordPlaysOnceThenStops()
 {
     const QString fileName = log(QStringLiteral("one.dsx"), 1);
     QVERIFY(!fileName.isEmpty());
-    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
-    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
     QVERIFY(m_player->openFile(fileName));
     auto *slider = m_player->findChild<QSlider *>(QStringLiteral("progressSlider"));
     auto *box = m_player->findChild<QSpinBox *>(QStringLiteral("positionBox"));
@@ -151,9 +182,9 @@ void LogPlayerTest::oneRecordPlaysOnceThenStops()
 void LogPlayerTest::wholeLogPlaysInOrderWithFileGeometry()
 {
     const QString fileName = log(QStringLiteral("twenty.dsx"), 20);
-    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
-    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
-    QSignalSpy times(m_player.get(), &LogPlayerWidget::logTimeUpdate);
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
+    QSignalSpy times(m_signals.get(), &PlayerSignals::logTimeUpdate);
     QVERIFY(m_player->openFile(fileName));
     QVERIFY(waitStopped(stopped));
     QCOMPARE(firstRanges(available), range(0, 20));
@@ -176,9 +207,9 @@ void LogPlayerTest::wholeLogPlaysInOrderWithFileGeometry()
 void LogPlayerTest::lastShowsFinalRecordAndDisablesPlay()
 {
     const QString fileName = log(QStringLiteral("last.dsx"), 30);
-    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
     QVERIFY(m_player->openFile(fileName));
-    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
     button("endButton")->click();
     QVERIFY(!m_player->isPlaying());
     QVERIFY(!available.isEmpty());
@@ -197,8 +228,8 @@ void LogPlayerTest::lastShowsFinalRecordAndDisablesPlay()
 void LogPlayerTest::sliderDragStopsShowsAndResumes()
 {
     const QString fileName = log(QStringLiteral("drag.dsx"), 200);
-    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
-    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
     QVERIFY(m_player->openFile(fileName));
     QVERIFY(waitUntil([&] { return available.size() >= 2; }));
     auto *slider = m_player->findChild<QSlider *>(QStringLiteral("progressSlider"));
@@ -222,8 +253,8 @@ void LogPlayerTest::sliderDragStopsShowsAndResumes()
 void LogPlayerTest::firstWhilePlayingStartsOverAndKeepsPlaying()
 {
     const QString fileName = log(QStringLiteral("first.dsx"), 200);
-    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
-    QSignalSpy started(m_player.get(), &LogPlayerWidget::readingStarted);
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
+    QSignalSpy started(m_signals.get(), &PlayerSignals::readingStarted);
     QVERIFY(m_player->openFile(fileName));
     QVERIFY(waitUntil([&] { return available.size() >= 3; }));
     available.clear();
@@ -260,8 +291,8 @@ void LogPlayerTest::errorDistanceFlag()
     const QString fileName = log(QStringLiteral("flag.dsx"), 2, fill);
     m_player->setErrDistLimit(static_cast<long>(limit));
     m_player->setErrDistThreshold(threshold);
-    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
-    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
     QVERIFY(m_player->openFile(fileName));
     QVERIFY(waitStopped(stopped));
     QCOMPARE(available.size(), 2);
@@ -276,8 +307,8 @@ void LogPlayerTest::logWithoutRecordsPlaysNothing()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not a measurement log\n");
     file.close();
-    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
-    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
     // The log opens (nothing in it names it otherwise) but holds no record.
     QVERIFY(m_player->openFile(fileName));
     QVERIFY(waitStopped(stopped));
@@ -311,7 +342,7 @@ void LogPlayerTest::closeDuringOpenEndsQuietly()
     const QString fileName = log(QStringLiteral("closed.dsx"), 5);
     connect(m_player.get(), &LogPlayerWidget::sensorSettingsReady, m_player.get(),
             [this] { m_player->closeFile(); });
-    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
     QVERIFY(!m_player->openFile(fileName));
     QVERIFY(m_prompts->calls.isEmpty());
     QVERIFY(!m_player->isPlaying());
@@ -323,7 +354,7 @@ void LogPlayerTest::closeDuringOpenEndsQuietly()
 void LogPlayerTest::dialogOpensChosenLog()
 {
     const QString fileName = log(QStringLiteral("chosen.dsx"), 3);
-    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
     m_prompts->fileNames.append(fileName);
     m_player->chooseAndOpenFile();
     QCOMPARE(m_prompts->calls.size(), 1);
@@ -360,8 +391,8 @@ void LogPlayerTest::closeAndReopenDuringPlay()
     QVERIFY(m_prompts->calls.isEmpty());
 
     // Afterwards a replay still runs whole and in order.
-    QSignalSpy available(m_player.get(), &LogPlayerWidget::measurementAvailable);
-    QSignalSpy stopped(m_player.get(), &LogPlayerWidget::readingStopped);
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
     QVERIFY(m_player->openFile(fileName));
     QVERIFY(waitUntil([&] { return stopped.size() >= 1 && !m_player->isPlaying(); }));
     // Ends of the runs stopped above may still arrive; the last one counts.
