@@ -66,6 +66,7 @@ class MainWindowTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -111,6 +112,10 @@ private:
     FakeDeviceWatcher m_watcher;
     SerialPortPairs m_ports;
     std::unique_ptr<ScriptedPrompts> m_prompts;
+    // One window serves every row of the form check: the rows only look
+    // objects up, so they stay independent while the window is built once.
+    std::unique_ptr<ScriptedPrompts> m_formPrompts;
+    std::unique_ptr<MainWindow> m_formWindow;
 };
 
 std::unique_ptr<MainWindow> MainWindowTest::makeWindow(SplashScreen *splash)
@@ -136,8 +141,18 @@ void MainWindowTest::initTestCase()
     writeSealedFile(m_plugins.path(), QStringLiteral("qxr-50ec.set"), twoVersionProfile());
 }
 
+void MainWindowTest::cleanupTestCase()
+{
+    m_formWindow.reset();
+    m_formPrompts.reset();
+}
+
 void MainWindowTest::init()
 {
+    if (qstrcmp(QTest::currentTestFunction(), "formHoldsEveryObject") != 0) {
+        m_formWindow.reset();
+        m_formPrompts.reset();
+    }
     QFile::remove(settingsFilePath());
     m_pluginsFolder = m_plugins.path();
     m_desktop = FakeDesktopIntegration();
@@ -217,7 +232,12 @@ void MainWindowTest::formHoldsEveryObject()
 {
     QFETCH(QString, name);
     QFETCH(QString, className);
-    const auto window = makeWindow();
+    if (!m_formWindow) {
+        m_formWindow = makeWindow();
+        m_formPrompts = std::move(m_prompts);
+        m_prompts = std::make_unique<ScriptedPrompts>();
+    }
+    const MainWindow *window = m_formWindow.get();
     // The mode selector's buttons share two of the page names.
     const QList<QObject *> found = window->findChildren<QObject *>(name);
     const bool present = std::any_of(found.cbegin(), found.cend(), [&](const QObject *object) {
