@@ -223,13 +223,7 @@ void MainWindowFileHost::showFileNameInTitle(const QString &fileName)
 
 void MainWindowFileHost::showOperationProgress(const QString &text, int target, int direction)
 {
-    OperationProgress &box = m_window.m_progressBox;
-    box.setTargetType(target);
-    box.setSensorModel(text, QString());
-    box.setTransferDirection(direction);
-    box.resetProgress();
-    box.show();
-    QCoreApplication::processEvents();
+    m_window.modes()->showOperationProgress(text, target, direction);
 }
 
 void MainWindowFileHost::hideOperationProgress()
