@@ -1,5 +1,6 @@
 #include "areaselectoractionmenu.h"
 
+#include "areasresources.h"
 #include "areatablemodel.h"
 #include "prompts.h"
 
@@ -12,6 +13,7 @@
 AreaSelectorActionMenu::AreaSelectorActionMenu(QWidget *parent)
     : QMenu(parent), m_files(new FileAreaManager(this))
 {
+    initAreasResources();
     m_files->hide();
     connect(m_files, &FileAreaManager::currentAreasUnsupported, this,
             &AreaSelectorActionMenu::currentAreasUnsupported);

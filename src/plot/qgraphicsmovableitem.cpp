@@ -73,18 +73,36 @@ void QGraphicsMovableItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
     QGraphicsObject::hoverLeaveEvent(event);
 }
 
+namespace {
+
+bool isRemovalKey(int key)
+{
+    return key == Qt::Key_Delete || key == Qt::Key_Backspace || key == Qt::Key_Minus;
+}
+
+} // namespace
+
+bool QGraphicsMovableItem::sceneEvent(QEvent *event)
+{
+    // Delete is also the window's shortcut for deleting the current area:
+    // the key removes the focused point, and only the point. With Ctrl it
+    // stays the window's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (isRemovalKey(key->key()) && modifiers == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QGraphicsObject::sceneEvent(event);
+}
+
 void QGraphicsMovableItem::keyPressEvent(QKeyEvent *event)
 {
     QGraphicsObject::keyPressEvent(event);
-    switch (event->key()) {
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-    case Qt::Key_Minus:
+    if (isRemovalKey(event->key()))
         emit deleted(m_id);
-        break;
-    default:
-        break;
-    }
 }
 
 void QGraphicsMovableItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -43,6 +43,8 @@ signals:
     void placed(int id);
 
 protected:
+    // A focused point takes its removal keys before any shortcut does.
+    bool sceneEvent(QEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
