@@ -727,8 +727,6 @@ void MainWindow::connectFileDispatcher()
     m_projectFiles->setApplicationFolder(m_environment.applicationFolder);
     connect(m_projectFiles, &ProjectFileCommands::projectFileCancelled, this,
             &MainWindow::projectFileCancelled);
-    // A Yes to the modes' save question goes on only when the project saved.
-    m_modes->setProjectSaver([this] { return m_projectFiles && m_projectFiles->saveProject(); });
 }
 
 // Handlers of the wiring -----------------------------------------------------

@@ -10,8 +10,6 @@
 #include "prompts.h"
 #include "sensorversion.h"
 
-#include <QCoreApplication>
-
 MainWindowHost::MainWindowHost(MainWindow &window) : m_window(window) {}
 
 ConnectionHost::Mode MainWindowHost::checkedMode() const
@@ -342,14 +340,7 @@ void MainWindowHost::applyReadResult(const AreaList &areas,
 
 void MainWindowHost::showOperationProgress(const QString &text, int target, int direction)
 {
-    OperationProgress &box = m_window.m_progressBox;
-    const StatusBarIndicators *indicators = m_window.m_statusIndicators;
-    box.setSensorModel(text, indicators ? indicators->productName() : QString());
-    box.setTargetType(target);
-    box.setTransferDirection(direction);
-    box.resetProgress();
-    box.show();
-    QCoreApplication::processEvents();
+    m_window.modes()->showOperationProgress(text, target, direction);
 }
 
 void MainWindowHost::hideOperationProgress()

@@ -2,6 +2,7 @@
 
 #include "areaobject.h"
 #include "mainwindow.h"
+#include "projectfilecommands.h"
 #include "prompts.h"
 #include "reportwidget.h"
 #include "safetysensorsettings.h"
@@ -312,26 +313,13 @@ void ModeController::hideOperationProgress()
 bool ModeController::askToSaveChanges(const QString &text, const QString &informativeText,
                                       bool editionActive)
 {
-    if (!editionActive || !w.m_editionPage || !w.m_editionPage->hasChanges())
-        return true;
-    const QMessageBox::StandardButton answer
-        = w.prompts().question(&w, w.applicationTitle(), text, informativeText,
-                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                               QMessageBox::Cancel, QMessageBox::Warning);
-    if (answer == QMessageBox::No)
-        return true;
-    if (answer != QMessageBox::Yes)
-        return false;
-    // The page may have gone while the box was open.
-    SensorEditionWidget *page = w.m_editionPage;
-    if (!page)
-        return false;
-    if (page->warnInvalidUdpSetting() || page->warnIncompleteAreaSequence()
-        || page->warnEncoderVelocityOutOfRange() || page->warnDuplicateEncoderArea()
-        || page->warnMissingEncoderPattern())
-        return false;
-    // Going on is safe only when the edits reached a file.
-    return m_saver && m_saver();
+    // The project-file commands ask; the modes only say whether the edition
+    // page counts and, when a saver was set, how a Yes saves.
+    if (ProjectFileCommands *files = w.m_projectFiles)
+        return files->askToSaveChanges(text, informativeText, editionActive, m_saver);
+    // Without the commands nothing can be saved: go on only when nothing
+    // would be lost.
+    return !editionActive || !w.m_editionPage || !w.m_editionPage->hasChanges();
 }
 
 void ModeController::warnIncompleteConfiguration()

@@ -37,8 +37,8 @@ public:
     explicit ModeController(MainWindow &window);
     ~ModeController() override;
 
-    // Saves the project for the save question; answers whether it saved.
-    // Without one nothing is saved and the question's Yes does not go on.
+    // Saves the project for the save question in place of the project-file
+    // commands' Save; answers whether it saved.
     void setProjectSaver(std::function<bool()> saver);
 
     // The four switches.

@@ -121,17 +121,22 @@ void ProjectFileCommands::changeEditionAllAreas(const QVector<QSharedPointer<Are
 // --- Save-changes question ---------------------------------------------
 
 bool ProjectFileCommands::askToSaveChanges(const QString &text, const QString &informativeText,
-                                           bool editionActive)
+                                           bool editionActive, const std::function<bool()> &save)
 {
     if (!editionActive || !m_host->editionHasChanges())
         return true;
     const QMessageBox::StandardButton answer = prompts().question(
         m_host->dialogParent(), QCoreApplication::applicationName(), text, informativeText,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+        QMessageBox::Warning);
     switch (answer) {
     case QMessageBox::Yes:
+        // The edits may have gone while the box was open: then nothing of
+        // them can reach a file.
+        if (!m_host->editionHasChanges())
+            return false;
         // Going on is safe only when the changes are in a file now.
-        return !m_host->editionSettingsRejected() && saveProject();
+        return !m_host->editionSettingsRejected() && (save ? save() : saveProject());
     case QMessageBox::No:
         return true;
     default:

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QVector>
 
+#include <functional>
+
 class AreaObject;
 class FileAreaManager;
 class LnxInformation;
@@ -55,8 +57,10 @@ public:
     bool isOpeningFromWelcome() const;
 
     // The save-changes question; true when the caller may go on: nothing
-    // to save, "No", or "Yes" and the project was saved.
-    bool askToSaveChanges(const QString &text, const QString &informativeText, bool editionActive);
+    // to save, "No", or "Yes", the edition page's checks passed and the
+    // project was saved. `save` saves in place of saveProject when given.
+    bool askToSaveChanges(const QString &text, const QString &informativeText, bool editionActive,
+                          const std::function<bool()> &save = {});
     bool askToSaveChanges(const QString &text);
 
     // True when the project was written; false leaves the previous file,

@@ -367,8 +367,14 @@ void MainWindowConnectionTest::factoryDefaultRestore()
     const bool started = edition->calls.contains("startDefaultRestore");
     QCOMPARE(started, answer == QMessageBox::Yes);
     QCOMPARE(window->progressBox().isVisible(), started);
-    if (started)
+    if (started) {
+        // The box names the operation and keeps the sensor picture: the
+        // connected product's name does not choose it.
+        QCOMPARE(window->progressBox().operationText(),
+                 QStringLiteral("Initializing in factory default state..."));
+        QCOMPARE(window->progressBox().sourcePicture(), QStringLiteral(":/sensors/tlm_50p"));
         emit edition->defaultMachineFinished(succeeded);
+    }
     QCOMPARE(m_prompts->texts(), texts);
     QCOMPARE(m_prompts->calls.at(0).defaultButton, QMessageBox::No);
     QCOMPARE(window->sensor().isConnected(), !started);

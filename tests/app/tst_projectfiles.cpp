@@ -80,6 +80,9 @@ private slots:
     void quitAfterAFailedSaveDoesNotGoOn();
     void saveQuestion_data();
     void saveQuestion();
+    void saveQuestionWithAGivenSaver_data();
+    void saveQuestionWithAGivenSaver();
+    void editsGoneWhileTheQuestionIsOpen();
 
     void openLoadsIntoTheEditionPage();
     void failedOpenChangesNothing_data();
@@ -398,6 +401,64 @@ void TestProjectFiles::saveQuestion()
     QCOMPARE(prompts.calls.size(),
              asked && answer == QMessageBox::Yes && !rejected ? 2 : int(asked));
     QCOMPARE(QFileInfo::exists(target.filePath(QStringLiteral("asked.kzp"))), saved);
+}
+
+void TestProjectFiles::saveQuestionWithAGivenSaver_data()
+{
+    QTest::addColumn<bool>("rejected");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("saved") << false << true << true;
+    QTest::newRow("not saved") << false << false << false;
+    QTest::newRow("check fails") << true << true << false;
+}
+
+void TestProjectFiles::saveQuestionWithAGivenSaver()
+{
+    QFETCH(bool, rejected);
+    QFETCH(bool, saved);
+    QFETCH(bool, goesOn);
+    QTemporaryDir target;
+    Rig rig;
+    ScriptedPrompts prompts;
+    rig.host.changed = true;
+    rig.host.rejected = rejected;
+    prompts.answers << QMessageBox::Yes;
+    // A file name ready in case the project's own Save were used instead.
+    prompts.fileNames << target.filePath(QStringLiteral("own.kzp"));
+    int saves = 0;
+    QCOMPARE(rig.commands.askToSaveChanges(QStringLiteral("text"), QStringLiteral("informative"),
+                                           true,
+                                           [&] {
+                                               ++saves;
+                                               return saved;
+                                           }),
+             goesOn);
+    // The checks come first; the given saver replaces the project's Save.
+    QCOMPARE(saves, rejected ? 0 : 1);
+    QVERIFY(rig.host.log.contains(QStringLiteral("checks")));
+    QCOMPARE(prompts.calls.size(), 1);
+    QVERIFY(!QFileInfo::exists(target.filePath(QStringLiteral("own.kzp"))));
+}
+
+void TestProjectFiles::editsGoneWhileTheQuestionIsOpen()
+{
+    QTemporaryDir target;
+    Rig rig;
+    ScriptedPrompts prompts;
+    rig.host.changed = true;
+    // The edits go while the box is open (the page was reset or went away).
+    prompts.onPrompt = [&rig](const PromptCall &) {
+        rig.host.changed = false;
+    };
+    prompts.answers << QMessageBox::Yes;
+    prompts.fileNames << target.filePath(QStringLiteral("asked.kzp"));
+    QVERIFY(!rig.commands.askToSaveChanges(QStringLiteral("The application is quitting."),
+                                           QStringLiteral("Do you want to save your changes?"),
+                                           true));
+    QCOMPARE(prompts.calls.size(), 1);
+    QVERIFY(!rig.host.log.contains(QStringLiteral("checks")));
+    QVERIFY(!QFileInfo::exists(target.filePath(QStringLiteral("asked.kzp"))));
 }
 
 void TestProjectFiles::openLoadsIntoTheEditionPage()
