@@ -114,6 +114,7 @@ private slots:
     void activeAreaIsClamped();
     void budgetCutsAreasAndCountsTheMaximum_data();
     void budgetCutsAreasAndCountsTheMaximum();
+    void overflowingAreasEndWithinTheBudget();
     void cursorReadout_data();
     void cursorReadout();
     void cursorLabels();
@@ -323,6 +324,33 @@ void AreaEditionWidgetTest::budgetCutsAreasAndCountsTheMaximum()
     if (!maximum.isEmpty())
         QCOMPARE(bound.page.activeAreasUpperText(), maximum);
     QVERIFY(bound.page.activeAreasBox()->maximum() <= 176);
+}
+
+void AreaEditionWidgetTest::overflowingAreasEndWithinTheBudget()
+{
+    // Twenty areas filled one after the other with 5 protections, their
+    // muting regions and 4 warnings: 14 regions each, 280 in all. Each
+    // overflow lowers the count of active areas, which removes rows and
+    // asks the budget again, until it holds.
+    BoundPage bound(20);
+    bound.page.setMutingEnabled(true);
+    bound.page.setActiveArea(20);
+    // Filling an area may remove later rows: an area held here outlives its
+    // row.
+    for (int row = 1; row <= 20 && row < bound.model().rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = bound.area(row);
+        area->setProtectionCount(5);
+        area->setWarningCount(4);
+    }
+    QSpinBox *count = bound.page.activeAreasBox();
+    QVERIFY(count->value() < 20);
+    QCOMPARE(bound.model().rowCount(), count->value() + 1);
+    int total = 0;
+    for (int row = 1; row < bound.model().rowCount(); ++row)
+        total += bound.area(row)->regionCount(-1);
+    QVERIFY2(total <= 176, qPrintable(QString::number(total)));
+    QVERIFY(count->maximum() >= count->value());
+    QCOMPARE(bound.page.activeAreasUpperText(), QStringLiteral("Max: %1").arg(count->maximum()));
 }
 
 void AreaEditionWidgetTest::cursorReadout_data()
