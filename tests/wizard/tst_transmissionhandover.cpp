@@ -28,7 +28,7 @@ QStringList informativeTexts(const ScriptedPrompts &prompts)
 }
 
 // A sensor write signal, the hand-over slot it reaches, and the transmit
-// page's slot of the same name.
+// page's slot of the same name (for the write end: its status).
 struct Relay
 {
     const char *name;
@@ -36,11 +36,13 @@ struct Relay
     void (TransmitWidget::*pageSlot)();
     // The step whose failure the page reports, -1 for none.
     int failedStep;
+    int endStatus = -1;
 };
 
-void confirmWriting(TransmitWidget &page)
+template<int status>
+void emitWritingEnded(SafetySensor &sensor)
 {
-    page.completeWriteEndProcess(SafetyProtocolCommand::ConfirmWriting);
+    emit sensor.writingEnded(SafetyProtocolCommand::ConfirmStatus(status));
 }
 
 const Relay Relays[] = {
@@ -56,9 +58,10 @@ const Relay Relays[] = {
      &TransmitWidget::completeWarningAreaWrite, -1},
     {"mutingAreaWriteSucceeded", [](SafetySensor &s) { emit s.mutingAreaWriteSucceeded(); },
      &TransmitWidget::completeMutingAreaWrite, -1},
-    {"writingEnded(1)",
-     [](SafetySensor &s) { emit s.writingEnded(SafetyProtocolCommand::ConfirmWriting); }, nullptr,
-     -1},
+    {"writingEnded(0)", emitWritingEnded<0>, nullptr, -1, 0},
+    {"writingEnded(1)", emitWritingEnded<1>, nullptr, -1, 1},
+    {"writingEnded(2)", emitWritingEnded<2>, nullptr, -1, 2},
+    {"writingEnded(3)", emitWritingEnded<3>, nullptr, -1, 3},
     {"writingStartFailed", [](SafetySensor &s) { emit s.writingStartFailed(); },
      &TransmitWidget::failWriteStartProcess, 0},
     {"parameterWriteFailed", [](SafetySensor &s) { emit s.parameterWriteFailed(); },
@@ -309,7 +312,7 @@ void TransmissionHandOverTest::relaysFollowTheLastStep()
         if (r.pageSlot)
             (reference.*r.pageSlot)();
         else
-            confirmWriting(reference);
+            reference.completeWriteEndProcess(SafetyProtocolCommand::ConfirmStatus(r.endStatus));
     }
 
     QCOMPARE(transmitRowStates(t.transmit), transmitRowStates(reference));
