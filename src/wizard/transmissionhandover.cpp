@@ -9,18 +9,31 @@
 
 #include <QCoreApplication>
 
-TransmissionHandOver::TransmissionHandOver(ArrowProcessWidget *process, ConfirmWidget *confirm,
-                                           TransmitWidget *transmit, Editor editor,
+TransmissionHandOver::TransmissionHandOver(ArrowProcessWidget *process, Editor editor,
                                            QWidget *boxParent, QObject *parent)
-    : QObject(parent), m_process(process), m_confirm(confirm), m_transmit(transmit),
-      m_editor(std::move(editor)), m_boxParent(boxParent)
+    : QObject(parent), m_process(process), m_editor(std::move(editor)), m_boxParent(boxParent)
+{}
+
+void TransmissionHandOver::setConfirmPage(ConfirmWidget *confirm)
 {
+    if (!confirm || m_confirm)
+        return;
+    m_confirm = confirm;
     connect(m_confirm, &ConfirmWidget::allAreasConfirmed, this,
             &TransmissionHandOver::transmissionIsReady);
     connect(m_confirm, &ConfirmWidget::allAreasConfirmInsufficiency, this,
             &TransmissionHandOver::disableArrowTransmitTab);
+}
+
+void TransmissionHandOver::setTransmitPage(TransmitWidget *transmit)
+{
+    if (!transmit || m_transmit)
+        return;
+    m_transmit = transmit;
     connect(m_transmit, &TransmitWidget::transmissionFailed, this,
             &TransmissionHandOver::failTransmission);
+    if (m_sensor)
+        connectCounts();
 }
 
 void TransmissionHandOver::setSensor(SafetySensor *sensor)
@@ -29,13 +42,14 @@ void TransmissionHandOver::setSensor(SafetySensor *sensor)
         return;
     m_sensor = sensor;
     connectRelays();
+    if (m_transmit)
+        connectCounts();
 }
 
 void TransmissionHandOver::connectRelays()
 {
     using S = SafetySensor;
     using H = TransmissionHandOver;
-    using T = TransmitWidget;
     connect(m_sensor, &S::writingStarted, this, &H::completeWriteStartProcess);
     connect(m_sensor, &S::writingEnded, this, &H::completeWriteEndProcess);
     connect(m_sensor, &S::parameterWriteSucceeded, this, &H::completeParametersWrite);
@@ -50,7 +64,13 @@ void TransmissionHandOver::connectRelays()
     connect(m_sensor, &S::protectAreaWriteFailed, this, &H::failProtectAreaWrite);
     connect(m_sensor, &S::warningAreaWriteFailed, this, &H::failWarningAreaWrite);
     connect(m_sensor, &S::mutingAreaWriteFailed, this, &H::failMutingAreaWrite);
-    // The counts move the rows' bars whichever step is shown.
+}
+
+// The counts move the rows' bars whichever step is shown.
+void TransmissionHandOver::connectCounts()
+{
+    using S = SafetySensor;
+    using T = TransmitWidget;
     connect(m_sensor, &S::parameterCountUpdated, m_transmit, &T::updateParametersProgress);
     connect(m_sensor, &S::referenceAreaCountUpdated, m_transmit, &T::updateReferenceAreasProgress);
     connect(m_sensor, &S::protectionAreaCountUpdated, m_transmit,

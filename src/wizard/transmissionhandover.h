@@ -59,14 +59,16 @@ public:
         std::function<void()> announceTransmitStep;
     };
 
-    // Boxes are shown over boxParent. The widgets belong to the editor and
-    // must outlive this object or be deleted with it.
-    TransmissionHandOver(ArrowProcessWidget *process, ConfirmWidget *confirm,
-                         TransmitWidget *transmit, Editor editor, QWidget *boxParent,
+    // Boxes are shown over boxParent. The step bar belongs to the editor.
+    TransmissionHandOver(ArrowProcessWidget *process, Editor editor, QWidget *boxParent,
                          QObject *parent = nullptr);
 
-    // Connects the sensor object's write signals to the relays and its
-    // counts to the transmit page; once, later calls are ignored.
+    // The editor builds its pages when they are first needed and hands them
+    // over then; the sensor object comes from the window. Each is taken
+    // once (null and later calls are ignored), in any order. The sensor
+    // object's write signals reach the relays, its counts the transmit page.
+    void setConfirmPage(ConfirmWidget *confirm);
+    void setTransmitPage(TransmitWidget *transmit);
     void setSensor(SafetySensor *sensor);
 
     // Starts the write of settings with areas. False, after "Transmission
@@ -121,6 +123,7 @@ private:
     void showFilePage(SafetyData::SafetySensorSettings *settings);
     void refuseTransmission();
     void connectRelays();
+    void connectCounts();
 
     QPointer<ArrowProcessWidget> m_process;
     QPointer<ConfirmWidget> m_confirm;

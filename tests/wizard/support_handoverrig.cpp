@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-HandOverRig::HandOverRig()
+HandOverRig::HandOverRig(bool handOverAll)
 {
     rig.sensor.information()->setValue(QStringLiteral("max_regions"),
                                        QString::number(SourceConfiguration::RegionSlots));
@@ -52,9 +52,12 @@ HandOverRig::HandOverRig()
     editor.announceTransmitStep = [this] {
         steps << QStringLiteral("announce transmit");
     };
-    handOver
-        = std::make_unique<TransmissionHandOver>(&process, &confirm, &transmit, editor, nullptr);
-    handOver->setSensor(&rig.sensor);
+    handOver = std::make_unique<TransmissionHandOver>(&process, editor, nullptr);
+    if (handOverAll) {
+        handOver->setConfirmPage(&confirm);
+        handOver->setTransmitPage(&transmit);
+        handOver->setSensor(&rig.sensor);
+    }
     QObject::connect(&process, &ArrowProcessWidget::transmitToggled, handOver.get(),
                      &TransmissionHandOver::transitionToTransmitMode);
     QObject::connect(&process, &ArrowProcessWidget::confirmToggled, handOver.get(),

@@ -26,7 +26,9 @@
 class HandOverRig
 {
 public:
-    HandOverRig();
+    // Without handOverAll the hand-over has no pages and no sensor object
+    // yet.
+    explicit HandOverRig(bool handOverAll = true);
 
     // Connects the emulated scanner; false when it does not answer.
     bool connect();

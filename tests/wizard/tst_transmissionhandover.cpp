@@ -96,6 +96,8 @@ private slots:
     void relaysFollowTheLastStep_data();
     void relaysFollowTheLastStep();
     void countsReachThePageOnAnyStep();
+    void handedOverInAnyOrder_data();
+    void handedOverInAnyOrder();
     void failureMessages_data();
     void failureMessages();
     void abortEndsOnTheGeneralStep();
@@ -341,6 +343,54 @@ void TransmissionHandOverTest::countsReachThePageOnAnyStep()
     t.reachConfirmStep();
     emit t.rig.sensor.parameterCountUpdated(5);
     QCOMPARE(t.transmit.sensorPage()->rowOf(1)->value(), 5);
+}
+
+void TransmissionHandOverTest::handedOverInAnyOrder_data()
+{
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("sensor, then the pages")
+        << QStringList{"sensor", "confirm", "transmit"} << 1 << 5;
+    QTest::newRow("the pages, then the sensor")
+        << QStringList{"transmit", "confirm", "sensor"} << 1 << 5;
+    QTest::newRow("each twice") << QStringList{"sensor",   "transmit", "confirm",
+                                               "transmit", "sensor",   "confirm"}
+                                << 1 << 5;
+    QTest::newRow("no transmit page yet") << QStringList{"sensor", "confirm"} << 0 << 0;
+    QTest::newRow("no sensor yet") << QStringList{"transmit", "confirm"} << 0 << 0;
+}
+
+// The editor builds its pages late: whatever was handed over first, each
+// signal arrives once, and a signal with nowhere to go is dropped.
+void TransmissionHandOverTest::handedOverInAnyOrder()
+{
+    QFETCH(QStringList, order);
+    QFETCH(int, boxes);
+    QFETCH(int, count);
+
+    HandOverRig t(false);
+    for (const QString &part : order) {
+        if (part == "sensor")
+            t.handOver->setSensor(&t.rig.sensor);
+        else if (part == "confirm")
+            t.handOver->setConfirmPage(&t.confirm);
+        else
+            t.handOver->setTransmitPage(&t.transmit);
+    }
+    t.transmit.preparePage(TransmitWidget::SensorPage, t.source.settings(),
+                           t.source.protocol->areaModel());
+    t.reachConfirmStep();
+    QVERIFY(t.process.transmitButton()->isEnabled());
+    t.checkTransmitSilently();
+
+    emit t.rig.sensor.writingStarted();
+    emit t.rig.sensor.parameterCountUpdated(5);
+    emit t.rig.sensor.parameterWriteFailed();
+    QCOMPARE(t.transmit.sensorPage()->rowOf(1)->value(), count);
+    QCOMPARE(t.prompts.calls.size(), boxes);
+    QCOMPARE(t.failed->count(), boxes);
 }
 
 void TransmissionHandOverTest::failureMessages_data()
