@@ -23,6 +23,8 @@ private slots:
     void configurationWrites_data();
     void configurationWrites();
     void writesNeedSettingMode();
+    void defaultRestore_data();
+    void defaultRestore();
     void malformedRequests_data();
     void malformedRequests();
     void rejectedRequestFrame();
@@ -243,6 +245,53 @@ void TestEmulator::writesNeedSettingMode()
     QVERIFY(m_client->waitForFrames(1));
     QCOMPARE(m_client->takePayloads(), QList<QByteArray>{request + "60"});
     QVERIFY(m_emulator->state().image.settings.isEmpty());
+}
+
+void TestEmulator::defaultRestore_data()
+{
+    QTest::addColumn<bool>("settingMode");
+    QTest::addColumn<bool>("restored");
+
+    QTest::newRow("in setting mode") << true << true;
+    QTest::newRow("outside setting mode") << false << false;
+}
+
+// "DS00" in setting mode puts back the configuration nothing was written
+// to: setting, zone and reference reads answer as before the writes.
+void TestEmulator::defaultRestore()
+{
+    QFETCH(bool, settingMode);
+    QFETCH(bool, restored);
+
+    const QByteArray points = QByteArray(4324, 'A');
+    const QList<QByteArray> writes{
+        QByteArray("SW18") + QByteArray(16, '7'), QByteArray("SW00") + QByteArray(22, '1'),
+        QByteArray("PW00000302FF00") + points,    QByteArray("WW0000030200FF") + points,
+        QByteArray("MW000003020000") + points,    QByteArray("RW00006401") + points,
+    };
+    const QList<QByteArray> reads{"SR18", "SR00", "PR0000", "WR0000", "MR0000", "RR00"};
+    const auto readAll = [&] {
+        QList<QByteArray> replies;
+        for (const QByteArray &read : reads)
+            replies.append(m_client->ask(read));
+        return replies;
+    };
+
+    const QList<QByteArray> defaults = readAll();
+    m_emulator->state().settingMode = true;
+    for (const QByteArray &write : writes)
+        QVERIFY(m_client->ask(write).endsWith("00"));
+    const QList<QByteArray> written = readAll();
+    for (int i = 0; i < reads.size(); ++i)
+        QVERIFY2(written.at(i) != defaults.at(i), reads.at(i).constData());
+
+    m_emulator->state().settingMode = settingMode;
+    QCOMPARE(m_client->ask("DS00"), QByteArray("DS0000"));
+    QCOMPARE(readAll(), restored ? defaults : written);
+    QCOMPARE(m_emulator->state().defaultRestoreCount, 1);
+    QCOMPARE(m_emulator->state().settingMode, settingMode);
+    QCOMPARE(m_emulator->state().password, QByteArray(ScannerState::FactoryPassword));
+    QVERIFY(m_emulator->protocolFaults().isEmpty());
 }
 
 void TestEmulator::malformedRequests_data()

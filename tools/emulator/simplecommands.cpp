@@ -23,9 +23,13 @@ const EchoCommand EchoCommands[] = {
      [](const QByteArray &, ScannerState &state) {
          state.settingMode = false;
      }},
+    // In setting mode the configuration goes back to the factory one: the
+    // reads answer from the default configuration again.
     {"DS",
      [](const QByteArray &, ScannerState &state) {
          ++state.defaultRestoreCount;
+         if (state.settingMode)
+             state.image = ConfigurationImage();
      }},
     {"FS",
      [](const QByteArray &, ScannerState &state) {
