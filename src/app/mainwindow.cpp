@@ -534,7 +534,7 @@ void MainWindow::connectSensor()
     connect(&m_sensor, &SafetySensor::measurmentReady, this, &MainWindow::routeMeasurement);
     if (m_monitorPage)
         connect(&m_sensor, &SafetySensor::measurementStopped, m_monitorPage,
-                &SensorMonitorWidget::onMeasurementStopped);
+                &SensorMonitorWidget::clearIfPlayerShown);
     connect(&m_sensor, &SafetySensor::versionReadDone, this, &MainWindow::onVersionRead);
     connect(&m_sensor, &SafetySensor::versionReadFailed, this, &MainWindow::onVersionReadFailed);
     connect(&m_sensor, &SafetySensor::versionTypeFailed, this, &MainWindow::onVersionTypeFailed);
@@ -848,8 +848,6 @@ void MainWindow::showSensorVersionInformation(const GeneralSetting &setting)
         m_editionPage->changeVersionInfo(setting);
         m_editionPage->setScannerPassword(setting.password());
     }
-    if (m_monitorPage)
-        m_monitorPage->setScannerPassword(setting.password());
     if (m_reportPage) {
         // The page reads the values and keeps no pointer.
         GeneralSetting version(setting);

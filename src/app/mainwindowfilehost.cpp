@@ -163,7 +163,7 @@ void MainWindowFileHost::setEditionDate(const QString &date)
 
 AreaTableModel *MainWindowFileHost::monitorAreaModel()
 {
-    return m_window.m_monitorPage ? m_window.m_monitorPage->areaTableModel() : nullptr;
+    return m_window.m_monitorPage ? m_window.m_monitorPage->areaModel() : nullptr;
 }
 
 SafetyData::SafetySensorSettings *MainWindowFileHost::monitorSensorSettings()

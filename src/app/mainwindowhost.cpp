@@ -184,7 +184,7 @@ void MainWindowHost::stopPageProcedures()
     if (m_window.m_editionPage)
         m_window.m_editionPage->stopMachines();
     if (m_window.m_monitorPage)
-        m_window.m_monitorPage->stopMonitorMode();
+        m_window.m_monitorPage->stopMonitorProcedure();
 }
 
 void MainWindowHost::resetAfterDisconnection()
@@ -205,14 +205,14 @@ void MainWindowHost::resetAfterDisconnection()
         edition->setTeachingEnabled(false);
     }
     if (monitor) {
-        monitor->resetIoPanel();
+        monitor->resetStatusIndication();
         monitor->resetAreaView();
     }
     if (isConfigurationChecked()) {
         if (edition)
             edition->clearLiveScan();
     } else if (monitor) {
-        monitor->clearLiveDisplay();
+        monitor->clearMonitorView();
     }
     m_window.clearSensorInformation();
     if (selector)

@@ -400,7 +400,7 @@ void ModeController::startMonitorProcedure()
 {
     if (isConnected() && w.m_monitorPage
         && !(w.m_editionPage && w.m_editionPage->isEditionRunning())) {
-        w.m_monitorPage->startMonitorMode(w.m_cameFromEdition, false);
+        w.m_monitorPage->startMonitorProcedure(w.m_cameFromEdition, false);
         return;
     }
     qCritical() << "edition machine is running";
@@ -648,7 +648,7 @@ void ModeController::askIfLogReplaying()
     if (!w.m_monitorPage)
         return;
     if (!isConnected()) {
-        w.m_monitorPage->openLogForReplay();
+        w.m_monitorPage->showOpenFileDialog();
         return;
     }
     const QMessageBox::StandardButton answer = w.prompts().question(
@@ -660,9 +660,9 @@ void ModeController::askIfLogReplaying()
     if (answer == QMessageBox::Yes) {
         if (isConnected())
             w.connexionLostProcessing(false);
-        w.m_monitorPage->openLogForReplay();
+        w.m_monitorPage->showOpenFileDialog();
     } else {
-        w.m_monitorPage->cancelLogReplay();
+        w.m_monitorPage->enablePlayerOpen();
     }
 }
 

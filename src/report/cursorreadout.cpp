@@ -1,5 +1,6 @@
 #include "cursorreadout.h"
 
+#include "plotareaform.h"
 #include "scangeometry.h"
 #include "valuehelpers.h"
 
@@ -92,4 +93,16 @@ CursorReadoutTexts cursorReadoutTexts(const CursorReadout &readout,
     texts.angle = formats.angle.arg(readout.angleText());
     texts.step = formats.step.arg(readout.step);
     return texts;
+}
+
+void showCursorReadout(PlotAreaForm &plot, QPointF rawPos, QPointF fixPos,
+                       const ScanGeometry *geometry, const CursorReadoutTexts &formats)
+{
+    const CursorReadoutTexts texts
+        = cursorReadoutTexts(cursorReadout(rawPos, fixPos, geometry), formats);
+    plot.setXText(texts.x);
+    plot.setYText(texts.y);
+    plot.setRadiusText(texts.radius);
+    plot.setAngleText(texts.angle);
+    plot.setStepText(texts.step);
 }

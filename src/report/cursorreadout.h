@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class PlotAreaForm;
 class ScanGeometry;
 
 // Where the mouse points on a plot canvas, as the pages that show a canvas
@@ -63,5 +64,9 @@ struct CursorReadoutTexts
 
 CursorReadoutTexts cursorReadoutTexts(const CursorReadout &readout,
                                       const CursorReadoutTexts &formats);
+
+// Sets the canvas's five read-out labels for a mouse position.
+void showCursorReadout(PlotAreaForm &plot, QPointF rawPos, QPointF fixPos,
+                       const ScanGeometry *geometry, const CursorReadoutTexts &formats);
 
 #endif // CURSORREADOUT_H

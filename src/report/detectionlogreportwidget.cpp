@@ -196,16 +196,9 @@ void DetectionLogReportWidget::updateDetectionLogArea(const DetectionLogData &lo
 void DetectionLogReportWidget::onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos)
 {
     const ScanGeometry geometry = m_sensor ? m_sensor->scanGeometry() : ScanGeometry();
-    const CursorReadout readout
-        = cursorReadout(rawPos, fixPos, m_sensor && geometry.isValid() ? &geometry : nullptr);
-    const CursorReadoutTexts texts
-        = cursorReadoutTexts(readout, {tr("X : %1[mm]"), tr("Y : %1[mm]"), tr("Radius : %1[mm]"),
-                                       tr("Angle : %1[deg]"), tr("Step : %1")});
-    m_plot->setXText(texts.x);
-    m_plot->setYText(texts.y);
-    m_plot->setRadiusText(texts.radius);
-    m_plot->setAngleText(texts.angle);
-    m_plot->setStepText(texts.step);
+    showCursorReadout(*m_plot, rawPos, fixPos, m_sensor && geometry.isValid() ? &geometry : nullptr,
+                      {tr("X : %1[mm]"), tr("Y : %1[mm]"), tr("Radius : %1[mm]"),
+                       tr("Angle : %1[deg]"), tr("Step : %1")});
 }
 
 void DetectionLogReportWidget::fitLastColumn()

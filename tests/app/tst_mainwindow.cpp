@@ -381,10 +381,8 @@ void MainWindowTest::profileHandedOut()
     QCOMPARE(welcomeVersions->versionType(), window->versionSelector().versionType());
     QVERIFY(window->editionPage()->calls.contains(QStringLiteral("setRegionParametersModel")));
     QVERIFY(!window->reportPage()->areaReport()->areaModel()->regionParametersModel().isEmpty());
-    QCOMPARE(window->monitorPage()->calls.last(QStringLiteral("setErrDistThreshold")),
-             QVariantList{777});
-    QCOMPARE(window->monitorPage()->calls.last(QStringLiteral("setErrDistLimit")),
-             QVariantList{qlonglong(0x1F)});
+    QCOMPARE(window->monitorPage()->errDistThreshold(), 777);
+    QCOMPARE(window->monitorPage()->errDistLimit(), 0x1FL);
     QCOMPARE(window->editionPage()->sensor(), &window->sensor());
     QCOMPARE(window->monitorPage()->sensor(), &window->sensor());
 }
@@ -393,7 +391,6 @@ void MainWindowTest::versionSelectionReachesEveryReceiver()
 {
     const auto window = makeWindow();
     window->editionPage()->calls.clear();
-    window->monitorPage()->calls.clear();
 
     // The welcome page's own selector moves the tool-bar selector.
     emit window->welcomePage()->versionTypeChanged(1);
@@ -403,7 +400,7 @@ void MainWindowTest::versionSelectionReachesEveryReceiver()
                  ->versionType(),
              1);
     QCOMPARE(window->editionPage()->calls.last(QStringLiteral("setVersionType")), QVariantList{1});
-    QCOMPARE(window->monitorPage()->calls.last(QStringLiteral("setVersionType")), QVariantList{1});
+    QCOMPARE(window->monitorPage()->versionType(), 1);
     QCOMPARE(window->sensor().versionType(), 1);
     for (ProjectManager *manager : window->fileDispatcher()->managers())
         QCOMPARE(manager->versionType(), 1);
@@ -535,7 +532,6 @@ void MainWindowTest::scannerPasswordNeverSaved()
     {
         const auto window = makeWindow();
         window->editionPage()->setScannerPassword(password);
-        window->monitorPage()->setScannerPassword(password);
     }
     QFile file(settingsFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));

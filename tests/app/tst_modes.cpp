@@ -1,10 +1,12 @@
 #include "applicationidentity.h"
 #include "areaobject.h"
+#include "areatablemodel.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
+#include "logplayerwidget.h"
 #include "mainwindow.h"
 #include "modecontroller.h"
-#include "regionfactory.h"
+#include "monitortoolbox.h"
 #include "regiontype.h"
 #include "reportwidget.h"
 #include "scanneremulator.h"
@@ -14,6 +16,7 @@
 #include "ui_mainwindow.h"
 #include "vethernetconnection.h"
 
+#include <QDockWidget>
 #include <QMenu>
 #include <QSettings>
 #include <QStackedWidget>
@@ -303,13 +306,14 @@ void ModesTest::reportModeRefusedOffline()
     step(*window, "editionAction");
     step(*window, "monitorAction");
     const SafetyData::SafetySensorSettings *shown = window->reportPage()->shownSettings();
-    window->monitorPage()->calls.clear();
+    const bool docksHidden = window->monitorPage()->treeDock()->isHidden();
     window->reportModeToggled(true);
     window->switchToReportMode();
     QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
-    // Offline the report page is handed no set.
+    // Offline the report page is handed no set and the docks stay.
     QCOMPARE(window->reportPage()->shownSettings(), shown);
-    QVERIFY(!window->monitorPage()->calls.contains("setDocksVisible"));
+    QCOMPARE(window->monitorPage()->treeDock()->isHidden(), docksHidden);
+    QCOMPARE(window->monitorPage()->tableDock()->isHidden(), docksHidden);
 }
 
 void ModesTest::reportButtonOfferedAfterTheDelay()
@@ -320,7 +324,7 @@ void ModesTest::reportButtonOfferedAfterTheDelay()
     window->modeSelector()->setMonitorChecked(true, true);
 
     QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
-    QVERIFY(window->monitorPage()->calls.contains("startMonitorMode"));
+    QVERIFY(window->monitorPage()->isProcedureRunning());
     QVERIFY(!window->modeSelector()->isReportEnabled());
     QTest::qWait(ModeController::ReportDelayMs / 2);
     QVERIFY(!window->modeSelector()->isReportEnabled());
@@ -371,10 +375,11 @@ void ModesTest::scansReachThePageShown()
     for (const QString &name : steps)
         step(*window, name);
     window->editionPage()->calls.clear();
-    window->monitorPage()->calls.clear();
+    window->monitorPage()->resetAreaView();
     window->routeMeasurement(someScan());
     QCOMPARE(window->editionPage()->calls.contains("measurementReady"), toEdition);
-    QCOMPARE(window->monitorPage()->calls.contains("measurementReady"), toMonitor);
+    // The monitor page follows the scan's area (0) only when it got the scan.
+    QCOMPARE(window->monitorPage()->currentArea() == 0, toMonitor);
 }
 
 void ModesTest::welcomeKeepsUnsavedEdits()
@@ -478,15 +483,18 @@ void ModesTest::connectedEditionStartsTheProcedureOnce()
 {
     const auto window = makeWindow();
     QVERIFY(connectWindow(*window));
-    RegionFactory factory;
-    SensorMonitorWidget::AreaList areas;
-    for (int i = 0; i < 2; ++i) {
-        QSharedPointer<AreaObject> area(new AreaObject(nullptr, &factory));
+    // The monitor page hands out the sensor's areas (those of its protocol
+    // for version 0: no profile chose one here).
+    window->sensor().setVersionType(0);
+    AreaTableModel *model = window->monitorPage()->areaModel();
+    QVERIFY(model);
+    model->setItemCount(3);
+    const SensorMonitorWidget::AreaList areas = window->monitorPage()->allAreas().mid(1);
+    QCOMPARE(areas.size(), 2);
+    for (const auto &area : areas) {
         area->setRegionsCount(RegionType::ProtectionRegion, 1);
         area->setProtectionRange(1000.0);
-        areas << area;
     }
-    window->monitorPage()->answers.areas = areas;
     m_prompts->answers = {QMessageBox::Yes};
     window->switchToEditionMode();
 
@@ -496,8 +504,9 @@ void ModesTest::connectedEditionStartsTheProcedureOnce()
     QCOMPARE(m_prompts->calls.first().defaultButton, QMessageBox::No);
     // The page changes only when the scanner reports its setting mode.
     QCOMPARE(window->form()->stackedMode->currentIndex(), 0);
+    // The reference area and the two others.
     QCOMPARE(window->editionPage()->calls.last("startEditionMode"),
-             (QVariantList{2, true, true, true}));
+             (QVariantList{3, true, true, true}));
     for (const auto &area : areas) {
         for (const auto &region : *area) {
             if (region->zoneType() == RegionType::ProtectionRegion)
@@ -536,32 +545,44 @@ void ModesTest::logReplayAsksWhileConnected_data()
 {
     QTest::addColumn<bool>("connected");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("call");
+    QTest::addColumn<QStringList>("prompts");
 
-    QTest::newRow("offline") << false << int(QMessageBox::NoButton) << "openLogForReplay";
-    QTest::newRow("connected, yes") << true << int(QMessageBox::Yes) << "openLogForReplay";
-    QTest::newRow("connected, no") << true << int(QMessageBox::No) << "cancelLogReplay";
+    const QString question = QStringLiteral("question");
+    const QString open = QStringLiteral("open");
+    QTest::newRow("offline") << false << int(QMessageBox::NoButton) << QStringList{open};
+    QTest::newRow("connected, yes") << true << int(QMessageBox::Yes) << QStringList{question, open};
+    QTest::newRow("connected, no") << true << int(QMessageBox::No) << QStringList{question};
 }
 
 void ModesTest::logReplayAsksWhileConnected()
 {
     QFETCH(bool, connected);
     QFETCH(int, answer);
-    QFETCH(QString, call);
+    QFETCH(QStringList, prompts);
 
     const auto window = makeWindow();
     if (connected)
         QVERIFY(connectWindow(*window));
     m_prompts->answers = {QMessageBox::StandardButton(answer)};
-    window->monitorPage()->calls.clear();
-    emit window->monitorPage()->measFileOpened();
-    QCOMPARE(m_prompts->texts(), connected
-                                     ? QStringList{"Log replay requires disconnecting from sensor."}
-                                     : QStringList{});
-    QVERIFY(window->monitorPage()->calls.contains(call));
-    QCOMPARE(window->monitorPage()->calls.count("openLogForReplay")
-                 + window->monitorPage()->calls.count("cancelLogReplay"),
-             1);
+    // The user pressed the player's Open button.
+    SensorMonitorWidget *page = window->monitorPage();
+    page->buildContent();
+    auto *openButton
+        = page->toolBox()->logPlayer()->findChild<QToolButton *>(QStringLiteral("openButton"));
+    QVERIFY(openButton);
+    openButton->setEnabled(false);
+    emit page->measFileOpened();
+    QStringList kinds;
+    for (const PromptCall &call : m_prompts->calls)
+        kinds << call.kind;
+    // Yes (or offline) opens the file dialog, No gives the Open button back;
+    // the cancelled dialog gives it back too.
+    QCOMPARE(kinds, prompts);
+    if (connected)
+        QCOMPARE(m_prompts->calls.first().text,
+                 QStringLiteral("Log replay requires disconnecting from sensor."));
+    QVERIFY(openButton->isEnabled());
+    QCOMPARE(window->sensor().isConnected(), connected && answer == QMessageBox::No);
 }
 
 void ModesTest::cancelledWelcomeOpenReturns()

@@ -4,6 +4,7 @@
 #include "generalsetting.h"
 #include "interfacelanguage.h"
 #include "mainwindow.h"
+#include "safetysensorsettings.h"
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
@@ -209,7 +210,8 @@ void WindowLanguagesTest::scannerVersionReachesTheStatusBar()
              QStringLiteral("Product name: <b>QXR-50EC</b>, Firmware version: 2.4.1, Serial "
                             "number: 12345678"));
     QCOMPARE(window->editionPage()->scannerPassword(), QStringLiteral("secret"));
-    QCOMPARE(window->monitorPage()->scannerPassword(), QStringLiteral("secret"));
+    // The monitor page keeps no password: its stamped set carries none.
+    QCOMPARE(window->monitorPage()->sensorSettings()->generalSetting()->password(), QString());
 }
 
 void WindowLanguagesTest::welcomePagePictures()

@@ -1,0 +1,367 @@
+#include "support_configfiles.h"
+
+#include "applicationidentity.h"
+#include "areaobject.h"
+#include "areaview.h"
+#include "detectiontablemodel.h"
+#include "ethernetconnectionwidget.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "functionmodel.h"
+#include "inputoutputwidget.h"
+#include "logplayerwidget.h"
+#include "logrecorderwidget.h"
+#include "mainwindow.h"
+#include "measurementmanager.h"
+#include "measurementplotwidget.h"
+#include "modeselection.h"
+#include "monitortoolbox.h"
+#include "plotareaform.h"
+#include "referencemonitorsetting.h"
+#include "safetysensorsettings.h"
+#include "scanneremulator.h"
+#include "scriptedprompts.h"
+#include "sensormonitorwidget.h"
+#include "sensorrig.h"
+#include "settingsfile.h"
+#include "ui_mainwindow.h"
+
+#include <QFile>
+#include <QGraphicsItemGroup>
+#include <QGraphicsPathItem>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// The program's own profile of the default model, with fewer areas so that
+// the full read stays short.
+QByteArray scannerProfile()
+{
+    QFile source(QFINDTESTDATA("../../plugins/qxr-50ec.json"));
+    if (!source.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QJsonObject profile = QJsonDocument::fromJson(source.readAll()).object();
+    QJsonArray information = profile.value(QLatin1String("information")).toArray();
+    for (int i = 0; i < information.size(); ++i) {
+        QJsonObject entry = information.at(i).toObject();
+        if (entry.value(QLatin1String("name")).toString() == QLatin1String("max_areas")) {
+            entry.insert(QStringLiteral("value"), 8);
+            information.replace(i, entry);
+        }
+    }
+    profile.insert(QStringLiteral("information"), information);
+    return QJsonDocument(profile).toJson();
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
+{
+    return SensorRig::waitFor(condition, timeoutMs);
+}
+
+QString panelText(SensorMonitorWidget &page, const char *name)
+{
+    const auto *label = page.ioPanel()->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QString();
+}
+
+bool scanDrawn(SensorMonitorWidget &page)
+{
+    for (QGraphicsItem *item : page.liveScan()->itemGroup()->childItems()) {
+        const auto *path = dynamic_cast<QGraphicsPathItem *>(item);
+        const QRectF bounds = path ? path->path().boundingRect() : QRectF();
+        if (bounds.width() > 0 && bounds.height() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool contaminationShown(SensorMonitorWidget &page)
+{
+    const auto *icon = page.plotArea()->findChild<QWidget *>(QStringLiteral("contamiWidget"));
+    return icon && !icon->isHidden();
+}
+
+// The first output-status row of a kind and number; a row of unknown type
+// when there is none.
+DetectionStatusItem statusRow(SensorMonitorWidget &page, int type, int number)
+{
+    for (const DetectionStatusItem &item : page.detectionModel()->detectionList()) {
+        if (item.type == type && item.number == number)
+            return item;
+    }
+    return DetectionStatusItem();
+}
+
+// The value shown for a top-level row of the function tree.
+QString functionValue(FunctionModel &model, const QString &name)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, FunctionModel::FunctionName).data().toString() == name)
+            return model.index(row, FunctionModel::FunctionValue).data().toString();
+    }
+    return QStringLiteral("<no row %1>").arg(name);
+}
+
+int responseTimeRows(FunctionModel &model)
+{
+    const QModelIndex responseTime = model.index(model.rowCount() - 1, 0);
+    return model.rowCount(responseTime);
+}
+
+// The records of a log that carry ranges.
+int recordsWithRanges(const QString &fileName)
+{
+    MeasurementManager manager;
+    if (!manager.openForReplay(fileName, true))
+        return -1;
+    int count = 0;
+    for (;;) {
+        MeasurementResponse response;
+        SafetyData::SafetyOperatingStatus status;
+        if (manager.readNextRecord(response, status) < 0)
+            break;
+        count += response.ranges.isEmpty() ? 0 : 1;
+    }
+    return count;
+}
+
+QString evidencePath(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+// Monitoring through the main window against the emulated scanner over
+// loopback TCP, paced like a real scanner: the monitor procedure, the live
+// display driven by the scanner's status, recording, and the replay of the
+// recorded log through the same page.
+class MonitorWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void liveMonitoringRecordingAndReplay();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+    // Waits until the scanner has answered `count` more measurement requests.
+    bool waitForReplies(int count);
+
+    QTemporaryDir m_plugins;
+    QTemporaryDir m_logs;
+    FakeDesktopIntegration m_desktop;
+    FakeDeviceWatcher m_watcher;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<ScannerEmulator> m_scanner;
+};
+
+std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()
+{
+    MainWindowEnvironment environment;
+    environment.pluginsFolder = m_plugins.path();
+    environment.desktop = &m_desktop;
+    environment.deviceWatcher = &m_watcher;
+    environment.portListing = [] {
+        return SerialPortPairs();
+    };
+    environment.prompts = m_prompts.get();
+    environment.systemLocale = QStringLiteral("C");
+    environment.arguments = QStringList{QStringLiteral("zonewright")};
+    auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment);
+    window->sensor().setReplyTimeout(SensorRig::ReplyTimeoutMs);
+    window->connectionPanel().setRetryPauses(20, 20);
+    return window;
+}
+
+bool MonitorWindowTest::waitForReplies(int count)
+{
+    const int target = m_scanner->state().measurement.repliesSent + count;
+    return waitFor([this, target] { return m_scanner->state().measurement.repliesSent >= target; });
+}
+
+void MonitorWindowTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+    QVERIFY(m_plugins.isValid());
+    QVERIFY(m_logs.isValid());
+    const QByteArray profile = scannerProfile();
+    QVERIFY(!profile.isEmpty());
+    writeSealedFile(m_plugins.path(), QStringLiteral("qxr-50ec.set"), profile);
+}
+
+void MonitorWindowTest::init()
+{
+    QFile::remove(settingsFilePath());
+    QSettings().setValue("ConnectionRetries", 2);
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_scanner = std::make_unique<ScannerEmulator>();
+    QVERIFY(m_scanner->listen(0));
+    QVERIFY(m_scanner->addFaultRule(QStringLiteral("AR:delay=30*always")));
+}
+
+void MonitorWindowTest::cleanup()
+{
+    m_scanner.reset();
+    m_prompts.reset();
+}
+
+void MonitorWindowTest::liveMonitoringRecordingAndReplay()
+{
+    const auto window = makeWindow();
+    window->resize(1280, 800);
+    window->show();
+    SensorMonitorWidget *page = window->monitorPage();
+    MeasurementScript &script = m_scanner->state().measurement;
+
+    // Connecting switches to monitoring; the procedure reads everything,
+    // then measures.
+    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+    QVERIFY(waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(waitFor([page] { return page->isContentBuilt() && page->currentArea() == 0; }, 20000));
+    const QList<QByteArray> requests = m_scanner->requestLog();
+    int settingReads = 0;
+    int lastRead = -1;
+    int firstMeasurement = -1;
+    for (int i = 0; i < requests.size(); ++i) {
+        const QByteArray &request = requests.at(i);
+        if (request.startsWith("SR")) {
+            ++settingReads;
+            lastRead = i;
+        } else if (request.startsWith("PR") || request.startsWith("WR") || request.startsWith("MR")
+                   || request.startsWith("RR")) {
+            lastRead = i;
+        } else if (request == "AR00" && firstMeasurement < 0 && lastRead >= 0) {
+            firstMeasurement = i;
+        }
+    }
+    QCOMPARE(settingReads, 32);
+    QVERIFY(firstMeasurement > lastRead);
+    QVERIFY(requests.mid(lastRead + 1).contains("AR00"));
+
+    // The function tree shows the scanner's configuration (reference
+    // monitoring on) and the response times of area 1's regions.
+    FunctionModel &functions = *page->functionModel();
+    QCOMPARE(functionValue(functions, QStringLiteral("Reference monitor")),
+             QStringLiteral("Enabled"));
+    QVERIFY(responseTimeRows(functions) > 0);
+    QVERIFY(page->referMonitorEnable());
+    QCOMPARE(page->shownSettings()->referenceMonitorSetting()->enabled(), true);
+    QVERIFY(waitFor([page] { return scanDrawn(*page); }));
+
+    // Area 0 of the status: panel "1", the area after the reference area.
+    QCOMPARE(panelText(*page, "areaNumber"), QStringLiteral("1"));
+    QCOMPARE(page->areaView()->area(), window->sensor().areaAt(1));
+
+    // The script takes the outputs over: OSSD 1 on, then off.
+    script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);
+    script.ossd = "10000000";
+    QVERIFY(waitForReplies(3));
+    QVERIFY(waitFor(
+        [page] { return statusRow(*page, DetectionTableModel::OSSDStatusType, 1).status; }));
+    const int before = statusRow(*page, DetectionTableModel::OSSDStatusType, 1).history.size();
+    script.ossd = "00000000";
+    QVERIFY(waitFor(
+        [page] { return !statusRow(*page, DetectionTableModel::OSSDStatusType, 1).status; }));
+    const DetectionStatusItem off = statusRow(*page, DetectionTableModel::OSSDStatusType, 1);
+    QCOMPARE(off.type, int(DetectionTableModel::OSSDStatusType));
+    QVERIFY(off.history.size() > before);
+    QCOMPARE(off.history.last(), 0);
+    QVERIFY(off.history.contains(1));
+    // The history holds the last hundred states and no more.
+    QVERIFY(waitFor(
+        [page] {
+            return statusRow(*page, DetectionTableModel::OSSDStatusType, 1).history.size()
+                   == OutputHistories::Length;
+        },
+        20000));
+    QVERIFY(waitForReplies(3));
+    QCOMPARE(statusRow(*page, DetectionTableModel::OSSDStatusType, 1).history.size(),
+             OutputHistories::Length);
+
+    // The scanner's error 119 is the sensor's 183: a front-window sector.
+    script.errorStatus = true;
+    script.lastErrorNumber = 119;
+    QVERIFY(waitFor([page] { return contaminationShown(*page); }));
+    QCOMPARE(panelText(*page, "errorNumber"), QStringLiteral("B7"));
+    QCOMPARE(panelText(*page, "errorMessage"), SafetySensor::errorDetails().value(183));
+    QVERIFY(page->grab().save(evidencePath(QStringLiteral("monitor-live-error.png"))));
+
+    script.errorStatus = false;
+    script.laserOff = true;
+    QVERIFY(waitFor(
+        [page] { return panelText(*page, "errorMessage") == QStringLiteral("Laser off"); }));
+    QVERIFY(!contaminationShown(*page));
+    script.laserOff = false;
+    script.ranges.clear();
+    QVERIFY(waitForReplies(3));
+    page->setDocksVisible(true);
+    QVERIFY(window->grab().save(evidencePath(QStringLiteral("monitor-live.png"))));
+
+    // About twenty scans recorded from the Recorder page.
+    const QString logName = m_logs.filePath(QStringLiteral("monitored.dsx"));
+    page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
+    LogRecorderWidget *recorder = page->toolBox()->logRecorder();
+    m_prompts->fileNames = QStringList{logName};
+    recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"))->click();
+    QVERIFY(page->isRecording());
+    // A reply or two may still be on the way when the stop is pressed.
+    QVERIFY(waitForReplies(23));
+    recorder->findChild<QToolButton *>(QStringLiteral("recordStopButton"))->click();
+    QVERIFY(waitFor([page] { return !page->isRecording(); }));
+    const int recorded = recordsWithRanges(logName);
+    QVERIFY2(recorded >= 20, qPrintable(QString::number(recorded)));
+
+    // Offline, the log opens through the window and replays on the page.
+    window->ethernetConnectionForm().disconnectIfEnabled();
+    QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));
+    QVERIFY(waitFor([&window] { return !window->sensor().connection(); }));
+    LogPlayerWidget *player = page->toolBox()->logPlayer();
+    int replayed = 0;
+    int stops = 0;
+    int replayedAfterStop = 0;
+    connect(
+        player, &LogPlayerWidget::measurementAvailable, this,
+        [&replayed, &stops, &replayedAfterStop] {
+            ++replayed;
+            replayedAfterStop += stops;
+        },
+        Qt::QueuedConnection);
+    connect(
+        player, &LogPlayerWidget::readingStopped, this, [&stops] { ++stops; },
+        Qt::QueuedConnection);
+    m_prompts->fileNames = QStringList{logName};
+    window->welcomeOpenTriggered();
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
+    QCOMPARE(page->toolBox()->currentIndex(), int(MonitorToolBox::PlayerPage));
+
+    page->resetAreaView();
+    player->findChild<QToolButton *>(QStringLiteral("playButton"))->click();
+    QVERIFY(waitFor([&stops] { return stops > 0; }, 20000));
+    QCOMPARE(replayed, recorded);
+    QCOMPARE(stops, 1);
+    QCOMPARE(replayedAfterStop, 0);
+    // The replay drove the same display; the last picture stays on the
+    // Player page.
+    QCOMPARE(page->currentArea(), 0);
+    QVERIFY(scanDrawn(*page));
+    QCOMPARE(panelText(*page, "areaNumber"), QStringLiteral("1"));
+    QVERIFY(window->grab().save(evidencePath(QStringLiteral("monitor-replay.png"))));
+}
+
+QTEST_MAIN(MonitorWindowTest)
+#include "tst_monitorwindow.moc"
