@@ -1,6 +1,7 @@
 // Report mode: entering it hands the report page the configuration and every
-// area, which its area and detection-log pages load into their own tables;
-// the PDF report of a configuration with its logs is written from the page.
+// area, which its area and detection-log pages read into their own tables
+// when they need them; the page itself is built with the main window; the
+// PDF report of a configuration with its logs is written from the page.
 #include "areaobject.h"
 #include "areareportwidget.h"
 #include "areatablemodel.h"
@@ -13,6 +14,7 @@
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QTemporaryDir>
 
@@ -66,6 +68,16 @@ void giveRegionSlots(ReportWidget &page)
 {
     page.areaReport()->areaModel()->setRegionCount(RegionSlots);
     page.detectionLogPage()->areaModel()->setRegionCount(RegionSlots);
+}
+
+// What the window hands the page on entering report mode, without a scanner.
+void enterReportMode(ReportWidget &page, SafetyData::SafetySensorSettings &settings,
+                     const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    page.setSensorSettings(&settings);
+    page.setAllAreas(areas);
+    page.setProtectionCount(4);
+    page.enterReportMode();
 }
 
 // Answers the save dialog with one name and every box with Ok.
@@ -130,14 +142,41 @@ void BM_ReportModeEntry177(benchmark::State &state)
     settings.sensingSetting()->setActiveAreas(176);
     ReportWidget page;
     giveRegionSlots(page);
-    for (auto _ : state) {
-        page.setSensorSettings(&settings);
-        page.setAllAreas(areas);
-        page.setProtectionCount(4);
-        page.enterReportMode();
-    }
+    for (auto _ : state)
+        enterReportMode(page, settings, areas);
 }
 BENCHMARK(BM_ReportModeEntry177)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same entry followed by what the area page does before it can tell
+// whether every area was shown: the cost of the entry and the first look at
+// the areas together.
+void BM_ReportModeEntryWithAreaPage177(benchmark::State &state)
+{
+    const QVector<QSharedPointer<AreaObject>> areas = eightRegionAreas(177);
+    SafetyData::SafetySensorSettings settings;
+    settings.sensingSetting()->setActiveAreas(176);
+    ReportWidget page;
+    giveRegionSlots(page);
+    for (auto _ : state) {
+        enterReportMode(page, settings, areas);
+        benchmark::DoNotOptimize(page.areaReport()->allAreasShown());
+    }
+}
+BENCHMARK(BM_ReportModeEntryWithAreaPage177)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The report page as the main window builds it at start, and its end.
+void BM_ReportPageConstruction(benchmark::State &state)
+{
+    for (auto _ : state) {
+        {
+            ReportWidget page;
+            benchmark::DoNotOptimize(&page);
+        }
+        // What the page leaves to the event loop goes with it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_ReportPageConstruction)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The PDF report of 32 areas with 30 detections and both error lists.
 void BM_ReportPdf(benchmark::State &state)

@@ -38,6 +38,13 @@ void UndoRedoSupport::pushState()
 {
     if (m_restoring)
         return;
+    if (m_maxUndoSize == 0) {
+        // No history is kept: the state need not be written out.
+        m_undoStates.clear();
+        m_undoIndex = -1;
+        onUndoStackChanged();
+        return;
+    }
     while (m_undoStates.size() > m_undoIndex + 1)
         m_undoStates.removeLast();
     const QString text = currentState();

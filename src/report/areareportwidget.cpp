@@ -6,14 +6,17 @@
 #include "areareportcontent.h"
 #include "areatablemodel.h"
 #include "areatableview.h"
+#include "encoderinputsetting.h"
 #include "inverterproxymodel.h"
 #include "mutingsetting.h"
 #include "plotareaform.h"
+#include "referencemonitorsetting.h"
 #include "regionobject.h"
-#include "regionoutlinedrawing.h"
 #include "reportcanvas.h"
 #include "reporttableencoderinputview.h"
 #include "reporttableview.h"
+#include "safetysensor.h"
+#include "safetysensorsettings.h"
 #include "valuehelpers.h"
 
 #include <QEvent>
@@ -61,12 +64,41 @@ void prepareTable(QTableView *table)
 } // namespace
 
 AreaReportWidget::AreaReportWidget(QWidget *parent)
-    : QWidget(parent), m_drawing(std::make_unique<RegionOutlineDrawing>())
+    : QWidget(parent), m_deferred(this, DeferredContent::WhileHidden, [this]() { buildContent(); })
+{
+    connect(this, &AreaReportWidget::languageChanged, this, [this]() {
+        if (!m_deferred.isBuilt())
+            return;
+        retranslate();
+        const int current = currentAreaIndex();
+        if (current >= 0)
+            updateArea(current);
+        updateMutingNote();
+    });
+}
+
+AreaReportWidget::~AreaReportWidget() = default;
+
+const AreaReportWidget &AreaReportWidget::content() const
+{
+    // Building on first use changes what the page shows, not what it is.
+    m_deferred.prepare();
+    return *this;
+}
+
+void AreaReportWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    content();
+}
+
+void AreaReportWidget::buildContent()
 {
     m_delegate = new AreaItemDelegate(this);
     m_areaModel = new AreaTableModel(this);
     m_plot = new PlotAreaForm(this);
     m_strip = new AreaTableView(this);
+    m_areaView = new AreaView(this);
     m_areaTable = new ReportTableView(this);
     m_staticTable = new ReportTableView(this);
     m_encoderTable = new ReportTableEncoderInputView(this);
@@ -88,15 +120,9 @@ AreaReportWidget::AreaReportWidget(QWidget *parent)
     ReportCanvas::preparePlot(m_plot);
     m_plot->setMinimumWidth(400);
     ReportCanvas::restoreSettings(this, m_plot);
-    m_drawing->setPlotter(m_plot);
+    ReportCanvas::prepareAreaView(m_areaView, m_plot);
 
     connect(m_strip, &AreaTableView::currentSelectionChanged, this, &AreaReportWidget::updateArea);
-    connect(this, &AreaReportWidget::languageChanged, this, [this]() {
-        const int current = currentAreaIndex();
-        if (current >= 0)
-            updateArea(current);
-        updateMutingNote();
-    });
     connect(m_strip, &AreaTableView::currentSelectionChanged, this,
             &AreaReportWidget::updateButtons);
     connect(this, &AreaReportWidget::selectReset, this,
@@ -140,13 +166,7 @@ AreaReportWidget::AreaReportWidget(QWidget *parent)
     m_staticBox->hide();
     m_encoderBox->hide();
 
-    connect(this, &AreaReportWidget::languageChanged, this, &AreaReportWidget::retranslate);
     retranslate();
-}
-
-AreaReportWidget::~AreaReportWidget()
-{
-    m_drawing.reset();
 }
 
 void AreaReportWidget::buildLayout()
@@ -190,6 +210,7 @@ void AreaReportWidget::buildLayout()
 
     auto *page = bare(new QHBoxLayout(this));
     page->addWidget(left);
+    page->addWidget(m_areaView);
     page->addWidget(m_plot);
     left->setMaximumWidth(2 * m_back->width() + LeftPanelExtra);
 }
@@ -237,52 +258,62 @@ void AreaReportWidget::fillPlaceholderRows()
 
 AreaTableView *AreaReportWidget::areaStrip() const
 {
-    return m_strip;
+    return content().m_strip;
 }
 
 int AreaReportWidget::currentAreaIndex() const
 {
-    const QModelIndex current = m_strip->currentIndex();
+    const AreaTableView *strip = areaStrip();
+    const QModelIndex current = strip->currentIndex();
     if (!current.isValid())
         return -1;
-    return m_strip->isVertical() ? current.row() : current.column();
+    return strip->isVertical() ? current.row() : current.column();
 }
 
 void AreaReportWidget::setSensor(SafetySensor *sensor)
 {
-    ReportCanvas::applySensor(sensor, m_areaModel, m_plot);
+    const QPointer<SafetySensor> held(sensor);
+    m_deferred.call(SensorCall, [this, held]() {
+        if (held)
+            ReportCanvas::applySensor(held, m_areaModel, m_plot);
+    });
 }
 
 void AreaReportWidget::setRegionParametersModel(const QJsonObject &param)
 {
-    m_areaModel->setRegionParametersModel(param);
+    m_deferred.call(ParametersCall,
+                    [this, param]() { m_areaModel->setRegionParametersModel(param); });
 }
 
 void AreaReportWidget::setSensorRotation(double rotation)
 {
-    m_plot->setSensorRotation(rotation);
-    m_areaModel->setRotationOffset(rotation);
+    m_deferred.call(RotationCall, [this, rotation]() {
+        m_plot->setSensorRotation(rotation);
+        m_areaModel->setRotationOffset(rotation);
+    });
 }
 
 void AreaReportWidget::setSensorFlipped(bool state)
 {
-    m_plot->setSensorFlipped(state);
-    m_areaModel->setMirrored(state);
+    m_deferred.call(FlipCall, [this, state]() {
+        m_plot->setSensorFlipped(state);
+        m_areaModel->setMirrored(state);
+    });
 }
 
 void AreaReportWidget::setZoomLevel(int level)
 {
-    m_plot->setZoomLevel(level);
+    m_deferred.call(ZoomCall, [this, level]() { m_plot->setZoomLevel(level); });
 }
 
 void AreaReportWidget::setCenterPos(QPointF pos)
 {
-    m_plot->setCenterPos(pos);
+    m_deferred.call(CentreCall, [this, pos]() { m_plot->setCenterPos(pos); });
 }
 
 void AreaReportWidget::setAreaCount(int count)
 {
-    m_areaModel->setItemCount(count);
+    m_deferred.call(CountCall, [this, count]() { m_areaModel->setItemCount(count); });
 }
 
 void AreaReportWidget::setMutingSettings(const QList<MutingSetting *> &mutings)
@@ -292,6 +323,18 @@ void AreaReportWidget::setMutingSettings(const QList<MutingSetting *> &mutings)
         if (muting)
             m_mutingEnabled.append(muting->enabled());
     }
+}
+
+void AreaReportWidget::setSettingsOf(const SafetyData::SafetySensorSettings *settings)
+{
+    if (!settings)
+        return;
+    setMutingSettings(settings->mutingSettings());
+    const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
+    setReferenceMonitor(reference && reference->enabled());
+    const EncoderInputSetting *encoder = settings->encoderInputSetting();
+    setEncoderInput(encoder && encoder->enabled());
+    setEncoderPatterns(encoder ? encoder->patterns() : QVector<EncoderPatternSetting>());
 }
 
 void AreaReportWidget::setReferenceMonitor(bool value)
@@ -312,30 +355,43 @@ void AreaReportWidget::setEncoderPatterns(const QVector<EncoderPatternSetting> &
 
 void AreaReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
-    m_areaModel->setItemCount(areas.size());
+    setAreaTexts(ReportCanvas::areaTexts(areas));
+}
+
+void AreaReportWidget::setAreaTexts(const QStringList &texts)
+{
+    m_deferred.call(AreasCall, [this, texts]() { loadAreas(texts); });
+}
+
+void AreaReportWidget::loadAreas(const QStringList &texts)
+{
+    m_areaModel->setItemCount(texts.size());
     m_areaModel->markReferenceArea(false);
-    QString content;
-    for (const QSharedPointer<AreaObject> &area : areas) {
-        if (area)
-            content += area->content();
-        content += QStringLiteral("\n\n");
-    }
-    m_areaModel->setLocalContent(content);
+    m_areaModel->setLocalContent(ReportCanvas::joinedAreaTexts(texts));
     m_areaModel->resetUndoState();
 }
 
 void AreaReportWidget::setContent(const QString &content)
 {
-    m_areaModel->setLocalContent(content);
-    m_areaModel->resetUndoState();
+    // One kind with the area list: the later of the two decides the areas.
+    m_deferred.call(AreasCall, [this, content]() {
+        m_areaModel->setLocalContent(content);
+        m_areaModel->resetUndoState();
+    });
 }
 
 void AreaReportWidget::updateArea(int index)
 {
+    content();
+    showArea(index);
+}
+
+void AreaReportWidget::showArea(int index)
+{
     const QSharedPointer<AreaObject> area = m_areaModel->localArea(index);
     if (area) {
         m_strip->setCurrentSelectedIndex(index);
-        m_drawing->setArea(area);
+        m_areaView->setArea(area);
         if (area->isReferenceArea())
             showReferenceArea(area.data());
         else
@@ -429,34 +485,43 @@ void AreaReportWidget::updateButtons(int index)
 
 void AreaReportWidget::nextButtonClicked()
 {
-    m_strip->setCurrentSelectedIndex(currentAreaIndex() + 1);
+    areaStrip()->setCurrentSelectedIndex(currentAreaIndex() + 1);
 }
 
 void AreaReportWidget::backButtonClicked()
 {
-    m_strip->setCurrentSelectedIndex(currentAreaIndex() - 1);
+    areaStrip()->setCurrentSelectedIndex(currentAreaIndex() - 1);
 }
 
 void AreaReportWidget::resetAreaSelection()
 {
-    m_areaModel->setEnabled(0, m_referenceMonitor);
-    m_strip->setItemVisible(0, m_referenceMonitor);
-    if (m_referenceMonitor)
-        m_drawing->setBackgroundArea(m_areaModel->localArea(0).data());
+    // The reference flag as it is now, even when the page shows later.
+    const bool referenceMonitor = m_referenceMonitor;
+    m_deferred.call(SelectionCall,
+                    [this, referenceMonitor]() { selectFirstArea(referenceMonitor); });
+}
+
+void AreaReportWidget::selectFirstArea(bool referenceMonitor)
+{
+    m_areaModel->setEnabled(0, referenceMonitor);
+    m_strip->setItemVisible(0, referenceMonitor);
+    if (referenceMonitor)
+        m_areaView->setBackgroundArea(m_areaModel->localArea(0).data());
     else
-        m_drawing->removeBackgroundArea();
-    m_strip->setCurrentSelectedIndex(m_referenceMonitor ? 0 : 1);
+        m_areaView->removeBackgroundArea();
+    m_strip->setCurrentSelectedIndex(referenceMonitor ? 0 : 1);
     for (int row = 0; row < m_areaModel->rowCount(); ++row)
         m_areaModel->setForceValid(row, false);
-    updateArea(m_areaModel->firstEnabledRow());
+    showArea(m_areaModel->firstEnabledRow());
     emit selectReset();
 }
 
 bool AreaReportWidget::allAreasShown() const
 {
-    for (int row = 0; row < m_areaModel->rowCount(); ++row) {
-        const QSharedPointer<AreaObject> area = m_areaModel->localArea(row);
-        if (area && area->isEnabled() && area->isValid() && !m_areaModel->isForceValid(row))
+    const AreaTableModel *model = areaModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = model->localArea(row);
+        if (area && area->isEnabled() && area->isValid() && !model->isForceValid(row))
             return false;
     }
     return true;

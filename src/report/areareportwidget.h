@@ -1,6 +1,8 @@
 #pragma once
 
 #include "areatablemodel.h"
+#include "areaview.h"
+#include "deferredcontent.h"
 #include "encoderpatternsetting.h"
 #include "plotareaform.h"
 #include "regionfactory.h"
@@ -14,24 +16,29 @@
 #include <QPointF>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QToolButton>
 #include <QVector>
 #include <QWidget>
 
-#include <memory>
-
-class AreaDrawing;
 class AreaItemDelegate;
-class AreaObject;
 class AreaTableView;
+class AreaObject;
 class MutingSetting;
 class SafetySensor;
+namespace SafetyData {
+class SafetySensorSettings;
+}
 
 // The areas of one configuration, one at a time: a strip of previews with
 // back and next buttons, the area on a canvas (the reference area behind it
 // with reference monitoring), its values, the encoder patterns that select
 // it, a note on protections without muting and a colour legend. Every area
 // shown is marked in the page's own area model.
+//
+// The page is cheap to build: its canvas, tables and area model are made on
+// first use, and while it is hidden the calls that load or show areas wait
+// (the latest of each kind) until it is shown or asked about its content.
 class AreaReportWidget : public QWidget
 {
     Q_OBJECT
@@ -47,21 +54,30 @@ public:
     void resetAreaSelection();
     // Whether every enabled, valid area was shown since the last reset.
     bool allAreasShown() const;
+    // The muting records, the reference monitor's and the encoder input's
+    // switches and the encoder patterns of a set, as the four slots take them.
+    void setSettingsOf(const SafetyData::SafetySensorSettings *settings);
 
-    AreaTableModel *areaModel() const { return m_areaModel; }
+    // The parts of the page; asking for one builds the content and runs the
+    // calls that wait.
+    AreaTableModel *areaModel() const { return content().m_areaModel; }
     AreaTableView *areaStrip() const;
-    PlotAreaForm *plot() const { return m_plot; }
-    ReportTableView *areaTable() const { return m_areaTable; }
-    ReportTableView *staticInputTable() const { return m_staticTable; }
-    ReportTableEncoderInputView *encoderInputTable() const { return m_encoderTable; }
-    QGroupBox *staticInputBox() const { return m_staticBox; }
-    QGroupBox *encoderInputBox() const { return m_encoderBox; }
-    QLabel *mutingNote() const { return m_mutingNote; }
-    QToolButton *backButton() const { return m_back; }
-    QToolButton *nextButton() const { return m_next; }
-    AreaDrawing *areaDrawing() const { return m_drawing.get(); }
+    PlotAreaForm *plot() const { return content().m_plot; }
+    ReportTableView *areaTable() const { return content().m_areaTable; }
+    ReportTableView *staticInputTable() const { return content().m_staticTable; }
+    ReportTableEncoderInputView *encoderInputTable() const { return content().m_encoderTable; }
+    QGroupBox *staticInputBox() const { return content().m_staticBox; }
+    QGroupBox *encoderInputBox() const { return content().m_encoderBox; }
+    QLabel *mutingNote() const { return content().m_mutingNote; }
+    QToolButton *backButton() const { return content().m_back; }
+    QToolButton *nextButton() const { return content().m_next; }
+    // Hidden and disabled: draws the current area and the background area on
+    // the canvas.
+    AreaView *areaView() const { return content().m_areaView; }
     // The area index of the strip's current cell, -1 without one.
     int currentAreaIndex() const;
+    // Whether the content was built.
+    bool isContentBuilt() const { return m_deferred.isBuilt(); }
 
 signals:
     void languageChanged();
@@ -80,6 +96,9 @@ public slots:
     void setEncoderInput(bool value);
     void setEncoderPatterns(const QVector<EncoderPatternSetting> &patterns);
     void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
+    // The same from the areas' texts, row 0 the reference area; an empty
+    // text leaves its row's default area.
+    void setAreaTexts(const QStringList &texts);
     void setContent(const QString &content);
     void updateArea(int index);
     void nextButtonClicked();
@@ -87,8 +106,28 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The kinds of calls that wait while the page is hidden.
+    enum HeldKind {
+        SensorCall,
+        ParametersCall,
+        RotationCall,
+        FlipCall,
+        ZoomCall,
+        CentreCall,
+        CountCall,
+        AreasCall,
+        SelectionCall
+    };
+
+    // Builds the content on first use, then runs the waiting calls.
+    const AreaReportWidget &content() const;
+    void buildContent();
+    void loadAreas(const QStringList &texts);
+    void showArea(int index);
+    void selectFirstArea(bool referenceMonitor);
     void buildLayout();
     QWidget *buildLegend();
     void fillPlaceholderRows();
@@ -103,7 +142,7 @@ private:
     QPointer<AreaTableView> m_strip;
     QPointer<AreaItemDelegate> m_delegate;
     QPointer<AreaTableModel> m_areaModel;
-    std::unique_ptr<AreaDrawing> m_drawing;
+    QPointer<AreaView> m_areaView;
     QPointer<ReportTableView> m_areaTable;
     QPointer<ReportTableView> m_staticTable;
     QPointer<ReportTableEncoderInputView> m_encoderTable;
@@ -119,4 +158,5 @@ private:
     bool m_encoderInput = false;
     QVector<bool> m_mutingEnabled;
     int m_protectionCount = 0;
+    mutable DeferredContent m_deferred;
 };

@@ -9,14 +9,12 @@
 #include "mutingsetting.h"
 #include "plotareaform.h"
 #include "referencemonitorsetting.h"
-#include "regionoutlinedrawing.h"
 #include "reportcanvas.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
 #include "valuehelpers.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -30,26 +28,18 @@ constexpr int MinLastColumnWidth = 150;
 } // namespace
 
 DetectionLogReportWidget::DetectionLogReportWidget(QWidget *parent)
-    : QWidget(parent), m_drawing(std::make_unique<RegionOutlineDrawing>())
+    : QWidget(parent), m_deferred(this, DeferredContent::UntilBuilt, [this]() { buildCanvas(); })
 {
     m_updateTime = new QLabel(this);
     m_view = new DetectionLogView(this);
-    m_areaModel = new AreaTableModel(this);
-    m_plot = new PlotAreaForm(this);
-
-    ReportCanvas::prepareModel(m_areaModel, &m_regionFactory);
-    m_plot->addItem(m_plotter.group());
-    ReportCanvas::preparePlot(m_plot);
-    m_plot->showDetectionLegend();
-    ReportCanvas::restoreSettings(this, m_plot);
-    m_drawing->setPlotter(m_plot);
+    m_canvasHolder = new QWidget(this);
 
     auto *container = new QWidget(this);
     auto *row = new QHBoxLayout(container);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(m_view);
-    row->addWidget(m_plot);
+    row->addWidget(m_canvasHolder);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(5, 5, 5, 5);
     page->setSpacing(5);
@@ -63,17 +53,47 @@ DetectionLogReportWidget::DetectionLogReportWidget(QWidget *parent)
 
     connect(m_view, &DetectionLogView::currentLogChanged, this,
             &DetectionLogReportWidget::updateDetectionLogArea);
-    connect(m_plot, &PlotAreaForm::plotMouseMoved, this,
-            &DetectionLogReportWidget::onPlotViewMouseMoved);
 }
 
 DetectionLogReportWidget::~DetectionLogReportWidget()
 {
-    ++m_areasGeneration;
-    // The drawing gives its items back to the canvas while both exist.
-    m_drawing.reset();
     if (m_plot)
         m_plot->removeGraphicsItem(m_plotter.group());
+}
+
+const DetectionLogReportWidget &DetectionLogReportWidget::canvas() const
+{
+    // Building on first use changes what the page shows, not what it is.
+    m_deferred.prepare();
+    return *this;
+}
+
+void DetectionLogReportWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    canvas();
+}
+
+void DetectionLogReportWidget::buildCanvas()
+{
+    m_areaModel = new AreaTableModel(this);
+    m_plot = new PlotAreaForm(m_canvasHolder);
+    m_areaView = new AreaView(m_canvasHolder);
+    auto *holder = new QHBoxLayout(m_canvasHolder);
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->setSpacing(0);
+    holder->addWidget(m_plot);
+    holder->addWidget(m_areaView);
+
+    ReportCanvas::prepareModel(m_areaModel, &m_regionFactory);
+    m_plot->addItem(m_plotter.group());
+    ReportCanvas::preparePlot(m_plot);
+    m_plot->showDetectionLegend();
+    ReportCanvas::restoreSettings(this, m_plot);
+    ReportCanvas::prepareAreaView(m_areaView, m_plot);
+
+    connect(m_plot, &PlotAreaForm::plotMouseMoved, this,
+            &DetectionLogReportWidget::onPlotViewMouseMoved);
 }
 
 void DetectionLogReportWidget::setSensor(SafetySensor *sensor)
@@ -81,13 +101,26 @@ void DetectionLogReportWidget::setSensor(SafetySensor *sensor)
     if (!sensor)
         return;
     m_sensor = sensor;
-    ReportCanvas::applySensor(sensor, m_areaModel, m_plot);
+    const QPointer<SafetySensor> held(sensor);
+    m_deferred.call(SensorCall, [this, held]() {
+        if (held)
+            ReportCanvas::applySensor(held, m_areaModel, m_plot);
+    });
 }
 
 void DetectionLogReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
-    if (!m_areaModel || !settings)
+    if (!settings)
         return;
+    const QPointer<SafetyData::SafetySensorSettings> held(settings);
+    m_deferred.call(SettingsCall, [this, held]() {
+        if (held)
+            applySettings(held);
+    });
+}
+
+void DetectionLogReportWidget::applySettings(SafetyData::SafetySensorSettings *settings)
+{
     LnxInformation *info = m_sensor ? m_sensor->information() : nullptr;
     m_areaModel->setWarningRange(info ? double(info->maxRange()) : WarningRangeWithoutSensor);
     const SensingSetting *sensing = settings->sensingSetting();
@@ -106,23 +139,40 @@ void DetectionLogReportWidget::setSensorSettings(SafetyData::SafetySensorSetting
     if (reference)
         m_areaModel->setTolerance(reference->tolerance());
     if (referenceOn)
-        m_drawing->setBackgroundArea(m_areaModel->localArea(0).data());
+        m_areaView->setBackgroundArea(areaAt(0).data());
     else
-        m_drawing->removeBackgroundArea();
+        m_areaView->removeBackgroundArea();
 }
 
 void DetectionLogReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
-    const quint64 generation = ++m_areasGeneration;
-    const QPointer<DetectionLogReportWidget> self(this);
-    m_areaModel->setItemCount(areas.size());
-    for (int i = 0; i < areas.size(); ++i) {
-        QCoreApplication::processEvents();
-        if (!self || !m_areaModel || generation != m_areasGeneration)
-            return;
-        if (areas.at(i))
-            m_areaModel->setLocalAreaContent(i, areas.at(i)->content());
+    setAreaTexts(ReportCanvas::areaTexts(areas));
+}
+
+void DetectionLogReportWidget::setAreaTexts(const QStringList &texts)
+{
+    m_deferred.call(AreasCall, [this, texts]() { loadAreaTexts(texts); });
+}
+
+void DetectionLogReportWidget::loadAreaTexts(const QStringList &texts)
+{
+    m_areaModel->setItemCount(texts.size());
+    m_areaTexts = texts;
+    m_areaRead = QVector<bool>(texts.size(), false);
+    // A reference copy put aside belongs to the list before.
+    m_savedReference.clear();
+    // The reference area is the background of every entry.
+    areaAt(0);
+}
+
+QSharedPointer<AreaObject> DetectionLogReportWidget::areaAt(int row)
+{
+    if (row >= 0 && row < m_areaRead.size() && !m_areaRead.at(row)) {
+        m_areaRead[row] = true;
+        if (!m_areaTexts.at(row).isEmpty())
+            m_areaModel->setLocalAreaContent(row, m_areaTexts.at(row));
     }
+    return m_areaModel->localArea(row);
 }
 
 QString DetectionLogReportWidget::updateTimeText() const
@@ -152,7 +202,7 @@ void DetectionLogReportWidget::setReferenceMonitorEnabled(bool value)
 
 void DetectionLogReportWidget::setAreaVisible(bool visible)
 {
-    m_plot->setVisible(visible);
+    m_deferred.call(VisibleCall, [this, visible]() { m_plot->setVisible(visible); });
 }
 
 void DetectionLogReportWidget::clear()
@@ -162,14 +212,18 @@ void DetectionLogReportWidget::clear()
 
 void DetectionLogReportWidget::setSensorRotation(double rotation)
 {
-    m_plot->setSensorRotation(rotation);
-    m_areaModel->setRotationOffset(rotation);
+    m_deferred.call(RotationCall, [this, rotation]() {
+        m_plot->setSensorRotation(rotation);
+        m_areaModel->setRotationOffset(rotation);
+    });
 }
 
 void DetectionLogReportWidget::setSensorFlipped(bool state)
 {
-    m_plot->setSensorFlipped(state);
-    m_areaModel->setMirrored(state);
+    m_deferred.call(FlipCall, [this, state]() {
+        m_plot->setSensorFlipped(state);
+        m_areaModel->setMirrored(state);
+    });
 }
 
 void DetectionLogReportWidget::setAreaContent(const QString &content)
@@ -185,11 +239,18 @@ void DetectionLogReportWidget::setProtectionCount(int count)
 
 void DetectionLogReportWidget::updateDetectionLogArea(const DetectionLogData &log)
 {
+    // An entry to show is the canvas's first use.
+    canvas();
+    showEntry(log);
+}
+
+void DetectionLogReportWidget::showEntry(const DetectionLogData &log)
+{
     fitLastColumn();
     if (log.referenceMonitor)
         showReferenceCopy(log);
-    m_shownArea = m_areaModel->localArea(log.areaNumber);
-    m_drawing->setArea(m_shownArea);
+    m_shownArea = areaAt(log.areaNumber);
+    m_areaView->setArea(m_shownArea);
     placeMarkers(log);
 }
 
@@ -219,6 +280,7 @@ void DetectionLogReportWidget::fitLastColumn()
 
 void DetectionLogReportWidget::showReferenceCopy(const DetectionLogData &log)
 {
+    areaAt(0);
     if (log.areaNumber <= 0) {
         if (m_savedReference.isEmpty()) {
             m_savedReference = m_areaModel->localAreaContent(0);

@@ -26,16 +26,22 @@ PatternReportStacked::PatternReportStacked(QWidget *parent) : QStackedWidget(par
     registerUseTypeMetaTypes();
     qRegisterMetaType<QSharedPointer<EncoderPatternSetting>>(
         "QSharedPointer<EncoderPatternSetting>");
-    const PatternReportFactory factory;
-    for (int type : {NotUsed, StaticInput, EncoderInput})
-        addWidget(factory.create(type, this));
     setType(NotUsed);
 }
 
-AbstractPatternReportWidget *PatternReportStacked::page(int type) const
+AbstractPatternReportWidget *PatternReportStacked::page(int type)
 {
     const QString name = pageName(type);
-    return name.isEmpty() ? nullptr : findChild<AbstractPatternReportWidget *>(name);
+    if (name.isEmpty())
+        return nullptr;
+    if (auto *existing = findChild<AbstractPatternReportWidget *>(name))
+        return existing;
+    AbstractPatternReportWidget *made = PatternReportFactory().create(type, this);
+    addWidget(made);
+    // What a page made with the block would have been told by now.
+    made->setId(m_id);
+    made->setPattern(m_pattern);
+    return made;
 }
 
 void PatternReportStacked::setType(UseType type)
@@ -49,6 +55,7 @@ void PatternReportStacked::setType(UseType type)
 
 void PatternReportStacked::setId(int id)
 {
+    m_id = id;
     for (AbstractPatternReportWidget *each : findChildren<AbstractPatternReportWidget *>())
         each->setId(id);
 }

@@ -9,6 +9,8 @@ class AbstractPatternReportWidget;
 
 // The report block of one encoder pattern: a page per use, of which the
 // pattern's present use is shown; it follows every change of the pattern.
+// A use's page is made when it is first needed (shown, or told a value of
+// the pattern), with the block's number and pattern.
 class PatternReportStacked : public QStackedWidget
 {
     Q_OBJECT
@@ -17,8 +19,8 @@ public:
     explicit PatternReportStacked(QWidget *parent = nullptr);
 
     QSharedPointer<EncoderPatternSetting> pattern() const { return m_pattern; }
-    // The block's page for a use; null for any other value.
-    AbstractPatternReportWidget *page(int type) const;
+    // The block's page for a use, made if needed; null for any other value.
+    AbstractPatternReportWidget *page(int type);
 
 public slots:
     // A value that is no use changes nothing.
@@ -33,4 +35,5 @@ private:
     void fitToPage(const AbstractPatternReportWidget *page);
 
     QSharedPointer<EncoderPatternSetting> m_pattern;
+    int m_id = -1;
 };

@@ -1,6 +1,8 @@
 #include "reportcanvas.h"
 
+#include "areaobject.h"
 #include "areatablemodel.h"
+#include "areaview.h"
 #include "lnxinformation.h"
 #include "plotareaform.h"
 #include "safetysensor.h"
@@ -32,6 +34,38 @@ void ReportCanvas::restoreSettings(QWidget *page, PlotAreaForm *plot)
         page->restoreGeometry(geometry);
     plot->setZoomLevel(
         settings.value(QStringLiteral("confirmZoomLevel"), DefaultZoomLevel).toInt());
+}
+
+void ReportCanvas::prepareAreaView(AreaView *view, PlotAreaForm *plot)
+{
+    view->setMaximumWidth(0);
+    view->setEnabled(false);
+    view->hide();
+    view->setPlotter(plot);
+}
+
+QStringList ReportCanvas::areaTexts(const QVector<QSharedPointer<AreaObject>> &areas)
+{
+    QStringList texts;
+    texts.reserve(areas.size());
+    for (const QSharedPointer<AreaObject> &area : areas)
+        texts.append(area ? area->content() : QString());
+    return texts;
+}
+
+QString ReportCanvas::joinedAreaTexts(const QStringList &texts)
+{
+    const QString blankLine = QStringLiteral("\n\n");
+    int length = 0;
+    for (const QString &text : texts)
+        length += text.size() + blankLine.size();
+    QString whole;
+    whole.reserve(length);
+    for (const QString &text : texts) {
+        whole += text;
+        whole += blankLine;
+    }
+    return whole;
 }
 
 void ReportCanvas::applySensor(SafetySensor *sensor, AreaTableModel *model, PlotAreaForm *plot)

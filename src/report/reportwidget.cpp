@@ -16,6 +16,7 @@
 #include "prompts.h"
 #include "referencemonitorsetting.h"
 #include "reportareapictures.h"
+#include "reportcanvas.h"
 #include "reportplaceholdersettings.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
@@ -332,13 +333,7 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
     m_settings = settings;
     m_generalReport->setProductInfo(settings->generalSetting());
     m_functionReport->setSensorSettings(settings);
-    m_areaReport->setMutingSettings(settings->mutingSettings());
-    const ReferenceMonitorSetting *reference = settings->referenceMonitorSetting();
-    m_areaReport->setReferenceMonitor(reference && reference->enabled());
-    const EncoderInputSetting *encoder = settings->encoderInputSetting();
-    m_areaReport->setEncoderInput(encoder && encoder->enabled());
-    m_areaReport->setEncoderPatterns(encoder ? encoder->patterns()
-                                             : QVector<EncoderPatternSetting>());
+    m_areaReport->setSettingsOf(settings);
     m_detectionPage->setSensorSettings(settings);
 }
 
@@ -346,13 +341,12 @@ void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     m_areas = areas;
     m_functionReport->setAreaCount(areas.size() - 1);
-    m_areaReport->setAllAreas(areas);
+    // Each area is written out once; both canvas pages read their copies
+    // from these texts.
+    const QStringList texts = ReportCanvas::areaTexts(areas);
+    m_areaReport->setAreaTexts(texts);
     m_fileManager->setAllAreas(areas);
-    const QPointer<ReportWidget> self(this);
-    m_detectionPage->setAllAreas(areas);
-    // The detection page lets events run while it loads the areas.
-    if (!self || !m_functionReport)
-        return;
+    m_detectionPage->setAreaTexts(texts);
     m_functionReport->resetPattern1();
 }
 

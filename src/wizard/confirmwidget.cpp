@@ -1,10 +1,13 @@
 #include "confirmwidget.h"
 
 #include "areaobject.h"
+#include "areareportwidget.h"
+#include "encoderinputsetting.h"
 #include "fileareamanager.h"
 #include "functionreportwidget.h"
 #include "generalreportwidget.h"
 #include "prompts.h"
+#include "referencemonitorsetting.h"
 #include "reportareapictures.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
@@ -65,10 +68,8 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
     initWizardResources();
     m_general = new GeneralReportWidget(this);
     m_function = new FunctionReportWidget(this);
-    // The area report page is not part of this build yet: its place in the
-    // stack is kept by an empty page.
-    m_areaPage = new QWidget(this);
-    m_areaPage->setObjectName(QStringLiteral("areaReportPage"));
+    m_area = new AreaReportWidget(this);
+    m_area->setObjectName(QStringLiteral("areaReportPage"));
     m_files = new FileAreaManager(this);
     m_files->hide();
 
@@ -91,7 +92,7 @@ ConfirmWidget::ConfirmWidget(QWidget *parent)
     m_stack->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_stack->addWidget(m_general);
     m_stack->addWidget(m_function);
-    m_stack->addWidget(m_areaPage);
+    m_stack->addWidget(m_area);
     auto *top = new QHBoxLayout;
     top->addLayout(column);
     top->addWidget(m_stack, 1);
@@ -147,6 +148,8 @@ void ConfirmWidget::setSensor(SafetySensor *sensor)
 {
     if (!sensor)
         return;
+    if (m_area)
+        m_area->setSensor(sensor);
     m_productName = sensor->information()->productName();
 }
 
@@ -160,6 +163,8 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
     m_settings = settings ? settings : m_ownSettings;
     if (m_general)
         m_general->setProductInfo(m_settings->generalSetting());
+    if (m_area)
+        m_area->setSettingsOf(m_settings);
     if (m_function)
         m_function->setSensorSettings(m_settings);
 }
@@ -167,6 +172,8 @@ void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings
 void ConfirmWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     m_areas = areas;
+    if (m_area)
+        m_area->setAllAreas(areas);
     if (m_files)
         m_files->setAllAreas(areas);
     if (m_function)
@@ -199,6 +206,42 @@ void ConfirmWidget::changeVersionInfo(GeneralSetting info)
         m_general->setVersionInfo(info);
 }
 
+void ConfirmWidget::setRegionParametersModel(const QJsonObject &param)
+{
+    if (m_area)
+        m_area->setRegionParametersModel(param);
+}
+
+void ConfirmWidget::setContent(const QString &content)
+{
+    if (m_area)
+        m_area->setContent(content);
+}
+
+void ConfirmWidget::setSensorRotation(double rotation)
+{
+    if (m_area)
+        m_area->setSensorRotation(rotation);
+}
+
+void ConfirmWidget::setSensorFlipped(bool state)
+{
+    if (m_area)
+        m_area->setSensorFlipped(state);
+}
+
+void ConfirmWidget::setZoomLevel(int level)
+{
+    if (m_area)
+        m_area->setZoomLevel(level);
+}
+
+void ConfirmWidget::setCenterPos(QPointF pos)
+{
+    if (m_area)
+        m_area->setCenterPos(pos);
+}
+
 QString ConfirmWidget::configurationID() const
 {
     return m_general ? m_general->configurationID() : QString();
@@ -211,8 +254,7 @@ QString ConfirmWidget::configurationIDNotFull() const
 
 bool ConfirmWidget::allAreasShown() const
 {
-    // Without the area report no area has been shown.
-    return false;
+    return m_area && m_area->allAreasShown();
 }
 
 bool ConfirmWidget::isAreaStepEnabled() const
@@ -230,6 +272,8 @@ void ConfirmWidget::resetSteps()
 void ConfirmWidget::startReview()
 {
     m_functionButton->setEnabled(true);
+    if (m_area)
+        m_area->resetAreaSelection();
 }
 
 QVector<QPixmap> ConfirmWidget::areaPictures(const QVector<QSharedPointer<AreaObject>> &areas,

@@ -1,12 +1,15 @@
 #ifndef CONFIRMWIDGET_H
 #define CONFIRMWIDGET_H
 
+#include "areareportwidget.h"
 #include "functionreportwidget.h"
 #include "generalreportwidget.h"
 #include "generalsetting.h"
 #include "reporttableview.h"
 
+#include <QJsonObject>
 #include <QPixmap>
+#include <QPointF>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
@@ -59,6 +62,7 @@ public:
     QString productName() const { return m_productName; }
     GeneralReportWidget *generalReport() const { return m_general; }
     FunctionReportWidget *functionReport() const { return m_function; }
+    AreaReportWidget *areaReport() const { return m_area; }
 
     // The pictures of the report: the reference area's only with reference
     // monitoring on, every other area's when it is enabled, in area order.
@@ -75,6 +79,12 @@ public slots:
     void switchToAreaMode(bool toggled);
     void outputPDFFile();
     void changeVersionInfo(GeneralSetting info);
+    void setRegionParametersModel(const QJsonObject &param);
+    void setContent(const QString &content);
+    void setSensorRotation(double rotation);
+    void setSensorFlipped(bool state);
+    void setZoomLevel(int level);
+    void setCenterPos(QPointF pos);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -86,7 +96,7 @@ private:
 
     QPointer<GeneralReportWidget> m_general;
     QPointer<FunctionReportWidget> m_function;
-    QPointer<QWidget> m_areaPage;
+    QPointer<AreaReportWidget> m_area;
     QPointer<FileAreaManager> m_files;
     int m_versionType = -1;
     SafetyData::SafetySensorSettings *m_ownSettings;

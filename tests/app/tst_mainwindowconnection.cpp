@@ -3,9 +3,16 @@
 #include "support_messagelog.h"
 
 #include "applicationidentity.h"
+#include "detectionlogmodel.h"
+#include "detectionlogreportwidget.h"
+#include "detectionlogview.h"
+#include "errorlogmodel.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "mainwindow.h"
+#include "modecontroller.h"
+#include "plotareaform.h"
+#include "reportwidget.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "settingsfile.h"
@@ -18,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +63,37 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
     return SensorRig::waitFor(condition, timeoutMs);
 }
 
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Errors since and before power-on and one detection: area 2 whose first
+// output went off at 1500 mm.
+void scriptLogs(ScannerEmulator &scanner)
+{
+    DetectionEntry entry;
+    entry.areaNumber = 2;
+    entry.outputBits = 0x00;
+    entry.distances = {1500, 0, 0, 0, 0};
+    entry.steps = {300, 0, 0, 0, 0};
+    scanner.state().logs.currentErrors = {0x05, 0x17};
+    scanner.state().logs.pastErrors = {0x8E};
+    scanner.state().logs.detections = {entry};
+}
+
+int requestCount(const QList<QByteArray> &wire, const QByteArray &prefix)
+{
+    int found = 0;
+    for (const QByteArray &request : wire)
+        found += request.startsWith(prefix) ? 1 : 0;
+    return found;
+}
+
 } // namespace
 
 // The main window with its page stand-ins, connected to the emulated scanner
@@ -82,11 +121,17 @@ private slots:
     void incompleteFlashUpdate();
     void endOfEditionProcedure_data();
     void endOfEditionProcedure();
+    void reportModeReadsBothLogs();
+    void reportModeClearsTheScannerLogs();
+    void reportModeWritesTheLogsReport();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
     // Connects from the welcome page and waits for the version's acceptance.
     bool connectWindow(MainWindow &window);
+    // A window connected to the scanner with its logs scripted, then switched
+    // to report mode from the menu; null when a step failed.
+    std::unique_ptr<MainWindow> reportWindow();
 
     QTemporaryDir m_plugins;
     FakeDesktopIntegration m_desktop;
@@ -121,6 +166,17 @@ bool MainWindowConnectionTest::connectWindow(MainWindow &window)
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
     return waitFor(
         [&window] { return window.sensorInfoLabel().text().contains(QStringLiteral("SN000123")); });
+}
+
+std::unique_ptr<MainWindow> MainWindowConnectionTest::reportWindow()
+{
+    scriptLogs(*m_scanner);
+    auto window = makeWindow();
+    if (!connectWindow(*window) || !window->modeSelector()->isMonitorChecked())
+        return nullptr;
+    m_wire.clear();
+    window->onReportActionTriggered();
+    return window;
 }
 
 void MainWindowConnectionTest::initTestCase()
@@ -441,6 +497,104 @@ void MainWindowConnectionTest::endOfEditionProcedure()
     QVERIFY(window->progressBox().isHidden());
     if (page == 1)
         QVERIFY(window->modeSelector()->isConfigurationChecked());
+}
+
+void MainWindowConnectionTest::reportModeReadsBothLogs()
+{
+    const auto window = reportWindow();
+    QVERIFY(window);
+    ReportWidget *page = window->reportPage();
+    QCOMPARE(window->form()->stackedMode->currentIndex(), int(ModeController::ReportPage));
+    QPushButton *refreshErrors = page->button(QStringLiteral("refreshErrorLog"));
+    QPushButton *refreshDetections = page->button(QStringLiteral("refreshDetectionLog"));
+    // Both requests are out; their buttons wait for the replies.
+    QVERIFY(!refreshErrors->isEnabled());
+    QVERIFY(!refreshDetections->isEnabled());
+    QVERIFY(waitFor([&] { return refreshErrors->isEnabled() && refreshDetections->isEnabled(); }));
+    QVERIFY(m_wire.contains("ER02"));
+    QVERIFY(m_wire.indexOf("DL00") > m_wire.indexOf("ER02"));
+
+    // Scanner codes count from 0: 05 is catalogue code 45, 8E is CE.
+    const ErrorLogModel *ram = page->ramErrorModel();
+    QCOMPARE(ram->rowCount(), 2);
+    QCOMPARE(ram->index(0, 0).data().toString(), QStringLiteral("45"));
+    QCOMPARE(ram->index(1, 1).data().toString(),
+             QStringLiteral("Normal and inverted area input signals mismatch.\n"
+                            "Check the area input signals."));
+    QCOMPARE(page->flashErrorModel()->index(0, 0).data().toString(), QStringLiteral("CE"));
+
+    QCOMPARE(page->detectionLogs().size(), 1);
+    QCOMPARE(page->detectionLogs().first().areaNumber, 2);
+    QCOMPARE(page->detectionLogs().first().minDistances.value(0), 1500L);
+    DetectionLogReportWidget *logs = page->detectionLogPage();
+    QCOMPARE(logs->view()->detectionModel()->highlightedRow(), 0);
+    QVERIFY(!logs->plot()->isHidden());
+    QVERIFY(m_prompts->calls.isEmpty());
+    QVERIFY(m_scanner->protocolFaults().isEmpty());
+}
+
+void MainWindowConnectionTest::reportModeClearsTheScannerLogs()
+{
+    const auto window = reportWindow();
+    QVERIFY(window);
+    ReportWidget *page = window->reportPage();
+    QPushButton *refresh = page->button(QStringLiteral("refreshErrorLog"));
+    QVERIFY(waitFor([&] { return refresh->isEnabled() && !page->detectionLogs().isEmpty(); }));
+
+    page->setCurrentIndex(1);
+    QVERIFY(waitFor([&] { return refresh->isEnabled(); }));
+    page->button(QStringLiteral("clearErrorLog"))->click();
+    QVERIFY(waitFor([&] { return page->ramErrorModel()->isEmpty(); }));
+    QVERIFY(m_wire.contains("EC00"));
+    QCOMPARE(page->ramErrorModel()->index(0, 0).data().toString(), QStringLiteral("No Errors"));
+    QCOMPARE(page->flashErrorModel()->index(0, 0).data().toString(), QStringLiteral("No Errors"));
+    // Refresh comes back after the scanner's clear, by itself.
+    QVERIFY(!refresh->isEnabled());
+    QVERIFY(waitFor([&] { return refresh->isEnabled(); }));
+    const int reads = requestCount(m_wire, "ER");
+    refresh->click();
+    QVERIFY(
+        waitFor([&] { return requestCount(m_wire, "ER") == reads + 1 && refresh->isEnabled(); }));
+    QVERIFY(page->ramErrorModel()->isEmpty());
+
+    page->setCurrentIndex(2);
+    QPushButton *refreshLogs = page->button(QStringLiteral("refreshDetectionLog"));
+    QVERIFY(waitFor([&] { return refreshLogs->isEnabled(); }));
+    QVERIFY(!page->detectionLogs().isEmpty());
+    page->button(QStringLiteral("clearDetectionLog"))->click();
+    QVERIFY(waitFor([&] { return page->detectionLogs().isEmpty(); }));
+    QVERIFY(m_wire.contains("DC00"));
+    QVERIFY(page->detectionLogPage()->plot()->isHidden());
+    QVERIFY(!refreshLogs->isEnabled());
+    QVERIFY(waitFor([&] { return refreshLogs->isEnabled(); }));
+    const int logReads = requestCount(m_wire, "DL");
+    refreshLogs->click();
+    QVERIFY(waitFor(
+        [&] { return requestCount(m_wire, "DL") == logReads + 1 && refreshLogs->isEnabled(); }));
+    QVERIFY(page->detectionLogs().isEmpty());
+    QVERIFY(page->detectionLogPage()->plot()->isHidden());
+    QVERIFY(m_scanner->protocolFaults().isEmpty());
+}
+
+void MainWindowConnectionTest::reportModeWritesTheLogsReport()
+{
+    const auto window = reportWindow();
+    QVERIFY(window);
+    ReportWidget *page = window->reportPage();
+    QVERIFY(waitFor([&] {
+        return page->button(QStringLiteral("refreshErrorLog"))->isEnabled()
+               && !page->detectionLogs().isEmpty();
+    }));
+    QTemporaryDir folder;
+    m_prompts->fileNames << folder.filePath(QStringLiteral("Report"));
+    page->button(QStringLiteral("outputPDF"))->click();
+    QCOMPARE(m_prompts->calls.first().kind, QStringLiteral("save"));
+    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Report file was saved."));
+    const QString written = folder.filePath(QStringLiteral("Report.pdf"));
+    const QString text = pdfText(written);
+    QVERIFY2(text.contains(QStringLiteral("Normal and inverted area input signals mismatch.")),
+             qPrintable(text.left(400)));
+    QVERIFY(text.contains(QStringLiteral("1500")));
 }
 
 QTEST_MAIN(MainWindowConnectionTest)

@@ -15,6 +15,7 @@ public:
     QString state;
     bool undoEnabled = true;
     int stackNotifications = 0;
+    mutable int stateReads = 0;
     int restores = 0;
     int begins = 0;
     int ends = 0;
@@ -26,7 +27,11 @@ public:
         pushState();
     }
 
-    QString currentState() const override { return state; }
+    QString currentState() const override
+    {
+        ++stateReads;
+        return state;
+    }
     void restoreState(QString text) override
     {
         ++restores;
@@ -128,6 +133,9 @@ void TestUndoBatch::historyKeepsTheMaximum()
     QCOMPARE(doc.undoStates().size(), expectedCount);
     QCOMPARE(doc.undoIndex(), expectedCount - 1);
     QCOMPARE(doc.stackNotifications, pushes); // every push notifies, even into an empty list
+    // Without a history the state is never written out.
+    if (expectedCount == 0)
+        QCOMPARE(doc.stateReads, 0);
     if (expectedCount > 0) {
         QCOMPARE(doc.undoStates().first(), QString::number(pushes - expectedCount));
         QCOMPARE(doc.undoStates().last(), QString::number(pushes - 1));

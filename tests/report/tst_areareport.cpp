@@ -4,15 +4,20 @@
 #include "areareportwidget.h"
 #include "areatablemodel.h"
 #include "areatableview.h"
+#include "areaview.h"
 #include "mutingsetting.h"
-#include "regionoutlinedrawing.h"
+#include "plotframe.h"
+#include "regionplotitems.h"
+#include "regionview.h"
 #include "reporttableencoderinputmodel.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
+#include "scene.h"
 #include "sourceconfiguration.h"
 #include "support_reporttexts.h"
 #include "support_scangeometry.h"
 
+#include <QGraphicsPathItem>
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QLabel>
@@ -22,13 +27,17 @@
 
 namespace {
 
-// Regions with an on- and an off-delay, 9 and 2 unless set.
+// Regions with an on- and an off-delay, 9 and 2 unless set, described as a
+// profile describes them (the area view builds their editors).
 QJsonObject delayParameters()
 {
     return QJsonDocument::fromJson(R"({
         "condition": "function (scanSkipCount, extra) { return 0; }",
-        "params": [{"id": 0, "model": [{"name": "OnDelay", "default_value": 9},
-                                       {"name": "OffDelay", "default_value": 2}]}]})")
+        "params": [{"id": 0, "model": [
+            {"name": "OnDelay", "widget_type": "combobox", "default_value": 9,
+             "values": [{"value": 2, "title": "80 ms"}, {"value": 9, "title": "290 ms"}]},
+            {"name": "OffDelay", "widget_type": "combobox", "default_value": 2,
+             "values": [{"value": 2, "title": "80 ms"}, {"value": 9, "title": "290 ms"}]}]}]})")
         .object();
 }
 
@@ -53,6 +62,27 @@ struct FedPage
         page.resetAreaSelection();
     }
 };
+
+QGraphicsScene *canvasScene(PlotAreaForm *plot)
+{
+    return plot->plotFrame()->scene();
+}
+
+// The regions the area view draws on the page's canvas: one outline per
+// editor bound to the canvas whose outline is in the canvas's scene.
+int drawnRegions(const AreaReportWidget &page)
+{
+    int drawn = 0;
+    for (int i = 0; RegionView *editor = page.areaView()->editor(i, 0); ++i) {
+        if (editor->plotAreaForm() != page.plot() || !editor->plotItems())
+            continue;
+        const QGraphicsItem *outline = editor->plotItems()->outline();
+        if (outline && outline->scene() == canvasScene(page.plot())
+            && !outline->boundingRect().isEmpty())
+            ++drawn;
+    }
+    return drawn;
+}
 
 QStringList keys(const AreaReportWidget &page)
 {
@@ -88,6 +118,9 @@ private slots:
     void newListShownAfterReset();
     void indexesWithoutArea();
     void manyAreas();
+    void contentBuiltOnFirstUse_data();
+    void contentBuiltOnFirstUse();
+    void hiddenPageRunsLatestCallsWhenShown();
     void screenshot();
 };
 
@@ -188,9 +221,14 @@ void TestAreaReport::referenceMonitoringOff()
     QVERIFY(page.areaStrip()->isItemHidden(0));
     QVERIFY(!page.areaModel()->isAreaEnabled(0));
     QCOMPARE(page.currentAreaIndex(), 1);
-    auto *drawing = static_cast<RegionOutlineDrawing *>(page.areaDrawing());
-    QCOMPARE(drawing->backgroundPathCount(), 0);
-    QVERIFY(drawing->areaPathCount() > 0);
+    AreaView *view = page.areaView();
+    QVERIFY(view->isHidden());
+    QVERIFY(!view->isEnabled());
+    QCOMPARE(view->plotter(), page.plot());
+    QCOMPARE(view->area(), page.areaModel()->localArea(1));
+    QVERIFY(!view->backgroundArea());
+    // Area 1 has two protection regions and a warning region.
+    QCOMPARE(drawnRegions(page), 3);
     QVERIFY(!page.backButton()->isEnabled());
     QVERIFY(page.nextButton()->isEnabled());
     QCOMPARE(values(page).at(0), QStringLiteral("1"));
@@ -203,8 +241,14 @@ void TestAreaReport::referenceMonitoringOn()
     QCOMPARE(page.currentAreaIndex(), 0);
     QCOMPARE(keys(page), (QStringList{"Tolerance", "Response time"}));
     QCOMPARE(values(page), (QStringList{"100 [mm]", "Off response time"}));
-    auto *drawing = static_cast<RegionOutlineDrawing *>(page.areaDrawing());
-    QVERIFY(drawing->backgroundPathCount() > 0);
+    AreaView *view = page.areaView();
+    QCOMPARE(view->backgroundArea(), page.areaModel()->localArea(0).data());
+    QGraphicsPathItem *background = view->backgroundPathItem();
+    QVERIFY(background);
+    QVERIFY(background->isVisible());
+    QCOMPARE(background->scene(), canvasScene(page.plot()));
+    // The view draws the background area by its first region.
+    QCOMPARE(background->path(), page.areaModel()->localArea(0)->regionAt(0)->path());
     QVERIFY(page.mutingNote()->isHidden());
 }
 
@@ -332,6 +376,76 @@ void TestAreaReport::manyAreas()
     page.resetAreaSelection();
     page.updateArea(0);
     QVERIFY(page.allAreasShown());
+}
+
+void TestAreaReport::contentBuiltOnFirstUse_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<int>("current");
+    QTest::newRow("shown") << "show" << 1;
+    QTest::newRow("a part asked for") << "part" << 1;
+    QTest::newRow("asked whether all were shown") << "allShown" << 1;
+    QTest::newRow("an area shown") << "updateArea" << 2;
+    QTest::newRow("next area") << "next" << 2;
+}
+
+void TestAreaReport::contentBuiltOnFirstUse()
+{
+    QFETCH(QString, use);
+    QFETCH(int, current);
+    FedPage fed(false);
+    AreaReportWidget &page = fed.page;
+    QSignalSpy resets(&page, &AreaReportWidget::selectReset);
+    // Fed and reset, yet nothing built: no canvas, no area model.
+    QVERIFY(!page.isContentBuilt());
+    QVERIFY(!page.findChild<PlotAreaForm *>());
+    QVERIFY(!page.findChild<AreaTableModel *>());
+    QCOMPARE(resets.count(), 0);
+    if (use == QLatin1String("show"))
+        page.show();
+    else if (use == QLatin1String("part"))
+        page.areaTable();
+    else if (use == QLatin1String("allShown"))
+        QCOMPARE(page.allAreasShown(), !page.areaModel()->localArea(2)->isValid());
+    else if (use == QLatin1String("updateArea"))
+        page.updateArea(2);
+    else
+        page.nextButtonClicked();
+    QVERIFY(page.isContentBuilt());
+    // The held calls ran in their order: areas, then the reset.
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(page.currentAreaIndex(), current);
+    QCOMPARE(values(page).at(0), QString::number(current));
+    QVERIFY(page.areaModel()->isForceValid(1));
+    QCOMPARE(page.areaView()->area(), page.areaModel()->localArea(current));
+    QVERIFY(drawnRegions(page) > 0);
+}
+
+void TestAreaReport::hiddenPageRunsLatestCallsWhenShown()
+{
+    FedPage fed(false);
+    AreaReportWidget &page = fed.page;
+    page.show();
+    QVERIFY(page.isContentBuilt());
+    page.hide();
+    QSignalSpy resets(&page, &AreaReportWidget::selectReset);
+    auto areas = fed.source.areas();
+    for (const QString &comment : {QStringLiteral("First list"), QStringLiteral("Second list")}) {
+        areas[1] = QSharedPointer<AreaObject>::create(nullptr, areas[1]->regionFactory());
+        areas[1]->setContent(fed.source.areas().at(1)->content());
+        areas[1]->setComment(comment);
+        page.setAllAreas(areas);
+        page.resetAreaSelection();
+    }
+    // Nothing ran while hidden.
+    QCOMPARE(resets.count(), 0);
+    page.show();
+    // Each kind of call ran once, with its latest arguments.
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(values(page).at(1), QStringLiteral("Second list"));
+    // Shown, the page takes calls at once.
+    page.resetAreaSelection();
+    QCOMPARE(resets.count(), 2);
 }
 
 void TestAreaReport::screenshot()

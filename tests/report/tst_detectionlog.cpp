@@ -1,10 +1,11 @@
 #include "areaobject.h"
 #include "areatablemodel.h"
+#include "areaview.h"
 #include "detectionitemplotter.h"
 #include "detectionlogmodel.h"
 #include "detectionlogreportwidget.h"
 #include "detectionlogview.h"
-#include "regionoutlinedrawing.h"
+#include "regionview.h"
 #include "safetysensor.h"
 #include "sourceconfiguration.h"
 #include "support_scangeometry.h"
@@ -14,6 +15,8 @@
 #include <QGraphicsPathItem>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -64,8 +67,9 @@ private slots:
     void noSensorKeepsMarkers();
     void referenceAreaCopy();
     void badEntries();
-    void newerAreaListEndsOlder();
-    void pageDestroyedWhileLoading();
+    void newerAreaListReplacesOlder();
+    void areasReadWhenAnEntryShowsThem();
+    void canvasBuiltOnFirstUse();
 };
 
 void TestDetectionLog::cells_data()
@@ -324,8 +328,11 @@ void TestDetectionLog::noSensorKeepsMarkers()
     QVERIFY(page.shownArea());
     for (int i = 0; i < DetectionItemPlotter::MarkerCount; ++i)
         QVERIFY(!markerShown(page, i));
-    auto *drawing = static_cast<RegionOutlineDrawing *>(page.areaDrawing());
-    QVERIFY(drawing->areaPathCount() > 0);
+    AreaView *view = page.areaView();
+    QCOMPARE(view->plotter(), page.plot());
+    QCOMPARE(view->area(), page.shownArea());
+    QVERIFY(view->editor(0, 0));
+    QCOMPARE(view->editor(0, 0)->plotAreaForm(), page.plot());
 }
 
 void TestDetectionLog::referenceAreaCopy()
@@ -376,33 +383,80 @@ void TestDetectionLog::badEntries()
     QCOMPARE(page.view()->model()->rowCount(), 1);
 }
 
-void TestDetectionLog::newerAreaListEndsOlder()
+void TestDetectionLog::newerAreaListReplacesOlder()
 {
     SourceConfiguration source;
-    DetectionLogReportWidget page;
     const auto areas = source.areas();
-    bool nested = false;
-    // While the first list loads, a second one arrives.
-    QTimer::singleShot(0, &page, [&]() {
-        nested = true;
-        page.setAllAreas(areas.mid(0, 2));
-    });
+    DetectionLogReportWidget page;
+    page.areaModel()->setRegionCount(SourceConfiguration::RegionSlots);
     page.setAllAreas(areas);
-    QVERIFY(nested);
-    DetectionLogReportWidget shortList;
-    shortList.setAllAreas(areas.mid(0, 2));
+    page.setDetectionDataLogs({detection(2, {false}, {1000}, {540})});
+    page.view()->selectLog(0);
+    QVERIFY(page.shownArea());
+    // A shorter list with another area 1.
+    auto shorter = areas.mid(0, 2);
+    shorter[1] = areas.at(2);
+    page.setAllAreas(shorter);
     QCOMPARE(page.areaModel()->rowCount(), 2);
-    QCOMPARE(page.areaModel()->localAreaContent(1), shortList.areaModel()->localAreaContent(1));
+    page.setDetectionDataLogs({detection(1, {false}, {1000}, {540})});
+    page.view()->selectLog(0);
+    QCOMPARE(page.shownArea()->comment(), QStringLiteral("Area 2 of the press"));
 }
 
-void TestDetectionLog::pageDestroyedWhileLoading()
+void TestDetectionLog::areasReadWhenAnEntryShowsThem()
 {
     SourceConfiguration source;
-    auto *page = new DetectionLogReportWidget;
-    const QPointer<DetectionLogReportWidget> guard(page);
-    QTimer::singleShot(0, page, [page]() { delete page; });
+    const auto areas = source.areas();
+    DetectionLogReportWidget page;
+    AreaTableModel *model = page.areaModel();
+    model->setRegionCount(SourceConfiguration::RegionSlots);
+    page.setAllAreas(areas);
+    QCOMPARE(model->rowCount(), areas.size());
+    const auto comment = [model](int row) {
+        return model->localArea(row)->comment();
+    };
+    // The reference area is read at once: it is every entry's background.
+    QCOMPARE(model->localArea(0)->regionCount(-1), areas.at(0)->regionCount(-1));
+    for (int row = 1; row < areas.size(); ++row)
+        QCOMPARE(comment(row), QString());
+    page.setDetectionDataLogs({detection(2, {false}, {1000}, {540})});
+    page.view()->selectLog(0);
+    QCOMPARE(comment(2), QStringLiteral("Area 2 of the press"));
+    QCOMPARE(model->localArea(2)->regionCount(-1), areas.at(2)->regionCount(-1));
+    QCOMPARE(page.shownArea(), model->localArea(2));
+    QCOMPARE(comment(1), QString());
+}
+
+void TestDetectionLog::canvasBuiltOnFirstUse()
+{
+    SourceConfiguration source;
+    SafetySensor sensor;
+    describeScanner(sensor);
+    auto page = std::make_unique<DetectionLogReportWidget>();
+    page->setSensor(&sensor);
+    page->setSensorSettings(source.settings());
     page->setAllAreas(source.areas());
-    QVERIFY(!guard);
+    page->setProtectionCount(1);
+    page->setSensorRotation(90);
+    page->setAreaVisible(false);
+    page->setDetectionDataLogs({detection(2, {false}, {1500}, {540})});
+    // Everything that draws waits for the canvas.
+    QVERIFY(!page->isCanvasBuilt());
+    QVERIFY(!page->findChild<PlotAreaForm *>());
+    QVERIFY(!page->findChild<AreaTableModel *>());
+    // The first entry to show builds it and runs what waited, in order.
+    page->view()->selectLog(0);
+    QVERIFY(page->isCanvasBuilt());
+    QCOMPARE(page->plot()->sensorRotation(), 90.0);
+    QVERIFY(page->plot()->isHidden());
+    QCOMPARE(page->areaModel()->rowCount(), source.areas().size());
+    QCOMPARE(page->shownArea(), page->areaModel()->localArea(2));
+    QVERIFY(page->plotter().marker(0)->isVisible());
+    // Built, the page takes calls at once; it then goes with its canvas and
+    // the area it shows.
+    page->setAreaVisible(true);
+    QVERIFY(!page->plot()->isHidden());
+    page.reset();
 }
 
 QTEST_MAIN(TestDetectionLog)

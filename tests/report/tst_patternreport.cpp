@@ -72,6 +72,18 @@ void TestPatternReport::newBlockShowsNotUsed()
     QCOMPARE(block.page(NotUsed)->title(), QString());
     QCOMPARE(block.maximumHeight(), 62);
     QVERIFY(!block.pattern());
+    // The other uses' pages are made when first needed, numbered and bound
+    // to the block's pattern.
+    QCOMPARE(block.count(), 1);
+    Pattern pattern = Pattern::create();
+    block.setId(2);
+    block.setPattern(pattern);
+    pattern->setType(StaticInput);
+    QCOMPARE(block.count(), 2);
+    QCOMPARE(block.currentWidget(), block.page(StaticInput));
+    QCOMPARE(block.page(StaticInput)->title(), QStringLiteral("Pattern2"));
+    QCOMPARE(block.page(StaticInput)->pattern(), pattern);
+    QCOMPARE(block.maximumHeight(), 192);
 }
 
 void TestPatternReport::idTitlesEveryPage()

@@ -1,8 +1,11 @@
 #include "areaobject.h"
+#include "areareportwidget.h"
+#include "areatablemodel.h"
 #include "confirmwidget.h"
 #include "filesizelimit.h"
 #include "generalreportwidget.h"
 #include "lnxinformation.h"
+#include "regionobject.h"
 #include "safetysensor.h"
 #include "scriptedprompts.h"
 #include "support_wizardareas.h"
@@ -10,6 +13,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -119,6 +123,7 @@ private slots:
     void reportOfTheConfiguration();
     void nameThatGrewASuffixIsAskedAgain();
     void failedReportKeepsTheOldFile();
+    void allAreasShownOnceEveryAreaWasShown();
 
 private:
     QString m_currentPath;
@@ -165,7 +170,6 @@ void ConfirmPageTest::stepsInOrder()
     QCOMPARE(t.page.currentPage(), int(ConfirmWidget::GeneralPage));
     // The area page stays reachable once Function was shown.
     QVERIFY(t.page.isAreaStepEnabled());
-    QVERIFY(!t.page.allAreasShown());
 }
 
 void ConfirmPageTest::enteringAgainAfterTheAreaPage()
@@ -328,6 +332,64 @@ void ConfirmPageTest::failedReportKeepsTheOldFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
     // The name was accepted, so the page took it.
     QCOMPARE(t.page.windowFilePath(), path);
+}
+
+void ConfirmPageTest::allAreasShownOnceEveryAreaWasShown()
+{
+    WizardAreas areas(3);
+    areas.setReferenceMonitoring(true);
+    areas.setArea(1, 2, 1, false);
+    areas.setArea(2, 1, 0, false);
+    areas.setArea(3, 1, 1, false);
+    QVector<QSharedPointer<AreaObject>> list;
+    for (int row = 0; row < areas.model().rowCount(); ++row) {
+        const QSharedPointer<AreaObject> area = areas.model().localArea(row);
+        for (int i = 0; row > 0 && i < area->size(); ++i) {
+            if (auto *region = qobject_cast<RegionObject *>(area->regionAt(i)))
+                region->addCircle(QPointF(900 + 200 * i, 100 * row), 500);
+        }
+        list.append(area);
+    }
+    SafetySensor sensor;
+    sensor.information()->setValue(QStringLiteral("max_areas"), QStringLiteral("4"));
+    sensor.information()->setValue(QStringLiteral("max_regions"), QStringLiteral("8"));
+    ConfirmWidget page;
+    page.setSensor(&sensor);
+    const auto enter = [&]() {
+        page.resetSteps();
+        page.setSensorSettings(areas.settings());
+        page.setAreaCount(3);
+        page.setAllAreas(list);
+        page.setProtectionCount(4);
+        page.startReview();
+    };
+    enter();
+    AreaReportWidget *report = page.areaReport();
+    QCOMPARE(report->parentWidget(), page.findChild<QStackedWidget *>("stackedWidget"));
+    for (int row = 1; row <= 3; ++row)
+        QVERIFY(report->areaModel()->localArea(row)->isValid());
+    // The review starts at the reference area: the numbered ones are still
+    // to be seen.
+    QCOMPARE(report->currentAreaIndex(), 0);
+    QVERIFY(!page.allAreasShown());
+
+    page.resize(900, 640);
+    page.show();
+    page.findChild<QToolButton *>("function")->click();
+    page.findChild<QToolButton *>("areaConfig")->click();
+    QVERIFY(report->isVisible());
+    QList<int> seen{report->currentAreaIndex()};
+    while (report->nextButton()->isEnabled() && seen.size() < 10) {
+        QVERIFY(!page.allAreasShown());
+        report->nextButton()->click();
+        seen << report->currentAreaIndex();
+    }
+    QCOMPARE(seen, (QList<int>{0, 1, 2, 3}));
+    QVERIFY(page.allAreasShown());
+
+    // Entering the step again starts the review over.
+    enter();
+    QVERIFY(!page.allAreasShown());
 }
 
 QTEST_MAIN(ConfirmPageTest)

@@ -1,3 +1,0 @@
-#include "areadrawing.h"
-
-AreaDrawing::~AreaDrawing() = default;
