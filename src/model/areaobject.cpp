@@ -1004,7 +1004,10 @@ QString AreaObject::content() const
 {
     QString text;
     const auto item = [this, &text](const char *key, const QString &value) {
-        text += QLatin1String(key) + QLatin1Char('=') + value + m_paramSeparator;
+        text += QLatin1String(key);
+        text += QLatin1Char('=');
+        text += value;
+        text += m_paramSeparator;
     };
     const auto flag = [](bool on) {
         return on ? QStringLiteral("1") : QStringLiteral("0");
