@@ -3,7 +3,10 @@
 #include "measurementlinesource.h"
 #include "measurementtags.h"
 
-#include <QSet>
+#include <QHash>
+#include <QVector>
+
+#include <optional>
 
 namespace {
 
@@ -66,20 +69,60 @@ void setField(MeasurementInfo *info, int index, const QString &value)
     }
 }
 
-// Positions the source on the line after the tag; false when the tag is not
-// found before the first record or the end of the data.
-bool findTag(MeasurementLineSource &source, const QString &tag)
+// A line as a tag compares: trimmed and in lower case.
+QString comparedTag(const QByteArray &line)
 {
+    return QString::fromLatin1(line).trimmed().toLower();
+}
+
+// The header tags in lower case, by header field.
+const QHash<QString, int> &headerTagFields()
+{
+    static const QHash<QString, int> fields = [] {
+        QHash<QString, int> lowered;
+        const QStringList &keys = MeasurementTags::headerKeys();
+        for (int i = 0; i < keys.size(); ++i)
+            lowered.insert(MeasurementTags::tag(keys.at(i)).toLower(), i);
+        return lowered;
+    }();
+    return fields;
+}
+
+// The value of each header field: the line after the first occurrence of
+// its tag (empty when a record or the end of the data follows the tag), or
+// nothing when the tag is not found before the first record. One pass over
+// the lines before the first record finds them all. The source is left
+// after the last field's value, or at the first record or the end of the
+// data when that field is missing.
+QVector<std::optional<QByteArray>> findTags(MeasurementLineSource &source)
+{
+    const QHash<QString, int> &fields = headerTagFields();
+    const int last = fields.size() - 1;
+    QVector<std::optional<QByteArray>> values(fields.size());
     if (!source.rewind())
-        return false;
-    const QString wanted = tag.toLower();
+        return values;
+    int waiting = -1; // the field whose tag the last line was
+    qint64 afterLast = -1;
     QByteArray line;
     while (!source.atEnd() && !source.nextStartsRecord()) {
-        if (source.readLine(&line) == MeasurementLineSource::LineRead
-            && QString::fromLatin1(line).trimmed().toLower() == wanted)
-            return true;
+        const bool read = source.readLine(&line) == MeasurementLineSource::LineRead;
+        if (waiting >= 0) {
+            values[waiting] = line;
+            if (waiting == last)
+                afterLast = source.pos();
+        }
+        waiting = -1;
+        if (!read)
+            continue;
+        const int field = fields.value(comparedTag(line), -1);
+        if (field >= 0 && !values.at(field)) {
+            values[field] = QByteArray();
+            waiting = field;
+        }
     }
-    return false;
+    if (afterLast >= 0)
+        source.seek(afterLast);
+    return values;
 }
 
 QString oneLine(QString text)
@@ -113,19 +156,16 @@ MeasurementHeaderFormat::Reading MeasurementHeaderFormat::read(MeasurementLineSo
     reading.info = previous;
     QString lastValue;
     const QStringList &keys = MeasurementTags::headerKeys();
+    const QVector<std::optional<QByteArray>> values = findTags(source);
     for (int i = 0; i < keys.size(); ++i) {
-        const QString tag = MeasurementTags::tag(keys.at(i));
-        if (!findTag(source, tag)) {
+        if (!values.at(i)) {
             if (i < MeasurementTags::mandatoryHeaderFields) {
                 reading.ok = false;
-                reading.errorText = tag + QLatin1Char(':') + lastValue;
+                reading.errorText = MeasurementTags::tag(keys.at(i)) + QLatin1Char(':') + lastValue;
             }
             continue;
         }
-        QByteArray line;
-        if (!source.nextStartsRecord())
-            source.readLine(&line);
-        lastValue = QString::fromLatin1(line);
+        lastValue = QString::fromLatin1(*values.at(i));
         if (!lastValue.isEmpty())
             setField(&reading.info, i, lastValue);
     }
@@ -134,12 +174,7 @@ MeasurementHeaderFormat::Reading MeasurementHeaderFormat::read(MeasurementLineSo
 
 qint64 MeasurementHeaderFormat::sectionsEnd(MeasurementLineSource &source)
 {
-    static const QSet<QString> tags = [] {
-        QSet<QString> lowered;
-        for (const QString &key : MeasurementTags::headerKeys())
-            lowered.insert(MeasurementTags::tag(key).toLower());
-        return lowered;
-    }();
+    const QHash<QString, int> &tags = headerTagFields();
     if (!source.rewind())
         return -1;
     QByteArray line;
@@ -148,7 +183,7 @@ qint64 MeasurementHeaderFormat::sectionsEnd(MeasurementLineSource &source)
         if (source.nextStartsRecord())
             return position;
         if (source.readLine(&line) == MeasurementLineSource::LineRead
-            && tags.contains(QString::fromLatin1(line).trimmed().toLower()))
+            && tags.contains(comparedTag(line)))
             return position;
     }
     return -1;

@@ -752,6 +752,20 @@ int AreaObject::updateRegionCount(RegionType::RegionTypeEnum kind)
     }
 }
 
+int AreaObject::storedRegionCount(RegionType::RegionTypeEnum kind) const
+{
+    switch (kind) {
+    case RegionType::ProtectionRegion:
+        return m_protectionCount;
+    case RegionType::WarningRegion:
+        return m_warningCount;
+    case RegionType::MutingRegion:
+        return m_mutingCount;
+    default:
+        return regionCount(kind);
+    }
+}
+
 QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTypeEnum kind)
 {
     int index = 0;
@@ -898,7 +912,8 @@ int AreaObject::setRegionsCount(RegionType::RegionTypeEnum kind, int count)
     while (current < wanted) {
         if (!addRegion(kind))
             break;
-        const int after = regionCount(kind);
+        // addRegion ends by counting the regions of its kind.
+        const int after = storedRegionCount(kind);
         if (after <= current)
             break;
         current = after;
@@ -989,7 +1004,10 @@ QString AreaObject::content() const
 {
     QString text;
     const auto item = [this, &text](const char *key, const QString &value) {
-        text += QLatin1String(key) + QLatin1Char('=') + value + m_paramSeparator;
+        text += QLatin1String(key);
+        text += QLatin1Char('=');
+        text += value;
+        text += m_paramSeparator;
     };
     const auto flag = [](bool on) {
         return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -1008,19 +1026,18 @@ QString AreaObject::content() const
     item("ProtectionCount", QString::number(regionCount(RegionType::ProtectionRegion)));
     item("WarningCount", QString::number(regionCount(RegionType::WarningRegion)));
     text += m_fieldSeparator;
-    // The region texts are most of the text: room for all of them at once.
-    QStringList regions;
-    regions.reserve(size());
-    int length = text.size();
-    for (const auto &region : *this) {
-        regions.append(region->content());
-        length += regions.last().size() + m_fieldSeparator.size();
-    }
-    text.reserve(length);
-    for (int i = 0; i < regions.size(); ++i) {
+    // The region texts are most of the text and written in place. Regions
+    // of one area have texts of much the same length: after the first one,
+    // room for the others at once.
+    for (int i = 0; i < size(); ++i) {
         if (i > 0)
             text += m_fieldSeparator;
-        text += regions.at(i);
+        const int before = text.size();
+        at(i)->appendContent(&text);
+        if (i == 0) {
+            const int each = text.size() - before + m_fieldSeparator.size();
+            text.reserve(text.size() + (size() - 1) * each + each / 2);
+        }
     }
     return text;
 }

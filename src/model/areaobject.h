@@ -227,6 +227,9 @@ private:
     void prepareNewRegion(RegionObject *region) const;
     void insertRegion(int position, const QSharedPointer<AbstractRegionObject> &region);
     void refreshCounts();
+    // The count updateRegionCount left for a counted kind; regionCount for
+    // any other kind.
+    int storedRegionCount(RegionType::RegionTypeEnum kind) const;
     void resetUndoHistory();
     void removeRegionThroughText(RegionType::RegionTypeEnum kind, int id);
     void applyHeaderItem(const QString &key, const QString &value);

@@ -14,6 +14,9 @@ public:
     virtual ~ContentSupport();
 
     virtual QString content() const = 0;
+    // Appends content() to `text`; an object with a long text writes it in
+    // place.
+    virtual void appendContent(QString *text) const { *text += content(); }
     // Rebuilds the object from text, leaving out the parts named in exceptions.
     virtual void setContent(QString content, QStringList exceptions) = 0;
 };

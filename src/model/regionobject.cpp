@@ -88,6 +88,56 @@ bool isZoneWithStrategy(int type)
            || type == RegionType::WarningRegion || type == RegionType::MutingRegion;
 }
 
+// Appends the points of a region text, each as its separator, control flag,
+// value separator and distance.
+void writePoints(QString *text, const QVector<RegionPoint> &grid, const QString &pointSeparator,
+                 const QString &valueSeparator)
+{
+    constexpr int distanceWidth = 11; // "-2147483648"
+    const int pointWidth = pointSeparator.size() + 1 + valueSeparator.size() + distanceWidth;
+    // The points go through one Latin-1 buffer, written in place: the
+    // separators are plain ASCII, the rest digits. What comes before a
+    // distance is one of two runs, by the control flag.
+    const QByteArray plain = pointSeparator.toLatin1() + '0' + valueSeparator.toLatin1();
+    const QByteArray vertex = pointSeparator.toLatin1() + '1' + valueSeparator.toLatin1();
+    const char *const runs[2] = {plain.constData(), vertex.constData()};
+    const size_t runSize = size_t(plain.size());
+    QByteArray points(grid.size() * pointWidth, Qt::Uninitialized);
+    char *const start = points.data();
+    char *out = start;
+    for (const RegionPoint &point : grid) {
+        std::memcpy(out, runs[point.control ? 1 : 0], runSize);
+        out += runSize;
+        out = std::to_chars(out, out + distanceWidth, point.distance).ptr;
+    }
+    *text += QLatin1String(start, int(out - start));
+}
+
+// Appends the points text of a grid; that of the shared cleared grid, which
+// every region has until it is edited, is written once.
+void appendPoints(QString *text, const QVector<RegionPoint> &grid, const QString &pointSeparator,
+                  const QString &valueSeparator)
+{
+    if (!isSharedClearedGrid(grid)) {
+        writePoints(text, grid, pointSeparator, valueSeparator);
+        return;
+    }
+    struct Written
+    {
+        QVector<RegionPoint> grid;
+        QString pointSeparator;
+        QString valueSeparator;
+        QString text;
+    };
+    thread_local Written cleared;
+    if (!cleared.grid.isSharedWith(grid) || cleared.pointSeparator != pointSeparator
+        || cleared.valueSeparator != valueSeparator) {
+        cleared = {grid, pointSeparator, valueSeparator, QString()};
+        writePoints(&cleared.text, grid, pointSeparator, valueSeparator);
+    }
+    *text += cleared.text;
+}
+
 } // namespace
 
 RegionObject::RegionObject(QObject *parent) : AbstractRegionObject(parent)
@@ -412,18 +462,22 @@ void RegionObject::refresh()
 void RegionObject::rebuildControls()
 {
     m_controls.clear();
+    m_dirty = true;
+    // The shared cleared grid has no vertex.
+    if (isSharedClearedGrid(m_points))
+        return;
     const RegionPoint *const points = m_points.constData();
     for (int i = 0, size = m_points.size(); i < size; ++i) {
         if (points[i].control)
             m_controls.append(i);
     }
-    m_dirty = true;
 }
 
 void RegionObject::limitToMaxRange()
 {
     setChangeState(true);
-    if (maxRange() > 0) {
+    // The shared cleared grid lies within every range.
+    if (maxRange() > 0 && !isSharedClearedGrid(m_points)) {
         const int limit = toDistance(maxRange());
         const double range = maxRange();
         // Written only when a point lies beyond: a grid within the range
@@ -896,54 +950,49 @@ void RegionObject::copyFrom(const RegionObject *other)
 
 QString RegionObject::content() const
 {
-    if (!m_regionType)
-        return QString();
-    constexpr int distanceWidth = 11; // "-2147483648"
-    const int pointWidth = m_pointSeparator.size() + 1 + m_valueSeparator.size() + distanceWidth;
     QString text;
+    appendContent(&text);
+    return text;
+}
+
+void RegionObject::appendContent(QString *out) const
+{
+    if (!m_regionType)
+        return;
+    QString &text = *out;
     const auto item = [this, &text](QLatin1String key, const QString &value) {
         text += key;
         text += QLatin1Char('=');
         text += value;
         text += m_fieldSeparator;
     };
+    // Whole numbers are written in place, as QString::number writes them.
+    const auto whole = [this, &text](QLatin1String key, int value) {
+        char digits[12]; // "-2147483648"
+        const char *const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        text += key;
+        text += QLatin1Char('=');
+        text += QLatin1String(digits, int(end - digits));
+        text += m_fieldSeparator;
+    };
     const auto number = [](double value) {
         return QString::number(value, 'g', 6);
     };
-    item(QLatin1String("Type"), QString::number(m_regionType->typeId()));
-    item(QLatin1String("Id"), QString::number(id()));
-    item(QLatin1String("Enabled"), QString::number(m_enabled ? 1 : 0));
-    item(QLatin1String("OnDelay"), QString::number(onDelay()));
-    item(QLatin1String("OffDelay"), QString::number(offDelay()));
-    item(QLatin1String("Tolerance"), QString::number(m_tolerance));
+    whole(QLatin1String("Type"), m_regionType->typeId());
+    whole(QLatin1String("Id"), id());
+    whole(QLatin1String("Enabled"), m_enabled ? 1 : 0);
+    whole(QLatin1String("OnDelay"), onDelay());
+    whole(QLatin1String("OffDelay"), offDelay());
+    whole(QLatin1String("Tolerance"), m_tolerance);
     item(QLatin1String("TotalSteps"), number(m_totalSteps));
     item(QLatin1String("StepCount"), number(m_stepCount));
-    item(QLatin1String("StepsFactor"), QString::number(m_stepsFactor));
+    whole(QLatin1String("StepsFactor"), m_stepsFactor);
     item(QLatin1String("MinRange"), number(minRange()));
     item(QLatin1String("MaxRange"), number(maxRange()));
-    item(QLatin1String("Tolerance"), QString::number(m_tolerance));
-    item(QLatin1String("ResponseTime"), QString::number(m_responseTime));
+    whole(QLatin1String("Tolerance"), m_tolerance);
+    whole(QLatin1String("ResponseTime"), m_responseTime);
     text += QLatin1String("Points=");
-
-    // The points go through one Latin-1 buffer, written in place: the
-    // separators are plain ASCII, the rest digits. What comes before a
-    // distance is one of two runs, by the control flag.
-    const QByteArray plain = m_pointSeparator.toLatin1() + '0' + m_valueSeparator.toLatin1();
-    const QByteArray vertex = m_pointSeparator.toLatin1() + '1' + m_valueSeparator.toLatin1();
-    const char *const runs[2] = {plain.constData(), vertex.constData()};
-    const size_t runSize = size_t(plain.size());
-    QByteArray points(m_points.size() * pointWidth, Qt::Uninitialized);
-    char *const start = points.data();
-    char *out = start;
-    for (const RegionPoint &point : m_points) {
-        std::memcpy(out, runs[point.control ? 1 : 0], runSize);
-        out += runSize;
-        out = std::to_chars(out, out + distanceWidth, point.distance).ptr;
-    }
-    const int written = int(out - start);
-    text.reserve(text.size() + written);
-    text += QLatin1String(start, written);
-    return text;
+    appendPoints(&text, m_points, m_pointSeparator, m_valueSeparator);
 }
 
 void RegionObject::setContent(QString content)

@@ -62,6 +62,7 @@ public:
 
     // ContentSupport
     QString content() const override;
+    void appendContent(QString *text) const override;
 
     // Reading the grid.
     QVector<RegionPoint> points() const { return m_points; }

@@ -153,9 +153,14 @@ QVector<RegionPoint> clearedGrid(int steps, double resolution)
     return shared.grid;
 }
 
+bool isSharedClearedGrid(const QVector<RegionPoint> &grid)
+{
+    return grid.isSharedWith(sharedClearedGrid().grid);
+}
+
 bool isClearedGrid(const QVector<RegionPoint> &grid)
 {
-    if (grid.isSharedWith(sharedClearedGrid().grid))
+    if (isSharedClearedGrid(grid))
         return true;
     return std::all_of(grid.cbegin(), grid.cend(),
                        [](const RegionPoint &point) { return point.isCleared(); });

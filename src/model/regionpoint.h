@@ -47,6 +47,9 @@ Q_DECLARE_METATYPE(RegionPoint)
 QVector<RegionPoint> clearedGrid(int steps, double resolution);
 // Whether every point of a grid is cleared; at once for the shared grid.
 bool isClearedGrid(const QVector<RegionPoint> &grid);
+// Whether a grid is the shared cleared grid itself (not a written copy of
+// it): told without a look at the points.
+bool isSharedClearedGrid(const QVector<RegionPoint> &grid);
 
 // A length in millimetres as a whole distance: truncated, NaN as 0 and
 // anything beyond the int range as the largest int.

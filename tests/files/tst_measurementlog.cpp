@@ -265,6 +265,18 @@ void TestMeasurementLog::headerRead_data()
     QTest::newRow("empty value keeps the field")
         << emptyValue << QString() << QString() << 540 << 0;
 
+    QTest::newRow("first of two equal tags counts")
+        << QStringList{QStringLiteral("[frontStep]"), QStringLiteral("7")} + full << QString()
+        << "QXR-50EC" << 7 << 0;
+
+    QStringList tagAsValue = full;
+    tagAsValue.removeAt(3);
+    QTest::newRow("tag line read as the value before it and as its own tag")
+        << tagAsValue << QString() << "[serialNumber]" << 540 << 0;
+
+    QTest::newRow("tag on the last line keeps the field")
+        << QStringList(full.mid(0, 27)) << QString() << "QXR-50EC" << 540 << -1;
+
     QStringList afterRecords
         = plainLines(LogFixtures::logBytes(MeasurementInfo(), {scanRecord(1, {1000})}, false));
     afterRecords = afterRecords.mid(30) + full;

@@ -184,7 +184,11 @@ void TestRegions::newRegionsEditApart()
 
     edited->resetPoints();
     QVERIFY(edited->allDistancesZero());
+    QCOMPARE(edited->controlCount(), 0);
     QCOMPARE(referenced->regionPoint(540).distance, 900);
+    // The reset grid is a copy of its own, written point by point; the
+    // shared one's text is kept: both read the same.
+    QCOMPARE(edited->content(), makeRegion(0, RegionType::ProtectionRegion)->content());
 }
 
 void TestRegions::factoryCreatesRegion()
