@@ -97,6 +97,9 @@ public:
     void warnIncompleteConfiguration();
 
     bool isReportDelayRunning() const { return m_reportDelay.isActive(); }
+    // The wait before the Report button is offered (ReportDelayMs unless set).
+    void setReportDelay(int ms) { m_reportDelay.setInterval(ms); }
+    int reportDelay() const { return m_reportDelay.interval(); }
 
     // The mode the user last chose (`ModeSelection::SelectMode`).
     int currentMode() const;

@@ -10,6 +10,7 @@
 #include "settingsfile.h"
 #include "splashscreen.h"
 #include "support_configfiles.h"
+#include "support_rowwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -103,7 +104,11 @@ private slots:
     void flavouredNameUsedEverywhere();
 
 private:
+    MainWindowEnvironment environment();
     std::unique_ptr<MainWindow> makeWindow(SplashScreen *splash = nullptr);
+    // The window the rows of one function share; the installed prompts
+    // answer it.
+    MainWindow &rowWindow();
 
     QTemporaryDir m_plugins;
     QTemporaryDir m_emptyPlugins;
@@ -112,13 +117,10 @@ private:
     FakeDeviceWatcher m_watcher;
     SerialPortPairs m_ports;
     std::unique_ptr<ScriptedPrompts> m_prompts;
-    // One window serves every row of the form check: the rows only look
-    // objects up, so they stay independent while the window is built once.
-    std::unique_ptr<ScriptedPrompts> m_formPrompts;
-    std::unique_ptr<MainWindow> m_formWindow;
+    RowWindow m_rowWindow;
 };
 
-std::unique_ptr<MainWindow> MainWindowTest::makeWindow(SplashScreen *splash)
+MainWindowEnvironment MainWindowTest::environment()
 {
     MainWindowEnvironment environment;
     environment.pluginsFolder = m_pluginsFolder;
@@ -130,7 +132,17 @@ std::unique_ptr<MainWindow> MainWindowTest::makeWindow(SplashScreen *splash)
     environment.prompts = m_prompts.get();
     environment.systemLocale = QStringLiteral("C");
     environment.arguments = QStringList{QStringLiteral("zonewright")};
-    return std::make_unique<MainWindow>(nullptr, splash, environment);
+    return environment;
+}
+
+std::unique_ptr<MainWindow> MainWindowTest::makeWindow(SplashScreen *splash)
+{
+    return std::make_unique<MainWindow>(nullptr, splash, environment());
+}
+
+MainWindow &MainWindowTest::rowWindow()
+{
+    return m_rowWindow.window(environment());
 }
 
 void MainWindowTest::initTestCase()
@@ -143,16 +155,12 @@ void MainWindowTest::initTestCase()
 
 void MainWindowTest::cleanupTestCase()
 {
-    m_formWindow.reset();
-    m_formPrompts.reset();
+    m_rowWindow.drop();
 }
 
 void MainWindowTest::init()
 {
-    if (qstrcmp(QTest::currentTestFunction(), "formHoldsEveryObject") != 0) {
-        m_formWindow.reset();
-        m_formPrompts.reset();
-    }
+    m_rowWindow.dropUnlessSameFunction();
     QFile::remove(settingsFilePath());
     m_pluginsFolder = m_plugins.path();
     m_desktop = FakeDesktopIntegration();
@@ -232,12 +240,8 @@ void MainWindowTest::formHoldsEveryObject()
 {
     QFETCH(QString, name);
     QFETCH(QString, className);
-    if (!m_formWindow) {
-        m_formWindow = makeWindow();
-        m_formPrompts = std::move(m_prompts);
-        m_prompts = std::make_unique<ScriptedPrompts>();
-    }
-    const MainWindow *window = m_formWindow.get();
+    // The rows only look objects up: one window serves them all.
+    const MainWindow *window = &rowWindow();
     // The mode selector's buttons share two of the page names.
     const QList<QObject *> found = window->findChildren<QObject *>(name);
     const bool present = std::any_of(found.cbegin(), found.cend(), [&](const QObject *object) {
@@ -583,7 +587,9 @@ void MainWindowTest::serialConnectButtonRule()
     QFETCH(bool, enabled);
     if (!havePort)
         m_ports.clear();
-    const auto window = makeWindow();
+    // Each row lists the ports again and sets every action it looks at, so
+    // the rows share one window.
+    MainWindow *window = &rowWindow();
     Ui::MainWindow *ui = window->form();
     window->serialConnectionForm().rescanPressed();
     ui->actionConnect->setVisible(true);

@@ -15,6 +15,7 @@
 #include "reportwidget.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
+#include "settingscollectionmachine.h"
 #include "settingsfile.h"
 #include "ui_mainwindow.h"
 
@@ -158,6 +159,8 @@ std::unique_ptr<MainWindow> MainWindowConnectionTest::makeWindow()
     auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment);
     window->sensor().setReplyTimeout(SensorRig::ReplyTimeoutMs);
     window->connectionPanel().setRetryPauses(20, 20);
+    // The emulated scanner needs no moment to settle before a read.
+    window->collectionMachine()->setReadDelay(10);
     return window;
 }
 

@@ -13,6 +13,7 @@
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
+#include "support_rowwindow.h"
 #include "ui_mainwindow.h"
 #include "vethernetconnection.h"
 
@@ -64,6 +65,10 @@ QAbstractButton *selectorButton(const ModeSelection &selector, const char *name)
     return selector.findChild<QAbstractButton *>(QString::fromLatin1(name));
 }
 
+// The report button's wait in the tests that watch it run out; the
+// window's own wait is checked once.
+constexpr int ShortReportDelayMs = 600;
+
 // A scan as the sensor object hands it on.
 SafetyLogData someScan()
 {
@@ -82,6 +87,7 @@ class ModesTest : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -107,7 +113,11 @@ private slots:
     void cancelledWelcomeOpenReturns();
 
 private:
+    MainWindowEnvironment environment();
     std::unique_ptr<MainWindow> makeWindow();
+    // The window the rows of one function share; the installed prompts
+    // answer it.
+    MainWindow &rowWindow();
     bool connectWindow(MainWindow &window);
     void step(MainWindow &window, const QString &name);
 
@@ -117,9 +127,10 @@ private:
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<ScannerEmulator> m_emulator;
     std::unique_ptr<VEthernetConnection> m_connection;
+    RowWindow m_rowWindow;
 };
 
-std::unique_ptr<MainWindow> ModesTest::makeWindow()
+MainWindowEnvironment ModesTest::environment()
 {
     MainWindowEnvironment environment;
     environment.pluginsFolder = m_plugins.path();
@@ -131,7 +142,17 @@ std::unique_ptr<MainWindow> ModesTest::makeWindow()
     environment.prompts = m_prompts.get();
     environment.systemLocale = QStringLiteral("en_US");
     environment.arguments = QStringList{QStringLiteral("zonewright")};
-    return std::make_unique<MainWindow>(nullptr, nullptr, environment);
+    return environment;
+}
+
+std::unique_ptr<MainWindow> ModesTest::makeWindow()
+{
+    return std::make_unique<MainWindow>(nullptr, nullptr, environment());
+}
+
+MainWindow &ModesTest::rowWindow()
+{
+    return m_rowWindow.window(environment());
 }
 
 bool ModesTest::connectWindow(MainWindow &window)
@@ -152,8 +173,14 @@ void ModesTest::initTestCase()
     QVERIFY(m_plugins.isValid());
 }
 
+void ModesTest::cleanupTestCase()
+{
+    m_rowWindow.drop();
+}
+
 void ModesTest::init()
 {
+    m_rowWindow.dropUnlessSameFunction();
     QSettings().clear();
     m_prompts = std::make_unique<ScriptedPrompts>();
 }
@@ -319,6 +346,8 @@ void ModesTest::reportModeRefusedOffline()
 void ModesTest::reportButtonOfferedAfterTheDelay()
 {
     const auto window = makeWindow();
+    QCOMPARE(window->modes()->reportDelay(), 1500);
+    window->modes()->setReportDelay(ShortReportDelayMs);
     QVERIFY(connectWindow(*window));
     window->switchToMonitoringMode(true);
     window->modeSelector()->setMonitorChecked(true, true);
@@ -326,26 +355,25 @@ void ModesTest::reportButtonOfferedAfterTheDelay()
     QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
     QVERIFY(window->monitorPage()->isProcedureRunning());
     QVERIFY(!window->modeSelector()->isReportEnabled());
-    QTest::qWait(ModeController::ReportDelayMs / 2);
+    QTest::qWait(ShortReportDelayMs / 2);
     QVERIFY(!window->modeSelector()->isReportEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(window->modeSelector()->isReportEnabled(),
-                             ModeController::ReportDelayMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window->modeSelector()->isReportEnabled(), 10 * ShortReportDelayMs);
     QVERIFY(window->form()->actionReport->isEnabled());
 }
 
 void ModesTest::reportButtonNotOfferedAfterADisconnect()
 {
     const auto window = makeWindow();
+    window->modes()->setReportDelay(ShortReportDelayMs);
     QVERIFY(connectWindow(*window));
     window->switchToMonitoringMode(true);
     window->modeSelector()->setMonitorChecked(true, true);
-    QTest::qWait(ModeController::ReportDelayMs / 3);
+    QTest::qWait(ShortReportDelayMs / 3);
     m_connection->close();
     window->form()->actionReport->setEnabled(false);
     QVERIFY(!window->sensor().isConnected());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!window->modes()->isReportDelayRunning(),
-                             2 * ModeController::ReportDelayMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->modes()->isReportDelayRunning(), 10 * ShortReportDelayMs);
     QVERIFY(!window->modeSelector()->isReportEnabled());
     QVERIFY(!window->form()->actionReport->isEnabled());
 }
@@ -436,7 +464,9 @@ void ModesTest::saveQuestionNeedsASave()
     QFETCH(bool, saved);
     QFETCH(bool, goOn);
 
-    const auto window = makeWindow();
+    // The rows set the changes and the saver they ask with and take them
+    // back at the end: one window serves them all.
+    MainWindow *window = &rowWindow();
     window->editionPage()->answers.hasChanges = true;
     int saves = 0;
     window->modes()->setProjectSaver([&] {
@@ -446,6 +476,7 @@ void ModesTest::saveQuestionNeedsASave()
     m_prompts->answers = {QMessageBox::StandardButton(answer)};
     QCOMPARE(window->modes()->askToSaveChanges("text", "informative", true), goOn);
     QCOMPARE(saves, answer == QMessageBox::Yes ? 1 : 0);
+    QCOMPARE(m_prompts->texts(), QStringList{"text"});
 
     // Nothing to save, or edition not active: no question.
     m_prompts->calls.clear();
@@ -453,6 +484,7 @@ void ModesTest::saveQuestionNeedsASave()
     window->editionPage()->answers.hasChanges = false;
     QVERIFY(window->modes()->askToSaveChanges("text", "informative", true));
     QVERIFY(m_prompts->calls.isEmpty());
+    window->modes()->setProjectSaver({});
 }
 
 void ModesTest::replayLocksTheWindow()
