@@ -159,8 +159,6 @@ std::unique_ptr<MainWindow> MainWindowConnectionTest::makeWindow()
     auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment);
     window->sensor().setReplyTimeout(SensorRig::ReplyTimeoutMs);
     window->connectionPanel().setRetryPauses(20, 20);
-    // The emulated scanner needs no moment to settle before a read.
-    window->collectionMachine()->setReadDelay(10);
     return window;
 }
 
