@@ -3307,16 +3307,44 @@ The application is closing the connection.</translation>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <source>Function</source>
-        <translation>Function</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
         <source>Laser off</source>
         <translation>Laser off</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Function view</source>
+        <translation>Function view</translation>
+    </message>
+    <message>
+        <source>Detection table</source>
+        <translation>Detection table</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>Reading the settings from sensor...</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>Radius : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>Angle : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>Step : %1</translation>
     </message>
 </context>
 <context>
@@ -3714,6 +3742,61 @@ The application is closing the connection.</translation>
     <message>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
+    </message>
+</context>
+<context>
+    <name>TransmissionHandOver</name>
+    <message>
+        <source>Transmission failed while starting communication.</source>
+        <translation>Transmission failed while starting communication.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>Transmission failed while configuring the functional settings.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>Transmission failed while configuring the reference area.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>Transmission failed while configuring the protection areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>Transmission failed while configuring the warning areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>Transmission failed while configuring the muting areas.</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing communication.</source>
+        <translation>Transmission failed while finishing communication.</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>Transmission failed.</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>Transmission will be started.</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>Save will be started.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>Verification is not complete for all areas.</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>Please restart the sensor.</translation>
     </message>
 </context>
 <context>

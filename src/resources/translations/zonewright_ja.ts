@@ -3307,16 +3307,44 @@ The application is closing the connection.</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <source>Function</source>
-        <translation>機能</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-    <message>
         <source>Laser off</source>
         <translation>レーザ停止</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Function view</source>
+        <translation>機能ビュー</translation>
+    </message>
+    <message>
+        <source>Detection table</source>
+        <translation>検出テーブル</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>センサから設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>ステップ : %1</translation>
     </message>
 </context>
 <context>
@@ -3714,6 +3742,61 @@ The application is closing the connection.</source>
     <message>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>エンコーダ入力には1つ以上のエンコーダ入力パターンを設定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TransmissionHandOver</name>
+    <message>
+        <source>Transmission failed while starting communication.</source>
+        <translation>通信開始中に送信が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>機能設定の構成中に送信が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>参照エリアの構成中に送信が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>保護エリアの構成中に送信が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>警告エリアの構成中に送信が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>ミューティングエリアの構成中に送信が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing communication.</source>
+        <translation>通信終了中に送信が失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>送信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>送信を開始します。</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>保存を開始します。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>続行しますか?</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>すべてのエリアの確認が完了していません。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>センサを再起動してください。</translation>
     </message>
 </context>
 <context>

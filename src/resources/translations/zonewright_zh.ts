@@ -3307,16 +3307,44 @@ The application is closing the connection.</source>
 <context>
     <name>SensorMonitorWidget</name>
     <message>
-        <source>Function</source>
-        <translation>功能</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
         <source>Laser off</source>
         <translation>激光关闭</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Function view</source>
+        <translation>功能视图</translation>
+    </message>
+    <message>
+        <source>Detection table</source>
+        <translation>检测表</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>正在从传感器读取设置...</translation>
+    </message>
+    <message>
+        <source>X : %1[mm]</source>
+        <translation>X : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Y : %1[mm]</source>
+        <translation>Y : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Radius : %1[mm]</source>
+        <translation>半径 : %1[mm]</translation>
+    </message>
+    <message>
+        <source>Angle : %1[deg]</source>
+        <translation>角度 : %1[deg]</translation>
+    </message>
+    <message>
+        <source>Step : %1</source>
+        <translation>步长 : %1</translation>
     </message>
 </context>
 <context>
@@ -3714,6 +3742,61 @@ The application is closing the connection.</source>
     <message>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+    </message>
+</context>
+<context>
+    <name>TransmissionHandOver</name>
+    <message>
+        <source>Transmission failed while starting communication.</source>
+        <translation>开始通信时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the functional settings.</source>
+        <translation>配置功能设置时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the reference area.</source>
+        <translation>配置参考区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the protection areas.</source>
+        <translation>配置保护区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the warning areas.</source>
+        <translation>配置警告区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while configuring the muting areas.</source>
+        <translation>配置屏蔽区域时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed while finishing communication.</source>
+        <translation>结束通信时传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission failed.</source>
+        <translation>传输失败。</translation>
+    </message>
+    <message>
+        <source>Transmission will be started.</source>
+        <translation>将开始传输。</translation>
+    </message>
+    <message>
+        <source>Save will be started.</source>
+        <translation>将开始保存。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>是否继续?</translation>
+    </message>
+    <message>
+        <source>Verification is not complete for all areas.</source>
+        <translation>并非所有区域都已完成确认。</translation>
+    </message>
+    <message>
+        <source>Please restart the sensor.</source>
+        <translation>请重新启动传感器。</translation>
     </message>
 </context>
 <context>
