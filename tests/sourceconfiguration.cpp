@@ -50,10 +50,11 @@ void fillSettings(Settings &settings)
         muting->setMaximumMutingPeriod(3 - n % 4);
         muting->setMaximumOverridePeriod(n % 3);
     }
+    // Area ids count from 0: each of the two areas may follow the other.
     settings.areaSequenceSetting()->setEnabled(true);
     settings.areaSequenceSetting()->setDestination(
-        {AreaSequenceDestination(nullptr, 1, {2}, false),
-         AreaSequenceDestination(nullptr, 2, {1}, true)});
+        {AreaSequenceDestination(nullptr, 0, {1}, true),
+         AreaSequenceDestination(nullptr, 1, {0}, true)});
     EncoderInputSetting *encoder = settings.encoderInputSetting();
     encoder->setEnabled(true);
     encoder->setHardwareInputUsed(false);

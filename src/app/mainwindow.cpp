@@ -844,10 +844,8 @@ void MainWindow::clearSensorInformation()
 
 void MainWindow::showSensorVersionInformation(const GeneralSetting &setting)
 {
-    if (m_editionPage) {
+    if (m_editionPage)
         m_editionPage->changeVersionInfo(setting);
-        m_editionPage->setScannerPassword(setting.password());
-    }
     if (m_reportPage) {
         // The page reads the values and keeps no pointer.
         GeneralSetting version(setting);
@@ -1130,7 +1128,7 @@ void MainWindow::defaultSensorClicked()
         return;
     m_host->showOperationProgress(tr("Initializing in factory default state..."), 0, 0);
     if (m_editionPage)
-        m_editionPage->startDefaultRestore();
+        m_editionPage->startDefaultMachine();
 }
 
 void MainWindow::completeSensorDefault(bool isOk)
@@ -1189,7 +1187,7 @@ void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus stat
     if (m_modeSelector)
         m_modeSelector->setEnabled(true);
     if (m_editionPage)
-        m_editionPage->selectEditionStep(SensorEditionWidget::GeneralType);
+        m_editionPage->selectEditionType(SensorEditionWidget::General);
     m_connection->connexionLostProcessing(false);
 }
 

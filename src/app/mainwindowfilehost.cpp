@@ -78,7 +78,7 @@ bool MainWindowFileHost::isWelcomeVisible() const
 
 bool MainWindowFileHost::editionHasChanges() const
 {
-    return m_window.m_editionPage && m_window.m_editionPage->hasChanges();
+    return m_window.m_editionPage && m_window.m_editionPage->isChanged();
 }
 
 void MainWindowFileHost::resetEditionChangeState()

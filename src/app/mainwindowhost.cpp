@@ -149,7 +149,7 @@ void MainWindowHost::settleOffline(Mode mode)
     SensorEditionWidget *edition = m_window.m_editionPage;
     if (mode == Mode::Configuration) {
         if (edition)
-            edition->setAreaEditingEnabled(true);
+            edition->refreshAreaEditable(true);
         m_window.m_currentMode = ModeSelection::EDITION;
         if (!isTransmitStepChecked())
             return;
@@ -159,14 +159,14 @@ void MainWindowHost::settleOffline(Mode mode)
             m_window.m_modeSelector->setEnabled(true);
         restoreCloseButton();
         if (edition) {
-            edition->setStepBarEnabled(true);
+            edition->setProcessEnabled(true);
             edition->switchToGeneralEdition(true);
             edition->disableLaterSteps();
         }
         return;
     }
     if (edition)
-        edition->setAreaEditingEnabled(false);
+        edition->refreshAreaEditable(false);
     setFileActionsEnabled(false);
     if (mode == Mode::Monitor) {
         m_window.m_sensor.pauseMeasurement();
@@ -210,7 +210,7 @@ void MainWindowHost::resetAfterDisconnection()
     }
     if (isConfigurationChecked()) {
         if (edition)
-            edition->clearLiveScan();
+            edition->clearLiveMeasurement();
     } else if (monitor) {
         monitor->clearMonitorView();
     }
@@ -300,7 +300,7 @@ void MainWindowHost::setReadFromSensorEnabled(bool enabled)
 void MainWindowHost::prepareEditionForRead()
 {
     if (SensorEditionWidget *edition = m_window.m_editionPage) {
-        edition->resetStepBarForRead();
+        edition->resetArrowProcess(false);
         edition->switchToGeneralEdition(false);
         edition->clearAreas();
         edition->initializeSensorSettings();
@@ -326,7 +326,7 @@ void MainWindowHost::openFoeSettings()
 
 SettingsReadHost::AreaList MainWindowHost::editionAreas() const
 {
-    return m_window.m_editionPage ? m_window.m_editionPage->allAreas() : AreaList();
+    return m_window.m_editionPage ? m_window.m_editionPage->localAreas() : AreaList();
 }
 
 void MainWindowHost::applyReadResult(const AreaList &areas,

@@ -319,7 +319,7 @@ bool ModeController::askToSaveChanges(const QString &text, const QString &inform
         return files->askToSaveChanges(text, informativeText, editionActive, m_saver);
     // Without the commands nothing can be saved: go on only when nothing
     // would be lost.
-    return !editionActive || !w.m_editionPage || !w.m_editionPage->hasChanges();
+    return !editionActive || !w.m_editionPage || !w.m_editionPage->isChanged();
 }
 
 void ModeController::warnIncompleteConfiguration()
@@ -365,7 +365,7 @@ void ModeController::switchToEditionMode()
     warnIncompleteConfiguration();
     if (!w.m_editionPage || !w.m_monitorPage)
         return;
-    if (w.m_editionPage->isEditionRunning()) {
+    if (w.m_editionPage->isEditionMachineRunning()) {
         qCritical() << "Edition mode machine is running";
         return;
     }
@@ -375,7 +375,7 @@ void ModeController::switchToEditionMode()
             area->setProtectionRange(EditionProtectionRange);
     }
     SafetyData::SafetySensorSettings *settings = w.m_monitorPage->sensorSettings();
-    w.m_editionPage->startEditionMode(areas, settings, read, asked);
+    w.m_editionPage->startEditionModeMachine(areas, settings, read, asked);
 }
 
 void ModeController::switchToMonitoringMode(bool modeSwitching)
@@ -399,7 +399,7 @@ void ModeController::switchToMonitoringMode(bool modeSwitching)
 void ModeController::startMonitorProcedure()
 {
     if (isConnected() && w.m_monitorPage
-        && !(w.m_editionPage && w.m_editionPage->isEditionRunning())) {
+        && !(w.m_editionPage && w.m_editionPage->isEditionMachineRunning())) {
         w.m_monitorPage->startMonitorProcedure(w.m_cameFromEdition, false);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "areaobject.h"
 #include "functionselector.h"
+#include "regionobject.h"
+#include "regiontype.h"
 
 #include <utility>
 
@@ -16,7 +18,7 @@ bool FunctionPageVerdicts::isUdpSettingValid()
 
 bool FunctionPageVerdicts::isAreaConfigurationComplete() const
 {
-    return !m_areas || areAreasComplete(m_areas());
+    return !m_areas || areAreasComplete(m_areas(), m_page && m_page->isReferenceMonitorChecked());
 }
 
 bool FunctionPageVerdicts::isAreaSequenceChecked() const
@@ -50,10 +52,23 @@ bool FunctionPageVerdicts::hasEncoderPattern() const
     return !m_page || m_page->hasEncoderPattern();
 }
 
-bool FunctionPageVerdicts::areAreasComplete(const AreaList &areas)
+bool FunctionPageVerdicts::areAreasComplete(const AreaList &areas, bool referenceMonitoring)
 {
     for (const QSharedPointer<AreaObject> &area : areas) {
-        if (area && area->isEnabled() && !area->isValid())
+        if (!area || !area->isEnabled())
+            continue;
+        if (!area->isReferenceArea()) {
+            if (!area->isValid())
+                return false;
+            continue;
+        }
+        // The scanner keeps one reference region, and watches it only with
+        // reference monitoring on; the area's further reference slots are
+        // never sent.
+        if (!referenceMonitoring)
+            continue;
+        const RegionObject *reference = area->regionObject(RegionType::ReferenceRegion, 0);
+        if (!reference || !reference->isValid())
             return false;
     }
     return true;

@@ -30,8 +30,9 @@ public:
     bool hasDuplicateEncoderArea() const override;
     bool hasEncoderPattern() const override;
 
-    // False when an enabled area is not valid.
-    static bool areAreasComplete(const AreaList &areas);
+    // False when an enabled area is not valid; the reference area counts
+    // by its one reference region, and only with reference monitoring on.
+    static bool areAreasComplete(const AreaList &areas, bool referenceMonitoring);
 
 private:
     QPointer<FunctionSelector> m_page;

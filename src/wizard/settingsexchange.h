@@ -51,6 +51,8 @@ public:
     // Refills the own set from the pages and returns it.
     SafetyData::SafetySensorSettings *collect();
     SafetyData::SafetySensorSettings *ownSettings() const { return m_own; }
+    // The pages to spread to and collect from, for pages built later.
+    void setPages(const Pages &pages) { m_pages = pages; }
 
     // The Area page's warning range: the sensor's maximum range once known.
     void setWarningRange(double range) { m_warningRange = range; }

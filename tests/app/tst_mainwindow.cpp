@@ -1,12 +1,19 @@
 #include "applicationidentity.h"
 #include "areareportwidget.h"
+#include "areatablemodel.h"
+#include "arrowprocesswidget.h"
 #include "detectionlogreportwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "fileareamanager.h"
+#include "functionselector.h"
+#include "functionselectorform.h"
+#include "generalsetting.h"
+#include "generalsettingwidget.h"
 #include "mainwindow.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
+#include "sensingsettingwidget.h"
 #include "settingsfile.h"
 #include "splashscreen.h"
 #include "support_configfiles.h"
@@ -17,9 +24,11 @@
 #include <QFile>
 #include <QImageReader>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMovie>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -79,6 +88,7 @@ private slots:
     void noSplashBuildsTheSame();
     void titleNamesTheProduct();
     void profileHandedOut();
+    void stepPagesWaitForFirstUse();
     void versionSelectionReachesEveryReceiver();
     void restoredVersionPicksItsModel();
     void firstStartRestoresDefaults();
@@ -330,7 +340,7 @@ void MainWindowTest::editMenuHoldsTheAreaActions()
             QCOMPARE(entries.at(i),
                      edition->areaAction(static_cast<AreaActionMenu::AreaAction>(keys.at(i))));
     }
-    QCOMPARE(edition->calls.last(QStringLiteral("setReadFromSensorEnabled")), QVariantList{true});
+    QVERIFY(edition->process()->readButton()->isEnabled());
 }
 
 void MainWindowTest::splashAdvancesByTens()
@@ -367,8 +377,8 @@ void MainWindowTest::titleNamesTheProduct()
     const auto bare = makeWindow();
     QCOMPARE(bare->windowTitle(), QStringLiteral("Zonewright 1.0.0 -* (NOT SET)"));
     QCOMPARE(bare->versionSelector().versionType(), -1);
-    QVERIFY(!bare->editionPage()->calls.contains(QStringLiteral("setSensorSettingsModel")));
-    QVERIFY(!bare->editionPage()->calls.contains(QStringLiteral("setRegionParametersModel")));
+    QVERIFY(!bare->editionPage()->settingsDescriptors());
+    QVERIFY(bare->editionPage()->areaTableModel()->regionParametersModel().isEmpty());
 }
 
 void MainWindowTest::profileHandedOut()
@@ -383,7 +393,7 @@ void MainWindowTest::profileHandedOut()
         = window->welcomePage()->findChild<VersionSelectionWidget *>(QStringLiteral("versionType"));
     QVERIFY(welcomeVersions);
     QCOMPARE(welcomeVersions->versionType(), window->versionSelector().versionType());
-    QVERIFY(window->editionPage()->calls.contains(QStringLiteral("setRegionParametersModel")));
+    QVERIFY(!window->editionPage()->areaTableModel()->regionParametersModel().isEmpty());
     QVERIFY(!window->reportPage()->areaReport()->areaModel()->regionParametersModel().isEmpty());
     QCOMPARE(window->monitorPage()->errDistThreshold(), 777);
     QCOMPARE(window->monitorPage()->errDistLimit(), 0x1FL);
@@ -391,10 +401,32 @@ void MainWindowTest::profileHandedOut()
     QCOMPARE(window->monitorPage()->sensor(), &window->sensor());
 }
 
+void MainWindowTest::stepPagesWaitForFirstUse()
+{
+    using Page = SensorEditionWidget::StepPage;
+    const auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    const QList<Page> steps{SensorEditionWidget::GeneralPage, SensorEditionWidget::FunctionPage,
+                            SensorEditionWidget::ConfirmPage, SensorEditionWidget::TransmitPage};
+    for (Page page : steps)
+        QVERIFY(!edition->isStepPageBuilt(page));
+
+    // Shown, the edition page builds the page of its step only, and that
+    // page has what the window handed out before.
+    window->show();
+    window->onEditionActionTriggered();
+    QVERIFY(edition->isVisible());
+    QVERIFY(edition->isStepPageBuilt(SensorEditionWidget::GeneralPage));
+    QVERIFY(!edition->isStepPageBuilt(SensorEditionWidget::FunctionPage));
+    QVERIFY(edition->generalPage()->isVisible());
+
+    edition->process()->functionButton()->click();
+    QVERIFY(edition->functionPage()->isVisible());
+}
+
 void MainWindowTest::versionSelectionReachesEveryReceiver()
 {
     const auto window = makeWindow();
-    window->editionPage()->calls.clear();
 
     // The welcome page's own selector moves the tool-bar selector.
     emit window->welcomePage()->versionTypeChanged(1);
@@ -403,7 +435,7 @@ void MainWindowTest::versionSelectionReachesEveryReceiver()
                  ->findChild<VersionSelectionWidget *>(QStringLiteral("versionType"))
                  ->versionType(),
              1);
-    QCOMPARE(window->editionPage()->calls.last(QStringLiteral("setVersionType")), QVariantList{1});
+    QCOMPARE(window->editionPage()->versionType(), std::optional<VersionType>(1));
     QCOMPARE(window->monitorPage()->versionType(), 1);
     QCOMPARE(window->sensor().versionType(), 1);
     for (ProjectManager *manager : window->fileDispatcher()->managers())
@@ -415,10 +447,9 @@ void MainWindowTest::restoredVersionPicksItsModel()
     QVERIFY(writeSettingsValue(QStringLiteral("VersionSelection"), 1));
     const auto window = makeWindow();
     QCOMPARE(window->versionSelector().versionType(), 1);
-    const QVariantList model
-        = window->editionPage()->calls.last(QStringLiteral("setSensorSettingsModel"));
-    QCOMPARE(model.size(), 1);
-    QCOMPARE(model.at(0).toList().value(0).toMap().value(QStringLiteral("name")).toString(),
+    const std::optional<QJsonArray> model = window->editionPage()->settingsDescriptors();
+    QVERIFY(model);
+    QCOMPARE(model->at(0).toObject().value(QStringLiteral("name")).toString(),
              QStringLiteral("second"));
     QCOMPARE(window->sensor().versionType(), 1);
 }
@@ -535,7 +566,10 @@ void MainWindowTest::scannerPasswordNeverSaved()
     const QString password = QStringLiteral("73915846");
     {
         const auto window = makeWindow();
-        window->editionPage()->setScannerPassword(password);
+        // The scanner's version information carries its password.
+        GeneralSetting version;
+        version.setPassword(password);
+        window->showSensorVersionInformation(version);
     }
     QFile file(settingsFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -813,8 +847,7 @@ void MainWindowTest::damagedProfilesNeverCrash()
     const auto window = makeWindow();
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(window->versionSelector().versionType(), versionType);
-    QCOMPARE(window->editionPage()->calls.count(QStringLiteral("setSensorSettingsModel")),
-             versionType < 0 ? 0 : 1);
+    QCOMPARE(bool(window->editionPage()->settingsDescriptors()), versionType >= 0);
 }
 
 void MainWindowTest::flavouredNameUsedEverywhere()

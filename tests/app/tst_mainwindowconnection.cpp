@@ -7,8 +7,12 @@
 #include "detectionlogreportwidget.h"
 #include "detectionlogview.h"
 #include "errorlogmodel.h"
+#include "areaeditionwidget.h"
+#include "areaobject.h"
+#include "arrowprocesswidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
+#include "generalsettingwidget.h"
 #include "mainwindow.h"
 #include "modecontroller.h"
 #include "plotareaform.h"
@@ -16,6 +20,7 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "settingscollectionmachine.h"
+#include "sensoreditionwidget.h"
 #include "settingsfile.h"
 #include "ui_mainwindow.h"
 
@@ -271,17 +276,24 @@ void MainWindowConnectionTest::readFillsTheEditionPage()
     QVERIFY(connectWindow(*window));
     window->modeSelector()->setConfigurationChecked(true, true);
     SensorEditionWidget *edition = window->editionPage();
-    edition->calls.clear();
+    edition->process()->setConfirmEnabled(true);
     m_wire.clear();
     emit edition->readFromSensorTriggered();
-    QVERIFY(waitFor([edition] { return edition->calls.contains("applySensorSettings"); }, 20000));
+    // The scanner's first area carries its comment into the page.
+    QVERIFY(waitFor(
+        [edition] {
+            const SensorEditionWidget::AreaList areas = edition->localAreas();
+            return areas.size() > 1 && areas.at(1)->comment() == QLatin1String("Default area");
+        },
+        20000));
     int settingReads = 0;
     for (const QByteArray &request : qAsConst(m_wire))
         settingReads += request.startsWith("SR") ? 1 : 0;
     QCOMPARE(settingReads, 32);
-    QVERIFY(!edition->allAreas().isEmpty());
-    QVERIFY(edition->calls.contains("resetStepBarForRead"));
-    QVERIFY(edition->calls.contains("endOperationProgress"));
+    // The step bar starts over: Confirm locked, General shown.
+    QVERIFY(!edition->process()->confirmButton()->isEnabled());
+    QVERIFY(edition->process()->isConfirmLocked());
+    QVERIFY(edition->process()->isGeneralChecked());
     QVERIFY(window->progressBox().isHidden());
     QCOMPARE(window->welcomePage()->projectType(), WelcomeWindowWidget::SensorProject);
 }
@@ -309,7 +321,7 @@ void MainWindowConnectionTest::shutdownInConnectedEdition()
     window->show();
     QVERIFY(connectWindow(*window));
     window->modeSelector()->setConfigurationChecked(true, true);
-    window->editionPage()->answers.hasChanges = true;
+    window->editionPage()->areaPage()->setChangeState(true);
     m_scanner->state().settingMode = true;
     m_prompts->answers << QMessageBox::No;
     m_wire.clear();
@@ -334,7 +346,7 @@ void MainWindowConnectionTest::closeWithUnsavedEditsAsks()
 {
     const auto window = makeWindow();
     window->show();
-    window->editionPage()->answers.hasChanges = true;
+    window->editionPage()->areaPage()->setChangeState(true);
     m_prompts->answers << QMessageBox::Cancel;
     QVERIFY(!window->close());
     QCOMPARE(m_prompts->texts(), QStringList{Quitting});
@@ -372,7 +384,9 @@ void MainWindowConnectionTest::transmissionLocksTheClose()
     QVERIFY(connectWindow(*window));
     window->modeSelector()->setConfigurationChecked(true, true);
     SensorEditionWidget *edition = window->editionPage();
-    edition->answers.transmitStepChecked = true;
+    edition->process()->setTransmitEnabled(true);
+    edition->process()->transmitButton()->click();
+    QVERIFY(edition->isTransmitStepChecked());
     emit edition->transmissionStarted();
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
@@ -390,8 +404,10 @@ void MainWindowConnectionTest::transmissionLocksTheClose()
     emit window->sensor().writingEnded(SafetyProtocolCommand::DiscardWriting);
     QVERIFY(!window->sensor().connection());
     QVERIFY(m_prompts->calls.isEmpty());
-    QCOMPARE(edition->calls.last("selectEditionStep").value(0).toInt(),
-             int(SensorEditionWidget::GeneralType));
+    // The editor is back on its General step.
+    QVERIFY(edition->process()->isGeneralChecked());
+    QVERIFY(edition->isGeneralPageShown());
+    QCOMPARE(edition->currentType(), SensorEditionWidget::General);
 
     emit edition->transmissionSucceeded();
     QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -401,44 +417,49 @@ void MainWindowConnectionTest::transmissionLocksTheClose()
 void MainWindowConnectionTest::factoryDefaultRestore_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<bool>("login");
     QTest::addColumn<QStringList>("texts");
     const QString question = QStringLiteral("Sensor will be initialized.");
     QTest::newRow("declined") << int(QMessageBox::No) << true << QStringList{question};
     QTest::newRow("restored") << int(QMessageBox::Yes) << true
                               << QStringList{question, "Sensor is initialized."};
-    QTest::newRow("failed") << int(QMessageBox::Yes) << false
-                            << QStringList{question, "Sensor initialization process failed."};
+    QTest::newRow("refused outside the setting mode")
+        << int(QMessageBox::Yes) << false
+        << QStringList{question, "Sensor initialization process failed."};
 }
 
 void MainWindowConnectionTest::factoryDefaultRestore()
 {
     QFETCH(int, answer);
-    QFETCH(bool, succeeded);
+    QFETCH(bool, login);
     QFETCH(QStringList, texts);
     const auto window = makeWindow();
     QVERIFY(connectWindow(*window));
-    SensorEditionWidget *edition = window->editionPage();
+    if (login) {
+        QVERIFY(window->sensor().requestSettingMode(QStringLiteral("00000000")));
+        QVERIFY(waitFor([&window] { return window->sensor().isSettingMode(0); }));
+    }
+    m_wire.clear();
     m_prompts->answers << QMessageBox::StandardButton(answer);
     window->defaultSensorClicked();
-    const bool started = edition->calls.contains("startDefaultRestore");
-    QCOMPARE(started, answer == QMessageBox::Yes);
-    QCOMPARE(window->progressBox().isVisible(), started);
-    if (started) {
+    const bool started = answer == QMessageBox::Yes;
+    QCOMPARE(window->progressBox().isVisible(), started && login);
+    if (started && login) {
         // The box names the operation and keeps the sensor picture: the
         // connected product's name does not choose it.
         QCOMPARE(window->progressBox().operationText(),
                  QStringLiteral("Initializing in factory default state..."));
         QCOMPARE(window->progressBox().sourcePicture(), QStringLiteral(":/sensors/tlm_50p"));
-        emit edition->defaultMachineFinished(succeeded);
     }
+    QVERIFY(waitFor([this, &texts] { return m_prompts->calls.size() == texts.size(); }));
     QCOMPARE(m_prompts->texts(), texts);
     QCOMPARE(m_prompts->calls.at(0).defaultButton, QMessageBox::No);
-    QCOMPARE(window->sensor().isConnected(), !started);
+    QCOMPARE(m_wire.contains("DS00"), started && login);
+    QVERIFY(waitFor([&window, started] { return window->sensor().isConnected() == !started; }));
     QVERIFY(window->progressBox().isHidden());
     if (started)
         QCOMPARE(m_prompts->calls.at(1).icon,
-                 succeeded ? QMessageBox::Information : QMessageBox::Warning);
+                 login ? QMessageBox::Information : QMessageBox::Warning);
 }
 
 void MainWindowConnectionTest::incompleteFlashUpdate()
@@ -464,19 +485,13 @@ void MainWindowConnectionTest::endOfEditionProcedure_data()
     QTest::addColumn<bool>("reading");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<int>("projectType");
-    QTest::addColumn<QStringList>("editionCalls");
+    QTest::addColumn<bool>("toGeneral");
+    QTest::addColumn<bool>("newProject");
     QTest::addColumn<int>("page");
-    QTest::newRow("nothing asked")
-        << false << false << 0 << QStringList{"setArrowTransmitEnabled"} << 0;
-    QTest::newRow("read") << true << true << 0
-                          << QStringList{"setArrowTransmitEnabled", "switchToGeneralEdition"} << 1;
-    QTest::newRow("project already started")
-        << false << true << 2 << QStringList{"setArrowTransmitEnabled"} << 0;
-    QTest::newRow("new sensor project")
-        << false << true << 0 << QStringList{"setArrowTransmitEnabled",  "resetChangeState",
-                                             "switchToGeneralEdition",   "clearAreas",
-                                             "initializeSensorSettings", "resetDeviceTable"}
-        << 1;
+    QTest::newRow("nothing asked") << false << false << 0 << false << false << 0;
+    QTest::newRow("read") << true << true << 0 << true << false << 1;
+    QTest::newRow("project already started") << false << true << 2 << false << false << 0;
+    QTest::newRow("new sensor project") << false << true << 0 << true << true << 1;
 }
 
 void MainWindowConnectionTest::endOfEditionProcedure()
@@ -484,15 +499,25 @@ void MainWindowConnectionTest::endOfEditionProcedure()
     QFETCH(bool, reading);
     QFETCH(bool, asked);
     QFETCH(int, projectType);
-    QFETCH(QStringList, editionCalls);
+    QFETCH(bool, toGeneral);
+    QFETCH(bool, newProject);
     QFETCH(int, page);
     const auto window = makeWindow();
     window->welcomePage()->setProjectType(WelcomeWindowWidget::ProjectType(projectType));
     SensorEditionWidget *edition = window->editionPage();
-    edition->calls.clear();
+    edition->setEditActiveAreaCount(2);
+    edition->selectEditionType(SensorEditionWidget::Function);
+    edition->process()->setTransmitEnabled(true);
+    edition->generalPage()->setUserName(QStringLiteral("Before"));
     window->form()->stackedMode->setCurrentIndex(0);
     emit edition->editionModeMachineFinished(reading, asked);
-    QCOMPARE(edition->calls.names(), editionCalls);
+    QVERIFY(!edition->process()->transmitButton()->isEnabled());
+    QCOMPARE(edition->process()->isGeneralChecked(), toGeneral);
+    // A new project starts from an empty, default configuration.
+    QCOMPARE(edition->localAreas().size(), newProject ? 1 : 3);
+    const SafetyData::SafetySensorSettings defaults;
+    QCOMPARE(edition->generalPage()->userName(),
+             newProject ? defaults.generalSetting()->userName() : QStringLiteral("Before"));
     QCOMPARE(window->form()->stackedMode->currentIndex(), page);
     QCOMPARE(window->currentMode(), int(ModeSelection::EDITION));
     QVERIFY(window->progressBox().isHidden());

@@ -1,11 +1,16 @@
 #include "aboutdialog.h"
 #include "applicationidentity.h"
+#include "areaeditionwidget.h"
 #include "areaobject.h"
+#include "areatablemodel.h"
+#include "arrowprocesswidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "fileareamanager.h"
+#include "generalsettingwidget.h"
 #include "mainwindow.h"
 #include "scriptedprompts.h"
+#include "sensoreditionwidget.h"
 #include "settingsfile.h"
 #include "support_projecthost.h"
 #include "ui_mainwindow.h"
@@ -24,7 +29,14 @@
 
 using SafetyData::SafetySensorSettings;
 
-namespace {} // namespace
+namespace {
+
+AreaTableModel &editionModel(MainWindow &window)
+{
+    return *window.editionPage()->areaTableModel();
+}
+
+} // namespace
 
 // The project files, help, about and wiring commands as the window runs
 // them: its actions, its welcome page's signals, drops and its command line,
@@ -63,7 +75,6 @@ private:
     FakeDesktopIntegration m_desktop;
     FakeDeviceWatcher m_watcher;
     std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<AreaModelStandIn> m_editionAreas;
 };
 
 std::unique_ptr<MainWindow> MainWindowFilesTest::makeWindow(const QStringList &arguments)
@@ -80,7 +91,8 @@ std::unique_ptr<MainWindow> MainWindowFilesTest::makeWindow(const QStringList &a
     environment.arguments = arguments;
     environment.applicationFolder = m_folder.path();
     auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment);
-    window->editionPage()->answers.areaModel = &m_editionAreas->model();
+    // Three areas behind the reference area, as a new configuration has.
+    window->editionPage()->setEditActiveAreaCount(3);
     window->modeSelector()->setConfigurationChecked(true, true);
     return window;
 }
@@ -99,7 +111,6 @@ void MainWindowFilesTest::init()
     QFile::remove(settingsFilePath());
     m_desktop = FakeDesktopIntegration();
     m_prompts = std::make_unique<ScriptedPrompts>();
-    m_editionAreas = std::make_unique<AreaModelStandIn>();
     QDir::setCurrent(m_folder.path());
 }
 
@@ -117,11 +128,11 @@ void MainWindowFilesTest::openActionLoadsIntoTheEditionPage()
 
     QCOMPARE(m_prompts->calls.size(), 1);
     QCOMPARE(m_prompts->calls.at(0).title, QStringLiteral("Open project file"));
-    QVERIFY(edition->calls.contains(QStringLiteral("clearAreas")));
-    QCOMPARE(edition->calls.count(QStringLiteral("applySensorSettings")), 2);
-    QCOMPARE(edition->calls.count(QStringLiteral("setAllAreas")), 1);
-    QCOMPARE(m_editionAreas->model().remoteArea(1)->comment(), QStringLiteral("Alpha area"));
-    QCOMPARE(edition->calls.names().last(), QStringLiteral("resetChangeState"));
+    // The pages show the file's settings and areas, with nothing changed.
+    QCOMPARE(edition->generalPage()->userName(), QStringLiteral("Alpha"));
+    QCOMPARE(editionModel(*window).remoteArea(1)->comment(), QStringLiteral("Alpha area"));
+    QCOMPARE(edition->localAreas().value(1)->comment(), QStringLiteral("Alpha area"));
+    QVERIFY(!edition->isChanged());
     QCOMPARE(window->projectFiles()->currentProjectFile(), m_project);
     QVERIFY(window->windowTitle().contains(QStringLiteral("alpha project.kzp")));
     QCOMPARE(window->windowTitleText(), window->windowTitle());
@@ -143,17 +154,20 @@ void MainWindowFilesTest::corruptedOpenChangesNothing()
     auto window = makeWindow();
     SensorEditionWidget *edition = window->editionPage();
     window->form()->stackedMode->setCurrentIndex(2);
-    edition->answers.hasChanges = true;
+    editionModel(*window).localArea(1)->setComment(QStringLiteral("kept"));
+    edition->generalPage()->setUserName(QStringLiteral("kept"));
+    edition->areaPage()->setChangeState(true);
     m_prompts->answers << QMessageBox::No;
     m_prompts->fileNames << bad;
     const QString title = window->windowTitle();
-    edition->calls.clear();
     window->form()->action_Open->trigger();
 
     QCOMPARE(m_prompts->texts().last(), QStringLiteral("Project could not be opened."));
-    for (const QString &call : {"clearAreas", "applySensorSettings", "setAllAreas",
-                                "resetChangeState", "switchToGeneralEdition"})
-        QVERIFY2(!edition->calls.contains(call), qPrintable(call));
+    // Nothing reached the pages: no settings spread, areas and changes kept.
+    QCOMPARE(edition->generalPage()->userName(), QStringLiteral("kept"));
+    QCOMPARE(edition->localAreas().size(), 4);
+    QCOMPARE(edition->localAreas().value(1)->comment(), QStringLiteral("kept"));
+    QVERIFY(edition->isChanged());
     QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(page(*window), 2);
@@ -164,9 +178,10 @@ void MainWindowFilesTest::saveActionWritesAndClearsTheChangedState()
     QTemporaryDir target;
     auto window = makeWindow();
     SensorEditionWidget *edition = window->editionPage();
-    m_editionAreas->model().localArea(1)->setComment(QStringLiteral("Saved area"));
+    editionModel(*window).localArea(1)->setComment(QStringLiteral("Saved area"));
+    edition->generalPage()->setUserName(QStringLiteral("Saver"));
+    edition->areaPage()->setChangeState(true);
     m_prompts->fileNames << target.filePath(QStringLiteral("saved"));
-    edition->calls.clear();
     window->form()->action_Save->trigger();
 
     const QString saved = target.filePath(QStringLiteral("saved.kzp"));
@@ -174,19 +189,14 @@ void MainWindowFilesTest::saveActionWritesAndClearsTheChangedState()
     QCOMPARE(window->projectFiles()->currentProjectFile(), saved);
     QCOMPARE(window->windowFilePath(), saved);
     QVERIFY(window->windowTitle().contains(QStringLiteral("saved.kzp")));
-    const QStringList calls = edition->calls.names();
-    QCOMPARE(calls.mid(0, 5),
-             (QStringList{"warnInvalidUdpSetting", "warnIncompleteAreaSequence",
-                          "warnEncoderVelocityOutOfRange", "warnDuplicateEncoderArea",
-                          "warnMissingEncoderPattern"}));
-    QVERIFY(calls.contains(QStringLiteral("synchronizeAreaEdition")));
-    QCOMPARE(calls.last(), QStringLiteral("resetChangeState"));
+    QVERIFY(!edition->isChanged());
 
-    // The file opens back with the area as it was edited.
+    // The file opens back with the settings and the area as they were edited.
     auto other = makeWindow();
     m_prompts->fileNames << saved;
     other->form()->action_Open->trigger();
-    QCOMPARE(m_editionAreas->model().remoteArea(1)->comment(), QStringLiteral("Saved area"));
+    QCOMPARE(editionModel(*other).remoteArea(1)->comment(), QStringLiteral("Saved area"));
+    QCOMPARE(other->editionPage()->generalPage()->userName(), QStringLiteral("Saver"));
 }
 
 void MainWindowFilesTest::failedSaveKeepsTheChanges()
@@ -195,10 +205,10 @@ void MainWindowFilesTest::failedSaveKeepsTheChanges()
     SensorEditionWidget *edition = window->editionPage();
     m_prompts->fileNames << m_folder.filePath(QStringLiteral("missing/new.kzp"));
     const QString title = window->windowTitle();
-    edition->calls.clear();
+    edition->areaPage()->setChangeState(true);
     window->form()->action_Save->trigger();
     QCOMPARE(m_prompts->texts().last(), QStringLiteral("Project could not be saved"));
-    QVERIFY(!edition->calls.contains(QStringLiteral("resetChangeState")));
+    QVERIFY(edition->isChanged());
     QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
     QCOMPARE(window->windowTitle(), title);
 }
@@ -207,7 +217,7 @@ void MainWindowFilesTest::quitAfterAFailedSaveDoesNotGoOn()
 {
     auto window = makeWindow();
     window->show();
-    window->editionPage()->answers.hasChanges = true;
+    window->editionPage()->areaPage()->setChangeState(true);
     m_prompts->answers << QMessageBox::Yes;
     m_prompts->fileNames << m_folder.filePath(QStringLiteral("missing/quit.kzp"));
     QVERIFY(!window->close());
@@ -215,7 +225,7 @@ void MainWindowFilesTest::quitAfterAFailedSaveDoesNotGoOn()
     QCOMPARE(m_prompts->calls.at(0).kind, QStringLiteral("question"));
     QCOMPARE(m_prompts->calls.at(0).text, QStringLiteral("The application is quitting."));
     QCOMPARE(m_prompts->texts().last(), QStringLiteral("Project could not be saved"));
-    QVERIFY(!window->editionPage()->calls.contains(QStringLiteral("resetChangeState")));
+    QVERIFY(window->editionPage()->isChanged());
 }
 
 void MainWindowFilesTest::foeSettingsWithoutAScanner_data()
@@ -238,17 +248,20 @@ void MainWindowFilesTest::foeSettingsWithoutAScanner()
     }
     auto window = makeWindow();
     SensorEditionWidget *edition = window->editionPage();
-    m_editionAreas->model().localArea(1)->setComment(QStringLiteral("unsaved"));
-    edition->calls.clear();
+    editionModel(*window).localArea(1)->setComment(QStringLiteral("unsaved"));
+    edition->generalPage()->setUserName(QStringLiteral("unsaved"));
+    edition->resetChangeState();
+    edition->setProcessEnabled(false);
     m_prompts->fileNames << folder.path();
     // Read settings while no scanner is connected: the FoE files of a folder.
     emit edition->readFromSensorTriggered();
     QCOMPARE(m_prompts->calls.at(0).kind, QStringLiteral("folder"));
     QCOMPARE(m_prompts->texts().last(), QStringLiteral("FoE settings could not be opened."));
-    QVERIFY(!edition->calls.contains(QStringLiteral("clearAreas")));
-    QVERIFY(!edition->calls.contains(QStringLiteral("applySensorSettings")));
-    QVERIFY(edition->calls.contains(QStringLiteral("restoreEditionType")));
-    QCOMPARE(m_editionAreas->model().localArea(1)->comment(), QStringLiteral("unsaved"));
+    // Areas and settings untouched; the step bar back as it was.
+    QCOMPARE(edition->localAreas().size(), 4);
+    QCOMPARE(edition->generalPage()->userName(), QStringLiteral("unsaved"));
+    QVERIFY(edition->process()->isEnabled());
+    QCOMPARE(editionModel(*window).localArea(1)->comment(), QStringLiteral("unsaved"));
 }
 
 void MainWindowFilesTest::commandLine_data()
@@ -269,7 +282,7 @@ void MainWindowFilesTest::commandLine()
     // edition page without an area model of its own.
     auto window = makeWindow(arguments);
     QCOMPARE(window->projectFiles()->currentProjectFile(), opened ? m_project : QString());
-    QCOMPARE(window->editionPage()->calls.contains(QStringLiteral("applySensorSettings")), opened);
+    QCOMPARE(window->editionPage()->generalPage()->userName() == QLatin1String("Alpha"), opened);
     QCOMPARE(window->windowTitle().contains(QStringLiteral("alpha project.kzp")), opened);
     if (opened)
         QCOMPARE(page(*window), 1);
@@ -289,7 +302,7 @@ void MainWindowFilesTest::dropOpensAProject()
     QApplication::sendEvent(window.get(), &drop);
     QVERIFY(drop.isAccepted());
     QCOMPARE(window->projectFiles()->currentProjectFile(), m_project);
-    QCOMPARE(m_editionAreas->model().remoteArea(1)->comment(), QStringLiteral("Alpha area"));
+    QCOMPARE(editionModel(*window).remoteArea(1)->comment(), QStringLiteral("Alpha area"));
     QCOMPARE(page(*window), 1);
 
     QMimeData text;
@@ -304,20 +317,23 @@ void MainWindowFilesTest::welcomeNewAsksFirst()
 {
     auto window = makeWindow();
     SensorEditionWidget *edition = window->editionPage();
-    edition->answers.hasChanges = true;
+    edition->generalPage()->setUserName(QStringLiteral("Edited"));
+    edition->areaPage()->setChangeState(true);
     window->projectFiles()->setCurrentProjectFile(m_project);
-    edition->calls.clear();
     m_prompts->answers << QMessageBox::Cancel << QMessageBox::No;
     emit window->welcomePage()->newButtonClicked();
     QCOMPARE(m_prompts->calls.size(), 1);
-    QVERIFY(edition->calls.names().isEmpty());
+    QCOMPARE(edition->localAreas().size(), 4);
+    QCOMPARE(edition->generalPage()->userName(), QStringLiteral("Edited"));
+    QVERIFY(edition->isChanged());
     QCOMPARE(window->projectFiles()->currentProjectFile(), m_project);
 
     emit window->welcomePage()->newButtonClicked();
     QCOMPARE(m_prompts->calls.size(), 2);
-    for (const QString &call :
-         {"clearAreas", "initializeSensorSettings", "resetDeviceTable", "resetChangeState"})
-        QVERIFY2(edition->calls.contains(call), qPrintable(call));
+    // A new configuration: defaults on the pages, unchanged.
+    const SafetySensorSettings defaults;
+    QCOMPARE(edition->generalPage()->userName(), defaults.generalSetting()->userName());
+    QVERIFY(!edition->isChanged());
     QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
     QCOMPARE(page(*window), 1);
     QVERIFY(window->form()->action_New->isEnabled());
@@ -330,13 +346,14 @@ void MainWindowFilesTest::welcomeTemplateOpensFromTheProgramFolder()
                                QStringLiteral("Belt"), QStringLiteral("Belt area")));
     auto window = makeWindow();
     SensorEditionWidget *edition = window->editionPage();
+    edition->generalPage()->setUserName(QStringLiteral("before"));
+    edition->resetChangeState();
     emit window->welcomePage()->templateFileOpened({{"path", "../outside.tpl"}});
-    QVERIFY(!edition->calls.contains(QStringLiteral("applySensorSettings")));
+    QCOMPARE(edition->generalPage()->userName(), QStringLiteral("before"));
     emit window->welcomePage()->templateFileOpened(
         {{"path", "templates/belt.tpl"}, {"onDelay", 3}});
-    QCOMPARE(m_editionAreas->model().remoteArea(1)->comment(), QStringLiteral("Belt area"));
-    QCOMPARE(edition->calls.last(QStringLiteral("setOnDelay")), QVariantList{3});
-    QVERIFY(!edition->calls.contains(QStringLiteral("setOffDelay")));
+    QCOMPARE(editionModel(*window).remoteArea(1)->comment(), QStringLiteral("Belt area"));
+    QCOMPARE(edition->generalPage()->userName(), QStringLiteral("Belt"));
     QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
     QVERIFY(m_prompts->calls.isEmpty());
 }

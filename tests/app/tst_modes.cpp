@@ -1,4 +1,5 @@
 #include "applicationidentity.h"
+#include "areaeditionwidget.h"
 #include "areaobject.h"
 #include "areatablemodel.h"
 #include "fakedesktopintegration.h"
@@ -11,6 +12,7 @@
 #include "reportwidget.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
+#include "sensoreditionmachine.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "support_rowwindow.h"
@@ -311,7 +313,7 @@ void ModesTest::cancelKeepsTheEditionPage()
 
     const auto window = makeWindow();
     step(*window, "editionAction");
-    window->editionPage()->answers.hasChanges = true;
+    window->editionPage()->areaPage()->setChangeState(true);
     window->modes()->setCurrentMode(modeBefore);
     m_prompts->answers = {QMessageBox::Cancel};
     step(*window, way);
@@ -402,10 +404,10 @@ void ModesTest::scansReachThePageShown()
     const auto window = makeWindow();
     for (const QString &name : steps)
         step(*window, name);
-    window->editionPage()->calls.clear();
     window->monitorPage()->resetAreaView();
     window->routeMeasurement(someScan());
-    QCOMPARE(window->editionPage()->calls.contains("measurementReady"), toEdition);
+    // The Area page draws what reaches the edition page; it is shown then.
+    QCOMPARE(window->editionPage()->isVisibleTo(window.get()), toEdition);
     // The monitor page follows the scan's area (0) only when it got the scan.
     QCOMPARE(window->monitorPage()->currentArea() == 0, toMonitor);
 }
@@ -415,10 +417,9 @@ void ModesTest::welcomeKeepsUnsavedEdits()
     const auto window = makeWindow();
     step(*window, "editionAction");
     SensorEditionWidget &edition = *window->editionPage();
-    edition.answers.hasChanges = true;
-    edition.calls.clear();
+    edition.areaPage()->setChangeState(true);
     window->switchToWelcomeWindow();
-    QVERIFY(!edition.calls.contains("resetChangeState"));
+    QVERIFY(edition.isChanged());
 
     // The configuration button stays checked, so the changes are still
     // guarded by the question.
@@ -433,7 +434,7 @@ void ModesTest::welcomeQuitAsks()
 {
     const auto window = makeWindow();
     step(*window, "editionAction");
-    window->editionPage()->answers.hasChanges = true;
+    window->editionPage()->areaPage()->setChangeState(true);
     window->switchToWelcomeWindow();
     window->show();
     m_prompts->answers = {QMessageBox::Cancel};
@@ -467,7 +468,7 @@ void ModesTest::saveQuestionNeedsASave()
     // The rows set the changes and the saver they ask with and take them
     // back at the end: one window serves them all.
     MainWindow *window = &rowWindow();
-    window->editionPage()->answers.hasChanges = true;
+    window->editionPage()->areaPage()->setChangeState(true);
     int saves = 0;
     window->modes()->setProjectSaver([&] {
         ++saves;
@@ -481,7 +482,7 @@ void ModesTest::saveQuestionNeedsASave()
     // Nothing to save, or edition not active: no question.
     m_prompts->calls.clear();
     QVERIFY(window->modes()->askToSaveChanges("text", "informative", false));
-    window->editionPage()->answers.hasChanges = false;
+    window->editionPage()->resetChangeState();
     QVERIFY(window->modes()->askToSaveChanges("text", "informative", true));
     QVERIFY(m_prompts->calls.isEmpty());
     window->modes()->setProjectSaver({});
@@ -536,9 +537,15 @@ void ModesTest::connectedEditionStartsTheProcedureOnce()
     QCOMPARE(m_prompts->calls.first().defaultButton, QMessageBox::No);
     // The page changes only when the scanner reports its setting mode.
     QCOMPARE(window->form()->stackedMode->currentIndex(), 0);
-    // The reference area and the two others.
-    QCOMPARE(window->editionPage()->calls.last("startEditionMode"),
-             (QVariantList{3, true, true, true}));
+    // The setting-mode procedure has the monitor page's set and its areas:
+    // the reference area and the two others.
+    const SensorEditionMachine *machine = window->editionPage()->editionMachine();
+    QVERIFY(window->editionPage()->isEditionMachineRunning());
+    QCOMPARE(machine->areas().size(), 3);
+    QCOMPARE(machine->areas().mid(1), areas);
+    QCOMPARE(machine->settings(), window->monitorPage()->sensorSettings());
+    QVERIFY(machine->isReading());
+    QVERIFY(machine->isMonitor());
     for (const auto &area : areas) {
         for (const auto &region : *area) {
             if (region->zoneType() == RegionType::ProtectionRegion)
@@ -547,9 +554,11 @@ void ModesTest::connectedEditionStartsTheProcedureOnce()
     }
 
     // Once per login.
+    model->setItemCount(2);
     m_prompts->answers = {QMessageBox::No};
     window->switchToEditionMode();
-    QCOMPARE(window->editionPage()->calls.count("startEditionMode"), 1);
+    QCOMPARE(machine->areas().mid(1), areas);
+    QVERIFY(machine->isReading());
 
     window->changeModeBehavior(VSensor::SettingMode, false);
     QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
@@ -570,7 +579,7 @@ void ModesTest::disconnectInsideTheReadQuestion()
     QVERIFY(!window->sensor().isConnected());
     // Offline from here on: the page shows at once, no procedure starts.
     QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
-    QVERIFY(!window->editionPage()->calls.contains("startEditionMode"));
+    QVERIFY(!window->editionPage()->isEditionMachineRunning());
 }
 
 void ModesTest::logReplayAsksWhileConnected_data()

@@ -1,6 +1,8 @@
 #include "applicationidentity.h"
+#include "confirmwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
+#include "generalreportwidget.h"
 #include "generalsetting.h"
 #include "interfacelanguage.h"
 #include "mainwindow.h"
@@ -209,7 +211,12 @@ void WindowLanguagesTest::scannerVersionReachesTheStatusBar()
     QCOMPARE(window->sensorInfoLabel().text(),
              QStringLiteral("Product name: <b>QXR-50EC</b>, Firmware version: 2.4.1, Serial "
                             "number: 12345678"));
-    QCOMPARE(window->editionPage()->scannerPassword(), QStringLiteral("secret"));
+    // The editor's Confirm page, built later, reports the same scanner; the
+    // editor keeps no password.
+    QCOMPARE(window->editionPage()->confirmPage()->generalReport()->serialNumber(),
+             QStringLiteral("12345678"));
+    QCOMPARE(window->editionPage()->confirmPage()->generalReport()->firmwareVersion(),
+             QStringLiteral("2.4.1"));
     // The monitor page keeps no password: its stamped set carries none.
     QCOMPARE(window->monitorPage()->sensorSettings()->generalSetting()->password(), QString());
 }

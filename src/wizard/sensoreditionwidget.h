@@ -1,0 +1,279 @@
+#ifndef SENSOREDITIONWIDGET_H
+#define SENSOREDITIONWIDGET_H
+
+#include "areaactionmenu.h"
+#include "safetylogdata.h"
+#include "sdcardsettings.h"
+#include "versiontype.h"
+#include "vsensor.h"
+
+#include <QFlags>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSet>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class AreaEditionWidget;
+class AreaObject;
+class AreaTableModel;
+class ArrowProcessWidget;
+class ConfirmWidget;
+class FunctionPageVerdicts;
+class FunctionSelector;
+class GeneralSetting;
+class GeneralSettingWidget;
+class OperationProgress;
+class QStackedWidget;
+class SafetySensor;
+class SensorDefaultMachine;
+class SensorEditionMachine;
+class SettingsExchange;
+class StepValidation;
+class TransmitWidget;
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// The page of the edition mode: the step bar above a stack of the General,
+// Function, Area, Confirm and Transmit pages. Each step is entered through
+// its handler, which checks what must hold before it (going back to an
+// earlier step when not), does the step's work and announces the step. The
+// page keeps one settings set of its own, which the settings exchange fills
+// from the pages, and runs the setting-mode and default-restore procedures.
+//
+// The General, Function, Confirm and Transmit pages are built when first
+// shown or first asked for: what the page is handed before (sensor, version,
+// descriptors, date, card information) waits for them here.
+class SensorEditionWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using AreaList = QVector<QSharedPointer<AreaObject>>;
+
+    enum ConfigurationType : int {
+        General = 1,
+        Function = 2,
+        EditArea = 4,
+        Detailed = 8,
+        Confirm = 16,
+        Transmit = 32
+    };
+    Q_DECLARE_FLAGS(ConfigurationTypes, ConfigurationType)
+    Q_FLAG(ConfigurationTypes)
+
+    // Indexes of the page stack.
+    enum StepPage : int { GeneralPage, FunctionPage, AreaPage, ConfirmPage, TransmitPage };
+
+    explicit SensorEditionWidget(QWidget *parent = nullptr);
+    ~SensorEditionWidget() override;
+
+    void setSensor(SafetySensor *sensor);
+    SafetySensor *sensor() const;
+
+    ConfigurationType currentType() const { return m_current; }
+    ArrowProcessWidget *process() const { return m_process; }
+    QStackedWidget *stack() const { return m_stack; }
+    AreaEditionWidget *areaPage() const { return m_area; }
+    // The step pages, built on the first call.
+    GeneralSettingWidget *generalPage();
+    FunctionSelector *functionPage();
+    ConfirmWidget *confirmPage();
+    TransmitWidget *transmitPage();
+    // Whether a step page exists yet.
+    bool isStepPageBuilt(StepPage page) const;
+    // What the page was handed for its step pages, built or not.
+    std::optional<QJsonArray> settingsDescriptors() const { return m_descriptors; }
+    std::optional<VersionType> versionType() const { return m_versionType; }
+    SensorEditionMachine *editionMachine() const { return m_editionMachine.get(); }
+    SensorDefaultMachine *defaultMachine() const { return m_defaultMachine.get(); }
+
+    // Step entry points.
+    void restoreEditionType();
+    void restoreEditionType(ConfigurationType type);
+    void switchToGeneralEdition(bool blockSignals);
+    void switchToFunctionEdition();
+    void switchToAreaEdition();
+    void switchToDetailedEdition();
+    void switchToConfirmMode();
+    void backToFunctionStep();
+    void backToAreaStep();
+    void backToConfirmStep();
+
+    // Enabling and modes.
+    void setConnectedMode(bool connected);
+    void setReadFromSensorEnabled(bool enabled);
+    void setProcessEnabled(bool enabled);
+    void disableLaterSteps();
+    void refreshAreaEditable(bool connected);
+    bool isAreaStepChecked() const;
+    bool isTransmitStepChecked() const;
+    bool isGeneralPageShown() const;
+    // Whether the last button is checked with the scanner page shown.
+    bool isTransmitToSensorShown() const;
+
+    // Data.
+    AreaList localAreas() const;
+    AreaTableModel *areaTableModel() const;
+    void clearAreas();
+    void applySensorSettings(SafetyData::SafetySensorSettings *settings);
+    void initializeSensorSettings();
+    SafetyData::SafetySensorSettings *sensorSettings();
+    void synchronizeAreaEdition();
+    bool isChanged() const;
+    void resetChangeState();
+    void resetDeviceTable();
+    void changeVersionInfo(const GeneralSetting &setting);
+    void clearLiveMeasurement();
+    int zoomLevel() const;
+    double sensorRotation() const;
+    bool isSensorFlipped() const;
+    // The Area page's menu action for key.
+    QAction *areaAction(AreaActionMenu::AreaAction key) const;
+
+    // Procedures.
+    void startEditionModeMachine(const AreaList &areas, SafetyData::SafetySensorSettings *settings,
+                                 bool isReading, bool isMonitor);
+    bool isEditionMachineRunning() const;
+    void startDefaultMachine();
+    bool isDefaultMachineRunning() const;
+    void stopMachines();
+
+    // Checks before a step; true when a box was shown.
+    bool warnInvalidUdpSetting();
+    bool warnIncompleteAreaConfiguration();
+    bool warnIncompleteAreaSequence();
+    bool warnEncoderVelocityOutOfRange();
+    bool warnDuplicateEncoderArea();
+    bool warnMissingEncoderPattern();
+
+signals:
+    void editionReadSettingFinished();
+    void editionModeMachineFinished(bool isReading, bool isMonitor);
+    void defaultMachineFinished(bool isOk);
+    void transmissionStarted();
+    void transmissionSucceeded();
+    void transmissionFailed();
+    void sensorWaitingStarted();
+    void sdCardSaveSucceeded();
+    void readFromSensorTriggered();
+    void loginPasswordRequired();
+    void editModeChangeReady(VSensor::ActionMode mode, bool flashIncompleted);
+    void areaEditionReady();
+    void sensorRotationChanged(double value);
+    void sensorFlipped(bool state);
+    void zoomLevelChanged(int value);
+    void plotMoved(QPointF pos);
+    void editionTypeChanged(SensorEditionWidget::ConfigurationTypes type);
+
+public slots:
+    void selectEditionType(SensorEditionWidget::ConfigurationType flag);
+    void transitionToReadFromSensor(bool value);
+    void transitionToGeneralEdition(bool value, bool moveFlag);
+    void transitionToGeneralEdition(bool value);
+    void transitionToFunctionEdition(bool value);
+    void transitionToAreaEdition(bool value);
+    void transitionToDetailedEdition(bool value);
+    void transitionToConfirmMode(bool value);
+    void transitionToTransmitMode(bool value);
+    void setArrowTransmitEnabled(bool value);
+    void disableArrowTransmitTab();
+    void transmissionIsReady();
+    void resetArrowProcess(bool value);
+    void setTeachingEnabled(bool value);
+    void setAllAreas(const SensorEditionWidget::AreaList &areas);
+    void setSensorSettingsModel(const QJsonArray &params);
+    void updateSensorSettingsModel(const QJsonArray &params);
+    void setSensorRotation(double value);
+    void setSensorFlipped(bool state);
+    void setZoomLevel(int value);
+    void setCenterPos(QPointF pos);
+    void setRegionParametersModel(const QJsonObject &param);
+    void setOnDelay(int delay);
+    void setOffDelay(int delay);
+    void setVersionType(VersionType type);
+    void setDate(const QString &text);
+    void setSDCardInfo(const SDCardSettings &settings);
+    void measurementReady(const SafetyLogData &log);
+    void cancelReadOperation();
+    void cancelDefaultOperation();
+    void endOperationProgress();
+    void completePasswordChange();
+    void setEditMinDetectWidth(int value);
+    void setEditActiveAreaCount(int value);
+    void setEditRefMoniEnabled(bool value);
+    void setEditRefMoniTolerance(int value);
+    void setEditMuting1Status(bool value);
+    void setEditMuting2Status(bool value);
+    void setEditMutingEnabled(bool value);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildForm();
+    void connectAreaPage();
+    void connectStepBar();
+    void connectProcedures();
+    void buildGeneralPage();
+    void buildFunctionPage();
+    void buildConfirmPage();
+    void buildTransmitPage();
+    void buildStepPage(int index);
+    // Spreads the set last applied over a page built after it.
+    void applyPendingSettings(StepPage page);
+    // The exchange with the pages it spreads to and collects from.
+    SettingsExchange &exchange();
+    void updateExchangePages();
+    StepValidation &validation();
+    OperationProgress &progressBox();
+    void finishEditionMachine();
+    void finishDefaultMachine();
+    void showPage(int index);
+    void pauseMeasurement();
+    void startMeasurement();
+    // Area, protection and warning counts from the Area page.
+    void refreshFunctionCounts();
+    void announce(ConfigurationType type);
+
+    ConfigurationType m_current = General;
+    QPointer<SafetySensor> m_sensor;
+    ArrowProcessWidget *m_process = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    AreaEditionWidget *m_area = nullptr;
+    QPointer<GeneralSettingWidget> m_general;
+    QPointer<FunctionSelector> m_function;
+    QPointer<ConfirmWidget> m_confirm;
+    QPointer<TransmitWidget> m_transmit;
+    QPointer<OperationProgress> m_progress;
+    SafetyData::SafetySensorSettings *m_settings = nullptr;
+    std::unique_ptr<SettingsExchange> m_exchange;
+    std::unique_ptr<FunctionPageVerdicts> m_verdicts;
+    std::unique_ptr<StepValidation> m_validation;
+    std::unique_ptr<SensorEditionMachine> m_editionMachine;
+    std::unique_ptr<SensorDefaultMachine> m_defaultMachine;
+    bool m_editionStarting = false;
+    bool m_defaultStarting = false;
+
+    // Handed in before the step pages were built.
+    std::optional<VersionType> m_versionType;
+    std::optional<QString> m_date;
+    std::optional<SDCardSettings> m_sdCardInfo;
+    std::unique_ptr<GeneralSetting> m_versionInfo;
+    std::optional<QJsonArray> m_descriptors;
+    QVector<QJsonArray> m_descriptorUpdates;
+    // The set last applied, for the step pages still to be built.
+    std::unique_ptr<SafetyData::SafetySensorSettings> m_pendingSettings;
+    QSet<StepPage> m_pendingPages;
+    bool m_pendingChanged = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(SensorEditionWidget::ConfigurationTypes)
+
+#endif // SENSOREDITIONWIDGET_H
