@@ -5,6 +5,7 @@
 #include "detectionlogmodel.h"
 #include "detectionlogreportwidget.h"
 #include "detectionlogview.h"
+#include "regionobject.h"
 #include "regionview.h"
 #include "safetysensor.h"
 #include "sourceconfiguration.h"
@@ -359,6 +360,19 @@ void TestDetectionLog::referenceAreaCopy()
     page.setReferenceMonitorEnabled(false);
     page.view()->selectLog(0);
     QCOMPARE(model->localAreaContent(0), local);
+
+    // A copy put aside belongs to its list: a new list's reference area is
+    // not overwritten with it.
+    page.setReferenceMonitorEnabled(true);
+    page.view()->selectLog(0);
+    QVERIFY(model->localAreaContent(0) != local);
+    auto areas = source.areas();
+    areas[0]->regionObject(RegionType::ReferenceRegion, 0)->setTolerance(250);
+    page.setAllAreas(areas);
+    const QString renewed = model->localAreaContent(0);
+    QVERIFY(renewed != local);
+    page.view()->selectLog(1);
+    QCOMPARE(model->localAreaContent(0), renewed);
 }
 
 void TestDetectionLog::badEntries()
