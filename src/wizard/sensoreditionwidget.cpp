@@ -249,6 +249,17 @@ void SensorEditionWidget::buildConfirmPage()
         m_confirm->setVersionType(*m_versionType);
     if (m_versionInfo)
         m_confirm->changeVersionInfo(*m_versionInfo);
+    // The area report draws as the Area page's plot does.
+    if (m_regionParameters)
+        m_confirm->setRegionParametersModel(*m_regionParameters);
+    m_confirm->setSensorRotation(m_area->sensorRotation());
+    m_confirm->setSensorFlipped(m_area->isSensorFlipped());
+    m_confirm->setZoomLevel(m_area->zoomLevel());
+    connect(m_area, &AreaEditionWidget::sensorRotationChanged, m_confirm,
+            &ConfirmWidget::setSensorRotation);
+    connect(m_area, &AreaEditionWidget::sensorFlipped, m_confirm, &ConfirmWidget::setSensorFlipped);
+    connect(m_area, &AreaEditionWidget::zoomLevelChanged, m_confirm, &ConfirmWidget::setZoomLevel);
+    connect(m_area, &AreaEditionWidget::plotMoved, m_confirm, &ConfirmWidget::setCenterPos);
     connect(m_confirm, &ConfirmWidget::allAreasConfirmed, this,
             &SensorEditionWidget::transmissionIsReady);
     connect(m_confirm, &ConfirmWidget::allAreasConfirmInsufficiency, this,
@@ -878,26 +889,37 @@ QAction *SensorEditionWidget::areaAction(AreaActionMenu::AreaAction key) const
 void SensorEditionWidget::setSensorRotation(double value)
 {
     m_area->setSensorRotation(value);
+    if (m_confirm)
+        m_confirm->setSensorRotation(value);
 }
 
 void SensorEditionWidget::setSensorFlipped(bool state)
 {
     m_area->setSensorFlipped(state);
+    if (m_confirm)
+        m_confirm->setSensorFlipped(state);
 }
 
 void SensorEditionWidget::setZoomLevel(int value)
 {
     m_area->setZoomLevel(value);
+    if (m_confirm)
+        m_confirm->setZoomLevel(value);
 }
 
 void SensorEditionWidget::setCenterPos(QPointF pos)
 {
     m_area->setCenterPos(pos);
+    if (m_confirm)
+        m_confirm->setCenterPos(pos);
 }
 
 void SensorEditionWidget::setRegionParametersModel(const QJsonObject &param)
 {
+    m_regionParameters = param;
     m_area->setRegionParametersModel(param);
+    if (m_confirm)
+        m_confirm->setRegionParametersModel(param);
 }
 
 void SensorEditionWidget::setOnDelay(int delay)

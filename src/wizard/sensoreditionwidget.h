@@ -267,6 +267,7 @@ private:
     std::optional<SDCardSettings> m_sdCardInfo;
     std::unique_ptr<GeneralSetting> m_versionInfo;
     std::optional<QJsonArray> m_descriptors;
+    std::optional<QJsonObject> m_regionParameters;
     QVector<QJsonArray> m_descriptorUpdates;
     // The set last applied, for the step pages still to be built.
     std::unique_ptr<SafetyData::SafetySensorSettings> m_pendingSettings;

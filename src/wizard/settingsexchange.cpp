@@ -65,6 +65,20 @@ int regionDelay(const AreaObject *area, int id, bool onDelay)
     return onDelay ? region->onDelay() : region->offDelay();
 }
 
+// The rows of the active areas: the sequence page sizes its table by the
+// rows it is given, and the Function step sizes it again by the area count,
+// which would drop every destination when the two differed.
+QVector<AreaSequenceDestination> activeDestinations(const AreaSequenceSetting &sequence,
+                                                    int activeAreas)
+{
+    QVector<AreaSequenceDestination> rows;
+    for (const AreaSequenceDestination &row : sequence.destination()) {
+        if (row.areaId() >= 0 && row.areaId() < activeAreas)
+            rows.append(row);
+    }
+    return rows;
+}
+
 } // namespace
 
 SettingsExchange::SettingsExchange(const Pages &pages, SafetySensorSettings *own)
@@ -163,7 +177,7 @@ void SettingsExchange::applyFunction(SafetySensorSettings &settings)
         }
         if (const AreaSequenceSetting *sequence = settings.areaSequenceSetting()) {
             page->setAreaSequenceChecked(sequence->isEnabled());
-            page->setAreaSequenceSetting(sequence->destination());
+            page->setAreaSequenceSetting(activeDestinations(*sequence, sensing->activeAreas()));
         }
     }
     applyArea(settings);

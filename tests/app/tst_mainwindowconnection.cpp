@@ -3,13 +3,13 @@
 #include "support_messagelog.h"
 
 #include "applicationidentity.h"
+#include "areaeditionwidget.h"
+#include "areaobject.h"
+#include "arrowprocesswidget.h"
 #include "detectionlogmodel.h"
 #include "detectionlogreportwidget.h"
 #include "detectionlogview.h"
 #include "errorlogmodel.h"
-#include "areaeditionwidget.h"
-#include "areaobject.h"
-#include "arrowprocesswidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "generalsettingwidget.h"
@@ -19,8 +19,8 @@
 #include "reportwidget.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
-#include "settingscollectionmachine.h"
 #include "sensoreditionwidget.h"
+#include "settingscollectionmachine.h"
 #include "settingsfile.h"
 #include "ui_mainwindow.h"
 
@@ -321,7 +321,7 @@ void MainWindowConnectionTest::shutdownInConnectedEdition()
     window->show();
     QVERIFY(connectWindow(*window));
     window->modeSelector()->setConfigurationChecked(true, true);
-    window->editionPage()->areaPage()->setChangeState(true);
+    window->editionPage()->generalPage()->setChangeState(true);
     m_scanner->state().settingMode = true;
     m_prompts->answers << QMessageBox::No;
     m_wire.clear();
@@ -346,7 +346,7 @@ void MainWindowConnectionTest::closeWithUnsavedEditsAsks()
 {
     const auto window = makeWindow();
     window->show();
-    window->editionPage()->areaPage()->setChangeState(true);
+    window->editionPage()->generalPage()->setChangeState(true);
     m_prompts->answers << QMessageBox::Cancel;
     QVERIFY(!window->close());
     QCOMPARE(m_prompts->texts(), QStringList{Quitting});

@@ -156,7 +156,6 @@ void MainWindowFilesTest::corruptedOpenChangesNothing()
     window->form()->stackedMode->setCurrentIndex(2);
     editionModel(*window).localArea(1)->setComment(QStringLiteral("kept"));
     edition->generalPage()->setUserName(QStringLiteral("kept"));
-    edition->areaPage()->setChangeState(true);
     m_prompts->answers << QMessageBox::No;
     m_prompts->fileNames << bad;
     const QString title = window->windowTitle();
@@ -180,7 +179,7 @@ void MainWindowFilesTest::saveActionWritesAndClearsTheChangedState()
     SensorEditionWidget *edition = window->editionPage();
     editionModel(*window).localArea(1)->setComment(QStringLiteral("Saved area"));
     edition->generalPage()->setUserName(QStringLiteral("Saver"));
-    edition->areaPage()->setChangeState(true);
+    edition->generalPage()->setChangeState(true);
     m_prompts->fileNames << target.filePath(QStringLiteral("saved"));
     window->form()->action_Save->trigger();
 
@@ -205,7 +204,7 @@ void MainWindowFilesTest::failedSaveKeepsTheChanges()
     SensorEditionWidget *edition = window->editionPage();
     m_prompts->fileNames << m_folder.filePath(QStringLiteral("missing/new.kzp"));
     const QString title = window->windowTitle();
-    edition->areaPage()->setChangeState(true);
+    edition->generalPage()->setChangeState(true);
     window->form()->action_Save->trigger();
     QCOMPARE(m_prompts->texts().last(), QStringLiteral("Project could not be saved"));
     QVERIFY(edition->isChanged());
@@ -217,7 +216,7 @@ void MainWindowFilesTest::quitAfterAFailedSaveDoesNotGoOn()
 {
     auto window = makeWindow();
     window->show();
-    window->editionPage()->areaPage()->setChangeState(true);
+    window->editionPage()->generalPage()->setChangeState(true);
     m_prompts->answers << QMessageBox::Yes;
     m_prompts->fileNames << m_folder.filePath(QStringLiteral("missing/quit.kzp"));
     QVERIFY(!window->close());
@@ -318,7 +317,6 @@ void MainWindowFilesTest::welcomeNewAsksFirst()
     auto window = makeWindow();
     SensorEditionWidget *edition = window->editionPage();
     edition->generalPage()->setUserName(QStringLiteral("Edited"));
-    edition->areaPage()->setChangeState(true);
     window->projectFiles()->setCurrentProjectFile(m_project);
     m_prompts->answers << QMessageBox::Cancel << QMessageBox::No;
     emit window->welcomePage()->newButtonClicked();

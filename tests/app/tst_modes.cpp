@@ -4,6 +4,7 @@
 #include "areatablemodel.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
+#include "generalsettingwidget.h"
 #include "logplayerwidget.h"
 #include "mainwindow.h"
 #include "modecontroller.h"
@@ -313,7 +314,7 @@ void ModesTest::cancelKeepsTheEditionPage()
 
     const auto window = makeWindow();
     step(*window, "editionAction");
-    window->editionPage()->areaPage()->setChangeState(true);
+    window->editionPage()->generalPage()->setChangeState(true);
     window->modes()->setCurrentMode(modeBefore);
     m_prompts->answers = {QMessageBox::Cancel};
     step(*window, way);
@@ -417,7 +418,7 @@ void ModesTest::welcomeKeepsUnsavedEdits()
     const auto window = makeWindow();
     step(*window, "editionAction");
     SensorEditionWidget &edition = *window->editionPage();
-    edition.areaPage()->setChangeState(true);
+    edition.generalPage()->setChangeState(true);
     window->switchToWelcomeWindow();
     QVERIFY(edition.isChanged());
 
@@ -434,7 +435,7 @@ void ModesTest::welcomeQuitAsks()
 {
     const auto window = makeWindow();
     step(*window, "editionAction");
-    window->editionPage()->areaPage()->setChangeState(true);
+    window->editionPage()->generalPage()->setChangeState(true);
     window->switchToWelcomeWindow();
     window->show();
     m_prompts->answers = {QMessageBox::Cancel};
@@ -468,7 +469,7 @@ void ModesTest::saveQuestionNeedsASave()
     // The rows set the changes and the saver they ask with and take them
     // back at the end: one window serves them all.
     MainWindow *window = &rowWindow();
-    window->editionPage()->areaPage()->setChangeState(true);
+    window->editionPage()->generalPage()->setChangeState(true);
     int saves = 0;
     window->modes()->setProjectSaver([&] {
         ++saves;

@@ -78,6 +78,7 @@ private slots:
     void initTestCase() { qRegisterMetaType<VSensor::ActionMode>("VSensor::ActionMode"); }
     void stepPagesWaitForFirstUse();
     void latePagesTakeTheSetWithoutUndoingEdits();
+    void areaSequenceSurvivesTheFunctionStep();
     void functionAfterGeneral();
     void invalidUdpGoesBackToFunction();
     void incompleteAreaGoesBackToArea();
@@ -146,6 +147,34 @@ void EditionPageTest::latePagesTakeTheSetWithoutUndoingEdits()
              source.settings()->generalSetting()->userName());
     QCOMPARE(collected->generalSetting()->configurationID(),
              source.settings()->generalSetting()->configurationID());
+}
+
+// A set holds a sequence row for every possible area; the page shows those
+// of the active areas, so the Function step, which sizes the sequence table
+// by the area count, keeps their destinations.
+void EditionPageTest::areaSequenceSurvivesTheFunctionStep()
+{
+    SafetySensorSettings settings;
+    settings.sensingSetting()->setActiveAreas(2);
+    AreaSequenceSetting *sequence = settings.areaSequenceSetting();
+    QVector<AreaSequenceDestination> rows = sequence->destination();
+    QVERIFY(rows.size() > 2);
+    rows[0].setDestination({1});
+    rows[1].setDestination({0});
+    sequence->setDestination(rows);
+    sequence->setEnabled(true);
+
+    SourceConfiguration source;
+    SensorEditionWidget page;
+    page.setAllAreas(source.areas());
+    page.applySensorSettings(&settings);
+    page.process()->functionButton()->click();
+    QVERIFY(page.functionPage()->isAreaSequenceComplete());
+    const QVector<AreaSequenceDestination> collected
+        = page.sensorSettings()->areaSequenceSetting()->destination();
+    QVERIFY(collected.size() >= 2);
+    QCOMPARE(collected.at(0).destination(), QVector<int>{1});
+    QCOMPARE(collected.at(1).destination(), QVector<int>{0});
 }
 
 void EditionPageTest::functionAfterGeneral()
