@@ -3258,6 +3258,21 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>Changing Password succeeded.</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>Reading the settings from sensor...</translation>
+    </message>
+</context>
+<context>
     <name>SensorInformation</name>
     <message>
         <source>Sensor information</source>

@@ -3258,6 +3258,21 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>パスワードの変更に成功しました。</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>センサから設定を読み込んでいます...</translation>
+    </message>
+</context>
+<context>
     <name>SensorInformation</name>
     <message>
         <source>Sensor information</source>

@@ -3258,6 +3258,21 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>SensorEditionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Changing Password succeeded.</source>
+        <translation>密码修改成功。</translation>
+    </message>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>正在从传感器读取设置...</translation>
+    </message>
+</context>
+<context>
     <name>SensorInformation</name>
     <message>
         <source>Sensor information</source>
