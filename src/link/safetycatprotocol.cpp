@@ -67,6 +67,7 @@ void SafetyCatProtocol::onSensingReadCommandReady(const QByteArray &data)
         model->setItemCount(activeAreas + 1);
         model->setMutingEnabled(false);
     }
+    startZonesAfresh();
     setAreaLimit(activeAreas);
     setReferenceMonitorFlag(set->referenceMonitorSetting()->enabled());
     emit referenceMonitorReady(set->referenceMonitorSetting());
@@ -95,6 +96,7 @@ void SafetyCatProtocol::onAreaCountReadCommandReady(const QByteArray &data)
         copy->setScanSkipCount(values.scanSkipCount);
         copy->endUpdate();
     }
+    startZonesAfresh();
 }
 
 void SafetyCatProtocol::onUdpReadCommandReady(const QByteArray &data)
@@ -245,6 +247,13 @@ void SafetyCatProtocol::placeZone(const ZoneDataArgs &args, int kind, int &zoneI
         ++zoneIndex;
     }
     emit zoneReadReady(args);
+}
+
+void SafetyCatProtocol::startZonesAfresh()
+{
+    m_protectionZoneIndex = 0;
+    m_warningZoneIndex = 0;
+    m_mutingZoneIndex = 0;
 }
 
 void SafetyCatProtocol::onProtectionZoneReadDone(const ZoneDataArgs &args)

@@ -111,6 +111,10 @@ private:
     QVector<int> zoneRegionCounts(int kind) const;
     // Places a zone of kind by counting (zoneIndex, reset by zone 0).
     void placeZone(const ZoneDataArgs &args, int kind, int &zoneIndex);
+    // The zone counters count within the regions as they are: when a
+    // settings read changes the areas or their region counts, the next zone
+    // read starts over.
+    void startZonesAfresh();
     bool anyMutingEnabled() const;
 
     int m_protectionZoneIndex = 0;

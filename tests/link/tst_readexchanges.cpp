@@ -107,6 +107,8 @@ private slots:
     void referenceZonesOnlyWithMonitoring_data();
     void referenceZonesOnlyWithMonitoring();
     void zonesPlacedByCounting();
+    void zoneCountsStartOverWhenTheAreasChange_data();
+    void zoneCountsStartOverWhenTheAreasChange();
     void noMutingReadsWithoutMutingRecord();
     void monitoringAtTheScannersPace();
     void logs();
@@ -441,6 +443,49 @@ void TestReadExchanges::zonesPlacedByCounting()
     QCOMPARE(
         protocol->areaAt(2)->regionObject(RegionType::ProtectionRegion, 0)->regionPoint(0).distance,
         0);
+}
+
+void TestReadExchanges::zoneCountsStartOverWhenTheAreasChange_data()
+{
+    QTest::addColumn<bool>("sensing");
+    QTest::addColumn<QByteArray>("payload");
+    // No areas in use: the table keeps the reference row only.
+    QTest::newRow("sensing read") << true << QByteArray(64, '0');
+    // Area 1 keeps 1 protection region, the others none.
+    QTest::newRow("area counts") << false << QByteArray("01") + QByteArray(1054, '0');
+}
+
+// Zones read earlier counted regions that a settings read may take away.
+void TestReadExchanges::zoneCountsStartOverWhenTheAreasChange()
+{
+    QFETCH(bool, sensing);
+    QFETCH(QByteArray, payload);
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    SafetyCatProtocol *protocol = harness.protocol;
+    setUpAreas(harness, {2, 1, 1});
+    harness.emulator.state().image.zones[ConfigurationImage::Protection] = {
+        {0, zoneWithPoints({{0, 1000}})},
+        {1, zoneWithPoints({{0, 1100}})},
+        {2, zoneWithPoints({{0, 1200}})},
+        {3, zoneWithPoints({{0, 1300}})},
+    };
+    protocol->readAllZones();
+    QVERIFY(harness.waitFor([&] { return protocol->queuesEmpty(); }));
+    QCOMPARE(protocol->protectionZoneIndex(), 4);
+
+    if (sensing)
+        protocol->onSensingReadCommandReady(payload);
+    else
+        protocol->onAreaCountReadCommandReady(payload);
+
+    int regions = 0;
+    for (int row = 1; row < protocol->areaCount(); ++row)
+        regions += protocol->areaAt(row)->regionCount(RegionType::ProtectionRegion);
+    QVERIFY(regions < 4);
+    QCOMPARE(protocol->protectionZoneIndex(), 0);
+    QCOMPARE(protocol->warningZoneIndex(), 0);
+    QCOMPARE(protocol->mutingZoneIndex(), 0);
 }
 
 void TestReadExchanges::noMutingReadsWithoutMutingRecord()
