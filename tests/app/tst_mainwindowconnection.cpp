@@ -20,6 +20,7 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
+#include "sensormonitorwidget.h"
 #include "settingscollectionmachine.h"
 #include "settingsfile.h"
 #include "ui_mainwindow.h"
@@ -170,8 +171,15 @@ std::unique_ptr<MainWindow> MainWindowConnectionTest::makeWindow()
 bool MainWindowConnectionTest::connectWindow(MainWindow &window)
 {
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    return waitFor(
-        [&window] { return window.sensorInfoLabel().text().contains(QStringLiteral("SN000123")); });
+    if (!waitFor([&window] {
+            return window.sensorInfoLabel().text().contains(QStringLiteral("SN000123"));
+        }))
+        return false;
+    // Connecting enters monitoring: its procedure reads the scanner before
+    // the test goes on.
+    return waitFor([&window] {
+        return !window.monitorPage()->isProcedureRunning() && window.sensor().isMeasuring();
+    });
 }
 
 std::unique_ptr<MainWindow> MainWindowConnectionTest::reportWindow()
