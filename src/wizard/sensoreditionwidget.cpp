@@ -20,6 +20,7 @@
 #include "sensoreditionmachine.h"
 #include "settingsexchange.h"
 #include "stepvalidation.h"
+#include "transmissionhandover.h"
 #include "transmitwidget.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ SensorEditionWidget::SensorEditionWidget(QWidget *parent)
 {
     qRegisterMetaType<SensorEditionWidget::ConfigurationTypes>();
     buildForm();
+    buildHandOver();
     m_exchange = std::make_unique<SettingsExchange>(SettingsExchange::Pages{{}, {}, m_area, {}},
                                                     m_settings);
     showPage(GeneralPage);
@@ -129,6 +131,47 @@ void SensorEditionWidget::connectStepBar()
             &SensorEditionWidget::transitionToConfirmMode, Qt::DirectConnection);
     connect(m_process, &ArrowProcessWidget::transmitToggled, this,
             &SensorEditionWidget::transitionToTransmitMode, Qt::DirectConnection);
+}
+
+// The Transmit step's work: the question, the write or the FoE page, the
+// relays and the failure messages.
+void SensorEditionWidget::buildHandOver()
+{
+    TransmissionHandOver::Editor editor;
+    editor.collectSettings = [this] {
+        return sensorSettings();
+    };
+    editor.localAreas = [this] {
+        return localAreas();
+    };
+    editor.areaModel = [this] {
+        return areaTableModel();
+    };
+    editor.allAreasShown = [this] {
+        return m_confirm && m_confirm->allAreasShown();
+    };
+    editor.enterTransmitStep = [this] {
+        m_area->setEditable(false);
+        m_current = Transmit;
+    };
+    editor.showTransmitPage = [this] {
+        transmitPage();
+        showPage(TransmitPage);
+    };
+    editor.backToConfirmStep = [this] {
+        backToConfirmStep();
+    };
+    editor.returnToGeneralStep = [this] {
+        transitionToGeneralEdition(true, true);
+    };
+    editor.announceTransmitStep = [this] {
+        announce(Transmit);
+    };
+    m_handOver = new TransmissionHandOver(m_process, editor, this, this);
+    connect(m_handOver, &TransmissionHandOver::transmissionStarted, this,
+            &SensorEditionWidget::transmissionStarted);
+    connect(m_handOver, &TransmissionHandOver::transmissionFailed, this,
+            &SensorEditionWidget::transmissionFailed);
 }
 
 void SensorEditionWidget::connectProcedures()
@@ -260,10 +303,7 @@ void SensorEditionWidget::buildConfirmPage()
     connect(m_area, &AreaEditionWidget::sensorFlipped, m_confirm, &ConfirmWidget::setSensorFlipped);
     connect(m_area, &AreaEditionWidget::zoomLevelChanged, m_confirm, &ConfirmWidget::setZoomLevel);
     connect(m_area, &AreaEditionWidget::plotMoved, m_confirm, &ConfirmWidget::setCenterPos);
-    connect(m_confirm, &ConfirmWidget::allAreasConfirmed, this,
-            &SensorEditionWidget::transmissionIsReady);
-    connect(m_confirm, &ConfirmWidget::allAreasConfirmInsufficiency, this,
-            &SensorEditionWidget::disableArrowTransmitTab);
+    m_handOver->setConfirmPage(m_confirm);
 }
 
 void SensorEditionWidget::buildTransmitPage()
@@ -283,6 +323,7 @@ void SensorEditionWidget::buildTransmitPage()
             &SensorEditionWidget::sensorWaitingStarted);
     connect(m_transmit, &TransmitWidget::sdCardSaveSucceeded, this,
             &SensorEditionWidget::sdCardSaveSucceeded);
+    m_handOver->setTransmitPage(m_transmit);
 }
 
 void SensorEditionWidget::buildStepPage(int index)
@@ -365,6 +406,7 @@ void SensorEditionWidget::setSensor(SafetySensor *sensor)
         m_exchange->setWarningRange(double(information->maxRange()));
     m_editionMachine->setSensor(sensor);
     m_defaultMachine->setSensor(sensor);
+    m_handOver->setSensor(sensor);
 }
 
 SafetySensor *SensorEditionWidget::sensor() const
@@ -599,11 +641,87 @@ void SensorEditionWidget::transitionToConfirmMode(bool value)
 
 void SensorEditionWidget::transitionToTransmitMode(bool value)
 {
-    // Handing the configuration to the scanner or to the FoE files joins
-    // here; until then the step only records and announces itself.
-    if (value)
-        m_current = Transmit;
-    announce(Transmit);
+    m_handOver->transitionToTransmitMode(value);
+}
+
+void SensorEditionWidget::startTransmission(const AreaList &areas, SafetySensorSettings *settings)
+{
+    m_handOver->startTransmission(areas, settings);
+}
+
+void SensorEditionWidget::completeWriteStartProcess()
+{
+    m_handOver->completeWriteStartProcess();
+}
+
+void SensorEditionWidget::completeParametersWrite()
+{
+    m_handOver->completeParametersWrite();
+}
+
+void SensorEditionWidget::completeReferenceAreaWrite()
+{
+    m_handOver->completeReferenceAreaWrite();
+}
+
+void SensorEditionWidget::completeProtectAreaWrite()
+{
+    m_handOver->completeProtectAreaWrite();
+}
+
+void SensorEditionWidget::completeWarningAreaWrite()
+{
+    m_handOver->completeWarningAreaWrite();
+}
+
+void SensorEditionWidget::completeMutingAreaWrite()
+{
+    m_handOver->completeMutingAreaWrite();
+}
+
+void SensorEditionWidget::completeWriteEndProcess(SafetyProtocolCommand::ConfirmStatus status)
+{
+    m_handOver->completeWriteEndProcess(status);
+}
+
+void SensorEditionWidget::failWriteStartProcess()
+{
+    m_handOver->failWriteStartProcess();
+}
+
+void SensorEditionWidget::failParametersWrite()
+{
+    m_handOver->failParametersWrite();
+}
+
+void SensorEditionWidget::failReferenceAreaWrite()
+{
+    m_handOver->failReferenceAreaWrite();
+}
+
+void SensorEditionWidget::failProtectAreaWrite()
+{
+    m_handOver->failProtectAreaWrite();
+}
+
+void SensorEditionWidget::failWarningAreaWrite()
+{
+    m_handOver->failWarningAreaWrite();
+}
+
+void SensorEditionWidget::failMutingAreaWrite()
+{
+    m_handOver->failMutingAreaWrite();
+}
+
+void SensorEditionWidget::failWriteEndProcess()
+{
+    m_handOver->failWriteEndProcess();
+}
+
+void SensorEditionWidget::failTransmission(StateType type)
+{
+    m_handOver->failTransmission(type);
 }
 
 // --- checks ----------------------------------------------------------------------
@@ -665,13 +783,12 @@ void SensorEditionWidget::setArrowTransmitEnabled(bool value)
 
 void SensorEditionWidget::disableArrowTransmitTab()
 {
-    m_process->setTransmitEnabled(false);
+    m_handOver->disableArrowTransmitTab();
 }
 
 void SensorEditionWidget::transmissionIsReady()
 {
-    if (m_confirm && m_confirm->isAreaStepEnabled())
-        m_process->setTransmitEnabled(true);
+    m_handOver->transmissionIsReady();
 }
 
 void SensorEditionWidget::resetArrowProcess(bool)

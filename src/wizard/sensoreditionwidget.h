@@ -3,7 +3,9 @@
 
 #include "areaactionmenu.h"
 #include "safetylogdata.h"
+#include "safetyprotocolcommand.h"
 #include "sdcardsettings.h"
+#include "transmitplan.h"
 #include "versiontype.h"
 #include "vsensor.h"
 
@@ -35,6 +37,7 @@ class SensorDefaultMachine;
 class SensorEditionMachine;
 class SettingsExchange;
 class StepValidation;
+class TransmissionHandOver;
 class TransmitWidget;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -153,6 +156,9 @@ public:
     bool warnDuplicateEncoderArea();
     bool warnMissingEncoderPattern();
 
+    // The write of a configuration to the scanner (the Transmit step's Yes).
+    void startTransmission(const AreaList &areas, SafetyData::SafetySensorSettings *settings);
+
 signals:
     void editionReadSettingFinished();
     void editionModeMachineFinished(bool isReading, bool isMonitor);
@@ -213,6 +219,24 @@ public slots:
     void setEditMuting2Status(bool value);
     void setEditMutingEnabled(bool value);
 
+    // The sensor object's write progress, passed to the transmit page while
+    // the last step button is checked.
+    void completeWriteStartProcess();
+    void completeParametersWrite();
+    void completeReferenceAreaWrite();
+    void completeProtectAreaWrite();
+    void completeWarningAreaWrite();
+    void completeMutingAreaWrite();
+    void completeWriteEndProcess(SafetyProtocolCommand::ConfirmStatus status);
+    void failWriteStartProcess();
+    void failParametersWrite();
+    void failReferenceAreaWrite();
+    void failProtectAreaWrite();
+    void failWarningAreaWrite();
+    void failMutingAreaWrite();
+    void failWriteEndProcess();
+    void failTransmission(StateType type);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -241,6 +265,7 @@ private:
     // Area, protection and warning counts from the Area page.
     void refreshFunctionCounts();
     void announce(ConfigurationType type);
+    void buildHandOver();
 
     ConfigurationType m_current = General;
     QPointer<SafetySensor> m_sensor;
@@ -251,6 +276,7 @@ private:
     QPointer<FunctionSelector> m_function;
     QPointer<ConfirmWidget> m_confirm;
     QPointer<TransmitWidget> m_transmit;
+    TransmissionHandOver *m_handOver = nullptr;
     QPointer<OperationProgress> m_progress;
     SafetyData::SafetySensorSettings *m_settings = nullptr;
     std::unique_ptr<SettingsExchange> m_exchange;
