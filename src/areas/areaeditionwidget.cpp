@@ -1,7 +1,6 @@
 #include "areaeditionwidget.h"
 
 #include "areabudget.h"
-#include "areacursorreadout.h"
 #include "areaexchangemessages.h"
 #include "areaitemdelegate.h"
 #include "areaobject.h"
@@ -9,6 +8,7 @@
 #include "areatablemodel.h"
 #include "areatableview.h"
 #include "areaview.h"
+#include "cursorreadout.h"
 #include "lnxinformation.h"
 #include "plotareaform.h"
 #include "regionfactory.h"
@@ -771,16 +771,12 @@ void AreaEditionWidget::clearMeasurements()
 
 void AreaEditionWidget::onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos)
 {
-    const ScanGeometry geometry = m_sensor ? m_sensor->scanGeometry() : ScanGeometry();
-    const AreaCursorReadout readout
-        = AreaCursorReadout::at(rawPos, fixPos, m_sensor ? &geometry : nullptr);
     if (!m_plot)
         return;
-    m_plot->setXText(tr("X : %1[mm]").arg(readout.x));
-    m_plot->setYText(tr("Y : %1[mm]").arg(readout.y));
-    m_plot->setRadiusText(tr("Radius : %1[mm]").arg(readout.radius));
-    m_plot->setAngleText(tr("Angle : %1[deg]").arg(readout.angle, 0, 'g'));
-    m_plot->setStepText(tr("Step : %1").arg(readout.step));
+    const ScanGeometry geometry = m_sensor ? m_sensor->scanGeometry() : ScanGeometry();
+    showCursorReadout(*m_plot, rawPos, fixPos, m_sensor && geometry.isValid() ? &geometry : nullptr,
+                      {tr("X : %1[mm]"), tr("Y : %1[mm]"), tr("Radius : %1[mm]"),
+                       tr("Angle : %1[deg]"), tr("Step : %1")});
 }
 
 void AreaEditionWidget::onPlotViewSelected(QPointF) {}

@@ -1,4 +1,3 @@
-#include "areacursorreadout.h"
 #include "areaeditionwidget.h"
 #include "areaobject.h"
 #include "areaselectoractionmenu.h"
@@ -37,8 +36,6 @@ private slots:
     void budgetCutsAreasAndCountsTheMaximum_data();
     void budgetCutsAreasAndCountsTheMaximum();
     void overflowingAreasEndWithinTheBudget();
-    void cursorReadout_data();
-    void cursorReadout();
     void cursorLabels();
     void exchangeBoxes_data();
     void exchangeBoxes();
@@ -262,56 +259,6 @@ void AreaEditionWidgetTest::overflowingAreasEndWithinTheBudget()
     QVERIFY2(total <= 176, qPrintable(QString::number(total)));
     QVERIFY(count->maximum() >= count->value());
     QCOMPARE(bound.page.activeAreasUpperText(), QStringLiteral("Max: %1").arg(count->maximum()));
-}
-
-void AreaEditionWidgetTest::cursorReadout_data()
-{
-    QTest::addColumn<QPointF>("raw");
-    QTest::addColumn<QPointF>("fix");
-    QTest::addColumn<bool>("geometry");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<int>("radius");
-    QTest::addColumn<double>("angle");
-    QTest::addColumn<int>("step");
-    QTest::newRow("at the scanner")
-        << QPointF(0, 0) << QPointF(0, 0) << false << 0 << 0 << 0 << 90.0 << -1;
-    // Only X and Y snap to the scanner; the direction is the point's own.
-    QTest::newRow("within 1e-12 of it")
-        << QPointF(1e-13, -1e-13) << QPointF(0, 0) << false << 0 << 0 << 0 << 45.0 << -1;
-    // X = -y, Y = x; halves go up: -2.5 shows -2, 2.5 shows 3.
-    QTest::newRow("halves up") << QPointF(2.5, 2.5) << QPointF(2.5, 2.5) << false << -2 << 3 << 4
-                               << 135.0 << -1;
-    QTest::newRow("straight ahead")
-        << QPointF(1000, 0) << QPointF(1000, 0) << true << 0 << 1000 << 1000 << 90.0 << 541;
-    QTest::newRow("left, angle 180")
-        << QPointF(0, 2000) << QPointF(0, 2000) << true << -2000 << 0 << 2000 << 180.0 << 901;
-    QTest::newRow("behind to the right wraps below zero")
-        << QPointF(-1000, -1000) << QPointF(-1000, -1000) << true << 1000 << -1000 << 1414 << -45.0
-        << 1;
-    // 30.1 degrees shows as the nearest quarter.
-    QTest::newRow("quarter degrees") << QPointF(1000 * std::cos(qDegreesToRadians(59.9)),
-                                                -1000 * std::sin(qDegreesToRadians(59.9)))
-                                     << QPointF(0, 0) << false << 865 << 502 << 1000 << 30.0 << -1;
-}
-
-void AreaEditionWidgetTest::cursorReadout()
-{
-    QFETCH(QPointF, raw);
-    QFETCH(QPointF, fix);
-    QFETCH(bool, geometry);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(int, radius);
-    QFETCH(double, angle);
-    QFETCH(int, step);
-    const ScanGeometry scan(540, 1440, 0, 1080);
-    const AreaCursorReadout readout = AreaCursorReadout::at(raw, fix, geometry ? &scan : nullptr);
-    QCOMPARE(readout.x, x);
-    QCOMPARE(readout.y, y);
-    QCOMPARE(readout.radius, radius);
-    QCOMPARE(readout.angle, angle);
-    QCOMPARE(readout.step, step);
 }
 
 void AreaEditionWidgetTest::cursorLabels()

@@ -93,6 +93,14 @@ void TestCursorReadout::readout_data()
     QTest::newRow("beyond 270") << QPointF(-100, -1) << qint64(1) << qint64(-100) << qint64(100)
                                 << "-89.5";
     QTest::newRow("origin") << QPointF(0, 0) << qint64(0) << qint64(0) << qint64(0) << "90";
+    // Only X and Y snap to the origin; the direction is the point's own.
+    QTest::newRow("within 1e-12 of the origin")
+        << QPointF(1e-13, -1e-13) << qint64(0) << qint64(0) << qint64(0) << "45";
+    // Halves go up on every read-out at once: -2.5 shows -2, 2.5 shows 3.
+    QTest::newRow("halves up") << QPointF(2.5, 2.5) << qint64(-2) << qint64(3) << qint64(4)
+                               << "135";
+    QTest::newRow("down") << QPointF(0, 2000) << qint64(-2000) << qint64(0) << qint64(2000)
+                          << "180";
     QTest::newRow("quarter degrees")
         << QPointF(1000, -1000) << qint64(1000) << qint64(1000) << qint64(1414) << "45";
     QTest::newRow("fraction of a degree") << QPointF(1000 * std::sin(qDegreesToRadians(12.3)),
@@ -159,6 +167,8 @@ void TestCursorReadout::step_data()
     QTest::newRow("along +y") << QPointF(0, 100) << true << standard << 901;
     QTest::newRow("along -y") << QPointF(0, -100) << true << standard << 181;
     QTest::newRow("far along -x clamps") << QPointF(-100, 0) << true << standard << 1080;
+    QTest::newRow("between -x and -y, one above the lowest")
+        << QPointF(-1000, -1000) << true << standard << 1;
     QTest::newRow("half-degree geometry")
         << QPointF(0, 100) << true << ScanGeometry(270, 720, 0, 540) << 451;
     QTest::newRow("no geometry") << QPointF(100, 0) << false << standard << -1;
