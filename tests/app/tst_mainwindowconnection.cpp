@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTimer>
 
@@ -392,8 +393,13 @@ void MainWindowConnectionTest::transmissionLocksTheClose()
     QVERIFY(connectWindow(*window));
     window->modeSelector()->setConfigurationChecked(true, true);
     SensorEditionWidget *edition = window->editionPage();
+    // The editor's own question and write are tested with the editor; here
+    // only the window's lock while the editor reports a transfer matters.
     edition->process()->setTransmitEnabled(true);
-    edition->process()->transmitButton()->click();
+    {
+        const QSignalBlocker quiet(edition->process()->transmitButton());
+        edition->process()->transmitButton()->setChecked(true);
+    }
     QVERIFY(edition->isTransmitStepChecked());
     emit edition->transmissionStarted();
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
