@@ -270,8 +270,13 @@ void SensorEditionWidget::buildFunctionPage()
         m_exchange->setDescriptors(*m_descriptors);
     for (const QJsonArray &update : qAsConst(m_descriptorUpdates))
         m_exchange->updateDescriptors(update);
+    // Handing the set and the Function page's state to the Area page is part
+    // of building the page, not an edit: what was unchanged stays so.
+    const bool areaChanged = m_area->isAreaChanged();
     applyPendingSettings(FunctionPage);
     synchronizeAreaEdition();
+    if (!areaChanged)
+        m_area->setChangeState(false);
 }
 
 void SensorEditionWidget::buildConfirmPage()

@@ -527,8 +527,11 @@ void MainWindowConnectionTest::endOfEditionProcedure()
     emit edition->editionModeMachineFinished(reading, asked);
     QVERIFY(!edition->process()->transmitButton()->isEnabled());
     QCOMPARE(edition->process()->isGeneralChecked(), toGeneral);
-    // A new project starts from an empty, default configuration.
-    QCOMPARE(edition->localAreas().size(), newProject ? 1 : 3);
+    // A new project starts from an empty, default configuration: the
+    // reference area and one area.
+    QCOMPARE(edition->localAreas().size(), newProject ? 2 : 3);
+    if (newProject)
+        QVERIFY(edition->localAreas().at(1)->isDefault());
     const SafetyData::SafetySensorSettings defaults;
     QCOMPARE(edition->generalPage()->userName(),
              newProject ? defaults.generalSetting()->userName() : QStringLiteral("Before"));

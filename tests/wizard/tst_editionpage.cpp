@@ -12,6 +12,7 @@
 #include "functionselector.h"
 #include "functionselectorform.h"
 #include "generalsettingwidget.h"
+#include "lnxinformation.h"
 #include "regionobject.h"
 #include "regiontype.h"
 #include "safetysensorsettings.h"
@@ -214,12 +215,14 @@ void EditionPageTest::invalidUdpGoesBackToFunction()
 void EditionPageTest::incompleteAreaGoesBackToArea()
 {
     ScriptedPrompts prompts;
+    SourceConfiguration source;
     SensorEditionWidget page;
-    page.setEditActiveAreaCount(1);
-    // An enabled area without any region is not a valid area.
+    page.setAllAreas(source.areas());
+    // An enabled area whose protection region has no point is not valid.
     const QSharedPointer<AreaObject> area = page.localAreas().value(1);
     QVERIFY(area);
-    area->setEnabled(true);
+    QVERIFY(area->isEnabled());
+    area->regionObject(RegionType::ProtectionRegion, 0)->resetPoints();
     QVERIFY(!area->isValid());
     page.process()->functionButton()->click();
     page.process()->areaButton()->click();
@@ -320,6 +323,10 @@ void EditionPageTest::confirmShowsTheIdentifiers()
     ScriptedPrompts prompts;
     SourceConfiguration source;
     SensorRig rig;
+    // The window's profile tells the sensor how many regions an area holds
+    // before the editor is bound to it.
+    rig.sensor.information()->setValue(QStringLiteral("max_regions"),
+                                       QString::number(SourceConfiguration::RegionSlots));
     QVERIFY(rig.connect());
     SensorEditionWidget page;
     page.resize(1200, 800);
