@@ -2,13 +2,16 @@
 #include "areaeditionwidget.h"
 #include "areaobject.h"
 #include "areatablemodel.h"
+#include "arrowprocesswidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "generalsettingwidget.h"
 #include "logplayerwidget.h"
 #include "mainwindow.h"
+#include "measurementplotwidget.h"
 #include "modecontroller.h"
 #include "monitortoolbox.h"
+#include "profilehandout.h"
 #include "regiontype.h"
 #include "reportwidget.h"
 #include "scanneremulator.h"
@@ -16,11 +19,16 @@
 #include "sensoreditionmachine.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
+#include "sourceconfiguration.h"
 #include "support_rowwindow.h"
 #include "ui_mainwindow.h"
 #include "vethernetconnection.h"
 
 #include <QDockWidget>
+#include <QGraphicsItemGroup>
+#include <QGraphicsPathItem>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMenu>
 #include <QSettings>
 #include <QStackedWidget>
@@ -30,6 +38,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,11 +87,56 @@ SafetyLogData someScan()
     return SafetyLogData();
 }
 
+// A scan with a distance at every step of the scanner describeScanner
+// gives.
+SafetyLogData wholeScan()
+{
+    SafetyLogData log;
+    log.response.ranges = QVector<int>(1081, 3000);
+    return log;
+}
+
+// A profile's step geometry handed to the window's scanner, which the plot
+// needs to place a scan (no profile is loaded in these windows).
+void describeScanner(SafetySensor &sensor)
+{
+    const QList<QPair<const char *, int>> geometry{
+        {"front_step", 540}, {"num_steps", 1440}, {"first_step", 0}, {"last_step", 1080}};
+    QJsonArray entries;
+    for (const auto &value : geometry)
+        entries.append(QJsonObject{{QStringLiteral("name"), QLatin1String(value.first)},
+                                   {QStringLiteral("value"), value.second}});
+    storeInformationEntries(*sensor.information(), entries);
+    sensor.updateScanGeometry();
+}
+
+// The distances the Area page's overlay draws; an empty path when none.
+QPainterPath drawnRanges(AreaEditionWidget &page)
+{
+    const QList<QGraphicsItem *> items = page.overlay().itemGroup()->childItems();
+    const auto *ranges
+        = items.isEmpty() ? nullptr : qgraphicsitem_cast<QGraphicsPathItem *>(items.constFirst());
+    return ranges ? ranges->path() : QPainterPath();
+}
+
+// The local areas holding a region that differs from its default.
+int areasWithRegions(const AreaEditionWidget &page)
+{
+    int count = 0;
+    for (const QSharedPointer<AreaObject> &area : page.localAreas()) {
+        const bool edited = std::any_of(area->cbegin(), area->cend(),
+                                        [](const auto &region) { return !region->isDefault(); });
+        count += edited || area->regionCount(RegionType::WarningRegion) > 0 ? 1 : 0;
+    }
+    return count;
+}
+
 } // namespace
 
 // The window's modes: which page shows, the selector's buttons, the
 // remembered mode and the actions each situation allows; the live scans'
-// way to the page shown; the report button's delay; unsaved edits on the way
+// way to the page shown, the Area page's plot included; the Edit menu on the
+// Area page; the report button's delay; unsaved edits on the way
 // to the welcome page.
 class ModesTest : public QObject
 {
@@ -104,6 +158,8 @@ private slots:
     void reportButtonNotOfferedAfterADisconnect();
     void scansReachThePageShown_data();
     void scansReachThePageShown();
+    void editMenuDeletesAllAreas();
+    void scansReachTheAreaOverlay();
     void welcomeKeepsUnsavedEdits();
     void welcomeQuitAsks();
     void saveQuestionNeedsASave_data();
@@ -123,6 +179,8 @@ private:
     MainWindow &rowWindow();
     bool connectWindow(MainWindow &window);
     void step(MainWindow &window, const QString &name);
+    // The editor's Function and Area steps, in edition mode.
+    void enterAreaStep(MainWindow &window);
 
     QTemporaryDir m_plugins;
     FakeDesktopIntegration m_desktop;
@@ -218,6 +276,14 @@ void ModesTest::step(MainWindow &window, const QString &name)
         QVERIFY(button);
         button->click();
     }
+}
+
+void ModesTest::enterAreaStep(MainWindow &window)
+{
+    SensorEditionWidget &edition = *window.editionPage();
+    edition.process()->functionButton()->click();
+    edition.process()->areaButton()->click();
+    QCOMPARE(edition.currentType(), SensorEditionWidget::EditArea);
 }
 
 void ModesTest::startsOnTheWelcomePage()
@@ -411,6 +477,62 @@ void ModesTest::scansReachThePageShown()
     QCOMPARE(window->editionPage()->isVisibleTo(window.get()), toEdition);
     // The monitor page follows the scan's area (0) only when it got the scan.
     QCOMPARE(window->monitorPage()->currentArea() == 0, toMonitor);
+}
+
+void ModesTest::editMenuDeletesAllAreas()
+{
+    const auto window = makeWindow();
+    step(*window, "editionAction");
+    // The areas of a read or an opened file.
+    SourceConfiguration source;
+    window->editionPage()->setAllAreas(source.areas());
+    enterAreaStep(*window);
+    AreaEditionWidget &page = *window->editionPage()->areaPage();
+    QVERIFY(!page.areaTableModel()->areAllAreasDefault());
+    QVERIFY(areasWithRegions(page) > 1);
+    const int rows = page.localAreas().size();
+
+    const QList<QAction *> entries = window->form()->menuEdition->actions();
+    QVERIFY(!entries.isEmpty());
+    QAction *deleteAll = entries.constLast();
+    QCOMPARE(deleteAll->text(), QStringLiteral("Delete All"));
+    QVERIFY(deleteAll->isEnabled());
+    deleteAll->trigger();
+
+    // Every area back to its default, the areas themselves kept; nothing
+    // asked on the way.
+    QCOMPARE(m_prompts->texts(), QStringList());
+    QVERIFY(page.areaTableModel()->areAllAreasDefault());
+    QCOMPARE(page.localAreas().size(), rows);
+    QCOMPARE(areasWithRegions(page), 0);
+    QVERIFY(!deleteAll->isEnabled());
+}
+
+void ModesTest::scansReachTheAreaOverlay()
+{
+    const auto window = makeWindow();
+    describeScanner(window->sensor());
+    step(*window, "editionAction");
+    enterAreaStep(*window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    AreaEditionWidget &page = *window->editionPage()->areaPage();
+    QVERIFY(page.hasViews());
+    QVERIFY(page.overlay().itemGroup()->scene());
+    QVERIFY(drawnRanges(page).boundingRect().isEmpty());
+
+    window->routeMeasurement(wholeScan());
+    // The scan as an overlay draws it with the window's scanner geometry.
+    QVERIFY(!drawnRanges(page).boundingRect().isEmpty());
+    MeasurementPlotWidget expected;
+    MeasurementResponse reference = wholeScan().response;
+    reference.setScanGeometry(window->sensor().scanGeometry());
+    expected.PlotMeasurementResponse(reference);
+    const QPainterPath expectedRanges
+        = qgraphicsitem_cast<QGraphicsPathItem *>(expected.itemGroup()->childItems().constFirst())
+              ->path();
+    delete expected.itemGroup();
+    QCOMPARE(drawnRanges(page), expectedRanges);
 }
 
 void ModesTest::welcomeKeepsUnsavedEdits()
