@@ -189,6 +189,8 @@ void ConnectionController::startDisconnection()
     // The box runs a nested loop: the link may have ended meanwhile.
     if (!m_disconnection || isDisconnecting())
         return;
+    // A read still queued would keep the normal-mode request off the wire.
+    stopProcedures();
     m_disconnecting = true;
     m_disconnection->setPauseFirst(m_host->isAreaStepChecked());
     m_disconnection->start();

@@ -42,7 +42,12 @@ void DisconnectionMachine::buildGraph()
         waiting->addTransition(this, &DisconnectionMachine::waitFailed, error);
     if (SafetySensor *sensor = m_sensor) {
         measure->addTransition(sensor, &SafetySensor::measurementStopped, normalMode);
-        normalMode->addTransition(sensor, &SafetySensor::modeChanged, end);
+        // An answer to an earlier request (the one sent on entering the
+        // monitor mode, say) is not this run's: ending on it would close the
+        // link with this run's request still unsent.
+        connect(sensor, &SafetySensor::modeChanged, this,
+                [this](VSensor::ActionMode mode) { countModeReply(mode); });
+        normalMode->addTransition(this, &DisconnectionMachine::normalModeConfirmed, end);
         for (QState *waiting : {measure, normalMode}) {
             waiting->addTransition(sensor, &SafetySensor::behavingStrangeError, error);
             waiting->addTransition(sensor, &SafetySensor::retryCountError, error);
@@ -53,7 +58,10 @@ void DisconnectionMachine::buildGraph()
     connect(measure, &QState::entered, this, &DisconnectionMachine::enterMeasureState);
     connect(measure, &QState::exited, &m_stopTimer, &QTimer::stop);
     connect(normalMode, &QState::entered, this, &DisconnectionMachine::enterNormalModeState);
-    connect(normalMode, &QState::exited, &m_modeTimer, &QTimer::stop);
+    connect(normalMode, &QState::exited, this, [this] {
+        m_awaitingMode = false;
+        m_modeTimer.stop();
+    });
     connect(end, &QState::entered, this, &DisconnectionMachine::enterEndState);
     connect(error, &QState::entered, this, &DisconnectionMachine::enterErrorState);
 }
@@ -87,11 +95,26 @@ void DisconnectionMachine::enterMeasureState()
 
 void DisconnectionMachine::enterNormalModeState()
 {
+    const int earlier = m_sensor ? m_sensor->pendingNormalModeRequests() : 0;
     if (!m_sensor || !m_sensor->isConnected() || !m_sensor->requestNormalMode()) {
         emit waitFailed();
         return;
     }
+    m_earlierModeReplies = earlier;
+    m_awaitingMode = true;
     m_modeTimer.start();
+}
+
+void DisconnectionMachine::countModeReply(int mode)
+{
+    if (!m_awaitingMode || mode != VSensor::NormalMode)
+        return;
+    if (m_earlierModeReplies > 0) {
+        --m_earlierModeReplies;
+        return;
+    }
+    m_awaitingMode = false;
+    emit normalModeConfirmed();
 }
 
 void DisconnectionMachine::enterEndState()
@@ -108,6 +131,7 @@ void DisconnectionMachine::enterErrorState()
 
 void DisconnectionMachine::stopTimers()
 {
+    m_awaitingMode = false;
     m_stopTimer.stop();
     m_modeTimer.stop();
 }

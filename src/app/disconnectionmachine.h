@@ -40,6 +40,8 @@ signals:
     void skipToNext();
     // The scanner did not answer in time, or could not be asked.
     void waitFailed();
+    // The scanner answered this run's own normal-mode request.
+    void normalModeConfirmed();
 
 public slots:
     void enterMeasureState();
@@ -50,9 +52,13 @@ public slots:
 private:
     void buildGraph();
     void stopTimers();
+    void countModeReply(int mode);
 
     bool m_completed = false;
     bool m_pauseFirst = false;
+    bool m_awaitingMode = false;
+    // Answers still due to normal-mode requests sent before this run's own.
+    int m_earlierModeReplies = 0;
     QPointer<SafetySensor> m_sensor;
     QTimer m_stopTimer;
     QTimer m_modeTimer;

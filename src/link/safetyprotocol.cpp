@@ -300,6 +300,13 @@ int SafetyProtocol::dropQueuedCommands(const std::function<bool(const QByteArray
     return before - m_sendQueue.size();
 }
 
+int SafetyProtocol::pendingCommandCount(const std::function<bool(const QByteArray &)> &match) const
+{
+    return static_cast<int>(
+        std::count_if(m_sendQueue.cbegin(), m_sendQueue.cend(), match)
+        + std::count_if(m_awaitingQueue.cbegin(), m_awaitingQueue.cend(), match));
+}
+
 void SafetyProtocol::ondataRecived(const QByteArray &bytes)
 {
     m_receiveBuffer.append(bytes);

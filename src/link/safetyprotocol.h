@@ -99,6 +99,8 @@ public:
     // the payload on the wire stays awaited and nothing is emitted. Returns
     // the number removed.
     int dropQueuedCommands(const std::function<bool(const QByteArray &)> &match);
+    // The payloads that match, waiting to be sent or awaiting their reply.
+    int pendingCommandCount(const std::function<bool(const QByteArray &)> &match) const;
 
     // The area model the zone replies are decoded into: the engine's own,
     // or the one setAreaModel named.

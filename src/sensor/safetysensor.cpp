@@ -342,6 +342,16 @@ bool SafetySensor::requestNormalMode()
     return protocol && protocol->requestNormalMode();
 }
 
+int SafetySensor::pendingNormalModeRequests() const
+{
+    const SafetyCatProtocol *protocol = currentProtocol();
+    if (!protocol)
+        return 0;
+    const QByteArray request = SafetyCommandGenerator::normalModeCommand();
+    return protocol->pendingCommandCount(
+        [&request](const QByteArray &payload) { return payload == request; });
+}
+
 bool SafetySensor::requestSettingMode(const QString &password)
 {
     SafetyCatProtocol *protocol = currentProtocol();

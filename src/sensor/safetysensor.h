@@ -74,6 +74,8 @@ public:
     // otherwise sends "FE02" itself.
     bool discardFlashWrite() override;
     bool requestNormalMode() override;
+    // Normal-mode requests sent or queued and not answered yet.
+    int pendingNormalModeRequests() const;
     bool requestSettingMode(const QString &password) override;
     // Refused (false, nothing sent) outside the setting mode and for a
     // password the scanner could not keep whole.

@@ -34,8 +34,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QSignalBlocker>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -310,9 +311,15 @@ void MainWindowConnectionTest::readFillsTheEditionPage()
 void MainWindowConnectionTest::disconnectInEdition()
 {
     const auto window = makeWindow();
+    QSignalSpy readEnded(&window->sensor(), &SafetySensor::readingEnded);
     QVERIFY(connectWindow(*window));
     window->modeSelector()->setConfigurationChecked(true, true);
     m_scanner->state().settingMode = true;
+    // The settings collection and read that follow the connect end first.
+    QVERIFY(waitFor([this, &window, &readEnded] {
+        return requestCount(m_wire, "SR") == 32 && !window->collectionMachine()->isRunning()
+               && !readEnded.isEmpty();
+    }));
     m_wire.clear();
     window->ethernetConnectionForm().disconnectIfEnabled();
     QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));

@@ -123,6 +123,7 @@ private slots:
 
     void disconnectionRequestsTheNormalMode_data();
     void disconnectionRequestsTheNormalMode();
+    void disconnectionWaitsForItsOwnAnswer();
     void disconnectionEndings_data();
     void disconnectionEndings();
     void disconnectionWaitsAreBounded_data();
@@ -356,6 +357,30 @@ void SettingsMachinesTest::disconnectionRequestsTheNormalMode()
         = rig.signalsAmong({QStringLiteral("measurementStopped"), QStringLiteral("modeChanged")});
     QCOMPARE(order.contains(QStringLiteral("measurementStopped")), measuring && pauseFirst);
     QCOMPARE(order.last(), QStringLiteral("modeChanged"));
+}
+
+// A normal-mode request still unanswered when the run starts (its first copy
+// lost, so it is sent again) is answered first: the run ends only on the
+// answer to its own request, with nothing left to send.
+void SettingsMachinesTest::disconnectionWaitsForItsOwnAnswer()
+{
+    SensorRig rig;
+    QVERIFY(rig.connect());
+    rig.emulator.state().settingMode = true;
+    QVERIFY(rig.emulator.addFaultRule(QStringLiteral("NM:noreply")));
+    QVERIFY(rig.sensor.requestNormalMode());
+    DisconnectionRun run(&rig.sensor);
+    run.machine.setModeTimeout(10000);
+    int sentAtTheEnd = -1;
+    QObject::connect(&run.machine, &QStateMachine::finished, &run.machine,
+                     [&rig, &sentAtTheEnd] { sentAtTheEnd = rig.requests("NM").size(); });
+    QVERIFY(run.runToTheEnd(15000));
+
+    QVERIFY(run.machine.completed());
+    // The lost first copy, its second sending and the run's own request.
+    QCOMPARE(sentAtTheEnd, 3);
+    QCOMPARE(rig.sensor.pendingNormalModeRequests(), 0);
+    QVERIFY(!rig.emulator.state().settingMode);
 }
 
 void SettingsMachinesTest::disconnectionEndings_data()
