@@ -25,6 +25,7 @@
 #include "sensorrig.h"
 #include "settingsfile.h"
 #include "sourceconfiguration.h"
+#include "support_emulatorwindow.h"
 #include "udpcommunicationsetting.h"
 #include "ui_mainwindow.h"
 
@@ -131,21 +132,9 @@ private:
 
 std::unique_ptr<MainWindow> EditionWindowTest::makeWindow()
 {
-    MainWindowEnvironment environment;
     // The application's own sealed profiles.
-    environment.pluginsFolder = QStringLiteral(ZW_SEALED_PROFILES);
-    environment.desktop = &m_desktop;
-    environment.deviceWatcher = &m_watcher;
-    environment.portListing = [] {
-        return SerialPortPairs();
-    };
-    environment.prompts = m_prompts.get();
-    environment.systemLocale = QStringLiteral("C");
-    environment.arguments = QStringList{QStringLiteral("zonewright")};
-    auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment);
-    window->sensor().setReplyTimeout(SensorRig::ReplyTimeoutMs);
-    window->connectionPanel().setRetryPauses(20, 20);
-    return window;
+    return makeEmulatorWindow(emulatorWindowEnvironment(QStringLiteral(ZW_SEALED_PROFILES),
+                                                        &m_desktop, &m_watcher, m_prompts.get()));
 }
 
 bool EditionWindowTest::walk(SensorEditionWidget &edition, bool toConfirm)

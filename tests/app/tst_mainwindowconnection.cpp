@@ -23,6 +23,7 @@
 #include "sensormonitorwidget.h"
 #include "settingscollectionmachine.h"
 #include "settingsfile.h"
+#include "support_emulatorwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -154,20 +155,8 @@ private:
 
 std::unique_ptr<MainWindow> MainWindowConnectionTest::makeWindow()
 {
-    MainWindowEnvironment environment;
-    environment.pluginsFolder = m_plugins.path();
-    environment.desktop = &m_desktop;
-    environment.deviceWatcher = &m_watcher;
-    environment.portListing = [this] {
-        return m_ports;
-    };
-    environment.prompts = m_prompts.get();
-    environment.systemLocale = QStringLiteral("C");
-    environment.arguments = QStringList{QStringLiteral("zonewright")};
-    auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment);
-    window->sensor().setReplyTimeout(SensorRig::ReplyTimeoutMs);
-    window->connectionPanel().setRetryPauses(20, 20);
-    return window;
+    return makeEmulatorWindow(emulatorWindowEnvironment(
+        m_plugins.path(), &m_desktop, &m_watcher, m_prompts.get(), [this] { return m_ports; }));
 }
 
 bool MainWindowConnectionTest::connectWindow(MainWindow &window)

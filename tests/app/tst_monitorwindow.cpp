@@ -24,6 +24,7 @@
 #include "sensormonitorwidget.h"
 #include "sensorrig.h"
 #include "settingsfile.h"
+#include "support_emulatorwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QFile>
@@ -171,20 +172,8 @@ private:
 
 std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()
 {
-    MainWindowEnvironment environment;
-    environment.pluginsFolder = m_plugins.path();
-    environment.desktop = &m_desktop;
-    environment.deviceWatcher = &m_watcher;
-    environment.portListing = [] {
-        return SerialPortPairs();
-    };
-    environment.prompts = m_prompts.get();
-    environment.systemLocale = QStringLiteral("C");
-    environment.arguments = QStringList{QStringLiteral("zonewright")};
-    auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment);
-    window->sensor().setReplyTimeout(SensorRig::ReplyTimeoutMs);
-    window->connectionPanel().setRetryPauses(20, 20);
-    return window;
+    return makeEmulatorWindow(
+        emulatorWindowEnvironment(m_plugins.path(), &m_desktop, &m_watcher, m_prompts.get()));
 }
 
 bool MonitorWindowTest::waitForReplies(int count)
