@@ -374,6 +374,9 @@ void ModeController::switchToEditionMode()
         if (area)
             area->setProtectionRange(EditionProtectionRange);
     }
+    // The edition procedure takes the scanner over: a monitor procedure still
+    // under way would keep sending it its read.
+    w.m_monitorPage->stopMonitorProcedure();
     SafetyData::SafetySensorSettings *settings = w.m_monitorPage->sensorSettings();
     w.m_editionPage->startEditionModeMachine(areas, settings, read, asked);
 }

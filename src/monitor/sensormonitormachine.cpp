@@ -33,6 +33,7 @@ bool SensorMonitorMachine::setSensor(VSensor *sensor)
     auto *measurementStop = new QState(this);
     auto *modeChange = new QState(this);
     auto *settingRead = new QState(this);
+    m_settingRead = settingRead;
     auto *measurementStart = new QState(this);
     auto *finished = new QFinalState(this);
     auto *error = new QFinalState(this);
@@ -84,6 +85,11 @@ bool SensorMonitorMachine::setSensor(VSensor *sensor)
     const bool relayed = connect(m_sensor, SIGNAL(modeChanged(VSensor::ActionMode, bool)), this,
                                  SLOT(change2MonitorMode(VSensor::ActionMode)));
     return found && relayed;
+}
+
+bool SensorMonitorMachine::isReadingSettings() const
+{
+    return m_settingRead && !m_skipSettingsRead && configuration().contains(m_settingRead);
 }
 
 void SensorMonitorMachine::parameterInitialized() {}

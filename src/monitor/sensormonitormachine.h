@@ -35,6 +35,8 @@ public:
     bool skipSettingsRead() const { return m_skipSettingsRead; }
 
     SafetyData::SafetySensorSettings *settings() const { return m_settings; }
+    // True while the machine waits for the settings read it started.
+    bool isReadingSettings() const;
 
 signals:
     void jumpToNextTarget();
@@ -61,6 +63,7 @@ private:
     bool m_skipModeChange = false;
     bool m_skipSettingsRead = false;
     VSensor *m_sensor = nullptr;
+    QState *m_settingRead = nullptr;
     SafetyData::SafetySensorSettings *m_settings;
 };
 

@@ -448,8 +448,15 @@ void SensorMonitorWidget::startMonitorProcedure(bool changeMode, bool keepSettin
 void SensorMonitorWidget::stopMonitorProcedure()
 {
     m_restartPending = false;
-    if (isProcedureRunning())
-        m_procedure->stop();
+    if (!isProcedureRunning())
+        return;
+    // The settings read the procedure started goes with it: its queued
+    // requests would otherwise keep reaching the scanner.
+    const bool reading = m_procedure->isReadingSettings();
+    m_procedure->stop();
+    if (reading && m_sensor)
+        m_sensor->stopMachines();
+    stopSensorReadProgress();
 }
 
 void SensorMonitorWidget::onProcedureStopped()

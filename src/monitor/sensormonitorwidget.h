@@ -84,7 +84,8 @@ public:
     // Starts the monitor procedure; while it runs, stops it and starts it
     // again with these flags once it has stopped.
     void startMonitorProcedure(bool changeMode, bool keepSettings);
-    // Stops a running procedure for good.
+    // Stops a running procedure for good, with the settings read it started,
+    // and hides its progress box.
     void stopMonitorProcedure();
     bool isProcedureRunning() const;
     SensorMonitorMachine *procedure() const;

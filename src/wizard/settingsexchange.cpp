@@ -40,6 +40,45 @@ QJsonArray itemsOf(const QJsonObject &object)
     return object.value(QStringLiteral("items")).toArray();
 }
 
+// Where the profile's descriptor blocks go on the Function page: a whole
+// block's "items" array, or single entries of it, each to its slot for the
+// first delivery and for an update (none where the stage takes nothing).
+using ItemsSlot = void (FunctionSelector::*)(const QJsonArray &);
+using ParamSlot = void (FunctionSelector::*)(const QJsonObject &);
+
+struct BlockSlot
+{
+    const char *block;
+    ItemsSlot first;
+    ItemsSlot update;
+};
+
+struct ItemSlot
+{
+    const char *block;
+    const char *item;
+    ParamSlot first;
+    ParamSlot update;
+};
+
+const BlockSlot BlockSlots[] = {
+    {"encoder_input", &FunctionSelector::initEncoderInputModel, nullptr},
+    {"interlock", &FunctionSelector::initInterlockModel, nullptr},
+    {"interlock1", nullptr, &FunctionSelector::updateInterlock1Model},
+    {"interlock2", nullptr, &FunctionSelector::updateInterlock2Model},
+};
+
+const ItemSlot ItemSlots[] = {
+    {"sensing", "minimum_detection_width", &FunctionSelector::initMinDetectWidthModel,
+     &FunctionSelector::updateMinDetectWidthModel},
+    {"sensing", "auxiliary_output1", &FunctionSelector::initAuxOutput1Model,
+     &FunctionSelector::updateAuxOutput1Model},
+    {"sensing", "auxiliary_output2", &FunctionSelector::initAuxOutput2Model,
+     &FunctionSelector::updateAuxOutput2Model},
+    {"encoder_input", "input_e_enable", nullptr, &FunctionSelector::updateInputEModel},
+    {"encoder_input", "independent_check", nullptr, &FunctionSelector::updateIndependentCheckModel},
+};
+
 // Position of the first enabled record; the number of records when none is.
 template<typename Record>
 int firstEnabled(const QList<Record *> &records)
@@ -379,56 +418,36 @@ void SettingsExchange::collectAreaParameters()
 
 void SettingsExchange::setDescriptors(const QJsonArray &params)
 {
-    FunctionSelector *page = m_pages.function;
-    if (!page)
-        return;
-    forEachDescriptor(params, [page](const QString &name, const QJsonObject &object) {
-        if (name == QLatin1String("sensing")) {
-            forEachDescriptor(itemsOf(object),
-                              [page](const QString &item, const QJsonObject &param) {
-                                  if (item == QLatin1String("minimum_detection_width"))
-                                      page->initMinDetectWidthModel(param);
-                                  else if (item == QLatin1String("auxiliary_output1"))
-                                      page->initAuxOutput1Model(param);
-                                  else if (item == QLatin1String("auxiliary_output2"))
-                                      page->initAuxOutput2Model(param);
-                              });
-        } else if (name == QLatin1String("encoder_input")) {
-            page->initEncoderInputModel(itemsOf(object));
-        } else if (name == QLatin1String("interlock")) {
-            page->initInterlockModel(itemsOf(object));
-        }
-    });
+    deliverDescriptors(params, DescriptorStage::First);
 }
 
 void SettingsExchange::updateDescriptors(const QJsonArray &params)
 {
+    deliverDescriptors(params, DescriptorStage::Update);
+}
+
+void SettingsExchange::deliverDescriptors(const QJsonArray &params, DescriptorStage stage)
+{
     FunctionSelector *page = m_pages.function;
     if (!page)
         return;
-    forEachDescriptor(params, [page](const QString &name, const QJsonObject &object) {
-        if (name == QLatin1String("sensing")) {
-            forEachDescriptor(itemsOf(object),
-                              [page](const QString &item, const QJsonObject &param) {
-                                  if (item == QLatin1String("minimum_detection_width"))
-                                      page->updateMinDetectWidthModel(param);
-                                  else if (item == QLatin1String("auxiliary_output1"))
-                                      page->updateAuxOutput1Model(param);
-                                  else if (item == QLatin1String("auxiliary_output2"))
-                                      page->updateAuxOutput2Model(param);
-                              });
-        } else if (name == QLatin1String("encoder_input")) {
-            forEachDescriptor(itemsOf(object),
-                              [page](const QString &item, const QJsonObject &param) {
-                                  if (item == QLatin1String("input_e_enable"))
-                                      page->updateInputEModel(param);
-                                  else if (item == QLatin1String("independent_check"))
-                                      page->updateIndependentCheckModel(param);
-                              });
-        } else if (name == QLatin1String("interlock1")) {
-            page->updateInterlock1Model(itemsOf(object));
-        } else if (name == QLatin1String("interlock2")) {
-            page->updateInterlock2Model(itemsOf(object));
+    const bool first = stage == DescriptorStage::First;
+    forEachDescriptor(params, [page, first](const QString &name, const QJsonObject &object) {
+        for (const BlockSlot &slot : BlockSlots) {
+            const ItemsSlot call = first ? slot.first : slot.update;
+            if (call && name == QLatin1String(slot.block))
+                (page->*call)(itemsOf(object));
         }
+        const auto itemOfBlock = [&name, first](const ItemSlot &slot) {
+            return (first ? slot.first : slot.update) && name == QLatin1String(slot.block);
+        };
+        if (std::none_of(std::begin(ItemSlots), std::end(ItemSlots), itemOfBlock))
+            return;
+        forEachDescriptor(itemsOf(object), [&](const QString &item, const QJsonObject &param) {
+            for (const ItemSlot &slot : ItemSlots) {
+                if (itemOfBlock(slot) && item == QLatin1String(slot.item))
+                    (page->*(first ? slot.first : slot.update))(param);
+            }
+        });
     });
 }

@@ -65,6 +65,8 @@ public:
     void updateDescriptors(const QJsonArray &params);
 
 private:
+    enum class DescriptorStage { First, Update };
+    void deliverDescriptors(const QJsonArray &params, DescriptorStage stage);
     void applyGeneral(const SafetyData::SafetySensorSettings &settings);
     void applyFunction(SafetyData::SafetySensorSettings &settings);
     void applyProtections(const SafetyData::SafetySensorSettings &settings);

@@ -26,6 +26,7 @@
 #include "settingsfile.h"
 #include "sourceconfiguration.h"
 #include "support_emulatorwindow.h"
+#include "support_logintypist.h"
 #include "udpcommunicationsetting.h"
 #include "ui_mainwindow.h"
 
@@ -192,18 +193,7 @@ void EditionWindowTest::readFromScannerWalksToConfirm()
     SensorEditionWidget *edition = window->editionPage();
 
     // Edition mode: no read now, the login typed into the window's dialog.
-    // The window's dialog runs modally: the login is typed once it shows.
-    PasswordDialog &dialog = window->passwordDialog();
-    QTimer typist;
-    typist.setInterval(10);
-    connect(&typist, &QTimer::timeout, &dialog, [&dialog, &typist] {
-        if (!dialog.isVisible())
-            return;
-        typist.stop();
-        QTest::keyClicks(dialog.findChild<QLineEdit *>("password"), "00000000");
-        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-    });
-    typist.start();
+    const LoginTypist typist(window->passwordDialog(), QStringLiteral("00000000"));
     m_prompts->answers << QMessageBox::No;
     window->switchToEditionMode();
     QVERIFY(

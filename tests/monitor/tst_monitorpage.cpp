@@ -13,14 +13,17 @@
 #include "measurementplotwidget.h"
 #include "monitortoolbox.h"
 #include "mutingsetting.h"
+#include "operationprogress.h"
 #include "plotareaform.h"
 #include "referencemonitorsetting.h"
 #include "regiontype.h"
+#include "safetycatprotocol.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "scriptedprompts.h"
 #include "sensormonitormachine.h"
 #include "sensormonitorwidget.h"
+#include "sensorreadmachine.h"
 #include "sensorrig.h"
 
 #include <QDockWidget>
@@ -425,15 +428,27 @@ void MonitorPageTest::restartWhileRunningUsesNewFlags()
 void MonitorPageTest::stopStaysStopped()
 {
     QVERIFY(makeConnectedPage());
+    // Slow setting replies: the stop comes while the read is under way.
+    QVERIFY(m_rig->emulator.addFaultRule(QStringLiteral("SR:delay=40*always")));
     QSignalSpy stopped(m_page->procedure(), &QStateMachine::stopped);
     m_page->startMonitorProcedure(false, false);
-    QVERIFY(SensorRig::waitFor([this] { return !m_rig->requests("SR").isEmpty(); }));
+    QVERIFY(SensorRig::waitFor([this] { return m_rig->requests("SR").size() >= 2; }));
+    QVERIFY(m_page->progressBox() && m_page->progressBox()->isVisible());
 
+    const int readsBefore = m_rig->requests("SR").size();
     m_page->stopMonitorProcedure();
+    QVERIFY(m_page->progressBox()->isHidden());
     QVERIFY(stopped.wait(2000));
     // No restart: nothing runs after the stop has been handled.
     QVERIFY(!m_page->isProcedureRunning());
     QVERIFY(!m_page->procedure()->isRunning());
+    // The read went with the procedure: only the request already on its
+    // way is answered, and no live stream starts.
+    QVERIFY(SensorRig::waitFor([this] { return !m_rig->sensor.readMachine()->isRunning(); }));
+    QVERIFY(SensorRig::waitFor([this] { return m_rig->sensor.currentProtocol()->queuesEmpty(); }));
+    QVERIFY(m_rig->requests("SR").size() <= readsBefore + 1);
+    QVERIFY(m_rig->requests("AR").isEmpty());
+    QVERIFY(!m_rig->sensor.isMeasuring());
 }
 
 void MonitorPageTest::firstRecordShowsItsArea()

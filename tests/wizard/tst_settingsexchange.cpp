@@ -11,6 +11,7 @@
 #include "functionselector.h"
 #include "functionselectorform.h"
 #include "generalsettingwidget.h"
+#include "interlocksettingwidget.h"
 #include "safetysensorsettings.h"
 #include "sensingsettingwidget.h"
 #include "sensorrig.h"
@@ -445,9 +446,12 @@ void SettingsExchangeTest::stamp()
     QVERIFY(general->password().isEmpty());
 }
 
+// The first delivery installs the editors; an update only refreshes the
+// editors already there and installs none.
 void SettingsExchangeTest::descriptors_data()
 {
     QTest::addColumn<QJsonArray>("params");
+    QTest::addColumn<QString>("stages");
     QTest::addColumn<bool>("built");
     QJsonArray spaced = profileSettingsModel();
     for (int i = 0; i < spaced.size(); ++i) {
@@ -458,29 +462,44 @@ void SettingsExchangeTest::descriptors_data()
             spaced.replace(i, object);
         }
     }
-    QTest::newRow("the profile's model") << profileSettingsModel() << true;
-    QTest::newRow("name with blanks and a capital") << spaced << true;
+    const QString both = QStringLiteral("first update");
+    QTest::newRow("the profile's model") << profileSettingsModel() << both << true;
+    QTest::newRow("first delivery only")
+        << profileSettingsModel() << QStringLiteral("first") << true;
+    QTest::newRow("update only") << profileSettingsModel() << QStringLiteral("update") << false;
+    QTest::newRow("update, then first delivery")
+        << profileSettingsModel() << QStringLiteral("update first") << true;
+    QTest::newRow("name with blanks and a capital") << spaced << both << true;
     QJsonArray odd;
     odd << 3 << QStringLiteral("sensing") << QJsonObject{{QStringLiteral("name"), 5}}
         << QJsonObject{{QStringLiteral("name"), QStringLiteral("sensing")}}
         << QJsonObject{{QStringLiteral("name"), QStringLiteral("interlock")},
                        {QStringLiteral("items"), QStringLiteral("none")}};
-    QTest::newRow("non-objects, names not text, missing items") << odd << false;
+    QTest::newRow("non-objects, names not text, missing items") << odd << both << false;
 }
 
 void SettingsExchangeTest::descriptors()
 {
     QFETCH(QJsonArray, params);
+    QFETCH(QString, stages);
     QFETCH(bool, built);
     GeneralSettingWidget general;
     FunctionSelector function;
     AreaEditionWidget area;
     Settings own;
     SettingsExchange exchange({&general, &function, &area, nullptr}, &own);
-    exchange.setDescriptors(params);
-    exchange.updateDescriptors(params);
-    QCOMPARE(function.form()->sensing->minDetectWidthManager() != nullptr, built);
-    QCOMPARE(function.form()->sensing->auxOutput1Manager() != nullptr, built);
+    for (const QString &stage : stages.split(QLatin1Char(' '))) {
+        if (stage == QLatin1String("first"))
+            exchange.setDescriptors(params);
+        else
+            exchange.updateDescriptors(params);
+    }
+    const auto *form = function.form();
+    QCOMPARE(form->sensing->minDetectWidthManager() != nullptr, built);
+    QCOMPARE(form->sensing->auxOutput1Manager() != nullptr, built);
+    QCOMPARE(form->sensing->auxOutput2Manager() != nullptr, built);
+    for (const auto type : {Settings::Protection1, Settings::Protection2})
+        QCOMPARE(form->interlock->restartManager(type) != nullptr, built);
 }
 
 QTEST_MAIN(SettingsExchangeTest)
