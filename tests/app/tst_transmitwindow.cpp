@@ -10,9 +10,12 @@
 #include "areaview.h"
 #include "arrowprocesswidget.h"
 #include "confirmwidget.h"
+#include "encoderinputsettingwidget.h"
+#include "encoderpatternmodel.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "functionselector.h"
+#include "functionselectorform.h"
 #include "interlocksetting.h"
 #include "mainwindow.h"
 #include "mutingsetting.h"
@@ -115,6 +118,16 @@ QList<QByteArray> verifiedWrites(const QList<QByteArray> &log, QStringList *unve
             unverified->append(QString::fromLatin1(request.left(8)));
     }
     return writes;
+}
+
+// The encoder patterns the Function page holds.
+QVector<EncoderPatternSetting> patternsOf(const FunctionSelector &page)
+{
+    QVector<EncoderPatternSetting> patterns;
+    const EncoderPatternModel *model = page.form()->encoderInput->patternModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        patterns.append(*model->patternAt(row));
+    return patterns;
 }
 
 } // namespace
@@ -236,14 +249,10 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     direct.setRegionParametersModel(edition->areaTableModel()->regionParametersModel());
     direct.setAllAreas(source.areas());
     direct.applySensorSettings(source.settings());
-    QList<QByteArray> handed = unstamped(source, direct.sensorSettings(), direct.localAreas());
     // The source lays its reference area out for more region slots than
-    // the window's profile has: its reference zone is the source's own.
-    const QList<QByteArray> encoded = source.encoded();
-    for (int i = 0; i < handed.size() && i < encoded.size(); ++i) {
-        if (handed.at(i).startsWith("RW"))
-            handed[i] = encoded.at(i);
-    }
+    // the window's profile has: the reference region in use stays the one.
+    const QList<QByteArray> handed
+        = unstamped(source, direct.sensorSettings(), direct.localAreas());
     QCOMPARE(unstamped(source, edition->sensorSettings(), edition->localAreas()), handed);
 
     // Edits: the first area's comment and the area input delay.
@@ -284,9 +293,14 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     QTest::keyClicks(comment, editedComment);
     QCOMPARE(edition->localAreas().at(1)->comment(), editedComment);
 
+    // The review shows the Function page's encoder patterns and leaves them
+    // as they are.
+    const QVector<EncoderPatternSetting> patterns = patternsOf(*edition->functionPage());
     QVERIFY(
         clickSteps(*edition, *m_prompts, {{bar->detailedButton(), 1}, {bar->confirmButton(), 3}}));
     QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->texts().join('\n')));
+
+    QCOMPARE(patternsOf(*edition->functionPage()), patterns);
 
     // The review left short: Transmit asks with the prefixed question, and
     // No runs the Confirm step again with the last button disabled.

@@ -94,6 +94,7 @@ private slots:
     void checksBeforeTheSteps_data();
     void checksBeforeTheSteps();
     void saveExplainsTheFirstFaultOfItsOrder();
+    void newProjectIsNoEdit();
     void defaultRestore_data();
     void defaultRestore();
 
@@ -278,6 +279,24 @@ void TransmitWindowChecksTest::saveExplainsTheFirstFaultOfItsOrder()
          {bar->functionButton(), bar->areaButton(), bar->detailedButton(), bar->confirmButton()})
         button->click();
     QCOMPARE(m_prompts->texts(), QStringList{CheckTexts::DuplicateArea});
+}
+
+// A new project holds the defaults and no edit: leaving it, reading or
+// opening asks nothing, also once the pages it spread to are built.
+void TransmitWindowChecksTest::newProjectIsNoEdit()
+{
+    const auto window = makeWindow();
+    window->show();
+    window->form()->action_New->trigger();
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+    SensorEditionWidget *edition = window->editionPage();
+    QVERIFY(!edition->isChanged());
+    edition->process()->functionButton()->click();
+    QVERIFY(edition->isStepPageBuilt(SensorEditionWidget::FunctionPage));
+    QVERIFY(!edition->isChanged());
+    window->form()->action_New->trigger();
+    QVERIFY(!edition->isChanged());
+    QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->texts().join('\n')));
 }
 
 void TransmitWindowChecksTest::defaultRestore_data()
