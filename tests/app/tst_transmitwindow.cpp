@@ -305,6 +305,7 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     // The review left short: Transmit asks with the prefixed question, and
     // No runs the Confirm step again with the last button disabled.
     walkConfirm(*edition, false);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(bar->transmitButton()->isEnabled());
     rig.emulator.clearRequestLog();
     m_prompts->answers << QMessageBox::No;
@@ -327,6 +328,7 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     // Every area reviewed: Transmit, Yes, and the write through to the
     // restart wait.
     walkConfirm(*edition, true);
+    QVERIFY(!QTest::currentTestFailed());
     const QList<QByteArray> written
         = unstamped(source, edition->sensorSettings(), edition->localAreas());
     m_prompts->calls.clear();
