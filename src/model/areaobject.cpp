@@ -1104,8 +1104,16 @@ void AreaObject::setContent(QString content, QStringList exceptions)
         }
     }
     relinkMutingRegions();
-    for (int index = 0; index < size() && lines.next(&line); ++index)
-        at(index)->setContent(line.toString(), QStringList());
+    QVector<QStringRef> regionLines;
+    while (lines.next(&line))
+        regionLines.append(line);
+    // The reference area's regions are all reference regions and the one in
+    // use is the last: a text laid out for another number of region slots
+    // keeps that one in the last slot.
+    const int offset = m_id == 0 ? size() - regionLines.size() : 0;
+    for (int index = qMax(0, offset); index < size() && index - offset < regionLines.size();
+         ++index)
+        at(index)->setContent(regionLines.at(index - offset).toString(), QStringList());
     // A region line may change its region's kind.
     dropStrayMasters();
     refreshCounts();

@@ -166,7 +166,10 @@ void RegionObject::onMaxRangeChanged(double range)
 {
     if (m_regionType)
         m_regionType->setMaxRange(range);
-    limitToMaxRange();
+    // A new range is no edit of the region unless it cuts a point back.
+    if (clipToMaxRange())
+        setChangeState(true);
+    rebuildControls();
     emit regionChanged();
 }
 
@@ -476,26 +479,34 @@ void RegionObject::rebuildControls()
 void RegionObject::limitToMaxRange()
 {
     setChangeState(true);
-    // The shared cleared grid lies within every range.
-    if (maxRange() > 0 && !isSharedClearedGrid(m_points)) {
-        const int limit = toDistance(maxRange());
-        const double range = maxRange();
-        // Written only when a point lies beyond: a grid within the range
-        // stays shared.
-        const auto beyond
-            = std::find_if(m_points.cbegin(), m_points.cend(),
-                           [range](const RegionPoint &point) { return point.distance > range; });
-        for (int i = int(beyond - m_points.cbegin()), size = m_points.size(); i < size; ++i) {
-            if (m_points.at(i).distance <= range)
-                continue;
-            RegionPoint &point = m_points[i];
-            point.setPolar(limit, point.angle);
-            if (limit == 0)
-                point.control = false;
-        }
-    }
+    clipToMaxRange();
     // The control list and the outline follow every edit, limited or not.
     rebuildControls();
+}
+
+bool RegionObject::clipToMaxRange()
+{
+    // The shared cleared grid lies within every range.
+    if (!(maxRange() > 0) || isSharedClearedGrid(m_points))
+        return false;
+    const int limit = toDistance(maxRange());
+    const double range = maxRange();
+    // Written only when a point lies beyond: a grid within the range stays
+    // shared.
+    const auto beyond
+        = std::find_if(m_points.cbegin(), m_points.cend(),
+                       [range](const RegionPoint &point) { return point.distance > range; });
+    if (beyond == m_points.cend())
+        return false;
+    for (int i = int(beyond - m_points.cbegin()), size = m_points.size(); i < size; ++i) {
+        if (m_points.at(i).distance <= range)
+            continue;
+        RegionPoint &point = m_points[i];
+        point.setPolar(limit, point.angle);
+        if (limit == 0)
+            point.control = false;
+    }
+    return true;
 }
 
 int RegionObject::gridStepsFor(double fieldOfView, double resolution) const

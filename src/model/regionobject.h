@@ -177,6 +177,9 @@ protected:
     void onEndUpdate() override;
 
 private:
+    // Brings the points beyond the maximum range back to it; whether one
+    // moved.
+    bool clipToMaxRange();
     void onMaxRangeChanged(double range);
     void onMinRangeChanged(double range);
     // Runs one strategy edit on the grid inside a batch.

@@ -270,13 +270,8 @@ void SensorEditionWidget::buildFunctionPage()
         m_exchange->setDescriptors(*m_descriptors);
     for (const QJsonArray &update : qAsConst(m_descriptorUpdates))
         m_exchange->updateDescriptors(update);
-    // Handing the set and the Function page's state to the Area page is part
-    // of building the page, not an edit: what was unchanged stays so.
-    const bool areaChanged = m_area->isAreaChanged();
     applyPendingSettings(FunctionPage);
     synchronizeAreaEdition();
-    if (!areaChanged)
-        m_area->setChangeState(false);
 }
 
 void SensorEditionWidget::buildConfirmPage()
@@ -1258,7 +1253,10 @@ void SensorEditionWidget::startMeasurement()
 void SensorEditionWidget::refreshFunctionCounts()
 {
     FunctionSelector *function = functionPage();
+    // Following the Area page's counts is no edit of the Function page.
+    const bool changed = function->isChanged();
     function->setAreaCount(m_area->areaCount());
     function->setProtectionCount(m_area->maxProtectionCount());
     function->setWarningCount(m_area->maxWarningCount());
+    function->setChangeState(changed);
 }

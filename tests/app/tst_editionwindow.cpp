@@ -14,7 +14,6 @@
 #include "fileareamanager.h"
 #include "lnxinformation.h"
 #include "mainwindow.h"
-#include "passworddialog.h"
 #include "referencemonitorsetting.h"
 #include "regionfactory.h"
 #include "regionobject.h"
@@ -25,17 +24,15 @@
 #include "sensorrig.h"
 #include "settingsfile.h"
 #include "sourceconfiguration.h"
+#include "support_editionpages.h"
 #include "support_emulatorwindow.h"
 #include "support_logintypist.h"
 #include "udpcommunicationsetting.h"
 #include "ui_mainwindow.h"
 
-#include <QDialogButtonBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -44,9 +41,6 @@ using SafetyData::SafetySensorSettings;
 using AreaList = QVector<QSharedPointer<AreaObject>>;
 
 namespace {
-
-// The window's sealed scanner profile gives every area one region slot.
-constexpr int ProfileRegionSlots = 1;
 
 // The encoded configuration without what every collection stamps anew.
 QList<QByteArray> unstamped(const SourceConfiguration &source, SafetySensorSettings *settings,
@@ -80,31 +74,6 @@ struct ReadBack
         return files.openFile(path, nullptr) && settings;
     }
 };
-
-// Writes the settings and areas as a project file laid out for the window's
-// region slots, as the window saves it: the reference area keeps only the
-// reference region the scanner uses (the last of its slots).
-bool writeProject(const QString &path, SafetySensorSettings *settings, const AreaList &areas)
-{
-    RegionFactory factory;
-    AreaTableModel model;
-    model.setRegionFactory(&factory);
-    model.setRegionCount(ProfileRegionSlots);
-    model.setItemCount(areas.size());
-    QStringList texts;
-    for (const QSharedPointer<AreaObject> &area : areas)
-        texts << area->content();
-    model.setLocalContent(texts.join(QLatin1String(AreaTexts::AreaSeparator)));
-    RegionObject *kept = model.localArea(0)->regionObject(RegionType::ReferenceRegion, 0);
-    const RegionObject *reference = areas.at(0)->regionObject(RegionType::ReferenceRegion, 0);
-    if (!kept || !reference)
-        return false;
-    kept->setContent(reference->content(), QStringList());
-    FileAreaManager files;
-    files.setAreaModel(&model);
-    files.setSensorSettings(settings);
-    return files.saveFile(path, false);
-}
 
 } // namespace
 
@@ -145,14 +114,7 @@ bool EditionWindowTest::walk(SensorEditionWidget &edition, bool toConfirm)
         {bar->functionButton(), 1}, {bar->areaButton(), 2}, {bar->detailedButton(), 1}};
     if (toConfirm)
         steps.append({bar->confirmButton(), 3});
-    for (const auto &[button, page] : steps) {
-        button->click();
-        if (!button->isChecked() || edition.stack()->currentIndex() != page) {
-            qWarning() << "stopped at" << button->objectName() << m_prompts->texts();
-            return false;
-        }
-    }
-    return true;
+    return clickSteps(edition, *m_prompts, steps);
 }
 
 void EditionWindowTest::initTestCase()
@@ -261,7 +223,7 @@ void EditionWindowTest::projectRoundTripKeepsUneditedRecords()
     SafetySensorSettings fixture(*source.settings());
     fixture.udpCommunicationSetting()->setGateway(QStringLiteral("10.20.30.254"));
     fixture.udpCommunicationSetting()->setSubnetMask(QStringLiteral("255.255.0.0"));
-    QVERIFY(writeProject(opened, &fixture, source.areas()));
+    QVERIFY(writeEditionProject(opened, &fixture, source.areas()));
 
     // What the pages show of the file (their rules between functions
     // applied), walked to Confirm and saved, comes back as it was shown when

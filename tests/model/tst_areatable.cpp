@@ -165,6 +165,38 @@ private slots:
         QVERIFY(row.error());
     }
 
+    // The reference region in use is the last of the reference area's slots;
+    // a text laid out for another number of slots keeps it there.
+    void referenceRegionFollowsTheSlots_data()
+    {
+        QTest::addColumn<int>("writtenSlots");
+        QTest::addColumn<int>("readSlots");
+        QTest::newRow("same slots") << 1 << 1;
+        QTest::newRow("into more slots") << 1 << 8;
+        QTest::newRow("into fewer slots") << 8 << 1;
+        QTest::newRow("into as many, several") << 8 << 8;
+    }
+
+    void referenceRegionFollowsTheSlots()
+    {
+        QFETCH(int, writtenSlots);
+        QFETCH(int, readSlots);
+        const auto written = makeModel(2, writtenSlots);
+        RegionObject *used = written->localArea(0)->regionObject(RegionType::ReferenceRegion, 0);
+        QVERIFY(used);
+        used->setPoints(uniformGrid(1200));
+        used->setTolerance(150);
+
+        const auto read = makeModel(2, readSlots);
+        read->localArea(0)->setContent(written->localArea(0)->content());
+        const RegionObject *found
+            = read->localArea(0)->regionObject(RegionType::ReferenceRegion, 0);
+        QVERIFY(found);
+        QCOMPARE(found->regionPoint(540).distance, 1200);
+        QCOMPARE(found->tolerance(), 150);
+        QCOMPARE(read->localArea(0)->size(), readSlots);
+    }
+
     void contentKeepsTheAreaNumbers()
     {
         AreaTableItem source(nullptr, &m_factory);

@@ -70,6 +70,8 @@ private slots:
     void clampToRange_data();
     void clampToRange();
     void maxRangeLimitsEdits();
+    void newMaxRangeChangesOnlyWhatItCuts_data();
+    void newMaxRangeChangesOnlyWhatItCuts();
     void rangeBackToZeroKeepsPoints();
     void maxDistance();
     void textPoints_data();
@@ -371,6 +373,39 @@ void TestRegions::maxRangeLimitsEdits()
     open->setPoints(uniformGrid(30000));
     QCOMPARE(open->regionPoint(500).distance, 30000);
     QCOMPARE(open->controlCount(), 2);
+}
+
+// A maximum range handed to a region whose points lie within it is no edit;
+// one that cuts points back is.
+void TestRegions::newMaxRangeChangesOnlyWhatItCuts_data()
+{
+    QTest::addColumn<double>("before");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<double>("range");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("points within") << 0.0 << 3000 << 5000.0 << false << 3000;
+    QTest::newRow("points on the range") << 0.0 << 5000 << 5000.0 << false << 5000;
+    QTest::newRow("points beyond") << 0.0 << 6000 << 5000.0 << true << 5000;
+    QTest::newRow("range taken away") << 8000.0 << 6000 << 0.0 << false << 6000;
+}
+
+void TestRegions::newMaxRangeChangesOnlyWhatItCuts()
+{
+    QFETCH(double, before);
+    QFETCH(int, distance);
+    QFETCH(double, range);
+    QFETCH(bool, changed);
+    QFETCH(int, kept);
+
+    RegionPointer region = makeRegion(0, RegionType::ProtectionRegion);
+    region->setMaxRange(before);
+    region->setPoints(uniformGrid(distance));
+    region->setChangeState(false);
+    region->setMaxRange(range);
+    QCOMPARE(region->changeState(), changed);
+    QCOMPARE(region->regionPoint(540).distance, kept);
 }
 
 void TestRegions::rangeBackToZeroKeepsPoints()
