@@ -1,0 +1,48 @@
+#ifndef SUPPORT_WINDOWLOGIN_H
+#define SUPPORT_WINDOWLOGIN_H
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class MainWindow;
+class PasswordDialog;
+
+// Answers the window's password dialog as a user does, with the keyboard:
+// one entry per showing of the dialog, a password typed and OK clicked, or
+// Cancel for an empty entry. The dialog runs modally, so each entry is typed
+// once the dialog shows. Showings beyond the entries are left open.
+class LoginTypist : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LoginTypist(PasswordDialog &dialog, QObject *parent = nullptr);
+
+    void answer(const QStringList &entries);
+    // How often the dialog was answered, and whether its warning line
+    // ("Password not correct!") showed each time.
+    int answered() const { return m_warnings.size(); }
+    QList<bool> warnings() const { return m_warnings; }
+    bool isDone() const { return m_entries.isEmpty(); }
+
+    // Called with the showing's number (from 0) once the dialog shows,
+    // before the entry is typed: what happens while the user reads it.
+    std::function<void(int)> onShown;
+
+private:
+    void typeNext();
+
+    PasswordDialog &m_dialog;
+    QTimer m_timer;
+    QStringList m_entries;
+    QList<bool> m_warnings;
+};
+
+// Connects the window to the emulated scanner over loopback TCP and waits
+// for the monitor page to show live scans; false when they did not come.
+bool connectWindow(MainWindow &window, quint16 port);
+
+#endif // SUPPORT_WINDOWLOGIN_H
