@@ -4,25 +4,21 @@
 // ends with a message and a window the user can use again, never with a
 // wait.
 #include "applicationidentity.h"
-#include "areaobject.h"
 #include "arrowprocesswidget.h"
-#include "confirmwidget.h"
 #include "connectionwidget.h"
+#include "encoderinputsetting.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "linkdropschedule.h"
 #include "mainwindow.h"
 #include "modeselection.h"
 #include "readbackalteration.h"
-#include "regiontype.h"
-#include "regionobject.h"
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
 #include "sensorrig.h"
 #include "sensortransmitwidget.h"
 #include "settingsfile.h"
 #include "sourceconfiguration.h"
-#include "encoderinputsetting.h"
 #include "support_emulatorwindow.h"
 #include "support_rowwindow.h"
 #include "support_windowlogin.h"
@@ -31,9 +27,7 @@
 
 #include <QFile>
 #include <QPointer>
-#include <QPushButton>
 #include <QSignalSpy>
-#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -62,18 +56,6 @@ struct WindowReach
     bool isLocked() const { return !closeButton && !modes && !files; }
 };
 
-// Whether an area in use holds a zone of its own (the reference area's
-// reference zone aside).
-bool hasZones(const QVector<QSharedPointer<AreaObject>> &areas)
-{
-    for (const QSharedPointer<AreaObject> &area : areas) {
-        if (area && area->isEnabled() && !area->isReferenceArea()
-            && area->regionCount(RegionType::ProtectionRegion) > 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class TransmitFailWindowTest : public QObject
@@ -87,17 +69,10 @@ private slots:
 
     void failedWriteEndsOnTheWelcomePage_data();
     void failedWriteEndsOnTheWelcomePage();
-    void linkDroppedWhileAskingToTransmit();
 
 private:
     // A window of the test function's own (one for all its rows).
     MainWindow &window();
-    // Connects the window to the emulated scanner, logs in by the password
-    // dialog, reads the scanner's configuration and walks the editor to
-    // Confirm, whose review reaches the area page: the last step button is
-    // usable then.
-    void reachTransmitStep(MainWindow &window);
-    void readConfiguration(MainWindow &window);
 
     FakeDesktopIntegration m_desktop;
     FakeDeviceWatcher m_watcher;
@@ -127,9 +102,7 @@ void TransmitFailWindowTest::init()
     m_source = std::make_unique<SourceConfiguration>();
     m_source->settings()->encoderInputSetting()->setEnabled(false);
     m_rig = std::make_unique<SensorRig>();
-    QVERIFY(m_rig->connectLoaded(*m_source));
-    m_rig->connection.close();
-    QVERIFY(SensorRig::waitFor([this] { return m_rig->emulator.clientCount() == 0; }));
+    QVERIFY(loadScanner(*m_rig, *m_source));
 }
 
 void TransmitFailWindowTest::cleanup()
@@ -142,68 +115,9 @@ void TransmitFailWindowTest::cleanup()
 
 MainWindow &TransmitFailWindowTest::window()
 {
-    MainWindow &window = m_rowWindow.window(emulatorWindowEnvironment(
-        QStringLiteral(ZW_SEALED_PROFILES), &m_desktop, &m_watcher, nullptr));
-    window.sensor().setReplyTimeout(SensorRig::ReplyTimeoutMs);
-    window.connectionPanel().setRetryPauses(20, 20);
-    return window;
-}
-
-void TransmitFailWindowTest::reachTransmitStep(MainWindow &window)
-{
-    window.show();
-    QVERIFY(connectWindow(window, m_rig->emulator.serverPort()));
-    SensorEditionWidget *edition = window.editionPage();
-
-    // Edition mode, no read at the switch; the login typed into the dialog.
-    LoginTypist typist(window.passwordDialog());
-    typist.answer({QStringLiteral("00000000")});
-    m_prompts->answers << QMessageBox::No;
-    window.switchToEditionMode();
-    QVERIFY(SensorRig::waitFor([&window] { return window.sensor().isSettingMode(0); }));
-    QVERIFY(SensorRig::waitFor([edition] { return !edition->isEditionMachineRunning(); }));
-    QCOMPARE(window.form()->stackedMode->currentIndex(), 1);
-    // The step bar is usable again, whatever the last transmission left.
-    QVERIFY(edition->process()->isEnabled());
-
-    // The scanner's configuration read into the pages once (what was there
-    // is not saved); later rows transmit what the pages still hold.
-    if (m_readInto != &window) {
-        readConfiguration(window);
-        m_readInto = &window;
-    }
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(hasZones(edition->localAreas()));
-
-    ArrowProcessWidget *bar = edition->process();
-    const QList<std::pair<QPushButton *, int>> steps{{bar->functionButton(), 1},
-                                                     {bar->areaButton(), 2},
-                                                     {bar->detailedButton(), 1},
-                                                     {bar->confirmButton(), 3}};
-    for (const auto &[button, page] : steps) {
-        button->click();
-        QVERIFY2(button->isChecked() && edition->stack()->currentIndex() == page,
-                 qPrintable(button->objectName() + ": " + m_prompts->texts().join('\n')));
-    }
-    ConfirmWidget *confirm = edition->confirmPage();
-    confirm->findChild<QToolButton *>(QStringLiteral("function"))->click();
-    confirm->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
-    QVERIFY(bar->transmitButton()->isEnabled());
-    edition->transmitPage()->sensorPage()->setRestartInterval(2);
-    m_rig->emulator.clearRequestLog();
-    m_prompts->calls.clear();
-}
-
-void TransmitFailWindowTest::readConfiguration(MainWindow &window)
-{
-    SensorEditionWidget *edition = window.editionPage();
-    QSignalSpy read(window.collectionMachine(), &QStateMachine::finished);
-    if (edition->isChanged())
-        m_prompts->answers << QMessageBox::No;
-    edition->process()->readButton()->click();
-    QVERIFY(SensorRig::waitFor([&read] { return read.count() == 1; }, 20000));
-    QVERIFY(SensorRig::waitFor([&window] { return window.progressBox().isHidden(); }));
+    // The application's own sealed profiles.
+    return emulatorRowWindow(m_rowWindow, QStringLiteral(ZW_SEALED_PROFILES), &m_desktop,
+                             &m_watcher);
 }
 
 void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage_data()
@@ -252,9 +166,8 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage_data()
         << QByteArray("MR0010") << QString() << 0
         << phase("Transmission failed while configuring the muting areas.") << 1;
     // The scanner has ended the write itself: nothing is left to discard.
-    QTest::newRow("flash-write end refused")
-        << QByteArray() << "FE00:status=60*always" << 0
-        << QStringList{"Transmission failed.", lost} << 0;
+    QTest::newRow("flash-write end refused") << QByteArray() << "FE00:status=60*always" << 0
+                                             << QStringList{"Transmission failed.", lost} << 0;
 }
 
 // Every row runs in the window the previous row left on the welcome page:
@@ -269,9 +182,13 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     QFETCH(int, discards);
 
     MainWindow &window = this->window();
-    reachTransmitStep(window);
+    // The scanner's configuration is read into the pages once; later rows
+    // transmit what the pages still hold.
+    reachTransmitStep(window, m_rig->emulator.serverPort(), *m_prompts, m_readInto != &window);
     if (QTest::currentTestFailed())
         return;
+    m_readInto = &window;
+    m_rig->emulator.clearRequestLog();
     SensorEditionWidget *edition = window.editionPage();
     if (!alteredRead.isEmpty())
         ReadBackAlteration::install(m_rig->emulator, alteredRead);
@@ -315,42 +232,6 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     QVERIFY(!m_rig->requests("FE").contains("FE01"));
     QVERIFY(!drop || drop->hasDropped());
     QVERIFY(m_rig->emulator.protocolFaults().isEmpty());
-}
-
-// The link goes while the user is asked whether to transmit: Yes starts
-// nothing, says so and goes back to Confirm with the window usable.
-void TransmitFailWindowTest::linkDroppedWhileAskingToTransmit()
-{
-    MainWindow &window = this->window();
-    reachTransmitStep(window);
-    if (QTest::currentTestFailed())
-        return;
-    SensorEditionWidget *edition = window.editionPage();
-    QSignalSpy started(edition, &SensorEditionWidget::transmissionStarted);
-    QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
-    m_prompts->onPrompt = [this, &window](const PromptCall &call) {
-        if (call.text != Question)
-            return;
-        m_rig->emulator.dropConnections();
-        QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
-    };
-    m_prompts->answers << QMessageBox::Yes;
-    edition->process()->transmitButton()->click();
-    m_prompts->onPrompt = nullptr;
-    SensorRig::settle(50);
-
-    QCOMPARE(m_prompts->texts(), (QStringList{Question, "Transmission failed."}));
-    QCOMPARE(started.count(), 0);
-    QCOMPARE(failed.count(), 0);
-    ArrowProcessWidget *bar = edition->process();
-    QVERIFY(bar->isEnabled());
-    QVERIFY(bar->isConfirmChecked());
-    QVERIFY(!bar->transmitButton()->isEnabled());
-    QCOMPARE(edition->stack()->currentIndex(), 3);
-    const WindowReach reach = WindowReach::of(window);
-    QVERIFY(reach.closeButton);
-    QVERIFY(reach.modes);
-    QVERIFY(m_rig->requests("FS").isEmpty());
 }
 
 QTEST_MAIN(TransmitFailWindowTest)
