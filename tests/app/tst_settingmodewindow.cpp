@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -212,6 +213,21 @@ void SettingModeWindowTest::loginThroughTheDialog()
     // Without live scans nothing waits for a reply any more.
     SafetyCatProtocol *protocol = window.sensor().currentProtocol();
     QVERIFY(measuring || !protocol || protocol->queuesEmpty());
+    // A cancel with no procedure running does nothing (the live scans go
+    // on as they were).
+    const auto exchanges = [this] {
+        QList<QByteArray> sent = m_rig->requests();
+        sent.erase(std::remove_if(sent.begin(), sent.end(),
+                                  [](const QByteArray &request) { return request == "AR00"; }),
+                   sent.end());
+        return sent;
+    };
+    const QList<QByteArray> before = exchanges();
+    edition->cancelReadOperation();
+    SensorRig::settle(20);
+    QCOMPARE(ended.count(), finished);
+    QCOMPARE(exchanges(), before);
+    QCOMPARE(window.sensor().isMeasuring(), measuring);
     // No password reaches a log line.
     for (const QString &line : log.all()) {
         QVERIFY2(!line.contains(Right) && !line.contains(Wrong), qPrintable(line));
