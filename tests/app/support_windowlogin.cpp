@@ -1,6 +1,7 @@
 #include "support_windowlogin.h"
 
 #include "mainwindow.h"
+#include "modeselection.h"
 #include "passworddialog.h"
 #include "sensormonitorwidget.h"
 #include "sensorrig.h"
@@ -134,7 +135,8 @@ void reachTransmitStep(MainWindow &window, quint16 port, ScriptedPrompts &prompt
     LoginTypist typist(window.passwordDialog());
     typist.answer({QStringLiteral("00000000")});
     prompts.answers << QMessageBox::No;
-    window.switchToEditionMode();
+    // As the mode selector's button does.
+    window.modeSelector()->setConfigurationChecked(true, false);
     QVERIFY(SensorRig::waitFor([&window] { return window.sensor().isSettingMode(0); }));
     QVERIFY(SensorRig::waitFor([edition] { return !edition->isEditionMachineRunning(); }));
     QCOMPARE(window.form()->stackedMode->currentIndex(), 1);

@@ -62,7 +62,7 @@ bool loadScanner(SensorRig &rig, const SourceConfiguration &source);
 bool connectWindow(MainWindow &window, quint16 port);
 
 // Connects the window to the emulated scanner at port, switches to edition
-// mode (not reading at the switch) with the login typed into the dialog,
+// mode by the mode selector (not reading at the switch) with the login typed into the dialog,
 // reads the scanner's configuration into the pages when `read` (what was
 // there is not saved), and walks the editor to Confirm, whose review reaches
 // the area page: the last step button is usable then. The prompts answer

@@ -184,7 +184,8 @@ void SettingModeWindowTest::loginThroughTheDialog()
     typist.answer(entries);
     m_prompts->answers << QMessageBox::No;
     MessageLog log;
-    window.switchToEditionMode();
+    // As the mode selector's button does.
+    window.modeSelector()->setConfigurationChecked(true, false);
     QVERIFY(SensorRig::waitFor([&] { return typist.isDone(); }));
     QVERIFY(SensorRig::waitFor([edition] { return !edition->isEditionMachineRunning(); }));
     SensorRig::settle(100);
