@@ -207,6 +207,10 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
             return;
         failedAtBox = failed.count();
         atBox = WindowReach::of(window);
+        // What the user sees behind the message: the failed step's row.
+        if (alteredRead == "PR0010")
+            window.grab().save(QCoreApplication::applicationDirPath()
+                               + QStringLiteral("/window-transmit-failed.png"));
     };
     m_prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
