@@ -704,6 +704,10 @@ void MainWindow::buildConnectionHandling()
         m_incompleteWarningShown = false;
         m_connectedEditionEntered = false;
     });
+    // Ended as a scanner that stopped answering: the message, and no
+    // procedure left waiting.
+    connect(m_passwordRequests.get(), &PasswordRequests::linkFoundDead, this,
+            &MainWindow::connectionRetryErrorDetected);
     connect(m_passwordRequests.get(), &PasswordRequests::loginCancelled, this, [this] {
         cancelLoginPassword();
         m_incompleteWarningShown = false;

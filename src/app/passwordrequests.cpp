@@ -39,8 +39,14 @@ void PasswordRequests::changePasswordClicked()
 
 void PasswordRequests::loginSettingMode(const QString &password)
 {
-    if (!isConnected())
+    if (!isConnected()) {
+        // A link the scanner closed while the dialog was open is noticed
+        // only when something is sent: nothing will ever answer the login
+        // the edition procedure waits for.
+        if (m_sensor && m_sensor->connection())
+            emit linkFoundDead();
         return;
+    }
     if (password.size() > SafetySensor::MaxPasswordLength) {
         qWarning() << "Login refused: the password is longer than the scanner keeps";
         return;

@@ -31,6 +31,8 @@ signals:
     void loginAttempted();
     // The user gave up the login the edition procedure asked for.
     void loginCancelled();
+    // A login could not go out: the link the sensor holds has closed.
+    void linkFoundDead();
 
 public slots:
     void requireLoginPassword();

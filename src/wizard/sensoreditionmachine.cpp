@@ -32,6 +32,7 @@ void SensorEditionMachine::setSensor(SafetySensor *sensor)
     auto *init = addNamedState(this, QStringLiteral("Init"));
     auto *stop = addNamedState(this, QStringLiteral("MeasurementStop"));
     auto *modeChange = addNamedState(this, QStringLiteral("EditModeChange"));
+    m_modeChange = modeChange;
     auto *start = addNamedState(this, QStringLiteral("MeasurementStart"));
     auto *finished = addNamedFinalState(this, QStringLiteral("Finished"));
     auto *error = addNamedFinalState(this, QStringLiteral("Error"));
@@ -82,7 +83,17 @@ void SensorEditionMachine::measurementStopEntered()
 
 void SensorEditionMachine::editModeChangeEntered()
 {
-    emit passwordRequired();
+    // The window asks for the password in a modal dialog. Asked from the
+    // event loop rather than from within this entry, the procedure still
+    // follows a lost link, a mode change or a silent scanner while the
+    // dialog is open; a procedure that has left the state asks nothing.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isRunning() && configuration().contains(m_modeChange))
+                emit passwordRequired();
+        },
+        Qt::QueuedConnection);
 }
 
 void SensorEditionMachine::measurementStartEntered()

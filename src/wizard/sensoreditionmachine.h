@@ -10,6 +10,7 @@
 #include <QVector>
 
 class AreaObject;
+class QAbstractState;
 class SafetySensor;
 
 // Brings a connected scanner into its setting mode: pauses the measurement
@@ -64,6 +65,7 @@ public slots:
 
 private:
     QPointer<SafetySensor> m_sensor;
+    QAbstractState *m_modeChange = nullptr;
     AreaList m_areas;
     SafetyData::SafetySensorSettings *m_ownSettings = nullptr;
     QPointer<SafetyData::SafetySensorSettings> m_settings;

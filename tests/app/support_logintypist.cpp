@@ -3,23 +3,56 @@
 #include "passworddialog.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-LoginTypist::LoginTypist(PasswordDialog &dialog, const QString &password)
-    : m_dialog(dialog), m_password(password)
+LoginTypist::LoginTypist(PasswordDialog &dialog, QObject *parent)
+    : QObject(parent), m_dialog(dialog)
 {
-    m_poll.setInterval(10);
-    connect(&m_poll, &QTimer::timeout, this, &LoginTypist::typeWhenShown);
-    m_poll.start();
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, &LoginTypist::typeNext);
 }
 
-void LoginTypist::typeWhenShown()
+LoginTypist::LoginTypist(PasswordDialog &dialog, const QString &password, QObject *parent)
+    : LoginTypist(dialog, parent)
 {
+    answer({password});
+}
+
+void LoginTypist::answer(const QStringList &entries)
+{
+    m_entries = entries;
+    m_warnings.clear();
+    m_timer.start();
+}
+
+void LoginTypist::typeNext()
+{
+    if (m_entries.isEmpty()) {
+        m_timer.stop();
+        return;
+    }
     if (!m_dialog.isVisible())
         return;
-    m_poll.stop();
-    QTest::keyClicks(m_dialog.findChild<QLineEdit *>(QStringLiteral("password")), m_password);
-    m_dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    // The hook may run events: the dialog is answered once only.
+    m_timer.stop();
+    if (onShown)
+        onShown(m_warnings.size());
+    const auto *warning = m_dialog.findChild<QLabel *>(QStringLiteral("warning"));
+    m_warnings.append(warning && warning->isVisibleTo(&m_dialog));
+    const QString entry = m_entries.takeFirst();
+    if (!m_entries.isEmpty())
+        m_timer.start();
+    // Closed meanwhile: nothing is left to type into.
+    if (!m_dialog.isVisible())
+        return;
+    auto *buttons = m_dialog.findChild<QDialogButtonBox *>();
+    if (entry.isEmpty()) {
+        buttons->button(QDialogButtonBox::Cancel)->click();
+        return;
+    }
+    QTest::keyClicks(m_dialog.findChild<QLineEdit *>(QStringLiteral("password")), entry);
+    buttons->button(QDialogButtonBox::Ok)->click();
 }

@@ -1,0 +1,37 @@
+#ifndef SUPPORT_WINDOWLOGIN_H
+#define SUPPORT_WINDOWLOGIN_H
+
+#include <QString>
+
+class DesktopIntegration;
+class DeviceWatcher;
+class MainWindow;
+class RowWindow;
+class ScriptedPrompts;
+class SensorRig;
+class SourceConfiguration;
+
+// The running function's window from rows, built with the profiles folder
+// and the fakes, with the short reply time-outs and retry pauses of
+// makeEmulatorWindow.
+MainWindow &emulatorRowWindow(RowWindow &rows, const QString &pluginsFolder,
+                              DesktopIntegration *desktop, DeviceWatcher *watcher);
+
+// Starts the rig's emulated scanner holding source, written through the
+// rig's own link, which is closed again for the window to connect.
+bool loadScanner(SensorRig &rig, const SourceConfiguration &source);
+
+// Connects the window to the emulated scanner over loopback TCP and waits
+// for the monitor page to show live scans; false when they did not come.
+bool connectWindow(MainWindow &window, quint16 port);
+
+// Connects the window to the emulated scanner at port, switches to edition
+// mode by the mode selector (not reading at the switch) with the login typed into the dialog,
+// reads the scanner's configuration into the pages when `read` (what was
+// there is not saved), and walks the editor to Confirm, whose review reaches
+// the area page: the last step button is usable then. The prompts answer
+// the window's questions; their record is cleared at the end. Fails the
+// running test where a step does not come.
+void reachTransmitStep(MainWindow &window, quint16 port, ScriptedPrompts &prompts, bool read);
+
+#endif // SUPPORT_WINDOWLOGIN_H

@@ -1,0 +1,286 @@
+// The setting-mode login through the main window against the emulated
+// scanner over loopback TCP, the password typed into the window's dialog:
+// right and wrong passwords, a user who gives up, a scanner that refuses
+// every password, falls silent or goes away, and the procedure started
+// again or moved on while the dialog is open; and a link that goes while the
+// user is asked to transmit. Every run ends; nothing is left waiting.
+#include "applicationidentity.h"
+#include "arrowprocesswidget.h"
+#include "connectionwidget.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "mainwindow.h"
+#include "modeselection.h"
+#include "safetycatprotocol.h"
+#include "scriptedprompts.h"
+#include "sensoreditionwidget.h"
+#include "sensormonitorwidget.h"
+#include "sensorrig.h"
+#include "settingsfile.h"
+#include "sourceconfiguration.h"
+#include "support_emulatorwindow.h"
+#include "support_logintypist.h"
+#include "support_messagelog.h"
+#include "support_rowwindow.h"
+#include "support_windowlogin.h"
+#include "ui_mainwindow.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString Right = QStringLiteral("00000000");
+const QString Wrong = QStringLiteral("12345678");
+const QString Cancel;
+const QString Question = QStringLiteral("Transmission will be started.");
+
+} // namespace
+
+class SettingModeWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loginThroughTheDialog_data();
+    void loginThroughTheDialog();
+    void linkDroppedWhileAskingToTransmit();
+
+private:
+    // The function's window (one for all its rows).
+    MainWindow &window();
+
+    FakeDesktopIntegration m_desktop;
+    FakeDeviceWatcher m_watcher;
+    RowWindow m_rowWindow;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<SensorRig> m_rig;
+};
+
+void SettingModeWindowTest::initTestCase()
+{
+    qRegisterMetaType<VSensor::ActionMode>("VSensor::ActionMode");
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+}
+
+void SettingModeWindowTest::init()
+{
+    m_rowWindow.dropUnlessSameFunction();
+    QFile::remove(settingsFilePath());
+    QSettings().setValue("ConnectionRetries", 2);
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_rig = std::make_unique<SensorRig>();
+    QVERIFY(m_rig->emulator.listen(0));
+}
+
+void SettingModeWindowTest::cleanup()
+{
+    m_rowWindow.dropUnlessSameFunction();
+    m_prompts.reset();
+    m_rig.reset();
+}
+
+MainWindow &SettingModeWindowTest::window()
+{
+    // The application's own sealed profiles.
+    return emulatorRowWindow(m_rowWindow, QStringLiteral(ZW_SEALED_PROFILES), &m_desktop,
+                             &m_watcher);
+}
+
+void SettingModeWindowTest::loginThroughTheDialog_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("entries");
+    // What happens while the dialog is open the first time.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("logins");
+    // Whether the dialog said "Password not correct!" at each showing.
+    QTest::addColumn<QList<bool>>("warnings");
+    QTest::addColumn<int>("finished");
+    QTest::addColumn<int>("ready");
+    QTest::addColumn<bool>("settingMode");
+    // The boxes after the question about reading.
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("measuring");
+
+    const QList<bool> once{false};
+    const QString restart = QStringLiteral("Connection failed.\nPlease restart the sensor.");
+
+    QTest::newRow("right password") << QString() << QStringList{Right} << QString() << 1 << once
+                                    << 1 << 1 << true << QStringList() << false;
+    QTest::newRow("wrong password, then the right one")
+        << QString() << QStringList{Wrong, Right} << QString() << 2 << QList<bool>{false, true} << 1
+        << 1 << true << QStringList() << false;
+    QTest::newRow("cancelled") << QString() << QStringList{Cancel} << QString() << 0 << once << 0
+                               << 0 << false << QStringList() << true;
+    QTest::newRow("every password refused, then cancelled")
+        << "SM:status=60*always" << QStringList{Right, Wrong, Right, Cancel} << QString() << 3
+        << QList<bool>{false, true, true, true} << 0 << 0 << false << QStringList() << true;
+    QTest::newRow("started again while the dialog is open")
+        << QString() << QStringList{Right} << "start again" << 1 << once << 1 << 1 << true
+        << QStringList() << false;
+    QTest::newRow("normal mode while the dialog is open")
+        << QString() << QStringList{Cancel} << "normal mode" << 0 << once << 1 << 0 << false
+        << QStringList() << false;
+    // The window ends the connection before the procedure sees the
+    // scanner fall silent: stopped, it announces no end.
+    QTest::newRow("scanner silent at the login")
+        << "SM:noreply*always" << QStringList{Right} << QString() << -1 << once << 0 << 0 << false
+        << QStringList{restart} << false;
+    // A closed link is noticed when the login cannot go out: as a silent
+    // scanner.
+    QTest::newRow("link dropped while the dialog is open")
+        << QString() << QStringList{Right} << "drop" << 0 << once << 0 << 0 << false
+        << QStringList{restart} << false;
+}
+
+void SettingModeWindowTest::loginThroughTheDialog()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, meanwhile);
+    QFETCH(int, logins);
+    QFETCH(QList<bool>, warnings);
+    QFETCH(int, finished);
+    QFETCH(int, ready);
+    QFETCH(bool, settingMode);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, measuring);
+
+    MainWindow &window = this->window();
+    window.show();
+    QVERIFY(connectWindow(window, m_rig->emulator.serverPort()));
+    SensorEditionWidget *edition = window.editionPage();
+    if (!fault.isEmpty())
+        QVERIFY(m_rig->emulator.addFaultRule(fault));
+    m_rig->emulator.clearRequestLog();
+
+    QSignalSpy ended(edition, &SensorEditionWidget::editionModeMachineFinished);
+    QSignalSpy readied(edition, &SensorEditionWidget::editModeChangeReady);
+    LoginTypist typist(window.passwordDialog());
+    typist.onShown = [&](int showing) {
+        if (showing != 0)
+            return;
+        if (meanwhile == "start again") {
+            edition->startEditionModeMachine(window.monitorPage()->allAreas(),
+                                             window.monitorPage()->sensorSettings(), true, true);
+        } else if (meanwhile == "normal mode") {
+            window.sensor().requestNormalMode();
+            QVERIFY(SensorRig::waitFor([edition] { return !edition->isEditionMachineRunning(); }));
+        } else if (meanwhile == "drop") {
+            m_rig->emulator.dropConnections();
+            QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
+        }
+    };
+    typist.answer(entries);
+    m_prompts->answers << QMessageBox::No;
+    MessageLog log;
+    // As the mode selector's button does.
+    window.modeSelector()->setConfigurationChecked(true, false);
+    QVERIFY(SensorRig::waitFor([&] { return typist.isDone(); }));
+    QVERIFY(SensorRig::waitFor([edition] { return !edition->isEditionMachineRunning(); }));
+    SensorRig::settle(100);
+
+    // A silent scanner is asked again by the link itself.
+    if (logins < 0)
+        QVERIFY(!m_rig->requests("SM").isEmpty());
+    else
+        QCOMPARE(m_rig->requests("SM").size(), logins);
+    QCOMPARE(log.criticals().contains(QStringLiteral("edition machine is running")),
+             meanwhile == "start again");
+    QCOMPARE(typist.warnings(), warnings);
+    QCOMPARE(ended.count(), finished);
+    if (finished) {
+        // Not reading, asked about it.
+        QCOMPARE(ended.first(), (QVariantList{false, true}));
+    }
+    QCOMPARE(readied.count(), ready);
+    QCOMPARE(window.sensor().isSettingMode(0), settingMode);
+    QCOMPARE(m_prompts->texts(),
+             QStringList{"The application is transitioning to edition mode."} + boxes);
+    QVERIFY(window.passwordDialog().isHidden());
+    // Entered from the General step, measurement stays paused; a login
+    // given up goes back to the live scans.
+    QCOMPARE(window.sensor().isMeasuring(), measuring);
+    // Without live scans nothing waits for a reply any more.
+    SafetyCatProtocol *protocol = window.sensor().currentProtocol();
+    QVERIFY(measuring || !protocol || protocol->queuesEmpty());
+    // A cancel with no procedure running does nothing (the live scans go
+    // on as they were).
+    const auto exchanges = [this] {
+        QList<QByteArray> sent = m_rig->requests();
+        sent.erase(std::remove_if(sent.begin(), sent.end(),
+                                  [](const QByteArray &request) { return request == "AR00"; }),
+                   sent.end());
+        return sent;
+    };
+    const QList<QByteArray> before = exchanges();
+    edition->cancelReadOperation();
+    SensorRig::settle(20);
+    QCOMPARE(ended.count(), finished);
+    QCOMPARE(exchanges(), before);
+    QCOMPARE(window.sensor().isMeasuring(), measuring);
+    // No password reaches a log line.
+    for (const QString &line : log.all()) {
+        QVERIFY2(!line.contains(Right) && !line.contains(Wrong), qPrintable(line));
+    }
+
+    // The next row starts from the welcome page, disconnected.
+    window.switchToWelcomeWindow();
+    QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
+}
+
+// The link goes while the user is asked whether to transmit: Yes starts
+// nothing, says so and goes back to Confirm with the window usable.
+void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
+{
+    // A rig of the function's own: the scanner holds the example
+    // configuration, which the window reads.
+    m_rig = std::make_unique<SensorRig>();
+    SourceConfiguration source;
+    QVERIFY(loadScanner(*m_rig, source));
+    MainWindow &window = this->window();
+    reachTransmitStep(window, m_rig->emulator.serverPort(), *m_prompts, true);
+    if (QTest::currentTestFailed())
+        return;
+    m_rig->emulator.clearRequestLog();
+    SensorEditionWidget *edition = window.editionPage();
+    QSignalSpy started(edition, &SensorEditionWidget::transmissionStarted);
+    QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
+    m_prompts->onPrompt = [this, &window](const PromptCall &call) {
+        if (call.text != Question)
+            return;
+        m_rig->emulator.dropConnections();
+        QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
+    };
+    m_prompts->answers << QMessageBox::Yes;
+    edition->process()->transmitButton()->click();
+    m_prompts->onPrompt = nullptr;
+    SensorRig::settle(50);
+
+    QCOMPARE(m_prompts->texts(), (QStringList{Question, "Transmission failed."}));
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(failed.count(), 0);
+    ArrowProcessWidget *bar = edition->process();
+    QVERIFY(bar->isEnabled());
+    QVERIFY(bar->isConfirmChecked());
+    QVERIFY(!bar->transmitButton()->isEnabled());
+    QCOMPARE(edition->stack()->currentIndex(), 3);
+    // Nothing locked the window.
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(window.modeSelector()->isEnabled());
+    QVERIFY(m_rig->requests("FS").isEmpty());
+}
+
+QTEST_MAIN(SettingModeWindowTest)
+#include "tst_settingmodewindow.moc"

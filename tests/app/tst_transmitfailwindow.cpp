@@ -1,0 +1,243 @@
+// Transmissions through the main window that do not reach their end: every
+// way the emulated scanner refuses or alters a write, and a link that goes
+// in the middle of a write or while the user is asked to start one. Each
+// ends with a message and a window the user can use again, never with a
+// wait.
+#include "applicationidentity.h"
+#include "arrowprocesswidget.h"
+#include "connectionwidget.h"
+#include "encoderinputsetting.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "linkdropschedule.h"
+#include "mainwindow.h"
+#include "modeselection.h"
+#include "readbackalteration.h"
+#include "scriptedprompts.h"
+#include "sensoreditionwidget.h"
+#include "sensorrig.h"
+#include "sensortransmitwidget.h"
+#include "settingsfile.h"
+#include "sourceconfiguration.h"
+#include "support_emulatorwindow.h"
+#include "support_logintypist.h"
+#include "support_rowwindow.h"
+#include "support_windowlogin.h"
+#include "transmitwidget.h"
+#include "ui_mainwindow.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString Question = QStringLiteral("Transmission will be started.");
+const QString RestartLine = QStringLiteral("\nPlease restart the sensor.");
+
+// What the user can reach while the window is transmitting: it is locked
+// then (no close button, no mode or file switch).
+struct WindowReach
+{
+    bool closeButton = false;
+    bool modes = false;
+    bool files = false;
+
+    static WindowReach of(MainWindow &window)
+    {
+        WindowReach reach;
+        reach.closeButton = window.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        reach.modes = window.modeSelector() && window.modeSelector()->isEnabled();
+        reach.files = window.form()->action_Open->isEnabled();
+        return reach;
+    }
+    bool isLocked() const { return !closeButton && !modes && !files; }
+};
+
+} // namespace
+
+class TransmitFailWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void failedWriteEndsOnTheWelcomePage_data();
+    void failedWriteEndsOnTheWelcomePage();
+
+private:
+    // A window of the test function's own (one for all its rows).
+    MainWindow &window();
+
+    FakeDesktopIntegration m_desktop;
+    FakeDeviceWatcher m_watcher;
+    RowWindow m_rowWindow;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<SourceConfiguration> m_source;
+    std::unique_ptr<SensorRig> m_rig;
+    // The window whose pages hold the scanner's configuration.
+    QPointer<MainWindow> m_readInto;
+};
+
+void TransmitFailWindowTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+}
+
+void TransmitFailWindowTest::init()
+{
+    m_rowWindow.dropUnlessSameFunction();
+    QFile::remove(settingsFilePath());
+    QSettings().setValue("ConnectionRetries", 2);
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    // The emulated scanner holds the example configuration, without encoder
+    // input: the pages keep muting only without it, and the muting zones are
+    // written only with muting on.
+    m_source = std::make_unique<SourceConfiguration>();
+    m_source->settings()->encoderInputSetting()->setEnabled(false);
+    m_rig = std::make_unique<SensorRig>();
+    QVERIFY(loadScanner(*m_rig, *m_source));
+}
+
+void TransmitFailWindowTest::cleanup()
+{
+    m_rowWindow.dropUnlessSameFunction();
+    m_prompts.reset();
+    m_rig.reset();
+    m_source.reset();
+}
+
+MainWindow &TransmitFailWindowTest::window()
+{
+    // The application's own sealed profiles.
+    return emulatorRowWindow(m_rowWindow, QStringLiteral(ZW_SEALED_PROFILES), &m_desktop,
+                             &m_watcher);
+}
+
+void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage_data()
+{
+    QTest::addColumn<QByteArray>("alteredRead");
+    QTest::addColumn<QString>("fault");
+    // The request from the question on at which the link goes; 0: never.
+    QTest::addColumn<int>("dropAt");
+    // The boxes after the question, the first one the failure's.
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("discards");
+
+    const QString start
+        = QStringLiteral("Transmission failed while starting communication.") + RestartLine;
+    // A scanner that refuses or never answers wears out the link's retries,
+    // and a link that goes is gone: the window ends the connection and says
+    // so after the failure.
+    const QString lost = QStringLiteral("Connection failed.\nPlease restart the sensor.");
+    const auto phase = [&](const char *text) {
+        return QStringList{QLatin1String(text) + RestartLine};
+    };
+    QTest::newRow("flash-write start refused")
+        << QByteArray() << "FS00:status=60*always" << 0 << QStringList{start, lost} << 1;
+    QTest::newRow("flash-write start unanswered")
+        << QByteArray() << "FS00:noreply*always" << 0 << QStringList{start, lost} << 1;
+    QTest::newRow("configuration id read back altered")
+        << QByteArray("SR18") << QString() << 0
+        << phase("Transmission failed while configuring the functional settings.") << 1;
+    QTest::newRow("reference read back altered")
+        << QByteArray("RR01") << QString() << 0
+        << phase("Transmission failed while configuring the reference area.") << 1;
+    QTest::newRow("protection zone read back altered")
+        << QByteArray("PR0010") << QString() << 0
+        << phase("Transmission failed while configuring the protection areas.") << 1;
+    // "FS00", then a write and a read for each parameter; no discard can
+    // go out once the link is gone.
+    QTest::newRow("link dropped in the parameter writes")
+        << QByteArray() << QString() << 10
+        << phase("Transmission failed while configuring the functional settings.")
+               + QStringList{lost}
+        << 0;
+    QTest::newRow("warning zone read back altered")
+        << QByteArray("WR0010") << QString() << 0
+        << phase("Transmission failed while configuring the warning areas.") << 1;
+    QTest::newRow("muting zone read back altered")
+        << QByteArray("MR0010") << QString() << 0
+        << phase("Transmission failed while configuring the muting areas.") << 1;
+    // The scanner has ended the write itself: nothing is left to discard.
+    QTest::newRow("flash-write end refused") << QByteArray() << "FE00:status=60*always" << 0
+                                             << QStringList{"Transmission failed.", lost} << 0;
+}
+
+// Every row runs in the window the previous row left on the welcome page:
+// connecting, logging in, walking and transmitting again proves it usable
+// after a failure.
+void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
+{
+    QFETCH(QByteArray, alteredRead);
+    QFETCH(QString, fault);
+    QFETCH(int, dropAt);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, discards);
+
+    MainWindow &window = this->window();
+    // The scanner's configuration is read into the pages once; later rows
+    // transmit what the pages still hold.
+    reachTransmitStep(window, m_rig->emulator.serverPort(), *m_prompts, m_readInto != &window);
+    if (QTest::currentTestFailed())
+        return;
+    m_readInto = &window;
+    m_rig->emulator.clearRequestLog();
+    SensorEditionWidget *edition = window.editionPage();
+    if (!alteredRead.isEmpty())
+        ReadBackAlteration::install(m_rig->emulator, alteredRead);
+    if (!fault.isEmpty())
+        QVERIFY(m_rig->emulator.addFaultRule(fault));
+    std::unique_ptr<LinkDropSchedule> drop;
+    if (dropAt > 0)
+        drop = std::make_unique<LinkDropSchedule>(m_rig->emulator, dropAt);
+    QSignalSpy started(edition, &SensorEditionWidget::transmissionStarted);
+    QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
+    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
+    int failedAtBox = -1;
+    WindowReach atBox;
+    m_prompts->onPrompt = [&](const PromptCall &call) {
+        if (call.text != boxes.first())
+            return;
+        failedAtBox = failed.count();
+        atBox = WindowReach::of(window);
+        // What the user sees behind the message: the failed step's row.
+        if (alteredRead == "PR0010")
+            window.grab().save(QCoreApplication::applicationDirPath()
+                               + QStringLiteral("/window-transmit-failed.png"));
+    };
+    m_prompts->answers << QMessageBox::Yes;
+    edition->process()->transmitButton()->click();
+    QVERIFY(SensorRig::waitFor([&] { return failed.count() + succeeded.count() > 0; }, 15000));
+    QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
+    SensorRig::settle(50);
+    m_prompts->onPrompt = nullptr;
+
+    QCOMPARE(m_prompts->texts(), QStringList{Question} + boxes);
+    QCOMPARE(m_prompts->calls.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(succeeded.count(), 0);
+    // Locked while the failure's message is open, given back once it is
+    // closed, on the welcome page.
+    QCOMPARE(failedAtBox, 0);
+    QVERIFY(atBox.isLocked());
+    QVERIFY(WindowReach::of(window).closeButton);
+    QCOMPARE(window.form()->stackedMode->currentIndex(), 0);
+    QVERIFY(!edition->transmitPage()->sensorPage()->isRestartWaitRunning());
+    // The write was discarded, never confirmed.
+    QCOMPARE(m_rig->requests("FE02").size(), discards);
+    QVERIFY(!m_rig->requests("FE").contains("FE01"));
+    QVERIFY(!drop || drop->hasDropped());
+    QVERIFY(m_rig->emulator.protocolFaults().isEmpty());
+}
+
+QTEST_MAIN(TransmitFailWindowTest)
+#include "tst_transmitfailwindow.moc"
