@@ -367,8 +367,14 @@ void MainWindowHost::showEditionPage()
 
 void MainWindowHost::cancelLoginPassword()
 {
-    if (m_window.m_editionPage)
+    if (m_window.m_editionPage) {
+        // A dialog left open after the procedure that asked for the login
+        // ended (the scanner went back to normal mode meanwhile): nothing
+        // waits for the answer, so giving it up keeps the link and the mode.
+        if (!m_window.m_editionPage->isEditionMachineRunning())
+            return;
         m_window.m_editionPage->stopMachines();
+    }
     const bool connected = m_window.m_sensor.isConnected();
     ConnectionController *controller = m_window.m_connection.get();
     ModeSelection *selector = m_window.m_modeSelector;

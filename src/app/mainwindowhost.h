@@ -15,7 +15,8 @@ class MainWindowHost : public ConnectionHost, public ShutdownHost, public Settin
 public:
     explicit MainWindowHost(MainWindow &window);
 
-    // The user gave up the login that the edition procedure asked for.
+    // The user gave up the login that the edition procedure asked for;
+    // nothing happens once that procedure no longer runs.
     void cancelLoginPassword();
     // The edition page shown at its General step, the configuration button
     // checked without its signals.

@@ -81,20 +81,28 @@ bool connectWindow(MainWindow &window, quint16 port)
     });
 }
 
+void logInBySelector(MainWindow &window, ScriptedPrompts &prompts)
+{
+    SensorEditionWidget *edition = window.editionPage();
+    LoginTypist typist(window.passwordDialog(), QStringLiteral("00000000"));
+    prompts.answers << QMessageBox::No;
+    // As the mode selector's button does.
+    window.modeSelector()->setConfigurationChecked(true, false);
+    QVERIFY(SensorRig::waitFor([&typist] { return typist.isDone(); }));
+    QVERIFY(SensorRig::waitFor([&window] { return window.sensor().isSettingMode(0); }));
+    QVERIFY(SensorRig::waitFor([edition] { return !edition->isEditionMachineRunning(); }));
+    QCOMPARE(window.form()->stackedMode->currentIndex(), 1);
+}
+
 void reachTransmitStep(MainWindow &window, quint16 port, ScriptedPrompts &prompts, bool read)
 {
     window.show();
     QVERIFY(connectWindow(window, port));
     SensorEditionWidget *edition = window.editionPage();
 
-    LoginTypist typist(window.passwordDialog());
-    typist.answer({QStringLiteral("00000000")});
-    prompts.answers << QMessageBox::No;
-    // As the mode selector's button does.
-    window.modeSelector()->setConfigurationChecked(true, false);
-    QVERIFY(SensorRig::waitFor([&window] { return window.sensor().isSettingMode(0); }));
-    QVERIFY(SensorRig::waitFor([edition] { return !edition->isEditionMachineRunning(); }));
-    QCOMPARE(window.form()->stackedMode->currentIndex(), 1);
+    logInBySelector(window, prompts);
+    if (QTest::currentTestFailed())
+        return;
     // The step bar is usable, whatever an earlier transmission left.
     QVERIFY(edition->process()->isEnabled());
     if (read)

@@ -25,6 +25,12 @@ bool loadScanner(SensorRig &rig, const SourceConfiguration &source);
 // for the monitor page to show live scans; false when they did not come.
 bool connectWindow(MainWindow &window, quint16 port);
 
+// Switches the connected window to edition mode by the mode selector, the
+// question about reading answered No and the right password typed into the
+// dialog; waits for the setting mode and the edition page. Fails the running
+// test where a step does not come.
+void logInBySelector(MainWindow &window, ScriptedPrompts &prompts);
+
 // Connects the window to the emulated scanner at port, switches to edition
 // mode by the mode selector (not reading at the switch) with the login typed into the dialog,
 // reads the scanner's configuration into the pages when `read` (what was

@@ -2,7 +2,8 @@
 // scanner over loopback TCP, the password typed into the window's dialog:
 // right and wrong passwords, a user who gives up, a scanner that refuses
 // every password, falls silent or goes away, and the procedure started
-// again or moved on while the dialog is open; and a link that goes while the
+// again or moved on while the dialog is open (a Cancel that nothing waits for
+// keeps the link, and a later login works); and a link that goes while the
 // user is asked to transmit. Every run ends; nothing is left waiting.
 #include "applicationidentity.h"
 #include "arrowprocesswidget.h"
@@ -112,36 +113,43 @@ void SettingModeWindowTest::loginThroughTheDialog_data()
     // The boxes after the question about reading.
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<bool>("measuring");
+    // Whether the link is still up once the entries are done, and whether
+    // the user then logs in afresh.
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("loginAgain");
 
     const QList<bool> once{false};
     const QString restart = QStringLiteral("Connection failed.\nPlease restart the sensor.");
 
     QTest::newRow("right password") << QString() << QStringList{Right} << QString() << 1 << once
-                                    << 1 << 1 << true << QStringList() << false;
+                                    << 1 << 1 << true << QStringList() << false << true << false;
     QTest::newRow("wrong password, then the right one")
         << QString() << QStringList{Wrong, Right} << QString() << 2 << QList<bool>{false, true} << 1
-        << 1 << true << QStringList() << false;
+        << 1 << true << QStringList() << false << true << false;
     QTest::newRow("cancelled") << QString() << QStringList{Cancel} << QString() << 0 << once << 0
-                               << 0 << false << QStringList() << true;
+                               << 0 << false << QStringList() << true << true << true;
     QTest::newRow("every password refused, then cancelled")
         << "SM:status=60*always" << QStringList{Right, Wrong, Right, Cancel} << QString() << 3
-        << QList<bool>{false, true, true, true} << 0 << 0 << false << QStringList() << true;
+        << QList<bool>{false, true, true, true} << 0 << 0 << false << QStringList() << true << true
+        << false;
     QTest::newRow("started again while the dialog is open")
         << QString() << QStringList{Right} << "start again" << 1 << once << 1 << 1 << true
-        << QStringList() << false;
+        << QStringList() << false << true << false;
+    // The procedure ended with the scanner's report: the Cancel that
+    // follows gives up nothing, and the link stays.
     QTest::newRow("normal mode while the dialog is open")
         << QString() << QStringList{Cancel} << "normal mode" << 0 << once << 1 << 0 << false
-        << QStringList() << false;
+        << QStringList() << false << true << true;
     // The window ends the connection before the procedure sees the
     // scanner fall silent: stopped, it announces no end.
     QTest::newRow("scanner silent at the login")
         << "SM:noreply*always" << QStringList{Right} << QString() << -1 << once << 0 << 0 << false
-        << QStringList{restart} << false;
+        << QStringList{restart} << false << false << false;
     // A closed link is noticed when the login cannot go out: as a silent
     // scanner.
     QTest::newRow("link dropped while the dialog is open")
         << QString() << QStringList{Right} << "drop" << 0 << once << 0 << 0 << false
-        << QStringList{restart} << false;
+        << QStringList{restart} << false << false << false;
 }
 
 void SettingModeWindowTest::loginThroughTheDialog()
@@ -156,6 +164,8 @@ void SettingModeWindowTest::loginThroughTheDialog()
     QFETCH(bool, settingMode);
     QFETCH(QStringList, boxes);
     QFETCH(bool, measuring);
+    QFETCH(bool, connected);
+    QFETCH(bool, loginAgain);
 
     MainWindow &window = this->window();
     window.show();
@@ -233,6 +243,20 @@ void SettingModeWindowTest::loginThroughTheDialog()
     // No password reaches a log line.
     for (const QString &line : log.all()) {
         QVERIFY2(!line.contains(Right) && !line.contains(Wrong), qPrintable(line));
+    }
+    QCOMPARE(window.sensor().isConnected(), connected);
+
+    // The window is still usable: edition asked for again logs in.
+    if (loginAgain) {
+        const int asked = m_rig->requests("SM").size();
+        // Configuration chosen anew from Monitor.
+        window.modeSelector()->setMonitorChecked(true, false);
+        logInBySelector(window, *m_prompts);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_rig->requests("SM").size(), asked + 1);
+        QCOMPARE(readied.count(), ready + 1);
+        QVERIFY(window.sensor().isConnected());
     }
 
     // The next row starts from the welcome page, disconnected.
