@@ -40,7 +40,8 @@ void fillSettings(Settings &settings)
     general->setConfigurationID(QStringLiteral("0x0A0B0C0D"));
     general->setConfigurationIDNotFull(QStringLiteral("0x01020304"));
     for (int n = 0; n < Settings::ProtectionCount; ++n) {
-        settings.interlockSetting(n)->setEnabled(n % 2 == 0);
+        // Muting excludes interlock on the protections the editor shows.
+        settings.interlockSetting(n)->setEnabled(n == 6);
         settings.interlockSetting(n)->setStartRestartMode(n % 3);
         settings.interlockSetting(n)->setDelay(n % 6);
         MutingSetting *muting = settings.mutingSetting(n);
@@ -55,8 +56,10 @@ void fillSettings(Settings &settings)
     settings.areaSequenceSetting()->setDestination(
         {AreaSequenceDestination(nullptr, 0, {1}, true),
          AreaSequenceDestination(nullptr, 1, {0}, true)});
+    // Muting excludes encoder input as well: it is off, its values are
+    // carried all the same.
     EncoderInputSetting *encoder = settings.encoderInputSetting();
-    encoder->setEnabled(true);
+    encoder->setEnabled(false);
     encoder->setHardwareInputUsed(false);
     encoder->setEncoderPulse(QList<int>{120, 130});
     encoder->setErrorTolerance(7);

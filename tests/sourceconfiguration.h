@@ -8,7 +8,9 @@
 #include <QObject>
 
 // A whole scanner configuration with a value other than the default in every
-// parameter (reference monitoring and muting on) and reference, protection,
+// parameter (reference monitoring and muting on; muting excludes interlock
+// on the protections the editor shows, and encoder input, whose values it
+// still carries) and reference, protection,
 // warning and muting regions with points, held in a protocol object of its
 // own. It gives the payloads that write it to a scanner and the encoded
 // form any other configuration can be compared with.

@@ -306,8 +306,8 @@ void FunctionSelector::encoderInputSettingChecked(bool state)
     // switches encoder input off: the nested reaction has then finished the
     // job, and this one must not go on with a state the box no longer has.
     if (ui.encoderInputCheck->isChecked() != state) {
-        qWarning("Encoder input and muting exclude each other: encoder input stays %s",
-                 ui.encoderInputCheck->isChecked() ? "on" : "off");
+        qWarning("Encoder input and muting exclude each other: muting was switched off, "
+                 "and encoder input with it");
         return;
     }
     ui.areaSequence->setEncoderEnabled(state);

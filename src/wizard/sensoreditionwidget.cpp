@@ -883,6 +883,8 @@ void SensorEditionWidget::applySensorSettings(SafetySensorSettings *settings)
     m_pendingChanged = true;
     updateExchangePages();
     m_exchange->apply(settings);
+    m_loadAltered = m_exchange->appliedSetAltered();
+    m_alteredCollected = false;
     m_process->setFunctionDirty(false);
 }
 
@@ -910,13 +912,17 @@ void SensorEditionWidget::applyPendingSettings(StepPage page)
     updateExchangePages();
     if (page == GeneralPage)
         m_general->setChangeState(m_pendingChanged);
-    if (page == FunctionPage)
+    if (page == FunctionPage) {
         m_function->setChangeState(m_pendingChanged);
+        m_loadAltered = m_exchange->appliedSetAltered();
+    }
 }
 
 SafetySensorSettings *SensorEditionWidget::sensorSettings()
 {
-    return exchange().collect();
+    SettingsExchange &pages = exchange();
+    m_alteredCollected = true;
+    return pages.collect();
 }
 
 void SensorEditionWidget::synchronizeAreaEdition()
@@ -949,13 +955,16 @@ bool SensorEditionWidget::isChanged() const
     const bool pendingChanged
         = m_pendingChanged
           && (m_pendingPages.contains(GeneralPage) || m_pendingPages.contains(FunctionPage));
-    return pendingChanged || (m_general && m_general->isChanged())
+    return pendingChanged || m_loadAltered || (m_general && m_general->isChanged())
            || (m_function && m_function->isChanged()) || m_area->isAreaChanged();
 }
 
 void SensorEditionWidget::resetChangeState()
 {
     m_pendingChanged = false;
+    // The reset that follows a load leaves the mark of an altered one.
+    if (m_alteredCollected)
+        m_loadAltered = false;
     if (m_general)
         m_general->setChangeState(false);
     if (m_function)

@@ -299,6 +299,11 @@ private:
     std::unique_ptr<SafetyData::SafetySensorSettings> m_pendingSettings;
     QSet<StepPage> m_pendingPages;
     bool m_pendingChanged = false;
+    // The Function page could not show the set last applied as it came:
+    // the configuration counts as changed until it was collected (for a
+    // save or a write) and the change state was reset after that.
+    bool m_loadAltered = false;
+    bool m_alteredCollected = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(SensorEditionWidget::ConfigurationTypes)

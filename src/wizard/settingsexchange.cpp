@@ -95,6 +95,28 @@ bool anyEnabled(const QList<Record *> &records)
     return firstEnabled(records) < records.size();
 }
 
+// Whether a record of the protections the pages edit is enabled. The
+// records beyond them are put back as they came whatever the switches
+// show: counting them would turn a switch on that the pages then write
+// into records of their own.
+template<typename Record>
+bool anyEditedEnabled(const QList<Record *> &records)
+{
+    return anyEnabled(records.mid(0, EditedChannels));
+}
+
+// The enabled flags the pages give a protection's records: a record is on
+// only while its function's switch is.
+bool interlockShown(const FunctionSelector &page, ProtectionType type)
+{
+    return page.isInterlockChecked() && page.isInterlockEnabled(type);
+}
+
+bool mutingShown(const FunctionSelector &page, ProtectionType type)
+{
+    return page.isMutingChecked() && page.isMutingEnabled(type);
+}
+
 int regionDelay(const AreaObject *area, int id, bool onDelay)
 {
     const RegionObject *region
@@ -152,6 +174,7 @@ void SettingsExchange::apply(SafetySensorSettings *settings)
     m_unedited.keep(settings);
     applyGeneral(*settings);
     applyFunction(*settings);
+    m_altered = m_pages.function && !showsSwitchesOf(*settings);
     if (m_pages.confirm)
         m_pages.confirm->setSensorSettings(settings);
     if (m_pages.function)
@@ -226,7 +249,7 @@ void SettingsExchange::applyProtections(const SafetySensorSettings &settings)
 {
     FunctionSelector *page = m_pages.function;
     const SensingSetting *sensing = settings.sensingSetting();
-    page->setInterlockChecked(anyEnabled(settings.interlockSettings()), false);
+    page->setInterlockChecked(anyEditedEnabled(settings.interlockSettings()), false);
     for (int channel = EditedChannels - 1; channel >= 0; --channel) {
         const InterlockSetting *record = settings.interlockSetting(channel);
         if (!record)
@@ -242,7 +265,7 @@ void SettingsExchange::applyProtections(const SafetySensorSettings &settings)
     }
     page->setInterlockHWChecked(sensing->interlockHardwareInputUsed());
 
-    page->setMutingChecked(anyEnabled(settings.mutingSettings()), false);
+    page->setMutingChecked(anyEditedEnabled(settings.mutingSettings()), false);
     for (int channel = EditedChannels - 1; channel >= 0; --channel) {
         const MutingSetting *record = settings.mutingSetting(channel);
         if (!record)
@@ -259,6 +282,26 @@ void SettingsExchange::applyProtections(const SafetySensorSettings &settings)
         page->setMaximumOverridePeriod(type, record->maximumOverridePeriod());
     }
     page->setMutingHWChecked(sensing->mutingHardwareInputUsed());
+}
+
+bool SettingsExchange::showsSwitchesOf(const SafetySensorSettings &settings) const
+{
+    const FunctionSelector *page = m_pages.function;
+    for (int channel = 0; channel < EditedChannels; ++channel) {
+        const auto type = ProtectionType(channel);
+        const InterlockSetting *interlock = settings.interlockSetting(channel);
+        if (interlock && interlock->enabled() != interlockShown(*page, type))
+            return false;
+        const MutingSetting *muting = settings.mutingSetting(channel);
+        if (muting && muting->enabled() != mutingShown(*page, type))
+            return false;
+    }
+    const EncoderInputSetting *encoder = settings.encoderInputSetting();
+    const AreaSequenceSetting *sequence = settings.areaSequenceSetting();
+    const ReferenceMonitorSetting *reference = settings.referenceMonitorSetting();
+    return (!encoder || encoder->enabled() == page->isEncoderInputChecked())
+           && (!sequence || sequence->isEnabled() == page->isAreaSequenceChecked())
+           && (!reference || reference->enabled() == page->isReferenceMonitorChecked());
 }
 
 void SettingsExchange::applyArea(const SafetySensorSettings &settings)
@@ -369,18 +412,16 @@ void SettingsExchange::collectFunction()
 void SettingsExchange::collectProtections()
 {
     const FunctionSelector *page = m_pages.function;
-    const bool interlock = page->isInterlockChecked();
-    const bool muting = page->isMutingChecked();
     for (int channel = 0; channel < EditedChannels; ++channel) {
         const auto type = ProtectionType(channel);
         if (InterlockSetting *record = m_own->interlockSetting(channel)) {
-            record->setEnabled(interlock && page->isInterlockEnabled(type));
+            record->setEnabled(interlockShown(*page, type));
             record->setStartRestartMode(page->interlockStartRestartMode(type));
             record->setDelay(page->interlockDelay(type));
             m_own->setInterlockSetting(type, record);
         }
         if (MutingSetting *record = m_own->mutingSetting(channel)) {
-            record->setEnabled(muting && page->isMutingEnabled(type));
+            record->setEnabled(mutingShown(*page, type));
             record->setInputSequence(page->mutingInputSequence(type));
             record->setInputTimeDifference(page->mutingInputInterval(type));
             record->setMaximumMutingPeriod(page->maximumMutingPeriod(type));

@@ -46,6 +46,11 @@ public:
 
     // Spreads settings over the pages; null changes nothing.
     void apply(SafetyData::SafetySensorSettings *settings);
+    // Whether the Function page could not take the last set spread as it
+    // came: its rules let functions exclude one another, so a set holding
+    // both of such a pair comes back with other switches, and collecting
+    // the pages gives another configuration than the one spread.
+    bool appliedSetAltered() const { return m_altered; }
     // Resets the own set, forgets the kept values and spreads the defaults.
     void initialize();
     // Refills the own set from the pages and returns it.
@@ -71,6 +76,7 @@ private:
     void applyFunction(SafetyData::SafetySensorSettings &settings);
     void applyProtections(const SafetyData::SafetySensorSettings &settings);
     void applyArea(const SafetyData::SafetySensorSettings &settings);
+    bool showsSwitchesOf(const SafetyData::SafetySensorSettings &settings) const;
     void collectGeneral();
     void collectFunction();
     void collectProtections();
@@ -80,6 +86,7 @@ private:
     QPointer<SafetyData::SafetySensorSettings> m_own;
     UneditedRecords m_unedited;
     double m_warningRange = DefaultWarningRange;
+    bool m_altered = false;
 };
 
 #endif // SETTINGSEXCHANGE_H

@@ -29,6 +29,7 @@
 #include "support_logintypist.h"
 #include "udpcommunicationsetting.h"
 #include "ui_mainwindow.h"
+#include "uneditedrecords.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -223,6 +224,13 @@ void EditionWindowTest::projectRoundTripKeepsUneditedRecords()
     SafetySensorSettings fixture(*source.settings());
     fixture.udpCommunicationSetting()->setGateway(QStringLiteral("10.20.30.254"));
     fixture.udpCommunicationSetting()->setSubnetMask(QStringLiteral("255.255.0.0"));
+    // The Area step gives the Function page the areas' protection count (2):
+    // the protections it hides from then on go back to their defaults, so
+    // the file holds defaults there.
+    for (int n = 2; n < UneditedRecords::EditedChannels; ++n) {
+        fixture.interlockSetting(n)->init();
+        fixture.mutingSetting(n)->init();
+    }
     QVERIFY(writeEditionProject(opened, &fixture, source.areas()));
 
     // What the pages show of the file (their rules between functions

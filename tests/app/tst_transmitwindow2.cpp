@@ -66,6 +66,7 @@ void encoderOnly(SafetySensorSettings &settings)
     for (MutingSetting *muting : settings.mutingSettings())
         muting->setEnabled(false);
     settings.areaSequenceSetting()->setEnabled(false);
+    settings.encoderInputSetting()->setEnabled(true);
 }
 
 // The texts of the message boxes shown.

@@ -365,7 +365,8 @@ void FunctionPageTest::loadWithMutingAndEncoderEndsWithBothOff()
     QSignalSpy encoder(&page, &FunctionSelector::selectorEncInputEnabled);
     QSignalSpy muting(&page, &FunctionSelector::selectorMutingEnabled);
     QTest::ignoreMessage(QtWarningMsg,
-                         "Encoder input and muting exclude each other: encoder input stays off");
+                         "Encoder input and muting exclude each other: muting was switched off, "
+                         "and encoder input with it");
 
     loadIntoPage(page, loaded, 1);
 

@@ -127,6 +127,11 @@ void EditionPageTest::stepPagesWaitForFirstUse()
 void EditionPageTest::latePagesTakeTheSetWithoutUndoingEdits()
 {
     SourceConfiguration source;
+    // Without the profile's descriptors the Function page has no width
+    // editor and hands the Area page the protection range of the narrowest
+    // width: the set has that width, so that the Area page keeps its
+    // regions.
+    source.settings()->sensingSetting()->setMinimumDetectionWidth(0);
     SensorEditionWidget page;
     load(page, source);
     page.resetChangeState();
