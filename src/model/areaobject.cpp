@@ -21,6 +21,12 @@ RegionObject *regionOf(const QSharedPointer<AbstractRegionObject> &region)
     return qobject_cast<RegionObject *>(region.data());
 }
 
+// What regionCount counts: the enabled regions of the kind.
+bool isCountedAs(const AbstractRegionObject &region, int kind)
+{
+    return region.zoneType() == kind && region.isEnabled();
+}
+
 bool countsEnabledRegions(int kind)
 {
     return kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion
@@ -246,7 +252,7 @@ int AreaObject::regionCount(int kind) const
         return size();
     int count = 0;
     for (const auto &region : *this) {
-        if (region->zoneType() == kind && region->isEnabled())
+        if (isCountedAs(*region, kind))
             ++count;
     }
     return count;
@@ -752,6 +758,29 @@ int AreaObject::updateRegionCount(RegionType::RegionTypeEnum kind)
     }
 }
 
+void AreaObject::storeRegionCount(RegionType::RegionTypeEnum kind, int count)
+{
+    switch (kind) {
+    case RegionType::ProtectionRegion:
+        m_protectionCount = count;
+        break;
+    case RegionType::WarningRegion:
+        m_warningCount = count;
+        break;
+    case RegionType::MutingRegion:
+        m_mutingCount = count;
+        break;
+    default:
+        break;
+    }
+}
+
+void AreaObject::countInsertedRegion(RegionType::RegionTypeEnum kind, int before,
+                                     const AbstractRegionObject &inserted)
+{
+    storeRegionCount(kind, before + (isCountedAs(inserted, kind) ? 1 : 0));
+}
+
 int AreaObject::storedRegionCount(RegionType::RegionTypeEnum kind) const
 {
     switch (kind) {
@@ -768,9 +797,12 @@ int AreaObject::storedRegionCount(RegionType::RegionTypeEnum kind) const
 
 QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTypeEnum kind)
 {
-    int index = 0;
-    if (countsEnabledRegions(kind))
-        index = updateRegionCount(kind);
+    return addCountedRegion(kind, countsEnabledRegions(kind) ? updateRegionCount(kind) : 0);
+}
+
+QSharedPointer<AbstractRegionObject> AreaObject::addCountedRegion(RegionType::RegionTypeEnum kind,
+                                                                  int index)
+{
     if (!m_regionFactory) {
         updateRegionCount(kind);
         return QSharedPointer<AbstractRegionObject>();
@@ -790,6 +822,8 @@ QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTyp
         made->setMinRange(first->minRange());
     }
 
+    // Nothing but the new region changes between the count before and the
+    // insertion: the count after follows from the new region alone.
     QSharedPointer<AbstractRegionObject> placed = created;
     if (kind == RegionType::ProtectionRegion) {
         // A disabled protection region at the place takes the new one's text
@@ -797,20 +831,26 @@ QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTyp
         if (index < size() && at(index)->zoneType() == RegionType::ProtectionRegion) {
             placed = at(index);
             placed->setContent(made->content(), QStringList());
+            updateRegionCount(RegionType::ProtectionRegion);
         } else {
             insertRegion(index, created);
+            countInsertedRegion(kind, index, *created);
         }
-        updateRegionCount(RegionType::ProtectionRegion);
         addMutingRegion(placed);
     } else if (kind == RegionType::MutingRegion) {
         insertRegion(m_protectionCount + index, created);
+        countInsertedRegion(kind, index, *created);
         resetUndoHistory();
     } else {
         insertRegion(size(), created);
+        countInsertedRegion(kind, index, *created);
     }
+    // Outside a batch its end lets others change the area: count again.
+    const bool inBatch = updateCount() > 0;
     beginUpdate();
     endUpdate();
-    updateRegionCount(kind);
+    if (!inBatch)
+        updateRegionCount(kind);
     return placed;
 }
 
@@ -910,9 +950,10 @@ int AreaObject::setRegionsCount(RegionType::RegionTypeEnum kind, int count)
         current = after;
     }
     while (current < wanted) {
-        if (!addRegion(kind))
+        // Inside the batch each addition counts its own region, so the
+        // regions are not counted again for every one added.
+        if (!addCountedRegion(kind, countsEnabledRegions(kind) ? current : 0))
             break;
-        // addRegion ends by counting the regions of its kind.
         const int after = storedRegionCount(kind);
         if (after <= current)
             break;
