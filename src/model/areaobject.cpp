@@ -890,27 +890,46 @@ void AreaObject::removeRegion(int position)
     }
     taken->reset();
     leaveRegion(taken);
+    bool followerRemoved = false;
     if (m_mutingEnabled && kind == RegionType::ProtectionRegion) {
         if (RegionObject *follower = regionObject(RegionType::MutingRegion, position)) {
             follower->setMasterRegion(QSharedPointer<AbstractRegionObject>());
             removeRegion(RegionType::MutingRegion, position);
+            followerRemoved = true;
         }
     }
     if (kind == RegionType::MutingRegion)
         resetUndoHistory();
-    updateRegionCount(kind);
+    // Inside a batch nothing else has changed the regions since they were
+    // counted, unless the follower went through the text.
+    if (updateCount() > 0 && !followerRemoved)
+        storeRegionCount(kind, remaining);
+    else
+        updateRegionCount(kind);
     beginUpdate();
     endUpdate();
 }
 
 void AreaObject::removeRegion(RegionType::RegionTypeEnum kind, int id)
 {
-    const int count = regionCount(kind);
+    removeCountedRegion(kind, id, regionCount(kind));
+}
+
+int AreaObject::removeCountedRegion(RegionType::RegionTypeEnum kind, int id, int count)
+{
     if (count <= 0 || id < 0 || id >= count)
-        return;
-    removeRegion(firstIndexOfType(kind) + id);
-    if (regionCount(kind) == count)
-        removeRegionThroughText(kind, id);
+        return count;
+    const int position = firstIndexOfType(kind) + id;
+    // A region of the kind taken inside a batch leaves its kind's count
+    // stored exactly: no need to count again.
+    const bool storesCount = updateCount() > 0 && countsEnabledRegions(kind) && position < size()
+                             && at(position)->zoneType() == kind;
+    removeRegion(position);
+    const int after = storesCount ? storedRegionCount(kind) : regionCount(kind);
+    if (after != count)
+        return after;
+    removeRegionThroughText(kind, id);
+    return regionCount(kind);
 }
 
 void AreaObject::removeRegionThroughText(RegionType::RegionTypeEnum kind, int id)
@@ -943,8 +962,7 @@ int AreaObject::setRegionsCount(RegionType::RegionTypeEnum kind, int count)
     // step taken once, not after every region.
     beginUpdate();
     while (current > wanted) {
-        removeRegion(kind, current - 1);
-        const int after = regionCount(kind);
+        const int after = removeCountedRegion(kind, current - 1, current);
         if (after == current)
             break;
         current = after;

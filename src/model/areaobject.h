@@ -231,6 +231,9 @@ private:
     // regions (0 for kinds that are not counted).
     QSharedPointer<AbstractRegionObject> addCountedRegion(RegionType::RegionTypeEnum kind,
                                                           int index);
+    // Removes region id of the kind when count is the count of its enabled
+    // regions; returns their count after.
+    int removeCountedRegion(RegionType::RegionTypeEnum kind, int id, int count);
     void storeRegionCount(RegionType::RegionTypeEnum kind, int count);
     // The stored count after inserting a region where before were counted.
     void countInsertedRegion(RegionType::RegionTypeEnum kind, int before,
