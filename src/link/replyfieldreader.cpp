@@ -16,8 +16,13 @@ void ReplyFieldReader::skip(int count)
 
 int ReplyFieldReader::hex(int count)
 {
-    const QByteArray field = take(count);
-    return field.isEmpty() ? 0 : SafetyProtocolFormat::hexField(field);
+    // Read in place: a reply may carry hundreds of numbers.
+    const int length = qMin(qMax(count, 0), remaining());
+    const int value
+        = length > 0 ? SafetyProtocolFormat::hexFieldAt(m_payload.constData() + m_position, length)
+                     : 0;
+    m_position += length;
+    return value;
 }
 
 qint16 ReplyFieldReader::signedHex(int count)

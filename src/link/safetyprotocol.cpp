@@ -24,6 +24,10 @@ SafetyProtocol::SafetyProtocol(QObject *parent)
 {
     registerMeasurementMetaTypes();
     m_areaModel->setRegionFactory(&m_regionFactory);
+    // The scanner's copies are read and written, never edited by hand:
+    // pages take them as text, so they keep no undo history (a history would
+    // write out every area on every change a reply makes).
+    m_areaModel->setMaxUndoSize(0);
     ErrorLogData::registerMetaType();
     DetectionLogData::registerMetaTypes();
     m_replyTimer.setInterval(ReplyTimeoutMs);

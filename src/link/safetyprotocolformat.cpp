@@ -226,8 +226,13 @@ int SafetyProtocolFormat::hexField(const QByteArray &bytes, int count, bool from
             start = length - count;
         length = count;
     }
+    return hexFieldAt(bytes.constData() + start, length);
+}
+
+int SafetyProtocolFormat::hexFieldAt(const char *text, int length)
+{
     quint64 value = 0;
-    if (length > 8 || !readHex(bytes.constData() + start, length, value))
+    if (length > 8 || !readHex(text, length, value))
         return 0;
     return static_cast<int>(static_cast<quint32>(value));
 }

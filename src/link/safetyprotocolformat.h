@@ -87,6 +87,9 @@ public:
     // Text that is not hexadecimal, or too long for 32 bits, gives 0; eight
     // digits keep their bit pattern (FFFFFFFF gives -1).
     static int hexField(const QByteArray &bytes, int count = 0, bool fromRight = false);
+    // The length characters at text as an unsigned hexadecimal value of up
+    // to 8 characters; 0 when longer or not hexadecimal.
+    static int hexFieldAt(const char *text, int length);
     static long hexToLong(const QByteArray &bytes);
     static qint64 hexToLongLong(const QByteArray &bytes);
     // The text read as hexadecimal and taken as a signed 16-bit value

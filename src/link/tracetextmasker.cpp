@@ -10,11 +10,16 @@ const QByteArray FrameLead = QByteArray(1, SafetyProtocolFormat::STX) + "0000";
 // The command, the longest head ahead of a password and the password.
 constexpr int QuotedSpan = 2 + 2 + 8;
 
-bool startsPasswordCommand(const QByteArray &bytes, int at)
+// Where the next setting-mode or password-change command starts, from
+// `from` on, or -1. Qt's search skips the bytes between commands, which a
+// long reply quoted in an error is mostly made of.
+int nextPasswordCommand(const QByteArray &bytes, int from)
 {
-    const char first = bytes.at(at);
-    const char second = bytes.at(at + 1);
-    return (first == 'S' && second == 'M') || (first == 'U' && second == 'W');
+    const int settingMode = bytes.indexOf("SM", from);
+    const int passwordChange = bytes.indexOf("UW", from);
+    if (settingMode < 0 || passwordChange < 0)
+        return qMax(settingMode, passwordChange);
+    return qMin(settingMode, passwordChange);
 }
 
 } // namespace
@@ -22,9 +27,7 @@ bool startsPasswordCommand(const QByteArray &bytes, int at)
 QByteArray TraceTextMasker::mask(const QByteArray &bytes)
 {
     QByteArray shown = bytes;
-    for (int at = 0; at + 1 < shown.size(); ++at) {
-        if (!startsPasswordCommand(shown, at))
-            continue;
+    for (int at = nextPasswordCommand(shown, 0); at >= 0; at = nextPasswordCommand(shown, at + 1)) {
         PasswordTraceMasker masker;
         const QByteArray quoted = shown.mid(at, QuotedSpan);
         const QByteArray masked = masker.mask(FrameLead + quoted).mid(FrameLead.size());

@@ -21,6 +21,12 @@ RegionObject *regionOf(const QSharedPointer<AbstractRegionObject> &region)
     return qobject_cast<RegionObject *>(region.data());
 }
 
+// What regionCount counts: the enabled regions of the kind.
+bool isCountedAs(const AbstractRegionObject &region, int kind)
+{
+    return region.zoneType() == kind && region.isEnabled();
+}
+
 bool countsEnabledRegions(int kind)
 {
     return kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion
@@ -246,7 +252,7 @@ int AreaObject::regionCount(int kind) const
         return size();
     int count = 0;
     for (const auto &region : *this) {
-        if (region->zoneType() == kind && region->isEnabled())
+        if (isCountedAs(*region, kind))
             ++count;
     }
     return count;
@@ -752,6 +758,29 @@ int AreaObject::updateRegionCount(RegionType::RegionTypeEnum kind)
     }
 }
 
+void AreaObject::storeRegionCount(RegionType::RegionTypeEnum kind, int count)
+{
+    switch (kind) {
+    case RegionType::ProtectionRegion:
+        m_protectionCount = count;
+        break;
+    case RegionType::WarningRegion:
+        m_warningCount = count;
+        break;
+    case RegionType::MutingRegion:
+        m_mutingCount = count;
+        break;
+    default:
+        break;
+    }
+}
+
+void AreaObject::countInsertedRegion(RegionType::RegionTypeEnum kind, int before,
+                                     const AbstractRegionObject &inserted)
+{
+    storeRegionCount(kind, before + (isCountedAs(inserted, kind) ? 1 : 0));
+}
+
 int AreaObject::storedRegionCount(RegionType::RegionTypeEnum kind) const
 {
     switch (kind) {
@@ -768,9 +797,12 @@ int AreaObject::storedRegionCount(RegionType::RegionTypeEnum kind) const
 
 QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTypeEnum kind)
 {
-    int index = 0;
-    if (countsEnabledRegions(kind))
-        index = updateRegionCount(kind);
+    return addCountedRegion(kind, countsEnabledRegions(kind) ? updateRegionCount(kind) : 0);
+}
+
+QSharedPointer<AbstractRegionObject> AreaObject::addCountedRegion(RegionType::RegionTypeEnum kind,
+                                                                  int index)
+{
     if (!m_regionFactory) {
         updateRegionCount(kind);
         return QSharedPointer<AbstractRegionObject>();
@@ -790,6 +822,8 @@ QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTyp
         made->setMinRange(first->minRange());
     }
 
+    // Nothing but the new region changes between the count before and the
+    // insertion: the count after follows from the new region alone.
     QSharedPointer<AbstractRegionObject> placed = created;
     if (kind == RegionType::ProtectionRegion) {
         // A disabled protection region at the place takes the new one's text
@@ -797,20 +831,26 @@ QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTyp
         if (index < size() && at(index)->zoneType() == RegionType::ProtectionRegion) {
             placed = at(index);
             placed->setContent(made->content(), QStringList());
+            updateRegionCount(RegionType::ProtectionRegion);
         } else {
             insertRegion(index, created);
+            countInsertedRegion(kind, index, *created);
         }
-        updateRegionCount(RegionType::ProtectionRegion);
         addMutingRegion(placed);
     } else if (kind == RegionType::MutingRegion) {
         insertRegion(m_protectionCount + index, created);
+        countInsertedRegion(kind, index, *created);
         resetUndoHistory();
     } else {
         insertRegion(size(), created);
+        countInsertedRegion(kind, index, *created);
     }
+    // Outside a batch its end lets others change the area: count again.
+    const bool inBatch = updateCount() > 0;
     beginUpdate();
     endUpdate();
-    updateRegionCount(kind);
+    if (!inBatch)
+        updateRegionCount(kind);
     return placed;
 }
 
@@ -850,27 +890,46 @@ void AreaObject::removeRegion(int position)
     }
     taken->reset();
     leaveRegion(taken);
+    bool followerRemoved = false;
     if (m_mutingEnabled && kind == RegionType::ProtectionRegion) {
         if (RegionObject *follower = regionObject(RegionType::MutingRegion, position)) {
             follower->setMasterRegion(QSharedPointer<AbstractRegionObject>());
             removeRegion(RegionType::MutingRegion, position);
+            followerRemoved = true;
         }
     }
     if (kind == RegionType::MutingRegion)
         resetUndoHistory();
-    updateRegionCount(kind);
+    // Inside a batch nothing else has changed the regions since they were
+    // counted, unless the follower went through the text.
+    if (updateCount() > 0 && !followerRemoved)
+        storeRegionCount(kind, remaining);
+    else
+        updateRegionCount(kind);
     beginUpdate();
     endUpdate();
 }
 
 void AreaObject::removeRegion(RegionType::RegionTypeEnum kind, int id)
 {
-    const int count = regionCount(kind);
+    removeCountedRegion(kind, id, regionCount(kind));
+}
+
+int AreaObject::removeCountedRegion(RegionType::RegionTypeEnum kind, int id, int count)
+{
     if (count <= 0 || id < 0 || id >= count)
-        return;
-    removeRegion(firstIndexOfType(kind) + id);
-    if (regionCount(kind) == count)
-        removeRegionThroughText(kind, id);
+        return count;
+    const int position = firstIndexOfType(kind) + id;
+    // A region of the kind taken inside a batch leaves its kind's count
+    // stored exactly: no need to count again.
+    const bool storesCount = updateCount() > 0 && countsEnabledRegions(kind) && position < size()
+                             && at(position)->zoneType() == kind;
+    removeRegion(position);
+    const int after = storesCount ? storedRegionCount(kind) : regionCount(kind);
+    if (after != count)
+        return after;
+    removeRegionThroughText(kind, id);
+    return regionCount(kind);
 }
 
 void AreaObject::removeRegionThroughText(RegionType::RegionTypeEnum kind, int id)
@@ -903,16 +962,16 @@ int AreaObject::setRegionsCount(RegionType::RegionTypeEnum kind, int count)
     // step taken once, not after every region.
     beginUpdate();
     while (current > wanted) {
-        removeRegion(kind, current - 1);
-        const int after = regionCount(kind);
+        const int after = removeCountedRegion(kind, current - 1, current);
         if (after == current)
             break;
         current = after;
     }
     while (current < wanted) {
-        if (!addRegion(kind))
+        // Inside the batch each addition counts its own region, so the
+        // regions are not counted again for every one added.
+        if (!addCountedRegion(kind, countsEnabledRegions(kind) ? current : 0))
             break;
-        // addRegion ends by counting the regions of its kind.
         const int after = storedRegionCount(kind);
         if (after <= current)
             break;

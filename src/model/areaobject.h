@@ -227,6 +227,17 @@ private:
     void prepareNewRegion(RegionObject *region) const;
     void insertRegion(int position, const QSharedPointer<AbstractRegionObject> &region);
     void refreshCounts();
+    // Adds a region of the kind when index is the count of its enabled
+    // regions (0 for kinds that are not counted).
+    QSharedPointer<AbstractRegionObject> addCountedRegion(RegionType::RegionTypeEnum kind,
+                                                          int index);
+    // Removes region id of the kind when count is the count of its enabled
+    // regions; returns their count after.
+    int removeCountedRegion(RegionType::RegionTypeEnum kind, int id, int count);
+    void storeRegionCount(RegionType::RegionTypeEnum kind, int count);
+    // The stored count after inserting a region where before were counted.
+    void countInsertedRegion(RegionType::RegionTypeEnum kind, int before,
+                             const AbstractRegionObject &inserted);
     // The count updateRegionCount left for a counted kind; regionCount for
     // any other kind.
     int storedRegionCount(RegionType::RegionTypeEnum kind) const;

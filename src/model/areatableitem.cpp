@@ -16,12 +16,14 @@ void registerAreaTypeOnce()
 
 } // namespace
 
-AreaTableItem::AreaTableItem(QObject *parent, AbstractRegionFactory *factory)
+AreaTableItem::AreaTableItem(QObject *parent, AbstractRegionFactory *factory, int maxUndoSize)
     : AbstractAreaTableItem(parent), m_localArea(new AreaObject(nullptr, factory)),
       m_remoteArea(new AreaObject(nullptr, factory)), m_localPreview(new AreaPreview(m_localArea)),
       m_remotePreview(new AreaPreview(m_remoteArea))
 {
     registerAreaTypeOnce();
+    m_localArea->setMaxUndoSize(maxUndoSize);
+    m_remoteArea->setMaxUndoSize(maxUndoSize);
     m_localArea->setEnabled(true);
     m_remoteArea->setEnabled(true);
     connect(m_localArea.data(), &AreaObject::areaChanged, this, &AreaTableItem::onLocalAreaChanged);

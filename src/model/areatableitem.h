@@ -35,7 +35,10 @@ public:
     };
     Q_ENUM(AreaResolutionType)
 
-    AreaTableItem(QObject *parent, AbstractRegionFactory *factory);
+    // The areas keep up to maxUndoSize undo steps from the start, so an area
+    // without history never writes out its first state.
+    AreaTableItem(QObject *parent, AbstractRegionFactory *factory,
+                  int maxUndoSize = UndoRedoSupport::DefaultMaxUndoSize);
     ~AreaTableItem() override;
 
     // Queries: type 2 answers for the remote copy, any other for the local.

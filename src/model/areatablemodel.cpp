@@ -81,7 +81,8 @@ bool AreaTableModel::insertRows(int row, int count, const QModelIndex &parent)
         return false;
     beginInsertRows(QModelIndex(), row, row + count - 1);
     for (int position = row; position < row + count; ++position) {
-        QSharedPointer<AreaTableItem> added(new AreaTableItem(nullptr, m_regionFactory));
+        QSharedPointer<AreaTableItem> added(
+            new AreaTableItem(nullptr, m_regionFactory, maxUndoSize()));
         m_rows.insert(position, added);
         added->beginUpdate();
         added->setPreviewDisabledCondition(m_previewDisabledCondition);

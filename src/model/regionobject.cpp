@@ -635,6 +635,12 @@ void RegionObject::reset()
 
 void RegionObject::setZoneType(RegionType::RegionTypeEnum arg)
 {
+    // A new geometry comes back here once it is made: label and colour are
+    // set there, once.
+    if (isZoneWithStrategy(arg) && !(m_regionType && m_regionType->typeId() == arg)) {
+        setRegionType(arg);
+        return;
+    }
     setZoneLabel(arg);
     setColor(zoneColor(arg));
     if (isZoneWithStrategy(arg))

@@ -2,6 +2,7 @@
 #include "areaobject.h"
 #include "areatablemodel.h"
 #include "areateachingform.h"
+#include "areatexts.h"
 #include "areaview.h"
 #include "lnxinformation.h"
 #include "measurementplotwidget.h"
@@ -114,6 +115,7 @@ class AreaPageSensorTest : public QObject
 private slots:
     void bindingAndTheTeachingToolFollowTheLink();
     void fullReadResetsTheUndoHistory();
+    void editsAfterAReadCanBeUndone();
     void liveScansDrawTheOverlay();
     void teachingProtectionOneAndDeletingAControl();
 };
@@ -152,6 +154,45 @@ void AreaPageSensorTest::fullReadResetsTheUndoHistory()
     QVERIFY(SensorRig::waitFor(
         [&] { return fixture.rig.signalCount(QStringLiteral("allAreasReady")) == 1; }, 15000));
     QVERIFY(!model.canUndo(1));
+    QVERIFY(fixture.rig.emulator.protocolFaults().isEmpty());
+}
+
+// The scanner's copies that a read fills keep no history; the page, handed
+// their texts as the editor hands them, undoes the edits made after.
+void AreaPageSensorTest::editsAfterAReadCanBeUndone()
+{
+    SensorPage fixture;
+    QVERIFY(fixture.rig.connect());
+    fixture.page->enterAreaEdition();
+    fixture.rig.sensor.readSettings();
+    QVERIFY(SensorRig::waitFor(
+        [&] { return fixture.rig.signalCount(QStringLiteral("allAreasReady")) == 1; }, 15000));
+
+    const QVector<QSharedPointer<AreaObject>> read = fixture.rig.sensor.allAreas();
+    QVERIFY(read.size() > 1);
+    const AreaTableModel *scanner = fixture.rig.sensor.areaModel();
+    for (int row = 0; row < scanner->rowCount(); ++row) {
+        for (const auto &copy : {scanner->localArea(row), scanner->remoteArea(row)}) {
+            QCOMPARE(copy->maxUndoSize(), 0);
+            QVERIFY(copy->undoStates().isEmpty());
+        }
+    }
+
+    QStringList texts;
+    for (const QSharedPointer<AreaObject> &area : read)
+        texts << area->content();
+    fixture.page->setAreaCount(int(read.size()) - 1);
+    fixture.page->setAreasContent(texts.join(QLatin1String(AreaTexts::AreaSeparator)));
+    AreaTableModel &model = *fixture.page->areaTableModel();
+    QCOMPARE(model.maxUndoSize(), UndoRedoSupport::DefaultMaxUndoSize);
+    QCOMPARE(fixture.area(1)->warningCount(), read.at(1)->warningCount());
+    QVERIFY(!model.canUndo(1));
+    const QString asRead = fixture.area(1)->content();
+
+    fixture.area(1)->setWarningCount(fixture.area(1)->warningCount() + 1);
+    QVERIFY(model.canUndo(1));
+    model.undo(1);
+    QCOMPARE(fixture.area(1)->content(), asRead);
     QVERIFY(fixture.rig.emulator.protocolFaults().isEmpty());
 }
 

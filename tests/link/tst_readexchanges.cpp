@@ -644,7 +644,6 @@ void TestReadExchanges::areaCountsAreOneChangePerArea()
     }
     const QSharedPointer<AreaObject> first = protocol->areaAt(1);
     const QSharedPointer<AreaObject> second = protocol->areaAt(2);
-    const QStringList firstHistory = first->undoStates();
     const QString secondText = second->content();
     QSignalSpy firstChanged(first.data(), &AreaObject::areaChanged);
     QSignalSpy secondChanged(second.data(), &AreaObject::areaChanged);
@@ -655,7 +654,8 @@ void TestReadExchanges::areaCountsAreOneChangePerArea()
     QCOMPARE(first->regionCount(RegionType::WarningRegion), 44);
     QCOMPARE(first->scanSkipCount(), 2);
     QCOMPARE(firstChanged.count(), 1);
-    QCOMPARE(first->undoStates(), firstHistory + QStringList{first->content()});
+    // The scanner's copies keep no undo history: no text is written for one.
+    QVERIFY(first->undoStates().isEmpty());
     QCOMPARE(secondChanged.count(), 0);
     QCOMPARE(second->content(), secondText);
 }

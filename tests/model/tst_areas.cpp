@@ -104,6 +104,10 @@ private slots:
         QCOMPARE(area->setRegionsCount(type, to), to);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(area->regionCount(type), to);
+        // The counts kept while adding are the counts of the regions.
+        QCOMPARE(area->protectionCount(), area->regionCount(RegionType::ProtectionRegion));
+        QCOMPARE(area->warningCount(), area->regionCount(RegionType::WarningRegion));
+        QCOMPARE(area->mutingCount(), area->regionCount(RegionType::MutingRegion));
         const bool followersChange = muting && kind == RegionType::ProtectionRegion;
         QCOMPARE(area->regionCount(RegionType::MutingRegion),
                  muting ? area->regionCount(RegionType::ProtectionRegion) : 0);
