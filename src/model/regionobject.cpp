@@ -562,9 +562,13 @@ void RegionObject::rebuildGrid()
         for (int i = 0; i < m; ++i) {
             grid.append(m_points.at(i));
             const int difference = m_points.at(i).distance - m_points.at(i + 1).distance;
+            // The scanner's own factors halve or quarter by an arithmetic
+            // shift; any other factor divides the difference in as many
+            // parts, so the new points stay between their neighbours.
+            const int stepDown = shift > 0 ? difference >> shift : difference / factor;
             for (int j = 1; j < factor; ++j) {
                 const RegionPoint &previous = grid.last();
-                grid.append(RegionPoint(false, previous.distance - (difference >> shift),
+                grid.append(RegionPoint(false, previous.distance - stepDown,
                                         previous.angle - m_resolution));
             }
         }

@@ -67,6 +67,8 @@ private slots:
     void totalStepsResampleGrid_data();
     void totalStepsResampleGrid();
     void downsamplingKeepsVertices();
+    void upsamplingStaysBetweenNeighbours_data();
+    void upsamplingStaysBetweenNeighbours();
     void clampToRange_data();
     void clampToRange();
     void maxRangeLimitsEdits();
@@ -319,6 +321,44 @@ void TestRegions::downsamplingKeepsVertices()
     QCOMPARE(region->regionPoint(2).distance, 1100);
     QCOMPARE(region->regionPoint(3).distance, 1050);
     QCOMPARE(region->regionPoint(1).control, false);
+}
+
+void TestRegions::upsamplingStaysBetweenNeighbours_data()
+{
+    QTest::addColumn<int>("sourceSteps");
+    QTest::addColumn<int>("factor");
+
+    QTest::newRow("halved") << 720 << 2;
+    QTest::newRow("thirds") << 480 << 3;
+    QTest::newRow("quartered") << 360 << 4;
+    QTest::newRow("sixths") << 240 << 6;
+    QTest::newRow("twelfths") << 120 << 12;
+}
+
+// Neighbours 600 mm apart on the coarse grid: the finer grid climbs and falls
+// between them in equal parts, never past either.
+void TestRegions::upsamplingStaysBetweenNeighbours()
+{
+    QFETCH(int, sourceSteps);
+    QFETCH(int, factor);
+
+    RegionPointer region = makeRegion(0, RegionType::ProtectionRegion);
+    region->setTotalSteps(sourceSteps);
+    const double resolution = 360.0 / sourceSteps;
+    const int sourceCount = int(270 / resolution) + 1;
+    QVector<RegionPoint> coarse = emptyGrid(sourceCount, 135, resolution);
+    for (int i = 0; i < sourceCount; ++i)
+        coarse[i].setPolar(1000 + 600 * (i % 2), coarse.at(i).angle);
+    region->setPoints(coarse);
+
+    region->setTotalSteps(1440);
+    QCOMPARE(region->pointCount(), 1081);
+    for (int i = 0; i + 1 < sourceCount; ++i) {
+        const int from = coarse.at(i).distance;
+        const int to = coarse.at(i + 1).distance;
+        for (int j = 0; j <= factor; ++j)
+            QCOMPARE(region->regionPoint(i * factor + j).distance, from + (to - from) * j / factor);
+    }
 }
 
 void TestRegions::clampToRange_data()
