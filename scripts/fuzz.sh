@@ -29,7 +29,9 @@ run_one() {
   mkdir -p "$work/artifacts"
   # Leaks are not looked for (ASAN_OPTIONS); -detect_leaks=0 tells libFuzzer
   # too, which would otherwise run every input that keeps memory a second time.
-  if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+  # Every allocation records a short stack only: errors are found the same,
+  # and the kept input replays a report with full stacks.
+  if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:malloc_context_size=5 \
     "$top/build-test/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log" 2>&1; then
     tail -n 60 "$work/log"
