@@ -63,13 +63,15 @@ LogPlayerWidget::LogPlayerWidget(QWidget *parent)
     connect(m_slider, &QSlider::sliderReleased, this, &LogPlayerWidget::sliderReleased);
     connect(m_slider, &QSlider::valueChanged, this, &LogPlayerWidget::sliderValueChanged);
     connect(m_positionBox, &QSpinBox::editingFinished, this, &LogPlayerWidget::positionChanged);
-    connect(this, &LogPlayerWidget::readingStarted, this, &LogPlayerWidget::receivingThreadStarted,
+    connect(this, &LogPlayerWidget::loopStarted, this, &LogPlayerWidget::receivingThreadStarted,
+            Qt::QueuedConnection);
+    connect(this, &LogPlayerWidget::loopRead, this, &LogPlayerWidget::showRecord,
+            Qt::QueuedConnection);
+    connect(this, &LogPlayerWidget::loopEnded, this, &LogPlayerWidget::receivingThreadStopped,
             Qt::QueuedConnection);
     connect(this, &LogPlayerWidget::readingUpdate, this, &LogPlayerWidget::updateUI,
             Qt::QueuedConnection);
     connect(this, &LogPlayerWidget::logTimeUpdate, this, &LogPlayerWidget::updateLogTime,
-            Qt::QueuedConnection);
-    connect(this, &LogPlayerWidget::readingStopped, this, &LogPlayerWidget::receivingThreadStopped,
             Qt::QueuedConnection);
     connect(m_progressBox.get(), &OperationProgress::operationCanceled, this,
             &LogPlayerWidget::openFileCancelled);
@@ -324,7 +326,7 @@ void LogPlayerWidget::startReading()
 {
     if (m_thread.isRunning())
         return;
-    m_runsStarted.fetch_add(1);
+    m_liveRun = m_runsStarted.fetch_add(1) + 1;
     m_thread.start();
 }
 
@@ -332,6 +334,9 @@ void LogPlayerWidget::stopReading()
 {
     if (m_thread.isRunning())
         m_thread.wait();
+    // What the stopped run read and the GUI thread has not handled yet is
+    // dropped: the position has moved on since.
+    m_liveRun = 0;
 }
 
 int LogPlayerWidget::runLoop(void *widget)
@@ -342,7 +347,10 @@ int LogPlayerWidget::runLoop(void *widget)
 
 void LogPlayerWidget::readingLoop()
 {
-    emit readingStarted();
+    // Everything the run reads is handed to the GUI thread, which shows it
+    // only while the run has not been stopped from there.
+    const int run = m_runsStarted.load();
+    emit loopStarted();
     while (!m_thread.stopRequested()) {
         MeasurementResponse response;
         SafetyData::SafetyOperatingStatus status;
@@ -359,21 +367,42 @@ void LogPlayerWidget::readingLoop()
             m_missCount.fetch_add(1);
             continue;
         }
-        emit readingUpdate(index);
-        emit logTimeUpdate(response.logTime);
         response.setScanGeometry(m_geometry);
-        if (response.ranges.isEmpty())
-            continue;
-        const long limit = m_errDistLimit.load();
-        const auto far = std::count_if(response.ranges.cbegin(), response.ranges.cend(),
-                                       [limit](int range) { return range >= limit; });
-        response.rangesValid = far < m_errDistThreshold.load();
-        emit measurementAvailable(response, status);
-        QThread::msleep(RecordPauseMs);
+        const bool hasRanges = !response.ranges.isEmpty();
+        if (hasRanges) {
+            const long limit = m_errDistLimit.load();
+            const auto far = std::count_if(response.ranges.cbegin(), response.ranges.cend(),
+                                           [limit](int range) { return range >= limit; });
+            response.rangesValid = far < m_errDistThreshold.load();
+        }
+        {
+            const std::lock_guard<std::mutex> lock(m_handOverMutex);
+            m_handOver.push_back({run, index, std::move(response), status});
+        }
+        emit loopRead();
+        if (hasRanges)
+            QThread::msleep(RecordPauseMs);
     }
     m_missCount.store(0);
-    m_runsEnded.fetch_add(1);
-    emit readingStopped();
+    emit loopEnded(run);
+}
+
+void LogPlayerWidget::showRecord()
+{
+    ReadRecord record;
+    {
+        const std::lock_guard<std::mutex> lock(m_handOverMutex);
+        if (m_handOver.empty())
+            return;
+        record = std::move(m_handOver.front());
+        m_handOver.pop_front();
+    }
+    if (record.run != m_liveRun)
+        return;
+    emit readingUpdate(record.index);
+    emit logTimeUpdate(record.response.logTime);
+    if (!record.response.ranges.isEmpty())
+        emit measurementAvailable(record.response, record.status);
 }
 
 void LogPlayerWidget::replayProcess()
@@ -418,7 +447,7 @@ void LogPlayerWidget::pauseButtonClicked()
 {
     if (!m_thread.isRunning())
         return;
-    m_thread.wait();
+    stopReading();
     replayProcess();
 }
 
@@ -434,7 +463,7 @@ void LogPlayerWidget::startButtonClicked()
     m_endOfData = false;
     const bool playing = m_thread.isRunning();
     if (playing) {
-        m_thread.wait();
+        stopReading();
     } else {
         setPosition(0);
         recomputePlay();
@@ -457,7 +486,7 @@ void LogPlayerWidget::sliderPressed()
     const bool playing = m_thread.isRunning();
     m_slider->setProperty(StartedProperty, playing);
     if (playing)
-        m_thread.wait();
+        stopReading();
 }
 
 void LogPlayerWidget::moveTo(int value, int maximum)
@@ -486,17 +515,18 @@ void LogPlayerWidget::positionChanged()
 
 void LogPlayerWidget::receivingThreadStarted()
 {
+    emit readingStarted();
     m_playButton->setEnabled(false);
     m_pauseButton->setEnabled(true);
     m_stopButton->setEnabled(true);
 }
 
-void LogPlayerWidget::receivingThreadStopped()
+void LogPlayerWidget::receivingThreadStopped(int run)
 {
     // A run started after this one ended reports its own end.
-    if (m_runsEnded.load() < m_runsStarted.load())
-        return;
-    finishReading();
+    if (run == m_runsStarted.load())
+        finishReading();
+    emit readingStopped();
 }
 
 void LogPlayerWidget::finishReading()

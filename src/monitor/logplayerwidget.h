@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -78,6 +79,12 @@ signals:
     void readingStopped();
     void stopButtonTriggered();
 
+    // Emitted by the reading loop's thread; the page handles them in the GUI
+    // thread and emits the signals above from there.
+    void loopStarted();
+    void loopRead();
+    void loopEnded(int run);
+
 protected:
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -93,7 +100,10 @@ private slots:
     void sliderValueChanged(int value);
     void positionChanged();
     void receivingThreadStarted();
-    void receivingThreadStopped();
+    void receivingThreadStopped(int run);
+    // Shows the oldest record the reading loop handed over, unless its run
+    // was stopped.
+    void showRecord();
     void updateUI(long pos);
     void updateLogTime(const QString &time);
     void openFileCancelled();
@@ -123,15 +133,27 @@ private:
     std::atomic<long> m_errDistLimit{1048575};
     std::atomic<int> m_errDistThreshold{10000};
     std::atomic<int> m_missCount{0};
-    // Runs of the reading loop started (GUI thread) and ended (loop).
+    // Runs of the reading loop started; the loop reads its own number.
     std::atomic<int> m_runsStarted{0};
-    std::atomic<int> m_runsEnded{0};
+    // The run whose records are shown, 0 once it was stopped (GUI thread).
+    int m_liveRun = 0;
     bool m_endOfData = false;
     bool m_closed = true;
     bool m_opening = false;
     bool m_openCancelled = false;
     // Serialises a seek with its single step against the loop's reads.
     std::mutex m_replayMutex;
+
+    // Records the reading loop read, oldest first, with their run's number.
+    struct ReadRecord
+    {
+        int run = 0;
+        long index = 0;
+        MeasurementResponse response;
+        SafetyData::SafetyOperatingStatus status;
+    };
+    std::mutex m_handOverMutex;
+    std::deque<ReadRecord> m_handOver;
 
     QGroupBox *m_fileGroup = nullptr;
     QGroupBox *m_progressGroup = nullptr;

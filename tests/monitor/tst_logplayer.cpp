@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 namespace {
@@ -102,6 +103,7 @@ private slots:
     void wholeLogPlaysInOrderWithFileGeometry();
     void lastShowsFinalRecordAndDisablesPlay();
     void sliderDragStopsShowsAndResumes();
+    void pauseShowsOnlyTheNextRecord();
     void firstWhilePlayingStartsOverAndKeepsPlaying();
     void errorDistanceFlag_data();
     void errorDistanceFlag();
@@ -112,6 +114,7 @@ private slots:
     void closeAndReopenDuringPlay();
 
 private:
+    static void holdGuiThread();
     QString log(const QString &name, int count, int fill = -1);
     bool waitStopped(const QSignalSpy &stopped, int count = 1);
     QToolButton *button(const char *name) const;
@@ -122,6 +125,13 @@ private:
     std::unique_ptr<PlayerSignals> m_signals;
     QString m_previousCurrent;
 };
+
+// Keeps the GUI thread from handling events for several record pauses, so
+// the reading loop has read records the GUI thread has not shown yet.
+void LogPlayerTest::holdGuiThread()
+{
+    QThread::msleep(5 * LogPlayerWidget::RecordPauseMs);
+}
 
 void LogPlayerTest::init()
 {
@@ -232,6 +242,7 @@ void LogPlayerTest::sliderDragStopsShowsAndResumes()
     QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
     QVERIFY(m_player->openFile(fileName));
     QVERIFY(waitUntil([&] { return available.size() >= 2; }));
+    holdGuiThread();
     auto *slider = m_player->findChild<QSlider *>(QStringLiteral("progressSlider"));
     slider->setSliderDown(true);
     QVERIFY(!m_player->isPlaying());
@@ -248,6 +259,30 @@ void LogPlayerTest::sliderDragStopsShowsAndResumes()
     const QList<int> shown = firstRanges(available);
     QCOMPARE(shown.first(), 170);
     QCOMPARE(shown.mid(1), range(171, 29));
+}
+
+void LogPlayerTest::pauseShowsOnlyTheNextRecord()
+{
+    const QString fileName = log(QStringLiteral("pause.dsx"), 200);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
+    QSignalSpy positions(m_signals.get(), &PlayerSignals::readingUpdate);
+    QVERIFY(m_player->openFile(fileName));
+    QVERIFY(waitUntil([&] { return available.size() >= 2; }));
+    holdGuiThread();
+    const int shownBefore = firstRanges(available).last();
+    available.clear();
+    positions.clear();
+    button("pauseButton")->click();
+    QVERIFY(!m_player->isPlaying());
+    QVERIFY(waitStopped(stopped));
+    // The step after the last record the loop read, and nothing the stopped
+    // loop had read but not yet handed over.
+    const QList<int> shown = firstRanges(available);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first() > shownBefore, qPrintable(QString::number(shown.first())));
+    QCOMPARE(positions.size(), 1);
+    QCOMPARE(positions.first().first().toLongLong(), qlonglong(shown.first()));
 }
 
 void LogPlayerTest::firstWhilePlayingStartsOverAndKeepsPlaying()
