@@ -32,12 +32,13 @@ void checkRows(const ComboBoxModel &model)
         model.field(row);
     }
     require(!model.data(model.index(rows), Qt::DisplayRole).isValid(), "no row past the end");
-    model.maximumValue();
 }
 
 void exercise(ComboBoxModel &model)
 {
     static const char *const languages[] = {"en", "ja", "zh", "--NO--", ""};
+    // The values, and so their maximum, do not change with the language.
+    model.maximumValue();
     checkRows(model);
     for (const char *language : languages) {
         model.setLanguage(QString::fromLatin1(language));

@@ -172,6 +172,8 @@ void ComboBoxModel::Content::addGenerated(const QJsonObject &generator)
     values.reserve(values.size() + items.size());
     for (const GeneratedItem &item : items) {
         values.append(item.itemValue);
+        if (templates.isEmpty())
+            continue;
         const QString indexText = QString::number(qint64(item.index) + 1);
         const QString valueText = QString::number(item.computedValue);
         for (auto it = templates.constBegin(); it != templates.constEnd(); ++it) {

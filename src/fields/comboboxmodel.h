@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 // The rows of a setting's combo box, built from the descriptor's items and
 // value generators: a value per item and a text per language. The rows shown
@@ -42,7 +43,7 @@ private:
     struct Content
     {
         QHash<QString, QStringList> texts;
-        QList<QVariant> values;
+        QVector<QVariant> values;
         QStringList fields;
         QString language;
 
