@@ -13,6 +13,7 @@
 #include <QPolygonF>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -744,35 +745,35 @@ void AreaObject::refreshCounts()
     updateRegionCount(RegionType::MutingRegion);
 }
 
-int AreaObject::updateRegionCount(RegionType::RegionTypeEnum kind)
+const int *AreaObject::storedCountField(RegionType::RegionTypeEnum kind) const
 {
     switch (kind) {
     case RegionType::ProtectionRegion:
-        return m_protectionCount = regionCount(kind);
+        return &m_protectionCount;
     case RegionType::WarningRegion:
-        return m_warningCount = regionCount(kind);
+        return &m_warningCount;
     case RegionType::MutingRegion:
-        return m_mutingCount = regionCount(kind);
+        return &m_mutingCount;
     default:
-        return 0;
+        return nullptr;
     }
+}
+
+int *AreaObject::storedCountField(RegionType::RegionTypeEnum kind)
+{
+    return const_cast<int *>(std::as_const(*this).storedCountField(kind));
+}
+
+int AreaObject::updateRegionCount(RegionType::RegionTypeEnum kind)
+{
+    int *const field = storedCountField(kind);
+    return field ? (*field = regionCount(kind)) : 0;
 }
 
 void AreaObject::storeRegionCount(RegionType::RegionTypeEnum kind, int count)
 {
-    switch (kind) {
-    case RegionType::ProtectionRegion:
-        m_protectionCount = count;
-        break;
-    case RegionType::WarningRegion:
-        m_warningCount = count;
-        break;
-    case RegionType::MutingRegion:
-        m_mutingCount = count;
-        break;
-    default:
-        break;
-    }
+    if (int *const field = storedCountField(kind))
+        *field = count;
 }
 
 void AreaObject::countInsertedRegion(RegionType::RegionTypeEnum kind, int before,
@@ -783,16 +784,8 @@ void AreaObject::countInsertedRegion(RegionType::RegionTypeEnum kind, int before
 
 int AreaObject::storedRegionCount(RegionType::RegionTypeEnum kind) const
 {
-    switch (kind) {
-    case RegionType::ProtectionRegion:
-        return m_protectionCount;
-    case RegionType::WarningRegion:
-        return m_warningCount;
-    case RegionType::MutingRegion:
-        return m_mutingCount;
-    default:
-        return regionCount(kind);
-    }
+    const int *const field = storedCountField(kind);
+    return field ? *field : regionCount(kind);
 }
 
 QSharedPointer<AbstractRegionObject> AreaObject::addRegion(RegionType::RegionTypeEnum kind)

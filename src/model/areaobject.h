@@ -234,6 +234,10 @@ private:
     // Removes region id of the kind when count is the count of its enabled
     // regions; returns their count after.
     int removeCountedRegion(RegionType::RegionTypeEnum kind, int id, int count);
+    // The member holding the stored count of a counted kind; null for any
+    // other kind.
+    const int *storedCountField(RegionType::RegionTypeEnum kind) const;
+    int *storedCountField(RegionType::RegionTypeEnum kind);
     void storeRegionCount(RegionType::RegionTypeEnum kind, int count);
     // The stored count after inserting a region where before were counted.
     void countInsertedRegion(RegionType::RegionTypeEnum kind, int before,
