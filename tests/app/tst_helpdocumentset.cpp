@@ -1,0 +1,335 @@
+#include "applicationidentity.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "helpdocuments.h"
+#include "helpdocumentset.h"
+#include "mainwindow.h"
+#include "scriptedprompts.h"
+#include "support_emulatorwindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+const QString docsFolder = QStringLiteral(ZW_DOCS_SOURCES);
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The message box texts a document quotes: every line of a Markdown block
+// quote ("> text"), in document order.
+QStringList quotedLines(const QString &markdown)
+{
+    QStringList lines;
+    for (const QString &line : markdown.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("> ")))
+            lines << line.mid(2).trimmed();
+    }
+    return lines;
+}
+
+// One line of a message of the code and the same line of its translation.
+struct MessageLine
+{
+    QString source;
+    QString translation;
+};
+
+// The lines of every message of a translation file, source beside
+// translation where both have the same number of lines (a box built from
+// several messages shows each on its own line).
+QVector<MessageLine> messageLines(const QString &tsPath)
+{
+    QVector<MessageLine> lines;
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    QXmlStreamReader reader(&file);
+    QString source;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("source")) {
+            source = reader.readElementText();
+        } else if (reader.name() == QLatin1String("translation")) {
+            const QString translation = reader.readElementText();
+            const QStringList sourceLines = source.split(QLatin1Char('\n'));
+            const QStringList translationLines = translation.split(QLatin1Char('\n'));
+            for (int i = 0; i < sourceLines.size(); ++i) {
+                const QString line = sourceLines.at(i).trimmed();
+                const QString translated = sourceLines.size() == translationLines.size()
+                                               ? translationLines.at(i).trimmed()
+                                               : QString();
+                lines.append({line, translated});
+            }
+        }
+    }
+    return lines;
+}
+
+// A message line as a pattern: its place markers (%1, %2, ...) stand for
+// whatever the document puts there. A line that is mostly place markers
+// ("Area %1") would fit nearly any quote, so it needs some text of its own.
+bool quotes(const QString &quoted, const QString &message)
+{
+    if (message.isEmpty())
+        return false;
+    if (!message.contains(QLatin1Char('%')))
+        return quoted == message;
+    static const QRegularExpression marker(QStringLiteral("%\\d"));
+    if (QString(message).remove(marker).size() < 10)
+        return false;
+    QString pattern = QRegularExpression::escape(message);
+    pattern.replace(QRegularExpression(QStringLiteral("\\\\?%\\d")), QStringLiteral(".+"));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern))
+        .match(quoted)
+        .hasMatch();
+}
+
+QString tsFile(const QString &language)
+{
+    return QStringLiteral(ZW_TRANSLATION_SOURCES "/zonewright_%1.ts").arg(language);
+}
+
+QString documentSource(const QString &document, const QString &language)
+{
+    return docsFolder + QStringLiteral("/%1/%2/%1.md").arg(document, language);
+}
+
+QString run(const QString &program, const QStringList &arguments, bool *ok)
+{
+    QProcess process;
+    process.start(program, arguments);
+    *ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+          && process.exitCode() == 0;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The headings of a Markdown source, as text.
+QStringList headings(const QString &markdown)
+{
+    QStringList titles;
+    static const QRegularExpression heading(QStringLiteral("^#+\\s+(.*)$"),
+                                            QRegularExpression::MultilineOption);
+    auto it = heading.globalMatch(markdown);
+    while (it.hasNext())
+        titles << it.next().captured(1).trimmed();
+    return titles;
+}
+
+QString comparable(QString text)
+{
+    // Ligatures (fi) come out of the PDF as one character; line breaks and
+    // spaces as the layout put them.
+    return text.normalized(QString::NormalizationForm_KC).simplified().remove(QLatin1Char(' '));
+}
+
+} // namespace
+
+class HelpDocumentSetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void quotedMessagesExist_data();
+    void quotedMessagesExist();
+    void documentsArePrintedForA4_data();
+    void documentsArePrintedForA4();
+    void helpMenuOpensTheDocument_data();
+    void helpMenuOpensTheDocument();
+    void olderEditionIsReplaced();
+
+private:
+    QTemporaryDir m_program;
+};
+
+void HelpDocumentSetTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QVERIFY(m_program.isValid());
+    HelpDocumentSet documents(docsFolder, 1);
+    QVERIFY2(documents.build(m_program.path()), qPrintable(documents.error()));
+}
+
+void HelpDocumentSetTest::quotedMessagesExist_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("language");
+    for (const char *document : {"manual", "xml-format"}) {
+        for (const QString &language : HelpDocumentSet::languages())
+            QTest::addRow("%s %s", document, qPrintable(language))
+                << QString::fromLatin1(document) << language;
+    }
+}
+
+// Every line a document quotes is a line of one of the code's messages in
+// that language, and the translated documents quote the translations of the
+// English document's lines, in the same order.
+void HelpDocumentSetTest::quotedMessagesExist()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, language);
+    const QStringList english
+        = quotedLines(readText(documentSource(document, QStringLiteral("en"))));
+    const QStringList quoted = quotedLines(readText(documentSource(document, language)));
+    QVERIFY(english.size() >= 10);
+    QCOMPARE(quoted.size(), english.size());
+    const QVector<MessageLine> messages = messageLines(tsFile(language));
+    QVERIFY(!messages.isEmpty());
+    for (int i = 0; i < quoted.size(); ++i) {
+        bool found = false;
+        for (const MessageLine &message : messages) {
+            if (!quotes(english.at(i), message.source))
+                continue;
+            const QString &text
+                = language == QLatin1String("en") ? message.source : message.translation;
+            if (quotes(quoted.at(i), text)) {
+                found = true;
+                break;
+            }
+        }
+        QVERIFY2(found, qPrintable(QStringLiteral("not a message: \"%1\"").arg(quoted.at(i))));
+    }
+}
+
+void HelpDocumentSetTest::documentsArePrintedForA4_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("pdf");
+    HelpDocumentSet documents(docsFolder, 1);
+    for (const HelpDocumentSet::Document &document : documents.documents())
+        QTest::newRow(qPrintable(document.target)) << document.source << document.target;
+}
+
+// Each PDF has A4 pages, embeds every font it uses and holds the headings of
+// its source.
+void HelpDocumentSetTest::documentsArePrintedForA4()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, pdf);
+    const QString path = QDir(m_program.path()).filePath(pdf);
+    QVERIFY(QFile::exists(path));
+    bool ok = false;
+
+    const QString info = run(QStringLiteral("pdfinfo"), {path}, &ok);
+    QVERIFY2(ok, "pdfinfo (poppler-utils) failed");
+    const int pages
+        = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    QVERIFY(pages > 0);
+    const QString sizes = run(QStringLiteral("pdfinfo"),
+                              {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                               QString::number(pages), path},
+                              &ok);
+    QVERIFY(ok);
+    QCOMPARE(sizes.count(QRegularExpression(QStringLiteral("Page +\\d+ size: .*\\(A4\\)"))), pages);
+
+    const QStringList fonts
+        = run(QStringLiteral("pdffonts"), {path}, &ok).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(ok);
+    QVERIFY(fonts.size() > 2);
+    // Two header lines; then name, type, encoding, emb, sub, uni, object id.
+    for (const QString &line : fonts.mid(2)) {
+        const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY(columns.size() >= 7);
+        QVERIFY2(columns.at(columns.size() - 5) == QLatin1String("yes"), qPrintable(line));
+    }
+
+    const QString text = comparable(
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")}, &ok));
+    QVERIFY(ok);
+    const QStringList titles = headings(readText(source));
+    QVERIFY(titles.size() >= 4);
+    for (const QString &title : titles)
+        QVERIFY2(text.contains(comparable(title)), qPrintable(title));
+}
+
+void HelpDocumentSetTest::helpMenuOpensTheDocument_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("language");
+    for (const char *action : {"actionEnglish", "actionJapanese", "actionChinese"}) {
+        const QString language = QString::fromLatin1(action) == QLatin1String("actionEnglish")
+                                     ? QStringLiteral("en")
+                                 : QString::fromLatin1(action) == QLatin1String("actionJapanese")
+                                     ? QStringLiteral("ja")
+                                     : QStringLiteral("zh");
+        QTest::newRow(action) << QString::fromLatin1(action) << language;
+    }
+}
+
+// Help › Manual and Help › XML file format hand the built document of the
+// window's language to the desktop.
+void HelpDocumentSetTest::helpMenuOpensTheDocument()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, language);
+    QSettings().clear();
+    QTemporaryDir plugins;
+    FakeDesktopIntegration desktop;
+    FakeDeviceWatcher watcher;
+    ScriptedPrompts prompts;
+    MainWindowEnvironment environment
+        = emulatorWindowEnvironment(plugins.path(), &desktop, &watcher, &prompts);
+    environment.applicationFolder = m_program.path();
+    MainWindow window(nullptr, nullptr, environment);
+    auto *languageAction = window.findChild<QAction *>(action);
+    QVERIFY(languageAction);
+    if (!languageAction->isChecked())
+        languageAction->trigger();
+    QVERIFY(languageAction->isChecked());
+
+    window.findChild<QAction *>(QStringLiteral("actionManual"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("actionXML_file_format"))->trigger();
+
+    const HelpDocumentSet documents(docsFolder, 1);
+    const QDir program(m_program.path());
+    QCOMPARE(desktop.openedFiles,
+             QStringList({program.filePath(documents.manualTarget(language)),
+                          program.filePath(HelpDocumentSet::formatTarget(language))}));
+    for (const QString &opened : desktop.openedFiles)
+        QVERIFY(QFile::exists(opened));
+    QVERIFY(prompts.calls.isEmpty());
+}
+
+// A build of a new edition leaves only that edition in the program folder,
+// so the Help menu cannot pick an older one by its name.
+void HelpDocumentSetTest::olderEditionIsReplaced()
+{
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    const QDir folder(program.path());
+    for (const QString &name : {QStringLiteral("QXR_EC_Manual_K2738815_1_en.pdf"),
+                                QStringLiteral("QXR_EC_Manual_K2738815_1_jp.pdf")}) {
+        QFile old(folder.filePath(name));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+    }
+    HelpDocumentSet documents(docsFolder, 2);
+    QVERIFY2(documents.build(program.path()), qPrintable(documents.error()));
+    HelpDocuments::Languages english;
+    english.english = true;
+    HelpDocuments::Languages japanese;
+    japanese.japanese = true;
+    QCOMPARE(HelpDocuments::manualPath(program.path(), english),
+             folder.filePath(QStringLiteral("QXR_EC_Manual_K2738815_2_en.pdf")));
+    QCOMPARE(HelpDocuments::manualPath(program.path(), japanese),
+             folder.filePath(QStringLiteral("QXR_EC_Manual_K2738815_2_jp.pdf")));
+    QCOMPARE(folder.entryList({QStringLiteral("QXR_EC_Manual_*")}).size(), 3);
+}
+
+QTEST_MAIN(HelpDocumentSetTest)
+#include "tst_helpdocumentset.moc"
