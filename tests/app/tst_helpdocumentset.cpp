@@ -303,7 +303,8 @@ void HelpDocumentSetTest::helpMenuOpensTheDocument()
                           program.filePath(HelpDocumentSet::formatTarget(language))}));
     for (const QString &opened : desktop.openedFiles)
         QVERIFY(QFile::exists(opened));
-    QVERIFY(prompts.calls.isEmpty());
+    // Neither "missing" nor "could not be opened".
+    QVERIFY(prompts.texts().isEmpty());
 }
 
 // A build of a new edition leaves only that edition in the program folder,

@@ -149,10 +149,14 @@ void FormatExampleTest::exampleImports()
     QDir::setCurrent(startDirectory);
 
     // One box: the success, with no warning about adapted values before it.
-    QCOMPARE(prompts.calls.size(), 1);
-    QCOMPARE(prompts.calls.last().icon, QMessageBox::Information);
-    QVERIFY(
-        prompts.calls.last().text.startsWith(QStringLiteral("XML file is imported successfully.")));
+    QList<PromptCall> boxes;
+    for (const PromptCall &call : prompts.calls) {
+        if (call.kind == QLatin1String("message"))
+            boxes << call;
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().icon, QMessageBox::Information);
+    QVERIFY(boxes.first().text.startsWith(QStringLiteral("XML file is imported successfully.")));
 
     AreaTableModel &model = *page.areaTableModel();
     for (const ExpectedArea &area : expected) {
