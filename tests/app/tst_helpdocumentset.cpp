@@ -260,25 +260,29 @@ void HelpDocumentSetTest::documentsArePrintedForA4()
 
 void HelpDocumentSetTest::helpMenuOpensTheDocument_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("language");
-    for (const char *action : {"actionEnglish", "actionJapanese", "actionChinese"}) {
-        const QString language = QString::fromLatin1(action) == QLatin1String("actionEnglish")
-                                     ? QStringLiteral("en")
-                                 : QString::fromLatin1(action) == QLatin1String("actionJapanese")
-                                     ? QStringLiteral("ja")
-                                     : QStringLiteral("zh");
-        QTest::newRow(action) << QString::fromLatin1(action) << language;
-    }
+    QTest::newRow("English") << "en_US"
+                             << "actionEnglish"
+                             << "en";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "actionJapanese"
+                              << "ja";
+    QTest::newRow("Chinese") << "zh_CN"
+                             << "actionChinese"
+                             << "zh";
 }
 
 // Help › Manual and Help › XML file format hand the built document of the
 // window's language to the desktop.
 void HelpDocumentSetTest::helpMenuOpensTheDocument()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, action);
     QFETCH(QString, language);
     QSettings().clear();
+    QSettings().setValue(QStringLiteral("currentLanguage"), locale);
     QTemporaryDir plugins;
     FakeDesktopIntegration desktop;
     FakeDeviceWatcher watcher;
@@ -287,11 +291,11 @@ void HelpDocumentSetTest::helpMenuOpensTheDocument()
         = emulatorWindowEnvironment(plugins.path(), &desktop, &watcher, &prompts);
     environment.applicationFolder = m_program.path();
     MainWindow window(nullptr, nullptr, environment);
-    auto *languageAction = window.findChild<QAction *>(action);
-    QVERIFY(languageAction);
-    if (!languageAction->isChecked())
-        languageAction->trigger();
-    QVERIFY(languageAction->isChecked());
+    for (const char *name : {"actionEnglish", "actionJapanese", "actionChinese"}) {
+        auto *languageAction = window.findChild<QAction *>(QLatin1String(name));
+        QVERIFY(languageAction);
+        QCOMPARE(languageAction->isChecked(), action == QLatin1String(name));
+    }
 
     window.findChild<QAction *>(QStringLiteral("actionManual"))->trigger();
     window.findChild<QAction *>(QStringLiteral("actionXML_file_format"))->trigger();
