@@ -323,7 +323,16 @@ void HelpDocumentSetTest::olderEditionIsReplaced()
         QFile old(folder.filePath(name));
         QVERIFY(old.open(QIODevice::WriteOnly));
     }
-    HelpDocumentSet documents(docsFolder, 2);
+    // One-line sources: the names matter here, not the contents.
+    QTemporaryDir docs;
+    QVERIFY(docs.isValid());
+    HelpDocumentSet documents(docs.path(), 2);
+    for (const HelpDocumentSet::Document &document : documents.documents()) {
+        QVERIFY(QDir().mkpath(QFileInfo(document.source).absolutePath()));
+        QFile source(document.source);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        QVERIFY(source.write("# Title\n") > 0);
+    }
     QVERIFY2(documents.build(program.path()), qPrintable(documents.error()));
     HelpDocuments::Languages english;
     english.english = true;
