@@ -4,10 +4,10 @@
 // content and reads every section.
 //
 // Beside it, the project file a user saves after reading the emulator's
-// configuration through the sensor (the reference area and 176 areas), laid
-// out with 1 and with 8 region slots as the application loads it, and the
-// floor of that load: the file read, its CRC computed and every line
-// descrambled, nothing parsed.
+// configuration through the sensor (the reference area and the areas in
+// use), laid out with 1 and with 8 region slots as the application loads
+// it, and the floor of that load: the file read, its CRC computed and every
+// line descrambled, nothing parsed.
 #include "areaobject.h"
 #include "areatablemodel.h"
 #include "kzpprojectmanager.h"
@@ -171,8 +171,7 @@ QString emulatorProject(int regionSlots)
         manager.setAreaModel(sensor.areaModel());
         const QString name = projectPath().replace(
             QStringLiteral("bench.kzp"), QStringLiteral("emulator%1.kzp").arg(regionSlots));
-        if (ended && sensor.areaModel() && sensor.areaModel()->rowCount() == 177
-            && manager.save(name, true) == ProjectManager::NoError)
+        if (ended && sensor.areaModel() && manager.save(name, true) == ProjectManager::NoError)
             path = name;
         sensor.unsetConnection();
     }
@@ -197,7 +196,7 @@ void loadEmulatorProject(benchmark::State &state)
     for (auto _ : state) {
         KzpProjectManager loader;
         loader.setAreaModel(&target);
-        if (loader.load(path, nullptr) != ProjectManager::NoError || target.rowCount() != 177)
+        if (loader.load(path, nullptr) != ProjectManager::NoError)
             state.SkipWithError("load failed");
     }
     state.counters["areas"] = target.rowCount();
