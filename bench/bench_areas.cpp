@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int TableRows = 177;
+
 RegionFactory &factory()
 {
     static RegionFactory instance;
@@ -56,23 +58,74 @@ void BM_AreaSetContent(benchmark::State &state)
 }
 BENCHMARK(BM_AreaSetContent)->Unit(benchmark::kMicrosecond);
 
+// A table as the application lays it out, with the given region slots per
+// area: the reference area and 176 areas, every region of an area holding a
+// circle.
+QString tableContent(int regionSlots)
+{
+    AreaTableModel source;
+    source.setRegionFactory(&factory());
+    source.setRegionCount(regionSlots);
+    source.setMaxRange(20000);
+    source.setItemCount(TableRows);
+    for (int row = 1; row < TableRows; ++row) {
+        const QSharedPointer<AreaObject> area = source.localArea(row);
+        for (int i = 0; i < area->size(); ++i) {
+            if (auto *region = qobject_cast<RegionObject *>(area->regionAt(i)))
+                region->addCircle(QPointF(800 + 300 * i, 100 * (row % 7)), 600 + 100 * i);
+        }
+    }
+    return source.localContent();
+}
+
+// Arg: region slots. The whole table's text loaded into a table of the same
+// layout, as opening a configuration does.
 void BM_TableSetLocalContent(benchmark::State &state)
 {
-    const int rows = 177;
-    QStringList texts;
-    for (int row = 0; row < rows; ++row)
-        texts.append(eightRegionArea(row)->content());
-    const QString whole = AreaTexts::joinAreas(texts);
-
+    const int regionSlots = int(state.range(0));
+    const QString whole = tableContent(regionSlots);
     AreaTableModel model;
     model.setRegionFactory(&factory());
-    model.setRegionCount(1);
-    model.setItemCount(rows);
+    model.setRegionCount(regionSlots);
+    model.setMaxRange(20000);
+    model.setItemCount(TableRows);
     for (auto _ : state)
         model.setLocalContent(whole);
     state.SetBytesProcessed(state.iterations() * whole.size());
+    state.SetItemsProcessed(state.iterations() * TableRows);
+    state.counters["ms_per_area"] = benchmark::Counter(double(TableRows) / 1000.0,
+                                                       benchmark::Counter::kIsIterationInvariantRate
+                                                           | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TableSetLocalContent)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TableSetLocalContent)
+    ->ArgName("slots")
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+// The floor of the load above: the text split into areas, lines and fields,
+// and every point's distance read as a number, nothing stored.
+void BM_TableSetLocalContentFloor(benchmark::State &state)
+{
+    const QString whole = tableContent(int(state.range(0)));
+    for (auto _ : state) {
+        qint64 sum = 0;
+        for (const QStringRef &area : AreaTexts::splitAreas(whole)) {
+            for (const QStringRef &line : area.split(QLatin1Char('\n'))) {
+                for (const QStringRef &field : line.split(QLatin1Char('|')))
+                    sum += field.mid(field.indexOf(QLatin1Char(',')) + 1).toInt();
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * TableRows);
+}
+BENCHMARK(BM_TableSetLocalContentFloor)
+    ->ArgName("slots")
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond);
 
 // A region count set in one step, as the scanner's area-count reply and the
 // XML import set it: the cost grows with the regions made or dropped, not

@@ -3,20 +3,29 @@
 // record index and the opening for replay over a log of about 300 MB are
 // measured against the floor of a plain read of the same file in 1 MiB
 // blocks (and a line-by-line read through QIODevice::readLine), and the
-// memory a replay keeps is reported as counters.
+// memory a replay keeps is reported as counters. The log carries the
+// settings and the 177 areas of a table as the application lays it out, and
+// the replay fills an area model, as the log player's does.
+#include "areaobject.h"
+#include "areatablemodel.h"
 #include "measurementindextask.h"
 #include "measurementmanager.h"
 #include "measurementresponse.h"
+#include "regionfactory.h"
+#include "regionobject.h"
 #include "safetylogdata.h"
+#include "safetysensorsettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 
@@ -50,12 +59,44 @@ QTemporaryDir &workDir()
     return dir;
 }
 
-// A log of about 300 MB, written once through the manager.
+RegionFactory &factory()
+{
+    static RegionFactory instance;
+    return instance;
+}
+
+// The application's default layout: one region slot per area, the
+// reference area and 176 areas.
+void layOut(AreaTableModel &model)
+{
+    model.setRegionFactory(&factory());
+    model.setRegionCount(1);
+    model.setMaxRange(20000);
+    model.setItemCount(177);
+}
+
+// A log of about 300 MB with the settings and areas at its head, written
+// once through the manager.
 const QString &largeLog()
 {
     static const QString fileName = [] {
         const QString name = workDir().filePath(QStringLiteral("large.dsx"));
+        AreaTableModel areas;
+        layOut(areas);
+        QVector<QSharedPointer<AreaObject>> areaList;
+        for (int row = 0; row < areas.rowCount(); ++row) {
+            const QSharedPointer<AreaObject> area = areas.localArea(row);
+            if (row > 0) {
+                if (auto *region = qobject_cast<RegionObject *>(area->regionAt(0)))
+                    region->addCircle(QPointF(900, 100 * (row % 7)), 700);
+            }
+            areaList.append(area);
+        }
+        SafetyData::SafetySensorSettings settings;
+        settings.sensingSetting()->setActiveAreas(176);
         MeasurementManager recorder;
+        recorder.setSensorSettings(&settings);
+        recorder.setAllAreas(areaList);
         recorder.startRecording(name, true);
         QVector<SafetyLogData> scans;
         for (int i = 0; i < 64; ++i)
@@ -129,29 +170,51 @@ void BM_PlainReadLine(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * QFileInfo(fileName).size());
 }
 
+// The whole log read once in 1 MiB blocks, nothing looked at.
+qint64 blockRead(const QString &fileName, QByteArray &buffer)
+{
+    QFile file(fileName);
+    file.open(QIODevice::ReadOnly);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 count = file.read(buffer.data(), buffer.size());
+        if (count <= 0)
+            break;
+        total += count;
+    }
+    return total;
+}
+
+// The floor's time in milliseconds, the best of three reads, for the ratio
+// the benchmarks below report beside their own time.
+double blockReadMilliseconds(const QString &fileName)
+{
+    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    double best = 0;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(blockRead(fileName, buffer));
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        best = i == 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
 // The floor: the whole log read once in 1 MiB blocks, nothing looked at.
 void BM_PlainBlockRead(benchmark::State &state)
 {
     const QString &fileName = largeLog();
     QByteArray buffer(1024 * 1024, Qt::Uninitialized);
-    for (auto _ : state) {
-        QFile file(fileName);
-        file.open(QIODevice::ReadOnly);
-        qint64 total = 0;
-        for (;;) {
-            const qint64 count = file.read(buffer.data(), buffer.size());
-            if (count <= 0)
-                break;
-            total += count;
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(blockRead(fileName, buffer));
     state.SetBytesProcessed(int64_t(state.iterations()) * QFileInfo(fileName).size());
 }
 
 void BM_IndexRecords(benchmark::State &state)
 {
     const QString &fileName = largeLog();
+    const double floor = blockReadMilliseconds(fileName);
     const std::atomic<bool> stop{false};
     qint64 count = 0;
     for (auto _ : state) {
@@ -164,6 +227,7 @@ void BM_IndexRecords(benchmark::State &state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * QFileInfo(fileName).size());
     state.counters["records"] = double(count);
+    state.counters["floor_ms"] = floor;
 }
 
 // The whole replay opening: header, sections, the index on the thread pool
@@ -172,10 +236,14 @@ void BM_IndexRecords(benchmark::State &state)
 void BM_OpenForReplay(benchmark::State &state)
 {
     const QString &fileName = largeLog();
+    const double floor = blockReadMilliseconds(fileName);
     qint64 growth = 0;
     qint64 offsetBytes = 0;
+    AreaTableModel areas;
+    layOut(areas);
     for (auto _ : state) {
         MeasurementManager player;
+        player.setAreaModel(&areas);
         const qint64 before = residentKiB();
         if (!player.openForReplay(fileName, true) || player.totalRecordCount() != 14500) {
             state.SkipWithError("replay failed");
@@ -196,6 +264,7 @@ void BM_OpenForReplay(benchmark::State &state)
                  * qint64(sizeof(qint64)))
           / 1024.0;
     state.counters["rss_growth_KiB"] = double(growth);
+    state.counters["floor_ms"] = floor;
 }
 
 } // namespace

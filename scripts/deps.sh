@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(
   # toolchain: CMake + Ninja, GCC for the application and tests, clang and its
-  # runtime for the fuzz targets, ccache when building again
-  cmake ninja-build ccache g++ clang libclang-rt-14-dev clang-format
+  # runtime for the fuzz targets and its linker, ccache when building again
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev lld clang-format
   # Qt 5.15: base (core, gui, widgets, network, xml, test, print support,
   # concurrent), serial port, declarative (QJSEngine), WebKit, SVG, OpenGL,
   # tools (lrelease)

@@ -24,6 +24,16 @@ int hexValue(char c)
     return hexTable.value[static_cast<unsigned char>(c)];
 }
 
+// The byte of a pair of characters read as hex (0 when they are not) XOR the
+// key character.
+unsigned char unscrambledByte(const char *pair, char key)
+{
+    const int high = hexValue(pair[0]);
+    const int low = hexValue(pair[1]);
+    const int value = (high < 0 || low < 0) ? 0 : (high << 4) | low;
+    return static_cast<unsigned char>(value ^ static_cast<unsigned char>(key));
+}
+
 } // namespace
 
 QByteArray LineScrambler::defaultKey()
@@ -65,10 +75,7 @@ QByteArray LineScrambler::unscrambleBytes(const QByteArray &text) const
     QByteArray result(count, Qt::Uninitialized);
     char *const out = result.data();
     for (int i = 0, k = 0; i < count; ++i, in += 2) {
-        const int high = hexValue(in[0]);
-        const int low = hexValue(in[1]);
-        const int value = (high < 0 || low < 0) ? 0 : (high << 4) | low;
-        out[i] = static_cast<char>(value ^ static_cast<unsigned char>(key[k]));
+        out[i] = static_cast<char>(unscrambledByte(in, key[k]));
         if (++k == keyLength)
             k = 0;
     }
@@ -81,6 +88,30 @@ QByteArray LineScrambler::encodeLine(const QString &text, bool scrambled) const
     if (scrambled && !bytes.isEmpty())
         return scrambleBytes(bytes);
     return bytes;
+}
+
+int LineScrambler::firstVisibleCharacter(const QByteArray &line, bool scrambled) const
+{
+    const char *const in = line.constData();
+    if (!scrambled || line.isEmpty()) {
+        for (int i = 0; i < line.size(); ++i) {
+            if (!QChar::isSpace(uint(static_cast<unsigned char>(in[i]))))
+                return static_cast<unsigned char>(in[i]);
+        }
+        return -1;
+    }
+    if (m_key.isEmpty())
+        return -1;
+    const int keyLength = m_key.size();
+    const int count = line.size() / 2;
+    for (int i = 0, k = 0; i < count; ++i) {
+        const unsigned char byte = unscrambledByte(in + 2 * i, m_key.at(k));
+        if (!QChar::isSpace(uint(byte)))
+            return byte;
+        if (++k == keyLength)
+            k = 0;
+    }
+    return -1;
 }
 
 QString LineScrambler::decodeLine(const QByteArray &line, bool scrambled) const

@@ -31,6 +31,9 @@ public:
     // A line as read from a file (without its line end) back to text, as
     // Latin-1, descrambled when asked for.
     QString decodeLine(const QByteArray &line, bool scrambled) const;
+    // The first character of the decoded line that is not white space, as
+    // Latin-1, or -1 when there is none: decodes no more than it needs.
+    int firstVisibleCharacter(const QByteArray &line, bool scrambled) const;
 
 private:
     QByteArray m_key;

@@ -22,6 +22,7 @@ QVector<qint64> MeasurementIndexTask::run(QIODevice &device, bool scrambled,
     // Enough of each line for the record tag; the rest is passed over.
     BlockLineReader reader(&device, MeasurementTags::recordStartLength(scrambled) + 1);
     BlockLineReader::Line line;
+    int reported = 0;
     for (;;) {
         if (stop.load(std::memory_order_relaxed))
             return QVector<qint64>();
@@ -34,6 +35,11 @@ QVector<qint64> MeasurementIndexTask::run(QIODevice &device, bool scrambled,
             offsets.append(position);
             const int percent = static_cast<int>(position / static_cast<double>(size) * 100.0);
             const int reached = percent + 1;
+            // One report per percent reached: a report wakes the receiving
+            // thread, and a large log holds tens of thousands of records.
+            if (reached <= reported)
+                continue;
+            reported = reached;
             const qint64 elapsed = stopwatch.elapsed();
             const qint64 left
                 = elapsed >= 0 && reached > 0 ? elapsed / reached * (100 - reached) : elapsed;

@@ -15,8 +15,9 @@ class QIODevice;
 class MeasurementIndexTask
 {
 public:
-    // Called once per record found with the percentage reached (1 to 100)
-    // and an estimate of the milliseconds left.
+    // Called with the percentage reached (1 to 100) and an estimate of the
+    // milliseconds left at the first record found in each percent of the
+    // file.
     using Progress = std::function<void(int progress, qint64 left)>;
 
     // About one record per this many bytes: the offsets are reserved up front.

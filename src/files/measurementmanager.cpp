@@ -109,6 +109,10 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     m_reader.setAreaModel(m_areaModel);
     if (!m_reader.open(fileName, scrambled))
         return false;
+    // The index reads the file through a device of its own: it runs while
+    // the header, areas and settings are read.
+    m_countArrived = false;
+    m_reader.startIndexing();
 
     const MeasurementInfo info = m_reader.readMeasurementInfo();
     m_reader.setSparseAreaRows(info.detectArea);
@@ -140,8 +144,6 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     if (!alive)
         return false;
 
-    m_countArrived = false;
-    m_reader.startIndexing();
     if (!waitForIndex())
         return false;
     m_total

@@ -120,7 +120,7 @@ QVector<QSharedPointer<AreaObject>> SafetyProjectFile05::readAreas()
         if (rows.at(row).reset)
             m_areaModel->deleteRemoteArea(row);
         else
-            m_areaModel->setRemoteAreaContent(row, rows.at(row).text);
+            m_areaModel->loadRemoteAreaContent(row, rows.at(row).text);
         areas.append(m_areaModel->remoteArea(row));
     }
     return areas;

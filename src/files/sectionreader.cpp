@@ -22,16 +22,65 @@ bool SectionReader::rewind()
     return m_device && m_device->seek(0);
 }
 
-bool SectionReader::findSection(const QString &header)
+qint64 SectionReader::position() const
+{
+    return m_content ? m_position : (m_device ? m_device->pos() : 0);
+}
+
+bool SectionReader::moveTo(qint64 position)
+{
+    if (m_content) {
+        m_position = int(position);
+        return true;
+    }
+    return m_device && m_device->seek(position);
+}
+
+bool SectionReader::indexSections()
+{
+    m_sections.clear();
+    m_indexed = false;
+    if (!rewind())
+        return false;
+    while (!atEnd()) {
+        const QByteArray line = readRawLine();
+        // Only a line that begins with "[" (after blanks) can be a header:
+        // the others, the long area lines among them, are not decoded.
+        if (m_scrambler.firstVisibleCharacter(line, m_scrambled) != '[')
+            continue;
+        const QString text = m_scrambler.decodeLine(line, m_scrambled).trimmed().toLower();
+        if (!m_sections.contains(text))
+            m_sections.insert(text, position());
+    }
+    m_indexEnd = position();
+    m_indexed = true;
+    return true;
+}
+
+bool SectionReader::scanForSection(const QString &wanted)
 {
     if (!rewind() || atEnd())
         return false;
-    const QString wanted = header.toLower();
     while (!atEnd()) {
         if (readDecodedLine().trimmed().toLower() == wanted)
             return true;
     }
     return false;
+}
+
+bool SectionReader::findSection(const QString &header)
+{
+    const QString wanted = header.toLower();
+    if (!wanted.startsWith(QLatin1Char('[')))
+        return scanForSection(wanted);
+    if (!m_indexed && !indexSections())
+        return false;
+    const auto found = m_sections.constFind(wanted);
+    if (found == m_sections.constEnd()) {
+        moveTo(m_indexEnd);
+        return false;
+    }
+    return moveTo(found.value());
 }
 
 QStringList SectionReader::sectionLines()
@@ -74,7 +123,7 @@ QByteArray SectionReader::readRawLine()
         const int end = m_content->indexOf('\n', m_position);
         const int lineEnd = end < 0 ? m_content->size() : end;
         const QByteArray line
-                = m_content->mid(m_position, std::min<int>(lineEnd - m_position, maxLineLength));
+            = m_content->mid(m_position, std::min<int>(lineEnd - m_position, maxLineLength));
         m_position = end < 0 ? m_content->size() : end + 1;
         return line;
     }

@@ -3,6 +3,7 @@
 
 #include "linescrambler.h"
 
+#include <QHash>
 #include <QPair>
 #include <QStringList>
 #include <QVector>
@@ -10,8 +11,9 @@
 class QIODevice;
 
 // Reads the sections of a sectioned configuration file from a device: finds a
-// header (every lookup scans from the start, so sections may stand in any
-// order and only the first header of a name counts) and reads its lines.
+// header (sections may stand in any order and only the first header of a
+// name counts) and reads its lines. The first lookup lists every header line
+// in one pass; later lookups go straight to theirs.
 class SectionReader
 {
 public:
@@ -47,7 +49,11 @@ public:
     // Where the sections end, when other content follows them (a
     // measurement log's records): nothing from there on is searched or read.
     // -1: at the end of the device.
-    void setEnd(qint64 position) { m_end = position; }
+    void setEnd(qint64 position)
+    {
+        m_end = position;
+        m_indexed = false;
+    }
 
     // A key line split at "=" with empty parts dropped: false when fewer than
     // two parts remain; the value ends at a second "=".
@@ -60,6 +66,14 @@ public:
 private:
     QByteArray readRawLine();
     bool rewind();
+    qint64 position() const;
+    bool moveTo(qint64 position);
+    // One pass from the start: where the first line of each header text
+    // ends. False when the device cannot be rewound.
+    bool indexSections();
+    // The lookup line by line from the start, for a header that is not
+    // bracketed and so not indexed.
+    bool scanForSection(const QString &wanted);
 
     QIODevice *m_device = nullptr;
     const QByteArray *m_content = nullptr;
@@ -67,6 +81,11 @@ private:
     bool m_scrambled;
     LineScrambler m_scrambler;
     qint64 m_end = -1;
+    // Header lines by their trimmed, lower-case text: the position after the
+    // first line of that text.
+    QHash<QString, qint64> m_sections;
+    qint64 m_indexEnd = 0;
+    bool m_indexed = false;
 };
 
 #endif // SECTIONREADER_H

@@ -434,9 +434,9 @@ bool AbstractAreaTableModel::loadContent(const QString &content, bool local)
         if (row >= rowCount())
             break;
         if (local)
-            setLocalAreaContent(row, pieces.at(row).toString());
+            loadLocalAreaContent(row, pieces.at(row).toString());
         else
-            setRemoteAreaContent(row, pieces.at(row).toString());
+            loadRemoteAreaContent(row, pieces.at(row).toString());
     }
     return true;
 }

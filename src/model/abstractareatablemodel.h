@@ -83,6 +83,16 @@ public:
     // These two need a row inside the table.
     virtual void setLocalAreaContent(int row, QString content) = 0;
     virtual void setRemoteAreaContent(int row, QString content) = 0;
+    // The same as a load sets them: the row's undo history starts at the
+    // loaded state instead of recording the load as a step.
+    virtual void loadLocalAreaContent(int row, QString content)
+    {
+        setLocalAreaContent(row, content);
+    }
+    virtual void loadRemoteAreaContent(int row, QString content)
+    {
+        setRemoteAreaContent(row, content);
+    }
     virtual bool canUndo(int row) const = 0;
     virtual bool canRedo(int row) const = 0;
     // The row may be dragged and dropped on: it is not the laser-off area.

@@ -205,7 +205,21 @@ void AreaObject::onAreaChanged()
         if (region->continuousOperation())
             return;
     }
+    // A load records no step: its history starts when it ends.
+    if (m_loading)
+        return;
     pushState();
+}
+
+void AreaObject::loadContent(const QString &content)
+{
+    const bool outer = !m_loading;
+    m_loading = true;
+    setContent(content, QStringList());
+    if (!outer)
+        return;
+    m_loading = false;
+    resetUndoHistory();
 }
 
 bool AreaObject::hasUnlinkedFollower() const
@@ -584,10 +598,27 @@ QJsonArray AreaObject::selectRegionParams(QJsonObject model) const
 {
     if (!model.contains(QLatin1String("params")) || !model.contains(QLatin1String("condition")))
         return QJsonArray();
-    const QJSValue selected = globalFunctionExecutionSupport()->executeFunction(
-        model.value(QLatin1String("condition")).toString(), scanSkipCount(), QList<QVariant>{0},
-        QString());
-    return filterByModel(model.value(QLatin1String("params")).toArray(), selected.toInt());
+    const QString condition = model.value(QLatin1String("condition")).toString();
+    const int skipCount = scanSkipCount();
+    // Every area starts at the default scan skip count and most keep it: the
+    // condition's result for the default is taken once per condition, not
+    // once per area.
+    static thread_local QHash<QString, int> defaultSelections;
+    const bool atDefault = skipCount == SafetyAreaParams::DefaultScanSkipCount;
+    const auto known
+        = atDefault ? defaultSelections.constFind(condition) : defaultSelections.constEnd();
+    int selection = 0;
+    if (known != defaultSelections.constEnd()) {
+        selection = known.value();
+    } else {
+        const QJSValue selected = globalFunctionExecutionSupport()->executeFunction(
+            condition, skipCount, QList<QVariant>{0}, QString());
+        selection = selected.toInt();
+        // A failing script is not remembered: it is run and reported again.
+        if (atDefault && !selected.isError())
+            defaultSelections.insert(condition, selection);
+    }
+    return filterByModel(model.value(QLatin1String("params")).toArray(), selection);
 }
 
 void AreaObject::updateRegionParamsModel(QJsonObject model)

@@ -187,6 +187,9 @@ public slots:
     void onParametersChanged();
     void setContent(QString content);
     void setContent(QString content, QStringList exceptions) override;
+    // setContent as a load does it: the text read is no undo step; the
+    // history starts anew at the loaded state.
+    void loadContent(const QString &content);
 
 signals:
     void undoStackChanged();
@@ -282,6 +285,7 @@ private:
     int m_warningCount = 0;
     bool m_removingThroughText = false;
     bool m_historyResetPending = false;
+    bool m_loading = false;
 };
 
 #endif // AREAOBJECT_H

@@ -308,6 +308,12 @@ void AreaTableItem::setContent(QString text, AreaTableItem::AreaTypes types)
         Order::RemoteFirst);
 }
 
+void AreaTableItem::loadContent(const QString &text, AreaTableItem::AreaTypes types)
+{
+    forAreas(
+        types, [&text](AreaObject *area) { area->loadContent(text); }, Order::RemoteFirst);
+}
+
 void AreaTableItem::reset(AreaTableItem::AreaTypes types)
 {
     forAreas(

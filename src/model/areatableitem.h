@@ -96,6 +96,8 @@ public slots:
     void beginUpdate(AreaTableItem::AreaTypes types = AllAreaType);
     void endUpdate(AreaTableItem::AreaTypes types = AllAreaType);
     void setContent(QString text, AreaTableItem::AreaTypes types = AllAreaType);
+    // setContent as a load does it: the history of each copy starts anew.
+    void loadContent(const QString &text, AreaTableItem::AreaTypes types = AllAreaType);
     void reset(AreaTableItem::AreaTypes types);
     void setId(int index, AreaTableItem::AreaTypes types = AllAreaType);
     void setRotationOffset(double offset, AreaTableItem::AreaTypes types = AllAreaType);

@@ -259,6 +259,16 @@ void AreaTableModel::setRemoteAreaContent(int row, QString content)
     m_rows.at(row)->setContent(content, Remote);
 }
 
+void AreaTableModel::loadLocalAreaContent(int row, QString content)
+{
+    m_rows.at(row)->loadContent(content, Local);
+}
+
+void AreaTableModel::loadRemoteAreaContent(int row, QString content)
+{
+    m_rows.at(row)->loadContent(content, Remote);
+}
+
 bool AreaTableModel::canUndo(int row) const
 {
     return isRow(row) && m_rows.at(row)->canUndo(Local);

@@ -50,6 +50,8 @@ public:
     QString remoteAreaContent(int row) const override;
     void setLocalAreaContent(int row, QString content) override;
     void setRemoteAreaContent(int row, QString content) override;
+    void loadLocalAreaContent(int row, QString content) override;
+    void loadRemoteAreaContent(int row, QString content) override;
     bool canUndo(int row) const override;
     bool canRedo(int row) const override;
     bool isMovable(int row) const override;

@@ -1,6 +1,7 @@
 #include "regionobject.h"
 
 #include "abstractregionfactory.h"
+#include "fanoutline.h"
 #include "regiongeometry.h"
 #include "regiontypefactory.h"
 #include "storeifchanged.h"
@@ -178,6 +179,8 @@ void RegionObject::onMinRangeChanged(double range)
     QPainterPath circle;
     circle.addEllipse(QRectF(-range, -range, 2 * range, 2 * range));
     setMinRangePath(circle);
+    m_minRangeRadius = range;
+    m_dirty = true;
     limitToMaxRange();
     emit regionChanged();
 }
@@ -873,6 +876,8 @@ void RegionObject::setCenter(QPoint center)
 
 void RegionObject::setMinRangePath(QPainterPath minRangePath)
 {
+    // A path given from outside need not be a disc around the origin.
+    m_minRangeRadius = 0;
     if (storeIfChanged(m_minRangePath, minRangePath)) {
         m_dirty = true;
         emit minRangePathChanged(minRangePath);
@@ -919,7 +924,8 @@ QPainterPath RegionObject::path()
         if (followsMaster())
             takeMasterGrid();
         outline = m_regionType->path(m_points);
-        if (!m_minRangePath.isEmpty())
+        if (!m_minRangePath.isEmpty()
+            && !FanOutline::subtractDisc(outline, m_minRangeRadius, &outline))
             outline = outline.subtracted(m_minRangePath);
     }
     m_outline = outline;

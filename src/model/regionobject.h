@@ -216,6 +216,9 @@ private:
     int m_responseTime = 0;
     bool m_enabled = false;
     QPainterPath m_minRangePath;
+    // The radius of m_minRangePath when it is the disc of the minimum range,
+    // 0 otherwise.
+    double m_minRangeRadius = 0;
     bool m_changeState = false;
     double m_resolution = 0.25;
     double m_fieldOfViewDegrees = 270;

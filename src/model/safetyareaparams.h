@@ -10,6 +10,8 @@ class SafetyAreaParams : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int DefaultScanSkipCount = 0;
+
     explicit SafetyAreaParams(QObject *parent = nullptr);
 
     QString comment() const { return m_comment; }
@@ -30,7 +32,7 @@ private:
     QString m_comment;
     int m_onDelay = 0;
     int m_offDelay = 0;
-    int m_scanSkipCount = 0;
+    int m_scanSkipCount = DefaultScanSkipCount;
 };
 
 #endif // SAFETYAREAPARAMS_H

@@ -1,38 +1,62 @@
 #include "scanfan.h"
 
-#include <QRectF>
+#include <QLineF>
+#include <QPolygonF>
+#include <QtMath>
+
+#include <cmath>
 
 namespace {
 
-QRectF squareAround(double halfSide)
+QPointF polar(double distance, double degrees)
 {
-    return QRectF(-halfSide, -halfSide, 2 * halfSide, 2 * halfSide);
+    return QLineF::fromPolar(distance, degrees).p2();
 }
 
 } // namespace
 
 QPainterPath ScanFan::path(double maxRange, double minRange, double fieldOfView)
 {
-    QPainterPath sector;
-    sector.setFillRule(Qt::WindingFill);
-    sector.arcTo(squareAround(maxRange), fieldOfView / 2 + Margin, -(fieldOfView + 2 * Margin));
-    sector.closeSubpath();
-    const QPainterPath fan = flattened(sector, FlattenStep);
-    if (!(minRange > 0))
-        return fan;
-    QPainterPath circle;
-    circle.arcTo(squareAround(minRange), 0, 360);
-    circle.closeSubpath();
-    return fan.subtracted(flattened(circle, FlattenStep));
-}
+    // The fan less the disc of the minimum range is an annular sector: out
+    // along the first edge, along the outer arc, in along the last edge and
+    // back along the inner arc (of no length without a minimum range). Its
+    // points are computed along that outline, no curve is flattened.
+    const double outer = maxRange;
+    const double inner = minRange > 0 ? std::min(minRange, outer) : 0.0;
+    const double first = fieldOfView / 2 + Margin;
+    const double sweep = -(fieldOfView + 2 * Margin);
+    const double radians = qDegreesToRadians(std::abs(sweep));
+    const double edge = outer - inner;
+    const double outerArc = outer * radians;
+    const double innerArc = inner * radians;
+    const double length = 2 * edge + outerArc + innerArc;
 
-QPainterPath ScanFan::flattened(const QPainterPath &path, double step)
-{
-    QPainterPath polygon(path.pointAtPercent(0));
-    if (path.isEmpty() || !(step > 0))
-        return polygon;
-    for (double t = 0; t < 1; t += step)
-        polygon.lineTo(path.pointAtPercent(t));
-    polygon.closeSubpath();
-    return polygon;
+    const auto pointAt = [&](double along) {
+        if (along < edge)
+            return polar(inner + along, first);
+        along -= edge;
+        if (along < outerArc)
+            return polar(outer, first + sweep * along / outerArc);
+        along -= outerArc;
+        if (along < edge)
+            return polar(outer - along, first + sweep);
+        along -= edge;
+        return polar(inner, first + sweep - sweep * (innerArc > 0 ? along / innerArc : 0.0));
+    };
+
+    QPainterPath fan;
+    fan.setFillRule(Qt::WindingFill);
+    const int count = static_cast<int>(std::lround(1.0 / FlattenStep));
+    QPolygonF polygon;
+    polygon.reserve(count + 1);
+    if (!(length > 0)) {
+        fan.moveTo(QPointF());
+        return fan;
+    }
+    for (int i = 0; i < count; ++i)
+        polygon.append(pointAt(length * i / count));
+    polygon.append(polygon.first());
+    fan.addPolygon(polygon);
+    fan.closeSubpath();
+    return fan;
 }

@@ -12,12 +12,11 @@ class ScanFan
 {
 public:
     static constexpr double Margin = 0.01;
+    // The outline is one closed polygon through points spaced evenly along
+    // it, this fraction of its length apart.
     static constexpr double FlattenStep = 0.001;
 
     static QPainterPath path(double maxRange, double minRange, double fieldOfView);
-    // The path as one closed polygon through its points at fractions 0, s,
-    // 2s, ... below 1.
-    static QPainterPath flattened(const QPainterPath &path, double step);
 };
 
 #endif // SCANFAN_H

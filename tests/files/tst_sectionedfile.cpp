@@ -22,10 +22,9 @@ QList<int> errorTypes(const QSignalSpy &spy)
     return types;
 }
 
-const QStringList sampleLines
-        = {QStringLiteral("[General]"), QStringLiteral("Sensor Name=QXR-50EC"),
-           QStringLiteral("User Name=Anna"), QStringLiteral("[Sensing]"),
-           QStringLiteral("ActiveAreas=3")};
+const QStringList sampleLines = {
+    QStringLiteral("[General]"), QStringLiteral("Sensor Name=QXR-50EC"),
+    QStringLiteral("User Name=Anna"), QStringLiteral("[Sensing]"), QStringLiteral("ActiveAreas=3")};
 
 } // namespace
 
@@ -52,6 +51,7 @@ private slots:
     void saveOverLongerFile();
     void sectionLookup_data();
     void sectionLookup();
+    void sectionsInAnyOrder();
     void keyLines_data();
     void keyLines();
     void overlongLineIsBounded();
@@ -92,12 +92,12 @@ void TestSectionedFile::scrambling_data()
     const QByteArray sample = "Area=1|Type=2|";
     QTest::newRow("round trip") << key << scrambler.scrambleBytes(sample) << sample << true;
     QTest::newRow("odd last character ignored")
-            << key << scrambler.scrambleBytes("AB") + "f" << QByteArray("AB") << false;
+        << key << scrambler.scrambleBytes("AB") + "f" << QByteArray("AB") << false;
     QByteArray notHex(2, key.at(0));
     notHex[1] = static_cast<char>(key.at(1) ^ 0x12);
     QTest::newRow("pair that is not hex reads 0") << key << QByteArray("zz12") << notHex << false;
     QTest::newRow("upper-case hex")
-            << key << scrambler.scrambleBytes("x").toUpper() << QByteArray("x") << false;
+        << key << scrambler.scrambleBytes("x").toUpper() << QByteArray("x") << false;
     QTest::newRow("empty key") << QByteArray() << QByteArray("4142") << QByteArray() << false;
     QTest::newRow("empty text") << key << QByteArray() << QByteArray() << true;
 }
@@ -404,14 +404,20 @@ void TestSectionedFile::sectionLookup_data()
     QTest::newRow("last section ends at the end") << body << "[B]" << true << QStringList{"c=3"};
     QTest::newRow("missing") << body << "[C]" << false << QStringList();
     QTest::newRow("blanks and lower case around the header")
-            << QStringList{"  [general]  ", "x=1"} << "[General]" << true << QStringList{"x=1"};
+        << QStringList{"  [general]  ", "x=1"} << "[General]" << true << QStringList{"x=1"};
     QTest::newRow("empty line ends the section")
-            << QStringList{"[A]", "a=1", "", "b=2"} << "[A]" << true << QStringList{"a=1"};
+        << QStringList{"[A]", "a=1", "", "b=2"} << "[A]" << true << QStringList{"a=1"};
     QTest::newRow("first header of a name counts")
-            << QStringList{"[A]", "a=1", "[A]", "a=2"} << "[A]" << true << QStringList{"a=1"};
+        << QStringList{"[A]", "a=1", "[A]", "a=2"} << "[A]" << true << QStringList{"a=1"};
     QTest::newRow("header as the last line")
-            << QStringList{"x=1", "[A]"} << "[A]" << true << QStringList();
+        << QStringList{"x=1", "[A]"} << "[A]" << true << QStringList();
     QTest::newRow("empty file") << QStringList() << "[A]" << false << QStringList();
+    QTest::newRow("tab before the header")
+        << QStringList{"\t[A]", "a=1"} << "[A]" << true << QStringList{"a=1"};
+    QTest::newRow("the header as a value is no header")
+        << QStringList{"x=[A]", "[A]", "a=1"} << "[A]" << true << QStringList{"a=1"};
+    QTest::newRow("a name that is no header is looked for line by line")
+        << QStringList{"[A]", "a=1", "  ", "b=2"} << "" << true << QStringList{"b=2"};
 }
 
 void TestSectionedFile::sectionLookup()
@@ -428,6 +434,35 @@ void TestSectionedFile::sectionLookup()
         SectionReader reader(&buffer, scrambled);
         QCOMPARE(reader.findSection(header), found);
         QCOMPARE(reader.section(header), sectionLines);
+    }
+}
+
+// One reader, many lookups in any order, over a device and over content in
+// memory, and the end of the sections moved between lookups.
+void TestSectionedFile::sectionsInAnyOrder()
+{
+    const QStringList lines{"[A]", "a=1", "[B]", "b=1", "[C]", "c=1", "[B]", "b=2", "[D]", "d=1"};
+    for (const bool scrambled : {true, false}) {
+        const QByteArray content = FileFixtures::encodedLines(lines, scrambled);
+        QBuffer buffer;
+        buffer.setData(content);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        SectionReader fromDevice(&buffer, scrambled);
+        SectionReader fromContent(&content, scrambled);
+        for (SectionReader *reader : {&fromDevice, &fromContent}) {
+            QCOMPARE(reader->section("[C]"), QStringList{"c=1"});
+            QCOMPARE(reader->section("[a]"), QStringList{"a=1"});
+            QCOMPARE(reader->section("[B]"), QStringList{"b=1"});
+            QVERIFY(!reader->findSection("[E]"));
+            QVERIFY(reader->atEnd());
+            QCOMPARE(reader->section("[D]"), QStringList{"d=1"});
+            // Sections end before [C]: what follows is not searched.
+            reader->setEnd(content.indexOf(FileFixtures::encodedLines({"[C]"}, scrambled)));
+            QVERIFY(!reader->findSection("[D]"));
+            QCOMPARE(reader->section("[B]"), QStringList{"b=1"});
+            reader->setEnd(-1);
+            QCOMPARE(reader->section("[D]"), QStringList{"d=1"});
+        }
     }
 }
 
