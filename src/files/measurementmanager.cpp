@@ -189,10 +189,20 @@ bool MeasurementManager::waitForIndex()
     return true;
 }
 
-int MeasurementManager::readNextRecord(MeasurementResponse &response, SafetyOperatingStatus &status)
+int MeasurementManager::readNextRecord(MeasurementResponse &response, SafetyOperatingStatus &status,
+                                       bool *damaged)
 {
     qint64 index = -1;
-    const MeasurementData record = m_reader.readMeasurementData(&index);
+    bool whole = false;
+    const MeasurementData record = m_reader.readMeasurementData(&index, &whole);
+    if (damaged)
+        *damaged = index >= 0 && !whole;
+    if (index >= 0 && !whole) {
+        response = MeasurementResponse();
+        response.timeValue = record.timestamp;
+        status = SafetyOperatingStatus();
+        return static_cast<int>(index);
+    }
     response.ranges = record.distanceRows.value(0);
     response.intensities = record.intensityRows.value(0);
     response.timeValue = record.timestamp;

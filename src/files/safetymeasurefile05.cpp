@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QtConcurrent>
 
 using SafetyData::SafetySensorSettings;
@@ -141,23 +140,43 @@ void SafetyMeasureFile05::startIndexing()
     stopIndexing();
     QMutexLocker lock(&m_mutex);
     m_offsets.clear();
+    m_cutRecord = -1;
     m_stopIndexing = false;
     m_indexing = true;
     const QString fileName = m_fileName;
     const bool scrambled = m_scrambled;
-    m_index = QtConcurrent::run([this, fileName, scrambled] { runIndex(fileName, scrambled); });
+    const int scanValues = m_info.scanValueCount();
+    m_index = QtConcurrent::run(
+        [this, fileName, scrambled, scanValues] { runIndex(fileName, scrambled, scanValues); });
 }
 
-void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled)
+void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled, int scanValues)
 {
     // A device of its own: record reads and seeks may go on meanwhile.
     QFile file(fileName);
     QVector<qint64> offsets;
+    qint64 cutRecord = -1;
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         bool completed = false;
         offsets = MeasurementIndexTask::run(
             file, scrambled, m_stopIndexing,
             [this](int progress, qint64 left) { emit initProgress(progress, left); }, &completed);
+        // A log cut off (a crash while recording, a copy that broke off) ends
+        // in a partial record: it is no scan and is not counted.
+        if (!offsets.isEmpty() && !m_stopIndexing) {
+            // Every record ends in a line end: a last line without one was
+            // cut, even where the record would read (in its status lines).
+            char lastByte = 0;
+            const bool ended
+                = file.seek(file.size() - 1) && file.getChar(&lastByte) && lastByte == '\n';
+            MeasurementLineSource lines(&file, scrambled);
+            MeasurementData last;
+            if (!ended || !lines.seek(offsets.last())
+                || !MeasurementRecordFormat::read(lines, &last, scanValues)) {
+                offsets.removeLast();
+                cutRecord = offsets.size();
+            }
+        }
     }
     if (m_stopIndexing) {
         m_indexing = false;
@@ -167,6 +186,7 @@ void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled)
     {
         QMutexLocker lock(&m_mutex);
         m_offsets = offsets;
+        m_cutRecord = cutRecord;
         if (m_lines)
             m_lines->rewind();
         else if (m_device)
@@ -260,13 +280,15 @@ MeasurementInfo SafetyMeasureFile05::readMeasurementInfo()
 
 MeasurementData SafetyMeasureFile05::readMeasurementData()
 {
-    return readMeasurementData(nullptr);
+    return readMeasurementData(nullptr, nullptr);
 }
 
-MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index)
+MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index, bool *whole)
 {
     if (index)
         *index = -1;
+    if (whole)
+        *whole = false;
     if (m_mode != ReadMode) {
         emit onNotValidMode();
         return MeasurementData();
@@ -284,6 +306,8 @@ MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index)
     lock.unlock();
     if (!read)
         reportError(dataText, FileErrorResponse::ReadError);
+    if (whole)
+        *whole = read;
     return record;
 }
 
@@ -296,8 +320,7 @@ void SafetyMeasureFile05::writeFailed(const QString &text)
 {
     // A recording with a gap is not committed: its close fails and the
     // previous file stays.
-    if (auto *saveFile = qobject_cast<QSaveFile *>(m_device))
-        saveFile->cancelWriting();
+    m_project->cancelWriting();
     reportError(text, FileErrorResponse::WriteError);
 }
 
