@@ -414,6 +414,8 @@ void MonitorPageTest::restartWhileRunningUsesNewFlags()
     m_page->startMonitorProcedure(false, false);
     QVERIFY(SensorRig::waitFor([this] { return !m_rig->requests("SR").isEmpty(); }));
     QVERIFY(m_page->isProcedureRunning());
+    // The restarted procedure meets a scanner that answers at once again.
+    m_rig->emulator.clearFaultRules();
 
     QTest::ignoreMessage(QtCriticalMsg, "monitor Machine is running.");
     m_page->startMonitorProcedure(true, true);
