@@ -87,7 +87,7 @@ public:
     int totalRecordCount() const { return m_total.load(); }
     // The index of the replayed log's last record when it is cut short and
     // so not counted (a log whose recording was cut off); -1 otherwise.
-    int cutRecordIndex() const { return static_cast<int>(m_reader.cutRecordIndex()); }
+    int cutRecordIndex() const { return m_cutRecord; }
     // The index of the record read next; -1 after a seek out of range.
     int startPosition() const;
     int currentIndex() const { return static_cast<int>(m_recordsWritten.load()); }
@@ -110,6 +110,8 @@ private:
     void prepareAreaModel();
     static int maxProtectionCount(const QVector<QSharedPointer<AreaObject>> &areas);
     bool waitForIndex();
+    // Whether the last indexed record of the log is cut short.
+    bool lastRecordCut(const QString &fileName, qint64 count);
 
     SafetyMeasureFile05 m_reader;
     SafetyMeasureFile05 m_writer;
@@ -121,6 +123,7 @@ private:
     ScanGeometry m_scanGeometry;
 
     std::atomic<int> m_total{0};
+    int m_cutRecord = -1;
     std::atomic<qint64> m_recordsWritten{0};
 
     QEventLoop *m_indexLoop = nullptr;

@@ -140,43 +140,23 @@ void SafetyMeasureFile05::startIndexing()
     stopIndexing();
     QMutexLocker lock(&m_mutex);
     m_offsets.clear();
-    m_cutRecord = -1;
     m_stopIndexing = false;
     m_indexing = true;
     const QString fileName = m_fileName;
     const bool scrambled = m_scrambled;
-    const int scanValues = m_info.scanValueCount();
-    m_index = QtConcurrent::run(
-        [this, fileName, scrambled, scanValues] { runIndex(fileName, scrambled, scanValues); });
+    m_index = QtConcurrent::run([this, fileName, scrambled] { runIndex(fileName, scrambled); });
 }
 
-void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled, int scanValues)
+void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled)
 {
     // A device of its own: record reads and seeks may go on meanwhile.
     QFile file(fileName);
     QVector<qint64> offsets;
-    qint64 cutRecord = -1;
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         bool completed = false;
         offsets = MeasurementIndexTask::run(
             file, scrambled, m_stopIndexing,
             [this](int progress, qint64 left) { emit initProgress(progress, left); }, &completed);
-        // A log cut off (a crash while recording, a copy that broke off) ends
-        // in a partial record: it is no scan and is not counted.
-        if (!offsets.isEmpty() && !m_stopIndexing) {
-            // Every record ends in a line end: a last line without one was
-            // cut, even where the record would read (in its status lines).
-            char lastByte = 0;
-            const bool ended
-                = file.seek(file.size() - 1) && file.getChar(&lastByte) && lastByte == '\n';
-            MeasurementLineSource lines(&file, scrambled);
-            MeasurementData last;
-            if (!ended || !lines.seek(offsets.last())
-                || !MeasurementRecordFormat::read(lines, &last, scanValues)) {
-                offsets.removeLast();
-                cutRecord = offsets.size();
-            }
-        }
     }
     if (m_stopIndexing) {
         m_indexing = false;
@@ -186,7 +166,6 @@ void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled, int 
     {
         QMutexLocker lock(&m_mutex);
         m_offsets = offsets;
-        m_cutRecord = cutRecord;
         if (m_lines)
             m_lines->rewind();
         else if (m_device)

@@ -84,16 +84,12 @@ public:
     bool isIndexing() const { return m_indexing.load(); }
     // The number of records indexed; 0 until the index is complete.
     qint64 recordCount() const;
-    // The index of a cut last record that the index left out; -1 when the
-    // last record is whole (or there is none).
-    qint64 cutRecordIndex() const { return m_cutRecord.load(); }
     // The text of the last failed header read.
     QString errorText() const { return m_errorText; }
 
 private:
     void stopIndexing();
-    // Lists the records; a last record that does not read whole is left out.
-    void runIndex(const QString &fileName, bool scrambled, int scanValues);
+    void runIndex(const QString &fileName, bool scrambled);
     void writeFailed(const QString &text);
     void reportError(const QString &text, int type);
 
@@ -115,7 +111,6 @@ private:
     QFuture<void> m_index;
     std::atomic<bool> m_stopIndexing{false};
     std::atomic<bool> m_indexing{false};
-    std::atomic<qint64> m_cutRecord{-1};
 };
 
 #endif // SAFETYMEASUREFILE05_H
