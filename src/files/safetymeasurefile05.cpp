@@ -274,8 +274,19 @@ MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index, bool *wh
     }
     QMutexLocker lock(&m_mutex);
     MeasurementData record;
+    const qint64 start
+        = m_position >= 0 && m_position < m_offsets.size() ? m_offsets.at(m_position) : -1;
     const bool read
         = m_lines && MeasurementRecordFormat::read(*m_lines, &record, m_info.scanValueCount());
+    // A whole record whose scan has another step count than the header says
+    // still reads; only a record that is cut or garbled is not whole.
+    bool readWhole = read;
+    if (!read && whole && m_lines && start >= 0) {
+        const qint64 next = m_lines->pos();
+        MeasurementData again;
+        readWhole = m_lines->seek(start) && MeasurementRecordFormat::read(*m_lines, &again, 0);
+        m_lines->seek(next);
+    }
     m_data = record;
     if (m_position >= 0 && m_position < m_offsets.size()) {
         if (index)
@@ -286,7 +297,7 @@ MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index, bool *wh
     if (!read)
         reportError(dataText, FileErrorResponse::ReadError);
     if (whole)
-        *whole = read;
+        *whole = readWhole;
     return record;
 }
 

@@ -136,7 +136,7 @@ private slots:
     void recordingIsReadableBeforeItIsClosed();
     void cutLogCountsOnlyWholeRecords_data();
     void cutLogCountsOnlyWholeRecords();
-    void damagedRecordInsideIsSkipped();
+    void garbledRecordInsideIsSkipped();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -679,16 +679,19 @@ void TestMeasurementManager::cutLogCountsOnlyWholeRecords()
     QVERIFY(replay.damaged.isEmpty());
 }
 
-void TestMeasurementManager::damagedRecordInsideIsSkipped()
+void TestMeasurementManager::garbledRecordInsideIsSkipped()
 {
     const QString fileName = path(QStringLiteral("spliced.dsx"));
     QVERIFY(record(fileName, {namedRecord(0), namedRecord(1), namedRecord(2), namedRecord(3),
                               namedRecord(4)}));
     const QVector<qint64> starts = recordStarts(fileName);
     QCOMPARE(starts.size(), 5);
-    // A piece is missing from the middle of record 2's scan line.
+    // Record 2's scan line is emptied.
     QByteArray bytes = FileFixtures::readAll(fileName);
-    bytes.remove(static_cast<int>((starts.at(2) + starts.at(3)) / 2), 200);
+    const int scanTag = bytes.indexOf(LineScrambler().scrambleBytes("[scan]") + '\n',
+                                      static_cast<int>(starts.at(2)));
+    const int scanValue = bytes.indexOf('\n', scanTag) + 1;
+    bytes.remove(scanValue, bytes.indexOf('\n', scanValue) - scanValue);
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));

@@ -2,6 +2,7 @@
 #include "scriptedprompts.h"
 #include "support_recorderlogs.h"
 
+#include "linescrambler.h"
 #include "measurementindextask.h"
 #include "measurementmanager.h"
 #include "safetysensorsettings.h"
@@ -503,9 +504,13 @@ void LogPlayerTest::damagedRecordsInsideAreSkippedAndReportedOnce()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray bytes = file.readAll();
     file.close();
-    // Pieces are missing from the scan lines of records 4 and 1.
-    for (const int damaged : {4, 1})
-        bytes.remove(static_cast<int>((bounds.at(damaged) + bounds.at(damaged + 1)) / 2), 300);
+    // The scan lines of records 4 and 1 are emptied.
+    for (const int damaged : {4, 1}) {
+        const int scanTag = bytes.indexOf(LineScrambler().scrambleBytes("[scan]") + '\n',
+                                          static_cast<int>(bounds.at(damaged)));
+        const int scanValue = bytes.indexOf('\n', scanTag) + 1;
+        bytes.remove(scanValue, bytes.indexOf('\n', scanValue) - scanValue);
+    }
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
     file.close();
