@@ -119,7 +119,7 @@ void LogMessageWidget::save()
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
 
     QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
+    bool written = openSaveFile(file);
     if (written && m_model) {
         for (int row = 0; row < m_model->rowCount() && written; ++row) {
             const QByteArray line = m_model->index(row, 0).data().toString().toUtf8() + '\n';

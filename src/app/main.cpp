@@ -4,14 +4,19 @@
 #include "configurationcipherkey.h"
 #include "flavorconfiguration.h"
 #include "mainwindow.h"
+#include "mainwindowenvironment.h"
 #include "softwareopengl.h"
 #include "splashscreen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    // Taken before anything can change the current folder: file arguments
+    // are relative to it.
+    const QString startFolder = QDir::currentPath();
     if (hasSoftwareOpenGLSwitch(argc, argv))
         useSoftwareOpenGL();
 
@@ -32,7 +37,9 @@ int main(int argc, char *argv[])
     SplashScreen splash;
     splash.show();
 
-    MainWindow window(nullptr, &splash);
+    MainWindowEnvironment environment;
+    environment.arguments = absoluteFileArguments(QCoreApplication::arguments(), startFolder);
+    MainWindow window(nullptr, &splash, environment);
     splash.finish(&window);
     window.show();
     return app.exec();

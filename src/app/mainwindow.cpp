@@ -179,6 +179,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     advanceSplash(90);
 
     // Step 17.
+    warnAboutProfiles();
     if (openCommandLineFile()) {
         if (m_editionPage)
             m_editionPage->resetChangeState();
@@ -264,6 +265,13 @@ void MainWindow::applyDefaultProfile()
     }
 }
 
+void MainWindow::warnAboutProfiles()
+{
+    const QString text = m_profileModel ? m_profileModel->loadWarning() : QString();
+    if (!text.isEmpty())
+        prompts().warning(this, applicationTitle(), text);
+}
+
 QJsonObject MainWindow::currentProductProfile()
 {
     if (!m_profileModel)
@@ -339,9 +347,15 @@ void MainWindow::saveSettings()
 
 void MainWindow::restoreSettings()
 {
-    const WindowSettings settings = readWindowSettings();
-    if (!settings.geometry.isEmpty())
-        restoreGeometry(settings.geometry);
+    const WindowSettings settings = boundedWindowSettings(readWindowSettings());
+    // A stored geometry that would put the window off every screen, or make
+    // it larger than they are, gives way to the window's own.
+    const QRect ownGeometry = geometry();
+    if (!settings.geometry.isEmpty() && restoreGeometry(settings.geometry)
+        && !fitsAvailableScreens(geometry())) {
+        setWindowState(Qt::WindowNoState);
+        setGeometry(ownGeometry);
+    }
     if (!settings.state.isEmpty())
         restoreState(settings.state, 0);
     if (m_editionPage) {

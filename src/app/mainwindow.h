@@ -238,6 +238,8 @@ private:
     void advanceSplash(int progress);
     void registerFileAssociation(const QStringList &suffixes);
     void registerDeviceNotification();
+    // One warning at start when sensor profiles did not load.
+    void warnAboutProfiles();
     void applyDefaultProfile();
     void applyRegionParameters();
     void applyErrorDistances();

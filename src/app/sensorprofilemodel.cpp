@@ -5,6 +5,8 @@
 #include <QBrush>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QtDebug>
 
 #include <algorithm>
 
@@ -41,12 +43,18 @@ QString SensorProfileModel::applicationFolder()
 void SensorProfileModel::load(const QString &folder)
 {
     const QDir dir(folder);
+    m_folder = dir.absolutePath();
     const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.") + QStringLiteral("set")},
                                                   QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &file : files) {
         QJsonObject profile = loadConfiguration(file.absoluteFilePath());
-        if (!profile.contains(productKey))
+        if (!profile.contains(productKey)) {
+            const char *reason = failureReason(file.absoluteFilePath(), profile);
+            qWarning().noquote() << "Sensor profile" << file.absoluteFilePath()
+                                 << "not loaded:" << QString::fromLatin1(reason);
+            m_failures.append({file.fileName(), reason});
             continue;
+        }
         profile.insert(fileNameKey, file.fileName());
         m_profiles.append(profile);
     }
@@ -57,6 +65,35 @@ void SensorProfileModel::load(const QString &folder)
             return orderA < orderB;
         return a.value(titleKey).toString() < b.value(titleKey).toString();
     });
+}
+
+const char *SensorProfileModel::failureReason(const QString &path, const QJsonObject &profile)
+{
+    if (!profile.isEmpty())
+        return QT_TR_NOOP("it names no product");
+    const QFileInfo file(path);
+    if (file.size() == 0)
+        return QT_TR_NOOP("the file is empty");
+    if (readConfigurationFile(path).isEmpty())
+        return QT_TR_NOOP("the file cannot be read or deciphered (damaged or cut short)");
+    return QT_TR_NOOP("its text is not a valid profile (a JSON object)");
+}
+
+QString SensorProfileModel::loadWarning() const
+{
+    QStringList parts;
+    if (!m_failures.isEmpty()) {
+        QStringList lines;
+        for (const LoadFailure &failure : m_failures)
+            lines.append(QStringLiteral("%1: %2").arg(failure.fileName, tr(failure.reason)));
+        parts.append(tr("These sensor profiles could not be loaded:\n%1").arg(lines.join('\n')));
+    }
+    if (m_profiles.isEmpty()) {
+        parts.append(tr("No sensor profile was loaded: the application has no scanner model. "
+                        "It looked for profiles (*.set) in %1.")
+                         .arg(QDir::toNativeSeparators(m_folder)));
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 int SensorProfileModel::rowCount(const QModelIndex &parent) const

@@ -45,12 +45,31 @@ public:
 
     QVector<QJsonObject> profiles() const { return m_profiles; }
 
+    // A profile file that did not load, and why (a text in the context of
+    // this class, untranslated: tr() it to show it).
+    struct LoadFailure
+    {
+        QString fileName;
+        const char *reason = nullptr;
+    };
+    // The files that did not load, in file-name order; each was also logged.
+    QVector<LoadFailure> loadFailures() const { return m_failures; }
+    // Where the profiles were looked for.
+    QString folder() const { return m_folder; }
+    // The one text telling the user what went wrong: the files that did not
+    // load and why, and when none loaded at all, that there is no scanner
+    // model and where the application looked. Empty when nothing failed.
+    QString loadWarning() const;
+
 private:
     void load(const QString &folder);
+    static const char *failureReason(const QString &path, const QJsonObject &profile);
     bool needsNewerApplication(const QJsonObject &profile) const;
 
     QString m_applicationRevision;
     QVector<QJsonObject> m_profiles;
+    QVector<LoadFailure> m_failures;
+    QString m_folder;
 };
 
 #endif // SENSORPROFILEMODEL_H

@@ -2,21 +2,30 @@
 
 #include "settingsfile.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 
 #include <cmath>
 
 namespace {
 
-const QString GeometryKey = QStringLiteral("MainWindowGeometry");
-const QString StateKey = QStringLiteral("MainWindowState");
-const QString SerialKey = QStringLiteral("SerialConnectionDefault");
-const QString CurrentPathKey = QStringLiteral("CurrentPath");
-const QString MonitorZoomKey = QStringLiteral("MonitorZoomLevel");
-const QString EditionZoomKey = QStringLiteral("EditionZoomLevel");
-const QString RotationKey = QStringLiteral("SensorRotation");
-const QString FlippedKey = QStringLiteral("SensorFlipped");
-const QString VersionKey = QStringLiteral("VersionSelection");
+const QString GeometryKey = SettingsKeys::mainWindowGeometry();
+const QString StateKey = SettingsKeys::mainWindowState();
+const QString SerialKey = SettingsKeys::serialConnection();
+const QString CurrentPathKey = SettingsKeys::currentPath();
+const QString MonitorZoomKey = SettingsKeys::monitorZoomLevel();
+const QString EditionZoomKey = SettingsKeys::editionZoomLevel();
+const QString RotationKey = SettingsKeys::sensorRotation();
+const QString FlippedKey = SettingsKeys::sensorFlipped();
+const QString VersionKey = SettingsKeys::versionSelection();
+
+int boundedZoomLevel(int level)
+{
+    return level >= WindowSettings::MinimumZoomLevel && level <= WindowSettings::MaximumZoomLevel
+               ? level
+               : WindowSettings::DefaultZoomLevel;
+}
 
 int readInt(const QSettings &settings, const QString &key, int fallback)
 {
@@ -64,6 +73,31 @@ WindowSettings readWindowSettings()
     settings.sensorFlipped = readBool(file, FlippedKey, settings.sensorFlipped);
     settings.versionSelection = readInt(file, VersionKey, settings.versionSelection);
     return settings;
+}
+
+WindowSettings boundedWindowSettings(WindowSettings settings)
+{
+    const WindowSettings defaults;
+    settings.monitorZoomLevel = boundedZoomLevel(settings.monitorZoomLevel);
+    settings.editionZoomLevel = boundedZoomLevel(settings.editionZoomLevel);
+    if (!(settings.sensorRotation >= 0.0
+          && settings.sensorRotation <= WindowSettings::MaximumRotation))
+        settings.sensorRotation = defaults.sensorRotation;
+    return settings;
+}
+
+bool fitsAvailableScreens(const QRect &geometry)
+{
+    if (!geometry.isValid())
+        return false;
+    QRect desktop;
+    bool centreOnScreen = false;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        desktop |= screen->availableGeometry();
+        centreOnScreen = centreOnScreen || screen->availableGeometry().contains(geometry.center());
+    }
+    return centreOnScreen && geometry.width() <= desktop.width()
+           && geometry.height() <= desktop.height();
 }
 
 bool writeWindowSettings(const WindowSettings &settings)

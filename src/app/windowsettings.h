@@ -2,6 +2,7 @@
 #define WINDOWSETTINGS_H
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 
 // The main window's working state kept in Settings.ini between runs. Values
@@ -10,6 +11,11 @@
 struct WindowSettings
 {
     static constexpr int DefaultZoomLevel = 50;
+    // The zoom slider's range.
+    static constexpr int MinimumZoomLevel = 1;
+    static constexpr int MaximumZoomLevel = 8000;
+    // The rotation spin box's range, in degrees.
+    static constexpr double MaximumRotation = 359.99;
 
     QByteArray geometry;
     QByteArray state;
@@ -26,6 +32,14 @@ struct WindowSettings
 // Reads the window's keys from Settings.ini; the file is opened for this
 // call only.
 WindowSettings readWindowSettings();
+
+// The settings with every value outside its range (zoom levels, rotation)
+// replaced by its default, as they are applied to the pages.
+WindowSettings boundedWindowSettings(WindowSettings settings);
+
+// Whether a window of that geometry lies on the available screens: its
+// centre on one of them and no larger than all of them together.
+bool fitsAvailableScreens(const QRect &geometry);
 
 // Writes the window's keys into Settings.ini and checks that they reached the
 // disk; on a failure the previous file stays and false is returned.

@@ -68,8 +68,12 @@ public:
     // cannot be opened, or is closed or the manager destroyed meanwhile.
     bool openForReplay(const QString &fileName, bool scrambled);
     // Reads the record at the position into response and status. The
-    // record's index, or -1 when the position is past the last record.
-    int readNextRecord(MeasurementResponse &response, SafetyData::SafetyOperatingStatus &status);
+    // record's index, or -1 when the position is past the last record. A
+    // record that does not read whole (cut or garbled) moves the position on
+    // but hands back no scan: response stays empty but for its time stamp,
+    // and `damaged` (when given) is set.
+    int readNextRecord(MeasurementResponse &response, SafetyData::SafetyOperatingStatus &status,
+                       bool *damaged = nullptr);
     // The new position: index, or -1 when it is out of range or no log is
     // open for replay.
     int seek(qint64 index);
@@ -81,6 +85,9 @@ public:
     bool close(int kind);
 
     int totalRecordCount() const { return m_total.load(); }
+    // The index of the replayed log's last record when it is cut short and
+    // so not counted (a log whose recording was cut off); -1 otherwise.
+    int cutRecordIndex() const { return m_cutRecord; }
     // The index of the record read next; -1 after a seek out of range.
     int startPosition() const;
     int currentIndex() const { return static_cast<int>(m_recordsWritten.load()); }
@@ -103,6 +110,8 @@ private:
     void prepareAreaModel();
     static int maxProtectionCount(const QVector<QSharedPointer<AreaObject>> &areas);
     bool waitForIndex();
+    // Whether the last indexed record of the log is cut short.
+    bool lastRecordCut(const QString &fileName, qint64 count);
 
     SafetyMeasureFile05 m_reader;
     SafetyMeasureFile05 m_writer;
@@ -114,6 +123,7 @@ private:
     ScanGeometry m_scanGeometry;
 
     std::atomic<int> m_total{0};
+    int m_cutRecord = -1;
     std::atomic<qint64> m_recordsWritten{0};
 
     QEventLoop *m_indexLoop = nullptr;

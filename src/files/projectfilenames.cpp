@@ -24,6 +24,23 @@ QString measurementFileExtension()
     return QStringLiteral("dsx");
 }
 
+QString partialRecordingSuffix()
+{
+    return QStringLiteral("part");
+}
+
+QString partialRecordingName(const QString &target)
+{
+    return target + QLatin1Char('.') + partialRecordingSuffix();
+}
+
+bool isPartialRecording(const QString &fileName)
+{
+    const QString ending = QLatin1Char('.') + measurementFileExtension() + QLatin1Char('.')
+                           + partialRecordingSuffix();
+    return fileName.endsWith(ending, Qt::CaseInsensitive);
+}
+
 QString templateFileExtension()
 {
     return QStringLiteral("tpl");

@@ -14,6 +14,15 @@ QString foeDeviceFileExtension();   // "foe"
 QString measurementFileExtension(); // "dsx"
 QString templateFileExtension();    // "tpl"
 
+// A measurement log being recorded is written under its target's name with
+// this suffix appended ("run.dsx.part") and renamed to the target when the
+// recording ends; after a crash it stays, readable up to its last whole record.
+QString partialRecordingSuffix(); // "part"
+QString partialRecordingName(const QString &target);
+// Whether the name is a partial recording's: a log name with the suffix above,
+// compared case-insensitively.
+bool isPartialRecording(const QString &fileName);
+
 // True for the kinds that carry a CRC trailer (project, FoE, template),
 // compared case-insensitively.
 bool hasCrcTrailer(const QString &suffix);

@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QtConcurrent>
 
 using SafetyData::SafetySensorSettings;
@@ -260,21 +259,34 @@ MeasurementInfo SafetyMeasureFile05::readMeasurementInfo()
 
 MeasurementData SafetyMeasureFile05::readMeasurementData()
 {
-    return readMeasurementData(nullptr);
+    return readMeasurementData(nullptr, nullptr);
 }
 
-MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index)
+MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index, bool *whole)
 {
     if (index)
         *index = -1;
+    if (whole)
+        *whole = false;
     if (m_mode != ReadMode) {
         emit onNotValidMode();
         return MeasurementData();
     }
     QMutexLocker lock(&m_mutex);
     MeasurementData record;
+    const qint64 start
+        = m_position >= 0 && m_position < m_offsets.size() ? m_offsets.at(m_position) : -1;
     const bool read
         = m_lines && MeasurementRecordFormat::read(*m_lines, &record, m_info.scanValueCount());
+    // A whole record whose scan has another step count than the header says
+    // still reads; only a record that is cut or garbled is not whole.
+    bool readWhole = read;
+    if (!read && whole && m_lines && start >= 0) {
+        const qint64 next = m_lines->pos();
+        MeasurementData again;
+        readWhole = m_lines->seek(start) && MeasurementRecordFormat::read(*m_lines, &again, 0);
+        m_lines->seek(next);
+    }
     m_data = record;
     if (m_position >= 0 && m_position < m_offsets.size()) {
         if (index)
@@ -284,6 +296,8 @@ MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index)
     lock.unlock();
     if (!read)
         reportError(dataText, FileErrorResponse::ReadError);
+    if (whole)
+        *whole = readWhole;
     return record;
 }
 
@@ -296,8 +310,7 @@ void SafetyMeasureFile05::writeFailed(const QString &text)
 {
     // A recording with a gap is not committed: its close fails and the
     // previous file stays.
-    if (auto *saveFile = qobject_cast<QSaveFile *>(m_device))
-        saveFile->cancelWriting();
+    m_project->cancelWriting();
     reportError(text, FileErrorResponse::WriteError);
 }
 

@@ -19,7 +19,8 @@ class SectionWriter;
 
 // The measurement log file. Its configuration sections go through an
 // embedded project file, whose device then carries the header and records;
-// a recording replaces the file only when it is closed.
+// a recording is written into its partial file and renamed to the target
+// when it is closed.
 //
 // Threads: record reads, seeks and close are serialised by one mutex, so a
 // player thread may read while the GUI thread seeks. The index runs on the
@@ -70,8 +71,9 @@ public:
     MeasurementData readMeasurementData() override;
     // The same, with the index of the record read: the replay position,
     // which a seek sets and each read advances, kept under the same lock as
-    // the read; -1 when the position is out of the records.
-    MeasurementData readMeasurementData(qint64 *index);
+    // the read; -1 when the position is out of the records. `whole` tells
+    // whether the record read whole (a damaged one still moves the position).
+    MeasurementData readMeasurementData(qint64 *index, bool *whole = nullptr);
     // The index of the record read next; -1 until a seek and after a seek
     // out of range.
     qint64 position() const;

@@ -48,6 +48,9 @@ public:
     bool isPasswordWritten() const { return m_passwordWritten; }
 
     bool isValid() const { return m_file.isValid(); }
+    // Drops what was written: the close that follows fails and the previous
+    // file stays.
+    void cancelWriting() { m_file.cancelWriting(); }
 
     // Read mode: where the sections end when other content follows them;
     // nothing from there on is searched. Set after each open.

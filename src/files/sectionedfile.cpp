@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace {
 
 // FoE files written before the trailer existed come from application versions
@@ -42,7 +44,15 @@ QByteArray withLineFeeds(QByteArray content)
 
 SectionedFile::SectionedFile(int mode, QObject *parent) : QObject(parent), m_mode(mode) {}
 
-SectionedFile::~SectionedFile() = default;
+SectionedFile::~SectionedFile()
+{
+    // A recording its owner never closed is discarded; only a process that
+    // ends without running this leaves its partial file.
+    if (m_partialFile && m_partialFile->isOpen()) {
+        m_partialFile->close();
+        m_partialFile->remove();
+    }
+}
 
 bool SectionedFile::open(const QString &fileName, bool scrambled)
 {
@@ -56,8 +66,14 @@ bool SectionedFile::open(const QString &fileName, bool scrambled)
         reportError(FileErrorResponse::AccessError);
         return false;
     }
-    m_suffix = QFileInfo(fileName).suffix();
+    m_suffix = ProjectFileNames::isPartialRecording(fileName)
+                   ? ProjectFileNames::measurementFileExtension()
+                   : QFileInfo(fileName).suffix();
     m_valid = false;
+    const bool measurement
+        = m_suffix.compare(ProjectFileNames::measurementFileExtension(), Qt::CaseInsensitive) == 0;
+    if (m_mode == WriteMode && measurement)
+        return openPartialForWriting(fileName, scrambled);
     if (m_mode == WriteMode)
         return openForWriting(fileName, scrambled);
     if (m_mode == ReadMode)
@@ -68,7 +84,7 @@ bool SectionedFile::open(const QString &fileName, bool scrambled)
 bool SectionedFile::openForWriting(const QString &fileName, bool scrambled)
 {
     m_saveFile = std::make_unique<QSaveFile>(fileName);
-    if (!m_saveFile->open(QIODevice::WriteOnly)) {
+    if (!openSaveFile(*m_saveFile)) {
         m_saveFile.reset();
         reportError(FileErrorResponse::AccessError);
         return false;
@@ -77,6 +93,47 @@ bool SectionedFile::openForWriting(const QString &fileName, bool scrambled)
     m_writer = std::make_unique<SectionWriter>(
         m_saveFile.get(), m_scrambled, ProjectFileNames::hasCrcTrailer(m_suffix), m_scrambler);
     return true;
+}
+
+bool SectionedFile::openPartialForWriting(const QString &fileName, bool scrambled)
+{
+    // Unbuffered: every record reaches the file with its write, so a killed
+    // process leaves the log readable up to its last whole record.
+    m_partialFile = std::make_unique<QFile>(ProjectFileNames::partialRecordingName(fileName));
+    if (!m_partialFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        m_partialFile.reset();
+        reportError(FileErrorResponse::AccessError);
+        return false;
+    }
+    m_partialTarget = fileName;
+    m_partialCancelled = false;
+    m_scrambled = scrambled;
+    m_writer
+        = std::make_unique<SectionWriter>(m_partialFile.get(), m_scrambled, false, m_scrambler);
+    return true;
+}
+
+bool SectionedFile::closePartial()
+{
+    bool ok = !m_partialCancelled && m_writer && m_writer->ok() && m_partialFile->flush()
+              && m_partialFile->error() == QFileDevice::NoError;
+    m_partialFile->close();
+    if (ok) {
+        // rename(2) replaces an existing log in one step.
+        ok = std::rename(QFile::encodeName(m_partialFile->fileName()).constData(),
+                         QFile::encodeName(m_partialTarget).constData())
+             == 0;
+    }
+    if (!ok) {
+        // A recording with a gap is not kept: the previous file stays.
+        m_partialFile->remove();
+    }
+    m_partialFile.reset();
+    m_partialTarget.clear();
+    resetLineAccess();
+    if (!ok)
+        reportError(FileErrorResponse::WriteError);
+    return ok;
 }
 
 QByteArray SectionedFile::readUpTo(QIODevice &device, qint64 limit)
@@ -164,11 +221,14 @@ bool SectionedFile::isLegacyFoeContent()
 
 bool SectionedFile::isOpen() const
 {
-    return m_file.isOpen() || m_content.isOpen() || (m_saveFile && m_saveFile->isOpen());
+    return m_file.isOpen() || m_content.isOpen() || (m_saveFile && m_saveFile->isOpen())
+           || (m_partialFile && m_partialFile->isOpen());
 }
 
 bool SectionedFile::close()
 {
+    if (m_partialFile && m_partialFile->isOpen())
+        return closePartial();
     if (m_saveFile && m_saveFile->isOpen()) {
         bool ok = m_writer && m_writer->ok();
         if (ok && ProjectFileNames::hasCrcTrailer(m_suffix))
@@ -202,6 +262,8 @@ QIODevice *SectionedFile::device()
 {
     if (m_saveFile && m_saveFile->isOpen())
         return m_saveFile.get();
+    if (m_partialFile && m_partialFile->isOpen())
+        return m_partialFile.get();
     if (m_content.isOpen())
         return &m_content;
     if (m_file.isOpen())
@@ -216,13 +278,16 @@ SectionReader *SectionedFile::reader()
 
 SectionWriter *SectionedFile::writer()
 {
-    return m_saveFile && m_saveFile->isOpen() ? m_writer.get() : nullptr;
+    const bool writing
+        = (m_saveFile && m_saveFile->isOpen()) || (m_partialFile && m_partialFile->isOpen());
+    return writing ? m_writer.get() : nullptr;
 }
 
 void SectionedFile::cancelWriting()
 {
     if (m_saveFile)
         m_saveFile->cancelWriting();
+    m_partialCancelled = true;
 }
 
 void SectionedFile::reportError(int type)

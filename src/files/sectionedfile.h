@@ -18,9 +18,12 @@ class SectionWriter;
 // mode, the content check on opening and the CRC trailer on closing.
 //
 // Writing goes to a temporary file that replaces the target only when close
-// commits it, so a failed save keeps the previous file. Reading a project,
-// FoE or template file checks and then parses the same bytes in memory;
-// measurement logs are read from the file itself.
+// commits it, so a failed save keeps the previous file. A measurement log is
+// a recording, not a save: it is written unbuffered into its named partial
+// file, so that a crash leaves every record written so far, and close renames
+// it to the target. Reading a project, FoE or template file checks and then
+// parses the same bytes in memory; measurement logs (and partial recordings)
+// are read from the file itself.
 class SectionedFile : public QObject
 {
     Q_OBJECT
@@ -75,6 +78,8 @@ private:
     // At most limit bytes from the device's position on.
     static QByteArray readUpTo(QIODevice &device, qint64 limit);
     bool openForWriting(const QString &fileName, bool scrambled);
+    bool openPartialForWriting(const QString &fileName, bool scrambled);
+    bool closePartial();
     bool openForReading(const QString &fileName, bool scrambled);
     bool checkContent(const QByteArray &content);
     bool isLegacyFoeContent();
@@ -89,6 +94,9 @@ private:
     QByteArray m_contentBytes;
     QBuffer m_content;
     std::unique_ptr<QSaveFile> m_saveFile;
+    std::unique_ptr<QFile> m_partialFile;
+    QString m_partialTarget;
+    bool m_partialCancelled = false;
     std::unique_ptr<SectionReader> m_reader;
     std::unique_ptr<SectionWriter> m_writer;
 };

@@ -102,7 +102,7 @@ ProjectManager::OperationError XmlProjectManager::save(const QString &fileName, 
 {
     Q_UNUSED(flag)
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openSaveFile(file))
         return FileAccessError;
     QXmlStreamWriter writer(&file);
     writer.setAutoFormatting(true);

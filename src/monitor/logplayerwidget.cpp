@@ -269,6 +269,8 @@ bool LogPlayerWidget::openFile(const QString &fileName)
         opened = false;
     }
     if (opened) {
+        m_openFileName = fileName;
+        m_damageReported = false;
         m_closed = false;
         m_fileNameLine->setText(fileName);
         m_geometry = m_manager->scanGeometry();
@@ -289,6 +291,7 @@ bool LogPlayerWidget::openFile(const QString &fileName)
         m_openButton->setEnabled(false);
         m_pauseButton->setEnabled(false);
         m_stopButton->setEnabled(false);
+        reportUnreadableRecords();
     } else if (!m_openCancelled) {
         prompts().warning(this, QCoreApplication::applicationName(),
                           tr("Measurement file could not be opened."));
@@ -355,16 +358,26 @@ void LogPlayerWidget::readingLoop()
         MeasurementResponse response;
         SafetyData::SafetyOperatingStatus status;
         int index = -1;
+        bool damaged = false;
         {
             const std::lock_guard<std::mutex> lock(m_replayMutex);
             if (!m_manager->isOpen(MeasurementManager::ReplayFile))
                 break;
-            index = m_manager->readNextRecord(response, status);
+            index = m_manager->readNextRecord(response, status, &damaged);
         }
         if (index < 0) {
             if (m_missCount.load() > MissLimit)
                 break;
             m_missCount.fetch_add(1);
+            continue;
+        }
+        if (damaged) {
+            // Not a scan: reported, and the next record follows at once.
+            {
+                const std::lock_guard<std::mutex> lock(m_handOverMutex);
+                m_handOver.push_back({run, index, true, MeasurementResponse(), status});
+            }
+            emit loopRead();
             continue;
         }
         response.setScanGeometry(m_geometry);
@@ -377,7 +390,7 @@ void LogPlayerWidget::readingLoop()
         }
         {
             const std::lock_guard<std::mutex> lock(m_handOverMutex);
-            m_handOver.push_back({run, index, std::move(response), status});
+            m_handOver.push_back({run, index, false, std::move(response), status});
         }
         emit loopRead();
         if (hasRanges)
@@ -399,6 +412,10 @@ void LogPlayerWidget::showRecord()
     }
     if (record.run != m_liveRun)
         return;
+    if (record.damaged) {
+        reportDamagedRecord(record.index);
+        return;
+    }
     emit readingUpdate(record.index);
     emit logTimeUpdate(record.response.logTime);
     if (!record.response.ranges.isEmpty())
@@ -417,10 +434,17 @@ void LogPlayerWidget::stepLocked()
         return;
     MeasurementResponse response;
     SafetyData::SafetyOperatingStatus status;
-    const int index = m_manager->readNextRecord(response, status);
+    bool damaged = false;
+    const int index = m_manager->readNextRecord(response, status, &damaged);
     if (index < 0)
         return;
     m_missCount.store(0);
+    if (damaged) {
+        // Shown once the replay lock is released.
+        QMetaObject::invokeMethod(
+            this, [this, index] { reportDamagedRecord(index); }, Qt::QueuedConnection);
+        return;
+    }
     response.setScanGeometry(m_geometry);
     if (!response.ranges.isEmpty())
         emit measurementAvailable(response, status);
@@ -554,6 +578,32 @@ void LogPlayerWidget::recomputePlay()
 void LogPlayerWidget::updateUI(long pos)
 {
     setPosition(static_cast<int>(pos));
+}
+
+void LogPlayerWidget::reportUnreadableRecords()
+{
+    // A log cut off (while it was recorded, or copied) ends in a partial
+    // record that the index left out; a log cut in its header or first
+    // record holds none at all.
+    if (m_manager->totalRecordCount() == 0) {
+        m_damageReported = true;
+        prompts().warning(this, QCoreApplication::applicationName(),
+                          tr("The measurement file %1 holds no readable record.")
+                              .arg(QDir::toNativeSeparators(m_openFileName)));
+    } else if (m_manager->cutRecordIndex() >= 0) {
+        reportDamagedRecord(m_manager->cutRecordIndex());
+    }
+}
+
+void LogPlayerWidget::reportDamagedRecord(long index)
+{
+    if (m_damageReported || m_closed)
+        return;
+    m_damageReported = true;
+    prompts().warning(this, QCoreApplication::applicationName(),
+                      tr("Record %1 of the measurement file %2 is damaged and was skipped.")
+                          .arg(index)
+                          .arg(QDir::toNativeSeparators(m_openFileName)));
 }
 
 void LogPlayerWidget::updateLogTime(const QString &time)

@@ -125,6 +125,12 @@ private:
     void buildForm();
     void retranslate();
     void setPosition(int value);
+    // Tells the user, once per opened file, that the record at the index did
+    // not read whole and was skipped.
+    void reportDamagedRecord(long index);
+    // After an open: a log without a readable record, or one whose last
+    // record is cut, is reported.
+    void reportUnreadableRecords();
 
     std::unique_ptr<MeasurementManager> m_manager;
     std::unique_ptr<OperationProgress> m_progressBox;
@@ -141,6 +147,8 @@ private:
     bool m_closed = true;
     bool m_opening = false;
     bool m_openCancelled = false;
+    QString m_openFileName;
+    bool m_damageReported = false;
     // Serialises a seek with its single step against the loop's reads.
     std::mutex m_replayMutex;
 
@@ -149,6 +157,7 @@ private:
     {
         int run = 0;
         long index = 0;
+        bool damaged = false;
         MeasurementResponse response;
         SafetyData::SafetyOperatingStatus status;
     };

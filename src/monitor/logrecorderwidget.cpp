@@ -9,6 +9,7 @@
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -186,7 +187,7 @@ void LogRecorderWidget::recordStartPressed()
         return;
     m_sensor->pauseMeasurement();
     const QString fileName = askFileName();
-    if (!fileName.isEmpty()) {
+    if (!fileName.isEmpty() && !reportPartialRecordings(fileName)) {
         // An existing file stays until the new one is committed.
         QDir::setCurrent(QFileInfo(fileName).absolutePath());
         m_progressBox->setTargetType(1);
@@ -233,6 +234,33 @@ void LogRecorderWidget::recordStartPressed()
     }
     if (m_sensor && !m_sensor->isMeasuring())
         m_sensor->startMeasurement();
+}
+
+bool LogRecorderWidget::reportPartialRecordings(const QString &fileName)
+{
+    // A partial recording is what an earlier run left when it ended without
+    // a stop (a crash, a kill, a power cut): its records are the user's data.
+    const QDir folder = QFileInfo(fileName).absoluteDir();
+    const QString pattern = QStringLiteral("*.") + ProjectFileNames::measurementFileExtension()
+                            + QLatin1Char('.') + ProjectFileNames::partialRecordingSuffix();
+    const QStringList found = folder.entryList(QStringList{pattern}, QDir::Files, QDir::Name);
+    if (found.isEmpty())
+        return false;
+    QStringList paths;
+    for (const QString &name : found)
+        paths.append(QDir::toNativeSeparators(folder.filePath(name)));
+    const QString partial = ProjectFileNames::partialRecordingName(fileName);
+    const bool ownPartial = QFileInfo::exists(partial);
+    QString text = tr("A recording that did not end normally was kept as a partial file:\n%1\n"
+                      "It can be replayed up to its last whole record.")
+                       .arg(paths.join(QLatin1Char('\n')));
+    if (ownPartial) {
+        text += QLatin1String("\n\n")
+                + tr("Recording into %1 would overwrite %2. Choose another file name.")
+                      .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(partial));
+    }
+    prompts().warning(this, QCoreApplication::applicationName(), text);
+    return ownPartial;
 }
 
 int LogRecorderWidget::runLoop(void *widget)

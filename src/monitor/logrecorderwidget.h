@@ -86,6 +86,10 @@ private:
     void resetReadouts();
     void clearQueue();
     QString askFileName();
+    // Tells the user about partial recordings in the chosen file's folder;
+    // true when the chosen file's own partial file exists (the recording
+    // must not start over it).
+    bool reportPartialRecordings(const QString &fileName);
 
     QPointer<SafetySensor> m_sensor;
     std::unique_ptr<MeasurementManager> m_manager;

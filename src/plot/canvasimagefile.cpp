@@ -18,7 +18,7 @@ bool save(const QPixmap &picture, const QString &fileName)
     if (picture.isNull())
         return false;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openSaveFile(file))
         return false;
     if (!picture.save(&file, "PNG")) {
         file.cancelWriting();

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString LastAddressKey = QStringLiteral("LastSelectedIPAdress");
+const QString LastAddressKey = SettingsKeys::lastAddress();
 const QString DefaultAddress = QStringLiteral("192.168.0.10");
 
 } // namespace

@@ -24,7 +24,7 @@ QByteArray FoeBody::appendCrc16ToEachPayload(const QList<QByteArray> &payloads)
 bool FoeBody::save(const QString &fileName, const QByteArray &body)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openSaveFile(file))
         return false;
     if (file.write(body) != body.size()) {
         file.cancelWriting();

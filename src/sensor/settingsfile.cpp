@@ -39,7 +39,12 @@ bool writeIniValues(const QString &path, const SettingsValues &values)
     {
         const QSettings previous(path, QSettings::IniFormat);
         QSettings next(scratch.fileName(), QSettings::IniFormat);
-        keptKeys = previous.allKeys();
+        // Only the keys the application knows are carried over: junk put
+        // into the file by hand or by another program is not kept.
+        for (const QString &key : previous.allKeys()) {
+            if (SettingsKeys::all().contains(key))
+                keptKeys.append(key);
+        }
         for (const QString &key : qAsConst(keptKeys))
             next.setValue(key, previous.value(key));
         for (const auto &value : values) {
@@ -75,11 +80,74 @@ bool writeIniValues(const QString &path, const SettingsValues &values)
         }
     }
     QSaveFile target(path);
-    return target.open(QIODevice::WriteOnly) && target.write(content) == content.size()
+    return openSaveFile(target) && target.write(content) == content.size()
            && commitSaveFile(target);
 }
 
 } // namespace
+
+namespace SettingsKeys {
+
+QString mainWindowGeometry()
+{
+    return QStringLiteral("MainWindowGeometry");
+}
+
+QString mainWindowState()
+{
+    return QStringLiteral("MainWindowState");
+}
+
+QString serialConnection()
+{
+    return QStringLiteral("SerialConnectionDefault");
+}
+
+QString currentPath()
+{
+    return QStringLiteral("CurrentPath");
+}
+
+QString monitorZoomLevel()
+{
+    return QStringLiteral("MonitorZoomLevel");
+}
+
+QString editionZoomLevel()
+{
+    return QStringLiteral("EditionZoomLevel");
+}
+
+QString sensorRotation()
+{
+    return QStringLiteral("SensorRotation");
+}
+
+QString sensorFlipped()
+{
+    return QStringLiteral("SensorFlipped");
+}
+
+QString versionSelection()
+{
+    return QStringLiteral("VersionSelection");
+}
+
+QString lastAddress()
+{
+    return QStringLiteral("LastSelectedIPAdress");
+}
+
+const QStringList &all()
+{
+    static const QStringList keys{mainWindowGeometry(), mainWindowState(),  serialConnection(),
+                                  currentPath(),        monitorZoomLevel(), editionZoomLevel(),
+                                  sensorRotation(),     sensorFlipped(),    versionSelection(),
+                                  lastAddress()};
+    return keys;
+}
+
+} // namespace SettingsKeys
 
 QString settingsFilePath()
 {

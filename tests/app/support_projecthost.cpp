@@ -112,6 +112,7 @@ void FakeProjectHost::setEditionAllAreas(const QVector<QSharedPointer<AreaObject
 bool FakeProjectHost::openMeasurementFile(const QString &path)
 {
     log << "openMeasurementFile " + QFileInfo(path).fileName();
+    measurementPath = path;
     return measurementReadable;
 }
 

@@ -104,6 +104,8 @@ public:
     bool rejected = false;
     bool sdCardReadable = true;
     bool measurementReadable = true;
+    // The path of the last measurement file asked for.
+    QString measurementPath;
     int page = 0;
     int welcomeProjectType = 0;
     int projectType = 0;

@@ -19,6 +19,7 @@
 #include "support_configfiles.h"
 #include "support_rowwindow.h"
 #include "ui_mainwindow.h"
+#include "windowsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QMovie>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -112,6 +114,11 @@ private slots:
     void damagedProfilesNeverCrash();
     void damagedProfilesNeverCrash_data();
     void flavouredNameUsedEverywhere();
+    void startWarnsAboutProfiles_data();
+    void startWarnsAboutProfiles();
+    void absurdGeometryOpensOnScreen_data();
+    void absurdGeometryOpensOnScreen();
+    void rewrittenSettingsHoldOnlyKnownKeys();
 
 private:
     MainWindowEnvironment environment();
@@ -541,6 +548,12 @@ void MainWindowTest::damagedSettingsKeepDefaults_data()
         << "MainWindowGeometry" << QVariant(QByteArray("\x01garbage"));
     QTest::newRow("state garbage") << "MainWindowState" << QVariant(QByteArray(64, '\xff'));
     QTest::newRow("geometry as text") << "MainWindowGeometry" << QVariant("not bytes");
+    QTest::newRow("zoom far below") << "EditionZoomLevel" << QVariant("-2147483648");
+    QTest::newRow("monitor zoom far above") << "MonitorZoomLevel" << QVariant("2147483647");
+    QTest::newRow("zoom zero") << "MonitorZoomLevel" << QVariant("0");
+    QTest::newRow("rotation far above") << "SensorRotation" << QVariant("123456789");
+    QTest::newRow("rotation negative") << "SensorRotation" << QVariant("-0.5");
+    QTest::newRow("rotation a full turn") << "SensorRotation" << QVariant("360");
 }
 
 void MainWindowTest::damagedSettingsKeepDefaults()
@@ -865,6 +878,120 @@ void MainWindowTest::flavouredNameUsedEverywhere()
     QVERIFY(QFile::exists(settingsFilePath()));
     QFile::remove(settingsFilePath());
     QCoreApplication::setApplicationName(plain);
+}
+
+void MainWindowTest::startWarnsAboutProfiles_data()
+{
+    QTest::addColumn<QByteArray>("defaultProfile");
+    QTest::addColumn<bool>("otherProfile");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<int>("loaded");
+    const QByteArray sealed
+        = ConfigSealer(ConfigurationCipherKey::builtIn(), ConfigSealer::defaultFlags)
+              .seal(twoVersionProfile());
+    const QStringList damaged{"qxr-50ec.set"};
+    QTest::newRow("cut default, other loads")
+        << sealed.left(sealed.size() / 2) << true << damaged << 1;
+    QTest::newRow("random default, other loads")
+        << QByteArray("\x93\x11\xfe\x00random bytes\x7f", 17) << true << damaged << 1;
+    QTest::newRow("empty default, other loads") << QByteArray() << true << damaged << 1;
+    QTest::newRow("cut default alone")
+        << sealed.left(sealed.size() / 2) << false
+        << (damaged + QStringList{"no scanner model", QDir::toNativeSeparators("%folder%")}) << 0;
+}
+
+void MainWindowTest::startWarnsAboutProfiles()
+{
+    QFETCH(QByteArray, defaultProfile);
+    QFETCH(bool, otherProfile);
+    QFETCH(QStringList, named);
+    QFETCH(int, loaded);
+    QTemporaryDir folder;
+    writePlainFile(folder.path(), QStringLiteral("qxr-50ec.set"), defaultProfile);
+    if (otherProfile) {
+        QJsonObject other = QJsonDocument::fromJson(twoVersionProfile()).object();
+        other.insert(QStringLiteral("product"), QStringLiteral("QXR-OTHER"));
+        writeSealedFile(folder.path(), QStringLiteral("other.set"),
+                        QJsonDocument(other).toJson(QJsonDocument::Compact));
+    }
+    m_pluginsFolder = folder.path();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Sensor profile .*/qxr-50ec\\.set "
+                                                           "not loaded: .+")));
+    const auto window = makeWindow();
+    QCOMPARE(window->profileModel()->rowCount(), loaded);
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls.first().icon, QMessageBox::Warning);
+    const QString text = m_prompts->calls.first().text;
+    for (QString name : named) {
+        name.replace(QStringLiteral("%folder%"), QDir(folder.path()).absolutePath());
+        QVERIFY2(text.contains(name), qPrintable(text));
+    }
+    QVERIFY2(!text.contains(QLatin1String("other.set")), qPrintable(text));
+}
+
+void MainWindowTest::absurdGeometryOpensOnScreen_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<bool>("ownGeometry");
+    // A stored size that fits is kept and moved onto a screen; one that does
+    // not gives way to the window's own geometry.
+    QTest::newRow("far off to the lower right") << QRect(100000, 100000, 400, 300) << false;
+    QTest::newRow("far off to the upper left") << QRect(-90000, -70000, 400, 300) << false;
+    QTest::newRow("larger than every screen") << QRect(0, 0, 60000, 40000) << true;
+    QTest::newRow("far off and too large") << QRect(-90000, 70000, 9000, 9000) << true;
+}
+
+void MainWindowTest::absurdGeometryOpensOnScreen()
+{
+    QFETCH(QRect, stored);
+    QFETCH(bool, ownGeometry);
+    QRect defaultGeometry;
+    {
+        const auto window = makeWindow();
+        defaultGeometry = window->geometry();
+    }
+    QFile::remove(settingsFilePath());
+    QByteArray bytes;
+    {
+        QWidget widget;
+        widget.setGeometry(stored);
+        bytes = widget.saveGeometry();
+    }
+    QVERIFY(writeSettingsValue(SettingsKeys::mainWindowGeometry(), bytes));
+    const auto window = makeWindow();
+    QVERIFY(fitsAvailableScreens(window->geometry()));
+    if (ownGeometry)
+        QCOMPARE(window->geometry(), defaultGeometry);
+    else
+        QCOMPARE(window->size(), stored.size());
+    QVERIFY(!window->isMaximized());
+}
+
+void MainWindowTest::rewrittenSettingsHoldOnlyKnownKeys()
+{
+    const QString path = settingsFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nEditionZoomLevel=-2147483648\nSensorRotation=123456789\n"
+                   "LastSelectedIPAdress=10.1.2.3\nUnknownKey=1\n"
+                   + QByteArray(100000, 'k') + "=junk\n[Other]\nnested=2\n");
+    }
+    {
+        const auto window = makeWindow();
+        QCOMPARE(window->editionPage()->zoomLevel(), 50);
+        QCOMPARE(window->editionPage()->sensorRotation(), 0.0);
+    }
+    const QSettings written(path, QSettings::IniFormat);
+    const QStringList keys = written.allKeys();
+    for (const QString &key : keys)
+        QVERIFY2(SettingsKeys::all().contains(key), qPrintable(key.left(40)));
+    QVERIFY(keys.contains(SettingsKeys::editionZoomLevel()));
+    QCOMPARE(written.value(SettingsKeys::editionZoomLevel()).toInt(), 50);
+    QCOMPARE(written.value(SettingsKeys::sensorRotation()).toDouble(), 0.0);
+    QCOMPARE(written.value(SettingsKeys::lastAddress()).toString(), QStringLiteral("10.1.2.3"));
 }
 
 QTEST_MAIN(MainWindowTest)

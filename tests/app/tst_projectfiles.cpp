@@ -1,4 +1,5 @@
 #include "areaobject.h"
+#include "commandlineswitches.h"
 #include "fileareamanager.h"
 #include "filesizelimit.h"
 #include "lnxinformation.h"
@@ -106,6 +107,8 @@ private slots:
     void commandLine_data();
     void commandLine();
 
+    void relativeCommandLinePaths_data();
+    void relativeCommandLinePaths();
     void dropAccepts_data();
     void dropAccepts();
     void dropOpensTheFirstProjectFile();
@@ -848,6 +851,41 @@ void TestProjectFiles::commandLine()
         QVERIFY(!rig.host.applied);
         QCOMPARE(rig.commands.currentProjectFile(), QString());
     }
+}
+
+void TestProjectFiles::relativeCommandLinePaths_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<int>("page");
+    QTest::newRow("project in folders") << "rel/dir/p.kzp" << 1;
+    QTest::newRow("log beside") << "rel.dsx" << 2;
+    QTest::newRow("project up and down") << "rel/../rel/dir/p.kzp" << 1;
+}
+
+void TestProjectFiles::relativeCommandLinePaths()
+{
+    QFETCH(QString, relative);
+    QFETCH(int, page);
+    QTemporaryDir start;
+    QVERIFY(QDir(start.path()).mkpath(QStringLiteral("rel/dir")));
+    QVERIFY(QFile::copy(m_project, start.filePath(QStringLiteral("rel/dir/p.kzp"))));
+    writeBytes(start.filePath(QStringLiteral("rel.dsx")), "log");
+    QDir::setCurrent(start.path());
+    const QStringList arguments
+        = absoluteFileArguments({QStringLiteral("zonewright"), relative}, QDir::currentPath());
+    // Something changes the current folder before the file is opened, as
+    // restoring the stored settings does.
+    QDir::setCurrent(QDir::tempPath());
+    Rig rig;
+    ScriptedPrompts prompts;
+    QVERIFY(rig.commands.openCommandLineFile(arguments));
+    QCOMPARE(rig.host.page, page);
+    QVERIFY(prompts.calls.isEmpty());
+    const QString expected = QDir::cleanPath(start.filePath(relative));
+    if (page == 1)
+        QCOMPARE(rig.commands.currentProjectFile(), expected);
+    else
+        QCOMPARE(rig.host.measurementPath, expected);
 }
 
 void TestProjectFiles::dropAccepts_data()

@@ -46,6 +46,8 @@ private slots:
     void newerRevisionIsYellow();
     void headers();
     void modelIsConsistent();
+    void failuresNameFileAndReason_data();
+    void failuresNameFileAndReason();
 
 private:
     void write(const QString &name, const QByteArray &json)
@@ -55,6 +57,49 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+void TestSensorProfiles::failuresNameFileAndReason_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("seal");
+    QTest::addColumn<QString>("reason");
+    const QByteArray sealed = ConfigSealer(ConfigurationCipherKey::builtIn(), 3)
+                                  .seal(profile(QStringLiteral("B"), 1, QStringLiteral("Bad")));
+    const QString unreadable
+        = QStringLiteral("the file cannot be read or deciphered (damaged or cut short)");
+    QTest::newRow("empty") << QByteArray() << false << "the file is empty";
+    QTest::newRow("cut short") << sealed.left(sealed.size() / 2) << false << unreadable;
+    QTest::newRow("random bytes") << QByteArray("\x01\xfe\x33 random \x80\x81", 12) << false
+                                  << unreadable;
+    QTest::newRow("not JSON") << QByteArray("{\"product\": ") << true
+                              << "its text is not a valid profile (a JSON object)";
+    QTest::newRow("JSON array") << QByteArray("[1, 2]") << true
+                                << "its text is not a valid profile (a JSON object)";
+    QTest::newRow("no product") << QByteArray("{\"order\": 1}") << true << "it names no product";
+}
+
+void TestSensorProfiles::failuresNameFileAndReason()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, seal);
+    QFETCH(QString, reason);
+    write(QStringLiteral("good.set"), profile(QStringLiteral("G"), 1, QStringLiteral("Good")));
+    if (seal)
+        write(QStringLiteral("bad.set"), content);
+    else
+        writePlainFile(m_dir->path(), QStringLiteral("bad.set"), content);
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Sensor profile %1 not loaded: %2")
+                                        .arg(QDir(m_dir->path()).filePath("bad.set"), reason)));
+    const SensorProfileModel model(QStringLiteral("244"), m_dir->path());
+    // The good profile still loads.
+    QCOMPARE(column(model, SensorProfileModel::ProductColumn), QStringList{"Good"});
+    QCOMPARE(model.loadFailures().size(), 1);
+    QCOMPARE(model.loadFailures().first().fileName, QStringLiteral("bad.set"));
+    QCOMPARE(QString::fromLatin1(model.loadFailures().first().reason), reason);
+    QCOMPARE(model.loadWarning(),
+             QStringLiteral("These sensor profiles could not be loaded:\nbad.set: ") + reason);
+}
 
 void TestSensorProfiles::init()
 {
@@ -106,6 +151,8 @@ void TestSensorProfiles::missingOrEmptyFolder()
 {
     const SensorProfileModel empty(QStringLiteral("244"), m_dir->path());
     QCOMPARE(empty.rowCount(), 0);
+    QVERIFY(empty.loadFailures().isEmpty());
+    QVERIFY(empty.loadWarning().contains(QDir::toNativeSeparators(m_dir->path())));
     QCOMPARE(empty.findProfile(QStringLiteral("QXR-50EC"), false), QJsonObject());
 
     const SensorProfileModel missing(QStringLiteral("244"), m_dir->filePath(QStringLiteral("no")));

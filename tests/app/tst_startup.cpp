@@ -41,6 +41,8 @@ private slots:
     void softwareOpenGLSwitch_data();
     void softwareOpenGLSwitch();
     void identity();
+    void fileArgumentsMadeAbsolute_data();
+    void fileArgumentsMadeAbsolute();
     void flavor_data();
     void flavor();
     void resourcesExist();
@@ -81,6 +83,32 @@ void TestStartup::softwareOpenGLSwitch()
         argv.append(argument.constData());
     argv.append(nullptr);
     QCOMPARE(hasSoftwareOpenGLSwitch(bytes.size(), argv.constData()), selected);
+}
+
+void TestStartup::fileArgumentsMadeAbsolute_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("absolute");
+    QTest::newRow("relative project") << QStringList{"zonewright", "rel/dir/p.kzp"}
+                                      << QStringList{"zonewright", "/start/here/rel/dir/p.kzp"};
+    QTest::newRow("plain name") << QStringList{"zonewright", "rel.dsx"}
+                                << QStringList{"zonewright", "/start/here/rel.dsx"};
+    QTest::newRow("up and down") << QStringList{"zonewright", "../there/./p.kzp"}
+                                 << QStringList{"zonewright", "/start/there/p.kzp"};
+    QTest::newRow("absolute already")
+        << QStringList{"zonewright", "/data/p.kzp"} << QStringList{"zonewright", "/data/p.kzp"};
+    QTest::newRow("switch and file") << QStringList{"zonewright", "-d", "p.kzp"}
+                                     << QStringList{"zonewright", "-d", "/start/here/p.kzp"};
+    QTest::newRow("empty argument")
+        << QStringList{"zonewright", ""} << QStringList{"zonewright", ""};
+    QTest::newRow("program only") << QStringList{"./zonewright"} << QStringList{"./zonewright"};
+}
+
+void TestStartup::fileArgumentsMadeAbsolute()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, absolute);
+    QCOMPARE(absoluteFileArguments(arguments, QStringLiteral("/start/here")), absolute);
 }
 
 void TestStartup::identity()

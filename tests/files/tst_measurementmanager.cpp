@@ -5,6 +5,7 @@
 #include "filesizelimit.h"
 #include "generalsetting.h"
 #include "linescrambler.h"
+#include "measurementindextask.h"
 #include "measurementmanager.h"
 #include "measurementrecordformat.h"
 #include "measurementresponse.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -52,6 +54,61 @@ MeasurementData namedRecord(int index)
     return record;
 }
 
+// Where each record of a log starts, as the index finds them.
+QVector<qint64> recordStarts(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const std::atomic<bool> stop{false};
+    bool completed = false;
+    return MeasurementIndexTask::run(file, true, stop, nullptr, &completed);
+}
+
+// What a replay of a log gives: its count, its cut record, the time stamps
+// of the records read whole and the indexes of those that were damaged.
+struct Replay
+{
+    bool opened = false;
+    int total = 0;
+    int cutRecord = -1;
+    QList<qint64> stamps;
+    QList<int> damaged;
+};
+
+Replay replayAll(const QString &fileName)
+{
+    Replay replay;
+    MeasurementManager player;
+    replay.opened = player.openForReplay(fileName, true);
+    replay.total = player.totalRecordCount();
+    replay.cutRecord = player.cutRecordIndex();
+    for (;;) {
+        MeasurementResponse response;
+        SafetyOperatingStatus status;
+        bool damaged = false;
+        const int index = player.readNextRecord(response, status, &damaged);
+        if (index < 0)
+            break;
+        if (damaged) {
+            replay.damaged.append(index);
+            if (!response.ranges.isEmpty())
+                replay.damaged.append(-1); // a damaged record never hands out a scan
+        } else {
+            replay.stamps.append(response.timeValue);
+        }
+    }
+    return replay;
+}
+
+QList<qint64> stampsFrom(int first, int count)
+{
+    QList<qint64> stamps;
+    for (int i = 0; i < count; ++i)
+        stamps.append(1000 + first + i);
+    return stamps;
+}
+
 } // namespace
 
 class TestMeasurementManager : public QObject
@@ -76,6 +133,10 @@ private slots:
     void recordingIntoMissingFolder();
     void failedWriteIsReported();
     void logIsReplacedOnlyByAClosedRecording();
+    void recordingIsReadableBeforeItIsClosed();
+    void cutLogCountsOnlyWholeRecords_data();
+    void cutLogCountsOnlyWholeRecords();
+    void garbledRecordInsideIsSkipped();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -561,6 +622,85 @@ void TestMeasurementManager::logIsReplacedOnlyByAClosedRecording()
     MeasurementManager player;
     QVERIFY(player.openForReplay(fileName, true));
     QCOMPARE(player.totalRecordCount(), 2);
+}
+
+void TestMeasurementManager::recordingIsReadableBeforeItIsClosed()
+{
+    const QString fileName = path(QStringLiteral("live.dsx"));
+    const QString partial = fileName + QStringLiteral(".part");
+    MeasurementManager recorder;
+    QVERIFY(recorder.startRecording(fileName, true));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(recorder.writeRecord(LogFixtures::liveDataOf(namedRecord(i))), i + 1);
+    QVERIFY(!QFile::exists(fileName));
+    // Every record written is in the partial file already: what a crash
+    // leaves is a log up to its last record.
+    const Replay early = replayAll(partial);
+    QVERIFY(early.opened);
+    QCOMPARE(early.total, 3);
+    QCOMPARE(early.stamps, stampsFrom(0, 3));
+
+    QVERIFY(recorder.close(MeasurementManager::RecordFile));
+    QVERIFY(!QFile::exists(partial));
+    QCOMPARE(replayAll(fileName).stamps, stampsFrom(0, 3));
+}
+
+void TestMeasurementManager::cutLogCountsOnlyWholeRecords_data()
+{
+    QTest::addColumn<int>("cutRecord"); // -1: in the header
+    QTest::addColumn<int>("fromEnd");   // cut this far before the record's end; 0: its middle
+    QTest::addColumn<int>("whole");
+    QTest::newRow("header") << -1 << 20 << 0;
+    QTest::newRow("first record") << 0 << 0 << 0;
+    QTest::newRow("scan line in the middle") << 2 << 0 << 2;
+    QTest::newRow("last record's status") << 4 << 10 << 4;
+}
+
+void TestMeasurementManager::cutLogCountsOnlyWholeRecords()
+{
+    QFETCH(int, cutRecord);
+    QFETCH(int, fromEnd);
+    QFETCH(int, whole);
+    const QString fileName = path(QStringLiteral("cut.dsx"));
+    QVERIFY(record(fileName, {namedRecord(0), namedRecord(1), namedRecord(2), namedRecord(3),
+                              namedRecord(4)}));
+    const QVector<qint64> starts = recordStarts(fileName) << QFileInfo(fileName).size();
+    QCOMPARE(starts.size(), 6);
+    const qint64 begin = cutRecord < 0 ? 0 : starts.at(cutRecord);
+    const qint64 end = starts.at(cutRecord + 1);
+    const qint64 size = fromEnd > 0 ? end - fromEnd : begin + (end - begin) / 2;
+    QVERIFY(QFile::resize(fileName, size));
+
+    const Replay replay = replayAll(fileName);
+    QVERIFY(replay.opened);
+    QCOMPARE(replay.total, whole);
+    QCOMPARE(replay.cutRecord, cutRecord);
+    QCOMPARE(replay.stamps, stampsFrom(0, whole));
+    QVERIFY(replay.damaged.isEmpty());
+}
+
+void TestMeasurementManager::garbledRecordInsideIsSkipped()
+{
+    const QString fileName = path(QStringLiteral("spliced.dsx"));
+    QVERIFY(record(fileName, {namedRecord(0), namedRecord(1), namedRecord(2), namedRecord(3),
+                              namedRecord(4)}));
+    const QVector<qint64> starts = recordStarts(fileName);
+    QCOMPARE(starts.size(), 5);
+    // Record 2's scan line is emptied.
+    QByteArray bytes = FileFixtures::readAll(fileName);
+    const int scanTag = bytes.indexOf(LineScrambler().scrambleBytes("[scan]") + '\n',
+                                      static_cast<int>(starts.at(2)));
+    const int scanValue = bytes.indexOf('\n', scanTag) + 1;
+    bytes.remove(scanValue, bytes.indexOf('\n', scanValue) - scanValue);
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+
+    const Replay replay = replayAll(fileName);
+    QVERIFY(replay.opened);
+    QCOMPARE(replay.damaged, QList<int>{2});
+    QCOMPARE(replay.stamps, (QList<qint64>{1000, 1001, 1003, 1004}));
 }
 
 QTEST_GUILESS_MAIN(TestMeasurementManager)

@@ -38,9 +38,13 @@ ReplayedLog replayLog(const QString &fileName)
         return log;
     for (;;) {
         SafetyLogData record;
-        if (player.readNextRecord(record.response, record.status) < 0)
+        bool damaged = false;
+        if (player.readNextRecord(record.response, record.status, &damaged) < 0)
             break;
-        log.records.append(record);
+        if (damaged)
+            ++log.damaged;
+        else
+            log.records.append(record);
     }
     return log;
 }

@@ -21,6 +21,8 @@ struct ReplayedLog
     QString password;
     bool settingsSeen = false;
     QList<SafetyLogData> records;
+    // Records that did not read whole (not in records).
+    int damaged = 0;
 };
 ReplayedLog replayLog(const QString &fileName);
 // The first range of each replayed record: the index it was fed with.

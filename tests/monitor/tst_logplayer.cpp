@@ -2,6 +2,8 @@
 #include "scriptedprompts.h"
 #include "support_recorderlogs.h"
 
+#include "linescrambler.h"
+#include "measurementindextask.h"
 #include "measurementmanager.h"
 #include "safetysensorsettings.h"
 
@@ -60,6 +62,17 @@ QList<int> range(int first, int count)
     return list;
 }
 
+// Where each record of a log starts, and its size last.
+QVector<qint64> recordBounds(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const std::atomic<bool> stop{false};
+    bool completed = false;
+    return MeasurementIndexTask::run(file, true, stop, nullptr, &completed) << file.size();
+}
+
 } // namespace
 
 // The player's signals as the main thread sees them: emitted by the reading
@@ -112,6 +125,9 @@ private slots:
     void closeDuringOpenEndsQuietly();
     void dialogOpensChosenLog();
     void closeAndReopenDuringPlay();
+    void cutLogPlaysOnlyWholeRecords_data();
+    void cutLogPlaysOnlyWholeRecords();
+    void damagedRecordsInsideAreSkippedAndReportedOnce();
 
 private:
     static void holdGuiThread();
@@ -433,6 +449,87 @@ void LogPlayerTest::closeAndReopenDuringPlay()
     // Ends of the runs stopped above may still arrive; the last one counts.
     QVERIFY(waitUntil([&] { return available.size() == 40 && !m_player->isPlaying(); }));
     QCOMPARE(firstRanges(available), range(0, 40));
+}
+
+void LogPlayerTest::cutLogPlaysOnlyWholeRecords_data()
+{
+    QTest::addColumn<int>("cutRecord"); // -1: in the header
+    QTest::addColumn<int>("fromEnd");   // cut this far before the record's end; 0: its middle
+    QTest::addColumn<int>("whole");
+    QTest::newRow("header") << -1 << 20 << 0;
+    QTest::newRow("first record") << 0 << 0 << 0;
+    QTest::newRow("scan line in the middle") << 3 << 0 << 3;
+    QTest::newRow("last record") << 5 << 10 << 5;
+}
+
+void LogPlayerTest::cutLogPlaysOnlyWholeRecords()
+{
+    QFETCH(int, cutRecord);
+    QFETCH(int, fromEnd);
+    QFETCH(int, whole);
+    const QString fileName = log(QStringLiteral("cut.dsx"), 6);
+    QVERIFY(!fileName.isEmpty());
+    const QVector<qint64> bounds = recordBounds(fileName);
+    QCOMPARE(bounds.size(), 7);
+    const qint64 begin = cutRecord < 0 ? 0 : bounds.at(cutRecord);
+    const qint64 end = bounds.at(cutRecord + 1);
+    QVERIFY(QFile::resize(fileName, fromEnd > 0 ? end - fromEnd : begin + (end - begin) / 2));
+
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
+    QVERIFY(m_player->openFile(fileName));
+    QVERIFY(waitStopped(stopped));
+    QCOMPARE(firstRanges(available), range(0, whole));
+    QCOMPARE(m_player->findChild<QSlider *>(QStringLiteral("progressSlider"))->maximum(),
+             qMax(0, whole - 1));
+    // One message, naming the file and, where one was read, the record.
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls.first().icon, QMessageBox::Warning);
+    const QString expected
+        = whole == 0
+              ? QStringLiteral("The measurement file %1 holds no readable record.").arg(fileName)
+              : QStringLiteral("Record %1 of the measurement file %2 is damaged and was skipped.")
+                    .arg(cutRecord)
+                    .arg(fileName);
+    QCOMPARE(m_prompts->calls.first().text, expected);
+}
+
+void LogPlayerTest::damagedRecordsInsideAreSkippedAndReportedOnce()
+{
+    const QString fileName = log(QStringLiteral("spliced.dsx"), 6);
+    QVERIFY(!fileName.isEmpty());
+    const QVector<qint64> bounds = recordBounds(fileName);
+    QCOMPARE(bounds.size(), 7);
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    // The scan lines of records 4 and 1 are emptied.
+    for (const int damaged : {4, 1}) {
+        const int scanTag = bytes.indexOf(LineScrambler().scrambleBytes("[scan]") + '\n',
+                                          static_cast<int>(bounds.at(damaged)));
+        const int scanValue = bytes.indexOf('\n', scanTag) + 1;
+        bytes.remove(scanValue, bytes.indexOf('\n', scanValue) - scanValue);
+    }
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
+    QVERIFY(m_player->openFile(fileName));
+    QVERIFY(waitStopped(stopped));
+    QCOMPARE(firstRanges(available), (QList<int>{0, 2, 3, 5}));
+    QCOMPARE(m_prompts->texts(),
+             QStringList{
+                 QStringLiteral("Record 1 of the measurement file %1 is damaged and was skipped.")
+                     .arg(fileName)});
+    // Stepping onto a damaged record shows nothing and says nothing again.
+    available.clear();
+    m_player->findChild<QSlider *>(QStringLiteral("progressSlider"))->setValue(4);
+    QCoreApplication::processEvents();
+    QVERIFY(available.isEmpty());
+    QCOMPARE(m_prompts->calls.size(), 1);
 }
 
 QTEST_MAIN(LogPlayerTest)

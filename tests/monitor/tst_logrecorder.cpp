@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -20,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -46,6 +51,7 @@ class LogRecorderTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void stopWritesEveryQueuedRecord();
@@ -60,6 +66,9 @@ private slots:
     void unwritableFolderReportsHeaderFailure();
     void fullDiskKeepsOldFile();
     void readoutsShowWorkerProgress();
+    void killedRecordingLeavesItsRecords();
+    void partialRecordingIsReported_data();
+    void partialRecordingIsReported();
 
 private:
     bool startRecording(const QString &fileName);
@@ -89,6 +98,44 @@ void LogRecorderTest::cleanup()
     m_prompts.reset();
     m_dir.reset();
     QDir::setCurrent(m_previousCurrent);
+}
+
+namespace {
+
+// A child process of this test program records into the file named by this
+// variable until it is killed.
+const char *const RecordingDriverVariable = "ZW_RECORDING_DRIVER";
+constexpr int DriverRecords = 100;
+
+// The child: records DriverRecords live scans 30 ms apart, says so on its
+// standard output and goes on running until it is killed.
+void runRecordingDriver(const QString &fileName)
+{
+    ScriptedPrompts prompts;
+    prompts.fileNames.append(fileName);
+    SafetySensor sensor;
+    LogRecorderWidget recorder;
+    recorder.setSensor(&sensor);
+    recorder.recordStartPressed();
+    if (!recorder.isRecording())
+        std::_Exit(3);
+    for (int i = 0; i < DriverRecords; ++i) {
+        recorder.addData(liveRecord(i));
+        QTest::qWait(30);
+    }
+    std::printf("fed %d\n", DriverRecords);
+    std::fflush(stdout);
+    for (;;)
+        QTest::qWait(100);
+}
+
+} // namespace
+
+void LogRecorderTest::initTestCase()
+{
+    const QString driven = qEnvironmentVariable(RecordingDriverVariable);
+    if (!driven.isEmpty())
+        runRecordingDriver(driven);
 }
 
 bool LogRecorderTest::startRecording(const QString &fileName)
@@ -345,6 +392,74 @@ void LogRecorderTest::readoutsShowWorkerProgress()
     QCOMPARE(m_recorder->findChild<QLabel *>(QStringLiteral("elapsedTime"))->text(),
              QStringLiteral("01:02:03"));
     m_recorder->recordStopPressed();
+}
+
+void LogRecorderTest::killedRecordingLeavesItsRecords()
+{
+    const QString fileName = m_dir->filePath(QStringLiteral("killed.dsx"));
+    const QString partial = fileName + QStringLiteral(".part");
+    QProcess driver;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(RecordingDriverVariable), fileName);
+    driver.setProcessEnvironment(environment);
+    driver.start(QCoreApplication::applicationFilePath(), QStringList{});
+    QVERIFY(driver.waitForStarted());
+    QVERIFY(waitUntil([&driver] { return driver.readAllStandardOutput().contains("fed"); }, 60000));
+    // The records reach the file while the recording runs, without a stop.
+    QVERIFY(waitUntil([&partial] { return replayLog(partial).records.size() == DriverRecords; },
+                      10000));
+    driver.kill(); // SIGKILL: nothing of the recorder's own runs any more
+    QVERIFY(driver.waitForFinished());
+    QCOMPARE(driver.exitStatus(), QProcess::CrashExit);
+
+    QVERIFY(!QFile::exists(fileName));
+    const ReplayedLog log = replayLog(partial);
+    QVERIFY(log.opened);
+    QCOMPARE(indexesOf(log), range(0, DriverRecords));
+    QCOMPARE(log.damaged, 0);
+    // Three seconds of scans, 30 ms apart, time-stamped from the start.
+    QVERIFY2(log.records.last().response.timeValue - log.records.first().response.timeValue
+                 >= (DriverRecords - 1) * 30 - 100,
+             qPrintable(QString::number(log.records.last().response.timeValue)));
+
+    // The next start into that folder says where the partial recording is.
+    QVERIFY(startRecording(m_dir->filePath(QStringLiteral("next.dsx"))));
+    m_recorder->recordStopPressed();
+    QVERIFY(m_prompts->texts().join(QLatin1Char('\n')).contains(partial));
+    QVERIFY(QFile::exists(partial));
+}
+
+void LogRecorderTest::partialRecordingIsReported_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("another name") << "other.dsx" << true;
+    QTest::newRow("the partial file's own target") << "left.dsx" << false;
+    QTest::newRow("its target in capitals") << "left.DSX" << true;
+}
+
+void LogRecorderTest::partialRecordingIsReported()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, started);
+    const QString partial = m_dir->filePath(QStringLiteral("left.dsx.part"));
+    {
+        QFile file(partial);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("records of an earlier run\n");
+    }
+    QSignalSpy starts(m_recorder.get(), &LogRecorderWidget::recordStarted);
+    const bool recording = startRecording(m_dir->filePath(chosen));
+    m_recorder->recordStopPressed();
+    QCOMPARE(recording, started);
+    QCOMPARE(starts.size(), started ? 1 : 0);
+    const QList<PromptCall> warnings = m_prompts->calls.mid(1); // after the file dialog
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().icon, QMessageBox::Warning);
+    QVERIFY2(warnings.first().text.contains(partial), qPrintable(warnings.first().text));
+    QCOMPARE(warnings.first().text.contains(QLatin1String("Choose another file name")), !started);
+    // The partial recording is the user's: it is never touched.
+    QCOMPARE(contentsOf(partial), QByteArray("records of an earlier run\n"));
 }
 
 QTEST_MAIN(LogRecorderTest)

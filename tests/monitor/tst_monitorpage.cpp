@@ -407,10 +407,15 @@ void MonitorPageTest::restartWhileRunningUsesNewFlags()
     QSignalSpy stopped(m_page->procedure(), &QStateMachine::stopped);
     QSignalSpy finished(m_page->procedure(), &QStateMachine::finished);
 
-    // Reading the settings: the procedure waits for the scanner.
+    // Reading the settings: the procedure waits for the scanner. Each
+    // setting reply is held back, so the read is still under way when the
+    // procedure is checked, however busy the machine.
+    QVERIFY(m_rig->emulator.addFaultRule(QStringLiteral("SR:delay=150*always")));
     m_page->startMonitorProcedure(false, false);
     QVERIFY(SensorRig::waitFor([this] { return !m_rig->requests("SR").isEmpty(); }));
     QVERIFY(m_page->isProcedureRunning());
+    // The restarted procedure meets a scanner that answers at once again.
+    m_rig->emulator.clearFaultRules();
 
     QTest::ignoreMessage(QtCriticalMsg, "monitor Machine is running.");
     m_page->startMonitorProcedure(true, true);

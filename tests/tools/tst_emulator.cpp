@@ -18,6 +18,8 @@ private slots:
     void simpleReplies_data();
     void simpleReplies();
     void passwordChangeNeedsSettingMode();
+    void historyLimitKeepsTheNewest_data();
+    void historyLimitKeepsTheNewest();
     void versionReply();
     void clearedLogsReadEmpty();
     void configurationWrites_data();
@@ -123,6 +125,34 @@ void TestEmulator::passwordChangeNeedsSettingMode()
     QCOMPARE(m_emulator->state().lastFlashEndStatus, 1);
     QVERIFY(!m_emulator->state().flashWriting);
     QCOMPARE(m_emulator->requestLog().size(), 7);
+}
+
+void TestEmulator::historyLimitKeepsTheNewest_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QList<QByteArray>>("kept");
+    QTest::addColumn<int>("faults");
+    const QList<QByteArray> all{"NM00", "ZZ00", "FS00", "YY00", "FE01"};
+    QTest::newRow("no limit") << 0 << all << 2;
+    QTest::newRow("three") << 3 << all.mid(2) << 2;
+    QTest::newRow("one") << 1 << all.mid(4) << 1;
+    QTest::newRow("above the count") << 50 << all << 2;
+}
+
+void TestEmulator::historyLimitKeepsTheNewest()
+{
+    QFETCH(int, limit);
+    QFETCH(QList<QByteArray>, kept);
+    QFETCH(int, faults);
+    m_emulator->setHistoryLimit(limit);
+    // Two requests without a reply table: two faults.
+    for (const QByteArray &request : {QByteArray("NM00"), QByteArray("ZZ00"), QByteArray("FS00"),
+                                      QByteArray("YY00"), QByteArray("FE01")})
+        m_client->request(request);
+    QVERIFY(m_client->waitForFrames(5));
+    QCOMPARE(m_emulator->requestLog(), kept);
+    QCOMPARE(m_emulator->protocolFaults().size(), faults);
+    QVERIFY(m_emulator->protocolFaults().last().contains(QLatin1String("YY")));
 }
 
 void TestEmulator::versionReply()

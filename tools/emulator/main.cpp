@@ -61,6 +61,9 @@ int main(int argc, char *argv[])
 
     QTextStream err(stderr);
     ScannerEmulator emulator;
+    // Nothing here reads the request history; it stays small however long
+    // the program serves.
+    emulator.setHistoryLimit(256);
     // Scans at a real scanner's pace, showing the room and the walking
     // object as time goes by.
     emulator.state().measurement.replyDelayMs = MeasurementScript::ScanMs;

@@ -15,6 +15,13 @@
 
 namespace {
 
+template<typename List>
+void keepNewest(List &list, int limit)
+{
+    if (limit > 0 && list.size() > limit)
+        list.erase(list.begin(), list.begin() + (list.size() - limit));
+}
+
 // Cuts bytes at the given offsets (out-of-range offsets are ignored).
 QList<QByteArray> cutAt(const QByteArray &bytes, const QVector<int> &cuts)
 {
@@ -44,6 +51,7 @@ ScannerEmulator::ScannerEmulator(QObject *parent) : QObject(parent), m_server(ne
                 // The rejected bytes stay out: they may hold a password.
                 m_protocolFaults.append(QStringLiteral("rejected request frame: %1")
                                             .arg(SafetyProtocolFormat::errorName(error)));
+                keepNewest(m_protocolFaults, m_historyLimit);
             });
     connect(m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server->nextPendingConnection())
@@ -100,6 +108,13 @@ bool ScannerEmulator::addFaultRule(const QString &text, QString *error)
     return rule.has_value();
 }
 
+void ScannerEmulator::setHistoryLimit(int limit)
+{
+    m_historyLimit = qMax(0, limit);
+    keepNewest(m_requestLog, m_historyLimit);
+    keepNewest(m_protocolFaults, m_historyLimit);
+}
+
 int ScannerEmulator::clientCount() const
 {
     return m_sessions.size();
@@ -145,6 +160,7 @@ EmulatorReply ScannerEmulator::replyTo(const QByteArray &payload)
         problem.isEmpty()
             ? QStringLiteral("no reply table for \"%1\"").arg(QString::fromLatin1(command))
             : QStringLiteral("malformed request: %1").arg(problem));
+    keepNewest(m_protocolFaults, m_historyLimit);
     return EmulatorReply::statusLast(command + "00", RejectedStatus);
 }
 
@@ -155,6 +171,7 @@ void ScannerEmulator::handleFrame(EmulatorSession *session, const QByteArray &co
         return; // reported through the codec's errorDetected
     const QByteArray payload = parsed.first + parsed.second;
     m_requestLog.append(payload);
+    keepNewest(m_requestLog, m_historyLimit);
     emit requestReceived(payload);
     const ReplyPlan plan = m_faultScript.planFor(payload);
     respond(session, replyTo(payload), plan);
@@ -179,6 +196,7 @@ void ScannerEmulator::respond(EmulatorSession *session, const EmulatorReply &rep
     QByteArray bytes = m_framer.shapedFrame(reply, plan, &problems);
     for (const QString &problem : qAsConst(problems))
         m_protocolFaults.append(QStringLiteral("fault script: ") + problem);
+    keepNewest(m_protocolFaults, m_historyLimit);
     if (plan.merge) {
         session->hold(bytes);
         session->play(steps);

@@ -54,6 +54,11 @@ public:
     void clearRequestLog() { m_requestLog.clear(); }
     QStringList protocolFaults() const { return m_protocolFaults; }
     void clearProtocolFaults() { m_protocolFaults.clear(); }
+    // Keeps only the newest limit requests and faults (0, the default, keeps
+    // all, as tests want). A long-running emulator serving a monitoring
+    // client receives a request every 30 ms: without a limit its memory grows
+    // as long as it runs.
+    void setHistoryLimit(int limit);
 
     int clientCount() const;
     // A frame that no request asked for, to every client.
@@ -85,6 +90,7 @@ private:
     QList<EmulatorSession *> m_sessions;
     QList<QByteArray> m_requestLog;
     QStringList m_protocolFaults;
+    int m_historyLimit = 0;
     QString m_error;
 };
 

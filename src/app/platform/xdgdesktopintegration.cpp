@@ -17,7 +17,7 @@ bool saveWhole(const QString &path, const QByteArray &content)
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openSaveFile(file))
         return false;
     // An unfinished file is discarded with the save file.
     return file.write(content) == content.size() && commitSaveFile(file);

@@ -2015,6 +2015,14 @@ The application is closing the connection.</translation>
         <source>Measurement file could not be opened.</source>
         <translation>Measurement file could not be opened.</translation>
     </message>
+    <message>
+        <source>The measurement file %1 holds no readable record.</source>
+        <translation>The measurement file %1 holds no readable record.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 is damaged and was skipped.</source>
+        <translation>Record %1 of the measurement file %2 is damaged and was skipped.</translation>
+    </message>
 </context>
 <context>
     <name>LogRecorderWidget</name>
@@ -2061,6 +2069,18 @@ The application is closing the connection.</translation>
     <message>
         <source>%0 scans</source>
         <translation>%0 scans</translation>
+    </message>
+    <message>
+        <source>A recording that did not end normally was kept as a partial file:
+%1
+It can be replayed up to its last whole record.</source>
+        <translation>A recording that did not end normally was kept as a partial file:
+%1
+It can be replayed up to its last whole record.</translation>
+    </message>
+    <message>
+        <source>Recording into %1 would overwrite %2. Choose another file name.</source>
+        <translation>Recording into %1 would overwrite %2. Choose another file name.</translation>
     </message>
 </context>
 <context>
@@ -3391,6 +3411,32 @@ The application is closing the connection.</translation>
     <message>
         <source>Import</source>
         <translation>Import</translation>
+    </message>
+    <message>
+        <source>it names no product</source>
+        <translation>it names no product</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>the file cannot be read or deciphered (damaged or cut short)</source>
+        <translation>the file cannot be read or deciphered (damaged or cut short)</translation>
+    </message>
+    <message>
+        <source>its text is not a valid profile (a JSON object)</source>
+        <translation>its text is not a valid profile (a JSON object)</translation>
+    </message>
+    <message>
+        <source>These sensor profiles could not be loaded:
+%1</source>
+        <translation>These sensor profiles could not be loaded:
+%1</translation>
+    </message>
+    <message>
+        <source>No sensor profile was loaded: the application has no scanner model. It looked for profiles (*.set) in %1.</source>
+        <translation>No sensor profile was loaded: the application has no scanner model. It looked for profiles (*.set) in %1.</translation>
     </message>
 </context>
 <context>

@@ -2015,6 +2015,14 @@ The application is closing the connection.</source>
         <source>Measurement file could not be opened.</source>
         <translation>計測ファイルを開けませんでした。</translation>
     </message>
+    <message>
+        <source>The measurement file %1 holds no readable record.</source>
+        <translation>計測ファイル %1 には読み取れるレコードがありません。</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 is damaged and was skipped.</source>
+        <translation>計測ファイル %2 のレコード %1 は破損しているため、スキップしました。</translation>
+    </message>
 </context>
 <context>
     <name>LogRecorderWidget</name>
@@ -2061,6 +2069,18 @@ The application is closing the connection.</source>
     <message>
         <source>%0 scans</source>
         <translation>%0 スキャン</translation>
+    </message>
+    <message>
+        <source>A recording that did not end normally was kept as a partial file:
+%1
+It can be replayed up to its last whole record.</source>
+        <translation>正常に終了しなかった記録が途中ファイルとして残っています:
+%1
+最後の完全なレコードまで再生できます。</translation>
+    </message>
+    <message>
+        <source>Recording into %1 would overwrite %2. Choose another file name.</source>
+        <translation>%1 に記録すると %2 が上書きされます。別のファイル名を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -3391,6 +3411,32 @@ The application is closing the connection.</source>
     <message>
         <source>Import</source>
         <translation>インポート</translation>
+    </message>
+    <message>
+        <source>it names no product</source>
+        <translation>製品名がありません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>the file cannot be read or deciphered (damaged or cut short)</source>
+        <translation>ファイルを読み取れないか復号できません（破損しているか途中で切れています）</translation>
+    </message>
+    <message>
+        <source>its text is not a valid profile (a JSON object)</source>
+        <translation>内容が有効なプロファイル（JSON オブジェクト）ではありません</translation>
+    </message>
+    <message>
+        <source>These sensor profiles could not be loaded:
+%1</source>
+        <translation>次のセンサープロファイルを読み込めませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>No sensor profile was loaded: the application has no scanner model. It looked for profiles (*.set) in %1.</source>
+        <translation>センサープロファイルが読み込まれなかったため、スキャナーのモデルがありません。プロファイル (*.set) の検索場所: %1</translation>
     </message>
 </context>
 <context>

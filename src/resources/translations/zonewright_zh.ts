@@ -2015,6 +2015,14 @@ The application is closing the connection.</source>
         <source>Measurement file could not be opened.</source>
         <translation>无法打开测量文件。</translation>
     </message>
+    <message>
+        <source>The measurement file %1 holds no readable record.</source>
+        <translation>测量文件 %1 中没有可读取的记录。</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 is damaged and was skipped.</source>
+        <translation>测量文件 %2 的记录 %1 已损坏，已跳过。</translation>
+    </message>
 </context>
 <context>
     <name>LogRecorderWidget</name>
@@ -2061,6 +2069,18 @@ The application is closing the connection.</source>
     <message>
         <source>%0 scans</source>
         <translation>%0 次扫描</translation>
+    </message>
+    <message>
+        <source>A recording that did not end normally was kept as a partial file:
+%1
+It can be replayed up to its last whole record.</source>
+        <translation>未正常结束的记录已保留为部分文件：
+%1
+可以回放到其最后一条完整记录。</translation>
+    </message>
+    <message>
+        <source>Recording into %1 would overwrite %2. Choose another file name.</source>
+        <translation>记录到 %1 将覆盖 %2。请选择其他文件名。</translation>
     </message>
 </context>
 <context>
@@ -3391,6 +3411,32 @@ The application is closing the connection.</source>
     <message>
         <source>Import</source>
         <translation>导入</translation>
+    </message>
+    <message>
+        <source>it names no product</source>
+        <translation>未指定产品</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the file cannot be read or deciphered (damaged or cut short)</source>
+        <translation>文件无法读取或解密（已损坏或被截断）</translation>
+    </message>
+    <message>
+        <source>its text is not a valid profile (a JSON object)</source>
+        <translation>其内容不是有效的配置文件（JSON 对象）</translation>
+    </message>
+    <message>
+        <source>These sensor profiles could not be loaded:
+%1</source>
+        <translation>无法加载以下传感器配置文件：
+%1</translation>
+    </message>
+    <message>
+        <source>No sensor profile was loaded: the application has no scanner model. It looked for profiles (*.set) in %1.</source>
+        <translation>未加载任何传感器配置文件：应用程序没有扫描仪型号。已在 %1 中查找配置文件 (*.set)。</translation>
     </message>
 </context>
 <context>
