@@ -1,14 +1,15 @@
 #include "mainwindowhost.h"
 
-#include "statusbarindicators.h"
-
 #include "ui_mainwindow.h"
 
 #include "connectioncontroller.h"
+#include "generalsetting.h"
 #include "mainwindow.h"
 #include "projectfilecommands.h"
 #include "prompts.h"
 #include "sensorversion.h"
+
+#include <utility>
 
 MainWindowHost::MainWindowHost(MainWindow &window) : m_window(window) {}
 
@@ -102,8 +103,13 @@ void MainWindowHost::acceptConnectedSensor(const SensorVersion &version)
         m_window.m_currentMode = ModeSelection::EDITION;
     }
     if (version.isFamilyModel()) {
-        if (StatusBarIndicators *indicators = m_window.m_statusIndicators)
-            indicators->showSensorVersion(version.model, version.firmware, version.serialNumber);
+        // The Confirm step, the report page, their PDFs and the status bar
+        // carry the identity of the scanner read just now.
+        GeneralSetting record;
+        record.setSensorModel(version.model);
+        record.setFirmwareVersion(version.firmware);
+        record.setSerialNumber(version.serialNumber);
+        m_window.showSensorVersionInformation(record);
         m_window.renderSensorInformation();
     }
     warnIncompleteConfiguration();
@@ -213,6 +219,8 @@ void MainWindowHost::resetAfterDisconnection()
             edition->clearLiveMeasurement();
     } else if (monitor) {
         monitor->clearMonitorView();
+        // Offline the function view goes on showing the last read.
+        monitor->refillFunctionView();
     }
     m_window.clearSensorInformation();
     if (selector)
@@ -334,7 +342,7 @@ void MainWindowHost::applyReadResult(const AreaList &areas,
 {
     if (SensorEditionWidget *edition = m_window.m_editionPage) {
         edition->setAllAreas(areas);
-        edition->applySensorSettings(settings);
+        m_readAlterations = edition->applyReadSettings(settings);
     }
 }
 
@@ -352,8 +360,11 @@ void MainWindowHost::endReadProgress()
 {
     if (m_window.m_monitorPage)
         m_window.m_monitorPage->stopSensorReadProgress();
-    if (m_window.m_editionPage)
-        m_window.m_editionPage->endOperationProgress();
+    const QStringList alterations = std::exchange(m_readAlterations, QStringList());
+    if (SensorEditionWidget *edition = m_window.m_editionPage) {
+        edition->endOperationProgress();
+        edition->warnOfAlterations(alterations);
+    }
 }
 
 void MainWindowHost::showEditionPage()

@@ -5,6 +5,8 @@
 #include "settingsreadhost.h"
 #include "shutdownhost.h"
 
+#include <QStringList>
+
 class MainWindow;
 
 // The main window's side of the connection handling, the settings read and
@@ -69,6 +71,9 @@ private:
     void stopRecording();
 
     MainWindow &m_window;
+    // What the edition pages changed of the last read, named once the read's
+    // progress displays are gone.
+    QStringList m_readAlterations;
 };
 
 #endif // MAINWINDOWHOST_H

@@ -390,6 +390,7 @@ void ModeController::switchToMonitoringMode(bool modeSwitching)
     w.ui->actionInitialization->setEnabled(false);
     if (!isConnected()) {
         applyOfflineMonitorActions();
+        showHeldSettingsOffline();
         return;
     }
     applyConnectedMonitorActions();
@@ -397,6 +398,20 @@ void ModeController::switchToMonitoringMode(bool modeSwitching)
         m_reportDelay.start();
         startMonitorProcedure();
     }
+}
+
+void ModeController::showHeldSettingsOffline()
+{
+    // A project open in the editor (or a configuration read into it) is what
+    // the window holds; without one the monitor page keeps its last read.
+    SensorMonitorWidget *monitor = w.m_monitorPage;
+    if (!monitor)
+        return;
+    if (w.m_editionPage && w.m_welcomePage
+        && w.m_welcomePage->projectType() != WelcomeWindowWidget::NoProject)
+        monitor->changeSensorIndication(w.m_editionPage->heldSettings());
+    else
+        monitor->refillFunctionView();
 }
 
 void ModeController::startMonitorProcedure()

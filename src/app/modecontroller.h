@@ -119,6 +119,9 @@ private:
     void leaveReplayOrRecording();
     bool askToLeaveEdition(bool editionActive);
     void startMonitorProcedure();
+    // Offline, the monitor page's function view shows the settings the
+    // window holds.
+    void showHeldSettingsOffline();
     void offerReport();
 
     MainWindow &w;

@@ -322,6 +322,12 @@ void SensorMonitorWidget::setSensor(SafetySensor *sensor)
     m_procedure->setSensor(sensor);
     connect(sensor, &SafetySensor::sensorSettingsReady, this,
             &SensorMonitorWidget::changeSensorIndication);
+    // A pause that stopped the live stream with the Player page shown
+    // cleared the function view; it comes back with the stream.
+    connect(sensor, &SafetySensor::measurementStarted, this, [this] {
+        if (m_functionModel && m_functionModel->rowCount() == 0)
+            refillFunctionView();
+    });
     // Every read of the scanner's areas needs a link first.
     connect(sensor, &VSensor::connected, this, &SensorMonitorWidget::configureSensorAreas);
     if (sensor->isConnected())
@@ -811,6 +817,15 @@ void SensorMonitorWidget::clearMonitorView()
     if (m_detectionModel)
         m_detectionModel->clear();
     resetAreaView();
+}
+
+void SensorMonitorWidget::refillFunctionView()
+{
+    if (!m_functionModel)
+        return;
+    m_functionModel->setSensorSettings(shownSettings());
+    if (m_treeView)
+        m_treeView->expandAll();
 }
 
 void SensorMonitorWidget::clearIfPlayerShown()

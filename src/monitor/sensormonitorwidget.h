@@ -116,6 +116,9 @@ public:
     void resetStatusIndication();
     void resetAreaView();
     void clearMonitorView();
+    // Fills the function view again from the shown settings set after a
+    // clear emptied it.
+    void refillFunctionView();
     void clearIfPlayerShown();
     void clearOutputHistories();
 

@@ -18,6 +18,7 @@
 #include "safetysensor.h"
 #include "sensordefaultmachine.h"
 #include "sensoreditionmachine.h"
+#include "settingalterations.h"
 #include "settingsexchange.h"
 #include "stepvalidation.h"
 #include "transmissionhandover.h"
@@ -888,6 +889,32 @@ void SensorEditionWidget::applySensorSettings(SafetySensorSettings *settings)
     m_process->setFunctionDirty(false);
 }
 
+QStringList SensorEditionWidget::applyReadSettings(SafetySensorSettings *settings)
+{
+    if (!settings)
+        return QStringList();
+    // The read as it came, in records of its own.
+    SafetySensorSettings read;
+    SettingsExchange::copyComparedValues(*settings, read);
+    applySensorSettings(settings);
+    functionPage();
+    updateExchangePages();
+    return m_exchange->alterationsOf(read);
+}
+
+void SensorEditionWidget::warnOfAlterations(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    prompts().warning(this, QCoreApplication::applicationName(), SettingAlterations::heading(),
+                      lines.join(QLatin1Char('\n')));
+}
+
+SafetySensorSettings *SensorEditionWidget::heldSettings()
+{
+    return exchange().collect();
+}
+
 void SensorEditionWidget::initializeSensorSettings()
 {
     m_settings->init();
@@ -1175,6 +1202,7 @@ void SensorEditionWidget::finishEditionMachine()
     const SensorEditionMachine &machine = *m_editionMachine;
     const bool isReading = machine.isReading();
     const bool isMonitor = machine.isMonitor();
+    QStringList alterations;
     if (isReading) {
         OperationProgress &box = progressBox();
         box.setTargetType(1);
@@ -1187,11 +1215,14 @@ void SensorEditionWidget::finishEditionMachine()
         if (settings && settings->sensingSetting())
             settings->sensingSetting()->setActiveAreas(int(areas.size()) - 1);
         setAllAreas(areas);
-        applySensorSettings(settings);
+        alterations = applyReadSettings(settings);
         box.hide();
         emit editionReadSettingFinished();
     }
     emit editionModeMachineFinished(isReading, isMonitor);
+    // The read is taken in; what the pages could not take as it came is
+    // named before anything is written back.
+    warnOfAlterations(alterations);
 }
 
 void SensorEditionWidget::finishDefaultMachine()

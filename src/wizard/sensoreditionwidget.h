@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -126,6 +127,16 @@ public:
     AreaTableModel *areaTableModel() const;
     void clearAreas();
     void applySensorSettings(SafetyData::SafetySensorSettings *settings);
+    // Spreads a set read from the scanner and answers what the pages
+    // changed of it, one line in words per value (see warnOfAlterations).
+    // Builds the Function page to find out.
+    QStringList applyReadSettings(SafetyData::SafetySensorSettings *settings);
+    // One warning naming the lines; nothing without lines.
+    void warnOfAlterations(const QStringList &lines);
+    // The configuration the pages hold now, collected into the editor's own
+    // set, for showing elsewhere; unlike sensorSettings it is not taken as
+    // saved or written.
+    SafetyData::SafetySensorSettings *heldSettings();
     void initializeSensorSettings();
     SafetyData::SafetySensorSettings *sensorSettings();
     void synchronizeAreaEdition();

@@ -7,6 +7,7 @@
 #include "generalsettingwidget.h"
 #include "regionobject.h"
 #include "regiontype.h"
+#include "settingalterations.h"
 
 #include <QJsonObject>
 
@@ -336,11 +337,41 @@ SafetySensorSettings *SettingsExchange::collect()
     m_unedited.restoreInto(m_own);
     collectGeneral();
     if (m_pages.function) {
-        collectFunction();
-        collectProtections();
+        collectFunction(*m_own);
+        collectProtections(*m_own);
     }
     collectAreaParameters();
     return m_own;
+}
+
+void SettingsExchange::copyComparedValues(const SafetySensorSettings &from,
+                                          SafetySensorSettings &to)
+{
+    // A copy of a set shares its records: each record is copied on its own.
+    UneditedRecords::copyRecord(from.sensingSetting(), to.sensingSetting());
+    UneditedRecords::copyRecord(from.referenceMonitorSetting(), to.referenceMonitorSetting());
+    UneditedRecords::copyRecord(from.nanoSegDisplaySetting(), to.nanoSegDisplaySetting());
+    UneditedRecords::copyRecord(from.udpCommunicationSetting(), to.udpCommunicationSetting());
+    for (int channel = 0; channel < SafetySensorSettings::ProtectionCount; ++channel) {
+        UneditedRecords::copyRecord(from.interlockSetting(channel), to.interlockSetting(channel));
+        UneditedRecords::copyRecord(from.mutingSetting(channel), to.mutingSetting(channel));
+    }
+    if (from.encoderInputSetting() && to.encoderInputSetting())
+        to.encoderInputSetting()->setEnabled(from.encoderInputSetting()->enabled());
+    if (from.areaSequenceSetting() && to.areaSequenceSetting())
+        to.areaSequenceSetting()->setEnabled(from.areaSequenceSetting()->isEnabled());
+}
+
+QStringList SettingsExchange::alterationsOf(const SafetySensorSettings &handed) const
+{
+    if (!m_pages.function)
+        return QStringList();
+    // The values as the pages would give them back.
+    SafetySensorSettings shown;
+    copyComparedValues(handed, shown);
+    collectFunction(shown);
+    collectProtections(shown);
+    return SettingAlterations::describe(handed, shown, EditedChannels);
 }
 
 void SettingsExchange::collectGeneral()
@@ -363,10 +394,10 @@ void SettingsExchange::collectGeneral()
     m_own->setGeneralSetting(general);
 }
 
-void SettingsExchange::collectFunction()
+void SettingsExchange::collectFunction(SafetySensorSettings &into) const
 {
     const FunctionSelector *page = m_pages.function;
-    if (SensingSetting *sensing = m_own->sensingSetting()) {
+    if (SensingSetting *sensing = into.sensingSetting()) {
         sensing->setMinimumDetectionWidth(page->minDetectWidth());
         sensing->setAreaInputDelay(page->areaInputDelay());
         sensing->setAuxOutput1(page->auxiliaryOutput1());
@@ -374,7 +405,7 @@ void SettingsExchange::collectFunction()
         sensing->setInterlockHardwareInputUsed(page->interlockHardwareInputs());
         sensing->setMutingHardwareInputUsed(page->mutingHardwareInputs());
     }
-    if (UdpCommunicationSetting *udp = m_own->udpCommunicationSetting()) {
+    if (UdpCommunicationSetting *udp = into.udpCommunicationSetting()) {
         const int mode = page->udpModeId();
         udp->setEnabled(mode != 0);
         udp->setCommunicationMode(mode == 2 ? UdpCommunicationSetting::TargetMode
@@ -385,48 +416,48 @@ void SettingsExchange::collectFunction()
         udp->setIpAddress(page->udpIpAddress());
         udp->setPortNumber(page->udpPortNumber());
     }
-    if (NanoSegDisplaySetting *display = m_own->nanoSegDisplaySetting()) {
+    if (NanoSegDisplaySetting *display = into.nanoSegDisplaySetting()) {
         display->setEnabled(page->isUpsideDownChecked());
-        m_own->setNanoSegDisplaySetting(display);
+        into.setNanoSegDisplaySetting(display);
     }
-    if (ReferenceMonitorSetting *reference = m_own->referenceMonitorSetting()) {
+    if (ReferenceMonitorSetting *reference = into.referenceMonitorSetting()) {
         reference->setEnabled(page->isReferenceMonitorChecked());
-        m_own->setReferenceMonitorSetting(reference);
+        into.setReferenceMonitorSetting(reference);
     }
-    if (AreaSequenceSetting *sequence = m_own->areaSequenceSetting()) {
+    if (AreaSequenceSetting *sequence = into.areaSequenceSetting()) {
         sequence->setEnabled(page->isAreaSequenceChecked());
         sequence->setDestination(page->areaSequenceDestinations());
-        m_own->setAreaSequenceSetting(sequence);
+        into.setAreaSequenceSetting(sequence);
     }
-    if (EncoderInputSetting *encoder = m_own->encoderInputSetting()) {
+    if (EncoderInputSetting *encoder = into.encoderInputSetting()) {
         encoder->setEnabled(page->isEncoderInputChecked());
         encoder->setEncoderPulse(page->encoderPulses());
         encoder->setErrorTolerance(page->errorTolerance());
         encoder->setHardwareInputUsed(page->isEncoderHardwareInputChecked());
         // setPatterns announces only a real change.
         encoder->setPatterns(page->encoderPatterns());
-        m_own->setEncoderInputSetting(encoder);
+        into.setEncoderInputSetting(encoder);
     }
 }
 
-void SettingsExchange::collectProtections()
+void SettingsExchange::collectProtections(SafetySensorSettings &into) const
 {
     const FunctionSelector *page = m_pages.function;
     for (int channel = 0; channel < EditedChannels; ++channel) {
         const auto type = ProtectionType(channel);
-        if (InterlockSetting *record = m_own->interlockSetting(channel)) {
+        if (InterlockSetting *record = into.interlockSetting(channel)) {
             record->setEnabled(interlockShown(*page, type));
             record->setStartRestartMode(page->interlockStartRestartMode(type));
             record->setDelay(page->interlockDelay(type));
-            m_own->setInterlockSetting(type, record);
+            into.setInterlockSetting(type, record);
         }
-        if (MutingSetting *record = m_own->mutingSetting(channel)) {
+        if (MutingSetting *record = into.mutingSetting(channel)) {
             record->setEnabled(mutingShown(*page, type));
             record->setInputSequence(page->mutingInputSequence(type));
             record->setInputTimeDifference(page->mutingInputInterval(type));
             record->setMaximumMutingPeriod(page->maximumMutingPeriod(type));
             record->setMaximumOverridePeriod(page->maximumOverridePeriod(type));
-            m_own->setMutingSetting(type, record);
+            into.setMutingSetting(type, record);
         }
     }
 }

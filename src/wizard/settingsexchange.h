@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QPointer>
+#include <QStringList>
 
 class AreaEditionWidget;
 class ConfirmWidget;
@@ -56,6 +57,12 @@ public:
     // Refills the own set from the pages and returns it.
     SafetyData::SafetySensorSettings *collect();
     SafetyData::SafetySensorSettings *ownSettings() const { return m_own; }
+    // What the pages changed of a set spread over them, one line in words
+    // per value; empty when they show it as it came.
+    QStringList alterationsOf(const SafetyData::SafetySensorSettings &handed) const;
+    // Copies the values alterationsOf compares into records of `to`'s own.
+    static void copyComparedValues(const SafetyData::SafetySensorSettings &from,
+                                   SafetyData::SafetySensorSettings &to);
     // The pages to spread to and collect from, for pages built later.
     void setPages(const Pages &pages) { m_pages = pages; }
 
@@ -78,8 +85,8 @@ private:
     void applyArea(const SafetyData::SafetySensorSettings &settings);
     bool showsSwitchesOf(const SafetyData::SafetySensorSettings &settings) const;
     void collectGeneral();
-    void collectFunction();
-    void collectProtections();
+    void collectFunction(SafetyData::SafetySensorSettings &into) const;
+    void collectProtections(SafetyData::SafetySensorSettings &into) const;
     void collectAreaParameters();
 
     Pages m_pages;

@@ -24,6 +24,7 @@
 #include "settingscollectionmachine.h"
 #include "settingsfile.h"
 #include "support_emulatorwindow.h"
+#include "support_pdftext.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -33,7 +34,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSignalSpy>
@@ -71,15 +71,6 @@ QByteArray scannerProfile()
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
 {
     return SensorRig::waitFor(condition, timeoutMs);
-}
-
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // Errors since and before power-on and one detection: area 2 whose first
@@ -634,6 +625,12 @@ void MainWindowConnectionTest::reportModeWritesTheLogsReport()
     QVERIFY2(text.contains(QStringLiteral("Normal and inverted area input signals mismatch.")),
              qPrintable(text.left(400)));
     QVERIFY(text.contains(QStringLiteral("1500")));
+    // The identity of the scanner the window read.
+    const QList<QByteArray> &version = m_scanner->state().versionFields;
+    for (const int field : {0, 1, 5}) {
+        const QString value = QString::fromLatin1(version.at(field).trimmed());
+        QVERIFY2(text.contains(value), qPrintable(value + " in " + text.left(800)));
+    }
 }
 
 QTEST_MAIN(MainWindowConnectionTest)

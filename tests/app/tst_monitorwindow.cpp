@@ -5,9 +5,11 @@
 #include "areaview.h"
 #include "detectiontablemodel.h"
 #include "ethernetconnectionwidget.h"
+#include "eventlogrecorderwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "functionmodel.h"
+#include "functiontexts.h"
 #include "inputoutputwidget.h"
 #include "logplayerwidget.h"
 #include "logrecorderwidget.h"
@@ -21,9 +23,13 @@
 #include "safetysensorsettings.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
+#include "sensingsetting.h"
+#include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "sensorrig.h"
 #include "settingsfile.h"
+#include "sourceconfiguration.h"
+#include "support_editionpages.h"
 #include "support_emulatorwindow.h"
 #include "ui_mainwindow.h"
 
@@ -112,6 +118,21 @@ QString functionValue(FunctionModel &model, const QString &name)
     return QStringLiteral("<no row %1>").arg(name);
 }
 
+// The value shown for a row under a top-level row of the function tree.
+QString functionValue(FunctionModel &model, const QString &group, const QString &name)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex parent = model.index(row, FunctionModel::FunctionName);
+        if (parent.data().toString() != group)
+            continue;
+        for (int child = 0; child < model.rowCount(parent); ++child) {
+            if (model.index(child, FunctionModel::FunctionName, parent).data().toString() == name)
+                return model.index(child, FunctionModel::FunctionValue, parent).data().toString();
+        }
+    }
+    return QStringLiteral("<no row %1/%2>").arg(group, name);
+}
+
 int responseTimeRows(FunctionModel &model)
 {
     const QModelIndex responseTime = model.index(model.rowCount() - 1, 0);
@@ -155,6 +176,9 @@ private slots:
     void init();
     void cleanup();
 
+    void fileDialogsLeaveTheLiveView_data();
+    void fileDialogsLeaveTheLiveView();
+    void offlineFunctionViewShowsTheOpenProject();
     void liveMonitoringRecordingAndReplay();
 
 private:
@@ -350,6 +374,109 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     QVERIFY(scanDrawn(*page));
     QCOMPARE(panelText(*page, "areaNumber"), QStringLiteral("1"));
     QVERIFY(window->grab().save(evidencePath(QStringLiteral("monitor-replay.png"))));
+}
+
+void MonitorWindowTest::fileDialogsLeaveTheLiveView_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("recorder file") << QStringLiteral("recorder");
+    QTest::newRow("event folder") << QStringLiteral("event");
+    QTest::newRow("save as") << QStringLiteral("save as");
+    QTest::newRow("save as, Player page shown") << QStringLiteral("save as, player");
+}
+
+// A file dialog opened while monitoring, and closed again: the scan, the
+// area, its number and the function view are shown throughout.
+void MonitorWindowTest::fileDialogsLeaveTheLiveView()
+{
+    QFETCH(QString, dialog);
+    const auto window = makeWindow();
+    window->resize(1280, 800);
+    window->show();
+    SensorMonitorWidget *page = window->monitorPage();
+    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+    QVERIFY(waitFor([page] { return page->isContentBuilt() && page->currentArea() == 0; }, 20000));
+    QVERIFY(waitFor([page] { return scanDrawn(*page); }));
+    FunctionModel &functions = *page->functionModel();
+    QVERIFY(waitFor([&functions] { return responseTimeRows(functions) > 0; }));
+    const QString reference = functionValue(functions, QStringLiteral("Reference monitor"));
+    const int responseRows = responseTimeRows(functions);
+    const QSharedPointer<AreaObject> area = window->sensor().areaAt(1);
+    QCOMPARE(page->areaView()->area(), area);
+
+    const auto shown = [&] {
+        return scanDrawn(*page) && page->areaView()->area() == area
+               && panelText(*page, "areaNumber") == QLatin1String("1")
+               && functionValue(functions, QStringLiteral("Reference monitor")) == reference
+               && responseTimeRows(functions) == responseRows;
+    };
+    // The dialog stays open a while, as it does for a user: the paused
+    // stream stops meanwhile.
+    bool shownInDialog = false;
+    m_prompts->onPrompt = [&](const PromptCall &) {
+        SensorRig::settle(300);
+        shownInDialog = shown();
+    };
+    const QString saved = m_logs.filePath(QStringLiteral("monitored.kzp"));
+    // With the Player page shown, the stream's stop clears the display; the
+    // stream refills it once the dialog is closed.
+    const bool player = dialog.endsWith(QLatin1String("player"));
+    if (player)
+        page->toolBox()->setCurrentIndex(MonitorToolBox::PlayerPage);
+    if (dialog == QLatin1String("recorder")) {
+        page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
+        page->toolBox()->logRecorder()->findChild<QToolButton *>("recordStartButton")->click();
+    } else if (dialog == QLatin1String("event")) {
+        page->toolBox()->setCurrentIndex(MonitorToolBox::EventRecorderPage);
+        page->toolBox()->eventLogRecorder()->startRecordProcess();
+    } else {
+        m_prompts->fileNames << saved;
+        QVERIFY(window->form()->actionSave_As->isEnabled());
+        window->form()->actionSave_As->trigger();
+        QVERIFY(QFile::exists(saved));
+    }
+    m_prompts->onPrompt = nullptr;
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QVERIFY(!page->isRecording());
+    if (!player) {
+        QVERIFY(shownInDialog);
+        QVERIFY(shown());
+    }
+    // Measuring goes on.
+    QVERIFY(waitForReplies(3));
+    QVERIFY(waitFor(shown));
+}
+
+// Offline with a project open, the function view shows the project's
+// settings.
+void MonitorWindowTest::offlineFunctionViewShowsTheOpenProject()
+{
+    SourceConfiguration source;
+    SafetyData::SafetySensorSettings project(*source.settings());
+    project.sensingSetting()->setMinimumDetectionWidth(3);
+    project.sensingSetting()->setAreaInputDelay(2);
+    project.referenceMonitorSetting()->setEnabled(false);
+    const QString path = m_logs.filePath(QStringLiteral("offline.kzp"));
+    QVERIFY(writeEditionProject(path, &project, source.areas()));
+
+    const auto window = makeWindow();
+    window->show();
+    m_prompts->fileNames << path;
+    window->form()->action_Open->trigger();
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+    const SafetyData::SafetySensorSettings *held = window->editionPage()->heldSettings();
+    QCOMPARE(held->sensingSetting()->minimumDetectionWidth(), 3);
+
+    window->onMonitorActionTriggered();
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
+    FunctionModel &functions = *window->monitorPage()->functionModel();
+    QCOMPARE(
+        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Min detection width")),
+        minimumDetectionWidthText(3));
+    QCOMPARE(
+        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Area input delay")),
+        areaInputDelayText(2));
+    QCOMPARE(functionValue(functions, QStringLiteral("Reference monitor")), enabledText(false));
 }
 
 QTEST_MAIN(MonitorWindowTest)

@@ -3557,6 +3557,121 @@ It can be replayed up to its last whole record.</translation>
     </message>
 </context>
 <context>
+    <name>SettingAlterations</name>
+    <message>
+        <source>The settings read cannot be shown as they are. The editor changed them:</source>
+        <translation>The settings read cannot be shown as they are. The editor changed them:</translation>
+    </message>
+    <message>
+        <source>%1: the value %2 is not in the list; it was changed to %3.</source>
+        <translation>%1: the value %2 is not in the list; it was changed to %3.</translation>
+    </message>
+    <message>
+        <source>%1 was switched on.</source>
+        <translation>%1 was switched on.</translation>
+    </message>
+    <message>
+        <source>%1 was switched off.</source>
+        <translation>%1 was switched off.</translation>
+    </message>
+    <message>
+        <source>restart mode</source>
+        <translation>restart mode</translation>
+    </message>
+    <message>
+        <source>interlock delay</source>
+        <translation>interlock delay</translation>
+    </message>
+    <message>
+        <source>muting input sequence</source>
+        <translation>muting input sequence</translation>
+    </message>
+    <message>
+        <source>muting input time difference</source>
+        <translation>muting input time difference</translation>
+    </message>
+    <message>
+        <source>maximum muting period</source>
+        <translation>maximum muting period</translation>
+    </message>
+    <message>
+        <source>maximum override period</source>
+        <translation>maximum override period</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock and muting cannot both be on; interlock was switched off.</source>
+        <translation>Protection %1: interlock and muting cannot both be on; interlock was switched off.</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock cannot be on while muting is on; interlock was switched off.</source>
+        <translation>Protection %1: interlock cannot be on while muting is on; interlock was switched off.</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock was switched on.</source>
+        <translation>Protection %1: interlock was switched on.</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock was switched off.</source>
+        <translation>Protection %1: interlock was switched off.</translation>
+    </message>
+    <message>
+        <source>Protection %1: %2</source>
+        <translation>Protection %1: %2</translation>
+    </message>
+    <message>
+        <source>Protection %1: muting cannot be on while the encoder input is on; muting was switched off.</source>
+        <translation>Protection %1: muting cannot be on while the encoder input is on; muting was switched off.</translation>
+    </message>
+    <message>
+        <source>Protection %1: muting was switched on.</source>
+        <translation>Protection %1: muting was switched on.</translation>
+    </message>
+    <message>
+        <source>Protection %1: muting was switched off.</source>
+        <translation>Protection %1: muting was switched off.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>Minimum detection width</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>Auxiliary output 1</source>
+        <translation>Auxiliary output 1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output 2</source>
+        <translation>Auxiliary output 2</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Area sequence</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Reference monitor</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>Upside down configuration</translation>
+    </message>
+    <message>
+        <source>UDP communication mode</source>
+        <translation>UDP communication mode</translation>
+    </message>
+    <message>
+        <source>UDP data type</source>
+        <translation>UDP data type</translation>
+    </message>
+</context>
+<context>
     <name>SettingField</name>
     <message>
         <source>Reset</source>

@@ -3557,6 +3557,121 @@ It can be replayed up to its last whole record.</source>
     </message>
 </context>
 <context>
+    <name>SettingAlterations</name>
+    <message>
+        <source>The settings read cannot be shown as they are. The editor changed them:</source>
+        <translation>読み込んだ設定はそのままでは表示できません。エディタが次のように変更しました:</translation>
+    </message>
+    <message>
+        <source>%1: the value %2 is not in the list; it was changed to %3.</source>
+        <translation>%1: 値 %2 は一覧にありません。%3 に変更されました。</translation>
+    </message>
+    <message>
+        <source>%1 was switched on.</source>
+        <translation>%1 がオンになりました。</translation>
+    </message>
+    <message>
+        <source>%1 was switched off.</source>
+        <translation>%1 がオフになりました。</translation>
+    </message>
+    <message>
+        <source>restart mode</source>
+        <translation>起動/再起動設定</translation>
+    </message>
+    <message>
+        <source>interlock delay</source>
+        <translation>インターロック遅延</translation>
+    </message>
+    <message>
+        <source>muting input sequence</source>
+        <translation>ミューティング入力順序</translation>
+    </message>
+    <message>
+        <source>muting input time difference</source>
+        <translation>ミューティング入力時間差</translation>
+    </message>
+    <message>
+        <source>maximum muting period</source>
+        <translation>最大ミューティング時間</translation>
+    </message>
+    <message>
+        <source>maximum override period</source>
+        <translation>最大オーバーライド時間</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock and muting cannot both be on; interlock was switched off.</source>
+        <translation>保護 %1: インターロックとミューティングは同時にオンにできません。インターロックがオフになりました。</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock cannot be on while muting is on; interlock was switched off.</source>
+        <translation>保護 %1: ミューティングがオンの間はインターロックをオンにできません。インターロックがオフになりました。</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock was switched on.</source>
+        <translation>保護 %1: インターロックがオンになりました。</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock was switched off.</source>
+        <translation>保護 %1: インターロックがオフになりました。</translation>
+    </message>
+    <message>
+        <source>Protection %1: %2</source>
+        <translation>保護 %1: %2</translation>
+    </message>
+    <message>
+        <source>Protection %1: muting cannot be on while the encoder input is on; muting was switched off.</source>
+        <translation>保護 %1: エンコーダ入力がオンの間はミューティングをオンにできません。ミューティングがオフになりました。</translation>
+    </message>
+    <message>
+        <source>Protection %1: muting was switched on.</source>
+        <translation>保護 %1: ミューティングがオンになりました。</translation>
+    </message>
+    <message>
+        <source>Protection %1: muting was switched off.</source>
+        <translation>保護 %1: ミューティングがオフになりました。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <source>Auxiliary output 1</source>
+        <translation>補助出力1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output 2</source>
+        <translation>補助出力2</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>エリアシーケンス</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基準監視</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>上下反転設定</translation>
+    </message>
+    <message>
+        <source>UDP communication mode</source>
+        <translation>UDP 通信モード</translation>
+    </message>
+    <message>
+        <source>UDP data type</source>
+        <translation>UDP データタイプ</translation>
+    </message>
+</context>
+<context>
     <name>SettingField</name>
     <message>
         <source>Reset</source>

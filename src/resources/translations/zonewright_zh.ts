@@ -3557,6 +3557,121 @@ It can be replayed up to its last whole record.</source>
     </message>
 </context>
 <context>
+    <name>SettingAlterations</name>
+    <message>
+        <source>The settings read cannot be shown as they are. The editor changed them:</source>
+        <translation>读取的设置无法按原样显示。编辑器已作如下更改:</translation>
+    </message>
+    <message>
+        <source>%1: the value %2 is not in the list; it was changed to %3.</source>
+        <translation>%1: 值 %2 不在列表中，已更改为 %3。</translation>
+    </message>
+    <message>
+        <source>%1 was switched on.</source>
+        <translation>%1 已打开。</translation>
+    </message>
+    <message>
+        <source>%1 was switched off.</source>
+        <translation>%1 已关闭。</translation>
+    </message>
+    <message>
+        <source>restart mode</source>
+        <translation>启动/重启设置</translation>
+    </message>
+    <message>
+        <source>interlock delay</source>
+        <translation>联锁延迟</translation>
+    </message>
+    <message>
+        <source>muting input sequence</source>
+        <translation>屏蔽输入顺序</translation>
+    </message>
+    <message>
+        <source>muting input time difference</source>
+        <translation>屏蔽输入时间差</translation>
+    </message>
+    <message>
+        <source>maximum muting period</source>
+        <translation>最长屏蔽时间</translation>
+    </message>
+    <message>
+        <source>maximum override period</source>
+        <translation>最长超控时间</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock and muting cannot both be on; interlock was switched off.</source>
+        <translation>保护 %1: 联锁和屏蔽不能同时打开，联锁已关闭。</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock cannot be on while muting is on; interlock was switched off.</source>
+        <translation>保护 %1: 屏蔽打开时联锁不能打开，联锁已关闭。</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock was switched on.</source>
+        <translation>保护 %1: 联锁已打开。</translation>
+    </message>
+    <message>
+        <source>Protection %1: interlock was switched off.</source>
+        <translation>保护 %1: 联锁已关闭。</translation>
+    </message>
+    <message>
+        <source>Protection %1: %2</source>
+        <translation>保护 %1: %2</translation>
+    </message>
+    <message>
+        <source>Protection %1: muting cannot be on while the encoder input is on; muting was switched off.</source>
+        <translation>保护 %1: 编码器输入打开时屏蔽不能打开，屏蔽已关闭。</translation>
+    </message>
+    <message>
+        <source>Protection %1: muting was switched on.</source>
+        <translation>保护 %1: 屏蔽已打开。</translation>
+    </message>
+    <message>
+        <source>Protection %1: muting was switched off.</source>
+        <translation>保护 %1: 屏蔽已关闭。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>Auxiliary output 1</source>
+        <translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output 2</source>
+        <translation>辅助输出2</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>区域顺序</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基准监视</translation>
+    </message>
+    <message>
+        <source>Upside down configuration</source>
+        <translation>倒置安装设置</translation>
+    </message>
+    <message>
+        <source>UDP communication mode</source>
+        <translation>UDP 通信模式</translation>
+    </message>
+    <message>
+        <source>UDP data type</source>
+        <translation>UDP 数据类型</translation>
+    </message>
+</context>
+<context>
     <name>SettingField</name>
     <message>
         <source>Reset</source>

@@ -1,0 +1,188 @@
+// What the window shows and writes of a scanner is what the scanner holds:
+// the scanner's identity in the Confirm step's PDF, and a read whose values
+// the editor's pages must change named in one warning, with only those
+// values written back by a transmit without edits.
+#include "applicationidentity.h"
+#include "arrowprocesswidget.h"
+#include "confirmwidget.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "functionreporttexts.h"
+#include "functionreportwidget.h"
+#include "interlocksetting.h"
+#include "mainwindow.h"
+#include "mutingsetting.h"
+#include "reporttableview.h"
+#include "safetycommandgenerator.h"
+#include "scriptedprompts.h"
+#include "sensingsetting.h"
+#include "sensoreditionwidget.h"
+#include "sensorrig.h"
+#include "settingalterations.h"
+#include "settingsfile.h"
+#include "sourceconfiguration.h"
+#include "support_emulatorwindow.h"
+#include "support_pdftext.h"
+#include "support_windowlogin.h"
+#include "ui_mainwindow.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using SafetyData::SafetySensorSettings;
+
+namespace {
+
+// The setting data the emulated scanner holds whose writes differ, by the
+// parameter each belongs to.
+QList<int> changedParameters(const SourceConfiguration &source,
+                             const QHash<QByteArray, QByteArray> &before,
+                             const QHash<QByteArray, QByteArray> &after)
+{
+    QList<int> changed;
+    const QList<QByteArray> writes = source.writePayloads();
+    for (int type = 0; type < SafetyCommandGenerator::TotalCount; ++type) {
+        const QByteArray subCode = writes.at(type).mid(2, 2);
+        if (before.value(subCode) != after.value(subCode))
+            changed << type;
+    }
+    return changed;
+}
+
+} // namespace
+
+class ScannerTruthWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void confirmPdfCarriesTheScannerIdentity();
+    void readNamesWhatThePagesChange();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+
+    FakeDesktopIntegration m_desktop;
+    FakeDeviceWatcher m_watcher;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<SourceConfiguration> m_source;
+    std::unique_ptr<SensorRig> m_rig;
+};
+
+std::unique_ptr<MainWindow> ScannerTruthWindowTest::makeWindow()
+{
+    auto window = makeEmulatorWindow(emulatorWindowEnvironment(
+        QStringLiteral(ZW_SEALED_PROFILES), &m_desktop, &m_watcher, m_prompts.get()));
+    window->resize(1280, 900);
+    return window;
+}
+
+void ScannerTruthWindowTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+}
+
+void ScannerTruthWindowTest::init()
+{
+    QFile::remove(settingsFilePath());
+    QSettings().setValue("ConnectionRetries", 2);
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    // Only the two protections the areas use carry interlock and muting
+    // values (the Function page shows no others), and encoder input is off
+    // with its first values: the pages show this configuration as it is.
+    m_source = std::make_unique<SourceConfiguration>();
+    for (int n = 2; n < SafetySensorSettings::ProtectionCount; ++n) {
+        m_source->settings()->interlockSetting(n)->init();
+        m_source->settings()->mutingSetting(n)->init();
+    }
+    m_source->settings()->encoderInputSetting()->init();
+    m_source->settings()->encoderInputSetting()->setEnabled(false);
+    // Values the Function page's lists offer.
+    SensingSetting *sensing = m_source->settings()->sensingSetting();
+    sensing->setMinimumDetectionWidth(1);
+    sensing->setAuxOutput1(0);
+    sensing->setAuxOutput2(0);
+    m_rig = std::make_unique<SensorRig>();
+}
+
+void ScannerTruthWindowTest::cleanup()
+{
+    m_prompts.reset();
+    m_rig.reset();
+    m_source.reset();
+}
+
+void ScannerTruthWindowTest::confirmPdfCarriesTheScannerIdentity()
+{
+    QVERIFY(loadScanner(*m_rig, *m_source));
+    const auto window = makeWindow();
+    reachTransmitStep(*window, m_rig->emulator.serverPort(), *m_prompts, true);
+    QVERIFY(!QTest::currentTestFailed());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("confirm.pdf"));
+    m_prompts->fileNames << path;
+    window->editionPage()->confirmPage()->findChild<QPushButton *>("outputPDF")->click();
+    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Report file was saved."));
+    const QString text = pdfText(path);
+    QVERIFY(!text.isEmpty());
+    const QList<QByteArray> &version = m_rig->emulator.state().versionFields;
+    for (const int field : {0, 1, 5}) {
+        const QString value = QString::fromLatin1(version.at(field).trimmed());
+        QVERIFY2(text.contains(value), qPrintable(value + " in " + text.left(800)));
+    }
+}
+
+void ScannerTruthWindowTest::readNamesWhatThePagesChange()
+{
+    // Protection 1 holds interlock and muting both: the Function page keeps
+    // muting.
+    m_source->settings()->interlockSetting(0)->setEnabled(true);
+    m_source->settings()->mutingSetting(0)->setEnabled(true);
+    QVERIFY(loadScanner(*m_rig, *m_source));
+    const QHash<QByteArray, QByteArray> before = m_rig->emulator.state().image.settings;
+
+    QList<PromptCall> warnings;
+    m_prompts->onPrompt = [&warnings](const PromptCall &call) {
+        if (call.text == SettingAlterations::heading())
+            warnings << call;
+    };
+    const auto window = makeWindow();
+    reachTransmitStep(*window, m_rig->emulator.serverPort(), *m_prompts, true);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().icon, QMessageBox::Warning);
+    QCOMPARE(warnings.first().informativeText,
+             QStringLiteral("Protection 1: interlock and muting cannot both be on; interlock "
+                            "was switched off."));
+
+    // The review shows the configuration as it will be written.
+    SensorEditionWidget *edition = window->editionPage();
+    FunctionReportWidget *report = edition->confirmPage()->functionReport();
+    QCOMPARE(report->interlockTable(0)->value(0), FunctionReportTexts::enabledText(false));
+    QCOMPARE(report->mutingTable(0)->value(0), FunctionReportTexts::enabledText(true));
+
+    // Written without an edit: only the interlock records and the stamps
+    // change on the scanner.
+    m_prompts->answers << QMessageBox::Yes;
+    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
+    edition->process()->transmitButton()->click();
+    QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, 20000));
+    const QList<int> changed
+        = changedParameters(*m_source, before, m_rig->emulator.state().image.settings);
+    QCOMPARE(changed,
+             (QList<int>{SafetyCommandGenerator::Interlock, SafetyCommandGenerator::ProjectInfo,
+                         SafetyCommandGenerator::ConfigurationID}));
+    QCOMPARE(warnings.size(), 1);
+}
+
+QTEST_MAIN(ScannerTruthWindowTest)
+#include "tst_scannertruthwindow.moc"
