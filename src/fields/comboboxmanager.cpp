@@ -162,10 +162,13 @@ QString ComboBoxManager::remoteText() const
 
 void ComboBoxManager::setLocalValue(const QVariant &value)
 {
-    if (!m_comboBox || localValue() == value)
+    if (!m_comboBox)
+        return;
+    const int row = m_model->indexOfValue(value);
+    // A value kept without row takes its row once the items carry it.
+    if (localValue() == value && !(row >= 0 && heldUnknownValue().isValid()))
         return;
     const QSignalBlocker blocker(m_comboBox.data());
-    const int row = m_model->indexOfValue(value);
     if (row < 0 && value.isValid()) {
         // Shown as no row and kept as it came, never replaced by a listed
         // value the user did not choose.
