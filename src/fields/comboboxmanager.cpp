@@ -12,8 +12,11 @@ ComboBoxManager::ComboBoxManager(QWidget *parent, ExternalValueSource *source)
     setEditor(m_comboBox);
     m_comboBox->setModel(m_model);
     useNormalWeight(m_comboBox);
-    connect(m_comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this](int row) { emit localValueChanged(m_model->value(row)); });
+    connect(m_comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int row) {
+        if (row >= 0)
+            m_unknownValue = QVariant();
+        emit localValueChanged(localValue());
+    });
     connect(this, &WidgetManager::languageChanged, m_model, &ComboBoxModel::setLanguage);
     // The combo box jumps to row 0 on a reset; a new language must not
     // change the chosen value.
@@ -33,7 +36,7 @@ void ComboBoxManager::restoreRowAfterReset()
 {
     if (!m_comboBox)
         return;
-    if (m_rowBeforeReset >= 0 && m_rowBeforeReset < m_model->rowCount())
+    if (m_rowBeforeReset >= 0 ? m_rowBeforeReset < m_model->rowCount() : m_unknownValue.isValid())
         m_comboBox->setCurrentIndex(m_rowBeforeReset);
     m_comboBox->blockSignals(m_blockedBeforeReset);
     // A row that is gone changes the value; tell it unless a refill that
@@ -63,6 +66,7 @@ void ComboBoxManager::initialize(const QJsonArray &items, const QVariant &defaul
     if (!m_comboBox)
         return;
     const QSignalBlocker blocker(m_comboBox.data());
+    const QVariant unknown = heldUnknownValue();
     const int previous = m_comboBox->currentIndex();
     int reselect = -1;
     bool extraIsNumber = false;
@@ -92,6 +96,19 @@ void ComboBoxManager::initialize(const QJsonArray &items, const QVariant &defaul
         setLocalValue(found);
         return;
     }
+    if (unknown.isValid() && reselect < 0) {
+        // A value no item carried stays as it came unless the new items
+        // carry it.
+        m_unknownValue = QVariant();
+        const int row = m_model->indexOfValue(unknown);
+        if (row >= 0)
+            m_comboBox->setCurrentIndex(row);
+        else
+            showUnknownValue(unknown);
+        emit localValueChanged(localValue());
+        return;
+    }
+    m_unknownValue = QVariant();
     const int rows = m_model->rowCount();
     int row = previous >= 0 ? previous : m_model->indexOfValue(defaultValue);
     if (reselect >= 0)
@@ -116,7 +133,21 @@ void ComboBoxManager::initialize(const QJsonObject &item, const QVariant &defaul
 
 QVariant ComboBoxManager::localValue() const
 {
-    return m_comboBox ? m_model->value(m_comboBox->currentIndex()) : QVariant();
+    if (!m_comboBox)
+        return QVariant();
+    const QVariant unknown = heldUnknownValue();
+    return unknown.isValid() ? unknown : m_model->value(m_comboBox->currentIndex());
+}
+
+QVariant ComboBoxManager::heldUnknownValue() const
+{
+    return m_comboBox && m_comboBox->currentIndex() < 0 ? m_unknownValue : QVariant();
+}
+
+void ComboBoxManager::showUnknownValue(const QVariant &value)
+{
+    m_unknownValue = value;
+    m_comboBox->setCurrentIndex(-1);
 }
 
 QString ComboBoxManager::localText() const
@@ -131,17 +162,24 @@ QString ComboBoxManager::remoteText() const
 
 void ComboBoxManager::setLocalValue(const QVariant &value)
 {
-    if (!m_comboBox || localValue() == value)
+    if (!m_comboBox)
+        return;
+    const int row = m_model->indexOfValue(value);
+    // A value kept without row takes its row once the items carry it.
+    if (localValue() == value && !(row >= 0 && heldUnknownValue().isValid()))
         return;
     const QSignalBlocker blocker(m_comboBox.data());
-    int row = m_model->indexOfValue(value);
-    if (row < 0) {
-        bool isNumber = false;
-        const double number = value.toDouble(&isNumber);
-        row = isNumber && number > m_model->maximumValue() ? m_model->rowCount() - 1 : 0;
+    if (row < 0 && value.isValid()) {
+        // Shown as no row and kept as it came, never replaced by a listed
+        // value the user did not choose.
+        showUnknownValue(value);
+        emit localValueChanged(localValue());
+        return;
     }
-    if (row < m_model->rowCount() && row != m_comboBox->currentIndex()) {
-        m_comboBox->setCurrentIndex(row);
+    m_unknownValue = QVariant();
+    const int shown = qMax(row, 0);
+    if (shown < m_model->rowCount() && shown != m_comboBox->currentIndex()) {
+        m_comboBox->setCurrentIndex(shown);
         emit localValueChanged(localValue());
     }
 }

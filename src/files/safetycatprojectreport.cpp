@@ -108,9 +108,14 @@ void SafetyCatProjectReport::auxiliaryOutputRows(const SafetyData::SafetySensorS
     const SensingSetting *sensing = settings->sensingSetting();
     const QList<bool> interlockHardware = sensing->interlockHardwareInputUsed();
     const QList<bool> mutingHardware = sensing->mutingHardwareInputUsed();
+    // Only function 0 of an output carries the reset request or the muting
+    // output; the other functions keep their own texts, as the pages, the
+    // function report and the monitor show them.
     auto key = [&](int output, int configured) {
         const InterlockSetting *interlock = settings->interlockSetting(output);
         const MutingSetting *muting = settings->mutingSetting(output);
+        if (configured != 0)
+            return configured;
         if (interlock && interlock->enabled() && flagAt(interlockHardware, output))
             return 16 + output; // reset request
         if (muting && muting->enabled() && flagAt(mutingHardware, output))

@@ -7,7 +7,7 @@
 
 int AreaReportContent::delayTime(int code)
 {
-    return code < 1 ? 0 : 30 * code + 20;
+    return 30 * qMax(0, code) + 20;
 }
 
 QString AreaReportContent::wrapComment(const QString &comment)

@@ -15,8 +15,9 @@ namespace AreaReportContent {
 constexpr qint32 NoBandVelocity = 65535;
 constexpr int CommentLineLength = 15;
 
-// Milliseconds of a region's on- or off-delay code: 0 below 1, else
-// 30 × code + 20.
+// Milliseconds of a region's on- or off-delay code, 30 × code + 20, as the
+// region editor, the function tree and the PDF show it; a code below 0
+// counts as 0.
 int delayTime(int code);
 // A line break after every full 15 characters that more characters follow.
 QString wrapComment(const QString &comment);

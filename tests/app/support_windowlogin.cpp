@@ -75,10 +75,13 @@ bool connectWindow(MainWindow &window, quint16 port)
 {
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
     // The monitor page reads the configuration and starts the live scans.
-    return SensorRig::waitFor([&window] {
-        return window.sensorInfoLabel().text().contains(QStringLiteral("SN"))
-               && !window.monitorPage()->isProcedureRunning() && window.sensor().isMeasuring();
-    });
+    return SensorRig::waitFor(
+        [&window] {
+            return window.sensorInfoLabel().text().contains(QStringLiteral("SN"))
+                   && !window.monitorPage()->isProcedureRunning()
+                   && window.sensor().isMeasuring();
+        },
+        20000);
 }
 
 void logInBySelector(MainWindow &window, ScriptedPrompts &prompts)

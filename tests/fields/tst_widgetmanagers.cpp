@@ -351,25 +351,44 @@ void TestWidgetManagers::comboUnknownValue_data()
 {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<int>("row");
+    QTest::addColumn<QVariant>("local");
 
-    QTest::newRow("known") << QVariant(10) << 1;
-    QTest::newRow("above all") << QVariant(99) << 2;
-    QTest::newRow("below all") << QVariant(-5) << 0;
-    QTest::newRow("between") << QVariant(15) << 0;
-    QTest::newRow("text") << QVariant("much") << 0;
-    QTest::newRow("invalid") << QVariant() << 0;
+    // A value that no row carries shows no row and is kept as it came.
+    QTest::newRow("known") << QVariant(10) << 1 << QVariant(10.0);
+    QTest::newRow("above all") << QVariant(99) << -1 << QVariant(99);
+    QTest::newRow("below all") << QVariant(-5) << -1 << QVariant(-5);
+    QTest::newRow("between") << QVariant(15) << -1 << QVariant(15);
+    QTest::newRow("text") << QVariant("much") << -1 << QVariant("much");
+    QTest::newRow("invalid") << QVariant() << 0 << QVariant(0.0);
 }
 
 void TestWidgetManagers::comboUnknownValue()
 {
     QFETCH(QVariant, value);
     QFETCH(int, row);
+    QFETCH(QVariant, local);
     ComboBoxManager manager(&m_parent, nullptr);
     manager.initialize(jsonArray(numberedItems(3)), 20);
-    QCOMPARE(comboBoxOf(&manager)->currentIndex(), 2);
+    QComboBox *box = comboBoxOf(&manager);
+    QCOMPARE(box->currentIndex(), 2);
+    QSignalSpy changed(&manager, &WidgetManager::localValueChanged);
     manager.setLocalValue(value);
-    QCOMPARE(comboBoxOf(&manager)->currentIndex(), row);
-    QCOMPARE(manager.localValue(), QVariant(row * 10.0));
+    QCOMPARE(box->currentIndex(), row);
+    QCOMPARE(manager.localValue(), local);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0), local);
+    QCOMPARE(manager.localText(), row < 0 ? QString() : box->itemText(row));
+
+    // The same value again changes nothing; a new language and a refill
+    // with the same items keep it; the user's choice of a row replaces it.
+    manager.setLocalValue(value);
+    manager.setLanguage(QStringLiteral("ja"));
+    manager.initialize(jsonArray(numberedItems(3)), 20);
+    QCOMPARE(box->currentIndex(), row);
+    QCOMPARE(manager.localValue(), local);
+    box->setCurrentIndex(1);
+    QCOMPARE(manager.localValue(), QVariant(10.0));
+    QCOMPARE(changed.last().at(0), QVariant(10.0));
 }
 
 void TestWidgetManagers::comboReselection_data()

@@ -241,6 +241,14 @@ void TestReportBuilders::productInformation_data()
             },
             "Auxiliary Output2", "Reset Request2");
     row(
+            "a chosen function stays with the reset request wired",
+            [](Fixture &f) {
+                f.enableInterlocks({0});
+                f.settings.sensingSetting()->setInterlockHardwareInputUsed({true, false});
+                f.settings.sensingSetting()->setAuxOutput1(1);
+            },
+            "Auxiliary Output1", "Error");
+    row(
             "empty flag lists use the configured outputs",
             [](Fixture &f) {
                 f.enableInterlocks({0, 1});

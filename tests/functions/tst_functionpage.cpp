@@ -13,6 +13,7 @@
 #include "support_functionroad.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -459,13 +460,20 @@ void FunctionPageTest::auxiliaryFlagsOfDescriptorSlots()
     page.setAuxiliaryOutput1(5);
     QCOMPARE(page.auxiliaryOutput1(), 5);
 
-    // The reaction looks at the hardware input, which is off.
+    // The reaction looks at the hardware input, which is off: the items
+    // without 5 show it as no row and keep it as it came.
     page.updateAuxiliaryOutput1();
     page.setAuxiliaryOutput1(5);
-    QVERIFY(page.auxiliaryOutput1() != 5);
+    QWidget *row = page.findChild<QWidget *>(QStringLiteral("auxOutput1Widget"));
+    QVERIFY(row);
+    const auto *box = row->findChild<QComboBox *>();
+    QVERIFY(box);
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(page.auxiliaryOutput1(), 5);
 
     page.setInterlockHWChecked({true, false});
     page.setAuxiliaryOutput1(5);
+    QVERIFY(box->currentIndex() >= 0);
     QCOMPARE(page.auxiliaryOutput1(), 5);
 }
 

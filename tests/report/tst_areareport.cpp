@@ -128,8 +128,8 @@ void TestAreaReport::delayTimes_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("time");
-    QTest::newRow("-1") << -1 << 0;
-    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("-1") << -1 << 20;
+    QTest::newRow("0") << 0 << 20;
     QTest::newRow("1") << 1 << 50;
     QTest::newRow("2") << 2 << 80;
     QTest::newRow("9") << 9 << 290;

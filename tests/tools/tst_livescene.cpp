@@ -1,14 +1,17 @@
 #include "areaobject.h"
+#include "interlocksetting.h"
 #include "livescene.h"
 #include "measurementreplydecoder.h"
 #include "referencemonitorsetting.h"
 #include "regionobject.h"
 #include "regiontype.h"
+#include "safetycatcommnadgenerator.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "scanneremulator.h"
 #include "scansteps.h"
 #include "scenelayout.h"
+#include "sensingsetting.h"
 #include "support_emulatorclient.h"
 #include "vethernetconnection.h"
 #include "zoneoutline.h"
@@ -322,6 +325,26 @@ void TestLiveScene::defaultConfigurationReadByTheSensor()
     QTRY_VERIFY_WITH_TIMEOUT(ended, 15000);
     QVERIFY(settings);
     QVERIFY(settings->referenceMonitorSetting()->enabled());
+    // Every setting holds a code the pages offer: width and auxiliary
+    // outputs 0 to 4, delays that map back to the codes the scanner sent.
+    const SensingSetting *sensing = settings->sensingSetting();
+    for (const int code : {sensing->minimumDetectionWidth(), sensing->auxOutput1(),
+                           sensing->auxOutput2(), sensing->areaInputDelay()})
+        QVERIFY2(code >= 0 && code <= 4, qPrintable(QString::number(code)));
+    const SafetyCatCommnadGenerator generator;
+    const QByteArray sensingData = m_client->ask("SR00").mid(6);
+    const int inputDelay = sensingData.mid(2, 2).toInt(nullptr, 16);
+    QCOMPARE(generator.inputDelayCode(sensing->areaInputDelay(),
+                                      SafetyCommandGenerator::Application_To_Sensor),
+             inputDelay);
+    const QByteArray interlockData = m_client->ask("SR04").mid(6);
+    for (int n = 0; n < SafetyData::SafetySensorSettings::ProtectionCount; ++n) {
+        const InterlockSetting *interlock = settings->interlockSetting(n);
+        QVERIFY(interlock && interlock->delay() >= 0 && interlock->delay() <= 5);
+        QCOMPARE(generator.interlockDelayCode(interlock->delay(),
+                                              SafetyCommandGenerator::Application_To_Sensor),
+                 interlockData.mid(n * 8 + 6, 2).toInt(nullptr, 16));
+    }
     QVERIFY(areas.size() >= 2);
     const RegionObject *reference = areas.at(0)->regionObject(RegionType::ReferenceRegion, 0);
     QVERIFY(reference);
@@ -350,26 +373,27 @@ void TestLiveScene::defaultConfigurationReadByTheSensor()
 
 void TestLiveScene::momentsOfTheWalk_data()
 {
+    // A set flag says the output is off: something is inside its region.
     QTest::addColumn<qint64>("ms");
-    QTest::addColumn<bool>("protectionOn");
-    QTest::addColumn<bool>("warningOn");
+    QTest::addColumn<bool>("protectionSet");
+    QTest::addColumn<bool>("warningSet");
 
     using namespace SceneLayout;
-    QTest::newRow("outside") << OutsideMs << true << true;
-    QTest::newRow("walking in, inside the warning region") << InsideWarningMs << true << false;
-    QTest::newRow("inside the protection region") << InsideProtectionMs << false << false;
+    QTest::newRow("outside") << OutsideMs << false << false;
+    QTest::newRow("walking in, inside the warning region") << InsideWarningMs << false << true;
+    QTest::newRow("inside the protection region") << InsideProtectionMs << true << true;
     QTest::newRow("walking out, inside the warning region")
-        << WalkOutMs + (NearMs - InsideWarningMs) << true << false;
+        << WalkOutMs + (NearMs - InsideWarningMs) << false << true;
     QTest::newRow("a cycle later, inside the protection region")
-        << CycleMs + InsideProtectionMs << false << false;
-    QTest::newRow("a cycle later, outside") << 3 * CycleMs + OutsideMs << true << true;
+        << CycleMs + InsideProtectionMs << true << true;
+    QTest::newRow("a cycle later, outside") << 3 * CycleMs + OutsideMs << false << false;
 }
 
 void TestLiveScene::momentsOfTheWalk()
 {
     QFETCH(qint64, ms);
-    QFETCH(bool, protectionOn);
-    QFETCH(bool, warningOn);
+    QFETCH(bool, protectionSet);
+    QFETCH(bool, warningSet);
     const QVector<int> protection = zone("PR0000");
     const QVector<int> warning = zone("WR0000");
     const Scan empty = scanAt(SceneLayout::OutsideMs);
@@ -378,12 +402,12 @@ void TestLiveScene::momentsOfTheWalk()
     QCOMPARE(scan.ranges.size(), StepCount);
     QCOMPARE(scan.status.ossdStatus.size(), 8);
     QCOMPARE(scan.status.warningStatus.size(), 7);
-    QCOMPARE(scan.status.ossdStatus.first(), protectionOn);
-    QCOMPARE(scan.status.warningStatus.first(), warningOn);
-    // The outputs say what the ranges show.
-    QCOMPARE(intrudes(protection, scan.ranges), !protectionOn);
-    QCOMPARE(intrudes(warning, scan.ranges), !warningOn);
-    // Outputs past the area's one region of each kind stay off.
+    QCOMPARE(scan.status.ossdStatus.first(), protectionSet);
+    QCOMPARE(scan.status.warningStatus.first(), warningSet);
+    // The flags say what the ranges show.
+    QCOMPARE(intrudes(protection, scan.ranges), protectionSet);
+    QCOMPARE(intrudes(warning, scan.ranges), warningSet);
+    // Flags past the area's one region of each kind stay clear.
     QVERIFY(!scan.status.ossdStatus.mid(1).contains(true));
     QVERIFY(!scan.status.warningStatus.mid(1).contains(true));
 
@@ -393,9 +417,9 @@ void TestLiveScene::momentsOfTheWalk()
     int nearest = scan.ranges.at(front);
     for (int step = front - 90; step <= front + 90; ++step)
         nearest = qMin(nearest, scan.ranges.at(step));
-    if (!protectionOn)
+    if (protectionSet)
         QVERIFY(nearest < protection.at(front));
-    else if (!warningOn)
+    else if (warningSet)
         QVERIFY(nearest < warning.at(front) && nearest >= protection.at(front) / 2);
     QCOMPARE(scan.ranges.mid(0, front - 180), empty.ranges.mid(0, front - 180));
 }
@@ -404,22 +428,22 @@ void TestLiveScene::outputsFollowTheWholeCycle()
 {
     const QVector<int> protection = zone("PR0000");
     const QVector<int> warning = zone("WR0000");
-    // (protection on, warning on) in the order the cycle passes them.
+    // (protection flag, warning flag) in the order the cycle passes them.
     QList<QPair<bool, bool>> phases;
     for (qint64 ms = 0; ms < SceneLayout::CycleMs; ms += 100) {
         const Scan scan = scanAt(ms);
         QVERIFY2(!scan.ranges.isEmpty(), qPrintable(QString::number(ms)));
-        const bool protectionOn = scan.status.ossdStatus.value(0);
-        const bool warningOn = scan.status.warningStatus.value(0);
-        QCOMPARE(protectionOn, !intrudes(protection, scan.ranges));
-        QCOMPARE(warningOn, !intrudes(warning, scan.ranges));
-        if (phases.isEmpty() || phases.last() != qMakePair(protectionOn, warningOn))
-            phases.append({protectionOn, warningOn});
+        const bool protectionSet = scan.status.ossdStatus.value(0);
+        const bool warningSet = scan.status.warningStatus.value(0);
+        QCOMPARE(protectionSet, intrudes(protection, scan.ranges));
+        QCOMPARE(warningSet, intrudes(warning, scan.ranges));
+        if (phases.isEmpty() || phases.last() != qMakePair(protectionSet, warningSet))
+            phases.append({protectionSet, warningSet});
     }
     // Into the warning region, then the protection region, and out again:
-    // the outputs come back by themselves.
+    // the flags clear by themselves.
     const QList<QPair<bool, bool>> expected
-        = {{true, true}, {true, false}, {false, false}, {true, false}, {true, true}};
+        = {{false, false}, {false, true}, {true, true}, {false, true}, {false, false}};
     QCOMPARE(phases, expected);
 }
 
@@ -428,10 +452,11 @@ void TestLiveScene::outputsFollowTheActiveArea_data()
     QTest::addColumn<int>("areaNumber");
     QTest::addColumn<QByteArray>("protection");
     QTest::addColumn<QByteArray>("warning");
-    // Area 1 has the default regions; area 2 one empty protection region and
-    // no warning region; an area number past the last area has none.
-    QTest::newRow("area 1") << 0 << QByteArray("00000000") << QByteArray("0000000");
-    QTest::newRow("area 2") << 1 << QByteArray("10000000") << QByteArray("0000000");
+    // Area 1 has the default regions, both entered; area 2 one empty
+    // protection region, which nothing enters, and no warning region; an
+    // area number past the last area has none.
+    QTest::newRow("area 1") << 0 << QByteArray("10000000") << QByteArray("1000000");
+    QTest::newRow("area 2") << 1 << QByteArray("00000000") << QByteArray("0000000");
     QTest::newRow("past the last area") << 200 << QByteArray("00000000") << QByteArray("0000000");
 }
 
@@ -444,11 +469,11 @@ void TestLiveScene::outputsFollowTheActiveArea()
     const Scan scan = scanAt(SceneLayout::InsideProtectionMs);
     QCOMPARE(scan.status.areaNumber, areaNumber);
     QByteArray ossd;
-    for (const bool on : scan.status.ossdStatus)
-        ossd += on ? '1' : '0';
+    for (const bool set : scan.status.ossdStatus)
+        ossd += set ? '1' : '0';
     QByteArray warn;
-    for (const bool on : scan.status.warningStatus)
-        warn += on ? '1' : '0';
+    for (const bool set : scan.status.warningStatus)
+        warn += set ? '1' : '0';
     QCOMPARE(ossd, protection);
     QCOMPARE(warn, warning);
 }
@@ -456,7 +481,7 @@ void TestLiveScene::outputsFollowTheActiveArea()
 void TestLiveScene::outputsFollowWrittenZones()
 {
     // A protection zone written close around the scanner: the object at its
-    // nearest stays out of it, so the output stays on.
+    // nearest stays out of it, so its flag stays clear.
     ZoneOutline tight;
     tight.addArc(-90, 90, 300);
     m_emulator->state().settingMode = true;
@@ -470,8 +495,8 @@ void TestLiveScene::outputsFollowWrittenZones()
 
     const Scan scan = scanAt(SceneLayout::InsideProtectionMs);
     QVERIFY(!intrudes(protection, scan.ranges));
-    QCOMPARE(scan.status.ossdStatus.value(0), true);
-    QCOMPARE(scan.status.warningStatus.value(0), false);
+    QCOMPARE(scan.status.ossdStatus.value(0), false);
+    QCOMPARE(scan.status.warningStatus.value(0), true);
 }
 
 void TestLiveScene::scriptedRangesReplaceTheScene()
@@ -491,7 +516,7 @@ void TestLiveScene::scriptedRangesReplaceTheScene()
     script.ranges.clear();
     const Scan live = scanAt(SceneLayout::InsideProtectionMs);
     QCOMPARE(live.ranges, LiveScene::rangesAt(SceneLayout::InsideProtectionMs));
-    QCOMPARE(live.status.ossdStatus.value(0), false);
+    QCOMPARE(live.status.ossdStatus.value(0), true);
 }
 
 void TestLiveScene::repliesAtTheScannersPace()

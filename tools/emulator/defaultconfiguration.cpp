@@ -92,8 +92,8 @@ QList<QByteArray> DefaultConfiguration::settingSubCodes()
 QByteArray DefaultConfiguration::settingData(const QByteArray &subCode)
 {
     const int code = subCode.toInt(nullptr, 16);
-    if (subCode == "00") // width 70, delay code 4, one area, reference monitoring
-        return "46"
+    if (subCode == "00") // width code 2 (70 mm), delay code 4, one area, reference monitoring
+        return "02"
                "04"
                "0"
                "0"

@@ -34,8 +34,10 @@ bool isIntruded(const QByteArray &zone, const QVector<int> &ranges)
     return false;
 }
 
-// One character per output: the state of the area's regions of a kind, the
-// zones numbered on from those of the areas before it, then "0".
+// One flag per output: "1" (set: the output is off) while something lies in
+// the area's region of that kind, "0" while the region is clear; the zones
+// are numbered on from those of the areas before it; outputs past the
+// area's regions stay "0".
 QByteArray outputs(const ConfigurationImage &image, ConfigurationImage::ZoneKind kind, int block,
                    int areaIndex, int width, const QVector<int> &ranges)
 {
@@ -47,7 +49,7 @@ QByteArray outputs(const ConfigurationImage &image, ConfigurationImage::ZoneKind
     QByteArray states(width, '0');
     for (int i = 0; i < qMin(regions, width); ++i) {
         const QByteArray zone = DefaultConfiguration::heldZone(image, kind, first + i);
-        states[i] = isIntruded(zone, ranges) ? '0' : '1';
+        states[i] = isIntruded(zone, ranges) ? '1' : '0';
     }
     return states;
 }

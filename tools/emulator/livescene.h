@@ -22,11 +22,11 @@ public:
     // object where it stands in the way.
     static QVector<int> rangesAt(qint64 ms);
 
-    // Gives script the scan at the clock's time, and the outputs of the
-    // active area's regions as the scanner switches them: the output of a
-    // region is off while any range lies inside it, and comes back on as
-    // soon as none does (automatic restart). Outputs past the area's
-    // regions are off.
+    // Gives script the scan at the clock's time, and the output flags of
+    // the active area's regions as the scanner reports them: a region's
+    // flag is set (its output off) while any range lies inside it, and is
+    // cleared as soon as none does (automatic restart). Flags past the
+    // area's regions stay clear.
     void stage(MeasurementScript &script, const ConfigurationImage &image) const;
 
 private:

@@ -1,0 +1,397 @@
+// One setting value through the main window against the emulated scanner:
+// every read-out of the minimum detection width names the code the scanner
+// holds, a transmit without edits leaves the
+// scanner's configuration as it was, and the output lamps follow the
+// object of the emulator's scene.
+#include "applicationidentity.h"
+#include "areaeditionwidget.h"
+#include "areaobject.h"
+#include "areatableview.h"
+#include "areaview.h"
+#include "arrowprocesswidget.h"
+#include "confirmwidget.h"
+#include "defaultconfiguration.h"
+#include "detectiontablemodel.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "functionmodel.h"
+#include "functionreportwidget.h"
+#include "functionselector.h"
+#include "mainwindow.h"
+#include "reporttableview.h"
+#include "reportwidget.h"
+#include "scanneremulator.h"
+#include "scenelayout.h"
+#include "scriptedprompts.h"
+#include "sensingsetting.h"
+#include "sensoreditionwidget.h"
+#include "sensormonitorwidget.h"
+#include "sensorrig.h"
+#include "sensortransmitwidget.h"
+#include "settingsfile.h"
+#include "support_emulatorwindow.h"
+#include "support_windowlogin.h"
+#include "transmitwidget.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 20000)
+{
+    return SensorRig::waitFor(condition, timeoutMs);
+}
+
+// The sensing parameters of the emulator's default configuration with
+// another minimum detection width code.
+QByteArray sensingWithWidth(int code)
+{
+    return QByteArray::number(code, 16).toUpper().rightJustified(2, '0')
+           + DefaultConfiguration::settingData("00").mid(2);
+}
+
+// The row of the function tree named `name` anywhere below parent, with its
+// value; "<no row>" when there is none.
+QString treeValue(const QAbstractItemModel &model, const QString &name,
+                  const QModelIndex &parent = QModelIndex())
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, FunctionModel::FunctionName, parent);
+        if (index.data().toString() == name)
+            return model.index(row, FunctionModel::FunctionValue, parent).data().toString();
+        const QString below = treeValue(model, name, index);
+        if (below != QLatin1String("<no row>"))
+            return below;
+    }
+    return QStringLiteral("<no row>");
+}
+
+// The text of a PDF file, lines joined by blanks.
+QString pdfText(const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+}
+
+// What the scanner holds, as its reads answer it, without the project
+// information (it carries the date of the write) and the configuration id.
+QList<QByteArray> heldConfiguration(ScannerEmulator &emulator)
+{
+    const ConfigurationImage &image = emulator.state().image;
+    QList<QByteArray> held;
+    for (const QByteArray &code : DefaultConfiguration::settingSubCodes()) {
+        if (code != "07" && code != "18")
+            held << code + ":" + DefaultConfiguration::heldSetting(image, code);
+    }
+    for (int kind = ConfigurationImage::Protection; kind <= ConfigurationImage::Muting; ++kind) {
+        const auto zoneKind = ConfigurationImage::ZoneKind(kind);
+        int last = DefaultConfiguration::zoneCount(zoneKind);
+        if (!image.zones[kind].isEmpty())
+            last = qMax(last, image.zones[kind].lastKey() + 1);
+        for (int number = 0; number < last; ++number) {
+            const QByteArray zone = DefaultConfiguration::heldZone(image, zoneKind, number);
+            // A zone without points is no zone, however it was kept.
+            if (zone.mid(ConfigurationImage::ZoneDataLength) != ConfigurationImage::emptyPoints())
+                held << QByteArray::number(kind) + "/" + QByteArray::number(number) + ":" + zone;
+        }
+    }
+    for (int variant = 0; variant < ConfigurationImage::ReferenceVariantCount; ++variant) {
+        const QByteArray written = image.referenceZones[variant];
+        held << "R" + QByteArray::number(variant) + ":"
+                    + (written.isEmpty() ? DefaultConfiguration::referenceZone(variant) : written);
+    }
+    return held;
+}
+
+} // namespace
+
+class ValuesWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void detectionWidthEverywhere_data();
+    void detectionWidthEverywhere();
+    void detectionWidthInMonitorAndReportPage_data();
+    void detectionWidthInMonitorAndReportPage();
+    void untouchedTransmitKeepsTheScanner_data();
+    void untouchedTransmitKeepsTheScanner();
+    void lampsFollowTheObject();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+    // Transmits what the editor holds, the question answered Yes; false
+    // unless it succeeded.
+    bool transmit(MainWindow &window);
+    // Saves the report of the Confirm step or of the report page (its
+    // "outputPDF" button) and returns its text.
+    QString confirmPdf(MainWindow &window);
+    QString reportPagePdf(MainWindow &window);
+
+    FakeDesktopIntegration m_desktop;
+    FakeDeviceWatcher m_watcher;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<ScannerEmulator> m_scanner;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+std::unique_ptr<MainWindow> ValuesWindowTest::makeWindow()
+{
+    auto window = makeEmulatorWindow(emulatorWindowEnvironment(
+        QStringLiteral(ZW_SEALED_PROFILES), &m_desktop, &m_watcher, m_prompts.get()));
+    window->resize(1280, 900);
+    return window;
+}
+
+bool ValuesWindowTest::transmit(MainWindow &window)
+{
+    SensorEditionWidget *edition = window.editionPage();
+    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
+    QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
+    m_prompts->answers << QMessageBox::Yes;
+    edition->process()->transmitButton()->click();
+    return waitFor([&] { return succeeded.count() + failed.count() > 0; }, 60000)
+           && succeeded.count() == 1
+           && waitFor([&window] { return window.form()->stackedMode->currentIndex() == 0; });
+}
+
+QString ValuesWindowTest::confirmPdf(MainWindow &window)
+{
+    const QString path = m_folder->filePath(QStringLiteral("confirm.pdf"));
+    QFile::remove(path);
+    m_prompts->fileNames << path;
+    window.editionPage()->confirmPage()->findChild<QPushButton *>("outputPDF")->click();
+    return waitFor([&path] { return QFileInfo(path).size() > 0; }) ? pdfText(path) : QString();
+}
+
+QString ValuesWindowTest::reportPagePdf(MainWindow &window)
+{
+    const QString path = m_folder->filePath(QStringLiteral("report.pdf"));
+    QFile::remove(path);
+    m_prompts->fileNames << path;
+    window.reportPage()->button(QStringLiteral("outputPDF"))->click();
+    return waitFor([&path] { return QFileInfo(path).size() > 0; }) ? pdfText(path) : QString();
+}
+
+void ValuesWindowTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+}
+
+void ValuesWindowTest::init()
+{
+    QFile::remove(settingsFilePath());
+    QSettings().setValue("ConnectionRetries", 2);
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_scanner = std::make_unique<ScannerEmulator>();
+    QVERIFY(m_scanner->listen(0));
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+void ValuesWindowTest::cleanup()
+{
+    m_scanner.reset();
+    m_prompts.reset();
+    m_folder.reset();
+}
+
+void ValuesWindowTest::detectionWidthEverywhere_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<double>("range");
+
+    QTest::newRow("code 0") << 0 << "30"
+                            << "2.1" << 2100.0;
+    QTest::newRow("code 1") << 1 << "50"
+                            << "3.3" << 3300.0;
+    QTest::newRow("code 2") << 2 << "70"
+                            << "5.3" << 5300.0;
+    QTest::newRow("code 3") << 3 << "150"
+                            << "5.3" << 5300.0;
+    QTest::newRow("code 4") << 4 << "40"
+                            << "2.8" << 2800.0;
+}
+
+void ValuesWindowTest::detectionWidthEverywhere()
+{
+    QFETCH(int, code);
+    QFETCH(QString, width);
+    QFETCH(QString, distance);
+    QFETCH(double, range);
+    const QString reportText
+        = QStringLiteral("%1 [mm] (Max protection distance: %2 [m])").arg(width, distance);
+    m_scanner->state().image.settings.insert("00", sensingWithWidth(code));
+
+    const auto window = makeWindow();
+
+    // The Function page, its distance label and the Area page's range.
+    reachTransmitStep(*window, m_scanner->serverPort(), *m_prompts, true);
+    if (QTest::currentTestFailed())
+        return;
+    SensorEditionWidget *edition = window->editionPage();
+    QWidget *row = edition->functionPage()->findChild<QWidget *>("minDetectWidthWidget");
+    QVERIFY(row);
+    const auto *box = row->findChild<QComboBox *>();
+    QVERIFY(box);
+    QCOMPARE(box->currentText(), width + QStringLiteral(" mm"));
+    const auto *label = edition->functionPage()->findChild<QLabel *>("maxProtectDist");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Max protection distance: %1 m").arg(distance));
+    QCOMPARE(edition->areaPage()->protectionRange(), range);
+    QCOMPARE(edition->functionPage()->minDetectWidth(), code);
+
+    // The Confirm step's function report and its PDF.
+    ConfirmWidget *confirm = edition->confirmPage();
+    QCOMPARE(confirm->functionReport()->sensingTable()->value(0), reportText);
+    QVERIFY2(confirmPdf(*window).contains(reportText), qPrintable(reportText));
+}
+
+void ValuesWindowTest::detectionWidthInMonitorAndReportPage_data()
+{
+    detectionWidthEverywhere_data();
+}
+
+void ValuesWindowTest::detectionWidthInMonitorAndReportPage()
+{
+    QFETCH(int, code);
+    QFETCH(QString, width);
+    QFETCH(QString, distance);
+    const QString reportText
+        = QStringLiteral("%1 [mm] (Max protection distance: %2 [m])").arg(width, distance);
+    m_scanner->state().image.settings.insert("00", sensingWithWidth(code));
+    const auto window = makeWindow();
+    window->show();
+    QVERIFY(connectWindow(*window, m_scanner->serverPort()));
+
+    // The monitor's function view.
+    FunctionModel &tree = *window->monitorPage()->functionModel();
+    QVERIFY(waitFor([&tree] { return tree.rowCount() > 0; }));
+    QCOMPARE(treeValue(tree, QStringLiteral("Min detection width")),
+             width + QStringLiteral(" [mm]"));
+
+    // The report page and its PDF.
+    window->reportModeToggled(true);
+    window->switchToReportMode();
+    QVERIFY(waitFor([&window] { return window->form()->stackedMode->currentIndex() == 3; }));
+    FunctionReportWidget *report = window->reportPage()->functionReport();
+    QVERIFY(
+        waitFor([report, &reportText] { return report->sensingTable()->value(0) == reportText; }));
+    QVERIFY2(reportPagePdf(*window).contains(reportText), qPrintable(reportText));
+}
+
+void ValuesWindowTest::untouchedTransmitKeepsTheScanner_data()
+{
+    QTest::addColumn<QByteArray>("sensing");
+    QTest::addColumn<bool>("throughProject");
+
+    QTest::newRow("read and transmitted") << QByteArray() << false;
+    QTest::newRow("saved, opened offline and transmitted") << QByteArray() << true;
+    // A width code that no list offers: shown as none, and written back.
+    QTest::newRow("unknown width code") << sensingWithWidth(0x46) << false;
+}
+
+void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
+{
+    QFETCH(QByteArray, sensing);
+    QFETCH(bool, throughProject);
+    if (!sensing.isEmpty())
+        m_scanner->state().image.settings.insert("00", sensing);
+    const QList<QByteArray> before = heldConfiguration(*m_scanner);
+
+    auto window = makeWindow();
+    reachTransmitStep(*window, m_scanner->serverPort(), *m_prompts, true);
+    if (QTest::currentTestFailed())
+        return;
+    if (!sensing.isEmpty()) {
+        QWidget *row
+            = window->editionPage()->functionPage()->findChild<QWidget *>("minDetectWidthWidget");
+        QVERIFY(row && row->findChild<QComboBox *>());
+        QCOMPARE(row->findChild<QComboBox *>()->currentText(), QString());
+        QCOMPARE(window->editionPage()->functionPage()->minDetectWidth(), 0x46);
+    }
+    if (throughProject) {
+        const QString path = m_folder->filePath(QStringLiteral("read.kzp"));
+        m_prompts->fileNames << path;
+        window->form()->actionSave_As->trigger();
+        QVERIFY(QFile::exists(path));
+        window.reset();
+        QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));
+        window = makeWindow();
+        window->show();
+        m_prompts->fileNames << path;
+        window->form()->action_Open->trigger();
+        QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+        reachTransmitStep(*window, m_scanner->serverPort(), *m_prompts, false);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY2(transmit(*window), qPrintable(m_prompts->texts().join('\n')));
+    QVERIFY(!m_scanner->requestLog().isEmpty());
+    const QList<QByteArray> after = heldConfiguration(*m_scanner);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(after.at(i), before.at(i));
+    QVERIFY(m_scanner->protocolFaults().isEmpty());
+}
+
+void ValuesWindowTest::lampsFollowTheObject()
+{
+    SceneClock &clock = m_scanner->state().scene.clock();
+    clock.setElapsedMs(SceneLayout::OutsideMs);
+    const auto window = makeWindow();
+    window->show();
+    QVERIFY(connectWindow(*window, m_scanner->serverPort()));
+    SensorMonitorWidget *page = window->monitorPage();
+    const auto lamp = [page](int type) {
+        for (const DetectionStatusItem &item : page->detectionModel()->detectionList()) {
+            if (item.type == type && item.number == 1)
+                return item.status ? 1 : 0;
+        }
+        return -1;
+    };
+    const int protection = DetectionTableModel::OSSDStatusType;
+    const int warning = DetectionTableModel::WARNStatusType;
+
+    // Outside both fields: both lamps green.
+    QVERIFY(waitFor([&] { return lamp(protection) == 0 && lamp(warning) == 0; }));
+
+    // Inside the warning field only: the warning lamp red.
+    clock.setElapsedMs(SceneLayout::InsideWarningMs);
+    QVERIFY(waitFor([&] { return lamp(protection) == 0 && lamp(warning) == 1; }));
+
+    // Inside the protection field: the protection lamp red.
+    clock.setElapsedMs(SceneLayout::InsideProtectionMs);
+    QVERIFY(waitFor([&] { return lamp(protection) == 1 && lamp(warning) == 1; }));
+    window->monitorPage()->setDocksVisible(true);
+    QVERIFY(window->grab().save(QCoreApplication::applicationDirPath()
+                                + QStringLiteral("/values-window-protection-lamp.png")));
+
+    // Out again: both lamps green.
+    clock.setElapsedMs(SceneLayout::CycleMs + SceneLayout::OutsideMs);
+    QVERIFY(waitFor([&] { return lamp(protection) == 0 && lamp(warning) == 0; }));
+}
+
+QTEST_MAIN(ValuesWindowTest)
+#include "tst_valueswindow.moc"
