@@ -2377,6 +2377,10 @@ The application is closing the connection.</translation>
         <source>Reading the muting areas.</source>
         <translation>Reading the muting areas.</translation>
     </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>A transmission is running.</translation>
+    </message>
 </context>
 <context>
     <name>MinMaxSpinBox</name>
@@ -3270,6 +3274,10 @@ The application is closing the connection.</translation>
     <message>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
+    </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>A transmission is running.</translation>
     </message>
 </context>
 <context>

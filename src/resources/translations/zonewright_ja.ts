@@ -2377,6 +2377,10 @@ The application is closing the connection.</source>
         <source>Reading the muting areas.</source>
         <translation>ミューティングエリアを読み込んでいます。</translation>
     </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>送信中です。</translation>
+    </message>
 </context>
 <context>
     <name>MinMaxSpinBox</name>
@@ -3270,6 +3274,10 @@ The application is closing the connection.</source>
     <message>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>送信中です。</translation>
     </message>
 </context>
 <context>

@@ -2377,6 +2377,10 @@ The application is closing the connection.</source>
         <source>Reading the muting areas.</source>
         <translation>正在读取屏蔽区域。</translation>
     </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>正在传输。</translation>
+    </message>
 </context>
 <context>
     <name>MinMaxSpinBox</name>
@@ -3270,6 +3274,10 @@ The application is closing the connection.</source>
     <message>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
+    </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>正在传输。</translation>
     </message>
 </context>
 <context>
