@@ -148,7 +148,8 @@ void EmulatorLinkWindowTest::typedPortReachesTheEmulator()
         15000));
     QCOMPARE(window.form()->stackedMode->currentIndex(), 2);
     // The version, the monitor procedure's read and the live scans.
-    for (const QByteArray &request : {"VR10", "SR18", "AR"})
+    QVERIFY(SensorRig::waitFor([this] { return !m_rig->requests("AR").isEmpty(); }));
+    for (const QByteArray &request : {"VR10", "SR18"})
         QVERIFY2(!m_rig->requests(request).isEmpty(), request.constData());
     QVERIFY(m_prompts->calls.isEmpty());
     // The tool bar's form shows where the window is connected.
@@ -221,6 +222,10 @@ void EmulatorLinkWindowTest::linkLostInEachMode()
         typist.answer({});
     m_rig->emulator.clearRequestLog();
     m_rig->emulator.dropConnections();
+    // The link reports its failure to the panel as the socket does for a
+    // link that went.
+    QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
+    emit window.connectionPanel().ethernetConnection()->connectionFailed();
     QVERIFY(SensorRig::waitFor([&seen] { return seen; }));
     disconnect(lost);
 
@@ -257,7 +262,7 @@ void EmulatorLinkWindowTest::linkLostInEachMode()
         QCOMPARE(window.form()->stackedMode->currentIndex(), 2);
         QVERIFY(window.modeSelector()->isMonitorChecked());
         QCOMPARE(window.currentMode(), int(ModeSelection::MONITORING));
-        QVERIFY(!m_rig->requests("AR").isEmpty());
+        QVERIFY(SensorRig::waitFor([this] { return !m_rig->requests("AR").isEmpty(); }));
         // Report is offered again after its wait.
         QVERIFY(SensorRig::waitFor([&window] { return window.form()->actionReport->isEnabled(); }));
     }
