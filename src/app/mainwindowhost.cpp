@@ -138,7 +138,10 @@ void MainWindowHost::leaveConnectedMode(Mode mode)
     ModeController *modes = m_window.m_modes;
     switch (mode) {
     case Mode::Configuration:
-        modes->applyOfflineEditionActions();
+        // A transmission keeps the window locked until it ends; its end
+        // gives the actions back.
+        if (!m_window.m_transmitLock.isHeld())
+            modes->applyOfflineEditionActions();
         m_window.m_currentMode = ModeSelection::EDITION;
         break;
     case Mode::Monitor:

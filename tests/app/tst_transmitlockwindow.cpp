@@ -269,6 +269,9 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
         }
         if (window.windowFlags().testFlag(Qt::WindowCloseButtonHint))
             faults << "close button";
+        // What the user sees while the write runs.
+        window.grab().save(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/window-transmitting.png"));
     };
     QMetaObject::Connection during
         = connect(&window.sensor(), &SafetySensor::parameterWriteSucceeded, this, tryEverything);
