@@ -144,7 +144,7 @@ void ConnectionController::connexionLost(VConnection *connection)
 {
     m_host->linkEnded();
     if (connection) {
-        qCritical() << "connexionLost" << m_sensor->isConnected();
+        qInfo() << "connexionLost" << m_sensor->isConnected();
         connexionLostProcessing(true);
     } else {
         cleanUpAfterDisconnection();
@@ -175,7 +175,7 @@ void ConnectionController::connexionLostProcessing(bool askIfNM)
 void ConnectionController::startDisconnection()
 {
     if (!m_disconnection || isDisconnecting()) {
-        qCritical() << "disconnection machine is running";
+        qWarning() << "disconnection machine is running";
         if (m_disconnection)
             m_disconnection->stop();
         return;

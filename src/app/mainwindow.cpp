@@ -25,6 +25,7 @@
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "sensorprofilemodel.h"
+#include "sensorwritemachine.h"
 #include "settingscollectionmachine.h"
 #include "settingsreadprocedure.h"
 #include "splashscreen.h"
@@ -188,7 +189,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     }
 
     // Step 18.
-    qCritical("MainWindow costructor finished");
+    qDebug("MainWindow constructor finished");
     advanceSplash(100);
 }
 
@@ -461,7 +462,6 @@ void MainWindow::connectActions()
             &MainWindow::showConnectFailure);
     connect(ui->actionAbout_Qt, &QAction::triggered, qApp, &QApplication::aboutQt);
 
-    m_ethernetConnectionForm.setPortVisible(false);
     ui->actionConnect->setEnabled(false);
     ui->actionDisconnect->setEnabled(false);
 }
@@ -714,6 +714,9 @@ void MainWindow::buildConnectionHandling()
     m_closeSequence = std::make_unique<CloseSequence>(m_connection.get(), &m_sensor, m_host.get(),
                                                       m_host.get());
     m_passwordRequests = std::make_unique<PasswordRequests>(&m_passwordDialog, &m_sensor, this);
+    // Neither a new password nor a disconnect may cut into a verified write.
+    m_passwordRequests->setChangeGuard([this] { return refuseDuringTransmission(); });
+    m_connectionWidget.setDisconnectGuard([this] { return refuseDuringTransmission(); });
     connect(m_passwordRequests.get(), &PasswordRequests::loginAttempted, this, [this] {
         m_incompleteWarningShown = false;
         m_connectedEditionEntered = false;
@@ -1137,7 +1140,7 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
 
 void MainWindow::defaultSensorClicked()
 {
-    if (!m_sensor.isConnected())
+    if (!m_sensor.isConnected() || refuseDuringTransmission())
         return;
     const QMessageBox::StandardButton answer = prompts().question(
         this, applicationTitle(), tr("Sensor will be initialized."), tr("Do you want to continue?"),
@@ -1164,10 +1167,35 @@ void MainWindow::completeSensorDefault(bool isOk)
 
 void MainWindow::prepareTransmitWindow()
 {
-    m_host->setFileActionsEnabled(false);
-    if (m_modeSelector)
-        m_modeSelector->setEnabled(false);
-    ui->versionToolBar->setEnabled(false);
+    // Everything the steps below turn off, to be given back as it was.
+    const QList<QObject *> taken{ui->menu_File,
+                                 ui->action_Quit,
+                                 ui->action_New,
+                                 ui->action_Open,
+                                 ui->action_Save,
+                                 ui->actionSave_As,
+                                 ui->menuEdition,
+                                 ui->actionEdition,
+                                 ui->actionMonitoring,
+                                 ui->actionReport,
+                                 ui->menuConnections,
+                                 ui->menuOptions,
+                                 ui->actionWireConnection,
+                                 ui->menuLanguage,
+                                 ui->menuHelp,
+                                 ui->actionManual,
+                                 ui->action_About,
+                                 ui->actionXML_file_format,
+                                 ui->connectionToolBar,
+                                 m_modeSelector.data(),
+                                 ui->versionToolBar};
+    m_transmitLock.take(taken, [this] {
+        m_modes->setMenusEnabled(false, true);
+        m_host->setFileActionsEnabled(false);
+        if (m_modeSelector)
+            m_modeSelector->setEnabled(false);
+        ui->versionToolBar->setEnabled(false);
+    });
     // Without the customize hint X11 window managers keep the close button.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
     show();
@@ -1183,6 +1211,22 @@ void MainWindow::completeTransmission()
     restoreCloseButton();
     if (m_editionPage)
         m_editionPage->setConnectedMode(false);
+}
+
+void MainWindow::releaseTransmitWindow()
+{
+    m_transmitLock.giveBack();
+    restoreCloseButton();
+}
+
+bool MainWindow::refuseDuringTransmission()
+{
+    const SensorWriteMachine *write = m_sensor.writeMachine();
+    if (!m_transmitLock.isHeld() && !(write && write->isRunning()))
+        return false;
+    qWarning("Refused while a transmission is running");
+    prompts().warning(this, applicationTitle(), tr("A transmission is running."));
+    return true;
 }
 
 void MainWindow::failTransmission()
@@ -1202,10 +1246,12 @@ void MainWindow::finishWriteProcessing(SafetyProtocolCommand::ConfirmStatus stat
     // Only a discarded flash write ends the connection here.
     if (status != SafetyProtocolCommand::DiscardWriting)
         return;
+    releaseTransmitWindow();
     if (m_modeSelector)
         m_modeSelector->setEnabled(true);
     if (m_editionPage)
         m_editionPage->selectEditionType(SensorEditionWidget::General);
+    m_modes->setMenusEnabled(true, false);
     m_connection->connexionLostProcessing(false);
 }
 

@@ -26,6 +26,7 @@
 #include "serialconnectionwidget.h"
 #include "settingscollectionmachine.h"
 #include "statusbarindicators.h"
+#include "transmitwindowlock.h"
 #include "versionselectionwidget.h"
 #include "welcomewindowwidget.h"
 #include "wireconnectiondialog.h"
@@ -123,6 +124,8 @@ public:
     QString languageCode() const { return m_languageCode; }
     int currentMode() const { return m_currentMode; }
     ModeController *modes() const { return m_modes; }
+    // Held from the start of a transmission to its end, however it ends.
+    const TransmitWindowLock &transmitLock() const { return m_transmitLock; }
     StatusBarIndicators *statusIndicators() const { return m_statusIndicators; }
 
     // A scanner's version just read: to the pages (the password kept in
@@ -273,6 +276,12 @@ private:
     void onTransmissionFailed();
     void onEditionReadSettingFinished();
     void restoreCloseButton();
+    // Gives back what the transmission took and the close button; the
+    // caller then sets the page it lands on.
+    void releaseTransmitWindow();
+    // True, after saying why, while a transmission runs: the procedures that
+    // would interrupt it do not start.
+    bool refuseDuringTransmission();
 
     // Status bar and languages.
     void setConnectionIcon(bool connected);
@@ -331,6 +340,7 @@ private:
     InterfaceLanguage m_language;
     QPointer<StatusBarIndicators> m_statusIndicators;
     QPointer<ModeController> m_modes;
+    TransmitWindowLock m_transmitLock;
     QString m_titleTemplate;
     SplashScreen *m_splash = nullptr;
     MainWindowEnvironment m_environment;

@@ -5,6 +5,7 @@
 #include "connectioncontroller.h"
 #include "generalsetting.h"
 #include "mainwindow.h"
+#include "modecontroller.h"
 #include "projectfilecommands.h"
 #include "prompts.h"
 #include "sensorversion.h"
@@ -140,12 +141,28 @@ void MainWindowHost::linkEnded()
 
 void MainWindowHost::leaveConnectedMode(Mode mode)
 {
-    if (mode == Mode::Configuration) {
+    ModeController *modes = m_window.m_modes;
+    switch (mode) {
+    case Mode::Configuration:
+        // A transmission keeps the window locked until it ends; its end
+        // gives the actions back.
+        if (!m_window.m_transmitLock.isHeld())
+            modes->applyOfflineEditionActions();
         m_window.m_currentMode = ModeSelection::EDITION;
-    } else {
-        if (mode == Mode::Monitor)
-            stopRecording();
+        break;
+    case Mode::Monitor:
+        stopRecording();
+        setRecordersEnabled(false);
+        modes->applyOfflineMonitorActions();
         m_window.m_currentMode = ModeSelection::MONITORING;
+        break;
+    case Mode::Report:
+        // The report page needs the scanner: the window goes back to the
+        // monitor page, offline.
+        modes->returnToMonitoring(true, false);
+        modes->applyOfflineMonitorActions();
+        m_window.m_currentMode = ModeSelection::MONITORING;
+        break;
     }
     setRecordersEnabled(false);
 }
@@ -160,10 +177,11 @@ void MainWindowHost::settleOffline(Mode mode)
         if (!isTransmitStepChecked())
             return;
         // A transmission was running: the window is given back to the user.
+        m_window.releaseTransmitWindow();
         setFileActionsEnabled(true);
+        m_window.m_modes->setMenusEnabled(true, false);
         if (m_window.m_modeSelector)
             m_window.m_modeSelector->setEnabled(true);
-        restoreCloseButton();
         if (edition) {
             edition->setProcessEnabled(true);
             edition->switchToGeneralEdition(true);
@@ -181,7 +199,9 @@ void MainWindowHost::settleOffline(Mode mode)
         m_window.switchToMonitoringMode(false);
     } else {
         setRecordersEnabled(false);
+        m_window.m_modes->returnToMonitoring(true, false);
     }
+    m_window.m_modes->applyOfflineMonitorActions();
     m_window.m_currentMode = ModeSelection::MONITORING;
 }
 

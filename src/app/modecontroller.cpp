@@ -366,7 +366,7 @@ void ModeController::switchToEditionMode()
     if (!w.m_editionPage || !w.m_monitorPage)
         return;
     if (w.m_editionPage->isEditionMachineRunning()) {
-        qCritical() << "Edition mode machine is running";
+        qWarning() << "Edition mode machine is running";
         return;
     }
     const SensorMonitorWidget::AreaList areas = w.m_monitorPage->allAreas();
@@ -421,7 +421,7 @@ void ModeController::startMonitorProcedure()
         w.m_monitorPage->startMonitorProcedure(w.m_cameFromEdition, false);
         return;
     }
-    qCritical() << "edition machine is running";
+    qWarning() << "edition machine is running";
 }
 
 void ModeController::offerReport()
@@ -463,6 +463,9 @@ void ModeController::switchToReportMode()
 
 void ModeController::switchToWelcomeWindow()
 {
+    // A transmission ends here, however it ended: what it took is given
+    // back before the page sets its own actions.
+    w.releaseTransmitWindow();
     if (isConnected())
         w.connexionLostProcessing(false);
     Ui::MainWindow &ui = *w.ui;

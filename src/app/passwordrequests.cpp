@@ -20,6 +20,16 @@ QRect PasswordRequests::centredOn(const QRect &dialog, const QRect &window)
     return centred;
 }
 
+void PasswordRequests::setChangeGuard(std::function<bool()> refuse)
+{
+    m_changeGuard = std::move(refuse);
+}
+
+bool PasswordRequests::isChangeRefused() const
+{
+    return m_changeGuard && m_changeGuard();
+}
+
 void PasswordRequests::requireLoginPassword()
 {
     runPasswordDialog(PasswordDialog::LOGIN, false);
@@ -33,7 +43,7 @@ void PasswordRequests::passwordFailed()
 
 void PasswordRequests::changePasswordClicked()
 {
-    if (isConnected())
+    if (isConnected() && !isChangeRefused())
         runPasswordDialog(PasswordDialog::CHANGE_PASSWORD, false);
 }
 
@@ -57,7 +67,9 @@ void PasswordRequests::loginSettingMode(const QString &password)
 
 void PasswordRequests::changePassword(const QString &newPassword)
 {
-    if (isConnected() && !m_sensor->changePassword(newPassword))
+    if (!isConnected() || isChangeRefused())
+        return;
+    if (!m_sensor->changePassword(newPassword))
         qWarning() << "Password change refused";
 }
 

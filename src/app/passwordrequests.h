@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QRect>
 
+#include <functional>
+
 class SafetySensor;
 class QWidget;
 
@@ -25,6 +27,10 @@ public:
     // The geometry that centres a dialog on the window, with the integer
     // halves of the window's edge sums.
     static QRect centredOn(const QRect &dialog, const QRect &window);
+
+    // Asked before a password change starts or is sent; true refuses it
+    // (the guard says why).
+    void setChangeGuard(std::function<bool()> refuse);
 
 signals:
     // A login was sent to the scanner; its result comes from the sensor.
@@ -45,10 +51,12 @@ public slots:
 private:
     void runPasswordDialog(PasswordDialog::PasswordMode mode, bool failed);
     bool isConnected() const;
+    bool isChangeRefused() const;
 
     QPointer<PasswordDialog> m_dialog;
     QPointer<SafetySensor> m_sensor;
     QPointer<QWidget> m_window;
+    std::function<bool()> m_changeGuard;
 };
 
 #endif // PASSWORDREQUESTS_H

@@ -275,11 +275,11 @@ bool ProjectFileCommands::apply(StagedProject &staged, ProjectUnsupportErrors *f
 
 bool ProjectFileCommands::openQXR05Project(const QString &path, ProjectUnsupportErrors *flags)
 {
-    qCritical() << "MainWindow::openQXR05Project start";
+    qDebug() << "MainWindow::openQXR05Project start";
     StagedProject staged;
     const bool opened = stage(staged, path) && apply(staged, flags);
     m_host->applyVersionType();
-    qCritical() << "MainWindow::openQXR05Project end";
+    qDebug() << "MainWindow::openQXR05Project end";
     return opened;
 }
 
@@ -459,13 +459,13 @@ void ProjectFileCommands::openFoeSettings()
                                   Receiving);
 
     // Both files must load before either reaches the pages.
-    qCritical() << "MainWindow::openQXR05Project start";
+    qDebug() << "MainWindow::openQXR05Project start";
     StagedProject staged;
     ProjectUnsupportErrors flags;
     const bool opened = stage(staged, configurationPath) && m_host->loadSdCardInfo(devicePath)
                         && apply(staged, &flags);
     m_host->applyVersionType();
-    qCritical() << "MainWindow::openQXR05Project end";
+    qDebug() << "MainWindow::openQXR05Project end";
 
     if (opened) {
         m_host->showEditionPage();

@@ -25,7 +25,6 @@ WelcomeWindowWidget::WelcomeWindowWidget(QWidget *parent)
 {
     initApplicationResources();
     ui->setupUi(this);
-    ui->ethernetWidget->setPortVisible(false);
     ui->versionType->setEnabled(false);
     rescanPressed();
 

@@ -45,7 +45,14 @@ void ConnectionWidget::setSerialWidget(SerialConnectionWidget *form)
         return;
     connect(form, &SerialConnectionWidget::rescanRequest, this, &ConnectionWidget::rescanPressed);
     connect(form, &SerialConnectionWidget::connectRequest, this,
-            &ConnectionWidget::serialConnectPressed);
+            [this](bool connection, const QString &device, long baud) {
+                if (!connection && isDisconnectRefused()) {
+                    if (m_serialForm)
+                        m_serialForm->setConnected(true);
+                    return;
+                }
+                serialConnectPressed(connection, device, baud);
+            });
 }
 
 void ConnectionWidget::setEthernetWidget(EthernetConnectionWidget *form)
@@ -53,10 +60,15 @@ void ConnectionWidget::setEthernetWidget(EthernetConnectionWidget *form)
     m_ethernetForm = form;
     if (!form)
         return;
-    form->setPort(DefaultPort);
-    form->setPortVisible(false);
     connect(form, &EthernetConnectionWidget::connectRequest, this,
-            &ConnectionWidget::ethernetConnectPressed);
+            [this](bool connection, const QString &device, unsigned short port) {
+                if (!connection && isDisconnectRefused()) {
+                    if (m_ethernetForm)
+                        m_ethernetForm->setConnected(true);
+                    return;
+                }
+                ethernetConnectPressed(connection, device, port);
+            });
 }
 
 void ConnectionWidget::setBusyIndicator(QWidget *widget)
@@ -98,12 +110,22 @@ void ConnectionWidget::connectByType(int kind)
 
 void ConnectionWidget::disconnectCurrent()
 {
-    if (!m_current)
+    if (!m_current || isDisconnectRefused())
         return;
     if (m_current->connectionType() == SerialConnectionType)
         disconnectSerial();
     else if (m_current->connectionType() == EthernetConnectionType)
         disconnectEthernet();
+}
+
+void ConnectionWidget::setDisconnectGuard(std::function<bool()> refuse)
+{
+    m_disconnectGuard = std::move(refuse);
+}
+
+bool ConnectionWidget::isDisconnectRefused() const
+{
+    return m_disconnectGuard && m_disconnectGuard();
 }
 
 void ConnectionWidget::setSerialConnected(bool connected)

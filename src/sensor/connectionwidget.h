@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class EthernetConnectionWidget;
 class QEventLoop;
 class SerialConnectionWidget;
@@ -44,7 +46,13 @@ public:
     bool isSerialType() const { return m_kind == SerialKind; }
     bool isEthernetType() const { return m_kind != SerialKind; }
     void connectByType(int kind);
+    // A disconnect the user asked for; nothing happens while the guard
+    // refuses it.
     void disconnectCurrent();
+    // Asked before a disconnect the user asked for (disconnectCurrent or a
+    // form's Disconnect button); true keeps the link as it is. A link that
+    // fails is never kept.
+    void setDisconnectGuard(std::function<bool()> refuse);
     void setSerialConnected(bool connected);
     void rescanAndSelect(const QString &port);
 
@@ -95,6 +103,7 @@ private:
     bool runConnectLoop(const LoopPlan &plan);
     void pause(int ms);
     bool refuseWhileConnecting(VConnection *requested);
+    bool isDisconnectRefused() const;
     void showBusy(bool busy);
     void setFormsIdle(VConnectionType type);
     void handleLinkFailure(VConnection *link, LinkKind kind);
@@ -113,6 +122,7 @@ private:
     QEventLoop *m_pauseLoop = nullptr;
     bool m_rescanPending = false;
     PortListing m_listing;
+    std::function<bool()> m_disconnectGuard;
     OperationProgress m_progress;
     VSerialConnection m_serial;
     VEthernetConnection m_tcp;

@@ -9,21 +9,26 @@
 namespace {
 
 const QString LastAddressKey = SettingsKeys::lastAddress();
+const QString LastPortKey = SettingsKeys::lastPort();
 const QString DefaultAddress = QStringLiteral("192.168.0.10");
 
 } // namespace
 
 EthernetConnectionWidget::EthernetConnectionWidget(QWidget *parent)
-    : QWidget(parent)
-    , ui(std::make_unique<Ui::EthernetConnectionWidgetForm>())
+    : QWidget(parent), ui(std::make_unique<Ui::EthernetConnectionWidgetForm>())
 {
     ui->setupUi(this);
     connect(ui->connect_button_, &QToolButton::clicked, this,
             &EthernetConnectionWidget::connectPressed);
     connect(ui->disconnect_button_, &QToolButton::clicked, this,
             &EthernetConnectionWidget::disconnectPressed);
-    ui->port_spinbox_->setRange(0, 65535);
+    ui->port_spinbox_->setRange(MinimumPort, MaximumPort);
     ui->address_lineedit_->setText(readSettingsValue(LastAddressKey, DefaultAddress).toString());
+    // A stored port outside the range is not taken.
+    bool ok = false;
+    const int port = readSettingsValue(LastPortKey, DefaultPort).toString().toInt(&ok, 10);
+    ui->port_spinbox_->setValue(ok && port >= MinimumPort && port <= MaximumPort ? port
+                                                                                 : DefaultPort);
 }
 
 EthernetConnectionWidget::~EthernetConnectionWidget() = default;
@@ -55,7 +60,9 @@ void EthernetConnectionWidget::setPortVisible(bool visible)
 
 void EthernetConnectionWidget::setConnected(bool connected)
 {
-    if (connected && !writeSettingsValue(LastAddressKey, address()))
+    if (connected
+        && !(writeSettingsValue(LastAddressKey, address())
+             && writeSettingsValue(LastPortKey, static_cast<int>(port()))))
         qWarning() << "Could not store the last address in" << settingsFilePath();
     ui->connect_button_->setEnabled(!connected);
     ui->disconnect_button_->setEnabled(connected);

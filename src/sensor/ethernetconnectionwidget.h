@@ -10,13 +10,18 @@ class EthernetConnectionWidgetForm;
 }
 
 // The small form with which the user types the scanner's IPv4 address and
-// asks to connect or disconnect over TCP. It checks the address before a
-// connect request and remembers the last address that connected.
+// TCP port and asks to connect or disconnect. It checks the address before a
+// connect request and remembers the last address and port that connected.
 class EthernetConnectionWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The port a scanner listens on, and the range the port box takes.
+    static constexpr int DefaultPort = 10940;
+    static constexpr int MinimumPort = 1;
+    static constexpr int MaximumPort = 65535;
+
     explicit EthernetConnectionWidget(QWidget *parent = nullptr);
     ~EthernetConnectionWidget() override;
 

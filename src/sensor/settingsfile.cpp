@@ -138,12 +138,17 @@ QString lastAddress()
     return QStringLiteral("LastSelectedIPAdress");
 }
 
+QString lastPort()
+{
+    return QStringLiteral("LastSelectedIPPort");
+}
+
 const QStringList &all()
 {
     static const QStringList keys{mainWindowGeometry(), mainWindowState(),  serialConnection(),
                                   currentPath(),        monitorZoomLevel(), editionZoomLevel(),
                                   sensorRotation(),     sensorFlipped(),    versionSelection(),
-                                  lastAddress()};
+                                  lastAddress(),        lastPort()};
     return keys;
 }
 

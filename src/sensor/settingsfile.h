@@ -22,6 +22,7 @@ QString sensorRotation();     // "SensorRotation"
 QString sensorFlipped();      // "SensorFlipped"
 QString versionSelection();   // "VersionSelection"
 QString lastAddress();        // "LastSelectedIPAdress"
+QString lastPort();           // "LastSelectedIPPort"
 const QStringList &all();
 } // namespace SettingsKeys
 

@@ -18,6 +18,7 @@
 #include "safetysensor.h"
 #include "sensordefaultmachine.h"
 #include "sensoreditionmachine.h"
+#include "sensorwritemachine.h"
 #include "settingalterations.h"
 #include "settingsexchange.h"
 #include "stepvalidation.h"
@@ -1144,6 +1145,14 @@ bool SensorEditionWidget::isEditionMachineRunning() const
 
 void SensorEditionWidget::startDefaultMachine()
 {
+    // A restore in the middle of a verified write would leave the scanner
+    // half written: refused before anything is sent, and the write goes on.
+    if (m_sensor && m_sensor->writeMachine() && m_sensor->writeMachine()->isRunning()) {
+        qWarning("The factory-default restore was refused: a transmission is running");
+        prompts().warning(this, QCoreApplication::applicationName(),
+                          tr("A transmission is running."));
+        return;
+    }
     if (!m_defaultMachine->hasStates() || isDefaultMachineRunning()) {
         qCritical("default machine is running");
         emit defaultMachineFinished(false);

@@ -155,6 +155,8 @@ public:
     void startEditionModeMachine(const AreaList &areas, SafetyData::SafetySensorSettings *settings,
                                  bool isReading, bool isMonitor);
     bool isEditionMachineRunning() const;
+    // Refused with a message, nothing sent, while the sensor writes a
+    // configuration.
     void startDefaultMachine();
     bool isDefaultMachineRunning() const;
     void stopMachines();

@@ -82,6 +82,10 @@ private slots:
     void ethernetRequestCarriesAddressAsTyped();
     void ethernetFirstRunDefault();
     void ethernetRemembersConnectedAddress();
+    void ethernetRemembersConnectedPort_data();
+    void ethernetRemembersConnectedPort();
+    void ethernetPortBoxKeepsTheRange_data();
+    void ethernetPortBoxKeepsTheRange();
     void ethernetSetConnectedLocksInputs();
     void settingsWriteFailureIsReported();
 };
@@ -501,6 +505,69 @@ void ConnectionFormsTest::ethernetRemembersConnectedAddress()
     QCOMPARE(third.address(), QStringLiteral("010.000.000.005"));
 }
 
+void ConnectionFormsTest::ethernetRemembersConnectedPort_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("none stored") << QString() << 10940;
+    QTest::newRow("another port") << "21033" << 21033;
+    QTest::newRow("lowest") << "1" << 1;
+    QTest::newRow("highest") << "65535" << 65535;
+    QTest::newRow("zero") << "0" << 10940;
+    QTest::newRow("beyond the range") << "65536" << 10940;
+    QTest::newRow("not a number") << "port" << 10940;
+}
+
+void ConnectionFormsTest::ethernetRemembersConnectedPort()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, shown);
+    if (!stored.isNull())
+        QVERIFY(writeSettingsValue("LastSelectedIPPort", stored));
+    EthernetConnectionWidget form;
+    QCOMPARE(int(form.port()), shown);
+    // The address key is the one it always was; the port goes beside it
+    // once a connection came up.
+    form.setAddress("127.0.0.1");
+    form.setPort(static_cast<unsigned short>(shown == 1 ? 2 : shown - 1));
+    form.setConnected(true);
+    QCOMPARE(readSettingsValue("LastSelectedIPAdress", QString()).toString(),
+             QStringLiteral("127.0.0.1"));
+    EthernetConnectionWidget next;
+    QCOMPARE(int(next.port()), int(form.port()));
+}
+
+void ConnectionFormsTest::ethernetPortBoxKeepsTheRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("port");
+    QTest::newRow("a port") << "21033" << 21033;
+    QTest::newRow("zero") << "0" << 10940;
+    QTest::newRow("beyond the range") << "65536" << 6553;
+    QTest::newRow("the highest") << "65535" << 65535;
+}
+
+// What the user can type into the box: nothing outside 1 to 65535 is taken.
+void ConnectionFormsTest::ethernetPortBoxKeepsTheRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, port);
+    EthernetConnectionWidget form;
+    auto *box = form.findChild<QSpinBox *>("port_spinbox_");
+    QVERIFY(box);
+    QVERIFY(!box->isHidden());
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Enter);
+    box->clearFocus();
+    QCOMPARE(int(form.port()), port);
+    QSignalSpy requests(&form, &EthernetConnectionWidget::connectRequest);
+    form.setAddress("127.0.0.1");
+    form.connectPressed();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(int(requests.at(0).at(2).value<unsigned short>()), port);
+}
+
 void ConnectionFormsTest::ethernetSetConnectedLocksInputs()
 {
     EthernetConnectionWidget form;
@@ -524,7 +591,7 @@ void ConnectionFormsTest::ethernetSetConnectedLocksInputs()
     QCOMPARE(disconnectEnabled.takeFirst().at(0).toBool(), false);
 
     auto *port = form.findChild<QSpinBox *>("port_spinbox_");
-    QCOMPARE(port->minimum(), 0);
+    QCOMPARE(port->minimum(), 1);
     QCOMPARE(port->maximum(), 65535);
     form.setPortVisible(false);
     QVERIFY(port->isHidden());

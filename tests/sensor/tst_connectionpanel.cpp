@@ -280,9 +280,10 @@ void ConnectionPanelTest::formsHandedToPanel()
     panel.setSerialWidget(&serialForm);
     QCOMPARE(listed, 1);
     QCOMPARE(serialForm.devices(), QStringList{"ttyACM0 [QXR]"});
+    // The form keeps its port (the one last connected to) and shows it.
     panel.setEthernetWidget(&ethernetForm);
-    QCOMPARE(ethernetForm.port(), 10940);
-    QVERIFY(ethernetForm.findChild<QWidget *>("port_spinbox_")->isHidden());
+    QCOMPARE(ethernetForm.port(), 80);
+    QVERIFY(!ethernetForm.findChild<QWidget *>("port_spinbox_")->isHidden());
 
     panel.setSerialBaudRate(921600);
     QCOMPARE(serialForm.baudRate(), 921600);

@@ -1,8 +1,12 @@
+#include "safetysensor.h"
+#include "vethernetconnection.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -172,6 +176,7 @@ private slots:
     void emulatorBesideTheApplication();
     void secondRunStartsTheApplicationAlone();
     void withoutEmulator();
+    void printedAddressReachesTheEmulator();
     void realApplication();
 };
 
@@ -256,6 +261,37 @@ void TestRunScript::withoutEmulator()
     QCOMPARE(run.appArguments(), QStringList{"-d"});
     QCOMPARE(run.emulatorPid(), 0);
     QVERIFY(!isListening(port));
+    QCOMPARE(::kill(pid_t(run.appPid()), SIGTERM), 0);
+    QVERIFY(run.finish());
+}
+
+// The address and port the script tells the user to type are those of the
+// emulator it started on ZW_EMULATOR_PORT: a sensor object that opens them
+// reads the emulated scanner's version.
+void TestRunScript::printedAddressReachesTheEmulator()
+{
+    const quint16 port = freePort();
+    QVERIFY(port != 0);
+    ScriptRun run(port);
+    run.start({});
+    QVERIFY2(run.waitForApp(), qPrintable(run.errors()));
+    const QRegularExpressionMatch typed
+        = QRegularExpression(QStringLiteral("connect over Ethernet to (\\S+), port (\\d+)"))
+              .match(run.output());
+    QVERIFY2(typed.hasMatch(), qPrintable(run.output()));
+    QCOMPARE(typed.captured(2).toInt(), int(port));
+
+    VEthernetConnection link;
+    QVERIFY(link.open(typed.captured(1), typed.captured(2).toLong()));
+    SafetySensor sensor;
+    sensor.setConnection(&link);
+    QSignalSpy version(&sensor, &SafetySensor::versionReadDone);
+    QVERIFY(sensor.readVersion());
+    QVERIFY(version.wait(5000));
+    QVERIFY(!version.at(0).at(0).value<QList<QByteArray>>().isEmpty());
+    sensor.unsetConnection();
+    link.close();
+
     QCOMPARE(::kill(pid_t(run.appPid()), SIGTERM), 0);
     QVERIFY(run.finish());
 }

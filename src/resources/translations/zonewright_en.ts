@@ -2397,6 +2397,10 @@ It can be replayed up to its last whole record.</translation>
         <source>Reading the muting areas.</source>
         <translation>Reading the muting areas.</translation>
     </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>A transmission is running.</translation>
+    </message>
 </context>
 <context>
     <name>MinMaxSpinBox</name>
@@ -3290,6 +3294,10 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
+    </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>A transmission is running.</translation>
     </message>
 </context>
 <context>

@@ -2397,6 +2397,10 @@ It can be replayed up to its last whole record.</source>
         <source>Reading the muting areas.</source>
         <translation>ミューティングエリアを読み込んでいます。</translation>
     </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>送信中です。</translation>
+    </message>
 </context>
 <context>
     <name>MinMaxSpinBox</name>
@@ -3290,6 +3294,10 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Reading the settings from sensor...</source>
         <translation>センサから設定を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>送信中です。</translation>
     </message>
 </context>
 <context>

@@ -2397,6 +2397,10 @@ It can be replayed up to its last whole record.</source>
         <source>Reading the muting areas.</source>
         <translation>正在读取屏蔽区域。</translation>
     </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>正在传输。</translation>
+    </message>
 </context>
 <context>
     <name>MinMaxSpinBox</name>
@@ -3290,6 +3294,10 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
+    </message>
+    <message>
+        <source>A transmission is running.</source>
+        <translation>正在传输。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,387 @@
+// The main window while it writes a configuration to the emulated scanner:
+// what could interrupt the write is out of reach, by click and by shortcut,
+// and the procedures behind it refuse to start even when reached some other
+// way; what the write took is given back however it ends.
+#include "applicationidentity.h"
+#include "arrowprocesswidget.h"
+#include "connectionwidget.h"
+#include "encoderinputsetting.h"
+#include "ethernetconnectionwidget.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "linkdropschedule.h"
+#include "mainwindow.h"
+#include "modeselection.h"
+#include "readbackalteration.h"
+#include "scriptedprompts.h"
+#include "sensoreditionwidget.h"
+#include "sensorrig.h"
+#include "settingsfile.h"
+#include "sourceconfiguration.h"
+#include "support_rowwindow.h"
+#include "support_windowlogin.h"
+#include "transmitwindowlock.h"
+#include "ui_mainwindow.h"
+
+#include <QFile>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString Running = QStringLiteral("A transmission is running.");
+
+// Whether the user can reach an action: it is enabled and so is every
+// menu and tool bar that shows it.
+bool isReachable(const QAction *action)
+{
+    if (!action->isEnabled())
+        return false;
+    for (QWidget *shown : action->associatedWidgets()) {
+        if (qobject_cast<QMenuBar *>(shown))
+            continue;
+        if (shown->isEnabled())
+            return true;
+    }
+    return false;
+}
+
+// Opens a menu the way a user does, by a click on its title in the menu
+// bar; whether it opened.
+bool opensByClick(MainWindow &window, QMenu *menu)
+{
+    QMenuBar *bar = window.menuBar();
+    const QRect title = bar->actionGeometry(menu->menuAction());
+    if (title.isEmpty())
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title.center());
+    const bool opened = menu->isVisible();
+    menu->hide();
+    return opened;
+}
+
+// What a row of the table tries, during the write.
+struct Attempt
+{
+    QString name;
+    QAction *action;
+    // The menu the action is chosen from; null for a tool-bar action.
+    QMenu *menu;
+    // A procedure that refuses when its slot is reached another way.
+    std::function<void()> otherWay;
+};
+
+} // namespace
+
+class TransmitLockWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void lockGivesBackExactlyWhatItTook_data();
+    void lockGivesBackExactlyWhatItTook();
+    void nothingInterruptsTheWrite();
+    void whatTheWriteTookIsGivenBack_data();
+    void whatTheWriteTookIsGivenBack();
+
+private:
+    MainWindow &window();
+    QList<Attempt> attempts(MainWindow &window) const;
+
+    FakeDesktopIntegration m_desktop;
+    FakeDeviceWatcher m_watcher;
+    RowWindow m_rowWindow;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<SourceConfiguration> m_source;
+    std::unique_ptr<SensorRig> m_rig;
+    QPointer<MainWindow> m_readInto;
+};
+
+void TransmitLockWindowTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+}
+
+void TransmitLockWindowTest::init()
+{
+    m_rowWindow.dropUnlessSameFunction();
+    QFile::remove(settingsFilePath());
+    QSettings().setValue("ConnectionRetries", 2);
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_source = std::make_unique<SourceConfiguration>();
+    m_source->settings()->encoderInputSetting()->setEnabled(false);
+    m_rig = std::make_unique<SensorRig>();
+    QVERIFY(loadScanner(*m_rig, *m_source));
+}
+
+void TransmitLockWindowTest::cleanup()
+{
+    m_rowWindow.dropUnlessSameFunction();
+    m_prompts.reset();
+    m_rig.reset();
+    m_source.reset();
+}
+
+MainWindow &TransmitLockWindowTest::window()
+{
+    return emulatorRowWindow(m_rowWindow, QStringLiteral(ZW_SEALED_PROFILES), &m_desktop,
+                             &m_watcher);
+}
+
+QList<Attempt> TransmitLockWindowTest::attempts(MainWindow &window) const
+{
+    Ui::MainWindow *ui = window.form();
+    return {
+        {"Initialization", ui->actionInitialization, ui->menuOptions,
+         [&window] {
+             window.form()->actionInitialization->trigger();
+         }},
+        {"Change Password", ui->actionPassword_Change, ui->menuOptions,
+         [&window] {
+             window.form()->actionPassword_Change->trigger();
+         }},
+        {"Disconnect (menu)", ui->actionDisconnect, ui->menuConnections,
+         [&window] {
+             window.form()->actionDisconnect->trigger();
+         }},
+        {"Disconnect (tool bar)", nullptr, nullptr,
+         [&window] {
+             window.ethernetConnectionForm().disconnectPressed();
+         }},
+        {"New", ui->action_New, ui->menu_File, nullptr},
+        {"Open", ui->action_Open, ui->menu_File, nullptr},
+        {"Save", ui->action_Save, ui->menu_File, nullptr},
+        {"Save As", ui->actionSave_As, ui->menu_File, nullptr},
+        {"Language", ui->actionJapanese, ui->menuLanguage, nullptr},
+    };
+}
+
+void TransmitLockWindowTest::lockGivesBackExactlyWhatItTook_data()
+{
+    // The state of an action, a widget and a widget inside a disabled
+    // parent before the take; the action and the widget changed while held.
+    QTest::addColumn<QList<bool>>("before");
+    QTest::newRow("all on") << QList<bool>{true, true, true};
+    QTest::newRow("all off") << QList<bool>{false, false, false};
+    QTest::newRow("mixed") << QList<bool>{true, false, true};
+    QTest::newRow("mixed the other way") << QList<bool>{false, true, false};
+}
+
+void TransmitLockWindowTest::lockGivesBackExactlyWhatItTook()
+{
+    QFETCH(QList<bool>, before);
+    QAction action(nullptr);
+    QWidget parent;
+    auto *widget = new QWidget(&parent);
+    QWidget frame;
+    auto *inner = new QWidget(&frame);
+    auto gone = std::make_unique<QAction>(nullptr);
+    action.setEnabled(before.at(0));
+    widget->setEnabled(before.at(1));
+    inner->setEnabled(before.at(2));
+    // The parent is off: the inner widget's own setting is what counts.
+    frame.setEnabled(false);
+
+    TransmitWindowLock lock;
+    QVERIFY(!lock.isHeld());
+    QVERIFY(!lock.giveBack());
+    int disabled = 0;
+    QVERIFY(lock.take({&action, widget, inner, gone.get(), nullptr}, [&] {
+        ++disabled;
+        action.setEnabled(false);
+        widget->setEnabled(false);
+        inner->setEnabled(false);
+    }));
+    QCOMPARE(disabled, 1);
+    QVERIFY(lock.isHeld());
+    // A second take keeps the first states and disables nothing more.
+    action.setEnabled(true);
+    QVERIFY(!lock.take({&action}, [&] { ++disabled; }));
+    QCOMPARE(disabled, 1);
+    gone.reset();
+
+    QVERIFY(lock.giveBack());
+    QVERIFY(!lock.isHeld());
+    QCOMPARE(action.isEnabled(), before.at(0));
+    QCOMPARE(widget->isEnabled(), before.at(1));
+    QCOMPARE(!inner->testAttribute(Qt::WA_ForceDisabled), before.at(2));
+    QVERIFY(!lock.giveBack());
+}
+
+// Everything is tried while the parameters are being written: nothing
+// reaches the scanner, the write completes and is verified.
+void TransmitLockWindowTest::nothingInterruptsTheWrite()
+{
+    MainWindow &window = this->window();
+    reachTransmitStep(window, m_rig->emulator.serverPort(), *m_prompts, true);
+    if (QTest::currentTestFailed())
+        return;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SensorEditionWidget *edition = window.editionPage();
+    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
+    QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
+    QStringList faults;
+    QStringList refusals;
+    bool tried = false;
+    const auto tryEverything = [&] {
+        if (std::exchange(tried, true))
+            return;
+        Ui::MainWindow *ui = window.form();
+        if (!window.transmitLock().isHeld())
+            faults << "the lock is not held";
+        for (const Attempt &attempt : attempts(window)) {
+            const int before = m_prompts->calls.size();
+            if (attempt.action && isReachable(attempt.action))
+                faults << attempt.name + ": reachable";
+            if (attempt.menu && opensByClick(window, attempt.menu))
+                faults << attempt.name + ": its menu opens";
+            // New, Open and Save have a tool button too.
+            if (QWidget *button
+                = attempt.action ? ui->managementToolBar->widgetForAction(attempt.action) : nullptr)
+                QTest::mouseClick(button, Qt::LeftButton);
+            if (attempt.action && !attempt.action->shortcut().isEmpty())
+                QTest::keySequence(&window, attempt.action->shortcut());
+            if (m_prompts->calls.size() != before)
+                faults << attempt.name + ": a click or shortcut reached it";
+            if (attempt.otherWay) {
+                attempt.otherWay();
+                refusals << m_prompts->texts().mid(before).join('|');
+            }
+        }
+        // The tool bar's own buttons and the selector.
+        for (QWidget *widget : {static_cast<QWidget *>(ui->connectionToolBar),
+                                static_cast<QWidget *>(window.modeSelector()),
+                                static_cast<QWidget *>(ui->versionToolBar)}) {
+            if (widget->isEnabled())
+                faults << widget->objectName() + ": enabled";
+        }
+        if (window.windowFlags().testFlag(Qt::WindowCloseButtonHint))
+            faults << "close button";
+        // What the user sees while the write runs.
+        window.grab().save(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/window-transmitting.png"));
+    };
+    QMetaObject::Connection during
+        = connect(&window.sensor(), &SafetySensor::parameterWriteSucceeded, this, tryEverything);
+    m_rig->emulator.clearRequestLog();
+    m_prompts->answers << QMessageBox::Yes;
+    edition->process()->transmitButton()->click();
+    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; }, 20000));
+    disconnect(during);
+
+    QVERIFY(tried);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    // The three procedures reached by their slots each said why, once.
+    QCOMPARE(refusals, (QStringList{Running, Running, Running, Running}));
+    QCOMPARE(succeeded.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    for (const QByteArray &refused : {"DS00", "UW00", "NM00", "FE02"})
+        QVERIFY2(m_rig->requests(refused).isEmpty(), refused.constData());
+    QCOMPARE(m_rig->requests("FE01").size(), 1);
+    QVERIFY(m_rig->emulator.protocolFaults().isEmpty());
+    QVERIFY(!window.transmitLock().isHeld());
+}
+
+void TransmitLockWindowTest::whatTheWriteTookIsGivenBack_data()
+{
+    QTest::addColumn<QByteArray>("alteredRead");
+    // The request from the question on at which the link goes; 0: never.
+    QTest::addColumn<int>("dropAt");
+    QTest::addColumn<bool>("discarded");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("written") << QByteArray() << 0 << false << 0;
+    QTest::newRow("read back altered") << QByteArray("PR0010") << 0 << false << 0;
+    QTest::newRow("link dropped") << QByteArray() << 10 << false << 0;
+    // The scanner discarded the flash write: the editor stays, offline.
+    QTest::newRow("flash write discarded") << QByteArray() << 0 << true << 1;
+}
+
+// Each row transmits in the window the previous row left: it is usable
+// again after every end.
+void TransmitLockWindowTest::whatTheWriteTookIsGivenBack()
+{
+    QFETCH(QByteArray, alteredRead);
+    QFETCH(int, dropAt);
+    QFETCH(bool, discarded);
+    QFETCH(int, page);
+
+    MainWindow &window = this->window();
+    reachTransmitStep(window, m_rig->emulator.serverPort(), *m_prompts, m_readInto != &window);
+    if (QTest::currentTestFailed())
+        return;
+    m_readInto = &window;
+    Ui::MainWindow *ui = window.form();
+    SensorEditionWidget *edition = window.editionPage();
+    if (!alteredRead.isEmpty())
+        ReadBackAlteration::install(m_rig->emulator, alteredRead);
+    std::unique_ptr<LinkDropSchedule> drop;
+    if (dropAt > 0)
+        drop = std::make_unique<LinkDropSchedule>(m_rig->emulator, dropAt);
+    QSignalSpy started(edition, &SensorEditionWidget::transmissionStarted);
+    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
+    QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
+    bool heldWhileWriting = false;
+    QMetaObject::Connection during
+        = connect(edition, &SensorEditionWidget::transmissionStarted, this, [&] {
+              heldWhileWriting = window.transmitLock().isHeld() && !ui->menuLanguage->isEnabled()
+                                 && !window.modeSelector()->isEnabled()
+                                 && !window.windowFlags().testFlag(Qt::WindowCloseButtonHint);
+              if (discarded)
+                  emit window.sensor().writingEnded(SafetyProtocolCommand::DiscardWriting);
+          });
+    m_prompts->answers << QMessageBox::Yes;
+    edition->process()->transmitButton()->click();
+    QVERIFY(SensorRig::waitFor(
+        [&] { return succeeded.count() + failed.count() > 0 || !window.transmitLock().isHeld(); },
+        20000));
+    disconnect(during);
+    QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
+    SensorRig::settle(50);
+
+    QCOMPARE(started.count(), 1);
+    QVERIFY(heldWhileWriting);
+    QVERIFY(!window.transmitLock().isHeld());
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(ui->stackedMode->currentIndex(), page);
+    // Given back: the language and help menus and the selector; on the
+    // editor also the menus, the connection tool bar and the File actions
+    // the offline editor offers.
+    for (QWidget *widget :
+         {static_cast<QWidget *>(ui->menuLanguage), static_cast<QWidget *>(ui->menuHelp),
+          static_cast<QWidget *>(window.modeSelector())})
+        QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
+    QVERIFY(ui->actionManual->isEnabled());
+    QVERIFY(ui->action_About->isEnabled());
+    if (page == 1) {
+        for (QWidget *widget :
+             {static_cast<QWidget *>(ui->menu_File), static_cast<QWidget *>(ui->menuConnections),
+              static_cast<QWidget *>(ui->menuOptions),
+              static_cast<QWidget *>(ui->connectionToolBar)})
+            QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
+        QVERIFY(ui->action_Quit->isEnabled());
+        QVERIFY(ui->actionEdition->isEnabled());
+        QVERIFY(ui->actionMonitoring->isEnabled());
+        QVERIFY(opensByClick(window, ui->menu_File));
+    } else {
+        // The welcome page offers a connection again.
+        QVERIFY(window.welcomePage()->isVisible());
+        QVERIFY(!drop || drop->hasDropped());
+    }
+    QVERIFY(opensByClick(window, ui->menuLanguage));
+}
+
+QTEST_MAIN(TransmitLockWindowTest)
+#include "tst_transmitlockwindow.moc"
