@@ -374,7 +374,7 @@ void MainWindowConnectionTest::unplugOverPty()
     QVERIFY(window->sensor().isConnected());
     m_ports.clear();
     m_watcher.simulateChange();
-    QCOMPARE(m_prompts->texts(), QStringList{"The sensor is unpluged from the computer.\n"
+    QCOMPARE(m_prompts->texts(), QStringList{"The sensor is unplugged from the computer.\n"
                                              "The application is closing the connection."});
     QVERIFY(!window->sensor().connection());
     QVERIFY(!window->connectionPanel().serialConnection()->isConnected());
