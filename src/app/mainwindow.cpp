@@ -10,6 +10,7 @@
 #include "devicewatcher.h"
 #include "disconnectionmachine.h"
 #include "fileareamanager.h"
+#include "firststartgeometry.h"
 #include "generalsetting.h"
 #include "lnxinformation.h"
 #include "mainwindowfilehost.h"
@@ -40,6 +41,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMovie>
+#include <QScreen>
 #include <QSettings>
 
 namespace {
@@ -337,11 +339,23 @@ void MainWindow::saveSettings()
         qWarning("The window settings could not be saved.");
 }
 
+void MainWindow::placeForFirstStart()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = firstStartGeometry(screen->availableGeometry());
+    resize(frame.size());
+    move(frame.topLeft());
+}
+
 void MainWindow::restoreSettings()
 {
     const WindowSettings settings = readWindowSettings();
     if (!settings.geometry.isEmpty())
         restoreGeometry(settings.geometry);
+    else
+        placeForFirstStart();
     if (!settings.state.isEmpty())
         restoreState(settings.state, 0);
     if (m_editionPage) {
@@ -413,6 +427,8 @@ void MainWindow::connectActions()
     connect(ui->actionXML_file_format, &QAction::triggered, this,
             &MainWindow::xmlFileFormatButtonClicked);
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::aboutButtonClicked);
+    connect(ui->actionInformation, &QAction::triggered, this,
+            &MainWindow::sensorInformationRequested);
     connect(ui->actionInitialization, &QAction::triggered, this, &MainWindow::defaultSensorClicked);
     connect(ui->actionPassword_Change, &QAction::triggered, this,
             &MainWindow::changePasswordClicked);
@@ -585,6 +601,15 @@ void MainWindow::connectSensorInformation()
             &MainWindow::notifyWarning);
     connect(&m_sensorInformationDialog, &SensorInformation::information, this,
             &MainWindow::notifyInformation);
+}
+
+void MainWindow::sensorInformationRequested()
+{
+    if (!m_sensor.isConnected())
+        return;
+    m_sensorInformationDialog.show();
+    m_sensorInformationDialog.raise();
+    m_sensorInformationDialog.activateWindow();
 }
 
 void MainWindow::connectPasswordDialog()
@@ -823,6 +848,7 @@ void MainWindow::handleDeviceChange()
 
 void MainWindow::setConnectionIcon(bool connected)
 {
+    ui->actionInformation->setEnabled(connected);
     if (m_statusIndicators) {
         m_statusIndicators->setConnectionKind(m_connectionKind);
         m_statusIndicators->setConnectionIcon(connected);
