@@ -96,6 +96,8 @@ bool allowedInLatinLetters(const QString &text)
         // interfaces, standards, signal and pin names, scanner strings
         "|.*(Ethernet|USB|EtherCAT|FSoE|UDP|TCP|IP|OSSD|MUTING|OVERRIDE|RES_REQ|ENC|EDM|"
         "RESET|Reset/RES|DC|P[0-9]_|QXR|TLM|TK9|COM|tty|Zonewright|VORELL|Qt).*"
+        // unconnected pins; version names from the sensor profiles
+        "|NC|Firmware [0-9.]+"
         ")$"));
     static const QRegularExpression noLetters(QStringLiteral("^[^A-Za-z]*$"));
     return noLetters.match(text).hasMatch() || allowed.match(text).hasMatch();
