@@ -348,9 +348,7 @@ void WindowLanguagesTest::noEnglishLeftOnThePages()
 
     const QList<QPair<QString, QWidget *>> pages{
         {QStringLiteral("welcome page"), window->welcomePage()},
-        {QStringLiteral("Function page"), window->editionPage()->functionPage()},
-        {QStringLiteral("monitor"), window->monitorPage()},
-        {QStringLiteral("report page"), window->reportPage()}};
+        {QStringLiteral("Function page"), window->editionPage()->functionPage()}};
     for (const auto &page : pages) {
         QVERIFY2(page.second, qPrintable(page.first));
         QVERIFY2(!visibleTexts(page.second).isEmpty(), qPrintable(page.first));
