@@ -14,6 +14,9 @@ packages=(
   libbenchmark-dev
   # tests that need a display, PDF checks and fonts for rendering
   xvfb xauth poppler-utils fonts-dejavu-core fonts-wqy-microhei
+  # desktop caches refreshed after registering the file types (update-mime-database,
+  # update-desktop-database); the MIME lookup that xdg-mime uses outside a desktop
+  shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -103,7 +103,7 @@ void ConnectionController::onVersionRead(const QList<QByteArray> &version)
     QScopedValueRollback<bool> checking(m_checkingVersion, true);
     const SensorVersion sensorVersion = SensorVersion::fromReply(version);
     const QString unsupported = tr("The connected sensor is not supported.\n"
-                                   "Please check the sensor sepcification.");
+                                   "Please check the sensor specification.");
     switch (sensorVersion.verdict()) {
     case SensorVersion::Unreadable:
         onVersionReadFailed();
@@ -287,7 +287,7 @@ void ConnectionController::handleDeviceChange()
         if (link)
             link->close();
         m_host->deviceUnplugged();
-        warn(tr("The sensor is unpluged from the computer.\n"
+        warn(tr("The sensor is unplugged from the computer.\n"
                 "The application is closing the connection."));
     }
     m_host->rescanPorts();

@@ -10,6 +10,7 @@
 #include "devicewatcher.h"
 #include "disconnectionmachine.h"
 #include "fileareamanager.h"
+#include "firststartgeometry.h"
 #include "generalsetting.h"
 #include "lnxinformation.h"
 #include "mainwindowfilehost.h"
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMovie>
+#include <QScreen>
 #include <QSettings>
 
 namespace {
@@ -346,16 +348,28 @@ void MainWindow::saveSettings()
         qWarning("The window settings could not be saved.");
 }
 
+void MainWindow::placeForFirstStart()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = firstStartGeometry(screen->availableGeometry());
+    resize(frame.size());
+    move(frame.topLeft());
+}
+
 void MainWindow::restoreSettings()
 {
     const WindowSettings settings = boundedWindowSettings(readWindowSettings());
-    // A stored geometry that would put the window off every screen, or make
-    // it larger than they are, gives way to the window's own.
-    const QRect ownGeometry = geometry();
-    if (!settings.geometry.isEmpty() && restoreGeometry(settings.geometry)
-        && !fitsAvailableScreens(geometry())) {
-        setWindowState(Qt::WindowNoState);
-        setGeometry(ownGeometry);
+    if (settings.geometry.isEmpty()) {
+        placeForFirstStart();
+    } else {
+        // A stored geometry that would put the window off every screen, or
+        // make it larger than they are, gives way to the first-start one.
+        if (!restoreGeometry(settings.geometry) || !fitsAvailableScreens(geometry())) {
+            setWindowState(Qt::WindowNoState);
+            placeForFirstStart();
+        }
     }
     if (!settings.state.isEmpty())
         restoreState(settings.state, 0);
@@ -428,6 +442,8 @@ void MainWindow::connectActions()
     connect(ui->actionXML_file_format, &QAction::triggered, this,
             &MainWindow::xmlFileFormatButtonClicked);
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::aboutButtonClicked);
+    connect(ui->actionInformation, &QAction::triggered, this,
+            &MainWindow::sensorInformationRequested);
     connect(ui->actionInitialization, &QAction::triggered, this, &MainWindow::defaultSensorClicked);
     connect(ui->actionPassword_Change, &QAction::triggered, this,
             &MainWindow::changePasswordClicked);
@@ -599,6 +615,15 @@ void MainWindow::connectSensorInformation()
             &MainWindow::notifyWarning);
     connect(&m_sensorInformationDialog, &SensorInformation::information, this,
             &MainWindow::notifyInformation);
+}
+
+void MainWindow::sensorInformationRequested()
+{
+    if (!m_sensor.isConnected())
+        return;
+    m_sensorInformationDialog.show();
+    m_sensorInformationDialog.raise();
+    m_sensorInformationDialog.activateWindow();
 }
 
 void MainWindow::connectPasswordDialog()
@@ -840,6 +865,7 @@ void MainWindow::handleDeviceChange()
 
 void MainWindow::setConnectionIcon(bool connected)
 {
+    ui->actionInformation->setEnabled(connected);
     if (m_statusIndicators) {
         m_statusIndicators->setConnectionKind(m_connectionKind);
         m_statusIndicators->setConnectionIcon(connected);

@@ -88,6 +88,7 @@ public:
     // Settings.ini: the window's layout and working state.
     void saveSettings();
     void restoreSettings();
+    void placeForFirstStart();
 
     // The objects the window owns, for the code and tests that drive it.
     Ui::MainWindow *form() const { return ui.get(); }
@@ -213,6 +214,9 @@ public slots:
     void actionJapaneseToggled(bool state);
     void actionChineseToggled(bool state);
     void aboutButtonClicked();
+    // Help > Information: the sensor information dialog with what the
+    // information store holds, while a sensor is connected.
+    void sensorInformationRequested();
     void wireConnectionButtonClicked();
     void updateSensorInformation();
 

@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -205,6 +206,18 @@ void AreaView::retranslate()
     m_protectionAction->setText(tr("Protection"));
     m_warningAction->setText(tr("Warning"));
     setRestRegions(m_restRegions);
+    fitToContents();
+}
+
+void AreaView::fitToContents()
+{
+    QWidget *contents = m_scrollArea->widget();
+    if (!contents)
+        return;
+    const int width = contents->minimumSizeHint().width()
+                      + m_scrollArea->verticalScrollBar()->sizeHint().width()
+                      + 2 * m_scrollArea->frameWidth();
+    m_scrollArea->setMinimumWidth(width);
 }
 
 void AreaView::changeEvent(QEvent *event)
@@ -296,6 +309,7 @@ void AreaView::showRegion(int page, const QSharedPointer<AbstractRegionObject> &
     RegionView *main = editor(page, 0);
     RegionView *muting = editor(page, 1);
     main->setRegion(region.data());
+    fitToContents();
 
     const bool hasMuting
         = m_area->isMutingEnabled() && region->zoneType() == RegionType::ProtectionRegion;

@@ -82,6 +82,9 @@ private:
     void retranslateUi();
     void retranslate();
     void showRegion(int page, const QSharedPointer<AbstractRegionObject> &region);
+    // Widens the region panel to its pages' content, so no value or hint
+    // is cut; the page asks again after its texts change.
+    void fitToContents();
     QStackedWidget *createStack();
     void removeLastPage();
     void releaseStack(QStackedWidget *stack);

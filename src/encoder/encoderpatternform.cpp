@@ -206,7 +206,7 @@ void EncoderPatternForm::retranslateUi(QStackedWidget *host)
     independentWarn->setText(tr("Warning: The independent check is enabled.\n Encoders velocity "
                                 "disparity would not be detected."));
     groupBox_0->setTitle(tr("Encoder input settings"));
-    divisorLabel->setText(tr("Velocity devided count"));
+    divisorLabel->setText(tr("Velocity divided count"));
     copyButton->setToolTip(tr("Copy (Ctrl+C)"));
     pasteButton->setToolTip(tr("Paste (Ctrl+V)"));
     bandWarn->setText(bandWarning);

@@ -301,7 +301,7 @@ void EncoderPatternStackedWidget::pasteFromClipBoard()
             return;
     }
     prompts().critical(this, QApplication::applicationName(),
-                       tr("The clipboard has records exeeding the list capability"));
+                       tr("The clipboard has records exceeding the list capability"));
 }
 
 void EncoderPatternStackedWidget::setComments(const QStringList &comments)

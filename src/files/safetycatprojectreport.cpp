@@ -1,5 +1,6 @@
 #include "safetycatprojectreport.h"
 
+#include "datetext.h"
 #include "encoderinputsetting.h"
 #include "generalsetting.h"
 #include "interlocksetting.h"
@@ -70,7 +71,7 @@ ReportRows SafetyCatProjectReport::productInformationTable() const
     addTitleRow(QObject::tr("Product information"), rows);
     addRow(QObject::tr("Product identity"), general->productID(), rows);
     addRow(QObject::tr("User name"), general->userName(), rows);
-    addRow(QObject::tr("Date"), general->date(), rows);
+    addRow(QObject::tr("Date"), shownDate(general->date()), rows);
     addRow(QObject::tr("FSoE slave address"), toHexString(general->slaveAddress(), 4), rows);
     const QString configurationId = QObject::tr("Configuration ID");
     addRow(QStringLiteral("%1 (%2)").arg(configurationId, QObject::tr("Complete settings")),
@@ -78,7 +79,7 @@ ReportRows SafetyCatProjectReport::productInformationTable() const
     addRow(QStringLiteral("%1 (%2)").arg(configurationId, configurationIdNote()),
            general->configurationIDNotFull(), rows);
 
-    addTitleRow(QObject::tr("Sensor infomation"), rows);
+    addTitleRow(QObject::tr("Sensor information"), rows);
     addRow(QObject::tr("Product name"), general->sensorModel(), rows);
     addRow(QObject::tr("Firmware version"), general->firmwareVersion(), rows);
     addRow(QObject::tr("Serial number"), general->serialNumber(), rows);
@@ -334,8 +335,10 @@ void SafetyCatProjectReport::addRegionRows(const ReportArea &area, int kind, con
         QString value;
         if (region)
             value = QStringLiteral("%1: %2 %3: %4")
-                            .arg(QObject::tr("On"), onDelayTexts_.value(region->onDelay),
-                                 QObject::tr("Off"), offDelayTexts_.value(region->offDelay));
+                            .arg(QObject::tr("On", "delay"),
+                                 onDelayTexts_.value(region->onDelay),
+                                 QObject::tr("Off", "delay"),
+                                 offDelayTexts_.value(region->offDelay));
         addRow(QStringLiteral("%1%2 %3").arg(word, QString::number(j + 1), responseTime), value,
                rows);
     }

@@ -76,8 +76,19 @@ void BitInfoView::recalculateSizes()
 
     QFont nameFont = font();
     nameFont.setPointSize(WidestNamePoints);
-    const int nameWidth = QFontMetrics(nameFont).horizontalAdvance(
+    int nameWidth = QFontMetrics(nameFont).horizontalAdvance(
         QStringLiteral("Inverted Encoder Pattern Number") + QString(8, QLatin1Char(' ')));
-    setFixedWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth() + ColumnMargin
-                  + nameWidth + verticalHeader()->width());
+    // The names as shown, in the interface's language, and the columns
+    // before them at their content width where that is wider.
+    int contentWidth = 0;
+    for (int column = 0; column < current->columnCount(); ++column) {
+        const int needed
+            = qMax(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
+        if (column + 1 < current->columnCount())
+            contentWidth += qMax(needed, columnWidth(column));
+        else
+            nameWidth = qMax(nameWidth, needed);
+    }
+    setFixedWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth()
+                  + qMax(ColumnMargin, contentWidth) + nameWidth + verticalHeader()->width());
 }

@@ -1,6 +1,7 @@
 #include "generalsettingwidget.h"
 
 #include "addresslineedit.h"
+#include "datetext.h"
 #include "formhelpers.h"
 #include "valuehelpers.h"
 
@@ -249,7 +250,7 @@ void GeneralSettingWidget::setSlaveAddress(int value)
 
 void GeneralSettingWidget::setDate(const QString &text)
 {
-    m_date->setText(text);
+    m_date->setText(shownDate(text));
     m_date->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

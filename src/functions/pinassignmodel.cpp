@@ -35,7 +35,7 @@ QVariant PinAssignModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (row == 0)
-            return index.column() == 0 ? tr("No") : tr("Pin assignment");
+            return index.column() == 0 ? tr("No", "pin number") : tr("Pin assignment");
         return index.column() == 0 ? QStringLiteral(" %1").arg(row)
                                    : QStringLiteral(" %1").arg(m_names.at(row));
     case Qt::TextAlignmentRole:

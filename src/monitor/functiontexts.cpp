@@ -81,10 +81,10 @@ QString warningRowName(int number)
 
 QString onDelayRowName()
 {
-    return QCoreApplication::translate("FunctionModel", "On") + QLatin1Char(':');
+    return QCoreApplication::translate("FunctionModel", "On", "delay") + QLatin1Char(':');
 }
 
 QString offDelayRowName()
 {
-    return QCoreApplication::translate("FunctionModel", "Off") + QLatin1Char(':');
+    return QCoreApplication::translate("FunctionModel", "Off", "delay") + QLatin1Char(':');
 }

@@ -36,9 +36,12 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -69,6 +72,22 @@ QDockWidget *buildDock(QMainWindow *window, const QString &objectName, QWidget *
     layout->addWidget(view);
     dock->setWidget(content);
     return dock;
+}
+
+// The width a view needs to show every column whole: the widest cell or
+// header text of each shown column, the row header, frame and scroll bar.
+int contentWidth(const QAbstractItemView *view, const QHeaderView *columns,
+                 const QHeaderView *rows = nullptr)
+{
+    int width = 2 * view->frameWidth()
+                + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    for (int column = 0; column < columns->count(); ++column) {
+        if (!columns->isSectionHidden(column))
+            width += qMax(view->sizeHintForColumn(column), columns->sectionSizeHint(column));
+    }
+    if (rows && rows->isVisible())
+        width += rows->width();
+    return width;
 }
 
 } // namespace
@@ -296,11 +315,31 @@ void SensorMonitorWidget::createDocks(QMainWindow *window)
     table->setItemDelegate(new DetectionTableDelegate(m_tableDock));
     m_detectionModel = new DetectionTableModel(this);
     table->setModel(m_detectionModel);
+    m_tableView = table;
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
 
     window->addDockWidget(Qt::RightDockWidgetArea, m_treeDock);
     window->addDockWidget(Qt::RightDockWidgetArea, m_tableDock);
+    // The docks widen to their content once it is known and laid out.
+    const auto fitLater = [this] {
+        QMetaObject::invokeMethod(this, &SensorMonitorWidget::fitDocksToContent,
+                                  Qt::QueuedConnection);
+    };
+    for (QAbstractItemModel *model : {static_cast<QAbstractItemModel *>(m_functionModel),
+                                      static_cast<QAbstractItemModel *>(m_detectionModel)}) {
+        connect(model, &QAbstractItemModel::modelReset, this, fitLater);
+        connect(model, &QAbstractItemModel::rowsInserted, this, fitLater);
+        connect(model, &QAbstractItemModel::layoutChanged, this, fitLater);
+    }
+    connect(m_functionModel, &QAbstractItemModel::dataChanged, this, fitLater);
+    connect(m_functionModel, &FunctionModel::responseTimeUpdated, this, fitLater);
+    for (QDockWidget *dock : {m_treeDock.data(), m_tableDock.data()}) {
+        connect(dock, &QDockWidget::visibilityChanged, this, [fitLater](bool visible) {
+            if (visible)
+                fitLater();
+        });
+    }
     retranslate();
     m_treeDock->close();
     m_tableDock->close();
@@ -627,6 +666,36 @@ void SensorMonitorWidget::setDocksVisible(bool visible)
         if (dock)
             dock->setVisible(visible);
     }
+    if (visible)
+        fitDocksToContent();
+}
+
+void SensorMonitorWidget::fitDocksToContent()
+{
+    if (!m_treeDock || !m_tableDock || !m_treeView || !m_tableView)
+        return;
+    auto *window = qobject_cast<QMainWindow *>(m_treeDock->parentWidget());
+    if (!window)
+        return;
+    QList<QDockWidget *> docks;
+    QList<int> widths;
+    const int treeWidth = contentWidth(m_treeView, m_treeView->header());
+    const int tableWidth
+        = contentWidth(m_tableView, m_tableView->horizontalHeader(), m_tableView->verticalHeader());
+    // Docks side by side in one area share nothing; stacked ones share a
+    // width, so each gets the wider of the two there.
+    const bool stacked = window->dockWidgetArea(m_treeDock) == window->dockWidgetArea(m_tableDock);
+    const int shared = qMax(treeWidth, tableWidth);
+    for (const auto &[dock, width] : {std::pair<QDockWidget *, int>{m_treeDock, treeWidth},
+                                      std::pair<QDockWidget *, int>{m_tableDock, tableWidth}}) {
+        const int wanted = stacked ? shared : width;
+        if (dock->isVisible() && !dock->isFloating() && dock->width() < wanted) {
+            docks << dock;
+            widths << wanted;
+        }
+    }
+    if (!docks.isEmpty())
+        window->resizeDocks(docks, widths, Qt::Horizontal);
 }
 
 int SensorMonitorWidget::zoomLevel() const

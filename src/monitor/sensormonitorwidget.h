@@ -30,6 +30,7 @@ class OperationProgress;
 class PlotAreaForm;
 class QDockWidget;
 class QMainWindow;
+class QTableView;
 class QTreeView;
 class SafetySensor;
 class SensorMonitorMachine;
@@ -101,6 +102,9 @@ public:
     int maxRegionCount();
 
     void setDocksVisible(bool visible);
+    // Widens the two docks, where they are narrower, to the width their
+    // views' columns need.
+    void fitDocksToContent();
     int zoomLevel() const;
     void setZoomLevel(int level);
     double sensorRotation() const;
@@ -232,6 +236,7 @@ private:
     QPointer<QDockWidget> m_treeDock;
     QPointer<QDockWidget> m_tableDock;
     QPointer<QTreeView> m_treeView;
+    QPointer<QTableView> m_tableView;
     QPointer<FunctionModel> m_functionModel;
     QPointer<DetectionTableModel> m_detectionModel;
 

@@ -13,6 +13,12 @@ namespace {
 
 constexpr double OriginTolerance = 1e-12;
 constexpr double AngleStep = 0.25;
+// The widest values the read-out shows: lengths of six digits with a sign
+// (the canvas reaches beyond the scanner's range when zoomed out), the widest
+// quarter-degree angle and a four-digit step.
+constexpr qint64 WidestLength = 888888;
+constexpr double WidestAngle = -188.75;
+constexpr int WidestStep = 8888;
 
 // The direction of p as QLineF measures it: counter-clockwise from +x with y
 // pointing down, 0 <= a < 360.
@@ -95,9 +101,22 @@ CursorReadoutTexts cursorReadoutTexts(const CursorReadout &readout,
     return texts;
 }
 
+CursorReadout widestCursorReadout()
+{
+    CursorReadout widest;
+    widest.x = -WidestLength;
+    widest.y = -WidestLength;
+    widest.radius = WidestLength;
+    widest.angle = WidestAngle;
+    widest.step = WidestStep;
+    return widest;
+}
+
 void showCursorReadout(PlotAreaForm &plot, QPointF rawPos, QPointF fixPos,
                        const ScanGeometry *geometry, const CursorReadoutTexts &formats)
 {
+    const CursorReadoutTexts widest = cursorReadoutTexts(widestCursorReadout(), formats);
+    plot.reserveReadoutWidths({widest.x, widest.y, widest.radius, widest.angle, widest.step});
     const CursorReadoutTexts texts
         = cursorReadoutTexts(cursorReadout(rawPos, fixPos, geometry), formats);
     plot.setXText(texts.x);

@@ -65,7 +65,11 @@ struct CursorReadoutTexts
 CursorReadoutTexts cursorReadoutTexts(const CursorReadout &readout,
                                       const CursorReadoutTexts &formats);
 
-// Sets the canvas's five read-out labels for a mouse position.
+// The read-out with the widest texts any position gives, for sizing.
+CursorReadout widestCursorReadout();
+
+// Sets the canvas's five read-out labels for a mouse position, the labels
+// wide enough for the widest values in these formats.
 void showCursorReadout(PlotAreaForm &plot, QPointF rawPos, QPointF fixPos,
                        const ScanGeometry *geometry, const CursorReadoutTexts &formats);
 

@@ -64,6 +64,6 @@ void MultiLineDrawForm::changeEvent(QEvent *event)
 void MultiLineDrawForm::retranslateUi()
 {
     setWindowTitle(tr("Form"));
-    m_group->setTitle(tr("Muti-Line Numeric Input"));
+    m_group->setTitle(tr("Multi-Line Numeric Input"));
     m_okButton->setText(tr("Set"));
 }

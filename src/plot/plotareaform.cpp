@@ -219,7 +219,7 @@ QWidget *PlotAreaForm::buildMousePosition()
 {
     m_mousePosGroup = new QGroupBox;
     m_mousePosGroup->setObjectName(QStringLiteral("mousePosGroup"));
-    m_mousePosGroup->setFixedWidth(220);
+    m_mousePosGroup->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     QFont bold = m_mousePosGroup->font();
     bold.setBold(true);
     m_mousePosGroup->setFont(bold);
@@ -768,6 +768,18 @@ void PlotAreaForm::setAngleText(const QString &text)
 void PlotAreaForm::setStepText(const QString &text)
 {
     m_stepLabel->setText(text);
+}
+
+void PlotAreaForm::reserveReadoutWidths(const QStringList &widestTexts)
+{
+    const QList<QLabel *> labels{m_xLabel, m_yLabel, m_radiusLabel, m_angleLabel, m_stepLabel};
+    for (int i = 0; i < labels.size() && i < widestTexts.size(); ++i) {
+        QLabel *label = labels.at(i);
+        const int width = label->fontMetrics().horizontalAdvance(widestTexts.at(i))
+                          + 2 * label->margin() + 2 * label->frameWidth();
+        if (width > label->minimumWidth())
+            label->setMinimumWidth(width);
+    }
 }
 
 void PlotAreaForm::hideMousePosition()

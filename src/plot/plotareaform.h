@@ -73,6 +73,9 @@ public:
     void setRadiusText(const QString &text);
     void setAngleText(const QString &text);
     void setStepText(const QString &text);
+    // Widens the read-out's five labels to the given texts, so its values
+    // are never cut; the read-out grows only.
+    void reserveReadoutWidths(const QStringList &widestTexts);
     void hideMousePosition();
     void hideSensorPosturePanel();
     void hideDrawFrame();

@@ -59,7 +59,7 @@ void SquareDrawForm::retranslateUi()
     m_centre.title->setText(tr("Center"));
     nameField(m_centre.first, tr("X:"), tr("[mm]"));
     nameField(m_centre.second, tr("Y:"), tr("[mm]"));
-    m_dimension.title->setText(tr("Dimention"));
+    m_dimension.title->setText(tr("Dimension"));
     nameField(m_dimension.first, tr("Width:"), tr("[mm]"));
     nameField(m_dimension.second, tr("Height:"), tr("[mm]"));
     m_frame.okButton->setText(tr("Set"));

@@ -242,9 +242,9 @@ void AreaReportWidget::fillPlaceholderRows()
 {
     const auto delays = [](int on, int off) {
         return QStringLiteral("%1: %2 %3: %4")
-            .arg(tr("ON"))
+            .arg(tr("ON", "delay"))
             .arg(AreaReportContent::delayTime(on))
-            .arg(tr("OFF"))
+            .arg(tr("OFF", "delay"))
             .arg(AreaReportContent::delayTime(off));
     };
     m_areaTable->append(tr("Area number"), QStringLiteral("1"));
@@ -435,9 +435,9 @@ void AreaReportWidget::showNumberedArea(AreaObject *area, int index)
         QString value;
         if (const RegionObject *region = area->regionObject(kind, id))
             value = QStringLiteral("%1: %2 %3: %4")
-                        .arg(tr("ON"))
+                        .arg(tr("ON", "delay"))
                         .arg(AreaReportContent::delayTime(region->onDelay()))
-                        .arg(tr("OFF"))
+                        .arg(tr("OFF", "delay"))
                         .arg(AreaReportContent::delayTime(region->offDelay()));
         m_areaTable->update(row, label, value);
     };

@@ -1,5 +1,6 @@
 #include "generalreportwidget.h"
 
+#include "datetext.h"
 #include "reportsection.h"
 #include "reporttableview.h"
 #include "valuehelpers.h"
@@ -83,7 +84,7 @@ void GeneralReportWidget::setProductInfo(GeneralSetting *general)
         return;
     m_productTable->updateValue(ProductIdentityRow, general->productID());
     m_productTable->updateValue(UserNameRow, general->userName());
-    m_productTable->updateValue(DateRow, general->date());
+    m_productTable->updateValue(DateRow, shownDate(general->date()));
     m_productTable->updateValue(SlaveAddressRow, toHexString(general->slaveAddress(), 4));
     m_productTable->updateValue(ConfigurationIdRow, general->configurationID());
     m_productTable->updateValue(ConfigurationIdNotFullRow, general->configurationIDNotFull());

@@ -294,7 +294,7 @@ void FileTransmitWidget::pasteFromClipBoard()
     m_deviceCount->setValue(int(qMin<qsizetype>(lines.size(), MaxDevices + 1)));
     if (m_table->rowCount() < lines.size()) {
         prompts().critical(this, QCoreApplication::applicationName(),
-                           tr("The clipboard has records exeeding the list capability"));
+                           tr("The clipboard has records exceeding the list capability"));
         return;
     }
     int row = 0;

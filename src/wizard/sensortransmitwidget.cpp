@@ -103,7 +103,7 @@ QString SensorTransmitWidget::runningText(StateType step)
     case WriteStartStep:
         return tr("Initiating the transmission process...");
     case ParametersStep:
-        return tr("Transmitting and verifying funtional settings...");
+        return tr("Transmitting and verifying functional settings...");
     case ReferenceAreaStep:
         return tr("Transmitting and verifying reference area...");
     case ProtectionAreasStep:
@@ -127,7 +127,7 @@ QString SensorTransmitWidget::completionText(StateType step)
     case WriteStartStep:
         return tr("Transmission process initiated.");
     case ParametersStep:
-        return tr("Fuctional settings transmission completed.");
+        return tr("Functional settings transmission completed.");
     case ReferenceAreaStep:
         return tr("Reference area settings transmission completed.");
     case ProtectionAreasStep:

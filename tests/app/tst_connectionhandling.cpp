@@ -337,7 +337,7 @@ void ConnectionHandlingTest::unplugOverPty()
 
     w.ports.clear();
     w.watcher.simulateChange();
-    QCOMPARE(prompts.texts(), QStringList{"The sensor is unpluged from the computer.\n"
+    QCOMPARE(prompts.texts(), QStringList{"The sensor is unplugged from the computer.\n"
                                           "The application is closing the connection."});
     QVERIFY(w.steps.contains("unplugged"));
     QCOMPARE(w.steps.last(), QStringLiteral("rescan"));

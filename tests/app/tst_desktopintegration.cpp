@@ -3,6 +3,8 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -68,6 +70,8 @@ private slots:
     void mimePackageGlobsBothTypes();
     void registrationWritesBelowTheDataHome();
     void registrationFailureIsQuiet();
+    void registrationRefreshesTheDesktopCaches_data();
+    void registrationRefreshesTheDesktopCaches();
     void openLocalFileAsksTheDesktop();
 
 public slots:
@@ -204,6 +208,62 @@ void DesktopIntegrationTest::registrationFailureIsQuiet()
                               {QStringLiteral(".kzp")});
     QVERIFY(!QFile::exists(XdgDesktopIntegration::desktopEntryPath()));
     qunsetenv("XDG_DATA_HOME");
+}
+
+void DesktopIntegrationTest::registrationRefreshesTheDesktopCaches_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("cache");
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("MIME database") << "update-mime-database"
+                                   << "mime/globs2"
+                                   << "application/x-zonewright-project:*.kzp";
+    QTest::newRow("desktop database") << "update-desktop-database"
+                                      << "applications/mimeinfo.cache"
+                                      << "application/x-zonewright-log=zonewright.desktop";
+}
+
+void DesktopIntegrationTest::registrationRefreshesTheDesktopCaches()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, cache);
+    QFETCH(QString, names);
+
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+        QSKIP("The cache tool is not installed.");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    XdgDesktopIntegration desktop;
+    desktop.registerFileTypes(QStringLiteral("Zonewright"), QStringLiteral("/bin/zw"),
+                              {QStringLiteral(".kzp"), QStringLiteral(".dsx")});
+    qunsetenv("XDG_DATA_HOME");
+
+    // The tool runs detached: its cache appears when it has finished.
+    const QString cachePath = home.filePath(cache);
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(readFile(cachePath)).contains(names), 30000);
+
+    // Where xdg-mime is installed, the desktop now names the project type.
+    // Outside a named desktop xdg-mime asks "mimetype" (the MIME database's
+    // own lookup) and falls back to file(1), which knows no user types.
+    if (tool != QLatin1String("update-mime-database")
+        || QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("mimetype")).isEmpty())
+        return;
+    const QString project = home.filePath(QStringLiteral("plant.kzp"));
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\n");
+    file.close();
+    QProcess query;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    query.setProcessEnvironment(environment);
+    query.start(QStringLiteral("xdg-mime"), {"query", "filetype", project});
+    QVERIFY(query.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(query.readAllStandardOutput()).trimmed(),
+             QStringLiteral("application/x-zonewright-project"));
 }
 
 void DesktopIntegrationTest::openLocalFileAsksTheDesktop()

@@ -20,6 +20,7 @@
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
+#include "sensorinformation.h"
 #include "sensormonitorwidget.h"
 #include "settingscollectionmachine.h"
 #include "settingsfile.h"
@@ -109,6 +110,7 @@ private slots:
     void cleanup();
 
     void connectReadsVersion();
+    void informationFromTheHelpMenu();
     void wrongModelLeavesWindowOffline();
     void loginThroughTheDialog();
     void readFillsTheEditionPage();
@@ -220,6 +222,30 @@ void MainWindowConnectionTest::connectReadsVersion()
     QCOMPARE(window->reportPage()->sensor(), &window->sensor());
     QVERIFY(m_prompts->calls.isEmpty());
     QVERIFY(m_scanner->protocolFaults().isEmpty());
+}
+
+void MainWindowConnectionTest::informationFromTheHelpMenu()
+{
+    const auto window = makeWindow();
+    QAction *information = window->form()->actionInformation;
+    QVERIFY(window->form()->menuHelp->actions().contains(information));
+    QVERIFY(!information->isEnabled());
+    QCOMPARE(information->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+I")));
+
+    QVERIFY(connectWindow(*window));
+    QVERIFY(information->isEnabled());
+    auto *dialog = window->findChild<SensorInformation *>();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->isVisible());
+    information->trigger();
+    QVERIFY(dialog->isVisible());
+    QString shown;
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        shown += label->text() + QLatin1Char('\n');
+    QVERIFY2(shown.contains(QStringLiteral("QXR-50EC")) && shown.contains(QStringLiteral("2.4.0"))
+                 && shown.contains(QStringLiteral("SN000123")),
+             qPrintable(shown));
+    dialog->close();
 }
 
 void MainWindowConnectionTest::wrongModelLeavesWindowOffline()
@@ -365,7 +391,7 @@ void MainWindowConnectionTest::unplugOverPty()
     QVERIFY(window->sensor().isConnected());
     m_ports.clear();
     m_watcher.simulateChange();
-    QCOMPARE(m_prompts->texts(), QStringList{"The sensor is unpluged from the computer.\n"
+    QCOMPARE(m_prompts->texts(), QStringList{"The sensor is unplugged from the computer.\n"
                                              "The application is closing the connection."});
     QVERIFY(!window->sensor().connection());
     QVERIFY(!window->connectionPanel().serialConnection()->isConnected());

@@ -2,20 +2,32 @@
 #include "confirmwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
+#include "functionselector.h"
 #include "generalreportwidget.h"
 #include "generalsetting.h"
 #include "interfacelanguage.h"
 #include "mainwindow.h"
+#include "reportwidget.h"
 #include "safetysensorsettings.h"
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "ui_mainwindow.h"
+#include "welcomewindowwidget.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -26,6 +38,84 @@ QString checkedLanguages(const Ui::MainWindow &ui)
     return QString(ui.actionEnglish->isChecked() ? "en" : "")
            + (ui.actionJapanese->isChecked() ? "ja" : "")
            + (ui.actionChinese->isChecked() ? "zh" : "");
+}
+
+// The texts a user reads on a page: labels, buttons, group and tab titles,
+// combo boxes, and the headers and cells of its tables and trees.
+QStringList visibleTexts(QWidget *page)
+{
+    QStringList texts;
+    const auto add = [&texts](QString text) {
+        text = text.trimmed();
+        if (!text.isEmpty())
+            texts << text;
+    };
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(page))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            add(Qt::mightBeRichText(label->text())
+                    ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                    : label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            add(QString(button->text()).remove(QLatin1Char('&')));
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            add(combo->currentText());
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            add(group->title());
+        if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(QString(tabs->tabText(i)).remove(QLatin1Char('&')));
+        }
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        if (!view || !view->model())
+            continue;
+        const QAbstractItemModel *model = view->model();
+        for (int column = 0; column < model->columnCount(); ++column)
+            add(model->headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                add(index.data().toString());
+                for (int child = 0; child < model->rowCount(index); ++child)
+                    add(model->index(child, 0, index).data().toString());
+            }
+        }
+    }
+    return texts;
+}
+
+// Texts that stay in Latin letters in every language: numbers with their
+// units, names of interfaces, standards and signals, and the scanner's own
+// strings.
+bool allowedInLatinLetters(const QString &text)
+{
+    static const QRegularExpression allowed(QStringLiteral(
+        "^("
+        // numbers, ranges and units
+        "[-+~0-9.,:/ %()\\[\\]]*(mm|ms|deg|sec|min|s|m|Hz|V|mA|°)?[\\]) ]*"
+        // interfaces, standards, signal and pin names, scanner strings
+        "|.*(Ethernet|USB|EtherCAT|FSoE|UDP|TCP|IP|OSSD|MUTING|OVERRIDE|RES_REQ|ENC|EDM|"
+        "RESET|Reset/RES|DC|P[0-9]_|QXR|TLM|TK9|COM|tty|Zonewright|VORELL|Qt).*"
+        // unconnected pins; version names from the sensor profiles
+        "|NC|Firmware [0-9.]+"
+        ")$"));
+    static const QRegularExpression noLetters(QStringLiteral("^[^A-Za-z]*$"));
+    return noLetters.match(text).hasMatch() || allowed.match(text).hasMatch();
+}
+
+// The texts of a page written in ASCII alone that are not in the table above.
+QStringList englishLeft(QWidget *page)
+{
+    QStringList left;
+    for (const QString &text : visibleTexts(page)) {
+        bool ascii = true;
+        for (const QChar c : text)
+            ascii = ascii && c.unicode() < 128;
+        if (ascii && !allowedInLatinLetters(text) && !left.contains(text))
+            left << text;
+    }
+    return left;
 }
 
 } // namespace
@@ -49,6 +139,8 @@ private slots:
     void etherPictureWithoutConnection();
     void scannerVersionReachesTheStatusBar();
     void welcomePagePictures();
+    void noEnglishLeftOnThePages_data();
+    void noEnglishLeftOnThePages();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QString &systemLocale);
@@ -233,6 +325,36 @@ void WindowLanguagesTest::welcomePagePictures()
         const QString path = QDir(QCoreApplication::applicationDirPath())
                                  .filePath(QStringLiteral("welcome_%1.png").arg(key));
         QVERIFY(window->welcomePage()->grab().save(path));
+    }
+}
+
+void WindowLanguagesTest::noEnglishLeftOnThePages_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("ja") << "ja_JP";
+    QTest::newRow("zh") << "zh_CN";
+}
+
+void WindowLanguagesTest::noEnglishLeftOnThePages()
+{
+    QFETCH(QString, key);
+
+    QSettings().setValue(QStringLiteral("currentLanguage"), key);
+    const auto window = makeWindow(QStringLiteral("en_US"));
+    QTRY_COMPARE(window->languageCode(), key.left(2));
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    const QList<QPair<QString, QWidget *>> pages{
+        {QStringLiteral("welcome page"), window->welcomePage()},
+        {QStringLiteral("Function page"), window->editionPage()->functionPage()}};
+    for (const auto &page : pages) {
+        QVERIFY2(page.second, qPrintable(page.first));
+        QVERIFY2(!visibleTexts(page.second).isEmpty(), qPrintable(page.first));
+        const QStringList left = englishLeft(page.second);
+        QVERIFY2(left.isEmpty(),
+                 qPrintable(page.first + QStringLiteral(": ") + left.join(QStringLiteral(" | "))));
     }
 }
 

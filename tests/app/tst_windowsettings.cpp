@@ -1,4 +1,5 @@
 #include "filesizelimit.h"
+#include "firststartgeometry.h"
 #include "settingsfile.h"
 #include "windowsettings.h"
 
@@ -50,6 +51,8 @@ private slots:
     void failedWriteIsReported();
     void interfaceLanguage_data();
     void interfaceLanguage();
+    void firstStartPlacement_data();
+    void firstStartPlacement();
 };
 
 void WindowSettingsTest::init()
@@ -209,4 +212,33 @@ void WindowSettingsTest::interfaceLanguage()
 }
 
 QTEST_MAIN(WindowSettingsTest)
+void WindowSettingsTest::firstStartPlacement_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("size");
+
+    // 80 % of the screen where that is larger than 1280x800, the screen
+    // itself where the screen is smaller; each side on its own.
+    QTest::newRow("1600x1000") << QRect(0, 0, 1600, 1000) << QSize(1280, 800);
+    QTest::newRow("1920x1080 below a panel") << QRect(0, 28, 1920, 1052) << QSize(1536, 841);
+    QTest::newRow("3840x2160") << QRect(0, 0, 3840, 2160) << QSize(3072, 1728);
+    QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << QSize(1280, 800);
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << QSize(1024, 768);
+    QTest::newRow("portrait 1080x1920") << QRect(0, 0, 1080, 1920) << QSize(1080, 1536);
+    QTest::newRow("second screen") << QRect(1920, 0, 2560, 1440) << QSize(2048, 1152);
+}
+
+void WindowSettingsTest::firstStartPlacement()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, size);
+
+    const QRect placed = firstStartGeometry(available);
+    QCOMPARE(placed.size(), size);
+    QVERIFY(available.contains(placed));
+    // Centred: the margins on either side differ by a pixel at most.
+    QVERIFY(qAbs((placed.left() - available.left()) - (available.right() - placed.right())) <= 1);
+    QVERIFY(qAbs((placed.top() - available.top()) - (available.bottom() - placed.bottom())) <= 1);
+}
+
 #include "tst_windowsettings.moc"

@@ -461,7 +461,7 @@ void TestEncoderPatternEditor::paste()
         QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Critical);
         QCOMPARE(prompts.calls.at(0).title, QApplication::applicationName());
         QCOMPARE(prompts.calls.at(0).text,
-                 QStringLiteral("The clipboard has records exeeding the list capability"));
+                 QStringLiteral("The clipboard has records exceeding the list capability"));
     }
     QCOMPARE(bandsOf(*editor.speedTable()), expected);
     QCOMPARE(pattern->divisorCount(), expected.size());

@@ -293,7 +293,7 @@ void TestReportBuilders::productInformationOrder()
                                   "FSoE slave address",
                                   "Configuration ID (Complete settings)",
                                   "Configuration ID (Without IP configuration and Date)",
-                                  "# Sensor infomation",
+                                  "# Sensor information",
                                   "Product name",
                                   "Firmware version",
                                   "Serial number",

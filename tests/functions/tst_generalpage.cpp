@@ -33,6 +33,8 @@ private slots:
     void addressFormat();
     void addressSetTextBypassesValidator();
     void languageChangeKeepsValues();
+    void dateIsShownWithSlashes_data();
+    void dateIsShownWithSlashes();
 };
 
 void TestGeneralPage::alphanumericFilter_data()
@@ -281,6 +283,30 @@ void TestGeneralPage::languageChangeKeepsValues()
     QCOMPARE(addressSpy.count(), 0);
     QVERIFY(!page.isChanged());
     QLocale::setDefault(QLocale::c());
+}
+
+void TestGeneralPage::dateIsShownWithSlashes_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("shown");
+    // A scanner's own text, a written one, and a text that is no date.
+    QTest::newRow("from the scanner") << "2026-12-14"
+                                      << "2026/12/14";
+    QTest::newRow("after a transmit") << "2026/12/14"
+                                      << "2026/12/14";
+    QTest::newRow("no date") << "--"
+                             << "--";
+}
+
+void TestGeneralPage::dateIsShownWithSlashes()
+{
+    QFETCH(QString, read);
+    QFETCH(QString, shown);
+    GeneralSettingWidget page;
+    page.setDate(read);
+    auto *label = page.findChild<QLabel *>(QStringLiteral("dateLabel"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), shown);
 }
 
 QTEST_MAIN(TestGeneralPage)

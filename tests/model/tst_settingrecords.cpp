@@ -1,6 +1,7 @@
 #include "areaparametersetting.h"
 #include "areasequencesetting.h"
 #include "auxiliarysetting.h"
+#include "datetext.h"
 #include "generalsetting.h"
 #include "interlocksetting.h"
 #include "ipaddresssetting.h"
@@ -165,6 +166,8 @@ private slots:
     void ipAddressInitialTexts();
 
     void generalSettingValueSemantics();
+    void generalSettingShownDate_data();
+    void generalSettingShownDate();
     void generalSettingEqualityCoversEveryValue_data();
     void generalSettingEqualityCoversEveryValue();
     void responseTimeValueSemantics();
@@ -658,6 +661,37 @@ void TestSettingRecords::communicationModeIndex()
     UdpCommunicationSetting udp(nullptr, enabled,
                                 static_cast<UdpCommunicationSetting::CommunicationModeType>(mode));
     QCOMPARE(udp.communicationModeIndex(), index);
+}
+
+void TestSettingRecords::generalSettingShownDate_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("slashes") << "2026/12/14"
+                             << "2026/12/14";
+    QTest::newRow("ISO, as a scanner may hold it") << "2026-12-14"
+                                                   << "2026/12/14";
+    QTest::newRow("dots") << "2026.01.05"
+                          << "2026/01/05";
+    QTest::newRow("digits only") << "20260105"
+                                 << "2026/01/05";
+    QTest::newRow("padded") << " 2026-12-14 "
+                            << "2026/12/14";
+    QTest::newRow("no such day") << "2026-02-30"
+                                 << "2026-02-30";
+    QTest::newRow("free text") << "unknown"
+                               << "unknown";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestSettingRecords::generalSettingShownDate()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+
+    QCOMPARE(shownDate(stored), shown);
 }
 
 void TestSettingRecords::ipAddressInitialTexts()

@@ -1,4 +1,5 @@
 #include "canvasimagefile.h"
+#include "cursorreadout.h"
 #include "filesizelimit.h"
 #include "graphicsview.h"
 #include "plotareaform.h"
@@ -86,6 +87,44 @@ private slots:
         // Nothing is connected by name.
         for (int i = 0; i < panel.metaObject()->methodCount(); ++i)
             QVERIFY(!panel.metaObject()->method(i).name().startsWith("on_"));
+    }
+
+    void readoutValuesAreNeverCut_data()
+    {
+        QTest::addColumn<QStringList>("formats");
+        QTest::addColumn<QPointF>("position");
+
+        const QStringList english{"X : %1[mm]", "Y : %1[mm]", "Radius : %1[mm]", "Angle : %1[deg]",
+                                  "Step : %1"};
+        const QStringList japanese{"X : %1[mm]", "Y : %1[mm]", "半径 : %1[mm]", "角度 : %1[deg]",
+                                   "ステップ : %1"};
+        const QStringList longer{"Abscissa : %1 millimetres", "Ordinate : %1 millimetres",
+                                 "Distance from the scanner : %1 millimetres",
+                                 "Direction : %1 degrees", "Scan step : %1"};
+        for (const auto &formats : {english, japanese, longer}) {
+            QTest::newRow(qPrintable(formats.at(2) + " near")) << formats << QPointF(-3000, 4749);
+            QTest::newRow(qPrintable(formats.at(2) + " far")) << formats << QPointF(-99999, -99999);
+        }
+    }
+
+    void readoutValuesAreNeverCut()
+    {
+        QFETCH(QStringList, formats);
+        QFETCH(QPointF, position);
+
+        PlotAreaForm panel;
+        QVERIFY(showPanel(panel));
+        showCursorReadout(
+            panel, position, position, nullptr,
+            {formats.at(0), formats.at(1), formats.at(2), formats.at(3), formats.at(4)});
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        for (const char *name : {"x_mm", "y_mm", "radius_mm", "angle_deg", "step"}) {
+            auto *label = child<QLabel>(panel, name);
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(label->text() + QStringLiteral(" in ")
+                                + QString::number(label->width())));
+        }
     }
 
     void operationTypeFollowsTheButtons()

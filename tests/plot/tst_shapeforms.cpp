@@ -374,11 +374,11 @@ private slots:
         };
         QCOMPARE(titles(&square), QStringList{"Square numeric input"});
         QCOMPARE(titles(&circle), QStringList{"Circle numeric input"});
-        QCOMPARE(titles(&multi), QStringList{"Muti-Line Numeric Input"});
+        QCOMPARE(titles(&multi), QStringList{"Multi-Line Numeric Input"});
         QStringList labels;
         for (const QLabel *label : square.findChildren<QLabel *>())
             labels.append(label->text());
-        QVERIFY(labels.contains(QStringLiteral("Dimention")));
+        QVERIFY(labels.contains(QStringLiteral("Dimension")));
         QVERIFY(labels.contains(QStringLiteral("Height:")));
     }
 };

@@ -1,3 +1,4 @@
+#include "applicationresources.h"
 #include "areaobject.h"
 #include "areareportwidget.h"
 #include "areatablemodel.h"
@@ -69,6 +70,8 @@ private slots:
     void reportNames();
     void existingFinalNameAsksFirst();
     void pdfContent();
+    void reportFollowsTheInterfaceLanguage_data();
+    void reportFollowsTheInterfaceLanguage();
     void failedSaveKeepsOldReport();
 
 private:
@@ -165,6 +168,64 @@ void TestReportPdf::pdfContent()
                                               [](const auto &area) { return area->isEnabled(); }));
         QCOMPARE(areaPictureCount(name), enabled + (monitoring ? 1 : 0));
     }
+}
+
+void TestReportPdf::reportFollowsTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("headings");
+
+    // Section headings of the general report and the log sections, and an
+    // error catalogue text.
+    QTest::newRow("ja") << "ja"
+                        << QStringList{"設定レポート", "製品情報", "センサ情報",
+                                       "エラーログ",   "検出ログ", "センサの設定が不完全です。"};
+    QTest::newRow("zh") << "zh" << QStringList{"设置报告", "产品信息", "传感器信息",
+                                               "错误日志", "检测日志", "传感器配置不完整。"};
+}
+
+void TestReportPdf::reportFollowsTheInterfaceLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, headings);
+
+    initApplicationResources();
+    QTranslator translator;
+    QVERIFY(translator.load(code, QStringLiteral(":/translations")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    SourceConfiguration source;
+    SafetySensor sensor;
+    ScriptedPrompts prompts;
+    const QString name = m_folder.filePath(code + QStringLiteral(".pdf"));
+    prompts.fileNames << name;
+    {
+        ReportWidget page;
+        feed(page, sensor, source);
+        page.updateErrorLog(errorLog({0x45}, {0x57}));
+        page.updateDetectionLog({detection(1, 1234, 90)});
+        page.outputPDFFile();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(QFileInfo::exists(name));
+
+    const QString text = runTool(QStringLiteral("pdftotext"), {name, "-"});
+    for (const QString &heading : headings)
+        QVERIFY2(text.contains(heading),
+                 qPrintable(heading + QStringLiteral(" missing in:\n") + text));
+    QVERIFY2(!text.contains(QStringLiteral("Settings Report")), qPrintable(text));
+
+    // "pdffonts": name, type, encoding, emb, sub, uni, object ID; the CJK
+    // face is embedded.
+    const QStringList fonts
+        = runTool(QStringLiteral("pdffonts"), {name}).split('\n', Qt::SkipEmptyParts);
+    bool embeddedCjk = false;
+    for (const QString &line : fonts.mid(2)) {
+        const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+        if (line.contains(QStringLiteral("WenQuanYi")) && fields.size() >= 7
+            && fields.at(fields.size() - 5) == QLatin1String("yes"))
+            embeddedCjk = true;
+    }
+    QVERIFY2(embeddedCjk, qPrintable(fonts.join('\n')));
 }
 
 void TestReportPdf::failedSaveKeepsOldReport()

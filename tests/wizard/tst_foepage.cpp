@@ -302,7 +302,7 @@ void FoePageTest::pasteBeyondTheTable()
         tableRows(page),
         Rows(QVector<QPair<QString, QString>>(FileTransmitWidget::MaxDevices, {"V", ""}).toList()));
     QCOMPARE(prompts.texts(),
-             QStringList{"The clipboard has records exeeding the list capability"});
+             QStringList{"The clipboard has records exceeding the list capability"});
     QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Critical);
 }
 

@@ -389,7 +389,7 @@ void TransmitPageTest::languageChangeDuringAWrite()
     QCoreApplication::processEvents();
 
     QCOMPARE(titles, (QStringList{"[xx] Transmission process initiated.",
-                                  "[xx] Fuctional settings transmission completed.",
+                                  "[xx] Functional settings transmission completed.",
                                   "[xx] Transmitting and verifying protection areas...",
                                   "[xx] Transmitting and verifying warning areas...",
                                   "[xx] Completing the transmission process.",

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -28,6 +29,24 @@ QString dataHome()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+// Seconds a cache tool may run before "timeout" ends it.
+const char ToolTimeLimit[] = "60";
+
+// Starts a desktop cache tool on a folder without waiting for it and without
+// a shell; a tool that is not installed is left out, and its outcome is not
+// looked at. Where "timeout" is installed it bounds the tool's run time.
+void startCacheTool(const QString &tool, const QString &folder)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return;
+    const QString limiter = QStandardPaths::findExecutable(QStringLiteral("timeout"));
+    if (limiter.isEmpty())
+        QProcess::startDetached(program, {folder});
+    else
+        QProcess::startDetached(limiter, {QString::fromLatin1(ToolTimeLimit), program, folder});
+}
+
 } // namespace
 
 DesktopIntegration::~DesktopIntegration() = default;
@@ -48,8 +67,15 @@ void XdgDesktopIntegration::registerFileTypes(const QString &applicationName,
     const QVector<DesktopFileType> types = desktopFileTypes(suffixes);
     if (types.isEmpty() || dataHome().isEmpty())
         return;
-    saveWhole(mimePackagePath(), buildMimeInfo(types));
-    saveWhole(desktopEntryPath(), buildDesktopEntry(applicationName, program, types));
+    const bool mimeSaved = saveWhole(mimePackagePath(), buildMimeInfo(types));
+    const bool entrySaved
+        = saveWhole(desktopEntryPath(), buildDesktopEntry(applicationName, program, types));
+    if (mimeSaved)
+        startCacheTool(QStringLiteral("update-mime-database"),
+                       dataHome() + QStringLiteral("/mime"));
+    if (entrySaved)
+        startCacheTool(QStringLiteral("update-desktop-database"),
+                       dataHome() + QStringLiteral("/applications"));
 }
 
 bool XdgDesktopIntegration::openLocalFile(const QString &path)

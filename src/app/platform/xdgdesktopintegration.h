@@ -5,8 +5,10 @@
 
 // The desktop integration of freedesktop.org desktops: a hidden desktop
 // entry in the user's applications folder and a MIME package in the user's
-// MIME packages folder, both below the user's data home. No command is run:
-// the desktop picks the files up on its own next refresh.
+// MIME packages folder, both below the user's data home. After writing them
+// it starts update-mime-database and update-desktop-database on those
+// folders (when installed; detached, time-limited, their failures ignored) so
+// the desktop's caches know the file types at once.
 class XdgDesktopIntegration : public DesktopIntegration
 {
 public:

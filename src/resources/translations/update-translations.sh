@@ -1,6 +1,6 @@
 #!/bin/sh
 # Brings the translation files up to date with the sources: every message of
-# the listed folders and forms is added to each file given (the three
+# every source folder and form is added to each file given (the three
 # zonewright_*.ts beside this script by default), new ones unfinished.
 # LUPDATE names the tool when it is not on the path.
 set -eu
@@ -12,11 +12,6 @@ fi
 cd "$src"
 for ts in "$@"; do
   "${LUPDATE:-lupdate}" -silent -locations none -no-obsolete \
-    app fields plot areas functions encoder report wizard monitor \
-    sensor/connectionwidget.cpp sensor/connectionwidget.h \
-    sensor/serialconnectionwidget.cpp sensor/serialconnectionwidget.h sensor/serialconnectionwidget.ui \
-    sensor/ethernetconnectionwidget.cpp sensor/ethernetconnectionwidget.h sensor/ethernetconnectionwidget.ui \
-    sensor/operationprogress.cpp sensor/operationprogress.h sensor/operationprogress.ui \
-    sensor/sensorinformation.cpp sensor/sensorinformation.h sensor/sensorinformation.ui \
+    app areas encoder fields files functions link model monitor plot report sensor wizard \
     -ts "$ts"
 done

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AbstractAreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>Area has error</translation>
+    </message>
+    <message>
+        <source>Area is changed</source>
+        <translation>Area is changed</translation>
+    </message>
+</context>
+<context>
     <name>AbstractPatternReportWidget</name>
     <message>
         <source>Pattern</source>
@@ -225,6 +236,17 @@
     </message>
 </context>
 <context>
+    <name>AreaPreview</name>
+    <message>
+        <source>No Area</source>
+        <translation>No Area</translation>
+    </message>
+    <message>
+        <source>Laser OFF</source>
+        <translation>Laser OFF</translation>
+    </message>
+</context>
+<context>
     <name>AreaReportWidget</name>
     <message>
         <source> %0: %1%2</source>
@@ -241,14 +263,6 @@
     <message>
         <source>No Use</source>
         <translation>No Use</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>ON</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>OFF</translation>
     </message>
     <message>
         <source>Area number</source>
@@ -320,6 +334,16 @@
         <source>Encoder input</source>
         <translation>Encoder input</translation>
     </message>
+    <message>
+        <source>ON</source>
+        <comment>delay</comment>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <comment>delay</comment>
+        <translation>OFF</translation>
+    </message>
 </context>
 <context>
     <name>AreaSelectorActionMenu</name>
@@ -376,6 +400,17 @@
     <message>
         <source>From area %1</source>
         <translation>From area %1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>Area has error</translation>
+    </message>
+    <message>
+        <source>Area is valid</source>
+        <translation>Area is valid</translation>
     </message>
 </context>
 <context>
@@ -649,12 +684,6 @@
 <context>
     <name>ConnectionController</name>
     <message>
-        <source>The connected sensor is not supported.
-Please check the sensor sepcification.</source>
-        <translation>The connected sensor is not supported.
-Please check the sensor sepcification.</translation>
-    </message>
-    <message>
         <source>The connected sensor is not supported.</source>
         <translation>The connected sensor is not supported.</translation>
     </message>
@@ -687,14 +716,20 @@ Please check the sensor sepcification.</translation>
         <translation>Please restart the sensor.</translation>
     </message>
     <message>
-        <source>The sensor is unpluged from the computer.
-The application is closing the connection.</source>
-        <translation>The sensor is unpluged from the computer.
-The application is closing the connection.</translation>
-    </message>
-    <message>
         <source>Communication with sensor failed.</source>
         <translation>Communication with sensor failed.</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.
+Please check the sensor specification.</source>
+        <translation>The connected sensor is not supported.
+Please check the sensor specification.</translation>
+    </message>
+    <message>
+        <source>The sensor is unplugged from the computer.
+The application is closing the connection.</source>
+        <translation>The sensor is unplugged from the computer.
+The application is closing the connection.</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1031,18 @@ The application is closing the connection.</translation>
         <source>Pattern %1</source>
         <translation>Pattern %1</translation>
     </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
 </context>
 <context>
     <name>EncoderPatternStackedWidget</name>
@@ -1052,10 +1099,6 @@ The application is closing the connection.</translation>
         <translation>Encoder input settings</translation>
     </message>
     <message>
-        <source>Velocity devided count</source>
-        <translation>Velocity devided count</translation>
-    </message>
-    <message>
         <source>Copy (Ctrl+C)</source>
         <translation>Copy (Ctrl+C)</translation>
     </message>
@@ -1064,16 +1107,20 @@ The application is closing the connection.</translation>
         <translation>Paste (Ctrl+V)</translation>
     </message>
     <message>
-        <source>The clipboard has records exeeding the list capability</source>
-        <translation>The clipboard has records exeeding the list capability</translation>
-    </message>
-    <message>
         <source>Encoder1</source>
         <translation>Encoder1</translation>
     </message>
     <message>
         <source>Encoder1,2</source>
         <translation>Encoder1,2</translation>
+    </message>
+    <message>
+        <source>Velocity divided count</source>
+        <translation>Velocity divided count</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exceeding the list capability</source>
+        <translation>The clipboard has records exceeding the list capability</translation>
     </message>
 </context>
 <context>
@@ -1163,14 +1210,41 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>FileErrorResponse</name>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>An error occurred when writing to the file.</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>An error occurred when reading from the file.</translation>
+    </message>
+    <message>
+        <source>CRC error occurred.</source>
+        <translation>CRC error occurred.</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>The file could not be found.</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>The file could not be accessed.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>The exceptional error occurred.</source>
+        <translation>The exceptional error occurred.</translation>
+    </message>
+</context>
+<context>
     <name>FileTransmitWidget</name>
     <message>
         <source>Enter product serial number and 8 digits password.</source>
         <translation>Enter product serial number and 8 digits password.</translation>
-    </message>
-    <message>
-        <source>The clipboard has records exeeding the list capability</source>
-        <translation>The clipboard has records exeeding the list capability</translation>
     </message>
     <message>
         <source>Select folder</source>
@@ -1235,6 +1309,10 @@ The application is closing the connection.</translation>
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exceeding the list capability</source>
+        <translation>The clipboard has records exceeding the list capability</translation>
     </message>
 </context>
 <context>
@@ -1345,10 +1423,12 @@ The application is closing the connection.</translation>
     </message>
     <message>
         <source>On</source>
+        <comment>delay</comment>
         <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
+        <comment>delay</comment>
         <translation>Off</translation>
     </message>
 </context>
@@ -1866,6 +1946,20 @@ The application is closing the connection.</translation>
     <message>
         <source>Area is confirmed</source>
         <translation>Area is confirmed</translation>
+    </message>
+</context>
+<context>
+    <name>KzfProjectManager</name>
+    <message>
+        <source>FoE File</source>
+        <translation>FoE File</translation>
+    </message>
+</context>
+<context>
+    <name>KzpProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>Project File</translation>
     </message>
 </context>
 <context>
@@ -2493,12 +2587,12 @@ It can be replayed up to its last whole record.</translation>
         <translation>Form</translation>
     </message>
     <message>
-        <source>Muti-Line Numeric Input</source>
-        <translation>Muti-Line Numeric Input</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+    <message>
+        <source>Multi-Line Numeric Input</source>
+        <translation>Multi-Line Numeric Input</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2741,17 @@ It can be replayed up to its last whole record.</translation>
     </message>
 </context>
 <context>
+    <name>PDFGenerator</name>
+    <message>
+        <source>No file name given.</source>
+        <translation>No file name given.</translation>
+    </message>
+    <message>
+        <source>The report page did not finish loading.</source>
+        <translation>The report page did not finish loading.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -2698,11 +2803,29 @@ It can be replayed up to its last whole record.</translation>
     </message>
 </context>
 <context>
-    <name>PinAssignModel</name>
+    <name>PdfFileWriter</name>
     <message>
-        <source>No</source>
-        <translation>No</translation>
+        <source>The printer does not write PDF.</source>
+        <translation>The printer does not write PDF.</translation>
     </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>The PDF could not be written.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be moved to %1.</source>
+        <translation>The PDF could not be moved to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfProjectManager</name>
+    <message>
+        <source>Report File</source>
+        <translation>Report File</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignModel</name>
     <message>
         <source>Pin assignment</source>
         <translation>Pin assignment</translation>
@@ -2722,6 +2845,11 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Synchronous signal</source>
         <translation>Synchronous signal</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>pin number</comment>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -2899,6 +3027,535 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>The file does not support the current setting.</source>
         <translation>The file does not support the current setting.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Scan skip count function is disabled.</translation>
+    </message>
+    <message>
+        <source>Laser off mode is disabled.</source>
+        <translation>Laser off mode is disabled.</translation>
+    </message>
+    <message>
+        <source>Upside down configuration is disabled.</source>
+        <translation>Upside down configuration is disabled.</translation>
+    </message>
+    <message>
+        <source>Response time of reference monitor function is modified to 1sec.</source>
+        <translation>Response time of reference monitor function is modified to 1sec.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>Minimum detection width is modified to 70mm.</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 150mm.</source>
+        <translation>Minimum detection width is modified to 150mm.</translation>
+    </message>
+    <message>
+        <source>Error tolerance of encoder input function is modified to 45%.</source>
+        <translation>Error tolerance of encoder input function is modified to 45%.</translation>
+    </message>
+    <message>
+        <source>Unsupported encoder velocity is reset to default.</source>
+        <translation>Unsupported encoder velocity is reset to default.</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
+        <translation>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</translation>
+    </message>
+    <message>
+        <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
+        <translation>Input E enable setting is not supported, 8 patterns configuration is disabled.</translation>
+    </message>
+    <message>
+        <source>Ethernet information is reset to default.</source>
+        <translation>Ethernet information is reset to default.</translation>
+    </message>
+    <message>
+        <source>Encoder input function is disabled.</source>
+        <translation>Encoder input function is disabled.</translation>
+    </message>
+    <message>
+        <source>Auxiliary output function is disabled.</source>
+        <translation>Auxiliary output function is disabled.</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error is disabled.</source>
+        <translation>Independent setting for master/slave communication error is disabled.</translation>
+    </message>
+    <message>
+        <source>Independent check function is disabled.</source>
+        <translation>Independent check function is disabled.</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
+        <translation>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</translation>
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[sec]</translation>
+    </message>
+    <message>
+        <source>[min]</source>
+        <translation>[min]</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>Use EtherCAT communication</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>Use hardware IO</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>Protection1 + Warning1, 2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>Protection1, 2</translation>
+    </message>
+    <message>
+        <source>Manual / Auto</source>
+        <translation>Manual / Auto</translation>
+    </message>
+    <message>
+        <source>Manual / Manual</source>
+        <translation>Manual / Manual</translation>
+    </message>
+    <message>
+        <source>Auto / Auto</source>
+        <translation>Auto / Auto</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>Max protection distance</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>Window contamination error</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>Window contamination warning</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>Synchronous signal</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 - MUTING2</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 - MUTING1</translation>
+    </message>
+    <message>
+        <source>MUTING3 - MUTING4</source>
+        <translation>MUTING3 - MUTING4</translation>
+    </message>
+    <message>
+        <source>MUTING4 - MUTING3</source>
+        <translation>MUTING4 - MUTING3</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>Upside down</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>Not Used</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>Static input</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>%0 [ms]</source>
+        <translation>%0 [ms]</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Slave %0</source>
+        <translation>Slave %0</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Safety Laser Scanner</source>
+        <translation>Safety Laser Scanner</translation>
+    </message>
+    <message>
+        <source>Safety Sensor</source>
+        <translation>Safety Sensor</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>Settings Report</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>Interlock</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>Area sequence</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>Encoder input</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Areas</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Muting </source>
+        <translation>Muting </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>Error logs</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>Recent error is shown at the end of the list.</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>Errors from power on</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>Errors before power on</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>Detection logs</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>Product identity</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoE slave address</translation>
+    </message>
+    <message>
+        <source>Configuration ID</source>
+        <translation>Configuration ID</translation>
+    </message>
+    <message>
+        <source>Complete settings</source>
+        <translation>Complete settings</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>Sensing settings</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>Min detection width</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>Active areas</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>Area input delay</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>Reference monitor</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP settings</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>Communication mode</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>Auxiliary Output1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>Auxiliary Output2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>Interlock settings</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ %1</source>
+        <translation>Reset/RES_REQ %1</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>signal</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source>
+        <translation>Start / Restart setting</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>Muting settings</translation>
+    </message>
+    <message>
+        <source>MUTING/OVERRIDE %1</source>
+        <translation>MUTING/OVERRIDE %1</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>Muting input sequence</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>Time interval between inputs</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>Maximum muting period</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>Maximum override period</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>Encoder input settings</translation>
+    </message>
+    <message>
+        <source>ENC %1</source>
+        <translation>ENC %1</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>Off response time</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1 sec</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Area%0</source>
+        <translation>Area%0</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>Area comment</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>Scan skip count</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>On request</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>Target mode</translation>
+    </message>
+    <message>
+        <source>Status only</source>
+        <translation>Status only</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Full step distance</source>
+        <translation>Full step distance</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>Update time</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>Area sequence settings</translation>
+    </message>
+    <message>
+        <source>From areas</source>
+        <translation>From areas</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>To areas</translation>
+    </message>
+    <message>
+        <source>From
+Area %0</source>
+        <translation>From
+Area %0</translation>
+    </message>
+    <message>
+        <source>Without IP configuration and Date</source>
+        <translation>Without IP configuration and Date</translation>
+    </message>
+    <message>
+        <source>Sensor information</source>
+        <translation>Sensor information</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>delay</comment>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>delay</comment>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>RegionObject</name>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -3118,6 +3775,239 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Report file could not be saved.</source>
         <translation>Report file could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCatProjectReport</name>
+    <message>
+        <source>Protection%1</source>
+        <translation>Protection%1</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>No Errors</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>No detection logs</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>SafetySensor</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>Internal system error.</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>Manufacturer intervention needed.</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>Communication error.</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>Check the connection line with the master controller.</translation>
+    </message>
+    <message>
+        <source>Check the reset input signal.</source>
+        <translation>Check the reset input signal.</translation>
+    </message>
+    <message>
+        <source>Check the encoder settings.</source>
+        <translation>Check the encoder settings.</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>Sensor configuration is incomplete.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>Reconfigure the sensor.</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>Input area is out of range.</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>Check the active area count settings or the area input signals.</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>Normal and inverted area input signals mismatch.</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>Check the area input signals.</translation>
+    </message>
+    <message>
+        <source>Area is not accessible with the current area sequence settings.</source>
+        <translation>Area is not accessible with the current area sequence settings.</translation>
+    </message>
+    <message>
+        <source>Check the area sequence settings.</source>
+        <translation>Check the area sequence settings.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds maximum supported velocity.</source>
+        <translation>Encoder velocity exceeds maximum supported velocity.</translation>
+    </message>
+    <message>
+        <source>Check the encoder ratings.</source>
+        <translation>Check the encoder ratings.</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>Encoders disparity exceeds the time limit.</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>Check the encoder and the settings.</translation>
+    </message>
+    <message>
+        <source>Area is not set for current encoder velocity.</source>
+        <translation>Area is not set for current encoder velocity.</translation>
+    </message>
+    <message>
+        <source>Configure an area for this velocity.</source>
+        <translation>Configure an area for this velocity.</translation>
+    </message>
+    <message>
+        <source>Selected static input is marked as un-used.</source>
+        <translation>Selected static input is marked as un-used.</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the maximum defined velocity.</source>
+        <translation>Encoder velocity exceeds the maximum defined velocity.</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>Motor is unstable.</translation>
+    </message>
+    <message>
+        <source>Check the environment noise level and mounting.</source>
+        <translation>Check the environment noise level and mounting.</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>Laser error.</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>Interfering signals are detected.</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>Check the environment and remove the interference source.</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>Operating temperature error.</translation>
+    </message>
+    <message>
+        <source>Check the operating temperature range.</source>
+        <translation>Check the operating temperature range.</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>Voltage and current supply error.</translation>
+    </message>
+    <message>
+        <source>Check the power supply ratings.</source>
+        <translation>Check the power supply ratings.</translation>
+    </message>
+    <message>
+        <source>Sensor reset input error.</source>
+        <translation>Sensor reset input error.</translation>
+    </message>
+    <message>
+        <source>Communication reset input error.</source>
+        <translation>Communication reset input error.</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>Object is in close range or contamination on the optical window is present.</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>Remove the object or clean the optical window.</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>Mutual interference error.</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>Change the mounting alignment.</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>Reset Input activation exceeds the limit.</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>Check the controller.</translation>
+    </message>
+    <message>
+        <source>Distance to the reference object has changed.</source>
+        <translation>Distance to the reference object has changed.</translation>
+    </message>
+    <message>
+        <source>Check for sensor&apos;s displacement and the absence of reference object.</source>
+        <translation>Check for sensor&apos;s displacement and the absence of reference object.</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>Optical window is contaminated.</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>Clean the optical window.</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>Optical window is removed or contaminated.</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>Replace or clean the window.</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>Optical window calibration is incomplete after replacement.</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>Device is in factory default state.</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>Configure the device.</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>Error related to the device configuration.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>Reconfigure the device.</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +4344,6 @@ It can be replayed up to its last whole record.</translation>
         <translation>Initiating the transmission process...</translation>
     </message>
     <message>
-        <source>Transmitting and verifying funtional settings...</source>
-        <translation>Transmitting and verifying funtional settings...</translation>
-    </message>
-    <message>
         <source>Transmitting and verifying reference area...</source>
         <translation>Transmitting and verifying reference area...</translation>
     </message>
@@ -3484,10 +4370,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Transmission process initiated.</source>
         <translation>Transmission process initiated.</translation>
-    </message>
-    <message>
-        <source>Fuctional settings transmission completed.</source>
-        <translation>Fuctional settings transmission completed.</translation>
     </message>
     <message>
         <source>Reference area settings transmission completed.</source>
@@ -3536,6 +4418,14 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying functional settings...</source>
+        <translation>Transmitting and verifying functional settings...</translation>
+    </message>
+    <message>
+        <source>Functional settings transmission completed.</source>
+        <translation>Functional settings transmission completed.</translation>
     </message>
 </context>
 <context>
@@ -3751,10 +4641,6 @@ It can be replayed up to its last whole record.</translation>
         <translation>Y:</translation>
     </message>
     <message>
-        <source>Dimention</source>
-        <translation>Dimention</translation>
-    </message>
-    <message>
         <source>Width:</source>
         <translation>Width:</translation>
     </message>
@@ -3765,6 +4651,10 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+    <message>
+        <source>Dimension</source>
+        <translation>Dimension</translation>
     </message>
 </context>
 <context>
@@ -3926,6 +4816,13 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
+    </message>
+</context>
+<context>
+    <name>TplProjectManager</name>
+    <message>
+        <source>Template file</source>
+        <translation>Template file</translation>
     </message>
 </context>
 <context>
@@ -4136,6 +5033,41 @@ or measurement file</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>XmlProjectManager</name>
+    <message>
+        <source>Active area count is invalid.</source>
+        <translation>Active area count is invalid.</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>Area configuration is invalid.</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>XML file format is not supported.</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>Scan skip count function is disabled.</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>Unsupported response time is reset to the nearest value.</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>Unsupported characters from the area comment is removed.</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>Unsupported scan skip count is reset to default.</translation>
+    </message>
+    <message>
+        <source>XML File</source>
+        <translation>XML File</translation>
     </message>
 </context>
 </TS>

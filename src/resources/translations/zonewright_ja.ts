@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AbstractAreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>エリアにエラーがあります</translation>
+    </message>
+    <message>
+        <source>Area is changed</source>
+        <translation>エリアが変更されています</translation>
+    </message>
+</context>
+<context>
     <name>AbstractPatternReportWidget</name>
     <message>
         <source>Pattern</source>
@@ -225,6 +236,17 @@
     </message>
 </context>
 <context>
+    <name>AreaPreview</name>
+    <message>
+        <source>No Area</source>
+        <translation>エリアなし</translation>
+    </message>
+    <message>
+        <source>Laser OFF</source>
+        <translation>レーザー停止</translation>
+    </message>
+</context>
+<context>
     <name>AreaReportWidget</name>
     <message>
         <source> %0: %1%2</source>
@@ -241,14 +263,6 @@
     <message>
         <source>No Use</source>
         <translation>使用しない</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>ON</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>OFF</translation>
     </message>
     <message>
         <source>Area number</source>
@@ -320,6 +334,16 @@
         <source>Encoder input</source>
         <translation>エンコーダ入力</translation>
     </message>
+    <message>
+        <source>ON</source>
+        <comment>delay</comment>
+        <translation>ON遅延</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <comment>delay</comment>
+        <translation>OFF遅延</translation>
+    </message>
 </context>
 <context>
     <name>AreaSelectorActionMenu</name>
@@ -376,6 +400,17 @@
     <message>
         <source>From area %1</source>
         <translation>切替元エリア %1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>エリアにエラーがあります</translation>
+    </message>
+    <message>
+        <source>Area is valid</source>
+        <translation>エリアは有効です</translation>
     </message>
 </context>
 <context>
@@ -649,12 +684,6 @@
 <context>
     <name>ConnectionController</name>
     <message>
-        <source>The connected sensor is not supported.
-Please check the sensor sepcification.</source>
-        <translation>接続されたセンサはサポートされていません。
-センサの仕様を確認してください。</translation>
-    </message>
-    <message>
         <source>The connected sensor is not supported.</source>
         <translation>接続されたセンサはサポートされていません。</translation>
     </message>
@@ -687,14 +716,20 @@ Please check the sensor sepcification.</source>
         <translation>センサを再起動してください。</translation>
     </message>
     <message>
-        <source>The sensor is unpluged from the computer.
+        <source>Communication with sensor failed.</source>
+        <translation>センサとの通信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.
+Please check the sensor specification.</source>
+        <translation>接続されたセンサはサポートされていません。
+センサの仕様を確認してください。</translation>
+    </message>
+    <message>
+        <source>The sensor is unplugged from the computer.
 The application is closing the connection.</source>
         <translation>センサがコンピュータから外されました。
 接続を閉じます。</translation>
-    </message>
-    <message>
-        <source>Communication with sensor failed.</source>
-        <translation>センサとの通信に失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1031,18 @@ The application is closing the connection.</source>
         <source>Pattern %1</source>
         <translation>パターン %1</translation>
     </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>スタティック入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
 </context>
 <context>
     <name>EncoderPatternStackedWidget</name>
@@ -1052,10 +1099,6 @@ The application is closing the connection.</source>
         <translation>エンコーダ入力設定</translation>
     </message>
     <message>
-        <source>Velocity devided count</source>
-        <translation>速度分割数</translation>
-    </message>
-    <message>
         <source>Copy (Ctrl+C)</source>
         <translation>コピー (Ctrl+C)</translation>
     </message>
@@ -1064,16 +1107,20 @@ The application is closing the connection.</source>
         <translation>貼り付け (Ctrl+V)</translation>
     </message>
     <message>
-        <source>The clipboard has records exeeding the list capability</source>
-        <translation>クリップボードにリストの容量を超えるレコードがあります</translation>
-    </message>
-    <message>
         <source>Encoder1</source>
         <translation>エンコーダ1</translation>
     </message>
     <message>
         <source>Encoder1,2</source>
         <translation>エンコーダ1,2</translation>
+    </message>
+    <message>
+        <source>Velocity divided count</source>
+        <translation>速度分割数</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exceeding the list capability</source>
+        <translation>クリップボードにリストの容量を超えるレコードがあります</translation>
     </message>
 </context>
 <context>
@@ -1163,14 +1210,41 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>FileErrorResponse</name>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>ファイルへの書き込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>ファイルの読み込み中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>CRC error occurred.</source>
+        <translation>CRCエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>ファイルが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>ファイルにアクセスできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The exceptional error occurred.</source>
+        <translation>予期しないエラーが発生しました。</translation>
+    </message>
+</context>
+<context>
     <name>FileTransmitWidget</name>
     <message>
         <source>Enter product serial number and 8 digits password.</source>
         <translation>製品シリアル番号と8桁のパスワードを入力してください。</translation>
-    </message>
-    <message>
-        <source>The clipboard has records exeeding the list capability</source>
-        <translation>クリップボードにリストの容量を超えるレコードがあります</translation>
     </message>
     <message>
         <source>Select folder</source>
@@ -1235,6 +1309,10 @@ The application is closing the connection.</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exceeding the list capability</source>
+        <translation>クリップボードにリストの容量を超えるレコードがあります</translation>
     </message>
 </context>
 <context>
@@ -1345,11 +1423,13 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>On</source>
-        <translation>ON</translation>
+        <comment>delay</comment>
+        <translation>ON遅延</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>OFF</translation>
+        <comment>delay</comment>
+        <translation>OFF遅延</translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1946,20 @@ The application is closing the connection.</source>
     <message>
         <source>Area is confirmed</source>
         <translation>エリアは確認済みです</translation>
+    </message>
+</context>
+<context>
+    <name>KzfProjectManager</name>
+    <message>
+        <source>FoE File</source>
+        <translation>FoEファイル</translation>
+    </message>
+</context>
+<context>
+    <name>KzpProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>プロジェクトファイル</translation>
     </message>
 </context>
 <context>
@@ -2493,12 +2587,12 @@ It can be replayed up to its last whole record.</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <source>Muti-Line Numeric Input</source>
-        <translation>折れ線の数値入力</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation>設定</translation>
+    </message>
+    <message>
+        <source>Multi-Line Numeric Input</source>
+        <translation>折れ線の数値入力</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2741,17 @@ It can be replayed up to its last whole record.</source>
     </message>
 </context>
 <context>
+    <name>PDFGenerator</name>
+    <message>
+        <source>No file name given.</source>
+        <translation>ファイル名が指定されていません。</translation>
+    </message>
+    <message>
+        <source>The report page did not finish loading.</source>
+        <translation>レポートページの読み込みが完了しませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -2698,11 +2803,29 @@ It can be replayed up to its last whole record.</source>
     </message>
 </context>
 <context>
-    <name>PinAssignModel</name>
+    <name>PdfFileWriter</name>
     <message>
-        <source>No</source>
-        <translation>いいえ</translation>
+        <source>The printer does not write PDF.</source>
+        <translation>プリンタがPDFを出力しません。</translation>
     </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>PDFを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The PDF could not be moved to %1.</source>
+        <translation>PDFを%1へ移動できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>PdfProjectManager</name>
+    <message>
+        <source>Report File</source>
+        <translation>レポートファイル</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignModel</name>
     <message>
         <source>Pin assignment</source>
         <translation>ピン割り当て</translation>
@@ -2722,6 +2845,11 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Synchronous signal</source>
         <translation>同期信号</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>pin number</comment>
+        <translation>番号</translation>
     </message>
 </context>
 <context>
@@ -2899,6 +3027,535 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>The file does not support the current setting.</source>
         <translation>このファイルは現在の設定に対応していません。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>スキャンスキップ回数機能は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Laser off mode is disabled.</source>
+        <translation>レーザー停止モードは無効になりました。</translation>
+    </message>
+    <message>
+        <source>Upside down configuration is disabled.</source>
+        <translation>上下反転設定は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Response time of reference monitor function is modified to 1sec.</source>
+        <translation>基準監視機能の応答時間は1秒に変更されました。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小検出幅は70mmに変更されました。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 150mm.</source>
+        <translation>最小検出幅は150mmに変更されました。</translation>
+    </message>
+    <message>
+        <source>Error tolerance of encoder input function is modified to 45%.</source>
+        <translation>エンコーダ入力機能の誤差許容値は45%に変更されました。</translation>
+    </message>
+    <message>
+        <source>Unsupported encoder velocity is reset to default.</source>
+        <translation>サポートされていないエンコーダ速度は初期値に戻されました。</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
+        <translation>動作モードは保護1 + 警告1、2に変更され、マスター・スレーブ機能は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
+        <translation>入力Eの有効設定はサポートされていないため、8パターン設定は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Ethernet information is reset to default.</source>
+        <translation>Ethernet情報は初期値に戻されました。</translation>
+    </message>
+    <message>
+        <source>Encoder input function is disabled.</source>
+        <translation>エンコーダ入力機能は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Auxiliary output function is disabled.</source>
+        <translation>補助出力機能は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error is disabled.</source>
+        <translation>マスター/スレーブ通信エラーの個別設定は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Independent check function is disabled.</source>
+        <translation>個別チェック機能は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
+        <translation>動作モードは保護1 + 警告1、2に変更され、エンコーダ入力機能は無効になりました。</translation>
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation>[ミリ秒]</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>[min]</source>
+        <translation>[分]</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>EtherCAT通信を使用</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>ハードウェアIOを使用</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保護1 + 警告1、2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保護1、2</translation>
+    </message>
+    <message>
+        <source>Manual / Auto</source>
+        <translation>手動 / 自動</translation>
+    </message>
+    <message>
+        <source>Manual / Manual</source>
+        <translation>手動 / 手動</translation>
+    </message>
+    <message>
+        <source>Auto / Auto</source>
+        <translation>自動 / 自動</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保護距離</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>窓汚れエラー</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>窓汚れ警告</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>同期信号</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 → MUTING2の順</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 → MUTING1の順</translation>
+    </message>
+    <message>
+        <source>MUTING3 - MUTING4</source>
+        <translation>MUTING3 → MUTING4の順</translation>
+    </message>
+    <message>
+        <source>MUTING4 - MUTING3</source>
+        <translation>MUTING4 → MUTING3の順</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>スタティック入力</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>%0 [ms]</source>
+        <translation>%0 [ミリ秒]</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>Slave %0</source>
+        <translation>スレーブ%0</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Safety Laser Scanner</source>
+        <translation>セーフティレーザースキャナ</translation>
+    </message>
+    <message>
+        <source>Safety Sensor</source>
+        <translation>セーフティセンサ</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>設定レポート</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>一般設定</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>インターロック</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>エリアシーケンス</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>エンコーダ入力</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Muting </source>
+        <translation>ミューティング </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>基準エリア</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>エラーログ</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最新のエラーはリストの最後に表示されます。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>電源投入後のエラー</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>電源投入前のエラー</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>検出ログ</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>製品識別情報</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoEスレーブアドレス</translation>
+    </message>
+    <message>
+        <source>Configuration ID</source>
+        <translation>設定ID</translation>
+    </message>
+    <message>
+        <source>Complete settings</source>
+        <translation>全設定</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>センシング設定</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小検出幅</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有効エリア</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>エリア入力遅延</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基準監視</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP設定</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通信モード</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IPアドレス</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>ポート番号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>データタイプ</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>補助出力1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>補助出力2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>インターロック設定</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ %1</source>
+        <translation>リセット/RES_REQ %1</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source>
+        <translation>起動/再起動設定</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>ミューティング設定</translation>
+    </message>
+    <message>
+        <source>MUTING/OVERRIDE %1</source>
+        <translation>ミューティング/オーバーライド %1</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>ミューティング入力順序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>入力間の時間間隔</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最大ミューティング時間</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最大オーバーライド時間</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>エンコーダ入力設定</translation>
+    </message>
+    <message>
+        <source>ENC %1</source>
+        <translation>エンコーダ %1</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>OFF応答時間</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
+    </message>
+    <message>
+        <source>Area%0</source>
+        <translation>エリア%0</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>エリアコメント</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>スキャンスキップ回数</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>無効化</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>要求時</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>ターゲットモード</translation>
+    </message>
+    <message>
+        <source>Status only</source>
+        <translation>状態のみ</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>受光強度</translation>
+    </message>
+    <message>
+        <source>Full step distance</source>
+        <translation>全ステップ距離</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新時刻</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>エリアシーケンス設定</translation>
+    </message>
+    <message>
+        <source>From areas</source>
+        <translation>切替元エリア</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>切替先エリア</translation>
+    </message>
+    <message>
+        <source>From
+Area %0</source>
+        <translation>切替元
+エリア%0</translation>
+    </message>
+    <message>
+        <source>Without IP configuration and Date</source>
+        <translation>IP設定と日付を除く</translation>
+    </message>
+    <message>
+        <source>Sensor information</source>
+        <translation>センサ情報</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>delay</comment>
+        <translation>ON遅延</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>delay</comment>
+        <translation>OFF遅延</translation>
+    </message>
+</context>
+<context>
+    <name>RegionObject</name>
+    <message>
+        <source>Reference area</source>
+        <translation>基準エリア</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -3118,6 +3775,239 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Report file could not be saved.</source>
         <translation>レポートファイルを保存できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCatProjectReport</name>
+    <message>
+        <source>Protection%1</source>
+        <translation>保護%1</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport</name>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>エラーなし</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>検出ログなし</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>パターン</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>タイプ</translation>
+    </message>
+</context>
+<context>
+    <name>SafetySensor</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部システムエラー。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>メーカーによる対応が必要です。</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>通信エラー。</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>マスターコントローラとの接続線を確認してください。</translation>
+    </message>
+    <message>
+        <source>Check the reset input signal.</source>
+        <translation>リセット入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Check the encoder settings.</source>
+        <translation>エンコーダの設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>センサの設定が不完全です。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>センサを再設定してください。</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>入力されたエリアが範囲外です。</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>有効エリア数の設定またはエリア入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>エリア入力信号の正転と反転が一致しません。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>エリア入力信号を確認してください。</translation>
+    </message>
+    <message>
+        <source>Area is not accessible with the current area sequence settings.</source>
+        <translation>現在のエリアシーケンス設定ではこのエリアに切り替えられません。</translation>
+    </message>
+    <message>
+        <source>Check the area sequence settings.</source>
+        <translation>エリアシーケンスの設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds maximum supported velocity.</source>
+        <translation>エンコーダ速度が対応する最大速度を超えています。</translation>
+    </message>
+    <message>
+        <source>Check the encoder ratings.</source>
+        <translation>エンコーダの定格を確認してください。</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>エンコーダ間の不一致が制限時間を超えました。</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>エンコーダと設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Area is not set for current encoder velocity.</source>
+        <translation>現在のエンコーダ速度に対するエリアが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Configure an area for this velocity.</source>
+        <translation>この速度に対するエリアを設定してください。</translation>
+    </message>
+    <message>
+        <source>Selected static input is marked as un-used.</source>
+        <translation>選択されたスタティック入力は未使用に設定されています。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the maximum defined velocity.</source>
+        <translation>エンコーダ速度が設定された最大速度を超えています。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>モータが不安定です。</translation>
+    </message>
+    <message>
+        <source>Check the environment noise level and mounting.</source>
+        <translation>周囲のノイズレベルと取り付け状態を確認してください。</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>レーザーエラー。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>干渉信号が検出されました。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>周囲を確認し、干渉源を取り除いてください。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>使用温度エラー。</translation>
+    </message>
+    <message>
+        <source>Check the operating temperature range.</source>
+        <translation>使用温度範囲を確認してください。</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>電源の電圧・電流エラー。</translation>
+    </message>
+    <message>
+        <source>Check the power supply ratings.</source>
+        <translation>電源の定格を確認してください。</translation>
+    </message>
+    <message>
+        <source>Sensor reset input error.</source>
+        <translation>センサリセット入力エラー。</translation>
+    </message>
+    <message>
+        <source>Communication reset input error.</source>
+        <translation>通信リセット入力エラー。</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>近距離に物体があるか、光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>物体を取り除くか、光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干渉エラー。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>取り付けの向きを変更してください。</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>リセット入力の作動時間が制限を超えました。</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>コントローラを確認してください。</translation>
+    </message>
+    <message>
+        <source>Distance to the reference object has changed.</source>
+        <translation>基準物体までの距離が変化しました。</translation>
+    </message>
+    <message>
+        <source>Check for sensor&apos;s displacement and the absence of reference object.</source>
+        <translation>センサの位置ずれと基準物体の有無を確認してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窓が汚れています。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>光学窓を清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窓が外れているか汚れています。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>窓を交換または清掃してください。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>交換後の光学窓の校正が完了していません。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>デバイスは工場出荷状態です。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>デバイスを設定してください。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>デバイスの設定に関するエラー。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>デバイスを再設定してください。</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +4344,6 @@ It can be replayed up to its last whole record.</source>
         <translation>送信処理を開始しています...</translation>
     </message>
     <message>
-        <source>Transmitting and verifying funtional settings...</source>
-        <translation>機能設定を送信・照合しています...</translation>
-    </message>
-    <message>
         <source>Transmitting and verifying reference area...</source>
         <translation>基準エリアを送信・照合しています...</translation>
     </message>
@@ -3484,10 +4370,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Transmission process initiated.</source>
         <translation>送信処理を開始しました。</translation>
-    </message>
-    <message>
-        <source>Fuctional settings transmission completed.</source>
-        <translation>機能設定の送信が完了しました。</translation>
     </message>
     <message>
         <source>Reference area settings transmission completed.</source>
@@ -3536,6 +4418,14 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying functional settings...</source>
+        <translation>機能設定を送信・照合しています...</translation>
+    </message>
+    <message>
+        <source>Functional settings transmission completed.</source>
+        <translation>機能設定の送信が完了しました。</translation>
     </message>
 </context>
 <context>
@@ -3751,10 +4641,6 @@ It can be replayed up to its last whole record.</source>
         <translation>Y:</translation>
     </message>
     <message>
-        <source>Dimention</source>
-        <translation>寸法</translation>
-    </message>
-    <message>
         <source>Width:</source>
         <translation>幅:</translation>
     </message>
@@ -3765,6 +4651,10 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Set</source>
         <translation>設定</translation>
+    </message>
+    <message>
+        <source>Dimension</source>
+        <translation>寸法</translation>
     </message>
 </context>
 <context>
@@ -3926,6 +4816,13 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>エンコーダ入力には1つ以上のエンコーダ入力パターンを設定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TplProjectManager</name>
+    <message>
+        <source>Template file</source>
+        <translation>テンプレートファイル</translation>
     </message>
 </context>
 <context>
@@ -4136,6 +5033,41 @@ or measurement file</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>XmlProjectManager</name>
+    <message>
+        <source>Active area count is invalid.</source>
+        <translation>有効エリア数が不正です。</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>エリアの設定が不正です。</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>XMLファイル形式はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>スキャンスキップ回数機能は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>サポートされていない応答時間は最も近い値に戻されました。</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>エリアコメントから使用できない文字が削除されました。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>サポートされていないスキャンスキップ回数は初期値に戻されました。</translation>
+    </message>
+    <message>
+        <source>XML File</source>
+        <translation>XMLファイル</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AbstractAreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>区域有错误</translation>
+    </message>
+    <message>
+        <source>Area is changed</source>
+        <translation>区域已更改</translation>
+    </message>
+</context>
+<context>
     <name>AbstractPatternReportWidget</name>
     <message>
         <source>Pattern</source>
@@ -225,6 +236,17 @@
     </message>
 </context>
 <context>
+    <name>AreaPreview</name>
+    <message>
+        <source>No Area</source>
+        <translation>无区域</translation>
+    </message>
+    <message>
+        <source>Laser OFF</source>
+        <translation>激光关闭</translation>
+    </message>
+</context>
+<context>
     <name>AreaReportWidget</name>
     <message>
         <source> %0: %1%2</source>
@@ -241,14 +263,6 @@
     <message>
         <source>No Use</source>
         <translation>不使用</translation>
-    </message>
-    <message>
-        <source>ON</source>
-        <translation>ON</translation>
-    </message>
-    <message>
-        <source>OFF</source>
-        <translation>OFF</translation>
     </message>
     <message>
         <source>Area number</source>
@@ -320,6 +334,16 @@
         <source>Encoder input</source>
         <translation>编码器输入</translation>
     </message>
+    <message>
+        <source>ON</source>
+        <comment>delay</comment>
+        <translation>ON延时</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <comment>delay</comment>
+        <translation>OFF延时</translation>
+    </message>
 </context>
 <context>
     <name>AreaSelectorActionMenu</name>
@@ -376,6 +400,17 @@
     <message>
         <source>From area %1</source>
         <translation>源区域 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AreaTableModel</name>
+    <message>
+        <source>Area has error</source>
+        <translation>区域有错误</translation>
+    </message>
+    <message>
+        <source>Area is valid</source>
+        <translation>区域有效</translation>
     </message>
 </context>
 <context>
@@ -649,12 +684,6 @@
 <context>
     <name>ConnectionController</name>
     <message>
-        <source>The connected sensor is not supported.
-Please check the sensor sepcification.</source>
-        <translation>不支持所连接的传感器。
-请检查传感器规格。</translation>
-    </message>
-    <message>
         <source>The connected sensor is not supported.</source>
         <translation>不支持所连接的传感器。</translation>
     </message>
@@ -687,14 +716,20 @@ Please check the sensor sepcification.</source>
         <translation>请重新启动传感器。</translation>
     </message>
     <message>
-        <source>The sensor is unpluged from the computer.
+        <source>Communication with sensor failed.</source>
+        <translation>与传感器通信失败。</translation>
+    </message>
+    <message>
+        <source>The connected sensor is not supported.
+Please check the sensor specification.</source>
+        <translation>不支持所连接的传感器。
+请检查传感器规格。</translation>
+    </message>
+    <message>
+        <source>The sensor is unplugged from the computer.
 The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
 应用程序正在关闭连接。</translation>
-    </message>
-    <message>
-        <source>Communication with sensor failed.</source>
-        <translation>与传感器通信失败。</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1031,18 @@ The application is closing the connection.</source>
         <source>Pattern %1</source>
         <translation>模式 %1</translation>
     </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
 </context>
 <context>
     <name>EncoderPatternStackedWidget</name>
@@ -1052,10 +1099,6 @@ The application is closing the connection.</source>
         <translation>编码器输入设置</translation>
     </message>
     <message>
-        <source>Velocity devided count</source>
-        <translation>速度分割数</translation>
-    </message>
-    <message>
         <source>Copy (Ctrl+C)</source>
         <translation>复制 (Ctrl+C)</translation>
     </message>
@@ -1064,16 +1107,20 @@ The application is closing the connection.</source>
         <translation>粘贴 (Ctrl+V)</translation>
     </message>
     <message>
-        <source>The clipboard has records exeeding the list capability</source>
-        <translation>剪贴板中的记录超出了列表容量</translation>
-    </message>
-    <message>
         <source>Encoder1</source>
         <translation>编码器1</translation>
     </message>
     <message>
         <source>Encoder1,2</source>
         <translation>编码器1,2</translation>
+    </message>
+    <message>
+        <source>Velocity divided count</source>
+        <translation>速度分割数</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exceeding the list capability</source>
+        <translation>剪贴板中的记录超出了列表容量</translation>
     </message>
 </context>
 <context>
@@ -1163,14 +1210,41 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>FileErrorResponse</name>
+    <message>
+        <source>An error occurred when writing to the file.</source>
+        <translation>写入文件时出错。</translation>
+    </message>
+    <message>
+        <source>An error occurred when reading from the file.</source>
+        <translation>读取文件时出错。</translation>
+    </message>
+    <message>
+        <source>CRC error occurred.</source>
+        <translation>发生CRC错误。</translation>
+    </message>
+    <message>
+        <source>The file could not be found.</source>
+        <translation>找不到文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be accessed.</source>
+        <translation>无法访问文件。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>无法打开文件。</translation>
+    </message>
+    <message>
+        <source>The exceptional error occurred.</source>
+        <translation>发生了意外错误。</translation>
+    </message>
+</context>
+<context>
     <name>FileTransmitWidget</name>
     <message>
         <source>Enter product serial number and 8 digits password.</source>
         <translation>请输入产品序列号和8位密码。</translation>
-    </message>
-    <message>
-        <source>The clipboard has records exeeding the list capability</source>
-        <translation>剪贴板中的记录超出了列表容量</translation>
     </message>
     <message>
         <source>Select folder</source>
@@ -1235,6 +1309,10 @@ The application is closing the connection.</source>
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>The clipboard has records exceeding the list capability</source>
+        <translation>剪贴板中的记录超出了列表容量</translation>
     </message>
 </context>
 <context>
@@ -1345,11 +1423,13 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>On</source>
-        <translation>ON</translation>
+        <comment>delay</comment>
+        <translation>ON延时</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>OFF</translation>
+        <comment>delay</comment>
+        <translation>OFF延时</translation>
     </message>
 </context>
 <context>
@@ -1866,6 +1946,20 @@ The application is closing the connection.</source>
     <message>
         <source>Area is confirmed</source>
         <translation>区域已确认</translation>
+    </message>
+</context>
+<context>
+    <name>KzfProjectManager</name>
+    <message>
+        <source>FoE File</source>
+        <translation>FoE文件</translation>
+    </message>
+</context>
+<context>
+    <name>KzpProjectManager</name>
+    <message>
+        <source>Project File</source>
+        <translation>项目文件</translation>
     </message>
 </context>
 <context>
@@ -2493,12 +2587,12 @@ It can be replayed up to its last whole record.</source>
         <translation>窗体</translation>
     </message>
     <message>
-        <source>Muti-Line Numeric Input</source>
-        <translation>折线数值输入</translation>
-    </message>
-    <message>
         <source>Set</source>
         <translation>设置</translation>
+    </message>
+    <message>
+        <source>Multi-Line Numeric Input</source>
+        <translation>折线数值输入</translation>
     </message>
 </context>
 <context>
@@ -2647,6 +2741,17 @@ It can be replayed up to its last whole record.</source>
     </message>
 </context>
 <context>
+    <name>PDFGenerator</name>
+    <message>
+        <source>No file name given.</source>
+        <translation>未指定文件名。</translation>
+    </message>
+    <message>
+        <source>The report page did not finish loading.</source>
+        <translation>报告页面未能完成加载。</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Password</source>
@@ -2698,11 +2803,29 @@ It can be replayed up to its last whole record.</source>
     </message>
 </context>
 <context>
-    <name>PinAssignModel</name>
+    <name>PdfFileWriter</name>
     <message>
-        <source>No</source>
-        <translation>否</translation>
+        <source>The printer does not write PDF.</source>
+        <translation>打印机无法输出PDF。</translation>
     </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>无法写入PDF。</translation>
+    </message>
+    <message>
+        <source>The PDF could not be moved to %1.</source>
+        <translation>无法将PDF移动到%1。</translation>
+    </message>
+</context>
+<context>
+    <name>PdfProjectManager</name>
+    <message>
+        <source>Report File</source>
+        <translation>报告文件</translation>
+    </message>
+</context>
+<context>
+    <name>PinAssignModel</name>
     <message>
         <source>Pin assignment</source>
         <translation>引脚分配</translation>
@@ -2722,6 +2845,11 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Synchronous signal</source>
         <translation>同步信号</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>pin number</comment>
+        <translation>编号</translation>
     </message>
 </context>
 <context>
@@ -2899,6 +3027,535 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>The file does not support the current setting.</source>
         <translation>该文件不支持当前设置。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>扫描跳过次数功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Laser off mode is disabled.</source>
+        <translation>激光关闭模式已禁用。</translation>
+    </message>
+    <message>
+        <source>Upside down configuration is disabled.</source>
+        <translation>倒置配置已禁用。</translation>
+    </message>
+    <message>
+        <source>Response time of reference monitor function is modified to 1sec.</source>
+        <translation>基准监视功能的响应时间已改为1秒。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 70mm.</source>
+        <translation>最小检测宽度已改为70mm。</translation>
+    </message>
+    <message>
+        <source>Minimum detection width is modified to 150mm.</source>
+        <translation>最小检测宽度已改为150mm。</translation>
+    </message>
+    <message>
+        <source>Error tolerance of encoder input function is modified to 45%.</source>
+        <translation>编码器输入功能的误差容差已改为45%。</translation>
+    </message>
+    <message>
+        <source>Unsupported encoder velocity is reset to default.</source>
+        <translation>不支持的编码器速度已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
+        <translation>工作模式已改为保护1 + 警告1、2，主从功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
+        <translation>不支持输入E启用设置，8模式配置已禁用。</translation>
+    </message>
+    <message>
+        <source>Ethernet information is reset to default.</source>
+        <translation>以太网信息已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>Encoder input function is disabled.</source>
+        <translation>编码器输入功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Auxiliary output function is disabled.</source>
+        <translation>辅助输出功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Independent setting for master/slave communication error is disabled.</source>
+        <translation>主/从通信错误的独立设置已禁用。</translation>
+    </message>
+    <message>
+        <source>Independent check function is disabled.</source>
+        <translation>独立检查功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
+        <translation>工作模式已改为保护1 + 警告1、2，编码器输入功能已禁用。</translation>
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation>[毫秒]</translation>
+    </message>
+    <message>
+        <source>[sec]</source>
+        <translation>[秒]</translation>
+    </message>
+    <message>
+        <source>[min]</source>
+        <translation>[分钟]</translation>
+    </message>
+    <message>
+        <source>Use EtherCAT communication</source>
+        <translation>使用EtherCAT通信</translation>
+    </message>
+    <message>
+        <source>Use hardware IO</source>
+        <translation>使用硬件IO</translation>
+    </message>
+    <message>
+        <source>Protection1 + Warning1, 2</source>
+        <translation>保护1 + 警告1、2</translation>
+    </message>
+    <message>
+        <source>Protection1, 2</source>
+        <translation>保护1、2</translation>
+    </message>
+    <message>
+        <source>Manual / Auto</source>
+        <translation>手动 / 自动</translation>
+    </message>
+    <message>
+        <source>Manual / Manual</source>
+        <translation>手动 / 手动</translation>
+    </message>
+    <message>
+        <source>Auto / Auto</source>
+        <translation>自动 / 自动</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>无限制</translation>
+    </message>
+    <message>
+        <source>Max protection distance</source>
+        <translation>最大保护距离</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Window contamination error</source>
+        <translation>窗口污染错误</translation>
+    </message>
+    <message>
+        <source>Window contamination warning</source>
+        <translation>窗口污染警告</translation>
+    </message>
+    <message>
+        <source>Synchronous signal</source>
+        <translation>同步信号</translation>
+    </message>
+    <message>
+        <source>MUTING1 - MUTING2</source>
+        <translation>MUTING1 → MUTING2顺序</translation>
+    </message>
+    <message>
+        <source>MUTING2 - MUTING1</source>
+        <translation>MUTING2 → MUTING1顺序</translation>
+    </message>
+    <message>
+        <source>MUTING3 - MUTING4</source>
+        <translation>MUTING3 → MUTING4顺序</translation>
+    </message>
+    <message>
+        <source>MUTING4 - MUTING3</source>
+        <translation>MUTING4 → MUTING3顺序</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Upside down</source>
+        <translation>倒置</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Not Used</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Static input</source>
+        <translation>静态输入</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>%0 [ms]</source>
+        <translation>%0 [毫秒]</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>主站</translation>
+    </message>
+    <message>
+        <source>Slave %0</source>
+        <translation>从站%0</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Safety Laser Scanner</source>
+        <translation>安全激光扫描仪</translation>
+    </message>
+    <message>
+        <source>Safety Sensor</source>
+        <translation>安全传感器</translation>
+    </message>
+    <message>
+        <source>Settings Report</source>
+        <translation>设置报告</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <source>Interlock</source>
+        <translation>联锁</translation>
+    </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Area sequence</source>
+        <translation>区域顺序</translation>
+    </message>
+    <message>
+        <source>Encoder input</source>
+        <translation>编码器输入</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Muting </source>
+        <translation>屏蔽 </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>基准区域</translation>
+    </message>
+    <message>
+        <source>Error logs</source>
+        <translation>错误日志</translation>
+    </message>
+    <message>
+        <source>Recent error is shown at the end of the list.</source>
+        <translation>最新的错误显示在列表末尾。</translation>
+    </message>
+    <message>
+        <source>Errors from power on</source>
+        <translation>上电后的错误</translation>
+    </message>
+    <message>
+        <source>Errors before power on</source>
+        <translation>上电前的错误</translation>
+    </message>
+    <message>
+        <source>Detection logs</source>
+        <translation>检测日志</translation>
+    </message>
+    <message>
+        <source>Product information</source>
+        <translation>产品信息</translation>
+    </message>
+    <message>
+        <source>Product identity</source>
+        <translation>产品标识</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>FSoE slave address</source>
+        <translation>FSoE从站地址</translation>
+    </message>
+    <message>
+        <source>Configuration ID</source>
+        <translation>配置ID</translation>
+    </message>
+    <message>
+        <source>Complete settings</source>
+        <translation>完整设置</translation>
+    </message>
+    <message>
+        <source>Product name</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Sensing settings</source>
+        <translation>检测设置</translation>
+    </message>
+    <message>
+        <source>Min detection width</source>
+        <translation>最小检测宽度</translation>
+    </message>
+    <message>
+        <source>Active areas</source>
+        <translation>有效区域</translation>
+    </message>
+    <message>
+        <source>Area input delay</source>
+        <translation>区域输入延迟</translation>
+    </message>
+    <message>
+        <source>Reference monitor</source>
+        <translation>基准监视</translation>
+    </message>
+    <message>
+        <source>UDP settings</source>
+        <translation>UDP设置</translation>
+    </message>
+    <message>
+        <source>Communication mode</source>
+        <translation>通信模式</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>周期</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>数据类型</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output1</source>
+        <translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary Output2</source>
+        <translation>辅助输出2</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Interlock settings</source>
+        <translation>联锁设置</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ %1</source>
+        <translation>复位/RES_REQ %1</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Start / Restart setting</source>
+        <translation>启动/重启设置</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>Muting settings</source>
+        <translation>屏蔽设置</translation>
+    </message>
+    <message>
+        <source>MUTING/OVERRIDE %1</source>
+        <translation>屏蔽/超控 %1</translation>
+    </message>
+    <message>
+        <source>Muting input sequence</source>
+        <translation>屏蔽输入顺序</translation>
+    </message>
+    <message>
+        <source>Time interval between inputs</source>
+        <translation>输入之间的时间间隔</translation>
+    </message>
+    <message>
+        <source>Maximum muting period</source>
+        <translation>最长屏蔽时间</translation>
+    </message>
+    <message>
+        <source>Maximum override period</source>
+        <translation>最长超控时间</translation>
+    </message>
+    <message>
+        <source>Encoder input settings</source>
+        <translation>编码器输入设置</translation>
+    </message>
+    <message>
+        <source>ENC %1</source>
+        <translation>编码器 %1</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>Off response time</source>
+        <translation>OFF响应时间</translation>
+    </message>
+    <message>
+        <source>1 sec</source>
+        <translation>1秒</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
+    </message>
+    <message>
+        <source>Area%0</source>
+        <translation>区域%0</translation>
+    </message>
+    <message>
+        <source>Area comment</source>
+        <translation>区域注释</translation>
+    </message>
+    <message>
+        <source>Scan skip count</source>
+        <translation>扫描跳过次数</translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>On request</source>
+        <translation>按请求</translation>
+    </message>
+    <message>
+        <source>Target mode</source>
+        <translation>目标模式</translation>
+    </message>
+    <message>
+        <source>Status only</source>
+        <translation>仅状态</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Full step distance</source>
+        <translation>全步距离</translation>
+    </message>
+    <message>
+        <source>Update time</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>Area sequence settings</source>
+        <translation>区域顺序设置</translation>
+    </message>
+    <message>
+        <source>From areas</source>
+        <translation>源区域</translation>
+    </message>
+    <message>
+        <source>To areas</source>
+        <translation>目标区域</translation>
+    </message>
+    <message>
+        <source>From
+Area %0</source>
+        <translation>源
+区域%0</translation>
+    </message>
+    <message>
+        <source>Without IP configuration and Date</source>
+        <translation>不含IP配置和日期</translation>
+    </message>
+    <message>
+        <source>Sensor information</source>
+        <translation>传感器信息</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>delay</comment>
+        <translation>ON延时</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>delay</comment>
+        <translation>OFF延时</translation>
+    </message>
+</context>
+<context>
+    <name>RegionObject</name>
+    <message>
+        <source>Reference area</source>
+        <translation>基准区域</translation>
+    </message>
+    <message>
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -3118,6 +3775,239 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Report file could not be saved.</source>
         <translation>无法保存报告文件。</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyCatProjectReport</name>
+    <message>
+        <source>Protection%1</source>
+        <translation>保护%1</translation>
+    </message>
+</context>
+<context>
+    <name>SafetyProjectReport</name>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>无错误</translation>
+    </message>
+    <message>
+        <source>No detection logs</source>
+        <translation>无检测日志</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+</context>
+<context>
+    <name>SafetySensor</name>
+    <message>
+        <source>Internal system error.</source>
+        <translation>内部系统错误。</translation>
+    </message>
+    <message>
+        <source>Manufacturer intervention needed.</source>
+        <translation>需要制造商处理。</translation>
+    </message>
+    <message>
+        <source>Communication error.</source>
+        <translation>通信错误。</translation>
+    </message>
+    <message>
+        <source>Check the connection line with the master controller.</source>
+        <translation>请检查与主控制器的连接线。</translation>
+    </message>
+    <message>
+        <source>Check the reset input signal.</source>
+        <translation>请检查复位输入信号。</translation>
+    </message>
+    <message>
+        <source>Check the encoder settings.</source>
+        <translation>请检查编码器设置。</translation>
+    </message>
+    <message>
+        <source>Sensor configuration is incomplete.</source>
+        <translation>传感器配置不完整。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the sensor.</source>
+        <translation>请重新配置传感器。</translation>
+    </message>
+    <message>
+        <source>Input area is out of range.</source>
+        <translation>输入的区域超出范围。</translation>
+    </message>
+    <message>
+        <source>Check the active area count settings or the area input signals.</source>
+        <translation>请检查有效区域数设置或区域输入信号。</translation>
+    </message>
+    <message>
+        <source>Normal and inverted area input signals mismatch.</source>
+        <translation>区域输入信号的正相与反相不一致。</translation>
+    </message>
+    <message>
+        <source>Check the area input signals.</source>
+        <translation>请检查区域输入信号。</translation>
+    </message>
+    <message>
+        <source>Area is not accessible with the current area sequence settings.</source>
+        <translation>在当前区域顺序设置下无法切换到该区域。</translation>
+    </message>
+    <message>
+        <source>Check the area sequence settings.</source>
+        <translation>请检查区域顺序设置。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds maximum supported velocity.</source>
+        <translation>编码器速度超过了支持的最大速度。</translation>
+    </message>
+    <message>
+        <source>Check the encoder ratings.</source>
+        <translation>请检查编码器额定值。</translation>
+    </message>
+    <message>
+        <source>Encoders disparity exceeds the time limit.</source>
+        <translation>编码器之间的差异超过了时间限制。</translation>
+    </message>
+    <message>
+        <source>Check the encoder and the settings.</source>
+        <translation>请检查编码器及其设置。</translation>
+    </message>
+    <message>
+        <source>Area is not set for current encoder velocity.</source>
+        <translation>未为当前编码器速度设置区域。</translation>
+    </message>
+    <message>
+        <source>Configure an area for this velocity.</source>
+        <translation>请为该速度配置区域。</translation>
+    </message>
+    <message>
+        <source>Selected static input is marked as un-used.</source>
+        <translation>所选静态输入被设为未使用。</translation>
+    </message>
+    <message>
+        <source>Encoder velocity exceeds the maximum defined velocity.</source>
+        <translation>编码器速度超过了所定义的最大速度。</translation>
+    </message>
+    <message>
+        <source>Motor is unstable.</source>
+        <translation>电机不稳定。</translation>
+    </message>
+    <message>
+        <source>Check the environment noise level and mounting.</source>
+        <translation>请检查环境噪声水平和安装情况。</translation>
+    </message>
+    <message>
+        <source>Laser error.</source>
+        <translation>激光错误。</translation>
+    </message>
+    <message>
+        <source>Interfering signals are detected.</source>
+        <translation>检测到干扰信号。</translation>
+    </message>
+    <message>
+        <source>Check the environment and remove the interference source.</source>
+        <translation>请检查周围环境并排除干扰源。</translation>
+    </message>
+    <message>
+        <source>Operating temperature error.</source>
+        <translation>工作温度错误。</translation>
+    </message>
+    <message>
+        <source>Check the operating temperature range.</source>
+        <translation>请检查工作温度范围。</translation>
+    </message>
+    <message>
+        <source>Voltage and current supply error.</source>
+        <translation>电源电压和电流错误。</translation>
+    </message>
+    <message>
+        <source>Check the power supply ratings.</source>
+        <translation>请检查电源额定值。</translation>
+    </message>
+    <message>
+        <source>Sensor reset input error.</source>
+        <translation>传感器复位输入错误。</translation>
+    </message>
+    <message>
+        <source>Communication reset input error.</source>
+        <translation>通信复位输入错误。</translation>
+    </message>
+    <message>
+        <source>Object is in close range or contamination on the optical window is present.</source>
+        <translation>近距离内有物体，或光学窗口有污染。</translation>
+    </message>
+    <message>
+        <source>Remove the object or clean the optical window.</source>
+        <translation>请移除物体或清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>Mutual interference error.</source>
+        <translation>相互干扰错误。</translation>
+    </message>
+    <message>
+        <source>Change the mounting alignment.</source>
+        <translation>请改变安装方向。</translation>
+    </message>
+    <message>
+        <source>Reset Input activation exceeds the limit.</source>
+        <translation>复位输入的动作超过了限制。</translation>
+    </message>
+    <message>
+        <source>Check the controller.</source>
+        <translation>请检查控制器。</translation>
+    </message>
+    <message>
+        <source>Distance to the reference object has changed.</source>
+        <translation>到基准物体的距离发生了变化。</translation>
+    </message>
+    <message>
+        <source>Check for sensor&apos;s displacement and the absence of reference object.</source>
+        <translation>请检查传感器是否移位以及基准物体是否缺失。</translation>
+    </message>
+    <message>
+        <source>Optical window is contaminated.</source>
+        <translation>光学窗口受到污染。</translation>
+    </message>
+    <message>
+        <source>Clean the optical window.</source>
+        <translation>请清洁光学窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window is removed or contaminated.</source>
+        <translation>光学窗口已拆下或受到污染。</translation>
+    </message>
+    <message>
+        <source>Replace or clean the window.</source>
+        <translation>请更换或清洁窗口。</translation>
+    </message>
+    <message>
+        <source>Optical window calibration is incomplete after replacement.</source>
+        <translation>更换后光学窗口的校准未完成。</translation>
+    </message>
+    <message>
+        <source>Device is in factory default state.</source>
+        <translation>设备处于出厂默认状态。</translation>
+    </message>
+    <message>
+        <source>Configure the device.</source>
+        <translation>请配置设备。</translation>
+    </message>
+    <message>
+        <source>Error related to the device configuration.</source>
+        <translation>与设备配置相关的错误。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the device.</source>
+        <translation>请重新配置设备。</translation>
     </message>
 </context>
 <context>
@@ -3454,10 +4344,6 @@ It can be replayed up to its last whole record.</source>
         <translation>正在启动发送过程...</translation>
     </message>
     <message>
-        <source>Transmitting and verifying funtional settings...</source>
-        <translation>正在发送并校验功能设置...</translation>
-    </message>
-    <message>
         <source>Transmitting and verifying reference area...</source>
         <translation>正在发送并校验基准区域...</translation>
     </message>
@@ -3484,10 +4370,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Transmission process initiated.</source>
         <translation>发送过程已启动。</translation>
-    </message>
-    <message>
-        <source>Fuctional settings transmission completed.</source>
-        <translation>功能设置发送完成。</translation>
     </message>
     <message>
         <source>Reference area settings transmission completed.</source>
@@ -3536,6 +4418,14 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Transmitting and verifying functional settings...</source>
+        <translation>正在发送并校验功能设置...</translation>
+    </message>
+    <message>
+        <source>Functional settings transmission completed.</source>
+        <translation>功能设置发送完成。</translation>
     </message>
 </context>
 <context>
@@ -3751,10 +4641,6 @@ It can be replayed up to its last whole record.</source>
         <translation>Y:</translation>
     </message>
     <message>
-        <source>Dimention</source>
-        <translation>尺寸</translation>
-    </message>
-    <message>
         <source>Width:</source>
         <translation>宽度:</translation>
     </message>
@@ -3765,6 +4651,10 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Set</source>
         <translation>设置</translation>
+    </message>
+    <message>
+        <source>Dimension</source>
+        <translation>尺寸</translation>
     </message>
 </context>
 <context>
@@ -3926,6 +4816,13 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+    </message>
+</context>
+<context>
+    <name>TplProjectManager</name>
+    <message>
+        <source>Template file</source>
+        <translation>模板文件</translation>
     </message>
 </context>
 <context>
@@ -4136,6 +5033,41 @@ or measurement file</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>XmlProjectManager</name>
+    <message>
+        <source>Active area count is invalid.</source>
+        <translation>有效区域数无效。</translation>
+    </message>
+    <message>
+        <source>Area configuration is invalid.</source>
+        <translation>区域配置无效。</translation>
+    </message>
+    <message>
+        <source>XML file format is not supported.</source>
+        <translation>不支持该XML文件格式。</translation>
+    </message>
+    <message>
+        <source>Scan skip count function is disabled.</source>
+        <translation>扫描跳过次数功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Unsupported response time is reset to the nearest value.</source>
+        <translation>不支持的响应时间已恢复为最接近的值。</translation>
+    </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>已删除区域注释中不支持的字符。</translation>
+    </message>
+    <message>
+        <source>Unsupported scan skip count is reset to default.</source>
+        <translation>不支持的扫描跳过次数已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>XML File</source>
+        <translation>XML文件</translation>
     </message>
 </context>
 </TS>
