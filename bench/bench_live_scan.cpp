@@ -1,13 +1,17 @@
 // The canvas's share of one live scan of 1081 steps: feeding the overlay
-// (fan only, or fan, rays and dots), and a full repaint of the scene with
-// that scan into a 1200 x 800 picture.
+// (fan only, or fan, rays and dots), and the scan shown on the live view's
+// viewport as the application shows it, beside its floor.
 #include "graphicsview.h"
 #include "guibenchmarkmain.h"
 #include "measurementplotwidget.h"
 #include "plotframe.h"
 #include "scene.h"
+#include "viewportchoice.h"
 
+#include <QGLWidget>
+#include <QGraphicsItemGroup>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -70,53 +74,146 @@ void dotsOnly(benchmark::State &state)
 }
 BENCHMARK(dotsOnly)->Unit(benchmark::kMicrosecond);
 
-// Scan fed and the whole view repainted, as at every reply of the scanner.
-void repaintWithScan(benchmark::State &state, int zoomLevel, bool everything)
+// What the user waits for at every reply of the scanner: the scan handed to
+// the overlay and the viewport brought up to date by the event loop, as in
+// the application. The panel is the live view's, 1200 x 800, fitted (the
+// default view), on the viewport the application chooses (ViewportChoice:
+// under Xvfb with a software renderer the plain widget). Run under a display
+// (QT_QPA_PLATFORM=xcb) to time the real window system; offscreen it is
+// raster only. Beside it in the same run: the same with the background drawn
+// at every repaint on an OpenGL viewport (the earlier way), and the floor.
+struct LiveView
 {
-    PlotFrame frame(nullptr, [] { return new QWidget; });
-    MeasurementPlotWidget overlay;
-    frame.scene()->addItem(overlay.itemGroup());
-    overlay.setPlotLine(everything);
-    overlay.setPlotPoint(everything);
-    frame.resize(1200, 800);
-    frame.show();
-    GraphicsView *view = frame.view();
-    const QSize viewport = view->viewport()->size();
-    frame.resize(2 * 1200 - viewport.width(), 2 * 800 - viewport.height());
-    QCoreApplication::processEvents();
-    frame.setZoomLevel(zoomLevel);
-    frame.centerView(QPointF(0, 0));
-
-    const MeasurementResponse scans[] = {roomScan(0), roomScan(7)};
-    QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);
-    int n = 0;
-    for (auto _ : state) {
-        overlay.PlotMeasurementResponse(scans[n++ % 2]);
-        QPainter painter(&image);
-        view->render(&painter, QRectF(image.rect()), view->viewport()->rect());
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
+    explicit LiveView(GraphicsView::ViewportFactory viewport = {})
+        : frame(nullptr, std::move(viewport))
+    {
+        frame.setSensorMaxRange(20000);
+        frame.setAreaMaxRange(5000);
+        frame.setAreaMinRange(150);
+        frame.scene()->addItem(overlay.itemGroup());
+        frame.resize(1200, 800);
+        frame.show();
+        GraphicsView *view = frame.view();
+        const QSize viewport = view->viewport()->size();
+        frame.resize(2 * 1200 - viewport.width(), 2 * 800 - viewport.height());
+        settle();
+        frame.zoomFit();
+        settle();
     }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    // One scan as it reaches the screen.
+    void showScan(const MeasurementResponse &scan)
+    {
+        overlay.PlotMeasurementResponse(scan);
+        QCoreApplication::processEvents();
+    }
+    // The viewport region a change from one scan to the other repaints.
+    QRect changedRegion(const MeasurementResponse &a, const MeasurementResponse &b)
+    {
+        overlay.PlotMeasurementResponse(a);
+        const QRectF first = overlay.itemGroup()->sceneBoundingRect();
+        overlay.PlotMeasurementResponse(b);
+        const QRectF second = overlay.itemGroup()->sceneBoundingRect();
+        return frame.view()
+            ->mapFromScene(first.united(second))
+            .boundingRect()
+            .adjusted(-2, -2, 2, 2);
+    }
+
+    PlotFrame frame;
+    MeasurementPlotWidget overlay;
+};
+
+void counters(benchmark::State &state, const GraphicsView *view)
+{
     state.counters["zoomLevel"] = view->zoomLevel();
+    state.counters["openGL"] = view->viewport()->inherits("QGLWidget") ? 1 : 0;
+    state.counters["viewportWidth"] = view->viewport()->width();
 }
 
-void repaintFittedFan(benchmark::State &state)
+void liveRepaint(benchmark::State &state, GraphicsView::ViewportFactory viewport, bool cached)
 {
-    repaintWithScan(state, 1, false);
+    LiveView live(std::move(viewport));
+    live.frame.view()->setBackgroundCached(cached);
+    const MeasurementResponse scans[] = {roomScan(0), roomScan(7)};
+    live.showScan(scans[1]);
+    int n = 0;
+    for (auto _ : state)
+        live.showScan(scans[n++ % 2]);
+    counters(state, live.frame.view());
 }
-BENCHMARK(repaintFittedFan)->Unit(benchmark::kMillisecond);
 
-void repaintFittedEverything(benchmark::State &state)
+// The application's viewport, background kept as a picture.
+void liveRepaintFitted(benchmark::State &state)
 {
-    repaintWithScan(state, 1, true);
+    liveRepaint(state, {}, true);
 }
-BENCHMARK(repaintFittedEverything)->Unit(benchmark::kMillisecond);
+BENCHMARK(liveRepaintFitted)->Unit(benchmark::kMillisecond);
 
-void repaintZoomedFan(benchmark::State &state)
+// The earlier way: an OpenGL viewport (where the platform has one) drawing
+// the background at every repaint.
+void liveRepaintFittedOpenGLUncached(benchmark::State &state)
 {
-    repaintWithScan(state, 100, false);
+    const bool gl = QGLFormat::hasOpenGL() && !ViewportChoice::openGLRendererName().isEmpty();
+    liveRepaint(
+        state,
+        [gl]() -> QWidget * {
+            if (gl)
+                return new QGLWidget(
+                    QGLFormat(QGL::DoubleBuffer | QGL::AlphaChannel | QGL::NoDepthBuffer));
+            return new QWidget;
+        },
+        false);
 }
-BENCHMARK(repaintZoomedFan)->Unit(benchmark::kMillisecond);
+BENCHMARK(liveRepaintFittedOpenGLUncached)->Unit(benchmark::kMillisecond);
+
+// The floor: a plain widget of the viewport's size that only copies the
+// finished picture into the region a scan changes, through the same event
+// loop and window system.
+class PictureWidget : public QWidget
+{
+public:
+    explicit PictureWidget(QImage picture) : m_picture(std::move(picture)) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.drawImage(event->rect(), m_picture, event->rect());
+    }
+
+private:
+    QImage m_picture;
+};
+
+void liveRepaintFloor(benchmark::State &state)
+{
+    QRect region;
+    QImage picture;
+    QSize size;
+    {
+        LiveView live;
+        region = live.changedRegion(roomScan(0), roomScan(7));
+        picture = live.frame.view()->viewport()->grab().toImage();
+        size = live.frame.view()->viewport()->size();
+        counters(state, live.frame.view());
+    }
+    PictureWidget floor(picture);
+    floor.resize(size);
+    floor.show();
+    LiveView::settle();
+    for (auto _ : state) {
+        floor.update(region);
+        QCoreApplication::processEvents();
+    }
+    state.counters["regionWidth"] = region.width();
+    state.counters["regionHeight"] = region.height();
+}
+BENCHMARK(liveRepaintFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

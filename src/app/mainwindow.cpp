@@ -7,6 +7,7 @@
 #include "closesequence.h"
 #include "connectioncontroller.h"
 #include "desktopintegration.h"
+#include "devicenodewatcher.h"
 #include "devicewatcher.h"
 #include "disconnectionmachine.h"
 #include "fileareamanager.h"
@@ -17,7 +18,6 @@
 #include "mainwindowhost.h"
 #include "passwordrequests.h"
 #include "plotresources.h"
-#include "pollingdevicewatcher.h"
 #include "profilehandout.h"
 #include "projectfilenames.h"
 #include "prompts.h"
@@ -408,8 +408,7 @@ void MainWindow::registerDeviceNotification()
 {
     m_deviceWatcher = m_environment.deviceWatcher;
     if (!m_deviceWatcher) {
-        auto *watcher = new PollingDeviceWatcher(m_environment.portListing,
-                                                 PollingDeviceWatcher::DefaultInterval, this);
+        auto *watcher = new DeviceNodeWatcher(m_environment.portListing, this);
         watcher->start();
         m_deviceWatcher = watcher;
     }

@@ -9,6 +9,8 @@
 #include "transferxorbyte.h"
 #include "vconnection.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace {
@@ -239,10 +241,22 @@ bool SafetyProtocol::requestFlashWriteEnd(SafetyProtocolCommand::ConfirmStatus s
 
 bool SafetyProtocol::requestSensorData()
 {
+    settleAnsweredMeasurement();
     // An older measurement request still waiting is superseded by this one;
     // everything else queued keeps its place.
     m_sendQueue.removeAll(SensorDataRequest);
     return queueRequest(SensorDataRequest);
+}
+
+bool SafetyProtocol::settleAnsweredMeasurement()
+{
+    if (!m_answerInHand || m_awaitingQueue.isEmpty()
+        || m_awaitingQueue.first() != SensorDataRequest)
+        return false;
+    m_awaitingQueue.removeFirst();
+    m_answerInHand = false;
+    m_answerSettled = true;
+    return true;
 }
 
 QByteArray SafetyProtocol::wrapPayload(const QByteArray &payload)
@@ -349,7 +363,12 @@ void SafetyProtocol::handleFrame(const QByteArray &content)
     m_replyTimer.stop();
     m_timeoutFailures = 0;
     const quint64 sentBefore = m_sentCount;
+    // Frames taken in a nested event loop of a handler keep their own marks.
+    const QScopedValueRollback<bool> inHand(m_answerInHand, match == ReplyEchoMatcher::Answers);
+    const QScopedValueRollback<bool> settled(m_answerSettled, false);
     const bool accepted = m_command && m_command->checkReply(reply);
+    const bool settledByHandler = m_answerSettled;
+    m_answerInHand = false;
     if (!accepted) {
         m_receiveBuffer.clear();
         retry();
@@ -357,9 +376,10 @@ void SafetyProtocol::handleFrame(const QByteArray &content)
     }
 
     m_receptionFailures = 0;
-    // A handler may have cleared the queues or sent anew; only the payload
-    // this reply was matched against is settled here.
-    if (!m_awaitingQueue.isEmpty() && m_sentCount == sentBefore) {
+    // A handler may have cleared the queues, sent anew or settled this reply
+    // itself (the next measurement request); only the payload this reply was
+    // matched against is settled here.
+    if (!settledByHandler && !m_awaitingQueue.isEmpty() && m_sentCount == sentBefore) {
         if (match == ReplyEchoMatcher::Answers)
             m_awaitingQueue.removeFirst();
         else

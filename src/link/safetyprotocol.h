@@ -88,12 +88,17 @@ public:
     bool requestFlashWriteStart();
     bool requestFlashWriteEnd(SafetyProtocolCommand::ConfirmStatus status);
     // Asks for one measurement; at most one such request waits at a time.
+    // Called while the answer to the previous measurement request is being
+    // handed on, the new request is sent at once instead of after the
+    // handlers of that answer.
     bool requestSensorData();
 
     QByteArray wrapPayload(const QByteArray &payload);
     QByteArray wrapPayloads(const QList<QByteArray> &payloads);
     static QByteArray removeCrcExcludedFields(const QByteArray &frames);
     bool queuesEmpty() const;
+    // Payloads written to the connection so far.
+    quint64 sentCount() const { return m_sentCount; }
     void clearQueues();
     // Removes the waiting payloads that match from the send queue, quietly:
     // the payload on the wire stays awaited and nothing is emitted. Returns
@@ -261,6 +266,9 @@ private:
     // The awaited payload goes back to the head of the send queue.
     void requeueAwaited();
     void handleFrame(const QByteArray &content);
+    // Settles the awaited measurement request while its answer is being
+    // handed on; false when no such answer is in hand.
+    bool settleAnsweredMeasurement();
 
     int m_flashState = 0;
     int m_maxRetryCount = DefaultMaxRetryCount;
@@ -276,6 +284,10 @@ private:
     // Counts the payloads sent, so that a reply handler that sends anew
     // cannot make the engine settle the new payload with the old reply.
     quint64 m_sentCount = 0;
+    // While a reply that answers the awaited payload is handed on: whether
+    // it is still to be settled, and whether a handler settled it already.
+    bool m_answerInHand = false;
+    bool m_answerSettled = false;
     SafetyProtocolFormat m_format;
     SafetyData::SafetySensorSettings *m_settings;
     QPointer<AreaTableModel> m_areaModel;

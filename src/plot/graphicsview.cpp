@@ -1,11 +1,11 @@
 #include "graphicsview.h"
 
 #include "canvasgrid.h"
+#include "scene.h"
+#include "viewportchoice.h"
 
-#include <QGLFormat>
-#include <QGLWidget>
 #include <QMouseEvent>
-#include <QOpenGLContext>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -44,12 +44,85 @@ GraphicsView::~GraphicsView() = default;
 
 QWidget *GraphicsView::defaultViewport()
 {
-    // A platform may claim OpenGL and still fail to make a context (the
-    // offscreen one without a display does): try one first.
-    QOpenGLContext probe;
-    if (QGLFormat::hasOpenGL() && probe.create())
-        return new QGLWidget(QGLFormat(QGL::DoubleBuffer | QGL::AlphaChannel | QGL::NoDepthBuffer));
-    return new QWidget;
+    return ViewportChoice::createViewport();
+}
+
+void GraphicsView::setBackgroundCached(bool cached)
+{
+    m_backgroundCached = cached;
+    m_background = QImage();
+    viewport()->update();
+}
+
+bool GraphicsView::BackgroundKey::operator==(const BackgroundKey &other) const
+{
+    return transform == other.transform && size == other.size && pixelRatio == other.pixelRatio
+           && sceneRevision == other.sceneRevision && sceneRect == other.sceneRect
+           && brush == other.brush && hints == other.hints && font == other.font;
+}
+
+GraphicsView::BackgroundKey GraphicsView::backgroundKey(const QPainter *painter) const
+{
+    const auto *canvas = qobject_cast<const Scene *>(scene());
+    BackgroundKey key;
+    key.transform = viewportTransform();
+    key.size = viewport()->size();
+    key.pixelRatio = viewport()->devicePixelRatioF();
+    key.sceneRevision = canvas ? canvas->backgroundRevision() : 0;
+    key.sceneRect = sceneRect();
+    key.brush = scene()->backgroundBrush();
+    key.font = painter->font();
+    key.hints = int(painter->renderHints());
+    return key;
+}
+
+void GraphicsView::renderBackground(const QPainter *painter)
+{
+    QWidget *surface = viewport();
+    const qreal ratio = surface->devicePixelRatioF();
+    QImage picture(surface->size() * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    // Fonts take their pixel size from the device's resolution: the picture
+    // has the viewport's, so labels come out as on the viewport itself.
+    constexpr double InchesPerMetre = 1 / 0.0254;
+    picture.setDotsPerMeterX(qRound(surface->logicalDpiX() * InchesPerMetre));
+    picture.setDotsPerMeterY(qRound(surface->logicalDpiY() * InchesPerMetre));
+    picture.fill(m_backgroundColor);
+    QPainter canvas(&picture);
+    canvas.setRenderHints(painter->renderHints());
+    canvas.setFont(painter->font());
+    canvas.setWorldTransform(viewportTransform());
+    // The exposed rectangle of a full repaint, as the view works it out.
+    QGraphicsView::drawBackground(&canvas, mapToScene(surface->rect()).boundingRect());
+    canvas.end();
+    m_background = picture;
+    m_backgroundKey = backgroundKey(painter);
+    ++m_backgroundRenders;
+}
+
+void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    // Only the canvas's own scene, painted on this viewport as the view
+    // paints it, can use the picture; QGraphicsView::render and other scenes
+    // draw directly.
+    const bool cacheable
+        = m_backgroundCached && qobject_cast<Scene *>(scene()) && painter->device() == viewport()
+          && painter->worldTransform() == viewportTransform() && scene()->views().value(0) == this;
+    if (!cacheable) {
+        QGraphicsView::drawBackground(painter, rect);
+        return;
+    }
+    if (m_background.isNull() || !(backgroundKey(painter) == m_backgroundKey))
+        renderBackground(painter);
+
+    const QRect target
+        = viewportTransform().mapRect(rect).toAlignedRect().intersected(viewport()->rect());
+    const qreal ratio = m_background.devicePixelRatio();
+    const QRectF source(QPointF(target.topLeft()) * ratio, QSizeF(target.size()) * ratio);
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPointF(target.topLeft()), m_background, source);
+    painter->restore();
 }
 
 double GraphicsView::currentScale() const

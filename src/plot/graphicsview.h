@@ -1,15 +1,25 @@
 #ifndef GRAPHICSVIEW_H
 #define GRAPHICSVIEW_H
 
+#include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QGraphicsView>
+#include <QImage>
 #include <QTimer>
+#include <QTransform>
 
 #include <functional>
 
 // The canvas's view: scene x points up and scene y to the left. The wheel
 // zooms around the cursor, mouse events become scene positions and click or
 // drag signals, and the viewport's repaints are reported once a second.
+//
+// The scene's background (field, grid, labels) is drawn once per view
+// (zoom, rotation, scroll position, size) into a picture of the whole
+// viewport; a repaint of part of the viewport, as a new scan asks for, copies
+// that part of the picture. So a partial repaint shows exactly what a full
+// one shows, and costs a copy instead of the grid.
 class GraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -20,8 +30,16 @@ public:
     explicit GraphicsView(QWidget *parent = nullptr, ViewportFactory viewportFactory = {});
     ~GraphicsView() override;
 
-    // An OpenGL viewport where OpenGL works, else a plain widget.
+    // The viewport of ViewportChoice: OpenGL where a graphics card renders
+    // it (or software OpenGL was asked for), else a plain widget.
     static QWidget *defaultViewport();
+
+    // Whether the background is kept as a picture between repaints (the
+    // default) or drawn anew at every repaint.
+    void setBackgroundCached(bool cached);
+    bool isBackgroundCached() const { return m_backgroundCached; }
+    // Times the background picture was drawn anew.
+    int backgroundRenderCount() const { return m_backgroundRenders; }
 
     // Screen pixels per millimetre.
     double currentScale() const;
@@ -68,9 +86,26 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    // What the background picture depends on besides the scene's own state.
+    struct BackgroundKey
+    {
+        QTransform transform;
+        QSize size;
+        qreal pixelRatio = 0;
+        quint64 sceneRevision = 0;
+        QRectF sceneRect;
+        QBrush brush;
+        QFont font;
+        int hints = 0;
+        bool operator==(const BackgroundKey &other) const;
+    };
+
     bool sceneHasGrabber() const;
+    BackgroundKey backgroundKey(const QPainter *painter) const;
+    void renderBackground(const QPainter *painter);
 
     bool m_pressed = false;
     bool m_dragged = false;
@@ -79,6 +114,10 @@ private:
     int m_paintCount = 0;
     QPointF m_pressPosition;
     QTimer m_fpsTimer;
+    bool m_backgroundCached = true;
+    int m_backgroundRenders = 0;
+    BackgroundKey m_backgroundKey;
+    QImage m_background;
 };
 
 #endif // GRAPHICSVIEW_H

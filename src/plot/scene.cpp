@@ -61,31 +61,37 @@ void Scene::setSensorGeometry(double sensorMaxRange, double areaMaxRange, double
     m_areaMinRange = areaMinRange;
     m_opening = opening;
     m_rotation = rotation;
+    backgroundChanged();
+}
+
+void Scene::backgroundChanged()
+{
+    ++m_backgroundRevision;
     update();
 }
 
 void Scene::setOriginLineColor(const QColor &color)
 {
     m_originLineColor = color;
-    update();
+    backgroundChanged();
 }
 
 void Scene::setGridLineColor(const QColor &color)
 {
     m_gridLineColor = color;
-    update();
+    backgroundChanged();
 }
 
 void Scene::setSensorFieldColor(const QColor &color)
 {
     m_sensorFieldColor = color;
-    update();
+    backgroundChanged();
 }
 
 void Scene::setSensorAreaColor(const QColor &color)
 {
     m_sensorAreaColor = color;
-    update();
+    backgroundChanged();
 }
 
 void Scene::addDrawingObject(DrawingObject *tool)

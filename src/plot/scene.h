@@ -32,6 +32,8 @@ public:
     double areaMaxRange() const { return m_areaMaxRange; }
     double opening() const { return m_opening; }
     double rotation() const { return m_rotation; }
+    // Grows whenever the geometry or a colour of the background changes.
+    quint64 backgroundRevision() const { return m_backgroundRevision; }
 
     QColor originLineColor() const { return m_originLineColor; }
     void setOriginLineColor(const QColor &color);
@@ -67,6 +69,7 @@ private:
     qreal labelPointSize(const QRectF &grid) const;
     void drawGridLevel(QPainter *painter, const QRectF &grid, int spacing, const QPen &pen) const;
     void drawLabels(QPainter *painter, const QRectF &grid, int spacing) const;
+    void backgroundChanged();
 
     double m_sensorMaxRange = 0;
     double m_areaMinRange = 0;
@@ -78,6 +81,7 @@ private:
     QColor m_sensorFieldColor{240, 240, 240};
     QColor m_sensorAreaColor{Qt::white};
     QVector<QPointer<DrawingObject>> m_tools;
+    quint64 m_backgroundRevision = 0;
 };
 
 #endif // SCENE_H

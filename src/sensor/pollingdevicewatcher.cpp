@@ -4,12 +4,10 @@
 
 PollingDeviceWatcher::PollingDeviceWatcher(QObject *parent)
     : PollingDeviceWatcher(systemPortListing(), DefaultInterval, parent)
-{
-}
+{}
 
 PollingDeviceWatcher::PollingDeviceWatcher(PortListing listing, int interval, QObject *parent)
-    : DeviceWatcher(parent)
-    , m_listing(std::move(listing))
+    : DeviceWatcher(parent), m_listing(std::move(listing))
 {
     m_timer.setInterval(interval);
     connect(&m_timer, &QTimer::timeout, this, &PollingDeviceWatcher::poll);
@@ -17,8 +15,13 @@ PollingDeviceWatcher::PollingDeviceWatcher(PortListing listing, int interval, QO
 
 void PollingDeviceWatcher::start()
 {
-    m_ports = currentPorts();
+    remember();
     m_timer.start();
+}
+
+void PollingDeviceWatcher::remember()
+{
+    m_ports = currentPorts();
 }
 
 void PollingDeviceWatcher::stop()

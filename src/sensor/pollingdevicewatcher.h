@@ -19,8 +19,11 @@ public:
     explicit PollingDeviceWatcher(QObject *parent = nullptr);
     PollingDeviceWatcher(PortListing listing, int interval, QObject *parent = nullptr);
 
+    // Remembers the present ports, then polls at the interval.
     void start();
     void stop();
+    // Remembers the present ports without polling.
+    void remember();
     bool isActive() const { return m_timer.isActive(); }
     int interval() const { return m_timer.interval(); }
 

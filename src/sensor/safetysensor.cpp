@@ -752,11 +752,16 @@ void SafetySensor::measurmentAvailable(const MeasurementResponse &response,
     stamped.setScanGeometry(scanGeometry());
     SafetyData::SafetyOperatingStatus shifted(status);
     shifted.lastErrorNumber += ErrorCodeOffset;
+    // The next request leaves before this scan is processed and drawn, so
+    // the scanner measures while the pages work. A pause asked for by a
+    // handler of this scan stops after the request already sent.
+    const bool again = !m_paused;
+    if (again && requestMeasurement() && m_connection)
+        m_connection->flush();
     emit measurmentReady(SafetyLogData(stamped, shifted));
-    if (m_paused) {
+    if (!again) {
         emit measurementStopped();
         return;
     }
-    requestMeasurement();
     emit measurementStarted();
 }

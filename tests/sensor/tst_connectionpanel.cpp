@@ -1,4 +1,5 @@
 #include "connectionwidget.h"
+#include "devicenodewatcher.h"
 #include "ethernetconnectionwidget.h"
 #include "fakedevicewatcher.h"
 #include "pollingdevicewatcher.h"
@@ -8,6 +9,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -97,6 +100,8 @@ private slots:
     void fakeWatcherMakesPanelRescan();
     void pollingWatcherEmitsOncePerChange();
     void pollingWatcherPollsOnItsTimer();
+    void nodeWatcherReportsChanges_data();
+    void nodeWatcherReportsChanges();
 
     void formsHandedToPanel();
 
@@ -264,6 +269,73 @@ void ConnectionPanelTest::pollingWatcherPollsOnItsTimer()
     QCOMPARE(changes.size(), 1);
     watcher.stop();
     QVERIFY(!watcher.isActive());
+}
+
+void ConnectionPanelTest::nodeWatcherReportsChanges_data()
+{
+    QTest::addColumn<bool>("watchable");
+    // Where the device folders can be watched, their changes lead to the
+    // listing; where not, the names of the class folder are polled.
+    QTest::newRow("device folder watched") << true;
+    QTest::newRow("class names polled") << false;
+}
+
+void ConnectionPanelTest::nodeWatcherReportsChanges()
+{
+    QFETCH(bool, watchable);
+    // A device folder whose "tty*" entries are the ports; the class folder
+    // is the same folder, so polling its names sees the same changes.
+    QTemporaryDir devices;
+    QVERIFY(devices.isValid());
+    const QString folder = devices.path();
+    const auto touch = [&folder](const QString &name) {
+        QFile file(folder + QLatin1Char('/') + name);
+        return file.open(QIODevice::WriteOnly);
+    };
+    QVERIFY(touch(QStringLiteral("ttyS0")));
+    int listings = 0;
+    const PortListing listing = [&] {
+        ++listings;
+        SerialPortPairs ports;
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("tty*")}, QDir::Files))
+            ports.append({name, ScannerDriver});
+        return ports;
+    };
+    const QStringList watched{watchable ? folder : folder + QStringLiteral("/missing")};
+    DeviceNodeWatcher watcher(listing, watched, folder, 50);
+    QSignalSpy changes(&watcher, &DeviceWatcher::deviceListChanged);
+    watcher.start();
+    QCOMPARE(watcher.isWatching(), watchable);
+    QCOMPARE(watcher.isPolling(), !watchable);
+    const int atStart = listings;
+    QCOMPARE(atStart, 1);
+
+    // Nothing changes: the listing is not read again.
+    QTest::qWait(300);
+    QCOMPARE(listings, atStart);
+    QCOMPARE(changes.size(), 0);
+
+    // A new node that is no port: listed, but no change reported.
+    QVERIFY(touch(QStringLiteral("null")));
+    QTRY_VERIFY(listings > atStart);
+    QTest::qWait(DeviceNodeWatcher::SettleDelay + 100);
+    QCOMPARE(changes.size(), 0);
+
+    // A port appears, then goes: one report each.
+    QVERIFY(touch(QStringLiteral("ttyACM0")));
+    QTRY_COMPARE(changes.size(), 1);
+    QVERIFY(QFile::remove(folder + QStringLiteral("/ttyACM0")));
+    QTRY_COMPARE(changes.size(), 2);
+    QTest::qWait(DeviceNodeWatcher::SettleDelay + 100);
+    QCOMPARE(changes.size(), 2);
+
+    // Stopped, it reports nothing more.
+    watcher.stop();
+    QVERIFY(!watcher.isWatching());
+    QVERIFY(!watcher.isPolling());
+    QVERIFY(touch(QStringLiteral("ttyACM1")));
+    QTest::qWait(DeviceNodeWatcher::SettleDelay + 200);
+    QCOMPARE(changes.size(), 2);
 }
 
 void ConnectionPanelTest::formsHandedToPanel()

@@ -76,6 +76,7 @@ private slots:
     void commands();
     void passwordChangePausesMeasurement();
     void liveDataPacedByReplies();
+    void nextRequestLeavesBeforeScanIsHandled();
     void startingTwiceSendsTwoRequests();
     void pausingTwiceEmitsTwice();
     void scanGeometryFromInformation();
@@ -352,6 +353,33 @@ void SafetySensorTest::liveDataPacedByReplies()
         QCOMPARE(log.response.scanGeometry, ScanGeometry(600, 1440, 60, 1140));
     }
     QVERIFY(!rig.sensor.isMeasuring());
+}
+
+void SafetySensorTest::nextRequestLeavesBeforeScanIsHandled()
+{
+    SensorRig rig;
+    QVERIFY(rig.connect());
+    SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
+    // While the pages handle a scan, the request for the next one has
+    // already been written to the link.
+    QList<quint64> sentWhileHandling;
+    connect(&rig.sensor, &SafetySensor::measurmentReady, this, [&](const SafetyLogData &) {
+        sentWhileHandling.append(protocol->sentCount());
+        if (sentWhileHandling.size() == 3)
+            rig.sensor.pauseMeasurement();
+    });
+    const quint64 before = protocol->sentCount();
+
+    rig.sensor.startMeasurement();
+
+    QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("measurementStopped") == 1; }));
+    SensorRig::settle(200);
+    // A pause asked for while handling the third scan stops after the
+    // fourth, whose request had already left; the fourth asks for no more.
+    QCOMPARE(sentWhileHandling, QList<quint64>({before + 2, before + 3, before + 4, before + 4}));
+    QCOMPARE(rig.requests("AR").size(), 4);
+    QCOMPARE(rig.signalCount("measurmentReady"), 4);
+    QVERIFY(rig.emulator.protocolFaults().isEmpty());
 }
 
 void SafetySensorTest::startingTwiceSendsTwoRequests()

@@ -1,9 +1,8 @@
 #include "softwareopengl.h"
 
+#include "viewportchoice.h"
+
 #include <QCoreApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 
 namespace {
 
@@ -20,23 +19,10 @@ void useSoftwareOpenGL()
 
 bool softwareOpenGLSelected()
 {
-    return QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL)
-           || qgetenv(SoftwareSwitch) == "1";
+    return ViewportChoice::softwareOpenGLRequested();
 }
 
 QString openGLRendererName()
 {
-    QOpenGLContext context;
-    if (!context.create())
-        return {};
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface))
-        return {};
-    const auto *name
-        = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
-    const QString renderer = name ? QString::fromLatin1(name) : QString();
-    context.doneCurrent();
-    return renderer;
+    return ViewportChoice::openGLRendererName();
 }
