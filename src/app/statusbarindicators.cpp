@@ -1,5 +1,6 @@
 #include "statusbarindicators.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QMovie>
 #include <QPalette>
@@ -57,8 +58,21 @@ void StatusBarIndicators::prepareAnimation(QLabel *label, const QString &movieNa
     label->setMaximumSize(PictureSide, PictureSide);
     auto *movie = new QMovie(movieName, QByteArray(), label);
     label->setMovie(movie);
-    movie->start();
     label->hide();
+    label->installEventFilter(this);
+}
+
+bool StatusBarIndicators::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        auto *label = qobject_cast<QLabel *>(watched);
+        QMovie *movie = label ? label->movie() : nullptr;
+        if (movie && event->type() == QEvent::Show)
+            movie->start();
+        else if (movie)
+            movie->stop();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void StatusBarIndicators::setConnectionKind(const QString &kind)

@@ -29,8 +29,9 @@ class StatusBarIndicators : public QObject
 
 public:
     // Prepares the labels: plain sensor text, pictures of at most 20 x 20,
-    // the two animations running, the red warning; the animations and the
-    // warning start hidden.
+    // the two animations, the red warning; the animations and the warning
+    // start hidden. An animation runs only while its label is shown, so a
+    // hidden one costs nothing.
     explicit StatusBarIndicators(const StatusBarLabels &labels, QObject *parent = nullptr);
     ~StatusBarIndicators() override;
 
@@ -76,8 +77,11 @@ public:
     QLabel *loadingLabel() const { return m_loading; }
     QLabel *incompleteConfigurationLabel() const { return m_incompleteConfiguration; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    static void prepareAnimation(QLabel *label, const QString &movieName);
+    void prepareAnimation(QLabel *label, const QString &movieName);
     void setIncompleteText();
 
     QString m_connectionKind = QStringLiteral("usb");

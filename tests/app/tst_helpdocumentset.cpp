@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "scriptedprompts.h"
 #include "support_emulatorwindow.h"
+#include "support_nomodelwarning.h"
 
 #include <QAction>
 #include <QDir>
@@ -291,6 +292,7 @@ void HelpDocumentSetTest::helpMenuOpensTheDocument()
         = emulatorWindowEnvironment(plugins.path(), &desktop, &watcher, &prompts);
     environment.applicationFolder = m_program.path();
     MainWindow window(nullptr, nullptr, environment);
+    QVERIFY(takeNoModelWarning(prompts));
     for (const char *name : {"actionEnglish", "actionJapanese", "actionChinese"}) {
         auto *languageAction = window.findChild<QAction *>(QLatin1String(name));
         QVERIFY(languageAction);

@@ -12,6 +12,7 @@
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
 #include "settingsfile.h"
+#include "support_nomodelwarning.h"
 #include "support_projecthost.h"
 #include "ui_mainwindow.h"
 #include "wireconnectiondialog.h"
@@ -90,7 +91,10 @@ std::unique_ptr<MainWindow> MainWindowFilesTest::makeWindow(const QStringList &a
     environment.systemLocale = QStringLiteral("C");
     environment.arguments = arguments;
     environment.applicationFolder = m_folder.path();
+    const int shownBefore = m_prompts->calls.size();
     auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment);
+    if (!takeNoModelWarning(*m_prompts, shownBefore))
+        QTest::qFail("no warning of the missing profiles at start", __FILE__, __LINE__);
     // Three areas behind the reference area, as a new configuration has.
     window->editionPage()->setEditActiveAreaCount(3);
     window->modeSelector()->setConfigurationChecked(true, true);

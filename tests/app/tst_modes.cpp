@@ -20,6 +20,7 @@
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "sourceconfiguration.h"
+#include "support_nomodelwarning.h"
 #include "support_rowwindow.h"
 #include "ui_mainwindow.h"
 #include "vethernetconnection.h"
@@ -208,12 +209,20 @@ MainWindowEnvironment ModesTest::environment()
 
 std::unique_ptr<MainWindow> ModesTest::makeWindow()
 {
-    return std::make_unique<MainWindow>(nullptr, nullptr, environment());
+    const int shownBefore = m_prompts->calls.size();
+    auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment());
+    if (!takeNoModelWarning(*m_prompts, shownBefore))
+        QTest::qFail("no warning of the missing profiles at start", __FILE__, __LINE__);
+    return window;
 }
 
 MainWindow &ModesTest::rowWindow()
 {
-    return m_rowWindow.window(environment());
+    // Only a window built now warns of its missing profiles.
+    const int shownBefore = m_prompts->calls.size();
+    MainWindow &window = m_rowWindow.window(environment());
+    takeNoModelWarning(*m_prompts, shownBefore);
+    return window;
 }
 
 bool ModesTest::connectWindow(MainWindow &window)

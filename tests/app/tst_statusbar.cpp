@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMovie>
 #include <QStatusBar>
 #include <QTest>
 #include <QTranslator>
@@ -42,6 +43,7 @@ private slots:
     void connectionPicture_data();
     void connectionPicture();
     void incompleteWarningRetranslatedWhileShown();
+    void animationsRunOnlyWhileShown();
 };
 
 void StatusBarTest::initTestCase()
@@ -175,6 +177,27 @@ void StatusBarTest::incompleteWarningRetranslatedWhileShown()
 
     indicators.setIncompleteConfigurationShown(false);
     QVERIFY(indicators.incompleteConfigurationLabel()->isHidden());
+}
+
+void StatusBarTest::animationsRunOnlyWhileShown()
+{
+    StatusBar status;
+    status.bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&status.bar));
+    for (QLabel *label : {status.indicators.recordingLabel(), status.indicators.loadingLabel()}) {
+        QVERIFY(label->movie()->isValid());
+        QCOMPARE(label->movie()->state(), QMovie::NotRunning);
+        label->show();
+        QCOMPARE(label->movie()->state(), QMovie::Running);
+        label->hide();
+        QCOMPARE(label->movie()->state(), QMovie::NotRunning);
+    }
+    // A label shown inside a hidden bar starts when the bar is shown.
+    status.bar.hide();
+    status.indicators.loadingLabel()->show();
+    QCOMPARE(status.indicators.loadingLabel()->movie()->state(), QMovie::NotRunning);
+    status.bar.show();
+    QCOMPARE(status.indicators.loadingLabel()->movie()->state(), QMovie::Running);
 }
 
 QTEST_MAIN(StatusBarTest)
