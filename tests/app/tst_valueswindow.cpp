@@ -12,12 +12,15 @@
 #include "confirmwidget.h"
 #include "defaultconfiguration.h"
 #include "detectiontablemodel.h"
+#include "eventlogrecorderwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "functionmodel.h"
 #include "functionreportwidget.h"
 #include "functionselector.h"
 #include "mainwindow.h"
+#include "monitortoolbox.h"
+#include "projectfilenames.h"
 #include "reporttableview.h"
 #include "reportwidget.h"
 #include "scanneremulator.h"
@@ -75,6 +78,17 @@ QString treeValue(const QAbstractItemModel &model, const QString &name,
             return below;
     }
     return QStringLiteral("<no row>");
+}
+
+// The first lamp of a kind on the monitor's output table: 1 red (the
+// output is off), 0 green, -1 no such row.
+int outputLamp(SensorMonitorWidget &page, int type)
+{
+    for (const DetectionStatusItem &item : page.detectionModel()->detectionList()) {
+        if (item.type == type && item.number == 1)
+            return item.status ? 1 : 0;
+    }
+    return -1;
 }
 
 // The text of a PDF file, lines joined by blanks.
@@ -135,6 +149,7 @@ private slots:
     void untouchedTransmitKeepsTheScanner_data();
     void untouchedTransmitKeepsTheScanner();
     void lampsFollowTheObject();
+    void eventRecorderWritesOneFileWhenProtectionTrips();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -365,11 +380,7 @@ void ValuesWindowTest::lampsFollowTheObject()
     QVERIFY(connectWindow(*window, m_scanner->serverPort()));
     SensorMonitorWidget *page = window->monitorPage();
     const auto lamp = [page](int type) {
-        for (const DetectionStatusItem &item : page->detectionModel()->detectionList()) {
-            if (item.type == type && item.number == 1)
-                return item.status ? 1 : 0;
-        }
-        return -1;
+        return outputLamp(*page, type);
     };
     const int protection = DetectionTableModel::OSSDStatusType;
     const int warning = DetectionTableModel::WARNStatusType;
@@ -391,6 +402,63 @@ void ValuesWindowTest::lampsFollowTheObject()
     // Out again: both lamps green.
     clock.setElapsedMs(SceneLayout::CycleMs + SceneLayout::OutsideMs);
     QVERIFY(waitFor([&] { return lamp(protection) == 0 && lamp(warning) == 0; }));
+}
+
+void ValuesWindowTest::eventRecorderWritesOneFileWhenProtectionTrips()
+{
+    SceneClock &clock = m_scanner->state().scene.clock();
+    clock.setElapsedMs(SceneLayout::OutsideMs);
+    const auto window = makeWindow();
+    window->show();
+    QVERIFY(connectWindow(*window, m_scanner->serverPort()));
+    SensorMonitorWidget *page = window->monitorPage();
+    const int protection = DetectionTableModel::OSSDStatusType;
+    QVERIFY(waitFor([&] { return outputLamp(*page, protection) == 0; }));
+
+    // Armed through the Event Recorder page's start button.
+    MonitorToolBox *toolBox = page->toolBox();
+    toolBox->setCurrentIndex(MonitorToolBox::EventRecorderPage);
+    EventLogRecorderWidget *recorder = toolBox->eventLogRecorder();
+    QToolButton *start = nullptr;
+    for (QToolButton *button : recorder->findChildren<QToolButton *>()) {
+        if (button->toolTip() == QLatin1String("Start recording"))
+            start = button;
+    }
+    QVERIFY(start && start->isEnabled());
+    const QString folder = m_folder->filePath(QStringLiteral("events"));
+    QVERIFY(QDir().mkpath(folder));
+    m_prompts->fileNames << folder;
+    start->click();
+    QVERIFY(recorder->isRecording());
+    const QStringList eventFiles{QStringLiteral("*.")
+                                 + ProjectFileNames::measurementFileExtension()};
+    const auto written = [&folder, &eventFiles] {
+        return QDir(folder).entryList(eventFiles, QDir::Files).size();
+    };
+
+    // Scans with the protection output on reach the armed recorder.
+    const int before = m_scanner->requestLog().size();
+    QVERIFY(waitFor([&] { return m_scanner->requestLog().size() >= before + 3; }));
+    QCOMPARE(written(), 0);
+    QVERIFY(!recorder->isWritingFile());
+
+    // The object enters the protection field: one event file.
+    clock.setElapsedMs(SceneLayout::InsideProtectionMs);
+    QVERIFY(waitFor([&] { return outputLamp(*page, protection) == 1; }));
+    QVERIFY(waitFor([recorder] { return recorder->isWritingFile(); }));
+    QVERIFY(waitFor([recorder] { return !recorder->isWritingFile(); }, 40000));
+    QVERIFY(recorder->lastFileSaved());
+    QCOMPARE(written(), 1);
+    QVERIFY(QFileInfo(QDir(folder).entryInfoList(eventFiles, QDir::Files).first()).size() > 0);
+
+    // The output stays off: no further file while the recorder stays armed.
+    const int after = m_scanner->requestLog().size();
+    QVERIFY(waitFor([&] { return m_scanner->requestLog().size() >= after + 5; }));
+    QVERIFY(recorder->isRecording());
+    QVERIFY(!recorder->isWritingFile());
+    QCOMPARE(written(), 1);
+    recorder->stopRecordProcess();
+    QVERIFY(!recorder->isRecording());
 }
 
 QTEST_MAIN(ValuesWindowTest)
