@@ -6,6 +6,7 @@
 #include "applicationidentity.h"
 #include "areaeditionwidget.h"
 #include "areaobject.h"
+#include "areareportwidget.h"
 #include "areatableview.h"
 #include "areaview.h"
 #include "arrowprocesswidget.h"
@@ -19,8 +20,10 @@
 #include "functionreportwidget.h"
 #include "functionselector.h"
 #include "mainwindow.h"
+#include "modeselection.h"
 #include "monitortoolbox.h"
 #include "projectfilenames.h"
+#include "regionobject.h"
 #include "reporttableview.h"
 #include "reportwidget.h"
 #include "scanneremulator.h"
@@ -78,6 +81,20 @@ QString treeValue(const QAbstractItemModel &model, const QString &name,
             return below;
     }
     return QStringLiteral("<no row>");
+}
+
+// Every value of the function tree's rows named `name`, in order.
+QStringList treeValues(const QAbstractItemModel &model, const QString &name,
+                       const QModelIndex &parent = QModelIndex())
+{
+    QStringList values;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, FunctionModel::FunctionName, parent);
+        if (index.data().toString() == name)
+            values << model.index(row, FunctionModel::FunctionValue, parent).data().toString();
+        values << treeValues(model, name, index);
+    }
+    return values;
 }
 
 // The first lamp of a kind on the monitor's output table: 1 red (the
@@ -148,6 +165,7 @@ private slots:
     void detectionWidthInMonitorAndReportPage();
     void untouchedTransmitKeepsTheScanner_data();
     void untouchedTransmitKeepsTheScanner();
+    void zeroDelaysReadTwentyMilliseconds();
     void lampsFollowTheObject();
     void eventRecorderWritesOneFileWhenProtectionTrips();
 
@@ -369,6 +387,59 @@ void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after.at(i), before.at(i));
     QVERIFY(m_scanner->protocolFaults().isEmpty());
+}
+
+void ValuesWindowTest::zeroDelaysReadTwentyMilliseconds()
+{
+    // Area 1's protection and warning zones with on and off delay 0.
+    for (const auto kind : {ConfigurationImage::Protection, ConfigurationImage::Warning}) {
+        QByteArray zone = DefaultConfiguration::zone(kind, 0);
+        zone.replace(4, 4, "0000");
+        m_scanner->state().image.zones[kind].insert(0, zone);
+    }
+    const auto window = makeWindow();
+    reachTransmitStep(*window, m_scanner->serverPort(), *m_prompts, true);
+    if (QTest::currentTestFailed())
+        return;
+    SensorEditionWidget *edition = window->editionPage();
+    const QSharedPointer<AreaObject> area = edition->localAreas().at(1);
+    for (const int kind : {int(RegionType::ProtectionRegion), int(RegionType::WarningRegion)}) {
+        const RegionObject *region = area->regionObject(kind, 0);
+        QVERIFY(region);
+        QCOMPARE(region->onDelay(), 0);
+        QCOMPARE(region->offDelay(), 0);
+    }
+
+    // The Area page's editors of the region parameters.
+    edition->areaPage()->areaSelector()->setCurrentSelectedIndex(1);
+    int delayBoxes = 0;
+    for (const QComboBox *box : edition->areaPage()->findChildren<QComboBox *>()) {
+        if (box->count() == 100) {
+            ++delayBoxes;
+            QCOMPARE(box->currentText(), QStringLiteral("20 ms"));
+        }
+    }
+    QVERIFY(delayBoxes >= 2);
+
+    // Confirm's area report, both rows.
+    // (it shows one area at a time: area 1, after the reference area).
+    AreaReportWidget *areaReport = edition->confirmPage()->areaReport();
+    areaReport->updateArea(1);
+    QCOMPARE(areaReport->areaTable()->rowCount(), 5);
+    for (int row = 3; row < 5; ++row)
+        QCOMPARE(areaReport->areaTable()->value(row), QStringLiteral("ON: 20 OFF: 20"));
+    // The PDF.
+    const QString pdf = confirmPdf(*window);
+    QVERIFY(pdf.contains(QStringLiteral("20 [ms]")));
+    QVERIFY(!pdf.contains(QStringLiteral("290 [ms]")));
+
+    // The monitor's function view, back in monitoring with the object away.
+    window->switchToMonitoringMode(true);
+    window->modeSelector()->setMonitorChecked(true, true);
+    FunctionModel &tree = *window->monitorPage()->functionModel();
+    QVERIFY(waitFor([&tree] { return treeValues(tree, QStringLiteral("On:")).size() >= 2; }));
+    QCOMPARE(treeValues(tree, QStringLiteral("On:")), QStringList({"20 ms", "20 ms"}));
+    QCOMPARE(treeValues(tree, QStringLiteral("Off:")), QStringList({"20 ms", "20 ms"}));
 }
 
 void ValuesWindowTest::lampsFollowTheObject()
