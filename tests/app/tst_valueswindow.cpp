@@ -6,18 +6,24 @@
 #include "applicationidentity.h"
 #include "areaeditionwidget.h"
 #include "areaobject.h"
+#include "areareportwidget.h"
 #include "areatableview.h"
 #include "areaview.h"
 #include "arrowprocesswidget.h"
 #include "confirmwidget.h"
 #include "defaultconfiguration.h"
 #include "detectiontablemodel.h"
+#include "eventlogrecorderwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "functionmodel.h"
 #include "functionreportwidget.h"
 #include "functionselector.h"
 #include "mainwindow.h"
+#include "modeselection.h"
+#include "monitortoolbox.h"
+#include "projectfilenames.h"
+#include "regionobject.h"
 #include "reporttableview.h"
 #include "reportwidget.h"
 #include "scanneremulator.h"
@@ -77,6 +83,31 @@ QString treeValue(const QAbstractItemModel &model, const QString &name,
     return QStringLiteral("<no row>");
 }
 
+// Every value of the function tree's rows named `name`, in order.
+QStringList treeValues(const QAbstractItemModel &model, const QString &name,
+                       const QModelIndex &parent = QModelIndex())
+{
+    QStringList values;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, FunctionModel::FunctionName, parent);
+        if (index.data().toString() == name)
+            values << model.index(row, FunctionModel::FunctionValue, parent).data().toString();
+        values << treeValues(model, name, index);
+    }
+    return values;
+}
+
+// The first lamp of a kind on the monitor's output table: 1 red (the
+// output is off), 0 green, -1 no such row.
+int outputLamp(SensorMonitorWidget &page, int type)
+{
+    for (const DetectionStatusItem &item : page.detectionModel()->detectionList()) {
+        if (item.type == type && item.number == 1)
+            return item.status ? 1 : 0;
+    }
+    return -1;
+}
+
 // The text of a PDF file, lines joined by blanks.
 QString pdfText(const QString &path)
 {
@@ -134,7 +165,9 @@ private slots:
     void detectionWidthInMonitorAndReportPage();
     void untouchedTransmitKeepsTheScanner_data();
     void untouchedTransmitKeepsTheScanner();
+    void zeroDelaysReadTwentyMilliseconds();
     void lampsFollowTheObject();
+    void eventRecorderWritesOneFileWhenProtectionTrips();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -356,6 +389,59 @@ void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
     QVERIFY(m_scanner->protocolFaults().isEmpty());
 }
 
+void ValuesWindowTest::zeroDelaysReadTwentyMilliseconds()
+{
+    // Area 1's protection and warning zones with on and off delay 0.
+    for (const auto kind : {ConfigurationImage::Protection, ConfigurationImage::Warning}) {
+        QByteArray zone = DefaultConfiguration::zone(kind, 0);
+        zone.replace(4, 4, "0000");
+        m_scanner->state().image.zones[kind].insert(0, zone);
+    }
+    const auto window = makeWindow();
+    reachTransmitStep(*window, m_scanner->serverPort(), *m_prompts, true);
+    if (QTest::currentTestFailed())
+        return;
+    SensorEditionWidget *edition = window->editionPage();
+    const QSharedPointer<AreaObject> area = edition->localAreas().at(1);
+    for (const int kind : {int(RegionType::ProtectionRegion), int(RegionType::WarningRegion)}) {
+        const RegionObject *region = area->regionObject(kind, 0);
+        QVERIFY(region);
+        QCOMPARE(region->onDelay(), 0);
+        QCOMPARE(region->offDelay(), 0);
+    }
+
+    // The Area page's editors of the region parameters.
+    edition->areaPage()->areaSelector()->setCurrentSelectedIndex(1);
+    int delayBoxes = 0;
+    for (const QComboBox *box : edition->areaPage()->findChildren<QComboBox *>()) {
+        if (box->count() == 100) {
+            ++delayBoxes;
+            QCOMPARE(box->currentText(), QStringLiteral("20 ms"));
+        }
+    }
+    QVERIFY(delayBoxes >= 2);
+
+    // Confirm's area report, both rows.
+    // (it shows one area at a time: area 1, after the reference area).
+    AreaReportWidget *areaReport = edition->confirmPage()->areaReport();
+    areaReport->updateArea(1);
+    QCOMPARE(areaReport->areaTable()->rowCount(), 5);
+    for (int row = 3; row < 5; ++row)
+        QCOMPARE(areaReport->areaTable()->value(row), QStringLiteral("ON: 20 OFF: 20"));
+    // The PDF.
+    const QString pdf = confirmPdf(*window);
+    QVERIFY(pdf.contains(QStringLiteral("20 [ms]")));
+    QVERIFY(!pdf.contains(QStringLiteral("290 [ms]")));
+
+    // The monitor's function view, back in monitoring with the object away.
+    window->switchToMonitoringMode(true);
+    window->modeSelector()->setMonitorChecked(true, true);
+    FunctionModel &tree = *window->monitorPage()->functionModel();
+    QVERIFY(waitFor([&tree] { return treeValues(tree, QStringLiteral("On:")).size() >= 2; }));
+    QCOMPARE(treeValues(tree, QStringLiteral("On:")), QStringList({"20 ms", "20 ms"}));
+    QCOMPARE(treeValues(tree, QStringLiteral("Off:")), QStringList({"20 ms", "20 ms"}));
+}
+
 void ValuesWindowTest::lampsFollowTheObject()
 {
     SceneClock &clock = m_scanner->state().scene.clock();
@@ -365,11 +451,7 @@ void ValuesWindowTest::lampsFollowTheObject()
     QVERIFY(connectWindow(*window, m_scanner->serverPort()));
     SensorMonitorWidget *page = window->monitorPage();
     const auto lamp = [page](int type) {
-        for (const DetectionStatusItem &item : page->detectionModel()->detectionList()) {
-            if (item.type == type && item.number == 1)
-                return item.status ? 1 : 0;
-        }
-        return -1;
+        return outputLamp(*page, type);
     };
     const int protection = DetectionTableModel::OSSDStatusType;
     const int warning = DetectionTableModel::WARNStatusType;
@@ -391,6 +473,63 @@ void ValuesWindowTest::lampsFollowTheObject()
     // Out again: both lamps green.
     clock.setElapsedMs(SceneLayout::CycleMs + SceneLayout::OutsideMs);
     QVERIFY(waitFor([&] { return lamp(protection) == 0 && lamp(warning) == 0; }));
+}
+
+void ValuesWindowTest::eventRecorderWritesOneFileWhenProtectionTrips()
+{
+    SceneClock &clock = m_scanner->state().scene.clock();
+    clock.setElapsedMs(SceneLayout::OutsideMs);
+    const auto window = makeWindow();
+    window->show();
+    QVERIFY(connectWindow(*window, m_scanner->serverPort()));
+    SensorMonitorWidget *page = window->monitorPage();
+    const int protection = DetectionTableModel::OSSDStatusType;
+    QVERIFY(waitFor([&] { return outputLamp(*page, protection) == 0; }));
+
+    // Armed through the Event Recorder page's start button.
+    MonitorToolBox *toolBox = page->toolBox();
+    toolBox->setCurrentIndex(MonitorToolBox::EventRecorderPage);
+    EventLogRecorderWidget *recorder = toolBox->eventLogRecorder();
+    QToolButton *start = nullptr;
+    for (QToolButton *button : recorder->findChildren<QToolButton *>()) {
+        if (button->toolTip() == QLatin1String("Start recording"))
+            start = button;
+    }
+    QVERIFY(start && start->isEnabled());
+    const QString folder = m_folder->filePath(QStringLiteral("events"));
+    QVERIFY(QDir().mkpath(folder));
+    m_prompts->fileNames << folder;
+    start->click();
+    QVERIFY(recorder->isRecording());
+    const QStringList eventFiles{QStringLiteral("*.")
+                                 + ProjectFileNames::measurementFileExtension()};
+    const auto written = [&folder, &eventFiles] {
+        return QDir(folder).entryList(eventFiles, QDir::Files).size();
+    };
+
+    // Scans with the protection output on reach the armed recorder.
+    const int before = m_scanner->requestLog().size();
+    QVERIFY(waitFor([&] { return m_scanner->requestLog().size() >= before + 3; }));
+    QCOMPARE(written(), 0);
+    QVERIFY(!recorder->isWritingFile());
+
+    // The object enters the protection field: one event file.
+    clock.setElapsedMs(SceneLayout::InsideProtectionMs);
+    QVERIFY(waitFor([&] { return outputLamp(*page, protection) == 1; }));
+    QVERIFY(waitFor([recorder] { return recorder->isWritingFile(); }));
+    QVERIFY(waitFor([recorder] { return !recorder->isWritingFile(); }, 40000));
+    QVERIFY(recorder->lastFileSaved());
+    QCOMPARE(written(), 1);
+    QVERIFY(QFileInfo(QDir(folder).entryInfoList(eventFiles, QDir::Files).first()).size() > 0);
+
+    // The output stays off: no further file while the recorder stays armed.
+    const int after = m_scanner->requestLog().size();
+    QVERIFY(waitFor([&] { return m_scanner->requestLog().size() >= after + 5; }));
+    QVERIFY(recorder->isRecording());
+    QVERIFY(!recorder->isWritingFile());
+    QCOMPARE(written(), 1);
+    recorder->stopRecordProcess();
+    QVERIFY(!recorder->isRecording());
 }
 
 QTEST_MAIN(ValuesWindowTest)
