@@ -24,6 +24,7 @@
 #include "sourceconfiguration.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -53,7 +54,7 @@ void load(SensorEditionWidget &page, const SourceConfiguration &source)
 }
 
 // An editor bound to a connected emulated scanner, with its login request
-// and its procedure's end recorded.
+// and its procedure's end recorded; boxes go to the scripted prompts.
 struct ProcedureRig
 {
     ProcedureRig()
@@ -62,6 +63,7 @@ struct ProcedureRig
         page.setSensor(&rig.sensor);
     }
 
+    ScriptedPrompts prompts;
     SensorRig rig;
     SensorEditionWidget page;
     QSignalSpy asked{&page, &SensorEditionWidget::loginPasswordRequired};
@@ -457,7 +459,11 @@ void EditionPageTest::loginLoadsWhatWasHandedIn()
     QVERIFY(!page.isEditionMachineRunning());
     if (isReading) {
         QCOMPARE(page.localAreas().size(), source.areas().size());
-        QCOMPARE(page.localAreas().at(1)->content(), source.areas().at(1)->content());
+        // Regions take their maximum range from the Function page.
+        const QRegularExpression range(QStringLiteral(":MaxRange=\\d+:"));
+        const QString anyRange = QStringLiteral(":MaxRange=*:");
+        QCOMPARE(page.localAreas().at(1)->content().replace(range, anyRange),
+                 source.areas().at(1)->content().replace(range, anyRange));
         QCOMPARE(page.generalPage()->userName(), QStringLiteral("Handed in"));
         QCOMPARE(handed.sensingSetting()->activeAreas(), source.areas().size() - 1);
     } else {
