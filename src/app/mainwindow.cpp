@@ -6,6 +6,7 @@
 #include "areaobject.h"
 #include "closesequence.h"
 #include "connectioncontroller.h"
+#include "currentpagesizing.h"
 #include "desktopintegration.h"
 #include "devicenodewatcher.h"
 #include "devicewatcher.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     // Step 2.
     advanceSplash(0);
     ui->setupUi(this);
+    sizeStackByCurrentPage(ui->stackedMode);
     advanceSplash(10);
 
     // Step 3.

@@ -204,7 +204,8 @@ void AreaEditionWidget::buildViews()
     regionLayout->addWidget(m_controlsLabel);
     m_panel = new AreaView(layoutWidget);
     m_panel->setObjectName(QStringLiteral("editionRegionControl"));
-    m_panel->setMinimumSize(320, 0);
+    // The panel's width follows its pages' content (the region editors'
+    // hints and tables), which a fixed minimum would hide from the layout.
     regionLayout->addWidget(m_panel);
     regionLayout->setStretch(1, 1);
     columns->addLayout(regionLayout);

@@ -206,7 +206,9 @@ void AreaView::retranslate()
     m_protectionAction->setText(tr("Protection"));
     m_warningAction->setText(tr("Warning"));
     setRestRegions(m_restRegions);
-    fitToContents();
+    // The pages take their new texts from their own language change, which
+    // may come after this one.
+    QMetaObject::invokeMethod(this, &AreaView::fitToContents, Qt::QueuedConnection);
 }
 
 void AreaView::fitToContents()
@@ -214,6 +216,9 @@ void AreaView::fitToContents()
     QWidget *contents = m_scrollArea->widget();
     if (!contents)
         return;
+    // The pages sit in scroll areas of their own: a change inside them does
+    // not reach the tool box's layout by itself.
+    m_toolBox->updateGeometry();
     const int width = contents->minimumSizeHint().width()
                       + m_scrollArea->verticalScrollBar()->sizeHint().width()
                       + 2 * m_scrollArea->frameWidth();

@@ -9,6 +9,11 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 ControlsTable::ControlsTable(QWidget *parent)
     : QTableView(parent), m_delegate(new SpinBoxDelegate(this)),
@@ -58,6 +63,9 @@ void ControlsTable::setRegion(AbstractRegionObject *region)
                 connect(m_region, &AbstractRegionObject::maxRangeChanged, m_delegate,
                         &SpinBoxDelegate::setMaximum);
             }
+            // The longest value follows the range.
+            connect(m_region, &AbstractRegionObject::maxRangeChanged, this,
+                    &QWidget::updateGeometry);
             connect(m_region, &QObject::destroyed, this, &ControlsTable::onRegionDestroyed,
                     Qt::UniqueConnection);
         }
@@ -68,6 +76,41 @@ void ControlsTable::setRegion(AbstractRegionObject *region)
         m_delegate->setMinimum(m_region->minRange());
         m_delegate->setMaximum(m_region->maxRange());
     }
+    updateGeometry();
+}
+
+QString ControlsTable::widestValue(int column) const
+{
+    if (!m_model || column < 0 || column >= m_model->columnCount())
+        return QString();
+    const double bound = m_delegate ? m_delegate->editorBound() : SpinBoxDelegate::CoordinateLimit;
+    const bool polar = m_model->coordinateType() == ControlsTableModel::PolarCoordinate;
+    if (column == ControlsTableModel::LabelColumn)
+        return QString::number(qMax(m_model->rowCount(), 1));
+    if (polar && column == ControlsTableModel::FirstColumn)
+        return locale().toString(qRound(bound));
+    if (polar)
+        // An angle as the table shows a double: six significant digits.
+        return locale().toString(-359.999, 'g', 6);
+    return locale().toString(-qRound(bound));
+}
+
+QSize ControlsTable::minimumSizeHint() const
+{
+    QSize size = QTableView::minimumSizeHint();
+    if (!m_model)
+        return size;
+    const QHeaderView *header = horizontalHeader();
+    // The room a cell keeps beside its text.
+    const int cellMargin
+        = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        width += std::max({fontMetrics().horizontalAdvance(widestValue(column)) + cellMargin,
+                           header->sectionSizeHint(column), sizeHintForColumn(column)});
+    }
+    size.setWidth(qMax(size.width(), width));
+    return size;
 }
 
 void ControlsTable::onRegionDestroyed()
@@ -132,4 +175,5 @@ void ControlsTable::onReset()
     }
     if (m_model)
         setCurrentIndex(m_model->index(m_savedRow, 0));
+    updateGeometry();
 }

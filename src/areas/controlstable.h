@@ -27,6 +27,11 @@ public:
     ControlsTableModel *controlsModel() const { return m_model; }
     SpinBoxDelegate *spinBoxDelegate() const { return m_delegate; }
     AbstractRegionObject *region() const { return m_region; }
+    // The longest value a column can show within the region's range.
+    QString widestValue(int column) const;
+    // Wide enough that every column shows its header and its longest value
+    // whole.
+    QSize minimumSizeHint() const override;
 
     // The base view's handler of inserted rows stays reachable beside the
     // signal of the same name.

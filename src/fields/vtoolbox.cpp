@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -153,6 +154,22 @@ int VToolBox::insertItem(int index, QWidget *widget, const QIcon &icon, const QS
     refreshPages();
     itemInserted(index);
     return index;
+}
+
+QSize VToolBox::minimumSizeHint() const
+{
+    QSize size = QFrame::minimumSizeHint();
+    int pageWidth = 0;
+    for (const auto &page : d->pages) {
+        const int width
+            = qMax(page->widget->minimumSizeHint().width(), page->widget->minimumWidth());
+        // A page taller than its room scrolls: its scroll bar takes width.
+        pageWidth
+            = qMax(pageWidth, width + page->scrollArea->verticalScrollBar()->sizeHint().width()
+                                  + 2 * page->scrollArea->frameWidth());
+    }
+    size.setWidth(qMax(size.width(), pageWidth + 2 * frameWidth()));
+    return size;
 }
 
 void VToolBox::relayout()

@@ -27,6 +27,9 @@ public:
     QWidget *widget(int index) const;
     int indexOf(QWidget *widget) const;
     int currentIndex() const;
+    // Wide enough for the widest page's own minimum, not only for the
+    // headers: a page is never cut at the side.
+    QSize minimumSizeHint() const override;
 
     void setItemText(int index, const QString &text);
     void setItemIcon(int index, const QIcon &icon);

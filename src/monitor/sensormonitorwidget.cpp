@@ -32,6 +32,7 @@
 #include <QGraphicsItemGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -677,6 +678,12 @@ void SensorMonitorWidget::fitDocksToContent()
     auto *window = qobject_cast<QMainWindow *>(m_treeDock->parentWidget());
     if (!window)
         return;
+    // A page switch may just have changed what the central widget needs: its
+    // layout and the window's take that in before the docks are sized
+    // against it.
+    if (QWidget *central = window->centralWidget(); central && central->layout())
+        central->layout()->activate();
+    window->layout()->activate();
     QList<QDockWidget *> docks;
     QList<int> widths;
     const int treeWidth = contentWidth(m_treeView, m_treeView->header());

@@ -6,6 +6,7 @@
 #include "areatexts.h"
 #include "arrowprocesswidget.h"
 #include "confirmwidget.h"
+#include "currentpagesizing.h"
 #include "encoderinputsettingwidget.h"
 #include "functionpageverdicts.h"
 #include "functionselector.h"
@@ -27,6 +28,7 @@
 
 #include <QCoreApplication>
 #include <QLayout>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -97,6 +99,7 @@ void SensorEditionWidget::buildForm()
     m_area = new AreaEditionWidget;
     m_area->setObjectName(QStringLiteral("edition"));
     fillPage(m_stack, AreaPage, m_area);
+    sizeStackByCurrentPage(m_stack);
 }
 
 void SensorEditionWidget::connectAreaPage()
@@ -258,7 +261,14 @@ void SensorEditionWidget::buildFunctionPage()
 {
     m_function = new FunctionSelector;
     m_function->setObjectName(QStringLiteral("function"));
-    fillPage(m_stack, FunctionPage, m_function);
+    // The page's groups are taller than a small screen: they scroll rather
+    // than push the window's status bar off it.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("functionScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_function);
+    fillPage(m_stack, FunctionPage, scroll);
     connect(m_function, &FunctionSelector::auxOutputChanged, m_process,
             [this] { m_process->setFunctionDirty(true); });
     connect(m_function, &FunctionSelector::selectorMutingEnabled, this,

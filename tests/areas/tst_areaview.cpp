@@ -1,22 +1,28 @@
+#include "applicationresources.h"
 #include "areaactionmenu.h"
 #include "areaobject.h"
 #include "areaview.h"
+#include "controlstable.h"
 #include "plotareaform.h"
 #include "regionactionmenu.h"
 #include "regionfactory.h"
 #include "regionobject.h"
 #include "regionview.h"
+#include "spinboxdelegate.h"
 #include "support_areamodel.h"
 #include "vtoolbox.h"
 
 #include <QAction>
 #include <QGraphicsPathItem>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 #include <climits>
@@ -49,6 +55,14 @@ QString pageRegionText(AreaView &view, int page)
     return editor && editor->region() ? editor->region()->content() : QString();
 }
 
+// Whether the widget lies whole inside the region panel's visible part.
+bool wholeInPanel(AreaView &view, const QWidget *widget)
+{
+    auto *scroll = view.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+    const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+    return scroll->viewport()->rect().contains(shown);
+}
+
 } // namespace
 
 class AreaViewTest : public QObject
@@ -77,6 +91,8 @@ private slots:
     void backgroundAreaIsDrawnGrey();
     void backgroundSurvivesThePlotGoingFirst();
     void currentAreaIndexFollowsOrientation();
+    void panelAtItsNarrowestShowsWholeValues_data();
+    void panelAtItsNarrowestShowsWholeValues();
 };
 
 void AreaViewTest::showsOnePagePerShownRegion()
@@ -436,6 +452,67 @@ void AreaViewTest::currentAreaIndexFollowsOrientation()
     QCOMPARE(currentAreaIndex(&view), 0);
     view.setCurrentIndex(model.index(2, 3));
     QCOMPARE(currentAreaIndex(&view), 3);
+}
+
+void AreaViewTest::panelAtItsNarrowestShowsWholeValues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("polar");
+    QTest::addColumn<double>("maxRange");
+    for (const char *language : {"en", "ja"}) {
+        for (const bool polar : {false, true}) {
+            for (const double range : {20000.0, 0.0}) {
+                QTest::addRow("%s %s range %g", language, polar ? "polar" : "XY", range)
+                    << QString::fromLatin1(language) << polar << range;
+            }
+        }
+    }
+}
+
+void AreaViewTest::panelAtItsNarrowestShowsWholeValues()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, polar);
+    QFETCH(double, maxRange);
+    initApplicationResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
+    QCoreApplication::installTranslator(&translator);
+
+    // No range set leaves the protocol's coordinate limit as the bound.
+    AreaFixture fixture(1, 0, false);
+    fixture.area->setMaxRange(maxRange);
+    AreaView view;
+    view.show();
+    view.setArea(fixture.area);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    RegionView *editor = view.editor(0, 0);
+    QVERIFY(editor);
+    QWidget *coordinates = editor->findChild<QTabWidget *>(QStringLiteral("controls"))->widget(0);
+    auto *tables = coordinates->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    tables->setCurrentIndex(polar ? 1 : 0);
+    auto *table = qobject_cast<ControlsTable *>(tables->currentWidget()->findChild<QTableView *>());
+    QVERIFY(table);
+    QCoreApplication::processEvents();
+    // As narrow as its layout lets it be.
+    view.resize(1, 600);
+    QCoreApplication::processEvents();
+
+    QVERIFY(table->isVisible());
+    QVERIFY(wholeInPanel(view, table));
+    const QFontMetrics values = table->fontMetrics();
+    const QFontMetrics headers = table->horizontalHeader()->fontMetrics();
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        const QString header = table->model()->headerData(column, Qt::Horizontal).toString();
+        const QString widest = table->widestValue(column);
+        QVERIFY(!widest.isEmpty());
+        const int width = table->columnWidth(column);
+        QVERIFY2(width >= values.horizontalAdvance(widest),
+                 qPrintable(QStringLiteral("%1: %2 px for %3").arg(column).arg(width).arg(widest)));
+        QVERIFY2(width >= headers.horizontalAdvance(header),
+                 qPrintable(QStringLiteral("%1: %2 px for %3").arg(column).arg(width).arg(header)));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(AreaViewTest)
