@@ -103,7 +103,7 @@ void ConnectionController::onVersionRead(const QList<QByteArray> &version)
     QScopedValueRollback<bool> checking(m_checkingVersion, true);
     const SensorVersion sensorVersion = SensorVersion::fromReply(version);
     const QString unsupported = tr("The connected sensor is not supported.\n"
-                                   "Please check the sensor specification.");
+                                   "Please check the sensor model and its firmware version.");
     switch (sensorVersion.verdict()) {
     case SensorVersion::Unreadable:
         onVersionReadFailed();

@@ -13,7 +13,7 @@ namespace ConnectionTexts {
 const QString ScannerDriver = QStringLiteral("KTR Series USB Device Driver");
 const QString NotSupported = QStringLiteral("The connected sensor is not supported.");
 const QString NotSupportedModel = QStringLiteral(
-    "The connected sensor is not supported.\nPlease check the sensor specification.");
+    "The connected sensor is not supported.\nPlease check the sensor model and its firmware version.");
 const QString ConnectionFailed = QStringLiteral("Connection failed.\nPlease restart the sensor.");
 const QString SettingModeBox = QStringLiteral("Sensor is in setting mode.");
 const QString Quitting = QStringLiteral("The application is quitting.");

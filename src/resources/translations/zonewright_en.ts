@@ -721,9 +721,9 @@
     </message>
     <message>
         <source>The connected sensor is not supported.
-Please check the sensor specification.</source>
+Please check the sensor model and its firmware version.</source>
         <translation>The connected sensor is not supported.
-Please check the sensor specification.</translation>
+Please check the sensor model and its firmware version.</translation>
     </message>
     <message>
         <source>The sensor is unplugged from the computer.

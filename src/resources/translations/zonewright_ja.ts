@@ -721,9 +721,9 @@
     </message>
     <message>
         <source>The connected sensor is not supported.
-Please check the sensor specification.</source>
+Please check the sensor model and its firmware version.</source>
         <translation>接続されたセンサはサポートされていません。
-センサの仕様を確認してください。</translation>
+センサの機種とファームウェアバージョンを確認してください。</translation>
     </message>
     <message>
         <source>The sensor is unplugged from the computer.

@@ -721,9 +721,9 @@
     </message>
     <message>
         <source>The connected sensor is not supported.
-Please check the sensor specification.</source>
+Please check the sensor model and its firmware version.</source>
         <translation>不支持所连接的传感器。
-请检查传感器规格。</translation>
+请检查传感器型号及其固件版本。</translation>
     </message>
     <message>
         <source>The sensor is unplugged from the computer.
