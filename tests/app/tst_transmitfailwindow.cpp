@@ -22,6 +22,7 @@
 #include "support_emulatorwindow.h"
 #include "support_logintypist.h"
 #include "support_rowwindow.h"
+#include "support_transmitscene.h"
 #include "support_windowlogin.h"
 #include "transmitwidget.h"
 #include "ui_mainwindow.h"
@@ -75,14 +76,7 @@ private:
     // A window of the test function's own (one for all its rows).
     MainWindow &window();
 
-    FakeDesktopIntegration m_desktop;
-    FakeDeviceWatcher m_watcher;
-    RowWindow m_rowWindow;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<SourceConfiguration> m_source;
-    std::unique_ptr<SensorRig> m_rig;
-    // The window whose pages hold the scanner's configuration.
-    QPointer<MainWindow> m_readInto;
+    TransmitScene m_scene;
 };
 
 void TransmitFailWindowTest::initTestCase()
@@ -93,32 +87,18 @@ void TransmitFailWindowTest::initTestCase()
 
 void TransmitFailWindowTest::init()
 {
-    m_rowWindow.dropUnlessSameFunction();
-    QFile::remove(settingsFilePath());
-    QSettings().setValue("ConnectionRetries", 2);
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    // The emulated scanner holds the example configuration, without encoder
-    // input: the pages keep muting only without it, and the muting zones are
-    // written only with muting on.
-    m_source = std::make_unique<SourceConfiguration>();
-    m_source->settings()->encoderInputSetting()->setEnabled(false);
-    m_rig = std::make_unique<SensorRig>();
-    QVERIFY(loadScanner(*m_rig, *m_source));
+    QVERIFY(m_scene.start());
 }
 
 void TransmitFailWindowTest::cleanup()
 {
-    m_rowWindow.dropUnlessSameFunction();
-    m_prompts.reset();
-    m_rig.reset();
-    m_source.reset();
+    m_scene.stop();
 }
 
 MainWindow &TransmitFailWindowTest::window()
 {
     // The application's own sealed profiles.
-    return emulatorRowWindow(m_rowWindow, QStringLiteral(ZW_SEALED_PROFILES), &m_desktop,
-                             &m_watcher);
+    return m_scene.window(QStringLiteral(ZW_SEALED_PROFILES));
 }
 
 void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage_data()
@@ -185,25 +165,24 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     MainWindow &window = this->window();
     // The scanner's configuration is read into the pages once; later rows
     // transmit what the pages still hold.
-    reachTransmitStep(window, m_rig->emulator.serverPort(), *m_prompts, m_readInto != &window);
+    m_scene.reachTransmitStep(window);
     if (QTest::currentTestFailed())
         return;
-    m_readInto = &window;
-    m_rig->emulator.clearRequestLog();
+    m_scene.rig->emulator.clearRequestLog();
     SensorEditionWidget *edition = window.editionPage();
     if (!alteredRead.isEmpty())
-        ReadBackAlteration::install(m_rig->emulator, alteredRead);
+        ReadBackAlteration::install(m_scene.rig->emulator, alteredRead);
     if (!fault.isEmpty())
-        QVERIFY(m_rig->emulator.addFaultRule(fault));
+        QVERIFY(m_scene.rig->emulator.addFaultRule(fault));
     std::unique_ptr<LinkDropSchedule> drop;
     if (dropAt > 0)
-        drop = std::make_unique<LinkDropSchedule>(m_rig->emulator, dropAt);
+        drop = std::make_unique<LinkDropSchedule>(m_scene.rig->emulator, dropAt);
     QSignalSpy started(edition, &SensorEditionWidget::transmissionStarted);
     QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
     QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
     int failedAtBox = -1;
     WindowReach atBox;
-    m_prompts->onPrompt = [&](const PromptCall &call) {
+    m_scene.prompts->onPrompt = [&](const PromptCall &call) {
         if (call.text != boxes.first())
             return;
         failedAtBox = failed.count();
@@ -213,15 +192,15 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
             window.grab().save(QCoreApplication::applicationDirPath()
                                + QStringLiteral("/window-transmit-failed.png"));
     };
-    m_prompts->answers << QMessageBox::Yes;
+    m_scene.prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
     QVERIFY(SensorRig::waitFor([&] { return failed.count() + succeeded.count() > 0; }, 15000));
     QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
     SensorRig::settle(50);
-    m_prompts->onPrompt = nullptr;
+    m_scene.prompts->onPrompt = nullptr;
 
-    QCOMPARE(m_prompts->texts(), QStringList{Question} + boxes);
-    QCOMPARE(m_prompts->calls.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(m_scene.prompts->texts(), QStringList{Question} + boxes);
+    QCOMPARE(m_scene.prompts->calls.at(1).icon, QMessageBox::Warning);
     QCOMPARE(started.count(), 1);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(succeeded.count(), 0);
@@ -233,10 +212,10 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     QCOMPARE(window.form()->stackedMode->currentIndex(), 0);
     QVERIFY(!edition->transmitPage()->sensorPage()->isRestartWaitRunning());
     // The write was discarded, never confirmed.
-    QCOMPARE(m_rig->requests("FE02").size(), discards);
-    QVERIFY(!m_rig->requests("FE").contains("FE01"));
+    QCOMPARE(m_scene.rig->requests("FE02").size(), discards);
+    QVERIFY(!m_scene.rig->requests("FE").contains("FE01"));
     QVERIFY(!drop || drop->hasDropped());
-    QVERIFY(m_rig->emulator.protocolFaults().isEmpty());
+    QVERIFY(m_scene.rig->emulator.protocolFaults().isEmpty());
 }
 
 QTEST_MAIN(TransmitFailWindowTest)

@@ -19,6 +19,7 @@
 #include "settingsfile.h"
 #include "sourceconfiguration.h"
 #include "support_rowwindow.h"
+#include "support_transmitscene.h"
 #include "support_windowlogin.h"
 #include "transmitwindowlock.h"
 #include "ui_mainwindow.h"
@@ -98,13 +99,7 @@ private:
     MainWindow &window();
     QList<Attempt> attempts(MainWindow &window) const;
 
-    FakeDesktopIntegration m_desktop;
-    FakeDeviceWatcher m_watcher;
-    RowWindow m_rowWindow;
-    std::unique_ptr<ScriptedPrompts> m_prompts;
-    std::unique_ptr<SourceConfiguration> m_source;
-    std::unique_ptr<SensorRig> m_rig;
-    QPointer<MainWindow> m_readInto;
+    TransmitScene m_scene;
 };
 
 void TransmitLockWindowTest::initTestCase()
@@ -115,28 +110,18 @@ void TransmitLockWindowTest::initTestCase()
 
 void TransmitLockWindowTest::init()
 {
-    m_rowWindow.dropUnlessSameFunction();
-    QFile::remove(settingsFilePath());
-    QSettings().setValue("ConnectionRetries", 2);
-    m_prompts = std::make_unique<ScriptedPrompts>();
-    m_source = std::make_unique<SourceConfiguration>();
-    m_source->settings()->encoderInputSetting()->setEnabled(false);
-    m_rig = std::make_unique<SensorRig>();
-    QVERIFY(loadScanner(*m_rig, *m_source));
+    QVERIFY(m_scene.start());
 }
 
 void TransmitLockWindowTest::cleanup()
 {
-    m_rowWindow.dropUnlessSameFunction();
-    m_prompts.reset();
-    m_rig.reset();
-    m_source.reset();
+    m_scene.stop();
 }
 
 MainWindow &TransmitLockWindowTest::window()
 {
-    return emulatorRowWindow(m_rowWindow, QStringLiteral(ZW_SEALED_PROFILES), &m_desktop,
-                             &m_watcher);
+    // The application's own sealed profiles.
+    return m_scene.window(QStringLiteral(ZW_SEALED_PROFILES));
 }
 
 QList<Attempt> TransmitLockWindowTest::attempts(MainWindow &window) const
@@ -224,7 +209,7 @@ void TransmitLockWindowTest::lockGivesBackExactlyWhatItTook()
 void TransmitLockWindowTest::nothingInterruptsTheWrite()
 {
     MainWindow &window = this->window();
-    reachTransmitStep(window, m_rig->emulator.serverPort(), *m_prompts, true);
+    reachTransmitStep(window, m_scene.rig->emulator.serverPort(), *m_scene.prompts, true);
     if (QTest::currentTestFailed())
         return;
     window.activateWindow();
@@ -242,7 +227,7 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
         if (!window.transmitLock().isHeld())
             faults << "the lock is not held";
         for (const Attempt &attempt : attempts(window)) {
-            const int before = m_prompts->calls.size();
+            const int before = m_scene.prompts->calls.size();
             if (attempt.action && isReachable(attempt.action))
                 faults << attempt.name + ": reachable";
             if (attempt.menu && opensByClick(window, attempt.menu))
@@ -253,11 +238,11 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
                 QTest::mouseClick(button, Qt::LeftButton);
             if (attempt.action && !attempt.action->shortcut().isEmpty())
                 QTest::keySequence(&window, attempt.action->shortcut());
-            if (m_prompts->calls.size() != before)
+            if (m_scene.prompts->calls.size() != before)
                 faults << attempt.name + ": a click or shortcut reached it";
             if (attempt.otherWay) {
                 attempt.otherWay();
-                refusals << m_prompts->texts().mid(before).join('|');
+                refusals << m_scene.prompts->texts().mid(before).join('|');
             }
         }
         // The tool bar's own buttons and the selector.
@@ -275,8 +260,8 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
     };
     QMetaObject::Connection during
         = connect(&window.sensor(), &SafetySensor::parameterWriteSucceeded, this, tryEverything);
-    m_rig->emulator.clearRequestLog();
-    m_prompts->answers << QMessageBox::Yes;
+    m_scene.rig->emulator.clearRequestLog();
+    m_scene.prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
     QVERIFY(SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; }, 20000));
     disconnect(during);
@@ -288,9 +273,9 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
     QCOMPARE(succeeded.count(), 1);
     QCOMPARE(failed.count(), 0);
     for (const QByteArray &refused : {"DS00", "UW00", "NM00", "FE02"})
-        QVERIFY2(m_rig->requests(refused).isEmpty(), refused.constData());
-    QCOMPARE(m_rig->requests("FE01").size(), 1);
-    QVERIFY(m_rig->emulator.protocolFaults().isEmpty());
+        QVERIFY2(m_scene.rig->requests(refused).isEmpty(), refused.constData());
+    QCOMPARE(m_scene.rig->requests("FE01").size(), 1);
+    QVERIFY(m_scene.rig->emulator.protocolFaults().isEmpty());
     QVERIFY(!window.transmitLock().isHeld());
 }
 
@@ -319,17 +304,16 @@ void TransmitLockWindowTest::whatTheWriteTookIsGivenBack()
     QFETCH(int, page);
 
     MainWindow &window = this->window();
-    reachTransmitStep(window, m_rig->emulator.serverPort(), *m_prompts, m_readInto != &window);
+    m_scene.reachTransmitStep(window);
     if (QTest::currentTestFailed())
         return;
-    m_readInto = &window;
     Ui::MainWindow *ui = window.form();
     SensorEditionWidget *edition = window.editionPage();
     if (!alteredRead.isEmpty())
-        ReadBackAlteration::install(m_rig->emulator, alteredRead);
+        ReadBackAlteration::install(m_scene.rig->emulator, alteredRead);
     std::unique_ptr<LinkDropSchedule> drop;
     if (dropAt > 0)
-        drop = std::make_unique<LinkDropSchedule>(m_rig->emulator, dropAt);
+        drop = std::make_unique<LinkDropSchedule>(m_scene.rig->emulator, dropAt);
     QSignalSpy started(edition, &SensorEditionWidget::transmissionStarted);
     QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
     QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
@@ -342,7 +326,7 @@ void TransmitLockWindowTest::whatTheWriteTookIsGivenBack()
               if (discarded)
                   emit window.sensor().writingEnded(SafetyProtocolCommand::DiscardWriting);
           });
-    m_prompts->answers << QMessageBox::Yes;
+    m_scene.prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
     QVERIFY(SensorRig::waitFor(
         [&] { return succeeded.count() + failed.count() > 0 || !window.transmitLock().isHeld(); },
