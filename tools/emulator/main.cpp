@@ -56,7 +56,11 @@ int main(int argc, char *argv[])
                                          QStringLiteral("rule"));
     const QCommandLineOption quietOption(QStringLiteral("quiet"),
                                          QStringLiteral("Do not print the traffic."));
-    parser.addOptions({portOption, ptyOption, faultOption, quietOption});
+    const QCommandLineOption modelOption(
+        QStringLiteral("model"),
+        QStringLiteral("The model name the version reply gives (default QXR-50EC)."),
+        QStringLiteral("name"));
+    parser.addOptions({portOption, ptyOption, faultOption, quietOption, modelOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -68,6 +72,15 @@ int main(int argc, char *argv[])
     // object as time goes by.
     emulator.state().measurement.replyDelayMs = MeasurementScript::ScanMs;
     emulator.state().scene.clock().run();
+    if (parser.isSet(modelOption)) {
+        const QByteArray model = parser.value(modelOption).toLatin1();
+        if (model.isEmpty() || model.size() > 16) {
+            err << "bad --model " << parser.value(modelOption) << Qt::endl;
+            return 2;
+        }
+        // The field is 16 characters wide, the name at its right.
+        emulator.state().versionFields[0] = model.rightJustified(16, ' ');
+    }
     for (const QString &rule : parser.values(faultOption)) {
         QString error;
         if (!emulator.addFaultRule(rule, &error)) {
