@@ -12,8 +12,9 @@
 namespace ConnectionTexts {
 const QString ScannerDriver = QStringLiteral("KTR Series USB Device Driver");
 const QString NotSupported = QStringLiteral("The connected sensor is not supported.");
-const QString NotSupportedModel = QStringLiteral(
-    "The connected sensor is not supported.\nPlease check the sensor model and its firmware version.");
+const QString NotSupportedModel
+    = QStringLiteral("The connected sensor is not supported.\nPlease check the sensor model and "
+                     "its firmware version.");
 const QString ConnectionFailed = QStringLiteral("Connection failed.\nPlease restart the sensor.");
 const QString SettingModeBox = QStringLiteral("Sensor is in setting mode.");
 const QString Quitting = QStringLiteral("The application is quitting.");
@@ -113,7 +114,15 @@ bool ConnectionWindow::connectEthernet()
     if (!rig.emulator.listen(0))
         return false;
     controller.connectToEthernetSensor(QStringLiteral("127.0.0.1"), rig.emulator.serverPort());
-    return SensorRig::waitFor([this] { return accepted; }, 5000);
+    // Accepted, and the request the checked mode sends on acceptance (normal
+    // mode for the monitor) answered: a test that clears the wire next sees
+    // only its own traffic.
+    return SensorRig::waitFor(
+        [this] {
+            const SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
+            return accepted && protocol && protocol->queuesEmpty();
+        },
+        5000);
 }
 
 bool ConnectionWindow::connectEdition()

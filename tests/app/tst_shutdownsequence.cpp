@@ -138,10 +138,10 @@ void ShutdownSequenceTest::disconnectInEditionReturnsScannerToNormalMode()
     }
     if (transmitting) {
         QCOMPARE(finished.size(), 0);
-        QVERIFY(!w.wire.contains("NM00"));
+        QVERIFY2(!w.wire.contains("NM00"), w.wire.join(' ').constData());
     } else {
         QCOMPARE(finished.size(), 1);
-        QCOMPARE(w.wire, (QList<QByteArray>{"NM00", "<closed>"}));
+        QVERIFY2(w.wire == (QList<QByteArray>{"NM00", "<closed>"}), w.wire.join(' ').constData());
         QVERIFY(!w.rig.emulator.state().settingMode);
     }
     QVERIFY(offlineAndClean(w));
@@ -170,7 +170,7 @@ void ShutdownSequenceTest::shutdownInConnectedEdition()
     QCOMPARE(prompts.calls.at(0).informativeText,
              QStringLiteral("Do you want to save your changes?"));
     QVERIFY(SensorRig::waitFor([&w] { return w.rig.emulator.clientCount() == 0; }));
-    QCOMPARE(w.wire, (QList<QByteArray>{"NM00", "<closed>"}));
+    QVERIFY2(w.wire == (QList<QByteArray>{"NM00", "<closed>"}), w.wire.join(' ').constData());
     QVERIFY(w.hidden);
     QCOMPARE(w.stepsNamed("saveSettings").size(), 1);
     QVERIFY(w.steps.indexOf("closeAgain") < w.steps.indexOf("hide"));
@@ -226,7 +226,7 @@ void ShutdownSequenceTest::closeTable()
     QCOMPARE(scripted.texts(), prompts);
     QCOMPARE(w.hidden, closes);
     QCOMPARE(w.stepsNamed("saveSettings").size(), closes ? 1 : 0);
-    QVERIFY(!w.wire.contains("NM00"));
+    QVERIFY2(!w.wire.contains("NM00"), w.wire.join(' ').constData());
     QVERIFY(!w.sequence.isCloseRequested());
     if (connect && closes)
         QVERIFY(SensorRig::waitFor([&w] { return w.rig.emulator.clientCount() == 0; }));
@@ -265,7 +265,7 @@ void ShutdownSequenceTest::disconnectWhileSaveQuestionOpen()
     QVERIFY(SensorRig::waitFor([&w] { return w.closed; }));
     QCOMPARE(prompts.texts(), (QStringList{Quitting, SettingModeBox}));
     QVERIFY(SensorRig::waitFor([&w] { return w.rig.emulator.clientCount() == 0; }));
-    QCOMPARE(w.wire, (QList<QByteArray>{"NM00", "<closed>"}));
+    QVERIFY2(w.wire == (QList<QByteArray>{"NM00", "<closed>"}), w.wire.join(' ').constData());
     QVERIFY(offlineAndClean(w));
 }
 
