@@ -94,8 +94,8 @@ struct LiveView
         frame.resize(1200, 800);
         frame.show();
         GraphicsView *view = frame.view();
-        const QSize viewport = view->viewport()->size();
-        frame.resize(2 * 1200 - viewport.width(), 2 * 800 - viewport.height());
+        const QSize shown = view->viewport()->size();
+        frame.resize(2 * 1200 - shown.width(), 2 * 800 - shown.height());
         settle();
         frame.zoomFit();
         settle();
