@@ -207,28 +207,26 @@ private:
     QPainterPath m_path;
 };
 
-} // namespace
-
-bool FanOutline::subtractDisc(const QPainterPath &outline, double radius, QPainterPath *result)
+// The cut of an outline of count corners that corner(i, &point) reads, false
+// for a corner that is not a straight line's; fillRule is the outline's.
+template<typename Corner>
+bool cut(int count, const Corner &corner, Qt::FillRule fillRule, double radius,
+         QPainterPath *result)
 {
-    if (!(radius > 0))
-        return false;
-    const int count = outline.elementCount();
-    if (count < 3)
+    if (!(radius > 0) || count < 3)
         return false;
     const double squared = radius * radius;
 
     // The outline is cut while it is read; the cut is given only if the
     // outline turns out to be a fan.
     Fan fan;
-    Pieces pieces(radius, count, outline.fillRule());
+    Pieces pieces(radius, count, fillRule);
     QPointF a;
     double aa = 0;
     for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element &element = outline.elementAt(i);
-        if ((i == 0) != element.isMoveTo() || (i > 0 && !element.isLineTo()))
+        QPointF b;
+        if (!corner(i, &b))
             return false;
-        const QPointF b(element.x, element.y);
         if (i == 0) {
             // The outline starts at the origin, inside the disc.
             if (!atOrigin(b))
@@ -274,4 +272,29 @@ bool FanOutline::subtractDisc(const QPainterPath &outline, double radius, QPaint
         return false;
     *result = pieces.path();
     return true;
+}
+
+} // namespace
+
+bool FanOutline::subtractDisc(const QPainterPath &outline, double radius, QPainterPath *result)
+{
+    const auto corner = [&outline](int i, QPointF *point) {
+        const QPainterPath::Element &element = outline.elementAt(i);
+        if ((i == 0) != element.isMoveTo() || (i > 0 && !element.isLineTo()))
+            return false;
+        *point = QPointF(element.x, element.y);
+        return true;
+    };
+    return cut(outline.elementCount(), corner, outline.fillRule(), radius, result);
+}
+
+bool FanOutline::subtractDisc(const QPolygonF &outline, double radius, QPainterPath *result)
+{
+    const QPointF *const corners = outline.constData();
+    const auto corner = [corners](int i, QPointF *point) {
+        *point = corners[i];
+        return true;
+    };
+    // A new path fills odd-even.
+    return cut(outline.size(), corner, QPainterPath().fillRule(), radius, result);
 }

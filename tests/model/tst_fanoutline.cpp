@@ -5,6 +5,7 @@
 #include "fanoutline.h"
 #include "regionfactory.h"
 #include "regionobject.h"
+#include "regiontype.h"
 
 #include <QLineF>
 #include <QPolygonF>
@@ -38,6 +39,16 @@ QPainterPath fan(const std::function<double(double)> &distance)
     return path;
 }
 
+// Distance of p from the line segment from a to b.
+double fromSegment(const QPointF &a, const QPointF &b, const QPointF &p)
+{
+    const QPointF d = b - a;
+    const double length = QPointF::dotProduct(d, d);
+    const double t = length > 0 ? qBound(0.0, QPointF::dotProduct(p - a, d) / length, 1.0) : 0.0;
+    const QPointF q = a + d * t;
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
+
 // Distance of p from the nearest edge of the outline or the circle.
 double nearEdge(const QPainterPath &outline, double radius, const QPointF &p)
 {
@@ -45,12 +56,7 @@ double nearEdge(const QPainterPath &outline, double radius, const QPointF &p)
     for (int i = 1; i < outline.elementCount(); ++i) {
         const QPointF a(outline.elementAt(i - 1).x, outline.elementAt(i - 1).y);
         const QPointF b(outline.elementAt(i).x, outline.elementAt(i).y);
-        const QPointF d = b - a;
-        const double length = QPointF::dotProduct(d, d);
-        const double t
-            = length > 0 ? qBound(0.0, QPointF::dotProduct(p - a, d) / length, 1.0) : 0.0;
-        const QPointF q = a + d * t;
-        nearest = qMin(nearest, std::hypot(p.x() - q.x(), p.y() - q.y()));
+        nearest = qMin(nearest, fromSegment(a, b, p));
     }
     return nearest;
 }
@@ -59,16 +65,9 @@ double nearEdge(const QPainterPath &outline, double radius, const QPointF &p)
 double fromEdges(const QPolygonF &polygon, const QPointF &p)
 {
     double nearest = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < polygon.size(); ++i) {
-        const QPointF a = polygon.at(i);
-        const QPointF b = polygon.at((i + 1) % polygon.size());
-        const QPointF d = b - a;
-        const double length = QPointF::dotProduct(d, d);
-        const double t
-            = length > 0 ? qBound(0.0, QPointF::dotProduct(p - a, d) / length, 1.0) : 0.0;
-        const QPointF q = a + d * t;
-        nearest = qMin(nearest, std::hypot(p.x() - q.x(), p.y() - q.y()));
-    }
+    for (int i = 0; i < polygon.size(); ++i)
+        nearest
+            = qMin(nearest, fromSegment(polygon.at(i), polygon.at((i + 1) % polygon.size()), p));
     return nearest;
 }
 
@@ -234,6 +233,8 @@ private slots:
     void matchesPlainCut();
     void otherOutlinesAreRefused_data();
     void otherOutlinesAreRefused();
+    void regionOutlineIsItsPathLessTheDisc_data();
+    void regionOutlineIsItsPathLessTheDisc();
 };
 
 void TestFanOutline::agreesWithSubtraction_data()
@@ -345,6 +346,12 @@ void TestFanOutline::matchesPlainCut()
     QVERIFY(plain::subtractDisc(outline, radius, &expected));
     QVERIFY(FanOutline::subtractDisc(outline, radius, &cut));
     QCOMPARE(cut.fillRule(), expected.fillRule());
+    // The polygon the path was made of gives the same cut.
+    const QList<QPolygonF> polygons = outline.toSubpathPolygons();
+    QCOMPARE(polygons.size(), 1);
+    QPainterPath fromPolygon;
+    QVERIFY(FanOutline::subtractDisc(polygons.first(), radius, &fromPolygon));
+    QCOMPARE(fromPolygon, cut);
     const QList<QPolygonF> pieces = cut.toSubpathPolygons();
     const QList<QPolygonF> expectedPieces = expected.toSubpathPolygons();
     QCOMPARE(pieces.size(), expectedPieces.size());
@@ -400,11 +407,54 @@ void TestFanOutline::otherOutlinesAreRefused()
     QFETCH(double, radius);
     QPainterPath unused;
     QVERIFY(!plain::subtractDisc(outline, radius, &unused));
+    const QList<QPolygonF> polygons = outline.toSubpathPolygons();
+    if (polygons.size() == 1 && outline.elementCount() == polygons.first().size()) {
+        // The same outline as a polygon is no fan either.
+        QVERIFY(!FanOutline::subtractDisc(polygons.first(), radius, &unused));
+    }
     QPainterPath cut;
     cut.addRect(0, 0, 1, 1);
     const QPainterPath before = cut;
     QVERIFY(!FanOutline::subtractDisc(outline, radius, &cut));
     QCOMPARE(cut, before);
+}
+
+void TestFanOutline::regionOutlineIsItsPathLessTheDisc_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("stepsFactor");
+    QTest::addColumn<double>("minRange");
+
+    QTest::newRow("protection") << int(RegionType::ProtectionRegion) << 1 << 300.0;
+    QTest::newRow("protection, every second step")
+        << int(RegionType::ProtectionRegion) << 2 << 300.0;
+    QTest::newRow("protection, disc across the corners")
+        << int(RegionType::ProtectionRegion) << 1 << 1900.0;
+    QTest::newRow("warning") << int(RegionType::WarningRegion) << 1 << 300.0;
+    QTest::newRow("reference band") << int(RegionType::ReferenceRegion) << 1 << 300.0;
+}
+
+void TestFanOutline::regionOutlineIsItsPathLessTheDisc()
+{
+    QFETCH(int, type);
+    QFETCH(int, stepsFactor);
+    QFETCH(double, minRange);
+
+    RegionFactory factory;
+    std::unique_ptr<RegionObject> region(factory.createRegion(1, RegionType::RegionTypeEnum(type)));
+    region->setMaxRange(5000);
+    region->setStepsFactor(stepsFactor);
+    for (const QPointF &vertex : {polar(1500, 125), polar(2300, 60), polar(1900, 10),
+                                  polar(1500, -40), polar(2300, -95), polar(1500, -125)})
+        region->addPoint(vertex);
+    const QPainterPath whole = region->path();
+    QVERIFY(!whole.isEmpty());
+    region->setMinRange(minRange);
+
+    QPainterPath expected;
+    if (!FanOutline::subtractDisc(whole, minRange, &expected))
+        expected = whole.subtracted(region->minRangePath());
+    QCOMPARE(region->path(), expected);
 }
 
 QTEST_MAIN(TestFanOutline)
