@@ -2,6 +2,7 @@
 #define FANOUTLINE_H
 
 #include <QPainterPath>
+#include <QPolygonF>
 
 // Region outlines that fan out from the scanner: one closed polygon that
 // starts and ends at the origin and visits its other corners in one turning
@@ -18,6 +19,9 @@ public:
     // false when the outline is no such fan (or the radius is not positive),
     // and *result is left alone.
     static bool subtractDisc(const QPainterPath &outline, double radius, QPainterPath *result);
+    // The same for an outline given as the polygon a new path would add (see
+    // QPainterPath::addPolygon).
+    static bool subtractDisc(const QPolygonF &outline, double radius, QPainterPath *result);
 };
 
 #endif // FANOUTLINE_H

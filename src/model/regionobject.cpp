@@ -3,7 +3,9 @@
 #include "abstractregionfactory.h"
 #include "fanoutline.h"
 #include "regiongeometry.h"
+#include "regionprotectiontype.h"
 #include "regiontypefactory.h"
+#include "regionwarningtype.h"
 #include "storeifchanged.h"
 #include "textpieces.h"
 
@@ -137,6 +139,15 @@ void appendPoints(QString *text, const QVector<RegionPoint> &grid, const QString
         writePoints(&cleared.text, grid, pointSeparator, valueSeparator);
     }
     *text += cleared.text;
+}
+
+// The strategy when its outline is the polygon strategy's fan (protection
+// and warning regions), else null.
+const RegionPolygonType *fanStrategy(const RegionType *type)
+{
+    if (const auto *protection = dynamic_cast<const RegionProtectionType *>(type))
+        return protection;
+    return dynamic_cast<const RegionWarningType *>(type);
 }
 
 } // namespace
@@ -923,10 +934,16 @@ QPainterPath RegionObject::path()
     if (m_regionType) {
         if (followsMaster())
             takeMasterGrid();
-        outline = m_regionType->path(m_points);
-        if (!m_minRangePath.isEmpty()
-            && !FanOutline::subtractDisc(outline, m_minRangeRadius, &outline))
-            outline = outline.subtracted(m_minRangePath);
+        // The disc is cut from a fan's polygon before it becomes a path.
+        const RegionPolygonType *fan
+            = m_minRangePath.isEmpty() ? nullptr : fanStrategy(m_regionType.data());
+        if (!fan
+            || !FanOutline::subtractDisc(fan->fanPolygon(m_points), m_minRangeRadius, &outline)) {
+            outline = m_regionType->path(m_points);
+            if (!m_minRangePath.isEmpty()
+                && !FanOutline::subtractDisc(outline, m_minRangeRadius, &outline))
+                outline = outline.subtracted(m_minRangePath);
+        }
     }
     m_outline = outline;
     m_dirty = false;

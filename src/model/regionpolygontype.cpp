@@ -299,17 +299,22 @@ QVector<RegionPoint> RegionPolygonType::removeArc(QVector<RegionPoint> grid, QPo
 QPainterPath RegionPolygonType::path(QVector<RegionPoint> grid)
 {
     QPainterPath outline;
+    outline.addPolygon(fanPolygon(grid));
+    return outline;
+}
+
+QPolygonF RegionPolygonType::fanPolygon(const QVector<RegionPoint> &grid) const
+{
     const QVector<RegionPoint> points = subdivide(grid, stepsFactor());
     if (points.isEmpty())
-        return outline;
+        return {};
     QPolygonF polygon;
     polygon.reserve(points.size() + 2);
     polygon.append(QPointF());
     for (const RegionPoint &point : points)
         polygon.append(point.point);
     polygon.append(QPointF());
-    outline.addPolygon(polygon);
-    return outline;
+    return polygon;
 }
 
 bool RegionPolygonType::isValid(QVector<RegionPoint>, double)

@@ -28,6 +28,9 @@ public:
     QVector<RegionPoint> removeArc(QVector<RegionPoint> grid, QPointF centre, double radius,
                                    double start, double end) override;
     QPainterPath path(QVector<RegionPoint> grid) override;
+    // The outline as a polygon from the origin through every grid point back
+    // to it (empty for an empty grid); path() is this polygon.
+    QPolygonF fanPolygon(const QVector<RegionPoint> &grid) const;
     bool isValid(QVector<RegionPoint> grid, double minRange) override;
 
 protected:

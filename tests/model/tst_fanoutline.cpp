@@ -1,14 +1,22 @@
 // Fan outlines less the disc of a minimum range: the cut agrees with Qt's
-// own path subtraction at every sample point away from the edges, and
+// own path subtraction at every sample point away from the edges, matches
+// corner for corner a plain cut that adds up the turn at every corner, and
 // outlines that are no fan are left to that subtraction.
 #include "fanoutline.h"
+#include "regionfactory.h"
+#include "regionobject.h"
+#include "regiontype.h"
 
 #include <QLineF>
 #include <QPolygonF>
 #include <QTest>
+#include <QTransform>
+#include <QtMath>
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -31,6 +39,16 @@ QPainterPath fan(const std::function<double(double)> &distance)
     return path;
 }
 
+// Distance of p from the line segment from a to b.
+double fromSegment(const QPointF &a, const QPointF &b, const QPointF &p)
+{
+    const QPointF d = b - a;
+    const double length = QPointF::dotProduct(d, d);
+    const double t = length > 0 ? qBound(0.0, QPointF::dotProduct(p - a, d) / length, 1.0) : 0.0;
+    const QPointF q = a + d * t;
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
+
 // Distance of p from the nearest edge of the outline or the circle.
 double nearEdge(const QPainterPath &outline, double radius, const QPointF &p)
 {
@@ -38,17 +56,169 @@ double nearEdge(const QPainterPath &outline, double radius, const QPointF &p)
     for (int i = 1; i < outline.elementCount(); ++i) {
         const QPointF a(outline.elementAt(i - 1).x, outline.elementAt(i - 1).y);
         const QPointF b(outline.elementAt(i).x, outline.elementAt(i).y);
-        const QPointF d = b - a;
-        const double length = QPointF::dotProduct(d, d);
-        const double t
-            = length > 0 ? qBound(0.0, QPointF::dotProduct(p - a, d) / length, 1.0) : 0.0;
-        const QPointF q = a + d * t;
-        nearest = qMin(nearest, std::hypot(p.x() - q.x(), p.y() - q.y()));
+        nearest = qMin(nearest, fromSegment(a, b, p));
     }
     return nearest;
 }
 
+// Distance of p from the nearest edge of the closed polygon.
+double fromEdges(const QPolygonF &polygon, const QPointF &p)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < polygon.size(); ++i)
+        nearest
+            = qMin(nearest, fromSegment(polygon.at(i), polygon.at((i + 1) % polygon.size()), p));
+    return nearest;
+}
+
+// The largest distance of a corner of one polygon from the edges of the
+// other.
+double farthest(const QPolygonF &from, const QPolygonF &to)
+{
+    double distance = 0;
+    for (const QPointF &p : from)
+        distance = qMax(distance, fromEdges(to, p));
+    return distance;
+}
+
+// A protection region on the scanner's grid with the given corners.
+QPainterPath gridOutline(const QVector<QPointF> &vertices)
+{
+    RegionFactory factory;
+    std::unique_ptr<RegionObject> region(factory.createRegion(0, RegionType::ProtectionRegion));
+    region->setMaxRange(5000);
+    for (const QPointF &vertex : vertices)
+        region->addPoint(vertex);
+    return region->path();
+}
+
+QPainterPath mirrored(const QPainterPath &path)
+{
+    return QTransform::fromScale(1, -1).map(path);
+}
+
+QPainterPath rotated(const QPainterPath &path, double degrees)
+{
+    return QTransform().rotate(degrees).map(path);
+}
+
 } // namespace
+
+// The cut worked out the plain way, as a reference: the turn from corner to
+// corner is summed with an angle for every step, and every corner of the
+// arcs comes from its own angle.
+namespace plain {
+
+double cross(const QPointF &a, const QPointF &b)
+{
+    return a.x() * b.y() - a.y() * b.x();
+}
+
+double turn(const QPointF &a, const QPointF &b)
+{
+    return std::atan2(cross(a, b), QPointF::dotProduct(a, b));
+}
+
+bool isFan(const QVector<QPointF> &corners)
+{
+    if (corners.size() < 3 || !corners.first().isNull() || !corners.last().isNull())
+        return false;
+    double sign = 0;
+    double total = 0;
+    const QPointF *previous = nullptr;
+    for (const QPointF &corner : corners) {
+        if (corner.isNull())
+            continue;
+        if (previous) {
+            const double step = turn(*previous, corner);
+            if (step != 0 && sign == 0)
+                sign = step;
+            else if (step * sign < 0)
+                return false;
+            total += step;
+        }
+        previous = &corner;
+    }
+    return std::abs(total) < 2 * M_PI;
+}
+
+void closeAlongCircle(QPolygonF &piece, double turned, double radius, QPainterPath *path)
+{
+    const double start = std::atan2(piece.last().y(), piece.last().x());
+    const int steps
+        = qMax(1, int(std::ceil(std::abs(qRadiansToDegrees(turned)) / FanOutline::ArcStep)));
+    for (int i = 1; i < steps; ++i) {
+        const double angle = start - turned * i / steps;
+        piece.append(QPointF(radius * std::cos(angle), radius * std::sin(angle)));
+    }
+    piece.append(piece.first());
+    path->addPolygon(piece);
+    path->closeSubpath();
+}
+
+bool subtractDisc(const QPainterPath &outline, double radius, QPainterPath *result)
+{
+    QVector<QPointF> corners;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element element = outline.elementAt(i);
+        if ((i == 0) != element.isMoveTo() || (i > 0 && !element.isLineTo()))
+            return false;
+        corners.append(QPointF(element.x, element.y));
+    }
+    if (!(radius > 0) || !isFan(corners))
+        return false;
+    const auto outside = [radius](const QPointF &p) {
+        return QPointF::dotProduct(p, p) > radius * radius;
+    };
+    QPainterPath cut;
+    cut.setFillRule(outline.fillRule());
+    QPolygonF piece;
+    double turned = 0;
+    const auto add = [&piece, &turned](const QPointF &p) {
+        if (!piece.isEmpty())
+            turned += turn(piece.last(), p);
+        piece.append(p);
+    };
+    const auto close = [&] {
+        closeAlongCircle(piece, turned, radius, &cut);
+        piece.clear();
+        turned = 0;
+    };
+    for (int i = 1; i < corners.size(); ++i) {
+        const QPointF a = corners.at(i - 1);
+        const QPointF b = corners.at(i);
+        // Where a + t (b - a) meets the circle, for t inside the edge.
+        const QPointF d = b - a;
+        const double qa = QPointF::dotProduct(d, d);
+        const double qb = 2 * QPointF::dotProduct(a, d);
+        const double qc = QPointF::dotProduct(a, a) - radius * radius;
+        const double discriminant = qb * qb - 4 * qa * qc;
+        if (qa > 0 && discriminant > 0) {
+            for (const double sign : {-1.0, 1.0}) {
+                const double t = (-qb + sign * std::sqrt(discriminant)) / (2 * qa);
+                if (t <= 0 || t >= 1)
+                    continue;
+                add(a + d * t);
+                if (piece.size() > 1)
+                    close();
+            }
+        }
+        if (piece.isEmpty() == outside(b)) {
+            // b is on the other side without a crossing inside the edge.
+            if (piece.isEmpty())
+                add(a);
+            add(b);
+            if (!outside(b))
+                close();
+        } else if (!piece.isEmpty()) {
+            add(b);
+        }
+    }
+    *result = cut;
+    return true;
+}
+
+} // namespace plain
 
 Q_DECLARE_METATYPE(QPainterPath)
 
@@ -59,8 +229,12 @@ class TestFanOutline : public QObject
 private slots:
     void agreesWithSubtraction_data();
     void agreesWithSubtraction();
+    void matchesPlainCut_data();
+    void matchesPlainCut();
     void otherOutlinesAreRefused_data();
     void otherOutlinesAreRefused();
+    void regionOutlineIsItsPathLessTheDisc_data();
+    void regionOutlineIsItsPathLessTheDisc();
 };
 
 void TestFanOutline::agreesWithSubtraction_data()
@@ -115,6 +289,86 @@ void TestFanOutline::agreesWithSubtraction()
     QVERIFY(compared > 5000);
 }
 
+void TestFanOutline::matchesPlainCut_data()
+{
+    QTest::addColumn<QPainterPath>("outline");
+    QTest::addColumn<double>("radius");
+
+    const QPainterPath front = fan([](double angle) {
+        return std::abs(angle) < 80 ? 1000 / std::cos(angle * M_PI / 180) : 0.0;
+    });
+    const QPainterPath wave
+        = fan([](double angle) { return 800 + 500 * std::sin(angle * M_PI / 20); });
+    const QPainterPath gaps
+        = fan([](double angle) { return std::fmod(std::abs(angle), 60) < 30 ? 1200.0 : 0.0; });
+    const QPainterPath field = fan([](double) { return 2000.0; });
+    for (const double radius : {1.0, 300.0, 1500.0, 6000.0})
+        QTest::addRow("front line, disc %g", radius) << front << radius;
+    for (const double radius : {200.0, 800.0, 1299.0})
+        QTest::addRow("wave, disc %g", radius) << wave << radius;
+    for (const double radius : {500.0, 1200.0})
+        QTest::addRow("gaps, disc %g", radius) << gaps << radius;
+    QTest::newRow("whole field") << field << 300.0;
+    QTest::newRow("whole field, mirrored") << mirrored(field) << 300.0;
+    QTest::newRow("wave, mirrored") << mirrored(wave) << 800.0;
+    for (const double degrees : {30.0, 90.0, 135.0, 200.0, 290.0})
+        QTest::addRow("wave, turned %g degrees", degrees) << rotated(wave, degrees) << 800.0;
+
+    // Nearly a whole turn, and pieces longer than a half turn.
+    QPolygonF wide;
+    wide.append(QPointF());
+    for (int k = 0; k <= 1070; ++k)
+        wide.append(polar(k < 600 || k > 700 ? 1500 : 100, 179 - k / 3.0));
+    wide.append(QPointF());
+    QPainterPath widePath;
+    widePath.addPolygon(wide);
+    QTest::newRow("nearly a whole turn") << widePath << 300.0;
+    QTest::newRow("nearly a whole turn, mirrored") << mirrored(widePath) << 300.0;
+
+    // What the region panel draws: corners on the scanner's grid.
+    const QPainterPath region
+        = gridOutline({polar(1500, 125), polar(2300, 60), polar(1900, 10), polar(1500, -40),
+                       polar(2300, -95), polar(1500, -125)});
+    for (const double radius : {300.0, 1500.0, 2000.0})
+        QTest::addRow("region, disc %g", radius) << region << radius;
+    const QPainterPath spikes = gridOutline({polar(400, 100), polar(3000, 99.75), polar(400, 99.5),
+                                             polar(400, 0), polar(3000, -0.25), polar(400, -0.5)});
+    QTest::newRow("region with spikes") << spikes << 300.0;
+}
+
+void TestFanOutline::matchesPlainCut()
+{
+    QFETCH(QPainterPath, outline);
+    QFETCH(double, radius);
+
+    QPainterPath cut;
+    QPainterPath expected;
+    QVERIFY(plain::subtractDisc(outline, radius, &expected));
+    QVERIFY(FanOutline::subtractDisc(outline, radius, &cut));
+    QCOMPARE(cut.fillRule(), expected.fillRule());
+    // The polygon the path was made of gives the same cut.
+    const QList<QPolygonF> polygons = outline.toSubpathPolygons();
+    QCOMPARE(polygons.size(), 1);
+    QPainterPath fromPolygon;
+    QVERIFY(FanOutline::subtractDisc(polygons.first(), radius, &fromPolygon));
+    QCOMPARE(fromPolygon, cut);
+    const QList<QPolygonF> pieces = cut.toSubpathPolygons();
+    const QList<QPolygonF> expectedPieces = expected.toSubpathPolygons();
+    QCOMPARE(pieces.size(), expectedPieces.size());
+    // The arcs may be cut into a step more or less where a piece turns by
+    // whole steps: the plain sum of angles lands a rounding error above or
+    // below. Chords of one step apart lie within their sagitta of the arc.
+    const double sagitta = radius * (1 - std::cos(qDegreesToRadians(FanOutline::ArcStep / 2)));
+    for (int i = 0; i < pieces.size(); ++i) {
+        QVERIFY2(std::abs(pieces.at(i).size() - expectedPieces.at(i).size()) <= 1,
+                 qPrintable(QStringLiteral("piece %1").arg(i)));
+        const double distance = qMax(farthest(pieces.at(i), expectedPieces.at(i)),
+                                     farthest(expectedPieces.at(i), pieces.at(i)));
+        QVERIFY2(distance < sagitta + 1e-6,
+                 qPrintable(QStringLiteral("piece %1 is %2 mm apart").arg(i).arg(distance)));
+    }
+}
+
 void TestFanOutline::otherOutlinesAreRefused_data()
 {
     QTest::addColumn<QPainterPath>("outline");
@@ -136,17 +390,71 @@ void TestFanOutline::otherOutlinesAreRefused_data()
     QTest::newRow("two polygons") << twoPieces << 100.0;
     const QPainterPath front = fan([](double) { return 1000.0; });
     QTest::newRow("no radius") << front << 0.0;
+    QPolygonF spiral;
+    spiral.append(QPointF());
+    for (int k = 0; k <= 370; ++k)
+        spiral.append(polar(1000 + k, k));
+    spiral.append(QPointF());
+    QPainterPath overTurn;
+    overTurn.addPolygon(spiral);
+    QTest::newRow("more than a whole turn") << overTurn << 100.0;
+    QTest::newRow("more than a whole turn, mirrored") << mirrored(overTurn) << 100.0;
 }
 
 void TestFanOutline::otherOutlinesAreRefused()
 {
     QFETCH(QPainterPath, outline);
     QFETCH(double, radius);
+    QPainterPath unused;
+    QVERIFY(!plain::subtractDisc(outline, radius, &unused));
+    const QList<QPolygonF> polygons = outline.toSubpathPolygons();
+    if (polygons.size() == 1 && outline.elementCount() == polygons.first().size()) {
+        // The same outline as a polygon is no fan either.
+        QVERIFY(!FanOutline::subtractDisc(polygons.first(), radius, &unused));
+    }
     QPainterPath cut;
     cut.addRect(0, 0, 1, 1);
     const QPainterPath before = cut;
     QVERIFY(!FanOutline::subtractDisc(outline, radius, &cut));
     QCOMPARE(cut, before);
+}
+
+void TestFanOutline::regionOutlineIsItsPathLessTheDisc_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("stepsFactor");
+    QTest::addColumn<double>("minRange");
+
+    QTest::newRow("protection") << int(RegionType::ProtectionRegion) << 1 << 300.0;
+    QTest::newRow("protection, every second step")
+        << int(RegionType::ProtectionRegion) << 2 << 300.0;
+    QTest::newRow("protection, disc across the corners")
+        << int(RegionType::ProtectionRegion) << 1 << 1900.0;
+    QTest::newRow("warning") << int(RegionType::WarningRegion) << 1 << 300.0;
+    QTest::newRow("reference band") << int(RegionType::ReferenceRegion) << 1 << 300.0;
+}
+
+void TestFanOutline::regionOutlineIsItsPathLessTheDisc()
+{
+    QFETCH(int, type);
+    QFETCH(int, stepsFactor);
+    QFETCH(double, minRange);
+
+    RegionFactory factory;
+    std::unique_ptr<RegionObject> region(factory.createRegion(1, RegionType::RegionTypeEnum(type)));
+    region->setMaxRange(5000);
+    region->setStepsFactor(stepsFactor);
+    for (const QPointF &vertex : {polar(1500, 125), polar(2300, 60), polar(1900, 10),
+                                  polar(1500, -40), polar(2300, -95), polar(1500, -125)})
+        region->addPoint(vertex);
+    const QPainterPath whole = region->path();
+    QVERIFY(!whole.isEmpty());
+    region->setMinRange(minRange);
+
+    QPainterPath expected;
+    if (!FanOutline::subtractDisc(whole, minRange, &expected))
+        expected = whole.subtracted(region->minRangePath());
+    QCOMPARE(region->path(), expected);
 }
 
 QTEST_MAIN(TestFanOutline)
