@@ -50,12 +50,13 @@ click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1}"; }
 shot() { import -window "$window" "$1"; }
 
 for language in en ja zh; do
-  # The window's language and where its start page puts the Ethernet tab and,
-  # once that is chosen, the Connect button.
+  # The window's language, where its start page puts the Ethernet tab and,
+  # once that is chosen, the Connect button, and where the monitor puts the
+  # Configuration button.
   case $language in
-    en) locale=en_US tab=(650 381) connect=(476 405) ;;
-    ja) locale=ja_JP tab=(623 381) connect=(460 405) ;;
-    zh) locale=zh_CN tab=(580 381) connect=(460 405) ;;
+    en) locale=en_US tab=(611 381) connect=(437 405) configuration=(351 76) ;;
+    ja) locale=ja_JP tab=(623 381) connect=(437 405) configuration=(373 76) ;;
+    zh) locale=zh_CN tab=(578 381) connect=(437 405) configuration=(373 76) ;;
   esac
   config="$work/config-$language"
   mkdir -p "$config/VORELL WORKS/Zonewright"
@@ -79,7 +80,7 @@ for language in en ja zh; do
   shot "$pictures/monitor.png"
 
   # Configuration: read the scanner's settings, log in, then Function and Area.
-  click 391 76 2
+  click "${configuration[@]}" 2
   xdotool key alt+y
   sleep 2
   xdotool type --delay 50 00000000

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -56,8 +57,21 @@ void InterfaceLanguage::setUp(const QString &systemLocaleName)
 bool InterfaceLanguage::loadTranslation(const QString &code)
 {
     const bool loaded = m_translator.load(code, m_folder);
+    const QString qtName = qtTranslationName(code);
+    if (qtName.isEmpty()
+        || !m_qtTranslator.load(qtName, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        m_qtTranslator.load(QString());
     QLocale::setDefault(QLocale(code));
     return loaded;
+}
+
+QString InterfaceLanguage::qtTranslationName(const QString &code)
+{
+    if (code == Japanese)
+        return QStringLiteral("qtbase_ja");
+    if (code == Chinese)
+        return QStringLiteral("qtbase_zh_CN");
+    return QString();
 }
 
 QString InterfaceLanguage::storageKey()
@@ -115,15 +129,21 @@ void InterfaceLanguage::install()
 {
     if (m_installed)
         return;
+    // The translator installed last is asked first: the application's own
+    // texts win over Qt's.
+    if (!m_qtTranslator.isEmpty())
+        m_qtInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
     m_installed = QCoreApplication::installTranslator(&m_translator);
 }
 
 void InterfaceLanguage::remove()
 {
-    if (!m_installed)
-        return;
-    QCoreApplication::removeTranslator(&m_translator);
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_translator);
+    if (m_qtInstalled)
+        QCoreApplication::removeTranslator(&m_qtTranslator);
     m_installed = false;
+    m_qtInstalled = false;
 }
 
 QAction *InterfaceLanguage::actionOf(const QString &code) const

@@ -9,10 +9,12 @@
 class QAction;
 
 // The user-interface language of the application: English, Japanese or
-// Chinese. It owns the one translator the application installs, follows the
-// three language actions of the menu and keeps the chosen language in the
-// per-user key "currentLanguage". Installing or removing the translator
-// makes every widget retranslate through its own change event.
+// Chinese. It owns the application's translator and the one of Qt's own
+// texts (dialog buttons, file dialogs, context menus) from Qt's translations
+// folder, follows the three language actions of the menu and keeps the
+// chosen language in the per-user key "currentLanguage". Installing or
+// removing the translators makes every widget retranslate through its own
+// change event.
 class InterfaceLanguage : public QObject
 {
     Q_OBJECT
@@ -34,11 +36,18 @@ public:
     void setUp(const QString &systemLocaleName);
 
     // Loads the code's translation into the translator and makes the code's
-    // locale the default one, whether or not the load succeeded.
+    // locale the default one, whether or not the load succeeded. Qt's own
+    // texts for the code are loaded beside it where Qt's translations are
+    // installed; English needs none.
     bool loadTranslation(const QString &code);
 
     bool isInstalled() const { return m_installed; }
     const QTranslator &translator() const { return m_translator; }
+    const QTranslator &qtTranslator() const { return m_qtTranslator; }
+
+    // The file name of Qt's own translation for a language code, without
+    // folder or suffix ("qtbase_ja"); empty for English.
+    static QString qtTranslationName(const QString &code);
 
     // The per-user key and the name each language is stored as.
     static QString storageKey();
@@ -62,7 +71,9 @@ private:
 
     QString m_folder;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     bool m_installed = false;
+    bool m_qtInstalled = false;
     QPointer<QAction> m_english;
     QPointer<QAction> m_japanese;
     QPointer<QAction> m_chinese;

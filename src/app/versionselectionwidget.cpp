@@ -55,6 +55,7 @@ void VersionSelectionWidget::setModel(const QJsonObject &model)
 
     connect(editor, &WidgetManager::localValueChanged, this,
             [this](const QVariant &value) { emit versionSelectionChanged(toVersionType(value)); });
+    editor->setLanguage(shownDescriptorLanguage());
     const QJsonValue versions = model.value(versionsKey);
     const QVariant defaultVersion = model.value(defaultVersionKey).toVariant();
     if (versions.isArray())

@@ -443,8 +443,10 @@ void EncoderPatternStackedWidget::setIndependentCheckDescriptor(const QJsonObjec
     m_independentManager = createWidgetManager(type, this, nullptr);
     if (m_independentManager) {
         m_ui->independentCheckWidget->layout()->addWidget(m_independentManager->widget());
+        const QString language = shownDescriptorLanguage();
+        m_independentManager->setLanguage(language);
         m_independentManager->setText(
-            localizedJsonText(descriptor, DescriptorKeys::Title, QStringLiteral("en")));
+            localizedJsonText(descriptor, DescriptorKeys::Title, language));
         WidgetManager *manager = m_independentManager;
         connect(this, &EncoderPatternStackedWidget::languageChanged, manager,
                 [manager, descriptor](const QString &language) {

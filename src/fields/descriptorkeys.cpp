@@ -16,3 +16,9 @@ QString descriptorLanguage(const QLocale &locale)
     const int cut = name.lastIndexOf(QLatin1Char('_'));
     return cut < 0 ? QString() : name.left(cut);
 }
+
+QString shownDescriptorLanguage()
+{
+    const QString language = descriptorLanguage(QLocale());
+    return language.isEmpty() ? QStringLiteral("en") : language;
+}

@@ -51,4 +51,9 @@ QString localizedJsonText(const QJsonObject &object, const QString &key, const Q
 // last "_" ("en_US" gives "en"); a name without "_" ("C") gives "".
 QString descriptorLanguage(const QLocale &locale);
 
+// The language code that descriptor texts are shown in now: the default
+// locale's, or "en" when that locale names no language (the C locale). A
+// field built after the interface language was chosen starts in it.
+QString shownDescriptorLanguage();
+
 #endif // DESCRIPTORKEYS_H

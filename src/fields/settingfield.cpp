@@ -99,7 +99,7 @@ QLabel *SettingField::addTextLabel(const QJsonObject &block, const QString &key,
     label->setObjectName(QLatin1String(objectName));
     // Descriptor texts come from profile files: never markup.
     label->setTextFormat(Qt::PlainText);
-    label->setText(localizedJsonText(block, key, QStringLiteral("en")));
+    label->setText(localizedJsonText(block, key, shownDescriptorLanguage()));
     layout()->addWidget(label);
     connect(this, &SettingField::languageChanged, label,
             [label, block, key](const QString &language) {

@@ -138,9 +138,10 @@ void InterlockSettingWidget::initStartRestartModel(const QJsonObject &param)
         if (!p.manager)
             continue;
         p.restartRow->layout()->addWidget(p.manager->widget());
+        const QString language = shownDescriptorLanguage();
+        p.manager->setLanguage(language);
         p.manager->initialize(param, jsonDefaultValueOrZero(param));
-        p.restartLabel->setText(
-            localizedJsonText(param, DescriptorKeys::Title, QStringLiteral("en")));
+        p.restartLabel->setText(localizedJsonText(param, DescriptorKeys::Title, language));
         const auto protection = static_cast<ProtectionType>(type);
         connect(p.manager, &WidgetManager::localValueChanged, this,
                 [this, protection](const QVariant &value) {

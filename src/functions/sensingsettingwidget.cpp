@@ -283,7 +283,9 @@ bool SensingSettingWidget::installField(ManagedField &field, const QJsonObject &
     if (!field.manager)
         return false;
     field.row->layout()->addWidget(field.manager->widget());
-    field.label->setText(localizedJsonText(param, DescriptorKeys::Title, QStringLiteral("en")));
+    const QString language = shownDescriptorLanguage();
+    field.manager->setLanguage(language);
+    field.label->setText(localizedJsonText(param, DescriptorKeys::Title, language));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "detectiontablemodel.h"
 
+#include "functiontexts.h"
+
 #include <QSize>
 
 DetectionTableModel::DetectionTableModel(QObject *parent) : QAbstractTableModel(parent)
@@ -13,17 +15,17 @@ QString DetectionTableModel::rowName(int type, int number)
 {
     switch (type) {
     case OSSDStatusType:
-        return QStringLiteral("Protection%1").arg(number);
+        return protectionRowName(number);
     case WARNStatusType:
-        return QStringLiteral("Warning%1").arg(number);
+        return warningRowName(number);
     case MUTINGStatusType:
-        return QStringLiteral("Muting%1").arg(number);
+        return tr("Muting") + QString::number(number);
     case RESETStatusType:
-        return QStringLiteral("Reset%1").arg(number);
+        return tr("Reset") + QString::number(number);
     case LockoutStatusType:
-        return QStringLiteral("Lockout");
+        return tr("Lockout");
     case CleanStatusType:
-        return QStringLiteral("Clean!");
+        return tr("Clean!");
     default:
         return QString();
     }

@@ -18,7 +18,8 @@ class DetectionTableModel : public QAbstractTableModel, public DetectionTableTyp
 public:
     explicit DetectionTableModel(QObject *parent = nullptr);
 
-    // "Protection%1" and the like with the number; empty for an unknown type.
+    // The row's translated name with the number ("Protection1", as the
+    // function tree names the region); empty for an unknown type.
     static QString rowName(int type, int number);
 
     QVector<DetectionStatusItem> detectionList() const { return m_list; }

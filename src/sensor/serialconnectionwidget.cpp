@@ -23,11 +23,14 @@ constexpr BaudItem BaudItems[] = {
     {"921.6Kbps", 921600},
 };
 
+// The device list's usual widest, as the form gives it; the placeholder may
+// widen it so that it is read whole in every language.
+constexpr int DeviceListWidth = 150;
+
 } // namespace
 
 SerialConnectionWidget::SerialConnectionWidget(QWidget *parent)
-    : QWidget(parent)
-    , ui(std::make_unique<Ui::SerialConnectionWidgetForm>())
+    : QWidget(parent), ui(std::make_unique<Ui::SerialConnectionWidgetForm>())
 {
     ui->setupUi(this);
     for (const BaudItem &item : BaudItems)
@@ -88,8 +91,12 @@ QStringList SerialConnectionWidget::devices() const
 void SerialConnectionWidget::showPlaceholder()
 {
     const QSignalBlocker blocker(ui->device_combobox_);
-    ui->device_combobox_->clear();
-    ui->device_combobox_->addItem(tr("-- press rescan --"));
+    QComboBox *combo = ui->device_combobox_;
+    combo->clear();
+    combo->addItem(tr("-- press rescan --"));
+    const int before = combo->maximumWidth();
+    combo->setMaximumWidth(qMax(DeviceListWidth, combo->sizeHint().width()));
+    setMaximumWidth(maximumWidth() + combo->maximumWidth() - before);
 }
 
 void SerialConnectionWidget::selectBaudRate(int baud)
@@ -107,7 +114,7 @@ int SerialConnectionWidget::baudRate() const
 void SerialConnectionWidget::setBaudRateVisible(bool visible)
 {
     ui->baude_combobox_->setVisible(visible);
-    setMaximumWidth(visible ? 420 : 270);
+    setMaximumWidth((visible ? 420 : 270) + ui->device_combobox_->maximumWidth() - DeviceListWidth);
 }
 
 void SerialConnectionWidget::selectDevice(const QString &prefix)

@@ -15,4 +15,9 @@ QString writeSealedFile(const QString &folder, const QString &name, const QByteA
                         quint64 key = ConfigurationCipherKey::builtIn(),
                         int flags = ConfigSealer::defaultFlags);
 
+// The program's own profile of the default model with fewer areas (8), so
+// that a window's full read of the emulated scanner stays short; empty when
+// the profile cannot be read.
+QByteArray shortScannerProfile();
+
 #endif // SUPPORT_CONFIGFILES_H

@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +94,8 @@ private slots:
     void runTimeSwitchStoresTheKey();
     void offStateDoesNothing();
     void failedLoadLeavesNoTranslation();
+    void qtOwnTextsFollowTheLanguage_data();
+    void qtOwnTextsFollowTheLanguage();
     void translationFilesLoad_data();
     void translationFilesLoad();
     void everyMessageIsTranslated();
@@ -285,6 +290,71 @@ void LanguagesTest::failedLoadLeavesNoTranslation()
     QVERIFY(!second.isInstalled());
     QCOMPARE(others.checked(), QString());
     QCOMPARE(stored(), QStringLiteral("zh_CN"));
+}
+
+void LanguagesTest::qtOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("cancel");
+
+    QTest::newRow("Japanese at start") << "ja_JP"
+                                       << ""
+                                       << "はい"
+                                       << "キャンセル";
+    QTest::newRow("Chinese at start") << "zh_CN"
+                                      << ""
+                                      << "是"
+                                      << "取消";
+    QTest::newRow("English at start") << "en_US"
+                                      << ""
+                                      << "Yes"
+                                      << "Cancel";
+    QTest::newRow("switched to Japanese") << "en_US"
+                                          << "ja"
+                                          << "はい"
+                                          << "キャンセル";
+    QTest::newRow("switched back to English") << "ja_JP"
+                                              << "en"
+                                              << "Yes"
+                                              << "Cancel";
+}
+
+// Qt's own texts (here a message box's buttons) follow the interface
+// language from Qt's translations folder, beside the application's.
+void LanguagesTest::qtOwnTextsFollowTheLanguage()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, target);
+    QFETCH(QString, yes);
+    QFETCH(QString, cancel);
+
+    for (const QString &code : {"ja", "zh"}) {
+        const QString name = InterfaceLanguage::qtTranslationName(code);
+        QVERIFY2(QFile::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + '/' + name
+                               + ".qm"),
+                 qPrintable(name + " is not installed (scripts/deps.sh installs it)"));
+    }
+    QSettings().setValue(InterfaceLanguage::storageKey(), start);
+    LanguageActions actions;
+    InterfaceLanguage interface;
+    interface.attachActions(&actions.english, &actions.japanese, &actions.chinese);
+    interface.setUp(QStringLiteral("en_US"));
+    if (target == "ja")
+        actions.japanese.setChecked(true);
+    else if (target == "en")
+        actions.english.setChecked(true);
+    QCOMPARE(interface.qtTranslator().isEmpty(), yes == "Yes");
+
+    QMessageBox box(QMessageBox::Question, QStringLiteral("title"), QStringLiteral("text"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const QString yesText = box.button(QMessageBox::Yes)->text().remove('&');
+    const QString cancelText = box.button(QMessageBox::Cancel)->text().remove('&');
+    QVERIFY2(yesText.startsWith(yes), qPrintable(yesText));
+    QVERIFY2(cancelText.startsWith(cancel), qPrintable(cancelText));
+    // The application's own texts still come from its translation.
+    QCOMPARE(translated("WelcomeWindowWidget", "Quit") == "Quit", yes == "Yes");
 }
 
 void LanguagesTest::translationFilesLoad_data()

@@ -49,26 +49,6 @@
 
 namespace {
 
-// The program's own profile of the default model, with fewer areas so that
-// the full read stays short.
-QByteArray scannerProfile()
-{
-    QFile source(QFINDTESTDATA("../../plugins/qxr-50ec.json"));
-    if (!source.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QJsonObject profile = QJsonDocument::fromJson(source.readAll()).object();
-    QJsonArray information = profile.value(QLatin1String("information")).toArray();
-    for (int i = 0; i < information.size(); ++i) {
-        QJsonObject entry = information.at(i).toObject();
-        if (entry.value(QLatin1String("name")).toString() == QLatin1String("max_areas")) {
-            entry.insert(QStringLiteral("value"), 8);
-            information.replace(i, entry);
-        }
-    }
-    profile.insert(QStringLiteral("information"), information);
-    return QJsonDocument(profile).toJson();
-}
-
 bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
 {
     return SensorRig::waitFor(condition, timeoutMs);
@@ -212,7 +192,7 @@ void MonitorWindowTest::initTestCase()
     QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
     QVERIFY(m_plugins.isValid());
     QVERIFY(m_logs.isValid());
-    const QByteArray profile = scannerProfile();
+    const QByteArray profile = shortScannerProfile();
     QVERIFY(!profile.isEmpty());
     writeSealedFile(m_plugins.path(), QStringLiteral("qxr-50ec.set"), profile);
 }

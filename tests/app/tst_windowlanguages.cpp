@@ -7,11 +7,17 @@
 #include "generalsetting.h"
 #include "interfacelanguage.h"
 #include "mainwindow.h"
+#include "modeselection.h"
 #include "reportwidget.h"
 #include "safetysensorsettings.h"
+#include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
+#include "sensorrig.h"
+#include "settingsfile.h"
+#include "support_configfiles.h"
+#include "support_emulatorwindow.h"
 #include "ui_mainwindow.h"
 #include "welcomewindowwidget.h"
 
@@ -19,8 +25,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
@@ -97,25 +105,51 @@ bool allowedInLatinLetters(const QString &text)
         // interfaces, standards, signal and pin names, scanner strings
         "|.*(Ethernet|USB|EtherCAT|FSoE|UDP|TCP|IP|OSSD|MUTING|OVERRIDE|RES_REQ|ENC|EDM|"
         "RESET|Reset/RES|DC|P[0-9]_|QXR|TLM|TK9|COM|tty|Zonewright|VORELL|Qt).*"
-        // unconnected pins; version names from the sensor profiles
-        "|NC|Firmware [0-9.]+"
+        // unconnected pins
+        "|NC"
+        // the auxiliary outputs' wired signals, named alike in every language
+        // by the sensor profile
+        "|Reset Request[12]|Muting Output[12]"
+        // the scanner's identity as it sends it (serial number, firmware),
+        // hexadecimal numbers (addresses, checksums)
+        "|SN[0-9A-Z]+|[0-9]+(\\.[0-9]+)+|0x[0-9A-F]+"
+        // the axes' names with a unit or a value
+        "|[XY] ?(\\[mm\\]|: .*)"
         ")$"));
     static const QRegularExpression noLetters(QStringLiteral("^[^A-Za-z]*$"));
     return noLetters.match(text).hasMatch() || allowed.match(text).hasMatch();
 }
 
-// The texts of a page written in ASCII alone that are not in the table above.
-QStringList englishLeft(QWidget *page)
+// The texts of a page written in ASCII alone that are not in the table above
+// nor among the texts the scanner itself stores.
+QStringList englishLeft(QWidget *page, const QStringList &scannerTexts = QStringList())
 {
     QStringList left;
     for (const QString &text : visibleTexts(page)) {
         bool ascii = true;
         for (const QChar c : text)
             ascii = ascii && c.unicode() < 128;
-        if (ascii && !allowedInLatinLetters(text) && !left.contains(text))
+        if (ascii && !allowedInLatinLetters(text) && !scannerTexts.contains(text)
+            && !left.contains(text))
             left << text;
     }
     return left;
+}
+
+// The lists sized to their texts that are narrower than their text needs:
+// a cut value.
+QStringList cutLists(QWidget *page)
+{
+    QStringList cut;
+    for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+        if (combo->isVisibleTo(page) && combo->sizeAdjustPolicy() == QComboBox::AdjustToContents
+            && combo->width() < combo->sizeHint().width())
+            cut << QStringLiteral("%1 (%2 < %3)")
+                       .arg(combo->currentText())
+                       .arg(combo->width())
+                       .arg(combo->sizeHint().width());
+    }
+    return cut;
 }
 
 } // namespace
@@ -141,11 +175,14 @@ private slots:
     void welcomePagePictures();
     void noEnglishLeftOnThePages_data();
     void noEnglishLeftOnThePages();
+    void noEnglishLeftWhileConnected_data();
+    void noEnglishLeftWhileConnected();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QString &systemLocale);
 
     QTemporaryDir m_plugins;
+    QTemporaryDir m_scannerPlugins;
     FakeDesktopIntegration m_desktop;
     FakeDeviceWatcher m_watcher;
     std::unique_ptr<ScriptedPrompts> m_prompts;
@@ -170,6 +207,10 @@ void WindowLanguagesTest::initTestCase()
 {
     ApplicationIdentity::apply();
     QVERIFY(m_plugins.isValid());
+    QVERIFY(m_scannerPlugins.isValid());
+    const QByteArray profile = shortScannerProfile();
+    QVERIFY(!profile.isEmpty());
+    writeSealedFile(m_scannerPlugins.path(), QStringLiteral("qxr-50ec.set"), profile);
 }
 
 void WindowLanguagesTest::init()
@@ -355,7 +396,95 @@ void WindowLanguagesTest::noEnglishLeftOnThePages()
         const QStringList left = englishLeft(page.second);
         QVERIFY2(left.isEmpty(),
                  qPrintable(page.first + QStringLiteral(": ") + left.join(QStringLiteral(" | "))));
+        const QStringList cut = cutLists(page.second);
+        QVERIFY2(cut.isEmpty(),
+                 qPrintable(page.first + QStringLiteral(": ") + cut.join(QStringLiteral(" | "))));
     }
+}
+
+void WindowLanguagesTest::noEnglishLeftWhileConnected_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("minimumWidth");
+    QTest::newRow("ja") << "ja_JP"
+                        << "最小検出幅";
+    QTest::newRow("zh") << "zh_CN"
+                        << "最小检测宽度";
+}
+
+// The pages that show what a scanner holds, filled by the emulated scanner
+// and the default profile: the monitor with its function tree and output
+// rows, the report page with both logs read, and the Function page with the
+// profile's own rows.
+void WindowLanguagesTest::noEnglishLeftWhileConnected()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, minimumWidth);
+
+    QFile::remove(settingsFilePath());
+    QSettings().setValue(QStringLiteral("currentLanguage"), key);
+    QSettings().setValue(QStringLiteral("ConnectionRetries"), 2);
+    ScannerEmulator scanner;
+    QVERIFY(scanner.listen(0));
+    QVERIFY(scanner.addFaultRule(QStringLiteral("AR:delay=30*always")));
+    // Both logs hold something to show: two errors now, one before, and one
+    // detection.
+    DetectionEntry detection;
+    detection.areaNumber = 1;
+    detection.distances = {900, 0, 0, 0, 0};
+    detection.steps = {540, 0, 0, 0, 0};
+    scanner.state().logs.detections = {detection};
+    scanner.state().logs.currentErrors = {0x05, 0x17};
+    scanner.state().logs.pastErrors = {0x8E};
+    const auto window = makeEmulatorWindow(emulatorWindowEnvironment(
+        m_scannerPlugins.path(), &m_desktop, &m_watcher, m_prompts.get()));
+    QTRY_COMPARE(window->languageCode(), key.left(2));
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), scanner.serverPort());
+    SensorMonitorWidget *monitor = window->monitorPage();
+    QVERIFY(SensorRig::waitFor([&] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(SensorRig::waitFor(
+        [&] { return monitor->isContentBuilt() && monitor->currentArea() == 0; }, 20000));
+    const int replies = scanner.state().measurement.repliesSent;
+    QVERIFY(
+        SensorRig::waitFor([&] { return scanner.state().measurement.repliesSent >= replies + 3; }));
+    QCoreApplication::processEvents();
+    const QStringList monitorLeft = englishLeft(monitor);
+    QVERIFY2(!visibleTexts(monitor).isEmpty(), "monitor");
+
+    QVERIFY(SensorRig::waitFor([&] { return window->form()->actionReport->isEnabled(); }));
+    window->form()->actionReport->trigger();
+    ReportWidget *report = window->reportPage();
+    QVERIFY(SensorRig::waitFor([&] {
+        return report->button(QStringLiteral("refreshErrorLog"))->isEnabled()
+               && report->button(QStringLiteral("refreshDetectionLog"))->isEnabled();
+    }));
+    QVERIFY(!report->detectionLogs().isEmpty());
+
+    // The product identity and user name the emulated scanner stores.
+    const QStringList scannerTexts{QStringLiteral("Emulated scanner"),
+                                   QStringLiteral("zonewright-emulator")};
+    // The profile's rows were built in the language already chosen.
+    QWidget *function = window->editionPage()->functionPage();
+    const auto *widthLabel = function->findChild<QLabel *>(QStringLiteral("minDetectWidthLabel"));
+    QVERIFY(widthLabel);
+    QCOMPARE(widthLabel->text(), minimumWidth);
+
+    const QList<QPair<QString, QStringList>> pages{
+        {QStringLiteral("monitor"), monitorLeft},
+        {QStringLiteral("report page"), englishLeft(report, scannerTexts)},
+        {QStringLiteral("Function page"), englishLeft(function)}};
+    QVERIFY2(!visibleTexts(report).isEmpty(), "report page");
+    QStringList failures;
+    for (const auto &page : pages) {
+        if (!page.second.isEmpty())
+            failures << page.first + QStringLiteral(": ") + page.second.join(QStringLiteral(" | "));
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    QVERIFY(scanner.protocolFaults().isEmpty());
 }
 
 QTEST_MAIN(WindowLanguagesTest)

@@ -169,10 +169,14 @@ void ConnectionFormsTest::serialStartsWithPlaceholder()
     QCOMPARE(baud->count(), 4);
     QCOMPARE(form.baudRate(), 115200);
     QVERIFY(baud->isHidden());
-    QCOMPARE(form.maximumWidth(), 270);
+    // The list is 150 wide at most, or as wide as its placeholder needs to be
+    // read whole; the form grows by as much.
+    QCOMPARE(combo->maximumWidth(), qMax(150, combo->sizeHint().width()));
+    const int growth = combo->maximumWidth() - 150;
+    QCOMPARE(form.maximumWidth(), 270 + growth);
     form.setBaudRateVisible(true);
     QVERIFY(!baud->isHidden());
-    QCOMPARE(form.maximumWidth(), 420);
+    QCOMPARE(form.maximumWidth(), 420 + growth);
     QCOMPARE(form.objectName(), QStringLiteral("SerialConnectionWidgetForm"));
 }
 

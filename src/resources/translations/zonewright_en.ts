@@ -834,6 +834,22 @@ The application is closing the connection.</translation>
         <source>Graph</source>
         <translation>Graph</translation>
     </message>
+    <message>
+        <source>Muting</source>
+        <translation>Muting</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Lockout</source>
+        <translation>Lockout</translation>
+    </message>
+    <message>
+        <source>Clean!</source>
+        <translation>Clean!</translation>
+    </message>
 </context>
 <context>
     <name>DrawToolFrame</name>

@@ -834,6 +834,22 @@ The application is closing the connection.</source>
         <source>Graph</source>
         <translation>グラフ</translation>
     </message>
+    <message>
+        <source>Muting</source>
+        <translation>ミューティング</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Lockout</source>
+        <translation>ロックアウト</translation>
+    </message>
+    <message>
+        <source>Clean!</source>
+        <translation>窓清掃!</translation>
+    </message>
 </context>
 <context>
     <name>DrawToolFrame</name>
@@ -2122,7 +2138,7 @@ The application is closing the connection.</source>
     <name>LogRecorderWidget</name>
     <message>
         <source>Please specify a file!</source>
-        <translation>ファイルを指定してください。</translation>
+        <translation>ファイルを指定!</translation>
     </message>
     <message>
         <source>Start recording to Log file</source>

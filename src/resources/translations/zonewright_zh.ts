@@ -834,6 +834,22 @@ The application is closing the connection.</source>
         <source>Graph</source>
         <translation>图表</translation>
     </message>
+    <message>
+        <source>Muting</source>
+        <translation>屏蔽</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Lockout</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Clean!</source>
+        <translation>清洁窗口!</translation>
+    </message>
 </context>
 <context>
     <name>DrawToolFrame</name>
