@@ -3,6 +3,7 @@
 #include "connectionwidget.h"
 #include "disconnectionmachine.h"
 #include "prompts.h"
+#include "safetycatprotocol.h"
 #include "safetysensor.h"
 #include "sensorversion.h"
 #include "settingscollectionmachine.h"
@@ -20,6 +21,13 @@ ConnectionController::ConnectionController(ConnectionWidget *panel, SafetySensor
       m_listing(systemPortListing())
 {
     Q_ASSERT(panel && sensor && host);
+    panel->setLinkLossOwner([this] { return leavesLinkLossToProcedures(); });
+}
+
+ConnectionController::~ConnectionController()
+{
+    if (m_panel)
+        m_panel->setLinkLossOwner({});
 }
 
 void ConnectionController::setDisconnectionMachine(DisconnectionMachine *machine)
@@ -170,6 +178,23 @@ void ConnectionController::connexionLostProcessing(bool askIfNM)
     cleanUpAfterDisconnection();
     m_host->setFileActionsEnabled(false);
     emit linkReleased(false);
+}
+
+bool ConnectionController::leavesLinkLossToProcedures() const
+{
+    // A procedure of the configuration (login, read, transmission and its
+    // question, default restore, return to normal mode, any request still
+    // waiting for its reply) ends a dead link itself: its own failure, then
+    // "Connection failed.". A reconnect under it would re-enter the mode in
+    // the middle of it. Otherwise, and always in monitoring and on the
+    // report page, a link the scanner closed ends as a lost link.
+    if (m_host->checkedMode() != ConnectionHost::Mode::Configuration)
+        return false;
+    if (m_host->isTransmitStepChecked() || m_host->isEditionProcedureRunning() || isDisconnecting()
+        || (m_collection && m_collection->isRunning()))
+        return true;
+    const SafetyCatProtocol *protocol = m_sensor->currentProtocol();
+    return protocol && !protocol->queuesEmpty();
 }
 
 void ConnectionController::startDisconnection()

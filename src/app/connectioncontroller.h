@@ -32,6 +32,7 @@ class ConnectionController : public QObject
 public:
     ConnectionController(ConnectionWidget *panel, SafetySensor *sensor, ConnectionHost *host,
                          QWidget *dialogParent, QObject *parent = nullptr);
+    ~ConnectionController() override;
 
     void setDisconnectionMachine(DisconnectionMachine *machine);
     void setCollectionMachine(SettingsCollectionMachine *machine);
@@ -42,6 +43,9 @@ public:
 
     bool isOpeningFromWelcome() const { return m_openingFromWelcome; }
     bool isDisconnecting() const;
+    // Whether a procedure on the link reports the link's end itself; the
+    // connection panel then leaves a link the scanner closed to it.
+    bool leavesLinkLossToProcedures() const;
 
 signals:
     // A link was bound to the sensor.

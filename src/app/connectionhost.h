@@ -22,6 +22,9 @@ public:
     virtual Mode checkedMode() const = 0;
     virtual bool isTransmitStepChecked() const = 0;
     virtual bool isAreaStepChecked() const = 0;
+    // Whether the edition page runs a procedure on the scanner (the login,
+    // a default restore).
+    virtual bool isEditionProcedureRunning() const = 0;
     virtual bool hasCloseButton() const = 0;
     // Whether the incomplete-configuration warning was shown since the last
     // login of this connection.

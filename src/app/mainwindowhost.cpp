@@ -34,6 +34,12 @@ bool MainWindowHost::isTransmitStepChecked() const
     return m_window.m_editionPage && m_window.m_editionPage->isTransmitStepChecked();
 }
 
+bool MainWindowHost::isEditionProcedureRunning() const
+{
+    const SensorEditionWidget *edition = m_window.m_editionPage;
+    return edition && (edition->isEditionMachineRunning() || edition->isDefaultMachineRunning());
+}
+
 bool MainWindowHost::isAreaStepChecked() const
 {
     return m_window.m_editionPage && m_window.m_editionPage->isAreaStepChecked();

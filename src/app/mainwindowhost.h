@@ -28,6 +28,7 @@ public:
     Mode checkedMode() const override;
     bool isTransmitStepChecked() const override;
     bool isAreaStepChecked() const override;
+    bool isEditionProcedureRunning() const override;
     bool hasCloseButton() const override;
     bool isIncompleteWarningShown() const override;
     void selectConnectionKind(bool serial) override;

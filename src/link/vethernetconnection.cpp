@@ -1,6 +1,9 @@
 #include "vethernetconnection.h"
 
 #include <QTcpSocket>
+#include <QtDebug>
+
+#include <utility>
 
 VEthernetConnection::VEthernetConnection(QObject *parent)
     : VConnection(parent), m_socket(new QTcpSocket(this))
@@ -9,6 +12,7 @@ VEthernetConnection::VEthernetConnection(QObject *parent)
     attachDevice(m_socket);
     connect(m_socket, &QTcpSocket::connected, this, &VConnection::connected);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &VEthernetConnection::onError);
+    connect(m_socket, &QTcpSocket::disconnected, this, &VEthernetConnection::onSocketDisconnected);
 }
 
 VEthernetConnection::~VEthernetConnection()
@@ -20,8 +24,10 @@ bool VEthernetConnection::open(const QString &host, long port)
 {
     m_host = host;
     m_port = port;
+    m_closeRequested = true;
     m_socket->abort();
     m_socket->close();
+    m_closeRequested = false;
     if (port < 0 || port > 65535)
         return false;
     m_socket->connectToHost(host, static_cast<quint16>(port), QIODevice::ReadWrite,
@@ -36,6 +42,7 @@ void VEthernetConnection::close()
     // counts as one to report closed.
     const bool wasConnected = m_socket->state() == QAbstractSocket::ConnectedState;
     if (m_socket->isOpen()) {
+        m_closeRequested = m_socket->state() != QAbstractSocket::UnconnectedState;
         m_socket->disconnectFromHost();
         m_socket->close();
     }
@@ -66,8 +73,11 @@ QString VEthernetConnection::errorString() const
 
 void VEthernetConnection::onError(QAbstractSocket::SocketError error)
 {
-    // Refused, unknown host and access errors end the attempt; a remote close
-    // or a time-out is left to the protocol's reply time-outs.
+    // Refused, unknown host and access errors end the attempt. A remote close
+    // ends an established link: it is reported once the socket has gone to
+    // its unconnected state (onSocketDisconnected), so that whoever handles
+    // the report sees the link closed. Time-outs are left to the protocol's
+    // reply time-outs.
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
     case QAbstractSocket::HostNotFoundError:
@@ -77,4 +87,12 @@ void VEthernetConnection::onError(QAbstractSocket::SocketError error)
     default:
         break;
     }
+}
+
+void VEthernetConnection::onSocketDisconnected()
+{
+    if (std::exchange(m_closeRequested, false))
+        return;
+    qWarning() << "The link to" << m_host << m_port << "was closed by the other end";
+    emit connectionFailed();
 }

@@ -8,6 +8,9 @@
 class QTcpSocket;
 
 // The link over TCP (IPv4). Opening waits up to a second for the connection.
+// An established link that ends without our asking (the peer closed it, or
+// the network reset it) is reported as connectionFailed, as a refused
+// attempt is.
 class VEthernetConnection : public VConnection
 {
     Q_OBJECT
@@ -32,11 +35,15 @@ public:
 
 private slots:
     void onError(QAbstractSocket::SocketError error);
+    void onSocketDisconnected();
 
 private:
     QTcpSocket *m_socket;
     QString m_host;
     long m_port = DefaultPort;
+    // Raised by our own close until the socket reports its end, which may
+    // come later when written bytes are still going out.
+    bool m_closeRequested = false;
 };
 
 #endif // VETHERNETCONNECTION_H

@@ -123,6 +123,11 @@ void ConnectionWidget::setDisconnectGuard(std::function<bool()> refuse)
     m_disconnectGuard = std::move(refuse);
 }
 
+void ConnectionWidget::setLinkLossOwner(std::function<bool()> owned)
+{
+    m_linkLossOwner = std::move(owned);
+}
+
 bool ConnectionWidget::isDisconnectRefused() const
 {
     return m_disconnectGuard && m_disconnectGuard();
@@ -360,6 +365,10 @@ void ConnectionWidget::handleLinkFailure(VConnection *link, LinkKind kind)
     // retries by itself.
     if (m_loopLink == link)
         return;
+    if (link == m_current && m_linkLossOwner && m_linkLossOwner()) {
+        qInfo() << "Link closed by the scanner; left to the running procedures";
+        return;
+    }
     setFormsIdle(link->connectionType());
     emit connexionLost(link);
     reconnect(kind);

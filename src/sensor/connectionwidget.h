@@ -53,6 +53,11 @@ public:
     // form's Disconnect button); true keeps the link as it is. A link that
     // fails is never kept.
     void setDisconnectGuard(std::function<bool()> refuse);
+    // Asked when the established link fails (the scanner closed it): true
+    // leaves the end to the procedures running on the link, which report it
+    // as a silent scanner; the panel then neither reports the loss nor
+    // connects again.
+    void setLinkLossOwner(std::function<bool()> owned);
     void setSerialConnected(bool connected);
     void rescanAndSelect(const QString &port);
 
@@ -123,6 +128,7 @@ private:
     bool m_rescanPending = false;
     PortListing m_listing;
     std::function<bool()> m_disconnectGuard;
+    std::function<bool()> m_linkLossOwner;
     OperationProgress m_progress;
     VSerialConnection m_serial;
     VEthernetConnection m_tcp;

@@ -69,6 +69,7 @@ public:
     Mode checkedMode() const override { return mode; }
     bool isTransmitStepChecked() const override { return transmitChecked; }
     bool isAreaStepChecked() const override { return areaStepChecked; }
+    bool isEditionProcedureRunning() const override { return editionProcedureRunning; }
     bool hasCloseButton() const override { return closeButton; }
     bool isIncompleteWarningShown() const override { return incompleteWarningShown; }
     void selectConnectionKind(bool serial) override
@@ -174,6 +175,7 @@ public:
     Mode mode = Mode::Monitor;
     bool transmitChecked = false;
     bool areaStepChecked = false;
+    bool editionProcedureRunning = false;
     bool closeButton = true;
     bool incompleteWarningShown = false;
     bool warnIncomplete = false;

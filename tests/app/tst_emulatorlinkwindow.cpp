@@ -1,8 +1,8 @@
 // The main window's link to the emulated scanner over loopback TCP: an
 // address and port typed on the welcome page reach it on any port; when it
-// drops the link in each mode, the window lands on a working page with the
-// action set of that mode offline, and once the connection panel has
-// brought the link back the mode the selector shows runs again.
+// goes away in each mode, the window lands on a working page with the
+// action set of that mode offline, and once it is back and the connection
+// panel has brought the link back the mode the selector shows runs again.
 #include "applicationidentity.h"
 #include "connectionwidget.h"
 #include "ethernetconnectionwidget.h"
@@ -182,8 +182,10 @@ void EmulatorLinkWindowTest::linkLostInEachMode_data()
     // monitoring offered, report and the File actions off, the edit menu
     // and the version tool bar off.
     QTest::newRow("monitor") << "monitor" << 2 << int(ModeSelection::MONITORING) << false;
+    // Nothing is sent on the report page: only the closed link tells.
     QTest::newRow("report") << "report" << 2 << int(ModeSelection::MONITORING) << false;
-    // The editor stays, offline, with its edit menu.
+    // The editor stays, offline, with its edit menu; logged in and idle,
+    // it sends nothing either.
     QTest::newRow("edition") << "edition" << 1 << int(ModeSelection::EDITION) << true;
 }
 
@@ -210,22 +212,32 @@ void EmulatorLinkWindowTest::linkLostInEachMode()
 
     OfflineState offline;
     bool seen = false;
+    const quint16 port = m_rig->emulator.serverPort();
     QMetaObject::Connection lost
         = connect(&window.connectionPanel(), &ConnectionWidget::connexionLost, this, [&] {
-              if (!std::exchange(seen, true))
-                  offline = OfflineState::of(window);
+              if (std::exchange(seen, true))
+                  return;
+              offline = OfflineState::of(window);
           });
+    // The panel tries to connect again while the scanner is away; after the
+    // first refused attempt the scanner is back.
+    int refused = 0;
+    bool back = false;
+    QMetaObject::Connection attempts = connect(
+        window.connectionPanel().ethernetConnection(), &VConnection::connectionFailed, this, [&] {
+            if (window.connectionPanel().isConnecting() && ++refused == 1)
+                back = m_rig->emulator.listen(port);
+        });
     // After the link is back in edition mode: no read, the login typed.
     m_prompts->answers << QMessageBox::No;
     LoginTypist typist(window.passwordDialog(), QStringLiteral("00000000"));
     if (mode != "edition")
         typist.answer({});
     m_rig->emulator.clearRequestLog();
+    // The scanner goes away: it closes the link and takes no new one.
+    m_rig->emulator.stopListening();
     m_rig->emulator.dropConnections();
-    // The link reports its failure to the panel as the socket does for a
-    // link that went.
-    QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
-    emit window.connectionPanel().ethernetConnection()->connectionFailed();
+    // The window notices by itself.
     QVERIFY(SensorRig::waitFor([&seen] { return seen; }));
     disconnect(lost);
 
@@ -265,6 +277,14 @@ void EmulatorLinkWindowTest::linkLostInEachMode()
         QVERIFY(SensorRig::waitFor([this] { return !m_rig->requests("AR").isEmpty(); }));
         // Report is offered again after its wait.
         QVERIFY(SensorRig::waitFor([&window] { return window.form()->actionReport->isEnabled(); }));
+    }
+    disconnect(attempts);
+    QCOMPARE(refused, 1);
+    QVERIFY(back);
+    // Neither a failed connection nor a silent scanner was reported.
+    for (const QString &text : m_prompts->texts()) {
+        QVERIFY2(!text.startsWith(QStringLiteral("Connection failed.")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("could not connect")), qPrintable(text));
     }
     QVERIFY(m_rig->emulator.protocolFaults().isEmpty());
     window.switchToWelcomeWindow();

@@ -47,6 +47,8 @@ private slots:
     void tcpUnknownHost();
     void tcpCloseTwice();
     void tcpReopen();
+    void tcpEndOfLink_data();
+    void tcpEndOfLink();
     void serialMissingPort();
     void tcpAgainstEmulator();
     void passwordsStayOutOfTraces();
@@ -236,6 +238,83 @@ void TestConnections::tcpReopen()
     connection.close();
     QVERIFY(connection.open(QStringLiteral("127.0.0.1")));
     QCOMPARE(connection.deviceExtra(), long(server.serverPort()));
+}
+
+void TestConnections::tcpEndOfLink_data()
+{
+    QTest::addColumn<QString>("end");
+    // Whether the end is reported as a failed link.
+    QTest::addColumn<bool>("failed");
+    // Whether close() reported the end as ours.
+    QTest::addColumn<bool>("closed");
+
+    // The other end goes: an orderly close or a reset.
+    QTest::newRow("peer closes") << "peer close" << true << false;
+    QTest::newRow("peer resets") << "peer abort" << true << false;
+    // Our own ends are never failures: a close, a close that first has
+    // to send what is still queued, and an open that replaces the link.
+    QTest::newRow("own close") << "own close" << false << true;
+    QTest::newRow("own close with bytes queued") << "own close queued" << false << true;
+    QTest::newRow("reopened") << "reopen" << false << false;
+}
+
+void TestConnections::tcpEndOfLink()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, failed);
+    QFETCH(bool, closed);
+
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    VEthernetConnection connection;
+    QSignalSpy failedSpy(&connection, &VConnection::connectionFailed);
+    QSignalSpy disconnectedSpy(&connection, &VConnection::disconnected);
+    // Whether the link still counted as open when the failure came.
+    QList<bool> openAtFailure;
+    connect(&connection, &VConnection::connectionFailed, this,
+            [&] { openAtFailure << connection.isConnected(); });
+    QVERIFY(connection.open(QStringLiteral("127.0.0.1"), server.serverPort()));
+    QVERIFY(server.waitForNewConnection(1000));
+    QTcpSocket *peer = server.nextPendingConnection();
+    QVERIFY(peer);
+    // The peer drains whatever the link sends.
+    qint64 drained = 0;
+    connect(peer, &QTcpSocket::readyRead, this, [&] { drained += peer->readAll().size(); });
+
+    if (end == "peer close") {
+        peer->disconnectFromHost();
+    } else if (end == "peer abort") {
+        peer->abort();
+    } else if (end == "own close") {
+        connection.close();
+    } else if (end == "own close queued") {
+        // More than the socket buffers take at once, so the close has to
+        // wait for the bytes to leave.
+        const QByteArray bulk(8 * 1024 * 1024, 'x');
+        QCOMPARE(connection.send(bulk), qlonglong(bulk.size()));
+        connection.close();
+        QTRY_COMPARE_WITH_TIMEOUT(drained, qint64(bulk.size()), 10000);
+    } else if (end == "reopen") {
+        QVERIFY(connection.open(QStringLiteral("127.0.0.1"), server.serverPort()));
+        QVERIFY(server.waitForNewConnection(1000));
+    }
+    // Any report of the end has arrived by the time the peer sees it.
+    QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QAbstractSocket::UnconnectedState, 5000);
+    QTRY_VERIFY(end == "reopen" || !connection.isConnected());
+    QTest::qWait(50);
+
+    QCOMPARE(failedSpy.count(), failed ? 1 : 0);
+    // A failure is reported once the link is no longer open, so its
+    // handler can release it.
+    QCOMPARE(openAtFailure, failed ? QList<bool>{false} : QList<bool>{});
+    QCOMPARE(disconnectedSpy.count(), closed ? 1 : 0);
+    QCOMPARE(connection.isConnected(), end == "reopen");
+    // A link that failed opens again.
+    if (failed) {
+        QVERIFY(connection.open(QStringLiteral("127.0.0.1"), server.serverPort()));
+        QVERIFY(connection.isConnected());
+        QCOMPARE(failedSpy.count(), 1);
+    }
 }
 
 void TestConnections::serialMissingPort()

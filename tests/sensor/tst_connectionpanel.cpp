@@ -114,6 +114,8 @@ private slots:
     void requestDuringLoopIsDropped();
     void rescanDuringLoopWaitsForItsEnd();
     void tcpFailureWhileConnectedReconnects();
+    void scannerClosesTheLink_data();
+    void scannerClosesTheLink();
     void tcpDisconnectRequestAndClose();
     void disconnectedReportOfOpenLinkIsRequest();
     void connectByTypeChecksAddress();
@@ -587,6 +589,61 @@ void ConnectionPanelTest::tcpFailureWhileConnectedReconnects()
     QTRY_COMPARE(events, (QStringList{"lost tcp", "ready tcp"}));
     QVERIFY(f.panel.ethernetConnection()->isConnected());
     QVERIFY(!f.serialForm.isEnabled());
+}
+
+void ConnectionPanelTest::scannerClosesTheLink_data()
+{
+    QTest::addColumn<bool>("owned");
+    // Nothing on the link reports its end: the panel does, and connects
+    // again.
+    QTest::newRow("left to the panel") << false;
+    // The procedures on the link report its end themselves.
+    QTest::newRow("left to the procedures") << true;
+}
+
+void ConnectionPanelTest::scannerClosesTheLink()
+{
+    QFETCH(bool, owned);
+    PanelFixture f;
+    f.aimAt(m_scanner->serverPort());
+    f.panel.connectByType(1);
+    QVERIFY(f.panel.ethernetConnection()->isConnected());
+    int asked = 0;
+    f.panel.setLinkLossOwner([&] {
+        ++asked;
+        return owned;
+    });
+    QStringList events;
+    connect(&f.panel, &ConnectionWidget::connexionReady, [&](VConnection *c) {
+        events << (c == f.panel.ethernetConnection() ? "ready tcp" : "ready other");
+    });
+    // Whether the link still counted as connected when its loss came.
+    connect(&f.panel, &ConnectionWidget::connexionLost, [&](VConnection *c) {
+        events << (c == f.panel.ethernetConnection() ? "lost tcp" : "lost other");
+        events << (c->isConnected() ? "open" : "closed");
+    });
+    connect(&f.panel, &ConnectionWidget::connexionError, [&] { events << "error"; });
+
+    // The scanner has taken the link before it closes it.
+    QTRY_COMPARE(m_scanner->clientCount(), 1);
+    m_scanner->dropConnections();
+    QTRY_COMPARE(asked, 1);
+    if (owned) {
+        QTest::qWait(3 * EthernetPauseMs);
+        QVERIFY(events.isEmpty());
+        QVERIFY(!f.panel.ethernetConnection()->isConnected());
+        QCOMPARE(f.panel.currentConnection(), f.panel.ethernetConnection());
+    } else {
+        QTRY_COMPARE(events, (QStringList{"lost tcp", "closed", "ready tcp"}));
+        QVERIFY(f.panel.ethernetConnection()->isConnected());
+        QVERIFY(!f.serialForm.isEnabled());
+    }
+    // A close of our own is never a loss, whoever would own it.
+    events.clear();
+    f.panel.closeTcpDevice();
+    QTest::qWait(3 * EthernetPauseMs);
+    QVERIFY(!events.contains("lost tcp"));
+    QCOMPARE(asked, 1);
 }
 
 void ConnectionPanelTest::tcpDisconnectRequestAndClose()

@@ -345,11 +345,19 @@ void TestRunScript::realApplication()
     const qint64 emulator = run.emulatorPid();
     QVERIFY2(emulator > 0, qPrintable(run.output() + run.errors()));
     QVERIFY(isAlive(emulator));
+    // The window is built, and its start logged nothing as critical: that
+    // level is kept for faults.
+    QVERIFY2(waitFor([&] { return run.errors().contains(QStringLiteral("constructor finished")); },
+                     20000),
+             qPrintable(run.errors()));
 
     QCOMPARE(::kill(pid_t(app), SIGTERM), 0);
     QVERIFY(run.finish());
     // The script passes on how the application ended.
     QCOMPARE(run.process.exitCode(), 128 + SIGTERM);
+    const QStringList lines = run.errors().split('\n');
+    for (const QString &line : lines)
+        QVERIFY2(!line.contains(QStringLiteral(" critical ")), qPrintable(line));
     QVERIFY(!isAlive(emulator));
     QVERIFY(!isListening(port));
 }

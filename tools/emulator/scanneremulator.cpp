@@ -77,6 +77,11 @@ bool ScannerEmulator::listen(quint16 port)
     return false;
 }
 
+void ScannerEmulator::stopListening()
+{
+    m_server->close();
+}
+
 quint16 ScannerEmulator::serverPort() const
 {
     return m_server->serverPort();

@@ -36,6 +36,9 @@ public:
 
     // Listens on 127.0.0.1; port 0 picks a free one (see serverPort).
     bool listen(quint16 port = 0);
+    // Takes no new connection until listen is called again (the sessions
+    // already open stay; dropConnections ends them): the scanner has gone.
+    void stopListening();
     quint16 serverPort() const;
     // Opens a pty pair and serves its master; the slave is ptyPath().
     bool openPty();
