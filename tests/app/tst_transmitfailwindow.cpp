@@ -196,6 +196,9 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     edition->process()->transmitButton()->click();
     QVERIFY(SensorRig::waitFor([&] { return failed.count() + succeeded.count() > 0; }, 15000));
     QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
+    // What the window sent before it closed the link has all reached the
+    // scanner once the scanner has seen the close.
+    QVERIFY(SensorRig::waitFor([this] { return m_scene.rig->emulator.clientCount() == 0; }));
     SensorRig::settle(50);
     m_scene.prompts->onPrompt = nullptr;
 
@@ -212,7 +215,8 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     QCOMPARE(window.form()->stackedMode->currentIndex(), 0);
     QVERIFY(!edition->transmitPage()->sensorPage()->isRestartWaitRunning());
     // The write was discarded, never confirmed.
-    QCOMPARE(m_scene.rig->requests("FE02").size(), discards);
+    QVERIFY2(m_scene.rig->requests("FE02").size() == discards,
+             m_scene.rig->emulator.requestLog().join(' ').right(300).constData());
     QVERIFY(!m_scene.rig->requests("FE").contains("FE01"));
     QVERIFY(!drop || drop->hasDropped());
     QVERIFY(m_scene.rig->emulator.protocolFaults().isEmpty());
