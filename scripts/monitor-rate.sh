@@ -67,13 +67,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for ((i = 0; i < 50; ++i)); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
-done
+# shellcheck source=xvfb-session.sh
+. "$top/scripts/xvfb-session.sh"
+start_xvfb "$display" "$work/xvfb.log"
 
 # The emulator and the application share a private loopback.
 mkdir -p "$work/config"
