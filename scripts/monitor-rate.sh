@@ -117,14 +117,15 @@ if [ "$idle" = 1 ]; then
 fi
 
 # Welcome page: the Ethernet tab, the address, Connect (positions of the
-# welcome page at its default size, window at the screen's corner).
+# welcome page at the first start's size on this screen, 1280 x 800, window
+# at the screen's corner).
 xdotool windowmove "$window" 0 0
-xdotool mousemove 498 364 click 1
+xdotool mousemove 610 380 click 1
 sleep 0.5
-xdotool mousemove 530 396 click --repeat 3 1
+xdotool mousemove 599 417 click --repeat 3 1
 xdotool key ctrl+a
 xdotool type 127.0.0.1
-xdotool mousemove 368 384 click 1
+xdotool mousemove 438 404 click 1
 # Monitoring starts after the connection and the settings read.
 for ((i = 0; i < 600; ++i)); do
   [ "$(requests)" -gt 20 ] && break
