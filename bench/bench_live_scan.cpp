@@ -94,8 +94,8 @@ struct LiveView
         frame.resize(1200, 800);
         frame.show();
         GraphicsView *view = frame.view();
-        const QSize shown = view->viewport()->size();
-        frame.resize(2 * 1200 - shown.width(), 2 * 800 - shown.height());
+        const QSize inner = view->viewport()->size();
+        frame.resize(2 * 1200 - inner.width(), 2 * 800 - inner.height());
         settle();
         frame.zoomFit();
         settle();
@@ -111,13 +111,21 @@ struct LiveView
         overlay.PlotMeasurementResponse(scan);
         QCoreApplication::processEvents();
     }
+    // The scene rectangle the overlay's drawing covers. The group's own
+    // bounding rectangle stays empty: its items are its children, not
+    // members added to it.
+    QRectF overlayRect() const
+    {
+        const QGraphicsItemGroup *group = overlay.itemGroup();
+        return group->mapRectToScene(group->childrenBoundingRect());
+    }
     // The viewport region a change from one scan to the other repaints.
     QRect changedRegion(const MeasurementResponse &a, const MeasurementResponse &b)
     {
         overlay.PlotMeasurementResponse(a);
-        const QRectF first = overlay.itemGroup()->sceneBoundingRect();
+        const QRectF first = overlayRect();
         overlay.PlotMeasurementResponse(b);
-        const QRectF second = overlay.itemGroup()->sceneBoundingRect();
+        const QRectF second = overlayRect();
         return frame.view()
             ->mapFromScene(first.united(second))
             .boundingRect()
@@ -145,6 +153,10 @@ void liveRepaint(benchmark::State &state, GraphicsView::ViewportFactory viewport
     for (auto _ : state)
         live.showScan(scans[n++ % 2]);
     counters(state, live.frame.view());
+    // The fan on the viewport, so a figure from an empty drawing shows.
+    const QRect fan = live.frame.view()->mapFromScene(live.overlayRect()).boundingRect();
+    state.counters["fanWidth"] = fan.width();
+    state.counters["fanHeight"] = fan.height();
 }
 
 // The application's viewport, background kept as a picture.

@@ -5,7 +5,10 @@
 #include "guibenchmarkmain.h"
 #include "mainwindow.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +22,27 @@ MainWindowEnvironment environment()
     return environment;
 }
 
+// A start after the first, as most starts are: one window is built first,
+// which registers the file types, and the desktop's caches are waited for
+// (at most 30 s), so the timed starts find the registration current.
+void registerOnce(const MainWindowEnvironment &setting)
+{
+    {
+        MainWindow first(nullptr, nullptr, setting);
+    }
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000
+           && !(QFileInfo::exists(data + QStringLiteral("/mime/globs2"))
+                && QFileInfo::exists(data + QStringLiteral("/applications/mimeinfo.cache"))))
+        QThread::msleep(20);
+}
+
 void BM_MainWindowConstruction(benchmark::State &state)
 {
     const MainWindowEnvironment setting = environment();
+    registerOnce(setting);
     for (auto _ : state) {
         auto window = std::make_unique<MainWindow>(nullptr, nullptr, setting);
         benchmark::DoNotOptimize(window.get());
@@ -30,17 +51,18 @@ void BM_MainWindowConstruction(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MainWindowConstruction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowConstruction)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_MainWindowLifetime(benchmark::State &state)
 {
     const MainWindowEnvironment setting = environment();
+    registerOnce(setting);
     for (auto _ : state) {
         MainWindow window(nullptr, nullptr, setting);
         benchmark::DoNotOptimize(&window);
     }
 }
-BENCHMARK(BM_MainWindowLifetime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowLifetime)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 } // namespace
 

@@ -273,7 +273,7 @@ BENCHMARK(BM_WriteRecords)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainBlockRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexRecords)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenForReplay)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenForReplay)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 int main(int argc, char **argv)
 {

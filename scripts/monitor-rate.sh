@@ -67,13 +67,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for ((i = 0; i < 50; ++i)); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
-done
+# shellcheck source=xvfb-session.sh
+. "$top/scripts/xvfb-session.sh"
+start_xvfb "$display" "$work/xvfb.log"
 
 # The emulator and the application share a private loopback.
 mkdir -p "$work/config"
@@ -121,14 +117,15 @@ if [ "$idle" = 1 ]; then
 fi
 
 # Welcome page: the Ethernet tab, the address, Connect (positions of the
-# welcome page at its default size, window at the screen's corner).
+# welcome page at the first start's size on this screen, 1280 x 800, window
+# at the screen's corner).
 xdotool windowmove "$window" 0 0
-xdotool mousemove 498 364 click 1
+xdotool mousemove 610 380 click 1
 sleep 0.5
-xdotool mousemove 530 396 click --repeat 3 1
+xdotool mousemove 599 417 click --repeat 3 1
 xdotool key ctrl+a
 xdotool type 127.0.0.1
-xdotool mousemove 368 384 click 1
+xdotool mousemove 438 404 click 1
 # Monitoring starts after the connection and the settings read.
 for ((i = 0; i < 600; ++i)); do
   [ "$(requests)" -gt 20 ] && break

@@ -40,7 +40,9 @@ int main(int argc, char *argv[])
     MainWindowEnvironment environment;
     environment.arguments = absoluteFileArguments(QCoreApplication::arguments(), startFolder);
     MainWindow window(nullptr, &splash, environment);
-    splash.finish(&window);
+    // The window is shown first: the splash closes once the window is on
+    // screen, and a window not yet shown would hold it for its whole wait.
     window.show();
+    splash.finish(&window);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "statusbarindicators.h"
 
-#include <QEvent>
+#include "shownmovie.h"
+
 #include <QLabel>
 #include <QMovie>
 #include <QPalette>
@@ -56,23 +57,8 @@ void StatusBarIndicators::prepareAnimation(QLabel *label, const QString &movieNa
         return;
     label->setScaledContents(true);
     label->setMaximumSize(PictureSide, PictureSide);
-    auto *movie = new QMovie(movieName, QByteArray(), label);
-    label->setMovie(movie);
     label->hide();
-    label->installEventFilter(this);
-}
-
-bool StatusBarIndicators::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-        auto *label = qobject_cast<QLabel *>(watched);
-        QMovie *movie = label ? label->movie() : nullptr;
-        if (movie && event->type() == QEvent::Show)
-            movie->start();
-        else if (movie)
-            movie->stop();
-    }
-    return QObject::eventFilter(watched, event);
+    (new ShownMovie(label))->setMovie(new QMovie(movieName, QByteArray(), label));
 }
 
 void StatusBarIndicators::setConnectionKind(const QString &kind)

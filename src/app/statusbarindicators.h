@@ -77,9 +77,6 @@ public:
     QLabel *loadingLabel() const { return m_loading; }
     QLabel *incompleteConfigurationLabel() const { return m_incompleteConfiguration; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void prepareAnimation(QLabel *label, const QString &movieName);
     void setIncompleteText();

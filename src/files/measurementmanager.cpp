@@ -111,6 +111,11 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     m_reader.setAreaModel(m_areaModel);
     if (!m_reader.open(fileName, scrambled))
         return false;
+    // The index reads the file through a device of its own and touches
+    // nothing the reads below use: it runs while the header, areas and
+    // settings are read.
+    m_countArrived = false;
+    m_reader.startIndexing();
 
     const MeasurementInfo info = m_reader.readMeasurementInfo();
     m_reader.setSparseAreaRows(info.detectArea);
@@ -142,10 +147,6 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     if (!alive)
         return false;
 
-    // The index shares the reader's line source: it starts once the header,
-    // areas and settings are read.
-    m_countArrived = false;
-    m_reader.startIndexing();
     if (!waitForIndex())
         return false;
     qint64 count = m_reader.recordCount();

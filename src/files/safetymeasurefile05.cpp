@@ -164,12 +164,10 @@ void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled)
     }
     const qint64 count = offsets.size();
     {
+        // Only the offsets are shared: the reader's own position is left
+        // to the reads going on meanwhile, and a seek places it on a record.
         QMutexLocker lock(&m_mutex);
         m_offsets = offsets;
-        if (m_lines)
-            m_lines->rewind();
-        else if (m_device)
-            m_device->reset();
     }
     m_indexing = false;
     emit initProgress(100, -1);

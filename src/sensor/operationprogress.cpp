@@ -1,5 +1,6 @@
 #include "operationprogress.h"
 
+#include "shownmovie.h"
 #include "ui_operationprogress.h"
 
 #include <QCloseEvent>
@@ -29,18 +30,16 @@ QString withNumber(QString text, qint64 number)
 } // namespace
 
 OperationProgress::OperationProgress(QWidget *parent)
-    : QWidget(parent)
-    , m_sending(new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this))
-    , m_receiving(new QMovie(QStringLiteral(":/OperationProgress/receiving"), QByteArray(), this))
-    , m_storagePicture(StoragePicture)
-    , ui(std::make_unique<Ui::OperationProgress>())
+    : QWidget(parent),
+      m_sending(new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this)),
+      m_receiving(new QMovie(QStringLiteral(":/OperationProgress/receiving"), QByteArray(), this)),
+      m_storagePicture(StoragePicture), ui(std::make_unique<Ui::OperationProgress>())
 {
     ui->setupUi(this);
+    m_operationMovie = new ShownMovie(ui->operation);
     ui->pcIcon->setPixmap(QPixmap(QStringLiteral(":/icons/desktop")));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_sensorPicture = QPixmap(DefaultSensorPicture);
-    m_sending->start();
-    m_receiving->start();
     setWindowTitle(tr("Running"));
     ui->progress->setRange(0, 100);
     ui->label->clear();
@@ -91,9 +90,9 @@ void OperationProgress::showSourcePicture(const QString &name, const QPixmap &pi
 void OperationProgress::setTransferDirection(int direction)
 {
     if (direction == 0)
-        ui->operation->setMovie(m_sending);
+        m_operationMovie->setMovie(m_sending);
     else if (direction == 1)
-        ui->operation->setMovie(m_receiving);
+        m_operationMovie->setMovie(m_receiving);
 }
 
 void OperationProgress::resetProgress()

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QMovie;
+class ShownMovie;
 
 namespace Ui {
 class OperationProgress;
@@ -60,6 +61,8 @@ private:
 
     QMovie *m_sending = nullptr;
     QMovie *m_receiving = nullptr;
+    // Runs the animation of the transfer direction while the box is shown.
+    ShownMovie *m_operationMovie = nullptr;
     QPixmap m_sensorPicture;
     QPixmap m_storagePicture;
     quint64 m_maximum = 1;

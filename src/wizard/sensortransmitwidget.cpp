@@ -4,6 +4,7 @@
 #include "prompts.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
+#include "shownmovie.h"
 #include "wizardresources.h"
 
 #include <QCoreApplication>
@@ -45,9 +46,9 @@ SensorTransmitWidget::SensorTransmitWidget(QWidget *parent)
     m_operation->setObjectName(QStringLiteral("operation"));
     m_operation->setMaximumHeight(64);
     m_operation->setAlignment(Qt::AlignCenter);
-    auto *movie = new QMovie(QStringLiteral(":/TransmitWidget/sending"), QByteArray(), m_operation);
-    m_operation->setMovie(movie);
-    movie->start();
+    (new ShownMovie(m_operation))
+        ->setMovie(
+            new QMovie(QStringLiteral(":/TransmitWidget/sending"), QByteArray(), m_operation));
 
     auto *top = new QHBoxLayout;
     top->addStretch();

@@ -1,8 +1,10 @@
 #include "desktopentry.h"
 #include "xdgdesktopintegration.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -215,13 +217,16 @@ void DesktopIntegrationTest::registrationRefreshesTheDesktopCaches_data()
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("cache");
     QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("registration");
 
     QTest::newRow("MIME database") << "update-mime-database"
                                    << "mime/globs2"
-                                   << "application/x-zonewright-project:*.kzp";
+                                   << "application/x-zonewright-project:*.kzp"
+                                   << "mime/packages/zonewright.xml";
     QTest::newRow("desktop database") << "update-desktop-database"
                                       << "applications/mimeinfo.cache"
-                                      << "application/x-zonewright-log=zonewright.desktop";
+                                      << "application/x-zonewright-log=zonewright.desktop"
+                                      << "applications/zonewright.desktop";
 }
 
 void DesktopIntegrationTest::registrationRefreshesTheDesktopCaches()
@@ -229,6 +234,7 @@ void DesktopIntegrationTest::registrationRefreshesTheDesktopCaches()
     QFETCH(QString, tool);
     QFETCH(QString, cache);
     QFETCH(QString, names);
+    QFETCH(QString, registration);
 
     if (QStandardPaths::findExecutable(tool).isEmpty())
         QSKIP("The cache tool is not installed.");
@@ -242,6 +248,24 @@ void DesktopIntegrationTest::registrationRefreshesTheDesktopCaches()
 
     // The tool runs detached: its cache appears when it has finished.
     const QString cachePath = home.filePath(cache);
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(readFile(cachePath)).contains(names), 30000);
+
+    // The next start finds the same registration with its cache built and
+    // leaves the file as it is; once the cache is gone it writes the file
+    // again, which starts the tool again.
+    const QString registered = home.filePath(registration);
+    const QDateTime written = QFileInfo(registered).lastModified();
+    QVERIFY(written.isValid());
+    QVERIFY(QFileInfo(cachePath).lastModified() >= written);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    XdgDesktopIntegration again;
+    again.registerFileTypes(QStringLiteral("Zonewright"), QStringLiteral("/bin/zw"),
+                            {QStringLiteral(".kzp"), QStringLiteral(".dsx")});
+    QCOMPARE(QFileInfo(registered).lastModified(), written);
+    QVERIFY(QFile::remove(cachePath));
+    again.registerFileTypes(QStringLiteral("Zonewright"), QStringLiteral("/bin/zw"),
+                            {QStringLiteral(".kzp"), QStringLiteral(".dsx")});
+    qunsetenv("XDG_DATA_HOME");
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(readFile(cachePath)).contains(names), 30000);
 
     // Where xdg-mime is installed, the desktop now names the project type.

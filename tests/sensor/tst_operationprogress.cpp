@@ -1,3 +1,4 @@
+#include "applicationresources.h"
 #include "operationprogress.h"
 #include "support_translator.h"
 
@@ -31,6 +32,7 @@ private slots:
     void picture();
     void targetType();
     void transferDirection();
+    void animationRunsOnlyWhileShown();
     void closeRequestIgnored();
     void cancelButton();
     void cancelButtonClickedClears();
@@ -237,6 +239,34 @@ void OperationProgressTest::transferDirection()
     QCOMPARE(operation->movie()->fileName(), QStringLiteral(":/OperationProgress/receiving"));
     box.setTransferDirection(2);
     QCOMPARE(operation->movie()->fileName(), QStringLiteral(":/OperationProgress/receiving"));
+}
+
+// A hidden box decodes no frames: its animation runs while it is shown,
+// also after the direction changes, and stops when it is hidden.
+void OperationProgressTest::animationRunsOnlyWhileShown()
+{
+    // The animations are the application's: only a valid movie runs.
+    initApplicationResources();
+    OperationProgress box;
+    auto *operation = box.findChild<QLabel *>("operation");
+    box.setTransferDirection(0);
+    QMovie *sending = operation->movie();
+    QVERIFY(sending->isValid());
+    QCOMPARE(sending->state(), QMovie::NotRunning);
+    box.show();
+    QCOMPARE(sending->state(), QMovie::Running);
+    box.setTransferDirection(1);
+    QMovie *receiving = operation->movie();
+    QVERIFY(receiving != sending);
+    QCOMPARE(receiving->state(), QMovie::Running);
+    QCOMPARE(sending->state(), QMovie::NotRunning);
+    box.hide();
+    QCOMPARE(receiving->state(), QMovie::NotRunning);
+    box.setTransferDirection(0);
+    QCOMPARE(sending->state(), QMovie::NotRunning);
+    box.show();
+    QCOMPARE(sending->state(), QMovie::Running);
+    QCOMPARE(receiving->state(), QMovie::NotRunning);
 }
 
 void OperationProgressTest::closeRequestIgnored()

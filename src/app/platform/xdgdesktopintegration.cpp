@@ -47,6 +47,25 @@ void startCacheTool(const QString &tool, const QString &folder)
         QProcess::startDetached(limiter, {QString::fromLatin1(ToolTimeLimit), program, folder});
 }
 
+// Writes a registration file and has its cache tool rebuild the cache's
+// folder, unless the file already holds the content and the cache is at
+// least as new as the file: then the desktop knows the types already, and
+// the start spares two processes (forking a program of this size is not
+// cheap).
+void refreshRegistration(const QString &path, const QByteArray &content, const QString &cache,
+                         const QString &tool)
+{
+    const QFileInfo file(path);
+    const QFileInfo cacheFile(cache);
+    if (file.exists() && cacheFile.exists() && cacheFile.lastModified() >= file.lastModified()) {
+        QFile current(path);
+        if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
+            return;
+    }
+    if (saveWhole(path, content))
+        startCacheTool(tool, cacheFile.absolutePath());
+}
+
 } // namespace
 
 DesktopIntegration::~DesktopIntegration() = default;
@@ -67,15 +86,12 @@ void XdgDesktopIntegration::registerFileTypes(const QString &applicationName,
     const QVector<DesktopFileType> types = desktopFileTypes(suffixes);
     if (types.isEmpty() || dataHome().isEmpty())
         return;
-    const bool mimeSaved = saveWhole(mimePackagePath(), buildMimeInfo(types));
-    const bool entrySaved
-        = saveWhole(desktopEntryPath(), buildDesktopEntry(applicationName, program, types));
-    if (mimeSaved)
-        startCacheTool(QStringLiteral("update-mime-database"),
-                       dataHome() + QStringLiteral("/mime"));
-    if (entrySaved)
-        startCacheTool(QStringLiteral("update-desktop-database"),
-                       dataHome() + QStringLiteral("/applications"));
+    refreshRegistration(mimePackagePath(), buildMimeInfo(types),
+                        dataHome() + QStringLiteral("/mime/globs2"),
+                        QStringLiteral("update-mime-database"));
+    refreshRegistration(desktopEntryPath(), buildDesktopEntry(applicationName, program, types),
+                        dataHome() + QStringLiteral("/applications/mimeinfo.cache"),
+                        QStringLiteral("update-desktop-database"));
 }
 
 bool XdgDesktopIntegration::openLocalFile(const QString &path)
