@@ -124,8 +124,7 @@ void MainWindowFileHost::clearEditionAreas()
 
 void MainWindowFileHost::applyEditionSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
-    if (SensorEditionWidget *edition = m_window.m_editionPage)
-        m_alterations = edition->applyReadSettings(settings);
+    m_alterations = m_window.changeEditionSensorSettings(settings);
 }
 
 void MainWindowFileHost::warnEditionAlterations()
