@@ -1115,10 +1115,9 @@ void MainWindow::readParamsMachineFinished()
     m_settingsRead->readParamsMachineFinished();
 }
 
-void MainWindow::changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings)
+QStringList MainWindow::changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
-    if (m_editionPage)
-        m_editionPage->applySensorSettings(settings);
+    return m_editionPage ? m_editionPage->applyReadSettings(settings) : QStringList();
 }
 
 void MainWindow::changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &allAreas)

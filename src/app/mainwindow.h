@@ -185,7 +185,9 @@ public slots:
     void triggerReadFromSensor();
     void readParamsMachineStarted();
     void readParamsMachineFinished();
-    void changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
+    // Spreads a loaded set over the editor's pages; answers what they
+    // changed of it, one line in words per value.
+    QStringList changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
     void changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &allAreas);
     void completeEditionModeMachine(bool isReading, bool monitorMode);
     void defaultSensorClicked();

@@ -5,8 +5,11 @@
 #include "mainwindow.h"
 #include "mainwindowhost.h"
 #include "projectfilecommands.h"
+#include "sensoreditionwidget.h"
 
 #include <QCoreApplication>
+
+#include <utility>
 
 MainWindowFileHost::MainWindowFileHost(MainWindow &window) : m_window(window) {}
 
@@ -121,7 +124,14 @@ void MainWindowFileHost::clearEditionAreas()
 
 void MainWindowFileHost::applyEditionSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
-    m_window.changeEditionSensorSettings(settings);
+    m_alterations = m_window.changeEditionSensorSettings(settings);
+}
+
+void MainWindowFileHost::warnEditionAlterations()
+{
+    const QStringList alterations = std::exchange(m_alterations, QStringList());
+    if (SensorEditionWidget *edition = m_window.m_editionPage)
+        edition->warnOfAlterations(alterations);
 }
 
 void MainWindowFileHost::setEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)

@@ -4,6 +4,7 @@
 #include "projectfilehost.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 class MainWindow;
 class ProjectFileCommands;
@@ -41,6 +42,7 @@ public:
     SafetyData::SafetySensorSettings *editionSensorSettings() override;
     void clearEditionAreas() override;
     void applyEditionSensorSettings(SafetyData::SafetySensorSettings *settings) override;
+    void warnEditionAlterations() override;
     void setEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) override;
     void initializeEditionSettings() override;
     void restoreEditionType() override;
@@ -65,6 +67,8 @@ public:
 private:
     MainWindow &m_window;
     ProjectFileCommands *m_commands = nullptr;
+    // What the pages changed of the last set loaded from a file.
+    QStringList m_alterations;
 };
 
 #endif // MAINWINDOWFILEHOST_H

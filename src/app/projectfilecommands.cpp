@@ -298,8 +298,10 @@ bool ProjectFileCommands::openProjectAsked(const QString &path, ProjectUnsupport
         warn(tr("Project could not be opened."));
     }
     m_host->hideOperationProgress();
-    if (opened)
+    if (opened) {
         m_host->resetEditionChangeState();
+        m_host->warnEditionAlterations();
+    }
     setActionEnabled(m_openAction, true);
     return opened;
 }
@@ -435,6 +437,7 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(const QJsonObject &param)
     }
 
     m_host->hideOperationProgress();
+    m_host->warnEditionAlterations();
     m_host->setOpeningFromWelcome(false);
     m_host->clearOncePerLoginFlags();
 }
@@ -471,6 +474,7 @@ void ProjectFileCommands::openFoeSettings()
         m_host->showEditionPage();
         m_host->hideOperationProgress();
         setCurrentProjectFile(QString());
+        m_host->warnEditionAlterations();
         warnUnsupportedCurrentSettings(flags);
     } else {
         m_host->hideOperationProgress();
@@ -494,6 +498,7 @@ bool ProjectFileCommands::openCommandLineFile(const QStringList &arguments)
         m_host->showEditionPage();
         setCurrentProjectFile(path);
         m_host->showFileNameInTitle(QFileInfo(path).fileName());
+        m_host->warnEditionAlterations();
         warnUnsupportedCurrentSettings(flags);
         return true;
     }
@@ -531,6 +536,7 @@ bool ProjectFileCommands::dropUrls(const QList<QUrl> &urls)
             m_host->switchToEditionForNewProject();
             setCurrentProjectFile(path);
             m_host->resetEditionChangeState();
+            m_host->warnEditionAlterations();
             warnUnsupportedCurrentSettings(flags);
         } else {
             warn(tr("Project could not be opened."));

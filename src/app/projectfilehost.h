@@ -57,7 +57,12 @@ public:
     // The settings built from the edition page's pages.
     virtual SafetyData::SafetySensorSettings *editionSensorSettings() = 0;
     virtual void clearEditionAreas() = 0;
+    // Spreads a loaded set over the edition page's pages and remembers what
+    // they changed of it, for warnEditionAlterations.
     virtual void applyEditionSensorSettings(SafetyData::SafetySensorSettings *settings) = 0;
+    // One warning naming what the pages changed of the last set loaded;
+    // nothing when they took it as it came. Forgets the changes.
+    virtual void warnEditionAlterations() = 0;
     virtual void setEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) = 0;
     // The page's settings back to their initial values and its device
     // table reset.

@@ -4,6 +4,7 @@
 #include "areasequencesettingwidget.h"
 #include "bitinfoinputview.h"
 #include "bitinfooutputview.h"
+#include "comborowvalue.h"
 #include "descriptorkeys.h"
 #include "encoderusedareas.h"
 #include "functionselectorform.h"
@@ -50,11 +51,6 @@ QJsonObject startRestartDescriptor(const QJsonArray &array)
             return object;
     }
     return QJsonObject();
-}
-
-int comboIndex(const QComboBox *box)
-{
-    return box ? box->currentIndex() : 0;
 }
 
 } // namespace
@@ -425,6 +421,11 @@ void FunctionSelector::onProtectionChanged(ProtectionType type)
     else if (type == Protection::Protection2)
         updateAuxiliaryOutput2();
     markChanged();
+}
+
+int FunctionSelector::shownProtectionCount() const
+{
+    return m_ui->interlock->protectionCount();
 }
 
 void FunctionSelector::setProtectionCount(int count)
@@ -838,7 +839,7 @@ int FunctionSelector::interlockStartRestartMode(ProtectionType type) const
 
 int FunctionSelector::interlockDelay(ProtectionType type) const
 {
-    return comboIndex(m_ui->interlock->delayComboBox(type));
+    return ComboRowValue::get(m_ui->interlock->delayComboBox(type));
 }
 
 bool FunctionSelector::isReferenceMonitorChecked() const
@@ -858,22 +859,22 @@ bool FunctionSelector::isMutingEnabled(ProtectionType type) const
 
 int FunctionSelector::mutingInputSequence(ProtectionType type) const
 {
-    return comboIndex(m_ui->muting->inputSequenceBox(type));
+    return ComboRowValue::get(m_ui->muting->inputSequenceBox(type));
 }
 
 int FunctionSelector::mutingInputInterval(ProtectionType type) const
 {
-    return comboIndex(m_ui->muting->inputIntervalBox(type));
+    return ComboRowValue::get(m_ui->muting->inputIntervalBox(type));
 }
 
 int FunctionSelector::maximumMutingPeriod(ProtectionType type) const
 {
-    return comboIndex(m_ui->muting->mutingPeriodBox(type));
+    return ComboRowValue::get(m_ui->muting->mutingPeriodBox(type));
 }
 
 int FunctionSelector::maximumOverridePeriod(ProtectionType type) const
 {
-    return comboIndex(m_ui->muting->overridePeriodBox(type));
+    return ComboRowValue::get(m_ui->muting->overridePeriodBox(type));
 }
 
 bool FunctionSelector::isAreaSequenceChecked() const

@@ -81,6 +81,8 @@ public:
     bool isAreaSequenceChecked() const;
     QVector<AreaSequenceDestination> areaSequenceDestinations() const;
     bool isEncoderInputChecked() const;
+    // The protections whose interlock and muting groups are shown.
+    int shownProtectionCount() const;
     QList<int> encoderPulses() const;
     int errorTolerance() const;
     bool isEncoderHardwareInputChecked() const;

@@ -1,6 +1,7 @@
 #include "interlocksettingwidget.h"
 
 #include "comboindexkeeper.h"
+#include "comborowvalue.h"
 #include "descriptoreditor.h"
 #include "descriptorkeys.h"
 #include "formhelpers.h"
@@ -186,8 +187,7 @@ void InterlockSettingWidget::setStartRestartMode(ProtectionType type, int value)
 
 void InterlockSettingWidget::setDelay(ProtectionType type, int index)
 {
-    if (QComboBox *combo = delayComboBox(type))
-        combo->setCurrentIndex(index);
+    ComboRowValue::set(delayComboBox(type), index);
 }
 
 void InterlockSettingWidget::setDelayBlockSignals(bool blocked)

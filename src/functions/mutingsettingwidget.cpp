@@ -1,6 +1,7 @@
 #include "mutingsettingwidget.h"
 
 #include "comboindexkeeper.h"
+#include "comborowvalue.h"
 #include "formhelpers.h"
 
 #include <QCheckBox>
@@ -146,8 +147,7 @@ QComboBox *MutingSettingWidget::combo(int type, ComboKind kind) const
 
 void MutingSettingWidget::setComboIndex(int type, ComboKind kind, int index)
 {
-    if (QComboBox *box = combo(type, kind))
-        box->setCurrentIndex(index);
+    ComboRowValue::set(combo(type, kind), index);
 }
 
 QList<QComboBox *> MutingSettingWidget::allCombos() const

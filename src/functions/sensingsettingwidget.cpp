@@ -2,6 +2,7 @@
 
 #include "addresslineedit.h"
 #include "comboindexkeeper.h"
+#include "comborowvalue.h"
 #include "descriptoreditor.h"
 #include "descriptorkeys.h"
 #include "formhelpers.h"
@@ -382,7 +383,7 @@ int SensingSettingWidget::auxOutput2() const
 
 int SensingSettingWidget::inputDelay() const
 {
-    return m_areaInputDelay->currentIndex();
+    return ComboRowValue::get(m_areaInputDelay);
 }
 
 bool SensingSettingWidget::isUpsideDownConfig() const
@@ -450,7 +451,7 @@ void SensingSettingWidget::setAuxOutput2(int value)
 
 void SensingSettingWidget::setInputDelay(int index)
 {
-    m_areaInputDelay->setCurrentIndex(index);
+    ComboRowValue::set(m_areaInputDelay, index);
 }
 
 void SensingSettingWidget::setUpsideDownConfig(bool state)

@@ -62,6 +62,12 @@ public:
     enum Direction : int { Sensor_To_Application, Application_To_Sensor };
     Q_ENUM(Direction)
 
+    // A scanner code that a conversion map does not list is kept in the
+    // record as UnlistedCode plus the code: an index no list offers, so the
+    // pages show it as no row, and one that goes back to the scanner as the
+    // code it came as. Codes are at most four hex digits.
+    static constexpr int UnlistedCode = 0x10000;
+
     enum DetectionLogType : int { DetectionLog };
     Q_ENUM(DetectionLogType)
 

@@ -28,6 +28,8 @@ int SafetyCommandGenerator_t05::convert(const CodeMap &map, int value, Direction
 {
     switch (direction) {
     case Application_To_Sensor:
+        if (value >= UnlistedCode && value - UnlistedCode <= 0xFFFF)
+            return value - UnlistedCode;
         return map.codes.value(value, map.fallback);
     case Sensor_To_Application:
         // The codes of a map are unique, so the first match is the only one.
@@ -35,7 +37,9 @@ int SafetyCommandGenerator_t05::convert(const CodeMap &map, int value, Direction
             if (it.value() == value)
                 return it.key();
         }
-        return 0;
+        // Kept as it came rather than taken for the first entry, which a
+        // write would then put in its place.
+        return value >= 0 && value <= 0xFFFF ? UnlistedCode + value : 0;
     }
     return 0;
 }

@@ -431,11 +431,17 @@ void SettingsExchange::collectFunction(SafetySensorSettings &into) const
     }
     if (EncoderInputSetting *encoder = into.encoderInputSetting()) {
         encoder->setEnabled(page->isEncoderInputChecked());
-        encoder->setEncoderPulse(page->encoderPulses());
-        encoder->setErrorTolerance(page->errorTolerance());
-        encoder->setHardwareInputUsed(page->isEncoderHardwareInputChecked());
-        // setPatterns announces only a real change.
-        encoder->setPatterns(page->encoderPatterns());
+        if (page->isEncoderInputChecked()) {
+            encoder->setEncoderPulse(page->encoderPulses());
+            encoder->setErrorTolerance(page->errorTolerance());
+            encoder->setHardwareInputUsed(page->isEncoderHardwareInputChecked());
+            // setPatterns announces only a real change.
+            encoder->setPatterns(page->encoderPatterns());
+        } else {
+            // Off, the encoder page's values are not in use, and it fits
+            // them to the areas shown: they go back as they came.
+            m_unedited.restoreEncoderValues(encoder);
+        }
         into.setEncoderInputSetting(encoder);
     }
 }
@@ -445,20 +451,32 @@ void SettingsExchange::collectProtections(SafetySensorSettings &into) const
     const FunctionSelector *page = m_pages.function;
     for (int channel = 0; channel < EditedChannels; ++channel) {
         const auto type = ProtectionType(channel);
-        if (InterlockSetting *record = into.interlockSetting(channel)) {
-            record->setEnabled(interlockShown(*page, type));
-            record->setStartRestartMode(page->interlockStartRestartMode(type));
-            record->setDelay(page->interlockDelay(type));
-            into.setInterlockSetting(type, record);
+        InterlockSetting *interlock = into.interlockSetting(channel);
+        MutingSetting *muting = into.mutingSetting(channel);
+        if (interlock)
+            interlock->setEnabled(interlockShown(*page, type));
+        if (muting)
+            muting->setEnabled(mutingShown(*page, type));
+        if (channel >= page->shownProtectionCount()) {
+            // A hidden protection's groups are reset and off; its values
+            // go back as they came.
+            m_unedited.restoreHiddenProtection(channel, &into);
+        } else {
+            if (interlock) {
+                interlock->setStartRestartMode(page->interlockStartRestartMode(type));
+                interlock->setDelay(page->interlockDelay(type));
+            }
+            if (muting) {
+                muting->setInputSequence(page->mutingInputSequence(type));
+                muting->setInputTimeDifference(page->mutingInputInterval(type));
+                muting->setMaximumMutingPeriod(page->maximumMutingPeriod(type));
+                muting->setMaximumOverridePeriod(page->maximumOverridePeriod(type));
+            }
         }
-        if (MutingSetting *record = into.mutingSetting(channel)) {
-            record->setEnabled(mutingShown(*page, type));
-            record->setInputSequence(page->mutingInputSequence(type));
-            record->setInputTimeDifference(page->mutingInputInterval(type));
-            record->setMaximumMutingPeriod(page->maximumMutingPeriod(type));
-            record->setMaximumOverridePeriod(page->maximumOverridePeriod(type));
-            into.setMutingSetting(type, record);
-        }
+        if (interlock)
+            into.setInterlockSetting(type, interlock);
+        if (muting)
+            into.setMutingSetting(type, muting);
     }
 }
 

@@ -55,6 +55,45 @@ void UneditedRecords::keep(const SafetySensorSettings *settings)
     }
     forEachWholeRecord(settings, &m_kept, copyRecord);
     copyUdpAddresses(settings, &m_kept);
+    for (int channel = 0; channel < EditedChannels; ++channel) {
+        copyRecord(settings->interlockSetting(channel), m_kept.interlockSetting(channel));
+        copyRecord(settings->mutingSetting(channel), m_kept.mutingSetting(channel));
+    }
+    const EncoderInputSetting *encoder = settings->encoderInputSetting();
+    EncoderInputSetting *kept = m_kept.encoderInputSetting();
+    if (encoder && kept) {
+        kept->setEncoderPulse(encoder->encoderPulse());
+        kept->setErrorTolerance(encoder->errorTolerance());
+        kept->setHardwareInputUsed(encoder->hardwareInputUsed());
+        kept->setPatterns(encoder->patterns());
+    }
+}
+
+void UneditedRecords::restoreHiddenProtection(int channel, SafetySensorSettings *settings) const
+{
+    if (!settings || channel < 0 || channel >= EditedChannels)
+        return;
+    InterlockSetting *interlock = settings->interlockSetting(channel);
+    MutingSetting *muting = settings->mutingSetting(channel);
+    const bool interlockOn = interlock && interlock->enabled();
+    const bool mutingOn = muting && muting->enabled();
+    copyRecord(m_kept.interlockSetting(channel), interlock);
+    copyRecord(m_kept.mutingSetting(channel), muting);
+    if (interlock)
+        interlock->setEnabled(interlockOn);
+    if (muting)
+        muting->setEnabled(mutingOn);
+}
+
+void UneditedRecords::restoreEncoderValues(EncoderInputSetting *encoder) const
+{
+    const EncoderInputSetting *kept = m_kept.encoderInputSetting();
+    if (!encoder || !kept)
+        return;
+    encoder->setEncoderPulse(kept->encoderPulse());
+    encoder->setErrorTolerance(kept->errorTolerance());
+    encoder->setHardwareInputUsed(kept->hardwareInputUsed());
+    encoder->setPatterns(kept->patterns());
 }
 
 void UneditedRecords::reset()

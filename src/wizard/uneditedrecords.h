@@ -8,7 +8,9 @@
 // protections the pages edit, and the IP address, auxiliary output and
 // laser-off records. The editor keeps them from the set it loaded and puts
 // them back into every set it collects, so that a configuration read or
-// opened, edited and then written or saved still carries them.
+// opened, edited and then written or saved still carries them. It keeps as
+// well the values the pages show only at times (hidden protections, encoder
+// input off), for the exchange to put back while they are not shown.
 class UneditedRecords
 {
 public:
@@ -27,6 +29,13 @@ public:
 
     // Copies every stored property of one record into another of its kind.
     static void copyRecord(const QObject *from, QObject *to);
+
+    // The values of records the pages edit only while they show them: the
+    // interlock and muting records of a protection the Function page
+    // hides, and the encoder values while encoder input is off. Each writes
+    // the record's values as the set kept came, its switch aside.
+    void restoreHiddenProtection(int channel, SafetyData::SafetySensorSettings *settings) const;
+    void restoreEncoderValues(EncoderInputSetting *encoder) const;
 
 private:
     SafetyData::SafetySensorSettings m_kept;

@@ -63,6 +63,7 @@ public:
     SafetyData::SafetySensorSettings *editionSensorSettings() override { return &editionSettings; }
     void clearEditionAreas() override;
     void applyEditionSensorSettings(SafetyData::SafetySensorSettings *settings) override;
+    void warnEditionAlterations() override { log << "warnEditionAlterations"; }
     void setEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &areas) override;
     void initializeEditionSettings() override { log << "initializeEditionSettings"; }
     void restoreEditionType() override { log << "restoreEditionType"; }

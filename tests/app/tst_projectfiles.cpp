@@ -498,7 +498,8 @@ void TestProjectFiles::openLoadsIntoTheEditionPage()
              (QStringList{"pauseMeasurement", "progress Retrieving the settings from file... 1 1",
                           "clearEditionAreas", "applyEditionSensorSettings", "setEditionAllAreas",
                           "applyEditionSensorSettings", "applyVersionType", "showEditionPage",
-                          "hideOperationProgress", "resetEditionChangeState", "startMeasurement"}));
+                          "hideOperationProgress", "resetEditionChangeState",
+                          "warnEditionAlterations", "startMeasurement"}));
 }
 
 void TestProjectFiles::failedOpenChangesNothing_data()

@@ -9,6 +9,7 @@
 #include "fakedevicewatcher.h"
 #include "functionreporttexts.h"
 #include "functionreportwidget.h"
+#include "functionselector.h"
 #include "interlocksetting.h"
 #include "mainwindow.h"
 #include "mutingsetting.h"
@@ -21,6 +22,7 @@
 #include "settingalterations.h"
 #include "settingsfile.h"
 #include "sourceconfiguration.h"
+#include "support_editionpages.h"
 #include "support_emulatorwindow.h"
 #include "support_pdftext.h"
 #include "support_windowlogin.h"
@@ -65,6 +67,8 @@ private slots:
 
     void confirmPdfCarriesTheScannerIdentity();
     void readNamesWhatThePagesChange();
+    void readKeepsHiddenProtectionsAndEncoderValues();
+    void openedProjectNamesWhatThePagesChange();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -181,6 +185,102 @@ void ScannerTruthWindowTest::readNamesWhatThePagesChange()
     QCOMPARE(changed,
              (QList<int>{SafetyCommandGenerator::Interlock, SafetyCommandGenerator::ProjectInfo,
                          SafetyCommandGenerator::ConfigurationID}));
+    QCOMPARE(warnings.size(), 1);
+}
+
+void ScannerTruthWindowTest::readKeepsHiddenProtectionsAndEncoderValues()
+{
+    // Interlock and muting on protection 1 leave the Function page the
+    // areas' two protections: protections 3-5 are hidden with values of
+    // their own (functions off). Encoder input is off with values of its
+    // own. Neither is the pages' to change.
+    m_source = std::make_unique<SourceConfiguration>();
+    SafetySensorSettings *settings = m_source->settings();
+    SensingSetting *sensing = settings->sensingSetting();
+    sensing->setMinimumDetectionWidth(1);
+    sensing->setAuxOutput1(0);
+    sensing->setAuxOutput2(0);
+    settings->interlockSetting(0)->setEnabled(true);
+    settings->mutingSetting(0)->setEnabled(true);
+    for (int n = 1; n < 5; ++n) {
+        settings->interlockSetting(n)->setEnabled(false);
+        settings->mutingSetting(n)->setEnabled(false);
+    }
+    QVERIFY(!settings->encoderInputSetting()->enabled());
+    QVERIFY(settings->interlockSetting(3)->delay() != 0);
+    QVERIFY(settings->mutingSetting(3)->inputTimeDifference() != 0);
+    QVERIFY(settings->mutingSetting(4)->maximumOverridePeriod() != 0);
+    QVERIFY(loadScanner(*m_rig, *m_source));
+    const QHash<QByteArray, QByteArray> before = m_rig->emulator.state().image.settings;
+
+    QList<PromptCall> warnings;
+    m_prompts->onPrompt = [&warnings](const PromptCall &call) {
+        if (call.text == SettingAlterations::heading())
+            warnings << call;
+    };
+    const auto window = makeWindow();
+    reachTransmitStep(*window, m_rig->emulator.serverPort(), *m_prompts, true);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().informativeText,
+             QStringLiteral("Protection 1: interlock and muting cannot both be on; interlock "
+                            "was switched off."));
+
+    SensorEditionWidget *edition = window->editionPage();
+    m_prompts->answers << QMessageBox::Yes;
+    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
+    edition->process()->transmitButton()->click();
+    QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, 20000));
+    const QHash<QByteArray, QByteArray> &after = m_rig->emulator.state().image.settings;
+    QCOMPARE(changedParameters(*m_source, before, after),
+             (QList<int>{SafetyCommandGenerator::Interlock, SafetyCommandGenerator::ProjectInfo,
+                         SafetyCommandGenerator::ConfigurationID}));
+    // Of the interlock records only protection 1's switch.
+    const QByteArray interlockCode
+        = m_source->writePayloads().at(SafetyCommandGenerator::Interlock).mid(2, 2);
+    const QByteArray held = before.value(interlockCode);
+    QVERIFY(held.startsWith("01"));
+    QCOMPARE(after.value(interlockCode), "00" + held.mid(2));
+}
+
+void ScannerTruthWindowTest::openedProjectNamesWhatThePagesChange()
+{
+    m_source->settings()->interlockSetting(0)->setEnabled(true);
+    m_source->settings()->mutingSetting(0)->setEnabled(true);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("both.kzp"));
+    QVERIFY(writeEditionProject(path, m_source->settings(), m_source->areas()));
+
+    QList<PromptCall> warnings;
+    m_prompts->onPrompt = [&warnings](const PromptCall &call) {
+        if (call.kind == QLatin1String("message") && call.icon == QMessageBox::Warning)
+            warnings << call;
+    };
+    const auto window = makeWindow();
+    window->show();
+    m_prompts->fileNames << path;
+    window->form()->action_Open->trigger();
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().text, SettingAlterations::heading());
+    QCOMPARE(warnings.first().informativeText,
+             QStringLiteral("Protection 1: interlock and muting cannot both be on; interlock "
+                            "was switched off."));
+    // The pages hold the configuration as it will be written or saved.
+    QVERIFY(!window->editionPage()->functionPage()->isInterlockChecked());
+    QVERIFY(window->editionPage()->functionPage()->isMutingChecked());
+
+    // A project the pages take as it is opens without a word. The altered
+    // one counts as changed: its changes are not saved.
+    m_source->settings()->mutingSetting(0)->setEnabled(false);
+    const QString plain = folder.filePath(QStringLiteral("plain.kzp"));
+    QVERIFY(writeEditionProject(plain, m_source->settings(), m_source->areas()));
+    m_prompts->answers << QMessageBox::No;
+    m_prompts->fileNames << plain;
+    window->form()->action_Open->trigger();
+    QVERIFY2(window->editionPage()->functionPage()->isInterlockChecked(),
+             qPrintable(m_prompts->texts().join('\n')));
+    QVERIFY(!window->editionPage()->functionPage()->isMutingChecked());
     QCOMPARE(warnings.size(), 1);
 }
 

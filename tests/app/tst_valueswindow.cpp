@@ -34,6 +34,7 @@
 #include "sensormonitorwidget.h"
 #include "sensorrig.h"
 #include "sensortransmitwidget.h"
+#include "settingalterations.h"
 #include "settingsfile.h"
 #include "support_emulatorwindow.h"
 #include "support_windowlogin.h"
@@ -336,33 +337,78 @@ void ValuesWindowTest::detectionWidthInMonitorAndReportPage()
 
 void ValuesWindowTest::untouchedTransmitKeepsTheScanner_data()
 {
-    QTest::addColumn<QByteArray>("sensing");
+    QTest::addColumn<QByteArray>("subCode");
+    QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<bool>("throughProject");
+    // The Function page's boxes that show the held value as no row.
+    QTest::addColumn<QStringList>("emptyBoxes");
 
-    QTest::newRow("read and transmitted") << QByteArray() << false;
-    QTest::newRow("saved, opened offline and transmitted") << QByteArray() << true;
-    // A width code that no list offers: shown as none, and written back.
-    QTest::newRow("unknown width code") << sensingWithWidth(0x46) << false;
+    QTest::newRow("read and transmitted") << QByteArray() << QByteArray() << false << QStringList();
+    QTest::newRow("saved, opened offline and transmitted")
+        << QByteArray() << QByteArray() << true << QStringList();
+    // Codes that no list offers: shown as none, and written back as they
+    // came.
+    QTest::newRow("unknown width code")
+        << QByteArray("00") << sensingWithWidth(0x46) << false << QStringList();
+    const QByteArray sensing = DefaultConfiguration::settingData("00");
+    const QByteArray interlock = DefaultConfiguration::settingData("04");
+    const QByteArray muting = DefaultConfiguration::settingData("06");
+    // Each protection's interlock record is 8 characters, its muting record
+    // 16.
+    const QByteArray unknownDelay = sensing.left(2) + "05" + sensing.mid(4);
+    const QByteArray unknownInterlockDelay = "000100FF" + interlock.mid(8);
+    const QByteArray unknownMuting = "0000"
+                                     "0023"
+                                     "0BB8"
+                                     "0001"
+                                     + muting.mid(16);
+    const QByteArray unknownSequence = "0007" + muting.mid(4);
+    const QStringList mutingBoxes{"inputInterval1", "mutingPeriod1", "overridePeriod1"};
+    QTest::newRow("unknown area input delay code")
+        << QByteArray("00") << unknownDelay << false << QStringList{"areaInputDelay"};
+    QTest::newRow("unknown area input delay code, through a project")
+        << QByteArray("00") << unknownDelay << true << QStringList{"areaInputDelay"};
+    QTest::newRow("unknown interlock delay code")
+        << QByteArray("04") << unknownInterlockDelay << false << QStringList{"delay1"};
+    QTest::newRow("unknown muting periods")
+        << QByteArray("06") << unknownMuting << false << mutingBoxes;
+    QTest::newRow("unknown muting periods, through a project")
+        << QByteArray("06") << unknownMuting << true << mutingBoxes;
+    QTest::newRow("unknown muting input sequence")
+        << QByteArray("06") << unknownSequence << false << QStringList{"inputSequence1"};
 }
 
 void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
 {
-    QFETCH(QByteArray, sensing);
+    QFETCH(QByteArray, subCode);
+    QFETCH(QByteArray, payload);
     QFETCH(bool, throughProject);
-    if (!sensing.isEmpty())
-        m_scanner->state().image.settings.insert("00", sensing);
+    QFETCH(QStringList, emptyBoxes);
+    if (!subCode.isEmpty())
+        m_scanner->state().image.settings.insert(subCode, payload);
     const QList<QByteArray> before = heldConfiguration(*m_scanner);
+    QList<PromptCall> warnings;
+    m_prompts->onPrompt = [&warnings](const PromptCall &call) {
+        if (call.icon == QMessageBox::Warning)
+            warnings << call;
+    };
 
     auto window = makeWindow();
     reachTransmitStep(*window, m_scanner->serverPort(), *m_prompts, true);
     if (QTest::currentTestFailed())
         return;
-    if (!sensing.isEmpty()) {
-        QWidget *row
-            = window->editionPage()->functionPage()->findChild<QWidget *>("minDetectWidthWidget");
+    FunctionSelector *function = window->editionPage()->functionPage();
+    if (payload == sensingWithWidth(0x46)) {
+        QWidget *row = function->findChild<QWidget *>("minDetectWidthWidget");
         QVERIFY(row && row->findChild<QComboBox *>());
         QCOMPARE(row->findChild<QComboBox *>()->currentText(), QString());
-        QCOMPARE(window->editionPage()->functionPage()->minDetectWidth(), 0x46);
+        QCOMPARE(function->minDetectWidth(), 0x46);
+    }
+    for (const QString &name : emptyBoxes) {
+        const auto *box = function->findChild<QComboBox *>(name);
+        QVERIFY2(box, qPrintable(name));
+        QVERIFY2(box->count() > 0, qPrintable(name));
+        QCOMPARE(box->currentText(), QString());
     }
     if (throughProject) {
         const QString path = m_folder->filePath(QStringLiteral("read.kzp"));
@@ -376,6 +422,11 @@ void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
         m_prompts->fileNames << path;
         window->form()->action_Open->trigger();
         QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+        for (const QString &name : emptyBoxes) {
+            const auto *box = window->editionPage()->functionPage()->findChild<QComboBox *>(name);
+            QVERIFY2(box, qPrintable(name));
+            QCOMPARE(box->currentText(), QString());
+        }
         reachTransmitStep(*window, m_scanner->serverPort(), *m_prompts, false);
         if (QTest::currentTestFailed())
             return;
@@ -387,6 +438,11 @@ void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after.at(i), before.at(i));
     QVERIFY(m_scanner->protocolFaults().isEmpty());
+    // Nothing was changed, so nothing was named.
+    QStringList warned;
+    for (const PromptCall &call : qAsConst(warnings))
+        warned << call.text + QLatin1Char(' ') + call.informativeText;
+    QVERIFY2(warned.filter(SettingAlterations::heading()).isEmpty(), qPrintable(warned.join('\n')));
 }
 
 void ValuesWindowTest::zeroDelaysReadTwentyMilliseconds()

@@ -184,21 +184,42 @@ void TestCommandGenerator::conversionMaps_data()
     QTest::newRow("input delay 4") << "inputDelay" << 4 << toSensor << 67;
     QTest::newRow("input delay absent") << "inputDelay" << 7 << toSensor << 1;
     QTest::newRow("input delay reverse 34") << "inputDelay" << 34 << toApp << 3;
-    QTest::newRow("input delay reverse none") << "inputDelay" << 5 << toApp << 0;
+    const int unlisted = Gen::UnlistedCode;
+    QTest::newRow("input delay reverse unlisted") << "inputDelay" << 5 << toApp << unlisted + 5;
+    QTest::newRow("input delay unlisted back") << "inputDelay" << unlisted + 5 << toSensor << 5;
+    QTest::newRow("input delay reverse unlisted 0") << "inputDelay" << 0 << toApp << unlisted;
+    QTest::newRow("input delay unlisted 0 back") << "inputDelay" << unlisted << toSensor << 0;
+    QTest::newRow("input delay reverse negative") << "inputDelay" << -1 << toApp << 0;
+    QTest::newRow("input delay beyond four digits")
+        << "inputDelay" << 2 * unlisted << toSensor << 1;
     QTest::newRow("input delay other direction") << "inputDelay" << 3 << 2 << 0;
     QTest::newRow("interlock delay 5") << "interlockDelay" << 5 << toSensor << 200;
     QTest::newRow("interlock delay absent") << "interlockDelay" << 6 << toSensor << 34;
     QTest::newRow("interlock delay reverse 134") << "interlockDelay" << 134 << toApp << 3;
+    QTest::newRow("interlock delay reverse unlisted")
+        << "interlockDelay" << 0xff << toApp << unlisted + 0xff;
+    QTest::newRow("interlock delay unlisted back")
+        << "interlockDelay" << unlisted + 0xff << toSensor << 0xff;
     QTest::newRow("muting input 3") << "mutingInputTime" << 3 << toSensor << 334;
     QTest::newRow("muting input absent") << "mutingInputTime" << -1 << toSensor << 34;
     QTest::newRow("muting input reverse 167") << "mutingInputTime" << 167 << toApp << 2;
+    QTest::newRow("muting input reverse unlisted")
+        << "mutingInputTime" << 0xffff << toApp << unlisted + 0xffff;
+    QTest::newRow("muting input unlisted back")
+        << "mutingInputTime" << unlisted + 0xffff << toSensor << 0xffff;
     QTest::newRow("muting period 3") << "mutingPeriod" << 3 << toSensor << 0;
     QTest::newRow("muting period absent") << "mutingPeriod" << 7 << toSensor << 2000;
     QTest::newRow("muting period reverse 0") << "mutingPeriod" << 0 << toApp << 3;
     QTest::newRow("muting period reverse 12000") << "mutingPeriod" << 12000 << toApp << 1;
+    QTest::newRow("muting period reverse unlisted")
+        << "mutingPeriod" << 3000 << toApp << unlisted + 3000;
     QTest::newRow("override period 3") << "overridePeriod" << 3 << toSensor << 2000;
     QTest::newRow("override period 2") << "overridePeriod" << 2 << toSensor << 24000;
-    QTest::newRow("override period reverse 0") << "overridePeriod" << 0 << toApp << 0;
+    QTest::newRow("override period reverse 2000") << "overridePeriod" << 2000 << toApp << 0;
+    QTest::newRow("override period reverse unlisted 0")
+        << "overridePeriod" << 0 << toApp << unlisted;
+    QTest::newRow("override period unlisted 0 back")
+        << "overridePeriod" << unlisted << toSensor << 0;
     QTest::newRow("override period other direction") << "overridePeriod" << 0 << -1 << 0;
 }
 

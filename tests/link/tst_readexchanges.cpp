@@ -210,7 +210,8 @@ void TestReadExchanges::handWrittenConfiguration()
     const QVector<int> modes{1, 0, 2, 0};
     for (int n = 0; n < 4; ++n)
         QCOMPARE(settings->interlockSetting(n)->startRestartMode(), modes.at(n));
-    QCOMPARE(settings->interlockSetting(5)->delay(), 0); // code 0x99 is in no map
+    // Code 0x99 is in no map: kept as it came.
+    QCOMPARE(settings->interlockSetting(5)->delay(), SafetyCommandGenerator::UnlistedCode + 0x99);
 
     QVector<AreaSequenceDestination> sequence = settings->areaSequenceSetting()->destination();
     QCOMPARE(sequence.size(), 2);

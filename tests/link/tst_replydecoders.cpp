@@ -219,14 +219,22 @@ void TestReplyDecoders::codesOutsideTheMaps()
     decoder.decodeInterlock(interlock, &settings);
     decoder.decodeMuting(muting, &settings);
     decoder.decodeSensing(repeated("7", 22), settings.sensingSetting(), nullptr, nullptr, nullptr);
-    QCOMPARE(settings.interlockSetting(3)->delay(), 0);
-    QCOMPARE(settings.sensingSetting()->areaInputDelay(), 0);
+    // A code in no map is kept as it came, apart from every listed index,
+    // and is written back as the same code.
+    constexpr int Unlisted = SafetyCommandGenerator::UnlistedCode;
+    constexpr auto ToSensor = SafetyCommandGenerator::Application_To_Sensor;
+    QCOMPARE(settings.interlockSetting(3)->delay(), Unlisted + 0x99);
+    QCOMPARE(m_generator.interlockDelayCode(settings.interlockSetting(3)->delay(), ToSensor), 0x99);
+    QCOMPARE(settings.sensingSetting()->areaInputDelay(), Unlisted + 0x77);
+    QCOMPARE(m_generator.inputDelayCode(settings.sensingSetting()->areaInputDelay(), ToSensor),
+             0x77);
     const MutingSetting *channel = settings.mutingSetting(5);
     QVERIFY(channel->enabled());
     QCOMPARE(channel->inputSequence(), 2);
     QCOMPARE(channel->inputTimeDifference(), 1); // code 100
     QCOMPARE(channel->maximumMutingPeriod(), 1); // code 12000
-    QCOMPARE(channel->maximumOverridePeriod(), 0);
+    QCOMPARE(channel->maximumOverridePeriod(), Unlisted + 0xFFFF);
+    QCOMPARE(m_generator.overridePeriodCode(channel->maximumOverridePeriod(), ToSensor), 0xFFFF);
 }
 
 void TestReplyDecoders::latin1Texts()

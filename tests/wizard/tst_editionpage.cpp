@@ -13,6 +13,7 @@
 #include "functionselectorform.h"
 #include "generalsettingwidget.h"
 #include "lnxinformation.h"
+#include "mutingsettingwidget.h"
 #include "regionobject.h"
 #include "regiontype.h"
 #include "safetysensorsettings.h"
@@ -23,6 +24,7 @@
 #include "sensorrig.h"
 #include "sourceconfiguration.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -143,14 +145,21 @@ void EditionPageTest::latePagesTakeTheSetWithoutUndoingEdits()
     QCOMPARE(page.generalPage()->userName(), source.settings()->generalSetting()->userName());
     EncoderPatternModel *patterns = page.functionPage()->form()->encoderInput->patternModel();
     QCOMPARE(patterns->patternAt(0)->fromSpeed1(), -300);
+    // Muting is on for protection 1; its input interval is edited.
+    QComboBox *interval = page.functionPage()->form()->muting->inputIntervalBox(
+        SafetySensorSettings::ProtectionType(0));
+    QVERIFY(interval);
+    QCOMPARE(interval->currentIndex(), 0);
     QVERIFY(!page.isChanged());
-    patterns->patternAt(0)->setFromSpeed1(-250);
+    interval->setCurrentIndex(2);
 
     QVERIFY(!page.isStepPageBuilt(SensorEditionWidget::ConfirmPage));
     page.confirmPage();
-    QCOMPARE(patterns->patternAt(0)->fromSpeed1(), -250);
+    QCOMPARE(interval->currentIndex(), 2);
     SafetySensorSettings *collected = page.sensorSettings();
-    QCOMPARE(collected->encoderInputSetting()->patterns().at(0).fromSpeed1(), -250);
+    QCOMPARE(collected->mutingSetting(0)->inputTimeDifference(), 2);
+    // Encoder input is off: its values go back as they came.
+    QCOMPARE(collected->encoderInputSetting()->patterns().at(0).fromSpeed1(), -300);
     QCOMPARE(collected->generalSetting()->userName(),
              source.settings()->generalSetting()->userName());
     QCOMPARE(collected->generalSetting()->configurationID(),
