@@ -36,7 +36,8 @@ QString areaInputDelayText(int code)
     case 4:
         return QStringLiteral("2 ") + QCoreApplication::translate("FunctionModel", "[sec]");
     default:
-        return QStringLiteral("30 [ms]");
+        // A code beyond the list is an unknown value kept as it came.
+        return code <= 0 ? QStringLiteral("30 [ms]") : QString();
     }
 }
 

@@ -17,11 +17,12 @@ QString amount(const char *number, const QString &unit)
     return QLatin1String(number) + unit;
 }
 
-// The text of the code's case: codes below 0 take the first, codes beyond
-// the list the last.
+// The text of the code's case: codes below 0 take the first. A code beyond
+// the list is one the pages do not offer (a scanner's or a file's unknown
+// value, kept as it came): it has no text, as in the printed report.
 QString pick(int code, const QStringList &cases)
 {
-    return cases.at(qBound(0, code, cases.size() - 1));
+    return code < cases.size() ? cases.at(qMax(0, code)) : QString();
 }
 
 } // namespace
@@ -132,7 +133,10 @@ QString startRestartText(int mode)
 
 QString interlockDelayText(int code)
 {
-    return QStringLiteral("%1 [%2]").arg(QString::number(qint64(code) + 1), Texts::tr("sec"));
+    // The page offers one to six seconds.
+    if (code < 0 || code > 5)
+        return QString();
+    return QStringLiteral("%1 [%2]").arg(QString::number(code + 1), Texts::tr("sec"));
 }
 
 QString mutingSequenceText(int inputSequence)

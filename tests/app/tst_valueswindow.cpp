@@ -410,6 +410,11 @@ void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
         QVERIFY2(box->count() > 0, qPrintable(name));
         QCOMPARE(box->currentText(), QString());
     }
+    // The Confirm step's report shows the unknown delay as the page does:
+    // no text, never another row's.
+    if (emptyBoxes.contains(QStringLiteral("areaInputDelay")))
+        QCOMPARE(window->editionPage()->confirmPage()->functionReport()->sensingTable()->value(2),
+                 QString());
     if (throughProject) {
         const QString path = m_folder->filePath(QStringLiteral("read.kzp"));
         m_prompts->fileNames << path;

@@ -292,8 +292,8 @@ void TestFunctionModel::values_data()
 
     const QString delay = "Sensing/Area input delay";
     const QList<QPair<int, QString>> delays{{0, "30 [ms]"}, {1, "120 [ms]"}, {2, "270 [ms]"},
-                                            {3, "1 [sec]"}, {4, "2 [sec]"},  {5, "30 [ms]"},
-                                            {9, "30 [ms]"}, {-1, "30 [ms]"}};
+                                            {3, "1 [sec]"}, {4, "2 [sec]"},  {5, ""},
+                                            {9, ""},        {-1, "30 [ms]"}};
     for (const auto &entry : delays)
         QTest::addRow("delay %d", entry.first)
             << "sensing"

@@ -159,11 +159,12 @@ void TestFunctionReport::sensingCodes_data()
     QTest::newRow("four") << 4 << "40 [mm] (Max protection distance: 2.8 [m])"
                           << "2 [sec]"
                           << "Synchronous signal";
+    // Codes no list offers show no text, as the printed report.
     QTest::newRow("five") << 5 << ""
-                          << "2 [sec]"
+                          << ""
                           << "";
     QTest::newRow("huge") << std::numeric_limits<int>::max() << ""
-                          << "2 [sec]"
+                          << ""
                           << "";
 }
 
@@ -245,7 +246,7 @@ void TestFunctionReport::mutingGrowth()
     MutingSetting *record = set->mutingSettings().at(index);
     record->setEnabled(true);
     record->setInputSequence(1);
-    record->setMaximumMutingPeriod(7);
+    record->setMaximumMutingPeriod(3);
     FunctionReportWidget page;
     page.setSensing(set->sensingSetting(), set->interlockSettings(), set->mutingSettings());
     ReportTableView *table = page.mutingTable(index);

@@ -81,7 +81,7 @@ void TestFunctionReportTexts::texts_data()
     row(
         "delay 4", [] { return areaInputDelayText(4); }, "2 <[sec]>");
     row(
-        "delay 5", [] { return areaInputDelayText(5); }, "2 <[sec]>");
+        "delay 5", [] { return areaInputDelayText(5); }, "");
     row(
         "delay min", [] { return areaInputDelayText(INT_MIN); }, "30 <[ms]>");
     row(
@@ -156,9 +156,9 @@ void TestFunctionReportTexts::texts_data()
     row(
         "interlock delay 0", [] { return interlockDelayText(0); }, "1 [<sec>]");
     row(
-        "interlock delay 9", [] { return interlockDelayText(9); }, "10 [<sec>]");
+        "interlock delay 5", [] { return interlockDelayText(5); }, "6 [<sec>]");
     row(
-        "interlock delay max", [] { return interlockDelayText(INT_MAX); }, "2147483648 [<sec>]");
+        "interlock delay 6", [] { return interlockDelayText(6); }, "");
     row(
         "sequence 1", [] { return mutingSequenceText(1); }, "<MUTING2 - MUTING1>");
     row(
@@ -174,7 +174,7 @@ void TestFunctionReportTexts::texts_data()
     row(
         "interval 3", [] { return inputIntervalText(3); }, "10 <[sec]>");
     row(
-        "interval 40", [] { return inputIntervalText(40); }, "10 <[sec]>");
+        "interval 40", [] { return inputIntervalText(40); }, "");
     row(
         "muting -3", [] { return mutingPeriodText(-3); }, "1 <[min]>");
     row(
@@ -190,7 +190,14 @@ void TestFunctionReportTexts::texts_data()
     row(
         "override 2", [] { return overridePeriodText(2); }, "12 <[min]>");
     row(
-        "override 9", [] { return overridePeriodText(9); }, "12 <[min]>");
+        "override 9", [] { return overridePeriodText(9); }, "");
+    // Unknown scanner codes are kept above every list's index.
+    row(
+        "delay kept unknown", [] { return areaInputDelayText(0x10099); }, "");
+    row(
+        "interlock delay kept unknown", [] { return interlockDelayText(0x10063); }, "");
+    row(
+        "muting kept unknown", [] { return mutingPeriodText(0x10007); }, "");
     row(
         "tolerance", [] { return errorToleranceText(35); }, "35 [%]");
     row(
