@@ -4,6 +4,8 @@
 
 #include <QSize>
 
+#include <algorithm>
+
 DetectionTableModel::DetectionTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
     // The graph column's data travels as this type; the delegate reads it
@@ -43,9 +45,35 @@ void DetectionTableModel::setDetectionList(QVector<DetectionStatusItem> list)
     // QVector compares the lengths first, then item by item.
     if (list == m_list)
         return;
-    beginResetModel();
+    const auto sameRow = [](const DetectionStatusItem &a, const DetectionStatusItem &b) {
+        return a.type == b.type && a.number == b.number;
+    };
+    if (list.size() != m_list.size()
+        || !std::equal(list.cbegin(), list.cend(), m_list.cbegin(), sameRow)) {
+        beginResetModel();
+        m_list = std::move(list);
+        endResetModel();
+        return;
+    }
+    // The same rows with new states, as with every scan: only the cells that
+    // changed are reported: the views repaint them, and the docks, which are
+    // fitted on a reset, keep their widths.
+    int top = m_list.size();
+    int bottom = -1;
+    int left = ColumnCount;
+    int right = -1;
+    for (int row = 0; row < m_list.size(); ++row) {
+        const bool status = list.at(row).status != m_list.at(row).status;
+        const bool graph = list.at(row).history != m_list.at(row).history;
+        if (!status && !graph)
+            continue;
+        top = qMin(top, row);
+        bottom = row;
+        left = qMin(left, int(status ? StatusColumn : GraphColumn));
+        right = qMax(right, int(graph ? GraphColumn : StatusColumn));
+    }
     m_list = std::move(list);
-    endResetModel();
+    emit dataChanged(index(top, left), index(bottom, right), {Qt::DisplayRole});
 }
 
 int DetectionTableModel::rowCount(const QModelIndex &parent) const

@@ -9,8 +9,8 @@
 
 // The rows of the output-status table: name, present state (a bool for the
 // lamp) and history (a QQueue<qlonglong> for the graph). The monitor page
-// hands it a fresh list with every status; only a list that differs resets
-// the model.
+// hands it a fresh list with every status. A list with other rows resets the
+// model; new states of the same rows report the changed cells.
 class DetectionTableModel : public QAbstractTableModel, public DetectionTableTypes
 {
     Q_OBJECT

@@ -109,8 +109,9 @@ private slots:
     void headers_data();
     void headers();
     void historyTravelsInAVariant();
-    void onlyADifferentListResets_data();
-    void onlyADifferentListResets();
+    void sameRowsReportChangedCells_data();
+    void sameRowsReportChangedCells();
+    void viewRepaintsTheGraphOfTheSameRows();
     void clearEmpties();
 
     void colours();
@@ -252,42 +253,71 @@ void TestDetectionTable::historyTravelsInAVariant()
     QCOMPARE(samples, (QList<qlonglong>{3, 0, -2}));
 }
 
-void TestDetectionTable::onlyADifferentListResets_data()
+void TestDetectionTable::sameRowsReportChangedCells_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("resets");
+    // The cells the one dataChanged covers, as top, left, bottom, right;
+    // empty when nothing is reported.
+    QTest::addColumn<QRect>("cells");
 
-    QTest::newRow("same list") << "none" << false;
-    QTest::newRow("last sample of one history") << "last sample" << true;
-    QTest::newRow("one sample more") << "longer history" << true;
-    QTest::newRow("status") << "status" << true;
-    QTest::newRow("number") << "number" << true;
-    QTest::newRow("type") << "type" << true;
-    QTest::newRow("one row more") << "row more" << true;
-    QTest::newRow("one row fewer") << "row fewer" << true;
+    const int status = DetectionTableModel::StatusColumn;
+    const int graph = DetectionTableModel::GraphColumn;
+    const auto cells = [](int top, int left, int bottom, int right) {
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    };
+    QTest::newRow("same list") << "none" << false << QRect();
+    QTest::newRow("last sample of one history")
+        << "last sample" << false << cells(1, graph, 1, graph);
+    QTest::newRow("one sample more") << "longer history" << false << cells(2, graph, 2, graph);
+    QTest::newRow("status") << "status" << false << cells(0, status, 0, status);
+    QTest::newRow("status and its history")
+        << "status and history" << false << cells(0, status, 0, graph);
+    QTest::newRow("first and last rows' histories")
+        << "outer histories" << false << cells(0, graph, 2, graph);
+    QTest::newRow("a status above a history")
+        << "status above history" << false << cells(0, status, 2, graph);
+    QTest::newRow("number") << "number" << true << QRect();
+    QTest::newRow("type") << "type" << true << QRect();
+    QTest::newRow("rows swapped") << "swapped" << true << QRect();
+    QTest::newRow("one row more") << "row more" << true << QRect();
+    QTest::newRow("one row fewer") << "row fewer" << true << QRect();
 }
 
-void TestDetectionTable::onlyADifferentListResets()
+void TestDetectionTable::sameRowsReportChangedCells()
 {
     QFETCH(QString, change);
     QFETCH(bool, resets);
+    QFETCH(QRect, cells);
 
     m_model->setDetectionList(steadyList());
     QVector<DetectionStatusItem> next = steadyList();
-    if (change == "last sample")
+    if (change == "last sample") {
         next[1].history.last() = 1;
-    else if (change == "longer history")
+    } else if (change == "longer history") {
         next[2].history.enqueue(1);
-    else if (change == "status")
+    } else if (change == "status") {
         next[0].status = false;
-    else if (change == "number")
+    } else if (change == "status and history") {
+        next[0].status = false;
+        next[0].history.dequeue();
+    } else if (change == "outer histories") {
+        next[0].history.enqueue(0);
+        next[2].history.enqueue(0);
+    } else if (change == "status above history") {
+        next[0].status = false;
+        next[2].history.last() = 0;
+    } else if (change == "number") {
         next[1].number = 2;
-    else if (change == "type")
+    } else if (change == "type") {
         next[2].type = DetectionTableModel::CleanStatusType;
-    else if (change == "row more")
+    } else if (change == "swapped") {
+        std::swap(next[0], next[1]);
+    } else if (change == "row more") {
         next.append(item(DetectionTableModel::MUTINGStatusType, 1, false));
-    else if (change == "row fewer")
+    } else if (change == "row fewer") {
         next.removeLast();
+    }
 
     QSignalSpy aboutToReset(m_model.get(), &QAbstractItemModel::modelAboutToBeReset);
     QSignalSpy reset(m_model.get(), &QAbstractItemModel::modelReset);
@@ -295,8 +325,57 @@ void TestDetectionTable::onlyADifferentListResets()
     m_model->setDetectionList(next);
     QCOMPARE(reset.count(), resets ? 1 : 0);
     QCOMPARE(aboutToReset.count(), reset.count());
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(changed.count(), cells.isNull() ? 0 : 1);
+    if (!cells.isNull()) {
+        const auto topLeft = changed.first().at(0).value<QModelIndex>();
+        const auto bottomRight = changed.first().at(1).value<QModelIndex>();
+        QCOMPARE(QRect(QPoint(topLeft.column(), topLeft.row()),
+                       QPoint(bottomRight.column(), bottomRight.row())),
+                 cells);
+        QCOMPARE(changed.first().at(2).value<QVector<int>>(), QVector<int>{Qt::DisplayRole});
+    }
     QCOMPARE(m_model->detectionList(), next);
+    // What the cells show afterwards is the new list, whichever way it came.
+    for (int row = 0; row < next.size(); ++row) {
+        QCOMPARE(m_model->index(row, DetectionTableModel::StatusColumn).data(),
+                 QVariant(next.at(row).status));
+        QCOMPARE(m_model->index(row, DetectionTableModel::GraphColumn).data().value<History>(),
+                 next.at(row).history);
+    }
+}
+
+void TestDetectionTable::viewRepaintsTheGraphOfTheSameRows()
+{
+    QTableView view;
+    DetectionTableDelegate delegate;
+    view.setModel(m_model.get());
+    view.setItemDelegate(&delegate);
+    view.verticalHeader()->setDefaultSectionSize(40);
+    view.resize(480, 200);
+    m_model->setDetectionList({item(DetectionTableModel::OSSDStatusType, 1, true, {0, 0, 0, 0}),
+                               item(DetectionTableModel::WARNStatusType, 1, true, {0, 0})});
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    // The region of the viewport's next paint.
+    struct PaintSpy : QObject
+    {
+        QRegion painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } spy;
+    view.viewport()->installEventFilter(&spy);
+    QSignalSpy reset(m_model.get(), &QAbstractItemModel::modelReset);
+    m_model->setDetectionList({item(DetectionTableModel::OSSDStatusType, 1, true, {0, 1, 0, 1}),
+                               item(DetectionTableModel::WARNStatusType, 1, true, {0, 0})});
+    const QRect graph = view.visualRect(m_model->index(0, DetectionTableModel::GraphColumn));
+    QTRY_VERIFY(spy.painted.contains(graph));
+    QCOMPARE(reset.count(), 0);
 }
 
 void TestDetectionTable::clearEmpties()
