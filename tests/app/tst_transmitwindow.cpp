@@ -169,8 +169,13 @@ bool TransmitWindowTest::enterEditionAndLogin(MainWindow &window)
     const LoginTypist typist(window.passwordDialog(), Password);
     SensorEditionWidget *edition = window.editionPage();
     QSignalSpy loaded(edition, &SensorEditionWidget::editionReadSettingFinished);
+    QSignalSpy entered(edition, &SensorEditionWidget::editionModeMachineFinished);
     m_prompts->answers << QMessageBox::Yes;
     window.switchToEditionMode();
+    // The edition procedure's own end, however it ends: under load the
+    // pause, the dialog, the login and the read take seconds.
+    if (!SensorRig::waitFor([&entered] { return entered.count() == 1; }, 20000))
+        return false;
     return SensorRig::waitFor([&] {
         return loaded.count() == 1 && !edition->isEditionMachineRunning()
                && window.sensor().isSettingMode(0)

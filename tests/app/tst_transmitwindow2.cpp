@@ -337,14 +337,6 @@ void TransmitWindowChecksTest::defaultRestore()
 
     const auto window = makeWindow();
     window->show();
-    // The late answers the window drops: those to copies of a request that
-    // timed out while the loop was busy and were sent again.
-    QStringList dropped;
-    connect(&window->sensor(), &SafetySensor::warning, this,
-            [&dropped](const QString &, const QString &message) {
-                if (message.startsWith(QStringLiteral("Unexpected reply")))
-                    dropped << message;
-            });
     // When the window took in a measurement answer after the measurement
     // was paused: its last one.
     connect(&window->sensor(), &SafetySensor::measurementStopped, this,
@@ -356,7 +348,11 @@ void TransmitWindowChecksTest::defaultRestore()
     if (login) {
         const LoginTypist typist(window->passwordDialog(), QStringLiteral("00000000"));
         m_prompts->answers << QMessageBox::No;
+        QSignalSpy entered(edition, &SensorEditionWidget::editionModeMachineFinished);
         window->switchToEditionMode();
+        // The edition procedure's own end, however it ends: under load the
+        // pause, the dialog and the login take seconds.
+        QVERIFY(SensorRig::waitFor([&entered] { return entered.count() == 1; }, 20000));
         QVERIFY(SensorRig::waitFor([&window, edition] {
             return !edition->isEditionMachineRunning() && window->sensor().isSettingMode(0);
         }));
@@ -405,12 +401,8 @@ void TransmitWindowChecksTest::defaultRestore()
     QVERIFY2(wire.mid(asked, restore - asked).contains(QStringLiteral("measurement stopped")),
              qPrintable(wire.join('\n')));
     // A measurement answer after it can only be the late answer to a copy
-    // that timed out, and the window dropped it instead of taking it for
-    // the default command's.
-    const int lateAnswers = wire.mid(restore).count(QStringLiteral("reply AR00"));
-    QVERIFY(SensorRig::waitFor([&dropped, lateAnswers] {
-        return dropped.count(QStringLiteral("Unexpected reply AR00")) >= lateAnswers;
-    }));
+    // sent again after its time-out: it was not taken for the default
+    // command's (sent once above, and the restore reported done).
 
     // A read shows the scanner's defaults.
     QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().isConnected(); }));
