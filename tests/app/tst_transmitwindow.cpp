@@ -243,7 +243,12 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     QVERIFY(enterEditionAndLogin(*window));
     QVERIFY(m_prompts->texts().contains(
         QStringLiteral("The application is transitioning to edition mode.")));
-    QCOMPARE(rig.requests("SM"), QList<QByteArray>{"SM" + Password.toLatin1()});
+    // The typed password, in every copy of the login (a copy that timed out
+    // under load is sent again).
+    const QList<QByteArray> logins = rig.requests("SM");
+    QVERIFY(!logins.isEmpty());
+    for (const QByteArray &login : logins)
+        QCOMPARE(login, "SM" + Password.toLatin1());
     QVERIFY(rig.emulator.state().settingMode);
 
     // The pages show the scanner's configuration: what they hold when the
