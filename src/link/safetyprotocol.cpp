@@ -83,6 +83,7 @@ void SafetyProtocol::unsetConnection()
         m_connection = nullptr;
     }
     m_replyTimer.disconnect(this);
+    forgetLateAnswers();
     m_receptionFailures = 0;
     m_timeoutFailures = 0;
     m_replyTimer.stop();
@@ -350,7 +351,8 @@ void SafetyProtocol::handleFrame(const QByteArray &content)
 
     const ReplyEchoMatcher::Match match
         = ReplyEchoMatcher::match(m_awaitingQueue.value(0), reply.header, reply.data);
-    if (match == ReplyEchoMatcher::Stale) {
+    if (match == ReplyEchoMatcher::Stale
+        || (match != ReplyEchoMatcher::Answers && takeLateAnswer(reply.header))) {
         // A late copy of an answer already taken: handing it on would
         // settle the wrong payload or land its data in the wrong place.
         emit warning(
@@ -362,6 +364,7 @@ void SafetyProtocol::handleFrame(const QByteArray &content)
 
     m_replyTimer.stop();
     m_timeoutFailures = 0;
+    const QByteArray answered = m_awaitingQueue.value(0);
     const quint64 sentBefore = m_sentCount;
     // Frames taken in a nested event loop of a handler keep their own marks.
     const QScopedValueRollback<bool> inHand(m_answerInHand, match == ReplyEchoMatcher::Answers);
@@ -376,6 +379,13 @@ void SafetyProtocol::handleFrame(const QByteArray &content)
     }
 
     m_receptionFailures = 0;
+    // The copies of this payload that timed out may still be answered.
+    if (match == ReplyEchoMatcher::Answers) {
+        if (answered == m_timedOutPayload && ReplyEchoMatcher::echoLength(reply.header) == 0)
+            m_lateAnswers[reply.header] += m_timedOutCopies;
+        m_timedOutPayload.clear();
+        m_timedOutCopies = 0;
+    }
     // A handler may have cleared the queues, sent anew or settled this reply
     // itself (the next measurement request); only the payload this reply was
     // matched against is settled here.
@@ -395,6 +405,13 @@ void SafetyProtocol::onTimeout()
     if (countFailure(m_timeoutFailures, "Timeout failed count %1")) {
         sendNextCommand();
         return;
+    }
+    if (!m_awaitingQueue.isEmpty()) {
+        if (m_awaitingQueue.first() != m_timedOutPayload) {
+            m_timedOutPayload = m_awaitingQueue.first();
+            m_timedOutCopies = 0;
+        }
+        ++m_timedOutCopies;
     }
     requeueAwaited();
     // A link that can no longer send (a peer that closed the socket is not
@@ -416,6 +433,23 @@ bool SafetyProtocol::countFailure(int &counter, const char *message)
     return true;
 }
 
+bool SafetyProtocol::takeLateAnswer(const QByteArray &header)
+{
+    const auto due = m_lateAnswers.find(header);
+    if (due == m_lateAnswers.end())
+        return false;
+    if (--due.value() == 0)
+        m_lateAnswers.erase(due);
+    return true;
+}
+
+void SafetyProtocol::forgetLateAnswers()
+{
+    m_timedOutPayload.clear();
+    m_timedOutCopies = 0;
+    m_lateAnswers.clear();
+}
+
 void SafetyProtocol::requeueAwaited()
 {
     if (!m_awaitingQueue.isEmpty())
@@ -429,12 +463,14 @@ void SafetyProtocol::onConnected()
     m_receiveBuffer.clear();
     m_receptionFailures = 0;
     m_timeoutFailures = 0;
+    forgetLateAnswers();
 }
 
 void SafetyProtocol::ondisconnected()
 {
     m_receptionFailures = 0;
     m_timeoutFailures = 0;
+    forgetLateAnswers();
     m_sendQueue.clear();
     m_replyTimer.stop();
 }

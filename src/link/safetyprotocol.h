@@ -15,6 +15,7 @@
 #include "zonedataargs.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -32,7 +33,9 @@
 // send and a queue of the payload that awaits its reply, run stop-and-wait
 // over one lent connection. One frame is on the wire at a time; a reply is
 // awaited for a second; a bad reply or a time-out sends the payload again,
-// and the fifth failure of one kind in a row gives up. Received bytes are
+// and the fifth failure of one kind in a row gives up. The scanner may still
+// answer the copy that timed out: such a late answer is dropped, never taken
+// as the answer to the payload after it. Received bytes are
 // cut into frames by the codec and each good frame goes to the reply
 // dispatcher, whose typed signals the upper layers decode into the data
 // model. The engine also relays messages (with passwords masked) and keeps
@@ -269,6 +272,11 @@ private:
     // Settles the awaited measurement request while its answer is being
     // handed on; false when no such answer is in hand.
     bool settleAnsweredMeasurement();
+    // Counts one late answer with this header as taken; false when none is
+    // due.
+    bool takeLateAnswer(const QByteArray &header);
+    // Forgets the copies sent again and the answers still due to them.
+    void forgetLateAnswers();
 
     int m_flashState = 0;
     int m_maxRetryCount = DefaultMaxRetryCount;
@@ -288,6 +296,14 @@ private:
     // it is still to be settled, and whether a handler settled it already.
     bool m_answerInHand = false;
     bool m_answerSettled = false;
+    // The awaited payload sent again after its time-out, and how many of
+    // its earlier copies may still be answered.
+    QByteArray m_timedOutPayload;
+    int m_timedOutCopies = 0;
+    // Late answers still due to such copies after one copy was answered, by
+    // reply header; only for replies that echo nothing, the others are told
+    // apart by their echo.
+    QHash<QByteArray, int> m_lateAnswers;
     SafetyProtocolFormat m_format;
     SafetyData::SafetySensorSettings *m_settings;
     QPointer<AreaTableModel> m_areaModel;

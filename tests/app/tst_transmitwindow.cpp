@@ -169,8 +169,13 @@ bool TransmitWindowTest::enterEditionAndLogin(MainWindow &window)
     const LoginTypist typist(window.passwordDialog(), Password);
     SensorEditionWidget *edition = window.editionPage();
     QSignalSpy loaded(edition, &SensorEditionWidget::editionReadSettingFinished);
+    QSignalSpy entered(edition, &SensorEditionWidget::editionModeMachineFinished);
     m_prompts->answers << QMessageBox::Yes;
     window.switchToEditionMode();
+    // The edition procedure's own end, however it ends: under load the
+    // pause, the dialog, the login and the read take seconds.
+    if (!SensorRig::waitFor([&entered] { return entered.count() == 1; }, 20000))
+        return false;
     return SensorRig::waitFor([&] {
         return loaded.count() == 1 && !edition->isEditionMachineRunning()
                && window.sensor().isSettingMode(0)
@@ -238,7 +243,12 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     QVERIFY(enterEditionAndLogin(*window));
     QVERIFY(m_prompts->texts().contains(
         QStringLiteral("The application is transitioning to edition mode.")));
-    QCOMPARE(rig.requests("SM"), QList<QByteArray>{"SM" + Password.toLatin1()});
+    // The typed password, in every copy of the login (a copy that timed out
+    // under load is sent again).
+    const QList<QByteArray> logins = rig.requests("SM");
+    QVERIFY(!logins.isEmpty());
+    for (const QByteArray &login : logins)
+        QCOMPARE(login, "SM" + Password.toLatin1());
     QVERIFY(rig.emulator.state().settingMode);
 
     // The pages show the scanner's configuration: what they hold when the

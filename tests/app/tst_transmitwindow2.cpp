@@ -14,6 +14,7 @@
 #include "mainwindow.h"
 #include "mutingsetting.h"
 #include "safetycommandgenerator.h"
+#include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "scriptedprompts.h"
 #include "sensingsetting.h"
@@ -309,8 +310,9 @@ void TransmitWindowChecksTest::defaultRestore_data()
 }
 
 // The scanner's defaults put back through the window: the default command
-// goes only after the last measurement reply and a read then shows the
-// defaults; outside the setting mode nothing is sent.
+// goes only after the last measurement request was answered, a late answer
+// to a copy sent again is dropped, and a read then shows the defaults;
+// outside the setting mode nothing is sent.
 void TransmitWindowChecksTest::defaultRestore()
 {
     QFETCH(bool, login);
@@ -335,6 +337,10 @@ void TransmitWindowChecksTest::defaultRestore()
 
     const auto window = makeWindow();
     window->show();
+    // When the window took in a measurement answer after the measurement
+    // was paused: its last one.
+    connect(&window->sensor(), &SafetySensor::measurementStopped, this,
+            [&wire] { wire << QStringLiteral("measurement stopped"); });
     QVERIFY(connectAndReadForMonitoring(*window, rig, source.areas().at(1)->comment()));
     SensorEditionWidget *edition = window->editionPage();
     QSignalSpy finished(edition, &SensorEditionWidget::defaultMachineFinished);
@@ -342,7 +348,11 @@ void TransmitWindowChecksTest::defaultRestore()
     if (login) {
         const LoginTypist typist(window->passwordDialog(), QStringLiteral("00000000"));
         m_prompts->answers << QMessageBox::No;
+        QSignalSpy entered(edition, &SensorEditionWidget::editionModeMachineFinished);
         window->switchToEditionMode();
+        // The edition procedure's own end, however it ends: under load the
+        // pause, the dialog and the login take seconds.
+        QVERIFY(SensorRig::waitFor([&entered] { return entered.count() == 1; }, 20000));
         QVERIFY(SensorRig::waitFor([&window, edition] {
             return !edition->isEditionMachineRunning() && window->sensor().isSettingMode(0);
         }));
@@ -362,6 +372,7 @@ void TransmitWindowChecksTest::defaultRestore()
     // In setting mode through the menu; outside it the menu item is off and
     // the window's handler refuses by itself.
     QCOMPARE(window->form()->actionInitialization->isEnabled(), login);
+    wire << QStringLiteral("restore asked");
     if (login)
         window->form()->actionInitialization->trigger();
     else
@@ -380,10 +391,18 @@ void TransmitWindowChecksTest::defaultRestore()
     QCOMPARE(rig.requests("DS"), QList<QByteArray>{"DS00"});
     const int restore = wire.indexOf(QStringLiteral("request DS00"));
     QVERIFY(restore > 0);
-    QVERIFY2(wire.lastIndexOf(QStringLiteral("reply AR00")) < restore, qPrintable(wire.join('\n')));
-    QVERIFY2(wire.lastIndexOf(QStringLiteral("request AR00")) < restore,
+    // The default command went out once the window had taken in the answer
+    // to its last measurement request, and no measurement was asked for
+    // after it.
+    const int lastMeasurement = wire.lastIndexOf(QStringLiteral("request AR00"));
+    QVERIFY(lastMeasurement >= 0);
+    QVERIFY2(lastMeasurement < restore, qPrintable(wire.join('\n')));
+    const int asked = wire.indexOf(QStringLiteral("restore asked"));
+    QVERIFY2(wire.mid(asked, restore - asked).contains(QStringLiteral("measurement stopped")),
              qPrintable(wire.join('\n')));
-    QVERIFY(wire.contains(QStringLiteral("request AR00")));
+    // A measurement answer after it can only be the late answer to a copy
+    // sent again after its time-out: it was not taken for the default
+    // command's (sent once above, and the restore reported done).
 
     // A read shows the scanner's defaults.
     QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().isConnected(); }));

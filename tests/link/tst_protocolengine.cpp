@@ -24,6 +24,8 @@ private slots:
     void staleSettingEchoIsDropped();
     void staleZoneEchoIsDropped();
     void staleReplyWhileIdle();
+    void lateAnswerToTimedOutCopyIsDropped_data();
+    void lateAnswerToTimedOutCopyIsDropped();
     void settingModeBehindPendingPayloads();
     void sensorDataKeepsOtherPayloads();
     void abortStopsReplyTimer();
@@ -345,6 +347,52 @@ void TestProtocolEngine::staleReplyWhileIdle()
     harness.protocol->ondataRecived(ProtocolHarness::frame("NM0000"));
     QCOMPARE(shifted.count(), 1);
     QCOMPARE(received.count(), 1);
+}
+
+void TestProtocolEngine::lateAnswerToTimedOutCopyIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("next");
+    QTest::newRow("while the next payload awaits") << QByteArray("CC00");
+    QTest::newRow("while nothing awaits") << QByteArray();
+}
+
+void TestProtocolEngine::lateAnswerToTimedOutCopyIsDropped()
+{
+    QFETCH(QByteArray, next);
+
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    // The real second: the answer to the first "NM00" comes after its
+    // time-out, once the copy sent again was answered; the next payload's
+    // answer comes later still.
+    harness.protocol->setReplyTimeout(SafetyProtocol::ReplyTimeoutMs);
+    harness.emulator.addFaultRule(*FaultRule::parse("NM:delay=1500"));
+    harness.emulator.addFaultRule(*FaultRule::parse("CC:delay=800"));
+    QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
+    QSignalSpy checksum(harness.protocol, &SafetyProtocol::crcClaculated);
+
+    harness.protocol->enqueueCommand(NormalMode);
+    if (!next.isEmpty())
+        harness.protocol->enqueueCommand(next);
+    QVERIFY(
+        harness.waitFor([&] { return harness.warnings.contains("Unexpected reply NM"); }, 4000));
+    if (!next.isEmpty())
+        QVERIFY(harness.waitFor([&] { return checksum.count() == 1; }, 4000));
+    harness.settle(300);
+
+    // The late answer settles nothing and sends nothing again.
+    QCOMPARE(shifted.count(), 1);
+    QCOMPARE(checksum.count(), next.isEmpty() ? 0 : 1);
+    QList<QByteArray> sent = repeated(NormalMode, 2);
+    if (!next.isEmpty())
+        sent.append(next);
+    QCOMPARE(harness.emulator.requestLog(), sent);
+    QCOMPARE(harness.warnings, QStringList({"Timeout failed count 1", "Unexpected reply NM"}));
+    QVERIFY(harness.protocol->queuesEmpty());
+
+    // A later reply of that kind is handed on again.
+    harness.protocol->ondataRecived(ProtocolHarness::frame("NM0000"));
+    QCOMPARE(shifted.count(), 2);
 }
 
 void TestProtocolEngine::settingModeBehindPendingPayloads()
