@@ -304,13 +304,19 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     QCOMPARE(edition->localAreas().at(1)->comment(), editedComment);
 
     // The review shows the Function page's encoder patterns and leaves them
-    // as they are.
+    // as they are. With encoder input off the page's patterns are not in use
+    // (the page refits them to the areas shown); the ones the set writes are
+    // those read, and the review leaves them as they are.
+    const bool encoderOn = edition->functionPage()->isEncoderInputChecked();
     const QVector<EncoderPatternSetting> patterns = patternsOf(*edition->functionPage());
+    const QVector<EncoderPatternSetting> writtenPatterns
+        = edition->heldSettings()->encoderInputSetting()->patterns();
     QVERIFY(
         clickSteps(*edition, *m_prompts, {{bar->detailedButton(), 1}, {bar->confirmButton(), 3}}));
     QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->texts().join('\n')));
-
-    QCOMPARE(patternsOf(*edition->functionPage()), patterns);
+    if (encoderOn)
+        QCOMPARE(patternsOf(*edition->functionPage()), patterns);
+    QCOMPARE(edition->heldSettings()->encoderInputSetting()->patterns(), writtenPatterns);
 
     // The review left short: Transmit asks with the prefixed question, and
     // No runs the Confirm step again with the last button disabled.
