@@ -54,6 +54,10 @@ QList<int> changedParameters(const SourceConfiguration &source,
     return changed;
 }
 
+// The warning's line for protection 1 holding interlock and muting both.
+const QString InterlockSwitchedOff = QStringLiteral(
+    "Protection 1: interlock and muting cannot both be on; interlock was switched off.");
+
 } // namespace
 
 class ScannerTruthWindowTest : public QObject
@@ -72,6 +76,11 @@ private slots:
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
+    // A window that has read the emulated scanner and reached the Transmit
+    // step; the read warnings it showed go to warnings.
+    std::unique_ptr<MainWindow> readToTransmitStep(QList<PromptCall> &warnings);
+    // Transmits what the window holds, without an edit.
+    static bool transmitUnedited(MainWindow &window, ScriptedPrompts &prompts);
 
     FakeDesktopIntegration m_desktop;
     FakeDeviceWatcher m_watcher;
@@ -86,6 +95,26 @@ std::unique_ptr<MainWindow> ScannerTruthWindowTest::makeWindow()
         QStringLiteral(ZW_SEALED_PROFILES), &m_desktop, &m_watcher, m_prompts.get()));
     window->resize(1280, 900);
     return window;
+}
+
+std::unique_ptr<MainWindow> ScannerTruthWindowTest::readToTransmitStep(QList<PromptCall> &warnings)
+{
+    m_prompts->onPrompt = [&warnings](const PromptCall &call) {
+        if (call.text == SettingAlterations::heading())
+            warnings << call;
+    };
+    auto window = makeWindow();
+    reachTransmitStep(*window, m_rig->emulator.serverPort(), *m_prompts, true);
+    return window;
+}
+
+bool ScannerTruthWindowTest::transmitUnedited(MainWindow &window, ScriptedPrompts &prompts)
+{
+    SensorEditionWidget *edition = window.editionPage();
+    prompts.answers << QMessageBox::Yes;
+    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
+    edition->process()->transmitButton()->click();
+    return SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, 20000);
 }
 
 void ScannerTruthWindowTest::initTestCase()
@@ -155,18 +184,11 @@ void ScannerTruthWindowTest::readNamesWhatThePagesChange()
     const QHash<QByteArray, QByteArray> before = m_rig->emulator.state().image.settings;
 
     QList<PromptCall> warnings;
-    m_prompts->onPrompt = [&warnings](const PromptCall &call) {
-        if (call.text == SettingAlterations::heading())
-            warnings << call;
-    };
-    const auto window = makeWindow();
-    reachTransmitStep(*window, m_rig->emulator.serverPort(), *m_prompts, true);
+    const auto window = readToTransmitStep(warnings);
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().icon, QMessageBox::Warning);
-    QCOMPARE(warnings.first().informativeText,
-             QStringLiteral("Protection 1: interlock and muting cannot both be on; interlock "
-                            "was switched off."));
+    QCOMPARE(warnings.first().informativeText, InterlockSwitchedOff);
 
     // The review shows the configuration as it will be written.
     SensorEditionWidget *edition = window->editionPage();
@@ -176,10 +198,7 @@ void ScannerTruthWindowTest::readNamesWhatThePagesChange()
 
     // Written without an edit: only the interlock records and the stamps
     // change on the scanner.
-    m_prompts->answers << QMessageBox::Yes;
-    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
-    edition->process()->transmitButton()->click();
-    QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, 20000));
+    QVERIFY(transmitUnedited(*window, *m_prompts));
     const QList<int> changed
         = changedParameters(*m_source, before, m_rig->emulator.state().image.settings);
     QCOMPARE(changed,
@@ -214,23 +233,12 @@ void ScannerTruthWindowTest::readKeepsHiddenProtectionsAndEncoderValues()
     const QHash<QByteArray, QByteArray> before = m_rig->emulator.state().image.settings;
 
     QList<PromptCall> warnings;
-    m_prompts->onPrompt = [&warnings](const PromptCall &call) {
-        if (call.text == SettingAlterations::heading())
-            warnings << call;
-    };
-    const auto window = makeWindow();
-    reachTransmitStep(*window, m_rig->emulator.serverPort(), *m_prompts, true);
+    const auto window = readToTransmitStep(warnings);
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().informativeText,
-             QStringLiteral("Protection 1: interlock and muting cannot both be on; interlock "
-                            "was switched off."));
+    QCOMPARE(warnings.first().informativeText, InterlockSwitchedOff);
 
-    SensorEditionWidget *edition = window->editionPage();
-    m_prompts->answers << QMessageBox::Yes;
-    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
-    edition->process()->transmitButton()->click();
-    QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, 20000));
+    QVERIFY(transmitUnedited(*window, *m_prompts));
     const QHash<QByteArray, QByteArray> &after = m_rig->emulator.state().image.settings;
     QCOMPARE(changedParameters(*m_source, before, after),
              (QList<int>{SafetyCommandGenerator::Interlock, SafetyCommandGenerator::ProjectInfo,
@@ -263,9 +271,7 @@ void ScannerTruthWindowTest::openedProjectNamesWhatThePagesChange()
     QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().text, SettingAlterations::heading());
-    QCOMPARE(warnings.first().informativeText,
-             QStringLiteral("Protection 1: interlock and muting cannot both be on; interlock "
-                            "was switched off."));
+    QCOMPARE(warnings.first().informativeText, InterlockSwitchedOff);
     // The pages hold the configuration as it will be written or saved.
     QVERIFY(!window->editionPage()->functionPage()->isInterlockChecked());
     QVERIFY(window->editionPage()->functionPage()->isMutingChecked());
