@@ -36,15 +36,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::atomic<bool> stop{false};
     bool completed = false;
     int reports = 0;
+    int lastProgress = 0;
     const QVector<qint64> offsets = MeasurementIndexTask::run(
         buffer, scrambled, stop,
-        [&reports](int progress, qint64) {
+        [&reports, &lastProgress](int progress, qint64) {
             require(progress >= 1 && progress <= 100, "progress out of range");
+            require(progress > lastProgress, "progress not rising");
+            lastProgress = progress;
             ++reports;
         },
         &completed);
     require(completed, "index gave up");
-    require(reports == offsets.size(), "one report per record");
+    // At most one report per record and per percent, and at least one when
+    // anything was found.
+    require(reports <= offsets.size(), "more reports than records");
+    require(offsets.isEmpty() || reports >= 1, "records found without a report");
     for (int i = 0; i < offsets.size(); ++i) {
         const qint64 offset = offsets.at(i);
         require(offset >= 0 && offset < content.size(), "offset outside the data");
