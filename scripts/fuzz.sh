@@ -30,8 +30,10 @@ run_one() {
   # Leaks are not looked for (ASAN_OPTIONS); -detect_leaks=0 tells libFuzzer
   # too, which would otherwise run every input that keeps memory a second time.
   # Every allocation records a short stack only: errors are found the same,
-  # and the kept input replays a report with full stacks.
-  if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:malloc_context_size=5 \
+  # and the kept input replays a report with full stacks. Freed memory is
+  # not handed back to the system while a target runs: on a busy machine
+  # that hand-back alone once stalled an input past the time-out.
+  if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:malloc_context_size=5:allocator_release_to_os_interval_ms=-1 \
     "$top/build-test/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -detect_leaks=0 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log" 2>&1; then
     tail -n 60 "$work/log"

@@ -4,6 +4,7 @@
 #include "abstractregionobject.h"
 #include "batchupdatesupport.h"
 #include "contentsupport.h"
+#include "regionobject.h"
 #include "regiontype.h"
 #include "undoredosupport.h"
 
@@ -56,8 +57,8 @@ public:
     // damaged text, say) are cut to this. The scanner holds fewer in all.
     static constexpr int MaxRegionsPerKind = 176;
     // Step geometry read from a text is taken only inside these bounds.
-    static constexpr int MaxTotalSteps = 5760;
-    static constexpr int MaxStepsFactor = 16;
+    static constexpr int MaxTotalSteps = RegionObject::MaxGridSteps;
+    static constexpr int MaxStepsFactor = RegionObject::MaxStepsFactor;
 
     AreaObject(QObject *parent, AbstractRegionFactory *factory);
     AreaObject(const AreaObject &) = delete;

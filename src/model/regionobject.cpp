@@ -1081,7 +1081,9 @@ void RegionObject::setContent(QString content, QStringList exceptions)
         } else if (key == QLatin1String("StepCount")) {
             setStepCount(integerOf(value));
         } else if (key == QLatin1String("StepsFactor")) {
-            setStepsFactor(integerOf(value));
+            const int factor = integerOf(value);
+            if (factor >= 1 && factor <= MaxStepsFactor)
+                setStepsFactor(factor);
         } else if (key == QLatin1String("MinRange")) {
             setMinRange(integerOf(value));
         } else if (key == QLatin1String("MaxRange")) {

@@ -37,8 +37,12 @@ public:
     enum FloatingTypeChar : int { ATTACHED_TYPE_CHAR = 88, DETACHED_TYPE_CHAR = 89 };
     Q_ENUM(FloatingTypeChar)
 
-    // Grids never hold more points than this; larger step counts are ignored.
-    static constexpr int MaxGridSteps = 65536;
+    // Grids never hold more points than this, the most steps an area's
+    // text admits for a whole turn; larger step counts are ignored.
+    static constexpr int MaxGridSteps = 5760;
+    // Outlines subdivide each grid step at most this often; a text naming
+    // a finer subdivision keeps the current one.
+    static constexpr int MaxStepsFactor = 16;
 
     explicit RegionObject(QObject *parent = nullptr);
     RegionObject(const RegionObject &) = delete;

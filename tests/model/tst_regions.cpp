@@ -280,6 +280,8 @@ void TestRegions::totalStepsResampleGrid_data()
     QTest::newRow("zero is ignored") << QList<double>{0} << 1081 << 0.25;
     QTest::newRow("negative is ignored") << QList<double>{-1440} << 1081 << 0.25;
     QTest::newRow("huge is ignored") << QList<double>{1e12} << 1081 << 0.25;
+    QTest::newRow("5760") << QList<double>{5760} << 4321 << 0.0625;
+    QTest::newRow("a grid beyond its limit is ignored") << QList<double>{8000} << 1081 << 0.25;
 }
 
 void TestRegions::totalStepsResampleGrid()
@@ -548,6 +550,12 @@ void TestRegions::textItems_data()
         << "StepsFactor=0" << QStringList() << "stepsFactor" << QVariant(1);
     QTest::newRow("StepsFactor") << "StepsFactor=2" << QStringList() << "stepsFactor"
                                  << QVariant(2);
+    QTest::newRow("StepsFactor=16") << "StepsFactor=16" << QStringList() << "stepsFactor"
+                                    << QVariant(16);
+    QTest::newRow("StepsFactor=17 is ignored")
+        << "StepsFactor=2:StepsFactor=17" << QStringList() << "stepsFactor" << QVariant(2);
+    QTest::newRow("StepsFactor=-1 is ignored")
+        << "StepsFactor=-1" << QStringList() << "stepsFactor" << QVariant(1);
     QTest::newRow("duplicate keys apply in order")
         << "Tolerance=50:Tolerance=70" << QStringList() << "tolerance" << QVariant(70);
     QTest::newRow("huge number reads 0")
