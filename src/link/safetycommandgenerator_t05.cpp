@@ -11,6 +11,7 @@ SafetyCommandGenerator_t05::SafetyCommandGenerator_t05(QObject *parent)
 
 const SafetyCommandGenerator_t05::CodeMap &SafetyCommandGenerator_t05::codeMap(MappedList list)
 {
+    // In the order of MappedList.
     static const CodeMap maps[] = {
         makeMap({1, 4, 9, 34, 67}, 1),       makeMap({34, 67, 100, 134, 167, 200}, 34),
         makeMap({34, 100, 167, 334}, 34),    makeMap({2000, 12000, 24000, 0}, 2000),
