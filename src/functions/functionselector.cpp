@@ -777,6 +777,21 @@ int FunctionSelector::auxiliaryOutput2() const
     return m_ui->sensing->auxOutput2();
 }
 
+bool FunctionSelector::hasMinDetectWidthEditor() const
+{
+    return m_ui->sensing->hasMinDetectWidthEditor();
+}
+
+bool FunctionSelector::hasAuxiliaryOutput1Editor() const
+{
+    return m_ui->sensing->hasAuxOutput1Editor();
+}
+
+bool FunctionSelector::hasAuxiliaryOutput2Editor() const
+{
+    return m_ui->sensing->hasAuxOutput2Editor();
+}
+
 QList<bool> FunctionSelector::interlockHardwareInputs() const
 {
     return {m_ui->interlock->isHardwareInputChecked(Protection::Protection1),
@@ -835,6 +850,11 @@ int FunctionSelector::interlockStartRestartMode(ProtectionType type) const
         return 0;
     const WidgetManager *manager = m_ui->interlock->restartManager(type);
     return manager ? manager->localValue().toInt() : 0;
+}
+
+bool FunctionSelector::hasStartRestartEditor(ProtectionType type) const
+{
+    return m_ui->interlock->restartManager(type) != nullptr;
 }
 
 int FunctionSelector::interlockDelay(ProtectionType type) const

@@ -59,6 +59,12 @@ public:
     int areaInputDelay() const;
     int auxiliaryOutput1() const;
     int auxiliaryOutput2() const;
+    // Whether the sensor profile gave these values an editor: without one
+    // the page holds no value for them.
+    bool hasMinDetectWidthEditor() const;
+    bool hasAuxiliaryOutput1Editor() const;
+    bool hasAuxiliaryOutput2Editor() const;
+    bool hasStartRestartEditor(ProtectionType type) const;
     QList<bool> interlockHardwareInputs() const;
     QList<bool> mutingHardwareInputs() const;
     int udpModeId() const;

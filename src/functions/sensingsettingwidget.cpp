@@ -433,8 +433,11 @@ bool SensingSettingWidget::isReferenceMonitorChecked() const
 
 void SensingSettingWidget::setMinDetectWidth(int value)
 {
+    // Without an editor for the width the distance still follows it.
     if (m_minWidth.manager)
         m_minWidth.manager->setLocalValue(value);
+    else
+        setActualMinDetectWidth(value);
 }
 
 void SensingSettingWidget::setAuxOutput1(int value)

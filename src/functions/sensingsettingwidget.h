@@ -44,6 +44,12 @@ public:
     bool isMutingChecked() const;
     bool isReferenceMonitorChecked() const;
 
+    // Whether the profile gave the field an editor; without one the page
+    // has no value for it.
+    bool hasMinDetectWidthEditor() const { return !m_minWidth.manager.isNull(); }
+    bool hasAuxOutput1Editor() const { return !m_aux1.manager.isNull(); }
+    bool hasAuxOutput2Editor() const { return !m_aux2.manager.isNull(); }
+
     WidgetManager *minDetectWidthManager() const { return m_minWidth.manager; }
     WidgetManager *auxOutput1Manager() const { return m_aux1.manager; }
     WidgetManager *auxOutput2Manager() const { return m_aux2.manager; }

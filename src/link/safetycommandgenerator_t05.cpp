@@ -6,12 +6,25 @@
 #include <limits>
 
 SafetyCommandGenerator_t05::SafetyCommandGenerator_t05(QObject *parent)
-    : SafetyCommandGenerator(parent), m_inputDelay(makeMap({1, 4, 9, 34, 67}, 1)),
-      m_interlockDelay(makeMap({34, 67, 100, 134, 167, 200}, 34)),
-      m_mutingInputTime(makeMap({34, 100, 167, 334}, 34)),
-      m_mutingPeriod(makeMap({2000, 12000, 24000, 0}, 2000)),
-      m_overridePeriod(makeMap({2000, 12000, 24000}, 2000))
+    : SafetyCommandGenerator(parent)
 {}
+
+const SafetyCommandGenerator_t05::CodeMap &SafetyCommandGenerator_t05::codeMap(MappedList list)
+{
+    // In the order of MappedList.
+    static const CodeMap maps[] = {
+        makeMap({1, 4, 9, 34, 67}, 1),       makeMap({34, 67, 100, 134, 167, 200}, 34),
+        makeMap({34, 100, 167, 334}, 34),    makeMap({2000, 12000, 24000, 0}, 2000),
+        makeMap({2000, 12000, 24000}, 2000),
+    };
+    return maps[list];
+}
+
+int SafetyCommandGenerator_t05::writtenValue(MappedList list, int value)
+{
+    const CodeMap &map = codeMap(list);
+    return convert(map, convert(map, value, Application_To_Sensor), Sensor_To_Application);
+}
 
 SafetyCommandGenerator_t05::CodeMap
 SafetyCommandGenerator_t05::makeMap(std::initializer_list<int> codes, int fallback)
@@ -109,27 +122,27 @@ void SafetyCommandGenerator_t05::setTotalWarningCount(int count)
 
 int SafetyCommandGenerator_t05::inputDelayCode(int value, Direction direction) const
 {
-    return convert(m_inputDelay, value, direction);
+    return convert(codeMap(InputDelayList), value, direction);
 }
 
 int SafetyCommandGenerator_t05::interlockDelayCode(int value, Direction direction) const
 {
-    return convert(m_interlockDelay, value, direction);
+    return convert(codeMap(InterlockDelayList), value, direction);
 }
 
 int SafetyCommandGenerator_t05::mutingInputTimeCode(int value, Direction direction) const
 {
-    return convert(m_mutingInputTime, value, direction);
+    return convert(codeMap(MutingInputTimeList), value, direction);
 }
 
 int SafetyCommandGenerator_t05::mutingPeriodCode(int value, Direction direction) const
 {
-    return convert(m_mutingPeriod, value, direction);
+    return convert(codeMap(MutingPeriodList), value, direction);
 }
 
 int SafetyCommandGenerator_t05::overridePeriodCode(int value, Direction direction) const
 {
-    return convert(m_overridePeriod, value, direction);
+    return convert(codeMap(OverridePeriodList), value, direction);
 }
 
 QByteArray SafetyCommandGenerator_t05::warningCommand(bool read) const

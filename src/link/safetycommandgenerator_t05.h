@@ -22,6 +22,21 @@ class SafetyCommandGenerator_t05 : public SafetyCommandGenerator
 public:
     explicit SafetyCommandGenerator_t05(QObject *parent = nullptr);
 
+    // The lists whose record values the conversion maps turn into codes.
+    enum MappedList : int {
+        InputDelayList,
+        InterlockDelayList,
+        MutingInputTimeList,
+        MutingPeriodList,
+        OverridePeriodList
+    };
+    // A record value of a mapped list as a write carries it, back in record
+    // terms: the value itself for a row of the list or a kept scanner code
+    // (UnlistedCode plus the code); for any other value, such as an index
+    // beyond the list in a damaged project file, which has no code, the
+    // row of the code written in its place.
+    static int writtenValue(MappedList list, int value);
+
 public slots:
     // The write payload of a protection (3), warning (4) or muting (19)
     // region; empty for any other zone type or no region.
@@ -96,13 +111,9 @@ private:
     };
 
     static CodeMap makeMap(std::initializer_list<int> codes, int fallback);
+    static const CodeMap &codeMap(MappedList list);
     static int convert(const CodeMap &map, int value, Direction direction);
 
-    CodeMap m_inputDelay;
-    CodeMap m_interlockDelay;
-    CodeMap m_mutingInputTime;
-    CodeMap m_mutingPeriod;
-    CodeMap m_overridePeriod;
     int m_totalProtectionCount = 0;
     int m_totalWarningCount = 0;
 };

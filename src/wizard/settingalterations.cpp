@@ -59,13 +59,16 @@ QStringList SettingAlterations::describe(const SafetySensorSettings &handed,
         {tr("maximum muting period"), &MutingSetting::maximumMutingPeriod},
         {tr("maximum override period"), &MutingSetting::maximumOverridePeriod},
     };
-    for (int channel = 0; channel < protections; ++channel) {
+    for (int channel = 0; channel < SafetySensorSettings::ProtectionCount; ++channel) {
         const int number = channel + 1;
+        // The pages switch only the protections they edit; a value of any
+        // record may have been changed to one the scanner has a code for.
+        const bool switchable = channel < protections;
         const InterlockSetting *fromInterlock = handed.interlockSetting(channel);
         const InterlockSetting *toInterlock = shown.interlockSetting(channel);
         const MutingSetting *fromMuting = handed.mutingSetting(channel);
         const MutingSetting *toMuting = shown.mutingSetting(channel);
-        if (fromInterlock && toInterlock) {
+        if (fromInterlock && toInterlock && switchable) {
             if (fromInterlock->enabled() && !toInterlock->enabled() && mutingShown) {
                 lines << (fromMuting && fromMuting->enabled()
                               ? tr("Protection %1: interlock and muting cannot both be on; "
@@ -78,11 +81,13 @@ QStringList SettingAlterations::describe(const SafetySensorSettings &handed,
                                                  : tr("Protection %1: interlock was switched off."))
                              .arg(number);
             }
+        }
+        if (fromInterlock && toInterlock) {
             for (const auto &field : interlockFields)
                 changedValue(tr("Protection %1: %2").arg(number).arg(field.name),
                              field.value(*fromInterlock), field.value(*toInterlock));
         }
-        if (fromMuting && toMuting) {
+        if (fromMuting && toMuting && switchable) {
             if (fromMuting->enabled() && !toMuting->enabled() && encoderOn) {
                 lines << tr("Protection %1: muting cannot be on while the encoder input is on; "
                             "muting was switched off.")
@@ -92,6 +97,8 @@ QStringList SettingAlterations::describe(const SafetySensorSettings &handed,
                                               : tr("Protection %1: muting was switched off."))
                              .arg(number);
             }
+        }
+        if (fromMuting && toMuting) {
             for (const auto &field : mutingFields)
                 changedValue(tr("Protection %1: %2").arg(number).arg(field.name),
                              field.value(*fromMuting), field.value(*toMuting));

@@ -18,8 +18,9 @@ class SettingAlterations
 
 public:
     // One line per changed value, protections first; empty when the pages
-    // show the set as it came. Only the first `protections` interlock and
-    // muting records are compared.
+    // show the set as it came. The switches of only the first
+    // `protections` interlock and muting records are compared, the values
+    // of every record.
     static QStringList describe(const SafetyData::SafetySensorSettings &handed,
                                 const SafetyData::SafetySensorSettings &shown, int protections);
 

@@ -5,8 +5,10 @@
 #include "confirmwidget.h"
 #include "functionselector.h"
 #include "generalsettingwidget.h"
+#include "mappedlistvalues.h"
 #include "regionobject.h"
 #include "regiontype.h"
+#include "safetycommandgenerator_t05.h"
 #include "settingalterations.h"
 
 #include <QJsonObject>
@@ -141,6 +143,13 @@ QVector<AreaSequenceDestination> activeDestinations(const AreaSequenceSetting &s
     return rows;
 }
 
+// The row a write carries for a value of a list the scanner knows by codes:
+// the value itself, or for a value without a code the first row's.
+int written(SafetyCommandGenerator_t05::MappedList list, int value)
+{
+    return SafetyCommandGenerator_t05::writtenValue(list, value);
+}
+
 } // namespace
 
 SettingsExchange::SettingsExchange(const Pages &pages, SafetySensorSettings *own)
@@ -172,10 +181,13 @@ void SettingsExchange::apply(SafetySensorSettings *settings)
 {
     if (!settings)
         return;
+    // A value without a code is shown, kept and written as the row written
+    // in its place; the set handed stays as it came, for the warning.
     m_unedited.keep(settings);
     applyGeneral(*settings);
     applyFunction(*settings);
-    m_altered = m_pages.function && !showsSwitchesOf(*settings);
+    m_altered = m_pages.function
+                && (MappedListValues::anyWithoutCode(*settings) || !showsSwitchesOf(*settings));
     if (m_pages.confirm)
         m_pages.confirm->setSensorSettings(settings);
     if (m_pages.function)
@@ -218,7 +230,8 @@ void SettingsExchange::applyFunction(SafetySensorSettings &settings)
             protectionCountFor(settings, m_pages.area ? m_pages.area->maxProtectionCount() : 0));
         page->setWarningCount(m_pages.area ? m_pages.area->maxWarningCount() : 0);
         page->setMinDetectWidth(sensing->minimumDetectionWidth());
-        page->setAreaInputDelay(sensing->areaInputDelay());
+        page->setAreaInputDelay(
+            written(SafetyCommandGenerator_t05::InputDelayList, sensing->areaInputDelay()));
         if (const NanoSegDisplaySetting *display = settings.nanoSegDisplaySetting())
             page->setUpsideDownConfig(display->enabled());
         page->setAuxiliaryOutput1(sensing->auxOutput1());
@@ -262,7 +275,8 @@ void SettingsExchange::applyProtections(const SafetySensorSettings &settings)
             page->changeInterlock2Enabled(record->enabled());
         page->setInterlockChecked(type, record->enabled());
         page->setStartRestartMode(type, record->startRestartMode());
-        page->setInterlockDelay(type, record->delay());
+        page->setInterlockDelay(
+            type, written(SafetyCommandGenerator_t05::InterlockDelayList, record->delay()));
     }
     page->setInterlockHWChecked(sensing->interlockHardwareInputUsed());
 
@@ -278,9 +292,12 @@ void SettingsExchange::applyProtections(const SafetySensorSettings &settings)
             page->changeMuting2Enabled(record->enabled());
         page->setEachMutingChecked(type, record->enabled());
         page->setMutingInputSequence(type, record->inputSequence());
-        page->setMutingInputInterval(type, record->inputTimeDifference());
-        page->setMaximumMutingPeriod(type, record->maximumMutingPeriod());
-        page->setMaximumOverridePeriod(type, record->maximumOverridePeriod());
+        page->setMutingInputInterval(type, written(SafetyCommandGenerator_t05::MutingInputTimeList,
+                                                   record->inputTimeDifference()));
+        page->setMaximumMutingPeriod(type, written(SafetyCommandGenerator_t05::MutingPeriodList,
+                                                   record->maximumMutingPeriod()));
+        page->setMaximumOverridePeriod(type, written(SafetyCommandGenerator_t05::OverridePeriodList,
+                                                     record->maximumOverridePeriod()));
     }
     page->setMutingHWChecked(sensing->mutingHardwareInputUsed());
 }
@@ -322,9 +339,16 @@ void SettingsExchange::synchronizeAreaPage()
 {
     if (!m_pages.area || !m_pages.function)
         return;
-    m_pages.area->setProtectionRange(protectionRange(m_pages.function->minDetectWidth()));
+    m_pages.area->setProtectionRange(protectionRange(shownMinDetectWidth()));
     m_pages.area->setMutingEnabled(m_pages.function->isMutingChecked());
     m_pages.area->setReferenceMonitorEnabled(m_pages.function->isReferenceMonitorChecked());
+}
+
+int SettingsExchange::shownMinDetectWidth() const
+{
+    const FunctionSelector *page = m_pages.function;
+    return page && page->hasMinDetectWidthEditor() ? page->minDetectWidth()
+                                                   : m_unedited.minimumDetectionWidth();
 }
 
 // --- collecting the pages ---------------------------------------------------
@@ -369,6 +393,8 @@ QStringList SettingsExchange::alterationsOf(const SafetySensorSettings &handed) 
     // The values as the pages would give them back.
     SafetySensorSettings shown;
     copyComparedValues(handed, shown);
+    // The records beyond the pages as the set kept them.
+    m_unedited.restoreInto(&shown);
     collectFunction(shown);
     collectProtections(shown);
     return SettingAlterations::describe(handed, shown, EditedChannels);
@@ -398,10 +424,13 @@ void SettingsExchange::collectFunction(SafetySensorSettings &into) const
 {
     const FunctionSelector *page = m_pages.function;
     if (SensingSetting *sensing = into.sensingSetting()) {
-        sensing->setMinimumDetectionWidth(page->minDetectWidth());
+        // Without the profile's editors the values go back as they came.
+        sensing->setMinimumDetectionWidth(shownMinDetectWidth());
         sensing->setAreaInputDelay(page->areaInputDelay());
-        sensing->setAuxOutput1(page->auxiliaryOutput1());
-        sensing->setAuxOutput2(page->auxiliaryOutput2());
+        sensing->setAuxOutput1(page->hasAuxiliaryOutput1Editor() ? page->auxiliaryOutput1()
+                                                                 : m_unedited.auxOutput1());
+        sensing->setAuxOutput2(page->hasAuxiliaryOutput2Editor() ? page->auxiliaryOutput2()
+                                                                 : m_unedited.auxOutput2());
         sensing->setInterlockHardwareInputUsed(page->interlockHardwareInputs());
         sensing->setMutingHardwareInputUsed(page->mutingHardwareInputs());
     }
@@ -463,7 +492,10 @@ void SettingsExchange::collectProtections(SafetySensorSettings &into) const
             m_unedited.restoreHiddenProtection(channel, &into);
         } else {
             if (interlock) {
-                interlock->setStartRestartMode(page->interlockStartRestartMode(type));
+                // Without the profile's editor the mode goes back as it came.
+                interlock->setStartRestartMode(page->hasStartRestartEditor(type)
+                                                   ? page->interlockStartRestartMode(type)
+                                                   : m_unedited.startRestartMode(channel));
                 interlock->setDelay(page->interlockDelay(type));
             }
             if (muting) {

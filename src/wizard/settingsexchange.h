@@ -88,6 +88,9 @@ private:
     void collectFunction(SafetyData::SafetySensorSettings &into) const;
     void collectProtections(SafetyData::SafetySensorSettings &into) const;
     void collectAreaParameters();
+    // The Function page's width, or the width kept while the page has no
+    // editor for it.
+    int shownMinDetectWidth() const;
 
     Pages m_pages;
     QPointer<SafetyData::SafetySensorSettings> m_own;

@@ -1,5 +1,7 @@
 #include "uneditedrecords.h"
 
+#include "mappedlistvalues.h"
+
 #include <QMetaProperty>
 
 using SafetyData::SafetySensorSettings;
@@ -67,6 +69,15 @@ void UneditedRecords::keep(const SafetySensorSettings *settings)
         kept->setHardwareInputUsed(encoder->hardwareInputUsed());
         kept->setPatterns(encoder->patterns());
     }
+    const SensingSetting *sensing = settings->sensingSetting();
+    SensingSetting *keptSensing = m_kept.sensingSetting();
+    if (sensing && keptSensing) {
+        keptSensing->setMinimumDetectionWidth(sensing->minimumDetectionWidth());
+        keptSensing->setAuxOutput1(sensing->auxOutput1());
+        keptSensing->setAuxOutput2(sensing->auxOutput2());
+    }
+    // Kept as a write carries them.
+    MappedListValues::fitToCodes(m_kept);
 }
 
 void UneditedRecords::restoreHiddenProtection(int channel, SafetySensorSettings *settings) const
@@ -94,6 +105,30 @@ void UneditedRecords::restoreEncoderValues(EncoderInputSetting *encoder) const
     encoder->setErrorTolerance(kept->errorTolerance());
     encoder->setHardwareInputUsed(kept->hardwareInputUsed());
     encoder->setPatterns(kept->patterns());
+}
+
+int UneditedRecords::minimumDetectionWidth() const
+{
+    const SensingSetting *kept = m_kept.sensingSetting();
+    return kept ? kept->minimumDetectionWidth() : 0;
+}
+
+int UneditedRecords::auxOutput1() const
+{
+    const SensingSetting *kept = m_kept.sensingSetting();
+    return kept ? kept->auxOutput1() : 0;
+}
+
+int UneditedRecords::auxOutput2() const
+{
+    const SensingSetting *kept = m_kept.sensingSetting();
+    return kept ? kept->auxOutput2() : 0;
+}
+
+int UneditedRecords::startRestartMode(int channel) const
+{
+    const InterlockSetting *kept = m_kept.interlockSetting(channel);
+    return kept ? kept->startRestartMode() : 0;
 }
 
 void UneditedRecords::reset()

@@ -10,7 +10,8 @@
 // them back into every set it collects, so that a configuration read or
 // opened, edited and then written or saved still carries them. It keeps as
 // well the values the pages show only at times (hidden protections, encoder
-// input off), for the exchange to put back while they are not shown.
+// input off, the sensing values whose editors the sensor profile describes),
+// for the exchange to put back while they are not shown.
 class UneditedRecords
 {
 public:
@@ -20,6 +21,8 @@ public:
     UneditedRecords();
 
     // Copies the unedited values of settings; defaults when there is none.
+    // A value of a list the scanner knows by codes that has no code is kept
+    // as the row a write carries in its place.
     void keep(const SafetyData::SafetySensorSettings *settings);
     // Back to the defaults.
     void reset();
@@ -36,6 +39,15 @@ public:
     // the record's values as the set kept came, its switch aside.
     void restoreHiddenProtection(int channel, SafetyData::SafetySensorSettings *settings) const;
     void restoreEncoderValues(EncoderInputSetting *encoder) const;
+
+    // The sensing values whose editors come from the sensor profile's
+    // descriptors, as the set kept came: without the descriptor the page
+    // has no editor and no value of its own for them.
+    int minimumDetectionWidth() const;
+    int auxOutput1() const;
+    int auxOutput2() const;
+    // The same for a protection's start/restart mode.
+    int startRestartMode(int channel) const;
 
 private:
     SafetyData::SafetySensorSettings m_kept;

@@ -11,7 +11,6 @@
 #include "mainwindow.h"
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
-#include "settingalterations.h"
 #include "settingsfile.h"
 #include "support_nomodelwarning.h"
 #include "support_projecthost.h"
@@ -30,20 +29,6 @@
 #include <memory>
 
 using SafetyData::SafetySensorSettings;
-
-namespace {
-
-// Without a scanner profile the Function page has no width list: an opened
-// configuration's width is named in the one warning of what the pages
-// changed. True when calls from `from` on are exactly that warning.
-bool onlyWidthNamed(const QList<PromptCall> &calls, int from)
-{
-    return calls.size() == from + 1 && calls.at(from).text == SettingAlterations::heading()
-           && calls.at(from).informativeText.startsWith(QStringLiteral("Minimum detection width:"))
-           && !calls.at(from).informativeText.contains(QLatin1Char('\n'));
-}
-
-} // namespace
 
 namespace {
 
@@ -146,7 +131,15 @@ void MainWindowFilesTest::openActionLoadsIntoTheEditionPage()
     window->form()->action_Open->trigger();
 
     QCOMPARE(m_prompts->calls.at(0).title, QStringLiteral("Open project file"));
-    QVERIFY(onlyWidthNamed(m_prompts->calls, 1));
+    // Without a scanner profile the Function page has no width and no
+    // auxiliary output editors: the file's values are kept, and nothing is
+    // named as changed.
+    QCOMPARE(m_prompts->calls.size(), 1);
+    const SafetySensorSettings defaults;
+    const SensingSetting *held = edition->heldSettings()->sensingSetting();
+    QCOMPARE(held->minimumDetectionWidth(), defaults.sensingSetting()->minimumDetectionWidth());
+    QCOMPARE(held->auxOutput1(), defaults.sensingSetting()->auxOutput1());
+    QCOMPARE(held->auxOutput2(), defaults.sensingSetting()->auxOutput2());
     // The pages show the file's settings and areas, with nothing changed.
     QCOMPARE(edition->generalPage()->userName(), QStringLiteral("Alpha"));
     QCOMPARE(editionModel(*window).remoteArea(1)->comment(), QStringLiteral("Alpha area"));
@@ -304,7 +297,7 @@ void MainWindowFilesTest::commandLine()
     QCOMPARE(window->windowTitle().contains(QStringLiteral("alpha project.kzp")), opened);
     if (opened)
         QCOMPARE(page(*window), 1);
-    QVERIFY(opened ? onlyWidthNamed(m_prompts->calls, 0) : m_prompts->calls.isEmpty());
+    QVERIFY(m_prompts->calls.isEmpty());
 }
 
 void MainWindowFilesTest::dropOpensAProject()
@@ -372,7 +365,7 @@ void MainWindowFilesTest::welcomeTemplateOpensFromTheProgramFolder()
     QCOMPARE(editionModel(*window).remoteArea(1)->comment(), QStringLiteral("Belt area"));
     QCOMPARE(edition->generalPage()->userName(), QStringLiteral("Belt"));
     QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
-    QVERIFY(onlyWidthNamed(m_prompts->calls, 0));
+    QVERIFY(m_prompts->calls.isEmpty());
 }
 
 void MainWindowFilesTest::helpActionsOpenDocuments()

@@ -1,7 +1,7 @@
 // What the window shows and writes of a scanner is what the scanner holds:
-// the scanner's identity in the Confirm step's PDF, and a read whose values
-// the editor's pages must change named in one warning, with only those
-// values written back by a transmit without edits.
+// the scanner's identity in the Confirm step's PDF, and a read or an opened
+// project whose values the editor's pages must change named in one warning,
+// with only those values written back by a transmit without edits.
 #include "applicationidentity.h"
 #include "arrowprocesswidget.h"
 #include "confirmwidget.h"
@@ -28,6 +28,7 @@
 #include "support_windowlogin.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,6 +74,8 @@ private slots:
     void readNamesWhatThePagesChange();
     void readKeepsHiddenProtectionsAndEncoderValues();
     void openedProjectNamesWhatThePagesChange();
+    void openedValueBeyondItsListIsNamedAndWritten_data();
+    void openedValueBeyondItsListIsNamedAndWritten();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -287,6 +290,94 @@ void ScannerTruthWindowTest::openedProjectNamesWhatThePagesChange()
     QVERIFY2(window->editionPage()->functionPage()->isInterlockChecked(),
              qPrintable(m_prompts->texts().join('\n')));
     QVERIFY(!window->editionPage()->functionPage()->isMutingChecked());
+    QCOMPARE(warnings.size(), 1);
+}
+
+void ScannerTruthWindowTest::openedValueBeyondItsListIsNamedAndWritten_data()
+{
+    // A value of a list whose rows the scanner knows by codes: the row the
+    // scanner holds, the project's index beyond the list (no code stands
+    // for it), the Function page's box of it (none for a protection the
+    // pages hide) and the warning's line.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("beyond");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("parameter");
+
+    QTest::newRow("area input delay")
+        << "areaInputDelay" << 2 << 7 << "areaInputDelay"
+        << "Area input delay: the value 7 is not in the list; it was changed to 0."
+        << int(SafetyCommandGenerator::Sensing);
+    QTest::newRow("interlock delay of protection 1")
+        << "interlockDelay" << 3 << 9 << "delay1"
+        << "Protection 1: interlock delay: the value 9 is not in the list; it was changed to 0."
+        << int(SafetyCommandGenerator::Interlock);
+    QTest::newRow("muting period of protection 4, which the pages hide")
+        << "mutingPeriod" << 2 << -1 << QString()
+        << "Protection 4: maximum muting period: the value -1 is not in the list; it was "
+           "changed to 0."
+        << int(SafetyCommandGenerator::Muting);
+}
+
+void ScannerTruthWindowTest::openedValueBeyondItsListIsNamedAndWritten()
+{
+    QFETCH(QString, value);
+    QFETCH(int, held);
+    QFETCH(int, beyond);
+    QFETCH(QString, box);
+    QFETCH(QString, line);
+    QFETCH(int, parameter);
+    SafetySensorSettings *settings = m_source->settings();
+    const auto setValue = [settings, &value](int to) {
+        if (value == QLatin1String("areaInputDelay"))
+            settings->sensingSetting()->setAreaInputDelay(to);
+        else if (value == QLatin1String("interlockDelay"))
+            settings->interlockSetting(0)->setDelay(to);
+        else
+            settings->mutingSetting(3)->setMaximumMutingPeriod(to);
+    };
+    setValue(held);
+    QVERIFY(loadScanner(*m_rig, *m_source));
+    const QHash<QByteArray, QByteArray> before = m_rig->emulator.state().image.settings;
+    setValue(beyond);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("beyond.kzp"));
+    QVERIFY(writeEditionProject(path, settings, m_source->areas()));
+
+    QList<PromptCall> warnings;
+    m_prompts->onPrompt = [&warnings](const PromptCall &call) {
+        if (call.kind == QLatin1String("message") && call.icon == QMessageBox::Warning)
+            warnings << call;
+    };
+    const auto window = makeWindow();
+    window->show();
+    m_prompts->fileNames << path;
+    window->form()->action_Open->trigger();
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().text, SettingAlterations::heading());
+    QCOMPARE(warnings.first().informativeText, line);
+    // The page shows the first row, the one that is written.
+    if (!box.isEmpty()) {
+        const auto *shown = window->editionPage()->functionPage()->findChild<QComboBox *>(box);
+        QVERIFY(shown);
+        QCOMPARE(shown->currentIndex(), 0);
+    }
+
+    // Written without an edit: only the record named changes on the
+    // scanner, with the stamps, and to the first row's code.
+    reachTransmitStep(*window, m_rig->emulator.serverPort(), *m_prompts, false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(transmitUnedited(*window, *m_prompts));
+    const QHash<QByteArray, QByteArray> &after = m_rig->emulator.state().image.settings;
+    QCOMPARE(changedParameters(*m_source, before, after),
+             (QList<int>{parameter, SafetyCommandGenerator::ProjectInfo,
+                         SafetyCommandGenerator::ConfigurationID}));
+    setValue(0);
+    const QByteArray payload = m_source->writePayloads().at(parameter);
+    QCOMPARE(after.value(payload.mid(2, 2)), payload.mid(4));
     QCOMPARE(warnings.size(), 1);
 }
 

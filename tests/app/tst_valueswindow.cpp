@@ -1,7 +1,7 @@
 // One setting value through the main window against the emulated scanner:
 // every read-out of the minimum detection width names the code the scanner
-// holds, a transmit without edits leaves the
-// scanner's configuration as it was, and the output lamps follow the
+// holds, a transmit without edits leaves the scanner's configuration as it
+// was (with or without a scanner profile), and the output lamps follow the
 // object of the emulator's scene.
 #include "applicationidentity.h"
 #include "areaeditionwidget.h"
@@ -36,6 +36,7 @@
 #include "sensortransmitwidget.h"
 #include "settingalterations.h"
 #include "settingsfile.h"
+#include "support_configfiles.h"
 #include "support_emulatorwindow.h"
 #include "support_windowlogin.h"
 #include "transmitwidget.h"
@@ -43,6 +44,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -66,6 +70,38 @@ QByteArray sensingWithWidth(int code)
 {
     return QByteArray::number(code, 16).toUpper().rightJustified(2, '0')
            + DefaultConfiguration::settingData("00").mid(2);
+}
+
+// The sensing parameters with a width and auxiliary output codes of their
+// own (the outputs are the 11th to 14th characters).
+QByteArray sensingWithOutputs(int width, const QByteArray &outputs)
+{
+    QByteArray sensing = sensingWithWidth(width);
+    return sensing.replace(10, 4, outputs);
+}
+
+// The default model's profile without the descriptors of the sensing
+// editors (minimum detection width, auxiliary outputs) and of the interlock
+// start/restart editor; empty when the profile cannot be read.
+QByteArray profileWithoutSensingEditors()
+{
+    QJsonObject profile = QJsonDocument::fromJson(shortScannerProfile()).object();
+    QJsonObject settings = profile.value(QLatin1String("settings")).toObject();
+    QJsonArray versions = settings.value(QLatin1String("versions")).toArray();
+    if (profile.isEmpty() || versions.isEmpty())
+        return QByteArray();
+    QJsonObject version = versions.first().toObject();
+    QJsonArray model;
+    for (const QJsonValue &block : version.value(QLatin1String("model")).toArray()) {
+        const QString name = block.toObject().value(QLatin1String("name")).toString();
+        if (name != QLatin1String("sensing") && name != QLatin1String("interlock"))
+            model.append(block);
+    }
+    version.insert(QStringLiteral("model"), model);
+    versions.replace(0, version);
+    settings.insert(QStringLiteral("versions"), versions);
+    profile.insert(QStringLiteral("settings"), settings);
+    return QJsonDocument(profile).toJson();
 }
 
 // The row of the function tree named `name` anywhere below parent, with its
@@ -171,7 +207,9 @@ private slots:
     void eventRecorderWritesOneFileWhenProtectionTrips();
 
 private:
-    std::unique_ptr<MainWindow> makeWindow();
+    // A window with the sealed scanner profiles, or with a profile that
+    // describes no sensing and start/restart editors.
+    std::unique_ptr<MainWindow> makeWindow(bool withProfile = true);
     // Transmits what the editor holds, the question answered Yes; false
     // unless it succeeded.
     bool transmit(MainWindow &window);
@@ -185,12 +223,14 @@ private:
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<ScannerEmulator> m_scanner;
     std::unique_ptr<QTemporaryDir> m_folder;
+    QTemporaryDir m_partialPlugins;
 };
 
-std::unique_ptr<MainWindow> ValuesWindowTest::makeWindow()
+std::unique_ptr<MainWindow> ValuesWindowTest::makeWindow(bool withProfile)
 {
     auto window = makeEmulatorWindow(emulatorWindowEnvironment(
-        QStringLiteral(ZW_SEALED_PROFILES), &m_desktop, &m_watcher, m_prompts.get()));
+        withProfile ? QStringLiteral(ZW_SEALED_PROFILES) : m_partialPlugins.path(), &m_desktop,
+        &m_watcher, m_prompts.get()));
     window->resize(1280, 900);
     return window;
 }
@@ -229,6 +269,10 @@ void ValuesWindowTest::initTestCase()
 {
     ApplicationIdentity::apply();
     QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+    const QByteArray partial = profileWithoutSensingEditors();
+    QVERIFY(!partial.isEmpty());
+    QVERIFY(!writeSealedFile(m_partialPlugins.path(), QStringLiteral("qxr-50ec.set"), partial)
+                 .isEmpty());
 }
 
 void ValuesWindowTest::init()
@@ -342,14 +386,24 @@ void ValuesWindowTest::untouchedTransmitKeepsTheScanner_data()
     QTest::addColumn<bool>("throughProject");
     // The Function page's boxes that show the held value as no row.
     QTest::addColumn<QStringList>("emptyBoxes");
+    // Without the profile's descriptors the Function page has no width,
+    // auxiliary output and start/restart editors: the values go back as
+    // they came.
+    QTest::addColumn<bool>("withProfile");
 
-    QTest::newRow("read and transmitted") << QByteArray() << QByteArray() << false << QStringList();
+    QTest::newRow("read and transmitted")
+        << QByteArray() << QByteArray() << false << QStringList() << true;
     QTest::newRow("saved, opened offline and transmitted")
-        << QByteArray() << QByteArray() << true << QStringList();
+        << QByteArray() << QByteArray() << true << QStringList() << true;
+    const QByteArray outputsHeld = sensingWithOutputs(1, "0203");
+    QTest::newRow("without the profile's editors, read and transmitted")
+        << QByteArray("00") << outputsHeld << false << QStringList() << false;
+    QTest::newRow("without the profile's editors, saved, opened offline and transmitted")
+        << QByteArray("00") << outputsHeld << true << QStringList() << false;
     // Codes that no list offers: shown as none, and written back as they
     // came.
     QTest::newRow("unknown width code")
-        << QByteArray("00") << sensingWithWidth(0x46) << false << QStringList();
+        << QByteArray("00") << sensingWithWidth(0x46) << false << QStringList() << true;
     const QByteArray sensing = DefaultConfiguration::settingData("00");
     const QByteArray interlock = DefaultConfiguration::settingData("04");
     const QByteArray muting = DefaultConfiguration::settingData("06");
@@ -365,17 +419,17 @@ void ValuesWindowTest::untouchedTransmitKeepsTheScanner_data()
     const QByteArray unknownSequence = "0007" + muting.mid(4);
     const QStringList mutingBoxes{"inputInterval1", "mutingPeriod1", "overridePeriod1"};
     QTest::newRow("unknown area input delay code")
-        << QByteArray("00") << unknownDelay << false << QStringList{"areaInputDelay"};
+        << QByteArray("00") << unknownDelay << false << QStringList{"areaInputDelay"} << true;
     QTest::newRow("unknown area input delay code, through a project")
-        << QByteArray("00") << unknownDelay << true << QStringList{"areaInputDelay"};
+        << QByteArray("00") << unknownDelay << true << QStringList{"areaInputDelay"} << true;
     QTest::newRow("unknown interlock delay code")
-        << QByteArray("04") << unknownInterlockDelay << false << QStringList{"delay1"};
+        << QByteArray("04") << unknownInterlockDelay << false << QStringList{"delay1"} << true;
     QTest::newRow("unknown muting periods")
-        << QByteArray("06") << unknownMuting << false << mutingBoxes;
+        << QByteArray("06") << unknownMuting << false << mutingBoxes << true;
     QTest::newRow("unknown muting periods, through a project")
-        << QByteArray("06") << unknownMuting << true << mutingBoxes;
+        << QByteArray("06") << unknownMuting << true << mutingBoxes << true;
     QTest::newRow("unknown muting input sequence")
-        << QByteArray("06") << unknownSequence << false << QStringList{"inputSequence1"};
+        << QByteArray("06") << unknownSequence << false << QStringList{"inputSequence1"} << true;
 }
 
 void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
@@ -384,6 +438,7 @@ void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
     QFETCH(QByteArray, payload);
     QFETCH(bool, throughProject);
     QFETCH(QStringList, emptyBoxes);
+    QFETCH(bool, withProfile);
     if (!subCode.isEmpty())
         m_scanner->state().image.settings.insert(subCode, payload);
     const QList<QByteArray> before = heldConfiguration(*m_scanner);
@@ -393,11 +448,23 @@ void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
             warnings << call;
     };
 
-    auto window = makeWindow();
+    auto window = makeWindow(withProfile);
     reachTransmitStep(*window, m_scanner->serverPort(), *m_prompts, true);
     if (QTest::currentTestFailed())
         return;
     FunctionSelector *function = window->editionPage()->functionPage();
+    QCOMPARE(function->hasMinDetectWidthEditor(), withProfile);
+    QCOMPARE(function->hasAuxiliaryOutput1Editor(), withProfile);
+    if (!withProfile) {
+        // The width held (code 1, 50 mm) where the pages and the review
+        // still show it.
+        const auto *label = function->findChild<QLabel *>("maxProtectDist");
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Max protection distance: 3.3 m"));
+        QCOMPARE(window->editionPage()->areaPage()->protectionRange(), 3300.0);
+        QCOMPARE(window->editionPage()->confirmPage()->functionReport()->sensingTable()->value(0),
+                 QStringLiteral("50 [mm] (Max protection distance: 3.3 [m])"));
+    }
     if (payload == sensingWithWidth(0x46)) {
         QWidget *row = function->findChild<QWidget *>("minDetectWidthWidget");
         QVERIFY(row && row->findChild<QComboBox *>());
@@ -422,7 +489,7 @@ void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
         QVERIFY(QFile::exists(path));
         window.reset();
         QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));
-        window = makeWindow();
+        window = makeWindow(withProfile);
         window->show();
         m_prompts->fileNames << path;
         window->form()->action_Open->trigger();

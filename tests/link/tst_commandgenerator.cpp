@@ -3,6 +3,7 @@
 
 #include "payloadfields.h"
 #include "safetycatcommnadgenerator.h"
+#include "safetycommandgenerator_t05.h"
 #include "safetycommandgeneratorfactory.h"
 #include "transferaccesscode.h"
 
@@ -29,6 +30,8 @@ private slots:
     void encoderPatternOffset();
     void conversionMaps_data();
     void conversionMaps();
+    void writtenValue_data();
+    void writtenValue();
 
     void hexField_data();
     void hexField();
@@ -242,6 +245,59 @@ void TestCommandGenerator::conversionMaps()
     else if (map == QLatin1String("overridePeriod"))
         actual = generator.overridePeriodCode(value, dir);
     QCOMPARE(actual, result);
+}
+
+void TestCommandGenerator::writtenValue_data()
+{
+    using T05 = SafetyCommandGenerator_t05;
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("written");
+    const int unlisted = Gen::UnlistedCode;
+    // Rows and kept scanner codes are written as they are.
+    QTest::newRow("input delay row 4") << int(T05::InputDelayList) << 4 << 4;
+    QTest::newRow("input delay kept code 5")
+        << int(T05::InputDelayList) << unlisted + 5 << unlisted + 5;
+    QTest::newRow("interlock delay row 0") << int(T05::InterlockDelayList) << 0 << 0;
+    QTest::newRow("muting period row 3 (code 0)") << int(T05::MutingPeriodList) << 3 << 3;
+    QTest::newRow("override period kept code 0")
+        << int(T05::OverridePeriodList) << unlisted << unlisted;
+    // An index beyond the list has no code: the fallback's row.
+    QTest::newRow("input delay beyond the list") << int(T05::InputDelayList) << 5 << 0;
+    QTest::newRow("interlock delay beyond the list") << int(T05::InterlockDelayList) << 9 << 0;
+    QTest::newRow("muting input time negative") << int(T05::MutingInputTimeList) << -1 << 0;
+    QTest::newRow("muting period beyond four digits")
+        << int(T05::MutingPeriodList) << 2 * unlisted << 0;
+    QTest::newRow("override period beyond the list") << int(T05::OverridePeriodList) << 3 << 0;
+    // A kept code that the list carries is written as its row's code.
+    QTest::newRow("input delay kept listed code 34")
+        << int(T05::InputDelayList) << unlisted + 34 << 3;
+}
+
+void TestCommandGenerator::writtenValue()
+{
+    using T05 = SafetyCommandGenerator_t05;
+    QFETCH(int, list);
+    QFETCH(int, value);
+    QFETCH(int, written);
+    QCOMPARE(T05::writtenValue(T05::MappedList(list), value), written);
+    // The value and the one given for it are written as one code.
+    const auto code = [this, list](int v) {
+        const auto to = Gen::Application_To_Sensor;
+        switch (list) {
+        case T05::InputDelayList:
+            return generator.inputDelayCode(v, to);
+        case T05::InterlockDelayList:
+            return generator.interlockDelayCode(v, to);
+        case T05::MutingInputTimeList:
+            return generator.mutingInputTimeCode(v, to);
+        case T05::MutingPeriodList:
+            return generator.mutingPeriodCode(v, to);
+        default:
+            return generator.overridePeriodCode(v, to);
+        }
+    };
+    QCOMPARE(code(written), code(value));
 }
 
 void TestCommandGenerator::hexField_data()

@@ -12,6 +12,7 @@
 #include "functionselectorform.h"
 #include "generalsettingwidget.h"
 #include "interlocksettingwidget.h"
+#include "safetycommandgenerator.h"
 #include "safetysensorsettings.h"
 #include "sensingsettingwidget.h"
 #include "sensorrig.h"
@@ -48,10 +49,13 @@ QJsonArray profileSettingsModel()
 // The editor's pages and its own settings set, joined by an exchange.
 struct Editor
 {
-    Editor() : exchange({&general, &function, &area, nullptr}, &own)
+    // Without the profile's descriptors the Function page has no width,
+    // auxiliary output and start/restart editors.
+    explicit Editor(bool withProfile = true) : exchange({&general, &function, &area, nullptr}, &own)
     {
         area.setRegionParametersModel(regionParameters());
-        exchange.setDescriptors(profileSettingsModel());
+        if (withProfile)
+            exchange.setDescriptors(profileSettingsModel());
     }
 
     void loadAreas(const QVector<QSharedPointer<AreaObject>> &areas)
@@ -187,6 +191,8 @@ private slots:
     void openedSetKeepsWhatNoPageShows();
     void newConfigurationForgetsKeptValues();
     void nothingToApplyChangesNothing();
+    void profileValuesKeptWithoutTheirEditors();
+    void valuesWithoutCodeTakeTheWrittenRow();
     void protectionCount_data();
     void protectionCount();
     void protectionRange_data();
@@ -293,6 +299,65 @@ void SettingsExchangeTest::nothingToApplyChangesNothing()
     editor.exchange.apply(nullptr);
     QCOMPARE(editor.general.productId(), product);
     QCOMPARE(uneditedValues(*editor.exchange.collect()), uneditedValues(opened));
+}
+
+void SettingsExchangeTest::profileValuesKeptWithoutTheirEditors()
+{
+    Settings opened;
+    fillScannerSettings(opened);
+    opened.sensingSetting()->setMinimumDetectionWidth(4);
+    opened.sensingSetting()->setAuxOutput1(2);
+    opened.sensingSetting()->setAuxOutput2(5);
+    Editor editor(false);
+    QVERIFY(!editor.function.hasMinDetectWidthEditor());
+    QVERIFY(!editor.function.hasAuxiliaryOutput2Editor());
+    QVERIFY(!editor.function.hasStartRestartEditor(Settings::Protection2));
+    QCOMPARE(opened.interlockSetting(1)->startRestartMode(), 1);
+    editor.exchange.apply(&opened);
+    const QStringList named = editor.exchange.alterationsOf(opened);
+    QVERIFY2(named.isEmpty(), qPrintable(named.join(QLatin1Char('\n'))));
+    const SensingSetting *collected = editor.exchange.collect()->sensingSetting();
+    QCOMPARE(collected->minimumDetectionWidth(), 4);
+    QCOMPARE(collected->auxOutput1(), 2);
+    QCOMPARE(collected->auxOutput2(), 5);
+    // The Area page's range follows the width kept.
+    editor.exchange.synchronizeAreaPage();
+    QCOMPARE(editor.area.protectionRange(), SettingsExchange::protectionRange(4));
+    QVERIFY(SettingsExchange::protectionRange(4) != SettingsExchange::protectionRange(-1));
+}
+
+void SettingsExchangeTest::valuesWithoutCodeTakeTheWrittenRow()
+{
+    // Indexes beyond their lists, as a damaged project holds them: no code
+    // stands for them, so the set takes the row that is written in their
+    // place, and the warning names each.
+    Settings opened;
+    fillScannerSettings(opened);
+    opened.sensingSetting()->setAreaInputDelay(7);
+    opened.interlockSetting(1)->setDelay(9);
+    opened.mutingSetting(6)->setMaximumOverridePeriod(-1);
+    // A kept scanner code stays.
+    opened.mutingSetting(0)->setInputTimeDifference(SafetyCommandGenerator::UnlistedCode + 5);
+    Settings handed;
+    SettingsExchange::copyComparedValues(opened, handed);
+
+    Editor editor;
+    editor.exchange.apply(&opened);
+    QVERIFY(editor.exchange.appliedSetAltered());
+    QCOMPARE(editor.exchange.alterationsOf(handed),
+             (QStringList{"Protection 2: interlock delay: the value 9 is not in the list; it was "
+                          "changed to 0.",
+                          "Protection 7: maximum override period: the value -1 is not in the "
+                          "list; it was changed to 0.",
+                          "Area input delay: the value 7 is not in the list; it was changed to "
+                          "0."}));
+    const Settings *collected = editor.exchange.collect();
+    QCOMPARE(collected->sensingSetting()->areaInputDelay(), 0);
+    QCOMPARE(collected->interlockSetting(1)->delay(), 0);
+    QCOMPARE(collected->mutingSetting(6)->maximumOverridePeriod(), 0);
+    QCOMPARE(collected->mutingSetting(0)->inputTimeDifference(),
+             SafetyCommandGenerator::UnlistedCode + 5);
+    QCOMPARE(editor.function.areaInputDelay(), 0);
 }
 
 void SettingsExchangeTest::protectionCount_data()
