@@ -47,6 +47,13 @@ MeasurementResponse roomScan(int seed)
     return response;
 }
 
+// Something done to the canvas, named for the failure message.
+struct ViewChange
+{
+    const char *what;
+    std::function<void()> apply;
+};
+
 // The live view's panel with a scan over a hatched area outline, 640 x 480.
 struct LiveCanvas
 {
@@ -72,6 +79,33 @@ struct LiveCanvas
     GraphicsView *view() const { return frame()->view(); }
     // The viewport as a full repaint draws it.
     QImage grab() const { return view()->viewport()->grab().toImage(); }
+    // Five scans, each shown.
+    void showScans()
+    {
+        for (int seed = 1; seed <= 5; ++seed) {
+            overlay.PlotMeasurementResponse(roomScan(seed * 11));
+            grab();
+        }
+    }
+    // Changes of the view: zoom, rotation, scroll and size.
+    QVector<ViewChange> viewChanges()
+    {
+        return {{"zoom",
+                 [this] {
+                     panel.setZoomLevel(300);
+                 }},
+                {"rotation",
+                 [this] {
+                     panel.setSensorRotation(45);
+                 }},
+                {"scroll",
+                 [this] {
+                     panel.centerView(QPointF(2000, 1000));
+                 }},
+                {"size", [this] {
+                     panel.resize(700, 500);
+                 }}};
+    }
 
     PlotAreaForm panel;
     MeasurementPlotWidget overlay;
@@ -222,45 +256,18 @@ void TestLiveCanvas::backgroundDrawnAgainOnlyWhenTheViewChanges()
     QVERIFY(first >= 1);
 
     // Scans repaint the viewport; the background stays as it was drawn.
-    for (int seed = 1; seed <= 5; ++seed) {
-        canvas.overlay.PlotMeasurementResponse(roomScan(seed * 11));
-        canvas.grab();
-    }
+    canvas.showScans();
     QCOMPARE(view->backgroundRenderCount(), first);
 
-    struct Change
-    {
-        const char *what;
-        std::function<void()> apply;
-    };
-    const QVector<Change> changes{
-        {"zoom",
-         [&] {
-             canvas.panel.setZoomLevel(300);
-         }},
-        {"rotation",
-         [&] {
-             canvas.panel.setSensorRotation(45);
-         }},
-        {"scroll",
-         [&] {
-             canvas.panel.centerView(QPointF(2000, 1000));
-         }},
-        {"size",
-         [&] {
-             canvas.panel.resize(700, 500);
-         }},
-        {"area range",
-         [&] {
-             canvas.frame()->setAreaMaxRange(8000);
-         }},
-        {"colour",
-         [&] {
-             canvas.frame()->scene()->setGridLineColor(Qt::darkGray);
-         }},
-    };
+    QVector<ViewChange> changes = canvas.viewChanges();
+    changes.append({"area range", [&] {
+                        canvas.frame()->setAreaMaxRange(8000);
+                    }});
+    changes.append({"colour", [&] {
+                        canvas.frame()->scene()->setGridLineColor(Qt::darkGray);
+                    }});
     int drawn = view->backgroundRenderCount();
-    for (const Change &change : changes) {
+    for (const ViewChange &change : changes) {
         change.apply();
         QCoreApplication::processEvents();
         canvas.grab();
@@ -281,10 +288,7 @@ void TestLiveCanvas::outlineDrawnAgainOnlyWhenTheViewOrItChanges()
     QCOMPARE(first, 1);
 
     // Scans repaint the viewport over and under the outline.
-    for (int seed = 1; seed <= 5; ++seed) {
-        canvas.overlay.PlotMeasurementResponse(roomScan(seed * 11));
-        canvas.grab();
-    }
+    canvas.showScans();
     QCOMPARE(outline->cacheRenderCount(), first);
     // So does a view's render() onto another device, drawing directly.
     QImage other(canvas.view()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
@@ -295,32 +299,11 @@ void TestLiveCanvas::outlineDrawnAgainOnlyWhenTheViewOrItChanges()
     }
     QCOMPARE(outline->cacheRenderCount(), first);
 
-    struct Change
-    {
-        const char *what;
-        std::function<void()> apply;
-    };
-    const QVector<Change> changes{
-        {"zoom",
-         [&] {
-             canvas.panel.setZoomLevel(300);
-         }},
-        {"rotation",
-         [&] {
-             canvas.panel.setSensorRotation(45);
-         }},
-        {"flip",
-         [&] {
-             canvas.panel.setSensorFlipped(true);
-         }},
-        {"scroll",
-         [&] {
-             canvas.panel.centerView(QPointF(2000, 1000));
-         }},
-        {"size",
-         [&] {
-             canvas.panel.resize(700, 500);
-         }},
+    QVector<ViewChange> changes = canvas.viewChanges();
+    changes.append({"flip", [&] {
+                        canvas.panel.setSensorFlipped(true);
+                    }});
+    const QVector<ViewChange> own{
         {"path",
          [&] {
              QPainterPath path = outline->path();
@@ -336,8 +319,9 @@ void TestLiveCanvas::outlineDrawnAgainOnlyWhenTheViewOrItChanges()
              outline->setBrush(QBrush(Qt::blue, Qt::FDiagPattern));
          }},
     };
+    changes += own;
     int drawn = outline->cacheRenderCount();
-    for (const Change &change : changes) {
+    for (const ViewChange &change : changes) {
         const QImage before = canvas.grab();
         change.apply();
         QCoreApplication::processEvents();
