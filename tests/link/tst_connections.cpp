@@ -232,7 +232,7 @@ void TestConnections::tcpReopen()
     VEthernetConnection connection;
     // Every link sends its small request frames at once (no Nagle delay).
     const auto sendsAtOnce = [&connection] {
-        const auto *socket = connection.findChild<QTcpSocket *>();
+        auto *socket = connection.findChild<QTcpSocket *>();
         return socket && socket->socketOption(QAbstractSocket::LowDelayOption).toInt() == 1;
     };
     QVERIFY(connection.open(QStringLiteral("127.0.0.1"), server.serverPort()));
