@@ -23,7 +23,8 @@ QGraphicsSelectablePathItem::~QGraphicsSelectablePathItem() = default;
 
 bool QGraphicsSelectablePathItem::CacheKey::operator==(const CacheKey &other) const
 {
-    return world == other.world && deviceRect == other.deviceRect && pixelRatio == other.pixelRatio
+    return world == other.world && viewportSize == other.viewportSize
+           && deviceRect == other.deviceRect && pixelRatio == other.pixelRatio
            && hints == other.hints && pen == other.pen && brush == other.brush
            && path == other.path;
 }
@@ -43,10 +44,10 @@ void QGraphicsSelectablePathItem::paint(QPainter *painter, const QStyleOptionGra
         paintCached(painter, widget);
         return;
     }
-    paintOutline(painter, painter->worldTransform());
+    paintOutline(painter);
 }
 
-void QGraphicsSelectablePathItem::paintOutline(QPainter *painter, const QTransform &screen) const
+void QGraphicsSelectablePathItem::paintOutline(QPainter *painter) const
 {
     painter->setPen(pen());
     const QBrush itemBrush = brush();
@@ -61,12 +62,9 @@ void QGraphicsSelectablePathItem::paintOutline(QPainter *painter, const QTransfo
 
     QBrush hatch = itemBrush;
     hatch.setColor(itemBrush.color().darker(150));
-    // Pattern coordinates are the screen's, scaled: the same spacing
-    // whatever the view's transform. A picture whose transform is the
-    // screen's moved by whole pixels gets the same phase as the screen.
-    QTransform pattern = screen.inverted();
-    pattern.scale(HatchScreenScale, HatchScreenScale);
-    hatch.setTransform(pattern);
+    QTransform screen = painter->worldTransform().inverted();
+    screen.scale(HatchScreenScale, HatchScreenScale);
+    hatch.setTransform(screen);
     painter->setBrush(hatch);
     painter->drawPath(path());
 }
@@ -76,6 +74,7 @@ void QGraphicsSelectablePathItem::paintCached(QPainter *painter, const QWidget *
     const QTransform world = painter->worldTransform();
     CacheKey key;
     key.world = world;
+    key.viewportSize = viewport->size();
     key.deviceRect = world.mapRect(boundingRect())
                          .toAlignedRect()
                          .adjusted(-EdgeMargin, -EdgeMargin, EdgeMargin, EdgeMargin)
@@ -88,24 +87,27 @@ void QGraphicsSelectablePathItem::paintCached(QPainter *painter, const QWidget *
     if (key.deviceRect.isEmpty())
         return;
     if (m_picture.isNull() || !(key == m_key)) {
-        QImage picture(key.deviceRect.size() * key.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        // The picture has the viewport's size and transform, so that every
+        // edge, line step and hatch falls on the pixels it falls on when
+        // drawn on the viewport; only the outline's part is copied.
+        QImage picture(viewport->size() * key.pixelRatio, QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(key.pixelRatio);
         picture.fill(Qt::transparent);
         QPainter canvas(&picture);
         canvas.setRenderHints(painter->renderHints());
-        // The viewport's transform moved to the picture's corner: whole
-        // pixels, so edges fall on the same pixels as on the viewport.
-        canvas.setWorldTransform(
-            world * QTransform::fromTranslate(-key.deviceRect.x(), -key.deviceRect.y()));
-        paintOutline(&canvas, world);
+        canvas.setWorldTransform(world);
+        paintOutline(&canvas);
         canvas.end();
         m_picture = picture;
         m_key = key;
         ++m_cacheRenders;
     }
+    const QRect target = m_key.deviceRect;
+    const QRectF source(QPointF(target.topLeft()) * m_key.pixelRatio,
+                        QSizeF(target.size()) * m_key.pixelRatio);
     painter->save();
     painter->resetTransform();
-    painter->drawImage(QPointF(m_key.deviceRect.topLeft()), m_picture);
+    painter->drawImage(QRectF(target), m_picture, source);
     painter->restore();
 }
 

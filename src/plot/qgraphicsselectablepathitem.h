@@ -8,14 +8,15 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRect>
+#include <QSize>
 #include <QTransform>
 
 // A region outline. A patterned brush paints a translucent fill plus a
 // darker hatch whose spacing stays the same on screen at any zoom, turn or
 // flip of the view; a release on the outline reports a click.
 //
-// On a view's viewport the outline is drawn once into a picture of its part
-// of the viewport and copied from there at every repaint, until the view,
+// On a view's viewport the outline is drawn once into a picture of the
+// viewport and its part copied from there at every repaint, until the view,
 // the path, the pen or the brush changes: a live scan repaints the viewport
 // under and over the outline many times a second. Other devices (images,
 // printers, a view's render()) get it drawn directly.
@@ -47,6 +48,7 @@ private:
     struct CacheKey
     {
         QTransform world;
+        QSize viewportSize;
         QRect deviceRect;
         qreal pixelRatio = 0;
         QPainterPath path;
@@ -56,9 +58,7 @@ private:
         bool operator==(const CacheKey &other) const;
     };
 
-    // Draws the outline with the painter's transform; the hatch keeps its
-    // spacing and phase on the device that `screen` maps to.
-    void paintOutline(QPainter *painter, const QTransform &screen) const;
+    void paintOutline(QPainter *painter) const;
     void paintCached(QPainter *painter, const QWidget *viewport);
 
     bool m_cached = true;
