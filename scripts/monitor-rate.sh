@@ -4,8 +4,11 @@
 # 1600 x 1000), connects over Ethernet from the welcome page, which starts
 # monitoring, and over the measuring time counts the measurement requests the
 # emulator answered and the CPU time the application used. Prints scans per
-# second, CPU per scan and the share of one core. With --idle it connects to
-# nothing and measures the welcome page instead.
+# second, CPU per scan and the share of one core. Over the same seconds
+# zonewright-scan-floor monitors a second emulator beside it, answering as
+# slowly, with nothing between a reply and its next request: the floor the
+# application's rate is read against. With --idle it connects to nothing and
+# measures the welcome page instead.
 #
 #   scripts/monitor-rate.sh [options]
 #     --build DIR     build tree with src/app/zonewright and the emulator
@@ -46,10 +49,11 @@ done
 
 app=$build/src/app/zonewright
 emulator=$build/tools/emulator/zonewright-emulator
-for program in "$app" "$emulator"; do
+floor=$build/tools/emulator/zonewright-scan-floor
+for program in "$app" "$emulator" "$floor"; do
   [ -x "$program" ] || { echo "monitor-rate.sh: $program is missing; build the tree first" >&2; exit 1; }
 done
-for tool in Xvfb xdotool import unshare; do
+for tool in Xvfb xdotool import unshare nsenter; do
   command -v "$tool" >/dev/null || { echo "monitor-rate.sh: $tool is not installed" >&2; exit 1; }
 done
 
@@ -58,7 +62,7 @@ xvfb_pid=
 ns_pid=
 cleanup() {
   [ -n "$ns_pid" ] && kill "$ns_pid" 2>/dev/null || true
-  for file in "$work/app.pid" "$work/emulator.pid"; do
+  for file in "$work/app.pid" "$work/emulator.pid" "$work/floor-emulator.pid"; do
     [ -f "$file" ] && kill "$(cat "$file")" 2>/dev/null || true
   done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
@@ -71,14 +75,19 @@ trap cleanup EXIT
 . "$top/scripts/xvfb-session.sh"
 start_xvfb "$display" "$work/xvfb.log"
 
-# The emulator and the application share a private loopback.
+# The emulator and the application share a private loopback; the floor's
+# emulator listens there too, on the next port, printing its traffic as the
+# first one does.
 mkdir -p "$work/config"
 cat >"$work/run.sh" <<EOF
 #!/usr/bin/env bash
 ip link set lo up
 "$emulator" --port 10940 >"$work/emulator.log" 2>&1 &
 echo \$! >"$work/emulator.pid"
+"$emulator" --port 10941 >"$work/floor-emulator.log" 2>&1 &
+echo \$! >"$work/floor-emulator.pid"
 for ((i = 0; i < 50; ++i)); do grep -q '^listening on' "$work/emulator.log" && break; sleep 0.1; done
+for ((i = 0; i < 50; ++i)); do grep -q '^listening on' "$work/floor-emulator.log" && break; sleep 0.1; done
 cd "$work"
 env XDG_CONFIG_HOME="$work/config" HOME="$work/config" ${app_env[*]:-} "$app" ${app_args[*]:-} >"$work/app.log" 2>&1 &
 echo \$! >"$work/app.pid"
@@ -135,14 +144,19 @@ done
 xdotool windowsize "$window" 1600 1000
 sleep 3
 
+nsenter --target "$(cat "$work/emulator.pid")" --net \
+  "$floor" --port 10941 --warmup 0 --seconds "$seconds" >"$work/floor.log" 2>&1 &
+floor_pid=$!
 r0=$(requests)
 t0=$(cpu_ticks)
 sleep "$seconds"
 r1=$(requests)
 t1=$(cpu_ticks)
+wait "$floor_pid" || true
 import -window root "$work/monitor.png"
 awk -v r="$((r1 - r0))" -v t="$((t1 - t0))" -v s="$seconds" -v hz="$(getconf CLK_TCK)" 'BEGIN {
   cpu = t / hz
   printf "monitoring over %d s: %.1f scans/s, %.2f ms CPU per scan, %.1f %% of a core\n",
     s, r / s, (r > 0 ? 1000 * cpu / r : 0), 100 * cpu / s
 }'
+cat "$work/floor.log"

@@ -32,7 +32,12 @@ bool VEthernetConnection::open(const QString &host, long port)
         return false;
     m_socket->connectToHost(host, static_cast<quint16>(port), QIODevice::ReadWrite,
                             QAbstractSocket::IPv4Protocol);
-    return m_socket->waitForConnected(ConnectTimeoutMs);
+    if (!m_socket->waitForConnected(ConnectTimeoutMs))
+        return false;
+    // Each request is one small frame that the scanner answers before the
+    // next leaves: it goes out at once, never held back to be merged.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    return true;
 }
 
 void VEthernetConnection::close()

@@ -5,6 +5,7 @@
 #include "areaview.h"
 #include "cursorreadout.h"
 #include "detectiontabledelegate.h"
+#include "detectiontableheader.h"
 #include "detectiontablemodel.h"
 #include "encoderinputsetting.h"
 #include "functionmodel.h"
@@ -313,6 +314,7 @@ void SensorMonitorWidget::createDocks(QMainWindow *window)
 
     auto *table = new QTableView;
     m_tableDock = buildDock(window, QStringLiteral("tableDock"), table);
+    table->setHorizontalHeader(new DetectionTableHeader(table));
     table->setItemDelegate(new DetectionTableDelegate(m_tableDock));
     m_detectionModel = new DetectionTableModel(this);
     table->setModel(m_detectionModel);

@@ -515,6 +515,10 @@ void PlotAreaForm::setContaminationActive(bool active)
 
 void PlotAreaForm::setContaminationIcon(QPixmap image)
 {
+    // Every scan sets the icon, mostly the one shown already (none).
+    if (image.cacheKey() == m_contaminationKey)
+        return;
+    m_contaminationKey = image.cacheKey();
     if (image.isNull()) {
         m_contamiLabel->setStyleSheet(QString());
         m_contamiLabel->setFrameShape(QFrame::NoFrame);

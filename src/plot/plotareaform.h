@@ -192,6 +192,8 @@ private:
 
     QWidget *m_contamiWidget = nullptr;
     QLabel *m_contamiLabel = nullptr;
+    // The cache key of the icon shown; -1 before the first.
+    qint64 m_contaminationKey = -1;
     QFrame *m_detectionLegend = nullptr;
     QVector<QLabel *> m_legendTitles;
     QGroupBox *m_mousePosGroup = nullptr;

@@ -1,6 +1,7 @@
 #include "qgraphicsselectablepathitem.h"
 
 #include <QPainter>
+#include <QWidget>
 
 namespace {
 
@@ -8,6 +9,8 @@ namespace {
 constexpr int HatchedFillAlpha = 100;
 // The hatch is drawn at this multiple of the pattern's own pixel spacing.
 constexpr qreal HatchScreenScale = 3;
+// Room around the bounding rectangle for antialiased edges.
+constexpr int EdgeMargin = 2;
 
 } // namespace
 
@@ -18,8 +21,33 @@ QGraphicsSelectablePathItem::QGraphicsSelectablePathItem(QGraphicsItem *parentIt
 
 QGraphicsSelectablePathItem::~QGraphicsSelectablePathItem() = default;
 
+bool QGraphicsSelectablePathItem::CacheKey::operator==(const CacheKey &other) const
+{
+    return world == other.world && viewportSize == other.viewportSize
+           && deviceRect == other.deviceRect && pixelRatio == other.pixelRatio
+           && hints == other.hints && pen == other.pen && brush == other.brush
+           && path == other.path;
+}
+
+void QGraphicsSelectablePathItem::setCached(bool cached)
+{
+    m_cached = cached;
+    m_picture = QImage();
+    update();
+}
+
 void QGraphicsSelectablePathItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
-                                        QWidget *)
+                                        QWidget *widget)
+{
+    // Only the view's own repaint of its viewport can use the picture.
+    if (m_cached && widget && painter->device() == widget) {
+        paintCached(painter, widget);
+        return;
+    }
+    paintOutline(painter);
+}
+
+void QGraphicsSelectablePathItem::paintOutline(QPainter *painter) const
 {
     painter->setPen(pen());
     const QBrush itemBrush = brush();
@@ -39,6 +67,48 @@ void QGraphicsSelectablePathItem::paint(QPainter *painter, const QStyleOptionGra
     hatch.setTransform(screen);
     painter->setBrush(hatch);
     painter->drawPath(path());
+}
+
+void QGraphicsSelectablePathItem::paintCached(QPainter *painter, const QWidget *viewport)
+{
+    const QTransform world = painter->worldTransform();
+    CacheKey key;
+    key.world = world;
+    key.viewportSize = viewport->size();
+    key.deviceRect = world.mapRect(boundingRect())
+                         .toAlignedRect()
+                         .adjusted(-EdgeMargin, -EdgeMargin, EdgeMargin, EdgeMargin)
+                         .intersected(viewport->rect());
+    key.pixelRatio = viewport->devicePixelRatioF();
+    key.path = path();
+    key.pen = pen();
+    key.brush = brush();
+    key.hints = int(painter->renderHints());
+    if (key.deviceRect.isEmpty())
+        return;
+    if (m_picture.isNull() || !(key == m_key)) {
+        // The picture has the viewport's size and transform, so that every
+        // edge, line step and hatch falls on the pixels it falls on when
+        // drawn on the viewport; only the outline's part is copied.
+        QImage picture(viewport->size() * key.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(key.pixelRatio);
+        picture.fill(Qt::transparent);
+        QPainter canvas(&picture);
+        canvas.setRenderHints(painter->renderHints());
+        canvas.setWorldTransform(world);
+        paintOutline(&canvas);
+        canvas.end();
+        m_picture = picture;
+        m_key = key;
+        ++m_cacheRenders;
+    }
+    const QRect target = m_key.deviceRect;
+    const QRectF source(QPointF(target.topLeft()) * m_key.pixelRatio,
+                        QSizeF(target.size()) * m_key.pixelRatio);
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QRectF(target), m_picture, source);
+    painter->restore();
 }
 
 void QGraphicsSelectablePathItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)

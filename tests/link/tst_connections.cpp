@@ -230,14 +230,22 @@ void TestConnections::tcpReopen()
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
     VEthernetConnection connection;
+    // Every link sends its small request frames at once (no Nagle delay).
+    const auto sendsAtOnce = [&connection] {
+        auto *socket = connection.findChild<QTcpSocket *>();
+        return socket && socket->socketOption(QAbstractSocket::LowDelayOption).toInt() == 1;
+    };
     QVERIFY(connection.open(QStringLiteral("127.0.0.1"), server.serverPort()));
+    QVERIFY(sendsAtOnce());
     connection.close();
     QVERIFY(connection.reopen());
     QVERIFY(connection.isConnected());
+    QVERIFY(sendsAtOnce());
     QTRY_COMPARE(server.hasPendingConnections(), true);
     connection.close();
     QVERIFY(connection.open(QStringLiteral("127.0.0.1")));
     QCOMPARE(connection.deviceExtra(), long(server.serverPort()));
+    QVERIFY(sendsAtOnce());
 }
 
 void TestConnections::tcpEndOfLink_data()

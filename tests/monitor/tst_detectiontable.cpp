@@ -1,4 +1,5 @@
 #include "detectiontabledelegate.h"
+#include "detectiontableheader.h"
 #include "detectiontablemodel.h"
 #include "support_evidence.h"
 #include "support_recordingpaintdevice.h"
@@ -112,6 +113,7 @@ private slots:
     void sameRowsReportChangedCells_data();
     void sameRowsReportChangedCells();
     void viewRepaintsTheGraphOfTheSameRows();
+    void headerMeasuresCellsOnlyWhenNamesMayChange();
     void clearEmpties();
 
     void colours();
@@ -376,6 +378,92 @@ void TestDetectionTable::viewRepaintsTheGraphOfTheSameRows()
     const QRect graph = view.visualRect(m_model->index(0, DetectionTableModel::GraphColumn));
     QTRY_VERIFY(spy.painted.contains(graph));
     QCOMPARE(reset.count(), 0);
+}
+
+void TestDetectionTable::headerMeasuresCellsOnlyWhenNamesMayChange()
+{
+    // Counts the cells the header measures to fit its columns.
+    struct MeasuringDelegate : DetectionTableDelegate
+    {
+        mutable int measured = 0;
+        QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+        {
+            ++measured;
+            return DetectionTableDelegate::sizeHint(option, index);
+        }
+    };
+    // The live view's table beside one with the stock header, fed alike.
+    struct Table
+    {
+        QTableView view;
+        MeasuringDelegate delegate;
+        explicit Table(QAbstractItemModel *model, bool ownHeader)
+        {
+            if (ownHeader)
+                view.setHorizontalHeader(new DetectionTableHeader(&view));
+            view.setItemDelegate(&delegate);
+            view.setModel(model);
+            view.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            view.horizontalHeader()->setStretchLastSection(true);
+            view.resize(420, 240);
+        }
+        QVector<int> widths() const
+        {
+            QVector<int> sizes;
+            for (int column = 0; column < DetectionTableModel::ColumnCount; ++column)
+                sizes.append(view.horizontalHeader()->sectionSize(column));
+            return sizes;
+        }
+    };
+    Table live(m_model.get(), true);
+    Table stock(m_model.get(), false);
+    QVERIFY(live.view.horizontalHeader()->sectionsClickable());
+    const auto settle = [&] {
+        QCoreApplication::processEvents();
+        live.view.viewport()->repaint();
+        stock.view.viewport()->repaint();
+        live.view.horizontalHeader()->length();
+        stock.view.horizontalHeader()->length();
+    };
+    QVector<DetectionStatusItem> rows{item(DetectionTableModel::OSSDStatusType, 1, true, {0, 0, 1}),
+                                      item(DetectionTableModel::WARNStatusType, 1, false, {1, 0}),
+                                      item(DetectionTableModel::CleanStatusType, 0, false, {0})};
+    m_model->setDetectionList(rows);
+    live.view.show();
+    stock.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&live.view));
+    QVERIFY(QTest::qWaitForWindowExposed(&stock.view));
+    settle();
+    QVERIFY(live.delegate.measured > 0);
+    QCOMPARE(live.widths(), stock.widths());
+
+    // Scans: lamps switch and graphs move on, the rows stay.
+    live.delegate.measured = 0;
+    stock.delegate.measured = 0;
+    for (int scan = 0; scan < 4; ++scan) {
+        rows[scan % 3].status = !rows.at(scan % 3).status;
+        for (DetectionStatusItem &row : rows)
+            row.history.enqueue(scan % 2);
+        m_model->setDetectionList(rows);
+        settle();
+    }
+    QCOMPARE(live.delegate.measured, 0);
+    QVERIFY(stock.delegate.measured > 0);
+    QCOMPARE(live.widths(), stock.widths());
+
+    // Other rows, and a longer name: fitted again, as by the stock header.
+    rows.append(item(DetectionTableModel::MUTINGStatusType, 12, false, {0}));
+    m_model->setDetectionList(rows);
+    settle();
+    QVERIFY(live.delegate.measured > 0);
+    QCOMPARE(live.widths(), stock.widths());
+    // A name cell changed in place.
+    live.delegate.measured = 0;
+    emit m_model->dataChanged(m_model->index(0, DetectionTableModel::NameColumn),
+                              m_model->index(0, DetectionTableModel::NameColumn),
+                              {Qt::DisplayRole});
+    settle();
+    QVERIFY(live.delegate.measured > 0);
 }
 
 void TestDetectionTable::clearEmpties()

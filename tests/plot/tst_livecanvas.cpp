@@ -13,11 +13,11 @@
 
 #include <cmath>
 
-// The canvas as the live view uses it: the background kept as a picture
-// gives the same picture as drawing it at every repaint, at every zoom,
-// rotation and flip; a scan's partial repaint shows what a full one shows;
-// the picture is drawn anew only when the view changes; and the viewport
-// kind follows the renderer.
+// The canvas as the live view uses it: the background and the area outline
+// kept as pictures give the same picture as drawing them at every repaint,
+// at every zoom, rotation and flip; a scan's partial repaint shows what a
+// full one shows; the pictures are drawn anew only when the view (or the
+// outline) changes; and the viewport kind follows the renderer.
 class TestLiveCanvas : public QObject
 {
     Q_OBJECT
@@ -28,6 +28,7 @@ private slots:
     void partialRepaintMatchesFullRepaint_data();
     void partialRepaintMatchesFullRepaint();
     void backgroundDrawnAgainOnlyWhenTheViewChanges();
+    void outlineDrawnAgainOnlyWhenTheViewOrItChanges();
     void viewportFollowsRenderer_data();
     void viewportFollowsRenderer();
 };
@@ -45,6 +46,13 @@ MeasurementResponse roomScan(int seed)
         response.ranges[i] = 3000 + int(1000 * std::sin((i + seed) * 0.02)) + (i * 37 + seed) % 90;
     return response;
 }
+
+// Something done to the canvas, named for the failure message.
+struct ViewChange
+{
+    const char *what;
+    std::function<void()> apply;
+};
 
 // The live view's panel with a scan over a hatched area outline, 640 x 480.
 struct LiveCanvas
@@ -71,10 +79,37 @@ struct LiveCanvas
     GraphicsView *view() const { return frame()->view(); }
     // The viewport as a full repaint draws it.
     QImage grab() const { return view()->viewport()->grab().toImage(); }
+    // Five scans, each shown.
+    void showScans()
+    {
+        for (int seed = 1; seed <= 5; ++seed) {
+            overlay.PlotMeasurementResponse(roomScan(seed * 11));
+            grab();
+        }
+    }
+    // Changes of the view: zoom, rotation, scroll and size.
+    QVector<ViewChange> viewChanges()
+    {
+        return {{"zoom",
+                 [this] {
+                     panel.setZoomLevel(300);
+                 }},
+                {"rotation",
+                 [this] {
+                     panel.setSensorRotation(45);
+                 }},
+                {"scroll",
+                 [this] {
+                     panel.centerView(QPointF(2000, 1000));
+                 }},
+                {"size", [this] {
+                     panel.resize(700, 500);
+                 }}};
+    }
 
     PlotAreaForm panel;
     MeasurementPlotWidget overlay;
-    QGraphicsItem *outline = nullptr;
+    QGraphicsSelectablePathItem *outline = nullptr;
 };
 
 // Pixels whose colour differs by more than the tolerance in some channel.
@@ -147,10 +182,15 @@ void TestLiveCanvas::cachedBackgroundLooksTheSame()
     canvas.overlay.PlotMeasurementResponse(roomScan(3));
 
     canvas.view()->setBackgroundCached(false);
+    canvas.outline->setCached(false);
     const QImage drawn = canvas.grab();
+    const int outlineDrawn = canvas.outline->cacheRenderCount();
     canvas.view()->setBackgroundCached(true);
+    canvas.outline->setCached(true);
     const QImage cached = canvas.grab();
     const int rendered = canvas.view()->backgroundRenderCount();
+    const int outlineRendered = canvas.outline->cacheRenderCount();
+    QCOMPARE(outlineRendered, outlineDrawn + 1);
     // Again: this grab copies the picture the first one made.
     const QImage copied = canvas.grab();
 
@@ -166,6 +206,7 @@ void TestLiveCanvas::cachedBackgroundLooksTheSame()
     QCOMPARE(differingPixels(drawn, cached, ColourTolerance), 0);
     QCOMPARE(differingPixels(cached, copied, 0), 0);
     QCOMPARE(canvas.view()->backgroundRenderCount(), rendered);
+    QCOMPARE(canvas.outline->cacheRenderCount(), outlineRendered);
 }
 
 void TestLiveCanvas::partialRepaintMatchesFullRepaint_data()
@@ -215,45 +256,18 @@ void TestLiveCanvas::backgroundDrawnAgainOnlyWhenTheViewChanges()
     QVERIFY(first >= 1);
 
     // Scans repaint the viewport; the background stays as it was drawn.
-    for (int seed = 1; seed <= 5; ++seed) {
-        canvas.overlay.PlotMeasurementResponse(roomScan(seed * 11));
-        canvas.grab();
-    }
+    canvas.showScans();
     QCOMPARE(view->backgroundRenderCount(), first);
 
-    struct Change
-    {
-        const char *what;
-        std::function<void()> apply;
-    };
-    const QVector<Change> changes{
-        {"zoom",
-         [&] {
-             canvas.panel.setZoomLevel(300);
-         }},
-        {"rotation",
-         [&] {
-             canvas.panel.setSensorRotation(45);
-         }},
-        {"scroll",
-         [&] {
-             canvas.panel.centerView(QPointF(2000, 1000));
-         }},
-        {"size",
-         [&] {
-             canvas.panel.resize(700, 500);
-         }},
-        {"area range",
-         [&] {
-             canvas.frame()->setAreaMaxRange(8000);
-         }},
-        {"colour",
-         [&] {
-             canvas.frame()->scene()->setGridLineColor(Qt::darkGray);
-         }},
-    };
+    QVector<ViewChange> changes = canvas.viewChanges();
+    changes.append({"area range", [&] {
+                        canvas.frame()->setAreaMaxRange(8000);
+                    }});
+    changes.append({"colour", [&] {
+                        canvas.frame()->scene()->setGridLineColor(Qt::darkGray);
+                    }});
     int drawn = view->backgroundRenderCount();
-    for (const Change &change : changes) {
+    for (const ViewChange &change : changes) {
         change.apply();
         QCoreApplication::processEvents();
         canvas.grab();
@@ -261,6 +275,68 @@ void TestLiveCanvas::backgroundDrawnAgainOnlyWhenTheViewChanges()
         drawn = view->backgroundRenderCount();
         canvas.grab();
         QVERIFY2(view->backgroundRenderCount() == drawn, change.what);
+    }
+}
+
+void TestLiveCanvas::outlineDrawnAgainOnlyWhenTheViewOrItChanges()
+{
+    LiveCanvas canvas;
+    QVERIFY(canvas.show());
+    QGraphicsSelectablePathItem *outline = canvas.outline;
+    canvas.grab();
+    const int first = outline->cacheRenderCount();
+    QCOMPARE(first, 1);
+
+    // Scans repaint the viewport over and under the outline.
+    canvas.showScans();
+    QCOMPARE(outline->cacheRenderCount(), first);
+    // So does a view's render() onto another device, drawing directly.
+    QImage other(canvas.view()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    other.fill(Qt::white);
+    {
+        QPainter painter(&other);
+        canvas.view()->render(&painter);
+    }
+    QCOMPARE(outline->cacheRenderCount(), first);
+
+    QVector<ViewChange> changes = canvas.viewChanges();
+    changes.append({"flip", [&] {
+                        canvas.panel.setSensorFlipped(true);
+                    }});
+    const QVector<ViewChange> own{
+        {"path",
+         [&] {
+             QPainterPath path = outline->path();
+             path.addEllipse(QPointF(2500, 0), 400, 400);
+             outline->setPath(path);
+         }},
+        {"pen",
+         [&] {
+             outline->setPen(QPen(Qt::darkGreen, 2));
+         }},
+        {"brush",
+         [&] {
+             outline->setBrush(QBrush(Qt::blue, Qt::FDiagPattern));
+         }},
+    };
+    changes += own;
+    int drawn = outline->cacheRenderCount();
+    for (const ViewChange &change : changes) {
+        const QImage before = canvas.grab();
+        change.apply();
+        QCoreApplication::processEvents();
+        const QImage after = canvas.grab();
+        QVERIFY2(outline->cacheRenderCount() > drawn, change.what);
+        QVERIFY2(differingPixels(before, after, ColourTolerance) > 0, change.what);
+        drawn = outline->cacheRenderCount();
+        // What the changed outline looks like drawn directly.
+        outline->setCached(false);
+        const QImage direct = canvas.grab();
+        outline->setCached(true);
+        QVERIFY2(differingPixels(direct, canvas.grab(), ColourTolerance) == 0, change.what);
+        drawn = outline->cacheRenderCount();
+        canvas.grab();
+        QVERIFY2(outline->cacheRenderCount() == drawn, change.what);
     }
 }
 

@@ -18,6 +18,7 @@ EmulatorSession::EmulatorSession(EmulatorChannel *channel, SafetyProtocolFormat 
 
 void EmulatorSession::receive(const QByteArray &bytes)
 {
+    m_arrival.start();
     emit bytesReceived(bytes);
     m_buffer += bytes;
     while (!m_ended) {
@@ -45,6 +46,15 @@ void EmulatorSession::play(QVector<OutputStep> steps)
         QTimer::singleShot(step.delayMs, this, perform);
     else
         perform();
+}
+
+int EmulatorSession::remainingMs(int delayMs) const
+{
+    if (delayMs <= 0 || !m_arrival.isValid())
+        return delayMs;
+    // Rounded to the nearest millisecond, the timer's unit.
+    const qint64 left = qint64(delayMs) * 1000000 - m_arrival.nsecsElapsed();
+    return left > 0 ? int((left + 500000) / 1000000) : 0;
 }
 
 void EmulatorSession::write(const QByteArray &bytes)

@@ -2,6 +2,7 @@
 #define EMULATORSESSION_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QVector>
 
@@ -28,6 +29,11 @@ public:
                     QObject *parent = nullptr);
 
     void play(QVector<OutputStep> steps);
+    // What is left of holding a reply back delayMs, counted from the moment
+    // the bytes that completed the request arrived: a scanner's reply time
+    // runs from the request, not from when the emulator has worked out its
+    // answer and printed the traffic.
+    int remainingMs(int delayMs) const;
     void write(const QByteArray &bytes);
     void drop();
     bool hasEnded() const { return m_ended; }
@@ -50,6 +56,7 @@ private:
     SafetyProtocolFormat *m_codec;
     QByteArray m_buffer;
     QByteArray m_held;
+    QElapsedTimer m_arrival;
     bool m_ended = false;
 };
 

@@ -189,7 +189,7 @@ void ScannerEmulator::respond(EmulatorSession *session, const EmulatorReply &rep
     for (const QByteArray &unsolicited : plan.unsolicited)
         steps.append({0, m_framer.frame(unsolicited), false});
     if (plan.drop) {
-        steps.append({plan.delayMs, QByteArray(), true});
+        steps.append({session->remainingMs(plan.delayMs), QByteArray(), true});
         session->play(steps);
         return;
     }
@@ -210,7 +210,8 @@ void ScannerEmulator::respond(EmulatorSession *session, const EmulatorReply &rep
     bytes.prepend(session->takeHeld());
     const QList<QByteArray> chunks = cutAt(bytes, plan.cuts);
     for (int i = 0; i < chunks.size(); ++i)
-        steps.append({i == 0 ? reply.delayMs + plan.delayMs : plan.pauseMs, chunks.at(i), false});
+        steps.append({i == 0 ? session->remainingMs(reply.delayMs + plan.delayMs) : plan.pauseMs,
+                      chunks.at(i), false});
     if (plan.duplicateAfterMs >= 0)
         steps.append({plan.duplicateAfterMs, bytes, false});
     session->play(steps);
