@@ -35,13 +35,14 @@ void startProgram(QProcess &program, const QByteArray &display, const QStringLis
 }
 
 // Reads the program's standard error until the pattern matches, it ends or
-// 20 s pass; returns the match, with all read so far in log.
+// 180 s pass (an instrumented build on a busy machine starts slowly); returns
+// the match, with all read so far in log.
 QRegularExpressionMatch waitForLine(QProcess &program, const QRegularExpression &line, QString &log)
 {
     QRegularExpressionMatch match;
     QElapsedTimer clock;
     clock.start();
-    while (!(match = line.match(log)).hasMatch() && clock.elapsed() < 20000
+    while (!(match = line.match(log)).hasMatch() && clock.elapsed() < 180000
            && program.state() == QProcess::Running) {
         program.waitForReadyRead(200);
         log += QString::fromLocal8Bit(program.readAllStandardError());
@@ -102,11 +103,12 @@ void SoftwareRendererTest::withoutSwitchOpenGLStaysUnloaded()
     QString log;
     const QRegularExpressionMatch built = waitForLine(
         program, QRegularExpression(QStringLiteral("MainWindow constructor finished")), log);
-    QVERIFY2(built.hasMatch(), qPrintable(log));
+    QByteArray mapped;
     QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
-    QVERIFY(maps.open(QIODevice::ReadOnly));
-    const QByteArray mapped = maps.readAll();
+    if (built.hasMatch() && maps.open(QIODevice::ReadOnly))
+        mapped = maps.readAll();
     XvfbServer::stop(program);
+    QVERIFY2(built.hasMatch(), qPrintable(log));
 
     QVERIFY2(mapped.contains("libQt5Widgets"), "the program's own libraries are not listed");
     for (const char *driver : {"libGLX_mesa", "_dri.so", "libLLVM"})
