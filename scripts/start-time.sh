@@ -6,7 +6,9 @@
 # program had used by then, each run and their medians. Nothing is
 # connected. The runs share one settings folder after a first start that is
 # not timed, as a user's starts after the first do; --first-start gives each
-# run an empty folder instead.
+# run an empty folder instead. Each run also times the floor,
+# tools/startfloor/zonewright-startfloor of the same tree: a program linking
+# the same Qt libraries that only shows a main window.
 #
 #   scripts/start-time.sh [options]
 #     --build DIR     build tree with src/app/zonewright (default build-rel)
@@ -35,7 +37,10 @@ while [ $# -gt 0 ]; do
 done
 
 app=$build/src/app/zonewright
-[ -x "$app" ] || { echo "start-time.sh: $app is missing; build the tree first" >&2; exit 1; }
+floor=$build/tools/startfloor/zonewright-startfloor
+for program in "$app" "$floor"; do
+  [ -x "$program" ] || { echo "start-time.sh: $program is missing; build the tree first" >&2; exit 1; }
+done
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "start-time.sh: $tool is not installed" >&2; exit 1; }
 done
@@ -66,13 +71,13 @@ main_window_shown() {
 }
 
 hz=$(getconf CLK_TCK)
-# Starts the program with a settings folder and waits for its main window;
+# Starts a program with a settings folder and waits for its main window;
 # prints "wall-ms cpu-ms".
 time_start() {
-  local config=$1 start shown ticks
+  local program=$1 config=$2 start shown ticks
   mkdir -p "$config"
   start=$(date +%s%N)
-  env XDG_CONFIG_HOME="$config" HOME="$config" "$app" >>"$work/app.log" 2>&1 &
+  env XDG_CONFIG_HOME="$config" HOME="$config" "$program" >>"$work/app.log" 2>&1 &
   app_pid=$!
   shown=
   for ((i = 0; i < 3000; ++i)); do
@@ -90,17 +95,26 @@ time_start() {
   echo "$(((shown - start) / 1000000)) $((ticks * 1000 / hz))"
 }
 
-[ "$first_start" = 1 ] || time_start "$work/config" >/dev/null
+if [ "$first_start" != 1 ]; then
+  time_start "$app" "$work/config" >/dev/null
+  time_start "$floor" "$work/floor-config" >/dev/null
+fi
 results=()
+floors=()
 for ((run = 1; run <= runs; ++run)); do
   config=$work/config
   [ "$first_start" = 1 ] && config=$work/config$run
-  result=$(time_start "$config")
+  result=$(time_start "$app" "$config")
+  floor_result=$(time_start "$floor" "$work/floor-config")
   results+=("$result")
-  set -- $result
-  echo "run $run: $1 ms to the main window, $2 ms CPU"
+  floors+=("$floor_result")
+  set -- $result $floor_result
+  echo "run $run: $1 ms to the main window, $2 ms CPU (floor $3 ms, $4 ms CPU)"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 wall=$(printf '%s\n' "${results[@]}" | cut -d' ' -f1 | median)
 cpu=$(printf '%s\n' "${results[@]}" | cut -d' ' -f2 | median)
+floor_wall=$(printf '%s\n' "${floors[@]}" | cut -d' ' -f1 | median)
+floor_cpu=$(printf '%s\n' "${floors[@]}" | cut -d' ' -f2 | median)
 echo "start to main window, median of $runs: $wall ms, $cpu ms CPU"
+echo "floor (Qt libraries and an empty main window), same runs: $floor_wall ms, $floor_cpu ms CPU"

@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(ApplicationIdentity::windowIcon()));
     QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
     QApplication::setQuitOnLastWindowClosed(true);
+    keepOpenGLUnloadedWhereUnused();
     if (softwareOpenGLSelected()) {
         const QString renderer = openGLRendererName();
         qInfo("OpenGL renderer: %s", renderer.isEmpty() ? "none" : qPrintable(renderer));

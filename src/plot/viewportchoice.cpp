@@ -1,5 +1,7 @@
 #include "viewportchoice.h"
 
+#include "renderingplatform.h"
+
 #include <QCoreApplication>
 #include <QGLFormat>
 #include <QGLWidget>
@@ -33,6 +35,13 @@ Kind choose(bool glAvailable, const QString &renderer, bool softwareRequested)
     return Kind::OpenGL;
 }
 
+std::optional<Kind> chooseWithoutContext(const RenderingPlatform &platform, bool softwareRequested)
+{
+    if (!softwareRequested && platform.softwareOnly())
+        return Kind::Raster;
+    return std::nullopt;
+}
+
 bool softwareOpenGLRequested()
 {
     return QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL)
@@ -56,11 +65,20 @@ QString openGLRendererName()
     return renderer;
 }
 
+std::optional<Kind> knownChoice()
+{
+    static const std::optional<Kind> kind
+        = chooseWithoutContext(RenderingPlatform::current(), softwareOpenGLRequested());
+    return kind;
+}
+
 Kind current()
 {
     // A platform may claim OpenGL and still fail to make a context (the
     // offscreen one without a display does): the renderer query tries one.
     static const Kind kind = [] {
+        if (const std::optional<Kind> known = knownChoice())
+            return *known;
         const bool claimed = QGLFormat::hasOpenGL();
         const QString renderer = claimed ? openGLRendererName() : QString();
         return choose(claimed && !renderer.isEmpty(), renderer, softwareOpenGLRequested());

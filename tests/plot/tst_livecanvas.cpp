@@ -3,6 +3,7 @@
 #include "plotareaform.h"
 #include "plotframe.h"
 #include "qgraphicsselectablepathitem.h"
+#include "renderingplatform.h"
 #include "scene.h"
 #include "support_demooutline.h"
 #include "viewportchoice.h"
@@ -31,6 +32,8 @@ private slots:
     void outlineDrawnAgainOnlyWhenTheViewOrItChanges();
     void viewportFollowsRenderer_data();
     void viewportFollowsRenderer();
+    void viewportKnownWithoutContext_data();
+    void viewportKnownWithoutContext();
 };
 
 namespace {
@@ -376,6 +379,47 @@ void TestLiveCanvas::viewportFollowsRenderer()
         GraphicsView view;
         QCOMPARE(QByteArray(view.viewport()->metaObject()->className()), QByteArray("QWidget"));
     }
+}
+
+void TestLiveCanvas::viewportKnownWithoutContext_data()
+{
+    QTest::addColumn<bool>("softwareOnly");
+    QTest::addColumn<bool>("softwareRequested");
+    QTest::addColumn<bool>("known");
+
+    // Where a context must tell, the renderer decides as above.
+    QTest::newRow("software only") << true << false << true;
+    QTest::newRow("software only, software asked") << true << true << false;
+    QTest::newRow("a card may render") << false << false << false;
+    QTest::newRow("a card may render, software asked") << false << true << false;
+}
+
+void TestLiveCanvas::viewportKnownWithoutContext()
+{
+    QFETCH(bool, softwareOnly);
+    QFETCH(bool, softwareRequested);
+    QFETCH(bool, known);
+
+    RenderingPlatform platform;
+    platform.platform = QStringLiteral("xcb");
+    platform.localDisplay = true;
+    platform.serverDirectRendering = false;
+    platform.graphicsDevices = !softwareOnly;
+    QCOMPARE(platform.softwareOnly(), softwareOnly);
+
+    const std::optional<ViewportChoice::Kind> kind
+        = ViewportChoice::chooseWithoutContext(platform, softwareRequested);
+    QCOMPARE(kind.has_value(), known);
+    if (known) {
+        // The same choice a context with a software renderer gives.
+        QCOMPARE(*kind,
+                 ViewportChoice::choose(true, QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)"),
+                                        softwareRequested));
+    }
+
+    // Offscreen nothing is known without a context.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QVERIFY(!ViewportChoice::knownChoice().has_value());
 }
 
 QTEST_MAIN(TestLiveCanvas)

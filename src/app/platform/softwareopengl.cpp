@@ -22,6 +22,12 @@ bool softwareOpenGLSelected()
     return ViewportChoice::softwareOpenGLRequested();
 }
 
+void keepOpenGLUnloadedWhereUnused()
+{
+    if (ViewportChoice::knownChoice() == ViewportChoice::Kind::Raster)
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+}
+
 QString openGLRendererName()
 {
     return ViewportChoice::openGLRendererName();

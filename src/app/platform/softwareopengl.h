@@ -15,6 +15,13 @@ void useSoftwareOpenGL();
 // Whether software OpenGL was selected for this process.
 bool softwareOpenGLSelected();
 
+// Where the canvas will not use OpenGL, which is certain when only a software
+// rasteriser could draw it here and software OpenGL is not selected, makes
+// every window a plain raster one: then no window asks for OpenGL and its
+// libraries are never loaded. Call once software OpenGL is selected or not
+// for good (after the flavour file) and before the first window is made.
+void keepOpenGLUnloadedWhereUnused();
+
 // The renderer name of an OpenGL context made on the current platform
 // (the application object must exist); empty when no context can be made.
 QString openGLRendererName();
