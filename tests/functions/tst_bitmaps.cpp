@@ -5,6 +5,7 @@
 #include "support_settingsfixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -409,6 +410,15 @@ void TestBitMaps::sizesFollowHints()
     modelOf(view)->setBitInfoNames(modelOf(view)->bitInfoNames(), false);
     QCOMPARE(view.minimumWidth(), width);
     QCOMPARE(view.maximumWidth(), width);
+
+    // Every row as high as its hint, and still sized to its contents.
+    const QAbstractItemModel *model = view.model();
+    QVERIFY(model->rowCount() > 1);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QCOMPARE(view.rowHeight(row),
+                 model->index(row, 0).data(Qt::SizeHintRole).toSize().height());
+        QCOMPARE(view.verticalHeader()->sectionResizeMode(row), QHeaderView::ResizeToContents);
+    }
 }
 
 QTEST_MAIN(TestBitMaps)
