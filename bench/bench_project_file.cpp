@@ -10,28 +10,16 @@
 // line descrambled, nothing parsed.
 #include "areaobject.h"
 #include "areatablemodel.h"
-#include "kzpprojectmanager.h"
-#include "linescrambler.h"
-#include "lnxinformation.h"
+#include "emulatorproject.h"
 #include "regionfactory.h"
 #include "regionobject.h"
-#include "safetysensor.h"
 #include "safetysensorsettings.h"
-#include "scanneremulator.h"
-#include "sensorreadmachine.h"
-#include "vcrc16calculator.h"
-#include "vethernetconnection.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <map>
 
 namespace {
 
@@ -103,10 +91,15 @@ struct Configuration
     KzpProjectManager manager;
 };
 
-QString projectPath()
+QString projectFolder()
 {
     static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("bench.kzp"));
+    return dir.path();
+}
+
+QString projectPath()
+{
+    return QDir(projectFolder()).filePath(QStringLiteral("bench.kzp"));
 }
 
 void saveProject(benchmark::State &state)
@@ -140,66 +133,16 @@ void loadProject(benchmark::State &state)
 }
 BENCHMARK(loadProject)->Unit(benchmark::kMillisecond);
 
-// The emulator's configuration read through the sensor over loopback, as
-// the application reads a scanner, with the given region slots, saved as a
-// project file of the scanner copies. Empty when the read fails.
-QString emulatorProject(int regionSlots)
-{
-    static std::map<int, QString> saved;
-    const auto found = saved.find(regionSlots);
-    if (found != saved.end())
-        return found->second;
-    ScannerEmulator emulator;
-    VEthernetConnection connection;
-    SafetySensor sensor;
-    sensor.information()->setValue(QStringLiteral("max_regions"), QString::number(regionSlots));
-    QString path;
-    if (emulator.listen(0) && connection.open(QStringLiteral("127.0.0.1"), emulator.serverPort())) {
-        sensor.setConnection(&connection);
-        QEventLoop loop;
-        bool ended = false;
-        QObject::connect(&sensor, &SafetySensor::readingEnded, &loop, [&] {
-            ended = true;
-            loop.quit();
-        });
-        QObject::connect(&sensor, &SafetySensor::readingFailed, &loop, &QEventLoop::quit);
-        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-        sensor.readSettings();
-        loop.exec();
-        KzpProjectManager manager;
-        manager.setSensorSettings(sensor.readMachine()->settings());
-        manager.setAreaModel(sensor.areaModel());
-        const QString name = projectPath().replace(
-            QStringLiteral("bench.kzp"), QStringLiteral("emulator%1.kzp").arg(regionSlots));
-        if (ended && sensor.areaModel() && manager.save(name, true) == ProjectManager::NoError)
-            path = name;
-        sensor.unsetConnection();
-    }
-    saved[regionSlots] = path;
-    return path;
-}
-
 // Arg: region slots of the layout.
 void loadEmulatorProject(benchmark::State &state)
 {
     const int regionSlots = int(state.range(0));
-    const QString path = emulatorProject(regionSlots);
+    const QString path = emulatorProject(regionSlots, projectFolder());
     if (path.isEmpty()) {
         state.SkipWithError("reading the emulator's configuration failed");
         return;
     }
-    AreaTableModel target;
-    RegionFactory factory;
-    target.setRegionFactory(&factory);
-    target.setRegionCount(regionSlots);
-    target.setMaxRange(30000);
-    for (auto _ : state) {
-        KzpProjectManager loader;
-        loader.setAreaModel(&target);
-        if (loader.load(path, nullptr) != ProjectManager::NoError)
-            state.SkipWithError("load failed");
-    }
-    state.counters["areas"] = target.rowCount();
+    loadIntoBareModel(state, path, regionSlots);
     state.counters["file_KiB"] = double(QFile(path).size()) / 1024.0;
 }
 BENCHMARK(loadEmulatorProject)->ArgName("slots")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
@@ -207,32 +150,12 @@ BENCHMARK(loadEmulatorProject)->ArgName("slots")->Arg(1)->Arg(8)->Unit(benchmark
 // The floor of the load above: read, CRC and descramble, nothing parsed.
 void loadEmulatorProjectFloor(benchmark::State &state)
 {
-    const QString path = emulatorProject(int(state.range(0)));
+    const QString path = emulatorProject(int(state.range(0)), projectFolder());
     if (path.isEmpty()) {
         state.SkipWithError("reading the emulator's configuration failed");
         return;
     }
-    const LineScrambler scrambler;
-    const VCRC16Calculator crc;
-    for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            state.SkipWithError("cannot read");
-            return;
-        }
-        const QByteArray content = file.readAll();
-        benchmark::DoNotOptimize(crc.checksum(content.left(content.size() - 4), 4));
-        qsizetype characters = 0;
-        int start = 0;
-        while (start < content.size()) {
-            int end = content.indexOf('\n', start);
-            if (end < 0)
-                end = content.size();
-            characters += scrambler.decodeLine(content.mid(start, end - start), true).size();
-            start = end + 1;
-        }
-        benchmark::DoNotOptimize(characters);
-    }
+    descrambleProject(state, path);
 }
 BENCHMARK(loadEmulatorProjectFloor)
     ->ArgName("slots")

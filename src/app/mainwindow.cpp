@@ -19,6 +19,7 @@
 #include "mainwindowhost.h"
 #include "passwordrequests.h"
 #include "plotresources.h"
+#include "portlistingsnapshot.h"
 #include "profilehandout.h"
 #include "projectfilenames.h"
 #include "prompts.h"
@@ -62,6 +63,12 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     initApplicationResources();
     initPlotResources();
     registerVersionTypeMetaType();
+
+    // The welcome page, the connection panel and the device watcher each
+    // list the serial ports while the window is built: they share one look
+    // at the system, and list live again once the window stands.
+    PortListingSnapshot startPorts(m_environment.portListing);
+    m_environment.portListing = startPorts.listing();
 
     // Step 1: the members the window creates itself. The panel and the
     // dispatcher are widgets without a place of their own in the window.

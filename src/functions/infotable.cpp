@@ -42,6 +42,18 @@ void fitRowHeightsToHints(QTableView *view)
     const QAbstractItemModel *model = view->model();
     if (!model)
         return;
+    // Rows sized to their contents measure every row again after each single
+    // change (a square of the rows): they are set as plain rows and given
+    // back to the contents sizing once, which sizes them as it would have
+    // after the last change.
+    QHeaderView *rows = view->verticalHeader();
+    bool sizedToContents = rows->count() > 0;
+    for (int row = 0; sizedToContents && row < rows->count(); ++row)
+        sizedToContents = rows->sectionResizeMode(row) == QHeaderView::ResizeToContents;
+    if (sizedToContents)
+        rows->setSectionResizeMode(QHeaderView::Interactive);
     for (int row = 0; row < model->rowCount(); ++row)
         view->setRowHeight(row, model->index(row, 0).data(Qt::SizeHintRole).toSize().height());
+    if (sizedToContents)
+        rows->setSectionResizeMode(QHeaderView::ResizeToContents);
 }

@@ -17,5 +17,6 @@ QSize blankLineSize(int blanks);
 // Read-only, unselectable, headers hidden, last column stretched; the
 // selection keeps its colour when the view loses focus.
 void setUpInfoTableView(QTableView *view);
-// Every row as high as the size hint of its first cell.
+// Every row as high as the size hint of its first cell; rows sized to their
+// contents stay so.
 void fitRowHeightsToHints(QTableView *view);

@@ -98,6 +98,62 @@ QVariant convertLike(const QString &text, const QVariant &current)
     }
 }
 
+// What a descriptor array gives every region that takes it: the names in
+// model order (duplicates kept), the defaults, the allowed values and the
+// field names of the defaults (the last item of a name wins).
+struct DescriptorContent
+{
+    QJsonArray model;
+    QStringList names;
+    QHash<QString, QVariant> defaults;
+    QHash<QString, QVariantList> allowed;
+    QHash<QString, QString> fields;
+};
+
+void addItems(DescriptorContent &content, const QJsonArray &elements)
+{
+    for (const QJsonValue &element : elements) {
+        if (!element.isObject())
+            continue;
+        const QJsonObject object = element.toObject();
+        if (object.contains(QLatin1String("items"))) {
+            addItems(content, object.value(QLatin1String("items")).toArray());
+            continue;
+        }
+        const QJsonValue nameValue = object.value(QLatin1String("name"));
+        if (!nameValue.isString())
+            continue;
+        const QString name = nameValue.toString();
+        const QVariant defaultValue = defaultOf(object);
+        content.names.append(name);
+        content.defaults.insert(name, defaultValue);
+        content.allowed.insert(name, allowedValuesOf(object));
+        content.fields.insert(name, fieldOfEntry(object, defaultValue));
+    }
+}
+
+// Every region of every area takes one of a few descriptors: each is read
+// once and its content shared (the containers are implicitly shared).
+DescriptorContent descriptorContent(const QJsonArray &model)
+{
+    constexpr int Kept = 8;
+    static thread_local QVector<DescriptorContent> read;
+    for (int i = 0; i < read.size(); ++i) {
+        if (read.at(i).model == model) {
+            if (i > 0)
+                read.move(i, 0);
+            return read.at(0);
+        }
+    }
+    DescriptorContent content;
+    content.model = model;
+    addItems(content, model);
+    read.prepend(content);
+    if (read.size() > Kept)
+        read.removeLast();
+    return content;
+}
+
 } // namespace
 
 RegionParams::RegionParams(QObject *parent) : QObject(parent) {}
@@ -256,44 +312,15 @@ void RegionParams::setModel(QJsonArray model)
     const QStringList kept = parametersContent();
     beginUpdate();
     m_model = model;
-    m_parameterNames.clear();
-    m_values.clear();
-    m_allowedValues.clear();
-    m_defaultValues.clear();
-    m_fieldNames.clear();
-    addItems(m_model);
+    const DescriptorContent content = descriptorContent(m_model);
+    m_parameterNames = content.names;
+    m_values = content.defaults;
+    m_defaultValues = content.defaults;
+    m_allowedValues = content.allowed;
+    m_fieldNames = content.fields;
     endUpdate();
     emit modelChanged(model);
     setParametersContent(kept);
-}
-
-void RegionParams::addItems(const QJsonArray &elements)
-{
-    for (const QJsonValue &element : elements) {
-        if (!element.isObject())
-            continue;
-        const QJsonObject object = element.toObject();
-        if (object.contains(QLatin1String("items")))
-            addItems(object.value(QLatin1String("items")).toArray());
-        else
-            addItem(object);
-    }
-}
-
-void RegionParams::addItem(const QJsonObject &item)
-{
-    const QJsonValue nameValue = item.value(QLatin1String("name"));
-    if (!nameValue.isString())
-        return;
-    const QString name = nameValue.toString();
-    const QVariant defaultValue = defaultOf(item);
-    beginUpdate();
-    m_parameterNames.append(name);
-    m_values.insert(name, defaultValue);
-    m_defaultValues.insert(name, defaultValue);
-    m_allowedValues.insert(name, allowedValuesOf(item));
-    m_fieldNames.insert(name, fieldOfEntry(item, defaultValue));
-    endUpdate();
 }
 
 QJsonObject RegionParams::findItem(const QJsonArray &elements, const QString &name,

@@ -59,8 +59,6 @@ protected:
     void onEndUpdate() override;
 
 private:
-    void addItems(const QJsonArray &elements);
-    void addItem(const QJsonObject &item);
     void storeValue(const QString &key, const QVariant &value);
     QJsonObject findItem(const QJsonArray &elements, const QString &name, bool *found) const;
     QString fieldFor(const QString &key, const QVariant &value) const;

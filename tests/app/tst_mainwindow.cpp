@@ -106,6 +106,7 @@ private slots:
     void ethernetKindRestored();
     void ethernetConnectActionConnects();
     void deviceChangeRescansPortLists();
+    void portsListedOnceWhileBuilding();
     void orientationCrossLinks();
     void dispatcherIsChildOfWindow();
     void modeSelectionButtons();
@@ -133,6 +134,7 @@ private:
     FakeDesktopIntegration m_desktop;
     FakeDeviceWatcher m_watcher;
     SerialPortPairs m_ports;
+    int m_portListings = 0;
     std::unique_ptr<ScriptedPrompts> m_prompts;
     RowWindow m_rowWindow;
 };
@@ -144,6 +146,7 @@ MainWindowEnvironment MainWindowTest::environment()
     environment.desktop = &m_desktop;
     environment.deviceWatcher = &m_watcher;
     environment.portListing = [this] {
+        ++m_portListings;
         return m_ports;
     };
     environment.prompts = m_prompts.get();
@@ -715,6 +718,25 @@ void MainWindowTest::deviceChangeRescansPortLists()
     m_watcher.simulateChange();
     QCOMPARE(window->welcomePage()->serialDevices(),
              (QStringList{"ttyUSB0 [QXR]", "ttyUSB1 [QXR]"}));
+    QCOMPARE(window->serialConnectionForm().devices().size(), 2);
+}
+
+// The connection panel and the welcome page fill their port lists from one
+// listing while the window is built; later rescans list the system again.
+void MainWindowTest::portsListedOnceWhileBuilding()
+{
+    m_portListings = 0;
+    const auto window = makeWindow();
+    QCOMPARE(m_portListings, 1);
+    QCOMPARE(window->serialConnectionForm().devices(), (QStringList{"ttyUSB0 [QXR]"}));
+    QCOMPARE(window->welcomePage()->serialDevices(), (QStringList{"ttyUSB0 [QXR]"}));
+    m_ports.append({QStringLiteral("ttyUSB1"), QStringLiteral("KTR Series scanner")});
+    window->welcomePage()->rescanPressed();
+    QCOMPARE(m_portListings, 2);
+    QCOMPARE(window->welcomePage()->serialDevices(),
+             (QStringList{"ttyUSB0 [QXR]", "ttyUSB1 [QXR]"}));
+    window->connectionPanel().rescanPressed();
+    QCOMPARE(m_portListings, 3);
     QCOMPARE(window->serialConnectionForm().devices().size(), 2);
 }
 

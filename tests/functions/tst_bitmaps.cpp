@@ -5,6 +5,7 @@
 #include "support_settingsfixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -409,6 +410,18 @@ void TestBitMaps::sizesFollowHints()
     modelOf(view)->setBitInfoNames(modelOf(view)->bitInfoNames(), false);
     QCOMPARE(view.minimumWidth(), width);
     QCOMPARE(view.maximumWidth(), width);
+
+    // The rows stay sized to their contents: each as high as its cells need.
+    const QAbstractItemModel *model = view.model();
+    QVERIFY(model->rowCount() > 1);
+    QList<int> heights;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QCOMPARE(view.verticalHeader()->sectionResizeMode(row), QHeaderView::ResizeToContents);
+        heights.append(view.rowHeight(row));
+    }
+    view.resizeRowsToContents();
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(view.rowHeight(row), heights.at(row));
 }
 
 QTEST_MAIN(TestBitMaps)

@@ -53,6 +53,7 @@ private slots:
     void copyAcceptsLaterChanges();
     void fieldNamesOfLaterGroups();
     void oneSignalPerBatch();
+    void setsOfOneDescriptorStayApart();
 };
 
 void TestRegionParams::initTestCase()
@@ -311,6 +312,42 @@ void TestRegionParams::oneSignalPerBatch()
     QCOMPARE(changed.count(), 1);
     params.setValue("Speed", 1);
     QCOMPARE(changed.count(), 2);
+}
+
+// Many regions take the same descriptor, read once for all of them: what one
+// set changes (values, defaults, field names) reaches no other set, and a
+// descriptor taken again after others gives its own items.
+void TestRegionParams::setsOfOneDescriptorStayApart()
+{
+    RegionParams first;
+    first.setModel(fixtureModel("groups"));
+    QVERIFY(first.setValue("Mode", 2));
+    first.setDefaultValue("Speed", 2);
+    first.reset();
+
+    RegionParams second;
+    second.setModel(fixtureModel("delays"));
+    second.setModel(fixtureModel("hysteresis"));
+    second.setModel(fixtureModel("groups"));
+    QCOMPARE(second.parameterNames(),
+             (QStringList{"Speed", "Mode", "ModeDetail", "ModeExtra", "Pair", "Mask", "Loose"}));
+    QVERIFY(second.isDefault());
+    QCOMPARE(second.value("Mode"), QVariant(1));
+    QCOMPARE(second.fieldName("Mode"), QString("ModeDetail"));
+    QCOMPARE(second.defaultValue("Speed"), QVariant(1));
+    QCOMPARE(second.allowedValues("Mask"), numbers({15, 240}));
+
+    QCOMPARE(first.value("Speed"), QVariant(2));
+    QCOMPARE(first.fieldName("Mode"), QString("ModeExtra"));
+    QVERIFY(second.setValue("Mask", 240));
+    QCOMPARE(first.value("Mask"), QVariant(15));
+
+    // The same descriptor parsed again from its text is the same descriptor.
+    RegionParams third;
+    third.setModel(QJsonDocument::fromJson(QJsonDocument(fixtureModel("groups")).toJson()).array());
+    QVERIFY(third.isDefault());
+    QCOMPARE(third.value("Mask"), QVariant(15));
+    QCOMPARE(third.parameterNames(), second.parameterNames());
 }
 
 QTEST_GUILESS_MAIN(TestRegionParams)

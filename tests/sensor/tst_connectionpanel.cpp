@@ -3,6 +3,7 @@
 #include "ethernetconnectionwidget.h"
 #include "fakedevicewatcher.h"
 #include "pollingdevicewatcher.h"
+#include "portlistingsnapshot.h"
 #include "scanneremulator.h"
 #include "serialconnectionwidget.h"
 #include "settingsfile.h"
@@ -100,6 +101,7 @@ private slots:
     void fakeWatcherMakesPanelRescan();
     void pollingWatcherEmitsOncePerChange();
     void pollingWatcherPollsOnItsTimer();
+    void snapshotSharesOneListingWhileHeld();
     void nodeWatcherReportsChanges_data();
     void nodeWatcherReportsChanges();
 
@@ -213,6 +215,50 @@ void ConnectionPanelTest::fakeWatcherMakesPanelRescan()
     QCOMPARE(f.serialForm.devices(), QStringList{"COM3 [QXR]"});
     watcher.simulateChange();
     QCOMPARE(f.serialForm.devices(), (QStringList{"COM3 [QXR]", "COM4 [QXR]"}));
+}
+
+// The panel, the watcher and the welcome page list the ports while the
+// window is built: one listing serves them all while the snapshot is held;
+// after it, each use lists the system again, also through listings handed
+// out before and kept beyond the snapshot.
+void ConnectionPanelTest::snapshotSharesOneListingWhileHeld()
+{
+    int listed = 0;
+    SerialPortPairs ports{{"ttyACM0", ScannerDriver}};
+    const PortListing live = [&] {
+        ++listed;
+        return ports;
+    };
+    PortListing kept;
+    {
+        PortListingSnapshot snapshot(live);
+        kept = snapshot.listing();
+        SerialConnectionWidget form;
+        ConnectionWidget panel;
+        panel.setPortListing(snapshot.listing());
+        panel.setSerialWidget(&form);
+        PollingDeviceWatcher watcher(snapshot.listing(), 1000);
+        watcher.start();
+        panel.rescanPressed();
+        QCOMPARE(form.devices(), (QStringList{"ttyACM0 [QXR]"}));
+        ports.append({"ttyACM1", ScannerDriver});
+        panel.rescanPressed();
+        QCOMPARE(form.devices(), (QStringList{"ttyACM0 [QXR]"}));
+        QCOMPARE(listed, 1);
+
+        snapshot.release();
+        panel.rescanPressed();
+        QCOMPARE(form.devices(), (QStringList{"ttyACM0 [QXR]", "ttyACM1 [QXR]"}));
+        QSignalSpy changes(&watcher, &DeviceWatcher::deviceListChanged);
+        watcher.poll();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(listed, 3);
+    }
+    ports.clear();
+    QVERIFY(kept().isEmpty());
+    QCOMPARE(listed, 4);
+    // An empty listing stays empty: the panel then lists nothing.
+    QVERIFY(!PortListingSnapshot(PortListing()).listing());
 }
 
 void ConnectionPanelTest::pollingWatcherEmitsOncePerChange()
