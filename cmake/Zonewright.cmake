@@ -94,12 +94,25 @@ function(zw_add_tests)
     if(ZW_PCH AND _support_lib)
       # Same flags as the folder's support library: its headers serve here.
       target_precompile_headers(${_target} REUSE_FROM ${_support_lib})
+      # Each program includes its own moc output, so the generated moc
+      # collection is empty: loading the headers for it cost more than the
+      # rest of its compile.
+      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
     add_test(NAME ${_target} COMMAND ${CMAKE_COMMAND}
       -DTEST_EXE=$<TARGET_FILE:${_target}>
       -DTEST_HOME=${CMAKE_CURRENT_BINARY_DIR}/home_${_name}
       -P ${PROJECT_SOURCE_DIR}/cmake/RunTest.cmake)
     set_tests_properties(${_target} PROPERTIES TIMEOUT 300)
+    # The long programs start first (ZW_TEST_COSTS), so that a run on few
+    # cores does not end with one of them running alone.
+    list(FIND ZW_TEST_COSTS ${_target} _at)
+    if(_at GREATER -1)
+      math(EXPR _at "${_at} + 1")
+      list(GET ZW_TEST_COSTS ${_at} _cost)
+      set_tests_properties(${_target} PROPERTIES COST ${_cost})
+    endif()
   endforeach()
 endfunction()
 

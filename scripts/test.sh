@@ -2,7 +2,7 @@
 # Installs what is missing, builds the instrumented tree (tests and fuzz
 # targets in one build), runs every test, the recorder and player tests again
 # under ThreadSanitizer, then runs each fuzz target briefly on its seed corpus.
-# Prints the time of each phase at the end.
+# Prints the wall and processor time of each phase at the end.
 #   ZW_JOBS          parallel build, test and fuzz jobs (default: all cores)
 #   ZW_FUZZ_SECONDS  time per fuzz target (default 20; 0 skips fuzzing)
 set -euo pipefail
@@ -10,19 +10,37 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${ZW_JOBS:-$(nproc 2>/dev/null || echo 2)}
 seconds=${ZW_FUZZ_SECONDS:-20}
 
+# The processor time (user and system, milliseconds) of every program this
+# script has waited for so far, into cpu: on a busy machine it says more
+# than the wall time. The shell's own `times` must run here, not in a
+# subshell.
+times_file=$(mktemp)
+cpu=0
+read_cpu() {
+  times >"$times_file"
+  cpu=$(tail -n 1 "$times_file" | awk '{
+    t = 0
+    for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] }
+    printf "%d", t * 1000 }')
+}
 phases=()
 phase_start=$(date +%s)
+phase_cpu=0
 run_start=$phase_start
 end_phase() {
   local now
   now=$(date +%s)
-  phases+=("$(printf '%-12s %5d s' "$1" $((now - phase_start)))")
+  read_cpu
+  phases+=("$(printf '%-12s %5d s wall %6d s processor' "$1" $((now - phase_start)) $(((cpu - phase_cpu + 500) / 1000)))")
   phase_start=$now
+  phase_cpu=$cpu
 }
 print_phases() {
   echo "phase times (jobs: $jobs):"
   for p in "${phases[@]}"; do echo "  $p"; done
-  echo "  $(printf '%-12s %5d s' total $(($(date +%s) - run_start)))"
+  read_cpu
+  rm -f "$times_file"
+  echo "  $(printf '%-12s %5d s wall %6d s processor' total $(($(date +%s) - run_start)) $(((cpu + 500) / 1000)))"
 }
 trap print_phases EXIT
 
