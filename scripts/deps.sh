@@ -10,6 +10,8 @@ packages=(
   # tools (lrelease)
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qtdeclarative5-dev
   libqt5webkit5-dev libqt5svg5-dev libqt5opengl5-dev qttools5-dev qttools5-dev-tools
+  # the X server query that tells whether only software could draw OpenGL
+  libxcb1-dev
   # Qt's own texts (dialog buttons, file dialogs, context menus) in ja and zh
   qttranslations5-l10n
   # benchmarks
