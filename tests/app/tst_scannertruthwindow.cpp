@@ -82,6 +82,9 @@ private:
     // A window that has read the emulated scanner and reached the Transmit
     // step; the read warnings it showed go to warnings.
     std::unique_ptr<MainWindow> readToTransmitStep(QList<PromptCall> &warnings);
+    // A new window that has opened the project through File > Open; the
+    // warnings it showed go to warnings.
+    std::unique_ptr<MainWindow> openProject(const QString &path, QList<PromptCall> &warnings);
     // Transmits what the window holds, without an edit.
     static bool transmitUnedited(MainWindow &window, ScriptedPrompts &prompts);
 
@@ -108,6 +111,20 @@ std::unique_ptr<MainWindow> ScannerTruthWindowTest::readToTransmitStep(QList<Pro
     };
     auto window = makeWindow();
     reachTransmitStep(*window, m_rig->emulator.serverPort(), *m_prompts, true);
+    return window;
+}
+
+std::unique_ptr<MainWindow> ScannerTruthWindowTest::openProject(const QString &path,
+                                                                QList<PromptCall> &warnings)
+{
+    m_prompts->onPrompt = [&warnings](const PromptCall &call) {
+        if (call.kind == QLatin1String("message") && call.icon == QMessageBox::Warning)
+            warnings << call;
+    };
+    auto window = makeWindow();
+    window->show();
+    m_prompts->fileNames << path;
+    window->form()->action_Open->trigger();
     return window;
 }
 
@@ -263,14 +280,7 @@ void ScannerTruthWindowTest::openedProjectNamesWhatThePagesChange()
     QVERIFY(writeEditionProject(path, m_source->settings(), m_source->areas()));
 
     QList<PromptCall> warnings;
-    m_prompts->onPrompt = [&warnings](const PromptCall &call) {
-        if (call.kind == QLatin1String("message") && call.icon == QMessageBox::Warning)
-            warnings << call;
-    };
-    const auto window = makeWindow();
-    window->show();
-    m_prompts->fileNames << path;
-    window->form()->action_Open->trigger();
+    const auto window = openProject(path, warnings);
     QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().text, SettingAlterations::heading());
@@ -347,14 +357,7 @@ void ScannerTruthWindowTest::openedValueBeyondItsListIsNamedAndWritten()
     QVERIFY(writeEditionProject(path, settings, m_source->areas()));
 
     QList<PromptCall> warnings;
-    m_prompts->onPrompt = [&warnings](const PromptCall &call) {
-        if (call.kind == QLatin1String("message") && call.icon == QMessageBox::Warning)
-            warnings << call;
-    };
-    const auto window = makeWindow();
-    window->show();
-    m_prompts->fileNames << path;
-    window->form()->action_Open->trigger();
+    const auto window = openProject(path, warnings);
     QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().text, SettingAlterations::heading());
