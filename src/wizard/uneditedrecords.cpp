@@ -32,6 +32,17 @@ void copyUdpAddresses(const SafetySensorSettings *from, SafetySensorSettings *to
     target->setGateway(source->gateway());
 }
 
+// The encoder values the pages do not show while encoder input is off.
+void copyEncoderValues(const EncoderInputSetting *from, EncoderInputSetting *to)
+{
+    if (!from || !to)
+        return;
+    to->setEncoderPulse(from->encoderPulse());
+    to->setErrorTolerance(from->errorTolerance());
+    to->setHardwareInputUsed(from->hardwareInputUsed());
+    to->setPatterns(from->patterns());
+}
+
 } // namespace
 
 UneditedRecords::UneditedRecords() = default;
@@ -61,14 +72,7 @@ void UneditedRecords::keep(const SafetySensorSettings *settings)
         copyRecord(settings->interlockSetting(channel), m_kept.interlockSetting(channel));
         copyRecord(settings->mutingSetting(channel), m_kept.mutingSetting(channel));
     }
-    const EncoderInputSetting *encoder = settings->encoderInputSetting();
-    EncoderInputSetting *kept = m_kept.encoderInputSetting();
-    if (encoder && kept) {
-        kept->setEncoderPulse(encoder->encoderPulse());
-        kept->setErrorTolerance(encoder->errorTolerance());
-        kept->setHardwareInputUsed(encoder->hardwareInputUsed());
-        kept->setPatterns(encoder->patterns());
-    }
+    copyEncoderValues(settings->encoderInputSetting(), m_kept.encoderInputSetting());
     const SensingSetting *sensing = settings->sensingSetting();
     SensingSetting *keptSensing = m_kept.sensingSetting();
     if (sensing && keptSensing) {
@@ -98,13 +102,7 @@ void UneditedRecords::restoreHiddenProtection(int channel, SafetySensorSettings 
 
 void UneditedRecords::restoreEncoderValues(EncoderInputSetting *encoder) const
 {
-    const EncoderInputSetting *kept = m_kept.encoderInputSetting();
-    if (!encoder || !kept)
-        return;
-    encoder->setEncoderPulse(kept->encoderPulse());
-    encoder->setErrorTolerance(kept->errorTolerance());
-    encoder->setHardwareInputUsed(kept->hardwareInputUsed());
-    encoder->setPatterns(kept->patterns());
+    copyEncoderValues(m_kept.encoderInputSetting(), encoder);
 }
 
 int UneditedRecords::minimumDetectionWidth() const
