@@ -13,6 +13,7 @@
 #include <QTransform>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -49,35 +50,96 @@ double fromSegment(const QPointF &a, const QPointF &b, const QPointF &p)
     return std::hypot(p.x() - q.x(), p.y() - q.y());
 }
 
-// Distance of p from the nearest edge of the outline or the circle.
-double nearEdge(const QPainterPath &outline, double radius, const QPointF &p)
+// A straight edge with its bounding box: no point of the edge is nearer to
+// a point than the box. Plain numbers, as the search below reads them for
+// every edge of an outline at every point.
+struct Edge
 {
-    double nearest = std::abs(std::hypot(p.x(), p.y()) - radius);
-    for (int i = 1; i < outline.elementCount(); ++i) {
-        const QPointF a(outline.elementAt(i - 1).x, outline.elementAt(i - 1).y);
-        const QPointF b(outline.elementAt(i).x, outline.elementAt(i).y);
-        nearest = qMin(nearest, fromSegment(a, b, p));
+    QPointF a;
+    QPointF b;
+    double left;
+    double right;
+    double top;
+    double bottom;
+};
+
+// The edges from corner to corner, and from the last back to the first
+// when closed.
+QVector<Edge> edgesOf(const QPolygonF &corners, bool closed)
+{
+    QVector<Edge> edges;
+    const int count = closed ? corners.size() : corners.size() - 1;
+    for (int i = 0; i < count; ++i) {
+        const QPointF a = corners.at(i);
+        const QPointF b = corners.at((i + 1) % corners.size());
+        edges.append({a, b, std::min(a.x(), b.x()), std::max(a.x(), b.x()), std::min(a.y(), b.y()),
+                      std::max(a.y(), b.y())});
+    }
+    return edges;
+}
+
+// The corners of a path made of straight lines, in order.
+QPolygonF cornersOf(const QPainterPath &path)
+{
+    QPolygonF corners;
+    for (int i = 0; i < path.elementCount(); ++i)
+        corners.append(QPointF(path.elementAt(i).x, path.elementAt(i).y));
+    return corners;
+}
+
+// Distance of p from the nearest edge when that is below `below`, else
+// `below`; *nearestIndex, if given, becomes the index of that edge. Edges
+// whose box lies farther away than the nearest so far are passed over.
+double nearestEdge(const QVector<Edge> &edges, const QPointF &p, double below,
+                   int *nearestIndex = nullptr)
+{
+    double nearest = below;
+    // A box is passed over only when it is farther by a margin well above
+    // the rounding of the distances, so the nearest edge found is the one
+    // a search through every edge finds.
+    const double x = p.x();
+    const double y = p.y();
+    const Edge *const first = edges.constData();
+    const Edge *const end = first + edges.size();
+    for (const Edge *edge = first; edge != end; ++edge) {
+        const double reach = nearest + 1e-6;
+        if (x <= edge->left - reach || x >= edge->right + reach || y <= edge->top - reach
+            || y >= edge->bottom + reach)
+            continue;
+        const double distance = fromSegment(edge->a, edge->b, p);
+        if (distance < nearest) {
+            nearest = distance;
+            if (nearestIndex)
+                *nearestIndex = int(edge - first);
+        }
     }
     return nearest;
 }
 
-// Distance of p from the nearest edge of the closed polygon.
-double fromEdges(const QPolygonF &polygon, const QPointF &p)
+// Whether p lies within `distance` of an edge of the outline or of the
+// circle.
+bool nearEdge(const QVector<Edge> &outline, double radius, const QPointF &p, double distance)
 {
-    double nearest = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < polygon.size(); ++i)
-        nearest
-            = qMin(nearest, fromSegment(polygon.at(i), polygon.at((i + 1) % polygon.size()), p));
-    return nearest;
+    return std::abs(std::hypot(p.x(), p.y()) - radius) < distance
+           || nearestEdge(outline, p, distance) < distance;
 }
 
 // The largest distance of a corner of one polygon from the edges of the
-// other.
+// other (closed).
 double farthest(const QPolygonF &from, const QPolygonF &to)
 {
+    const QVector<Edge> edges = edgesOf(to, true);
+    if (edges.isEmpty())
+        return std::numeric_limits<double>::infinity();
     double distance = 0;
-    for (const QPointF &p : from)
-        distance = qMax(distance, fromEdges(to, p));
+    // Neighbouring corners are mostly nearest to the same edge: its
+    // distance is the bound that passes over the far edges.
+    int guess = 0;
+    for (const QPointF &p : from) {
+        const double bound = fromSegment(edges.at(guess).a, edges.at(guess).b, p);
+        const double nearest = qMin(bound, nearestEdge(edges, p, bound, &guess));
+        distance = qMax(distance, nearest);
+    }
     return distance;
 }
 
@@ -273,13 +335,14 @@ void TestFanOutline::agreesWithSubtraction()
     QPainterPath disc;
     disc.addEllipse(QPointF(), radius, radius);
     const QPainterPath expected = outline.subtracted(disc);
+    const QVector<Edge> edges = edgesOf(cornersOf(outline), false);
     int compared = 0;
     for (double x = -2100; x <= 2100; x += 37) {
         for (double y = -2100; y <= 2100; y += 41) {
             const QPointF p(x, y);
             // The flattened circle and Qt's curves differ by a fraction of
             // a millimetre near the edges.
-            if (nearEdge(outline, radius, p) < 2)
+            if (nearEdge(edges, radius, p, 2))
                 continue;
             QVERIFY2(cut.contains(p) == expected.contains(p),
                      qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
