@@ -2,7 +2,9 @@
 
 #include "connectionwidget.h"
 #include "mainwindow.h"
+#include "safetycatprotocol.h"
 #include "sensorrig.h"
+#include "settingscollectionmachine.h"
 
 MainWindowEnvironment emulatorWindowEnvironment(const QString &pluginsFolder,
                                                 DesktopIntegration *desktop, DeviceWatcher *watcher,
@@ -21,10 +23,19 @@ MainWindowEnvironment emulatorWindowEnvironment(const QString &pluginsFolder,
     return environment;
 }
 
+void shortenEmulatorWaits(MainWindow &window)
+{
+    window.sensor().setReplyTimeout(SensorRig::ReplyTimeoutMs);
+    window.connectionPanel().setRetryPauses(20, 20);
+    // The emulator answers at once: the pauses a real scanner is given
+    // after a connection and after its measurement stops only add time.
+    window.sensor().currentProtocol()->setVersionReadDelay(ShortPauseMs);
+    window.collectionMachine()->setReadDelay(ShortPauseMs);
+}
+
 std::unique_ptr<MainWindow> makeEmulatorWindow(const MainWindowEnvironment &environment)
 {
     auto window = std::make_unique<MainWindow>(nullptr, nullptr, environment);
-    window->sensor().setReplyTimeout(SensorRig::ReplyTimeoutMs);
-    window->connectionPanel().setRetryPauses(20, 20);
+    shortenEmulatorWaits(*window);
     return window;
 }

@@ -18,8 +18,15 @@ MainWindowEnvironment emulatorWindowEnvironment(const QString &pluginsFolder,
                                                 Prompts *prompts,
                                                 PortListing ports = PortListing());
 
-// A main window with short reply time-outs and retry pauses, so a silent or
-// refusing emulator ends its waits quickly.
+// The pause before the version read after a connection and before the
+// configuration read after the measurement stopped, for the emulator.
+constexpr int ShortPauseMs = 20;
+
+// Short reply time-outs and retry pauses, so a silent or refusing emulator
+// ends its waits quickly, and short pauses before reads.
+void shortenEmulatorWaits(MainWindow &window);
+
+// A main window with shortenEmulatorWaits applied.
 std::unique_ptr<MainWindow> makeEmulatorWindow(const MainWindowEnvironment &environment);
 
 #endif // SUPPORT_EMULATORWINDOW_H

@@ -58,8 +58,7 @@ MainWindow &emulatorRowWindow(RowWindow &rows, const QString &pluginsFolder,
 {
     MainWindow &window
         = rows.window(emulatorWindowEnvironment(pluginsFolder, desktop, watcher, nullptr));
-    window.sensor().setReplyTimeout(SensorRig::ReplyTimeoutMs);
-    window.connectionPanel().setRetryPauses(20, 20);
+    shortenEmulatorWaits(window);
     return window;
 }
 
@@ -78,8 +77,7 @@ bool connectWindow(MainWindow &window, quint16 port)
     return SensorRig::waitFor(
         [&window] {
             return window.sensorInfoLabel().text().contains(QStringLiteral("SN"))
-                   && !window.monitorPage()->isProcedureRunning()
-                   && window.sensor().isMeasuring();
+                   && !window.monitorPage()->isProcedureRunning() && window.sensor().isMeasuring();
         },
         20000);
 }
