@@ -8,8 +8,9 @@
 #include "sectionwriter.h"
 
 #include <QFile>
-#include <QMutexLocker>
 #include <QtConcurrent>
+
+#include <mutex>
 
 using SafetyData::SafetySensorSettings;
 
@@ -36,7 +37,7 @@ void SafetyMeasureFile05::writeSettings(SafetySensorSettings *settings)
 
 SafetySensorSettings *SafetyMeasureFile05::readSettings()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_project->readSettings();
 }
 
@@ -52,7 +53,7 @@ void SafetyMeasureFile05::writeAreas(AreaTableModel *model, bool remoteCopy)
 
 QVector<QSharedPointer<AreaObject>> SafetyMeasureFile05::readAreas()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_project->readAreas();
 }
 
@@ -83,7 +84,7 @@ QIODevice *SafetyMeasureFile05::openDevice(const QString &fileName, bool scrambl
         return nullptr;
     }
     stopIndexing();
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_offsets.clear();
     m_position = -1;
     QIODevice *device = m_project->openDevice(fileName, scrambled);
@@ -112,14 +113,14 @@ QIODevice *SafetyMeasureFile05::openDevice(const QString &fileName, bool scrambl
 
 bool SafetyMeasureFile05::isOpen() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_device && m_device->isOpen();
 }
 
 bool SafetyMeasureFile05::close()
 {
     stopIndexing();
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_writer.reset();
     m_lines.reset();
     m_device = nullptr;
@@ -138,7 +139,7 @@ void SafetyMeasureFile05::startIndexing()
     if (m_mode != ReadMode || !isOpen())
         return;
     stopIndexing();
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_offsets.clear();
     m_stopIndexing = false;
     m_indexing = true;
@@ -166,7 +167,7 @@ void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled)
     {
         // Only the offsets are shared: the reader's own position is left
         // to the reads going on meanwhile, and a seek places it on a record.
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_offsets = offsets;
     }
     m_indexing = false;
@@ -183,19 +184,19 @@ void SafetyMeasureFile05::stopIndexing()
 
 qint64 SafetyMeasureFile05::position() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_position;
 }
 
 qint64 SafetyMeasureFile05::recordCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_offsets.size();
 }
 
 bool SafetyMeasureFile05::seek(qint64 index)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (!m_device || !m_device->isOpen())
         return false;
     const bool inRange
@@ -241,7 +242,7 @@ MeasurementInfo SafetyMeasureFile05::readMeasurementInfo()
         emit onNotValidMode();
         return MeasurementInfo();
     }
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     MeasurementLineSource none(nullptr, m_scrambled);
     const MeasurementHeaderFormat::Reading reading
         = MeasurementHeaderFormat::read(m_lines ? *m_lines : none, m_info);
@@ -270,7 +271,7 @@ MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index, bool *wh
         emit onNotValidMode();
         return MeasurementData();
     }
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     MeasurementData record;
     const qint64 start
         = m_position >= 0 && m_position < m_offsets.size() ? m_offsets.at(m_position) : -1;

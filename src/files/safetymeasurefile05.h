@@ -4,12 +4,12 @@
 #include "isafetymeasurefile.h"
 
 #include <QFuture>
-#include <QMutex>
 #include <QSharedPointer>
 #include <QVector>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class AreaObject;
 class AreaTableModel;
@@ -104,7 +104,7 @@ private:
     std::unique_ptr<SectionWriter> m_writer;
     std::unique_ptr<MeasurementLineSource> m_lines;
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QVector<qint64> m_offsets;
     qint64 m_position = -1;
 
