@@ -3,7 +3,10 @@
 #include "unfocusedselection.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 
 QColor infoHeaderColor()
@@ -18,7 +21,22 @@ QFont infoTextFont()
 
 QSize blankLineSize(int blanks)
 {
-    return QFontMetrics(infoTextFont()).size(Qt::TextSingleLine, QString(blanks, QLatin1Char(' ')));
+    // The models ask for it with every size hint of a cell, and a text
+    // measurement shapes the text each time: it is measured once for each
+    // width and font resolution. The metrics follow the primary screen's
+    // logical resolution, which is part of the key.
+    static QHash<QString, QSize> measured;
+    const QFont font = infoTextFont();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QString key = font.key() + QLatin1Char('/') + QString::number(blanks) + QLatin1Char('/')
+                        + QString::number(screen ? screen->logicalDotsPerInchY() : 0.0);
+    const auto known = measured.constFind(key);
+    if (known != measured.constEnd())
+        return *known;
+    const QSize size
+        = QFontMetrics(font).size(Qt::TextSingleLine, QString(blanks, QLatin1Char(' ')));
+    measured.insert(key, size);
+    return size;
 }
 
 void setUpInfoTableView(QTableView *view)
