@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QPair>
 #include <QScreen>
 #include <QTableView>
 
@@ -22,19 +23,17 @@ QFont infoTextFont()
 QSize blankLineSize(int blanks)
 {
     // The models ask for it with every size hint of a cell, and a text
-    // measurement shapes the text each time: it is measured once for each
-    // width and font resolution. The metrics follow the primary screen's
-    // logical resolution, which is part of the key.
-    static QHash<QString, QSize> measured;
-    const QFont font = infoTextFont();
+    // measurement shapes the text each time: the text font is fixed, and
+    // each width is measured once for the primary screen's logical
+    // resolution, which the metrics follow.
+    static QHash<QPair<int, qreal>, QSize> measured;
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const QString key = font.key() + QLatin1Char('/') + QString::number(blanks) + QLatin1Char('/')
-                        + QString::number(screen ? screen->logicalDotsPerInchY() : 0.0);
+    const QPair<int, qreal> key(blanks, screen ? screen->logicalDotsPerInchY() : 0.0);
     const auto known = measured.constFind(key);
     if (known != measured.constEnd())
         return *known;
     const QSize size
-        = QFontMetrics(font).size(Qt::TextSingleLine, QString(blanks, QLatin1Char(' ')));
+        = QFontMetrics(infoTextFont()).size(Qt::TextSingleLine, QString(blanks, QLatin1Char(' ')));
     measured.insert(key, size);
     return size;
 }
