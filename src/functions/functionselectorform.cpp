@@ -43,25 +43,29 @@ QToolButton *settingButton(const char *name, QWidget *parent)
     return button;
 }
 
-// A tab holding view inside a frameless scroll area whose content widget
-// follows the area's size.
-QWidget *scrolledTab(QWidget *view, const char *tabName, const char *areaName, QWidget *parent)
+// A tab added to tabs, holding a frameless scroll area whose content widget
+// follows the area's size, and in it a view of the given type. Each widget is
+// built in its final parent: a tree moved to another parent is polished and
+// given its fonts again, and the view measures its cells each time.
+template<typename View>
+View *addScrolledTab(QTabWidget *tabs, QWidget *&tab, const char *tabName, const char *areaName)
 {
-    auto *tab = named(new QWidget(parent), tabName);
+    tab = named(new QWidget(tabs), tabName);
+    tabs->addTab(tab, QString());
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *area = named(new QScrollArea(tab), areaName);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    auto *contents = new QWidget(area);
+    layout->addWidget(area);
+    auto *contents = new QWidget(area->viewport());
     contents->setObjectName(QLatin1String(areaName) + QLatin1String("Contents"));
     auto *contentsLayout = new QVBoxLayout(contents);
     contentsLayout->setContentsMargins(0, 0, 0, 0);
-    view->setParent(contents);
-    contentsLayout->addWidget(view);
     area->setWidget(contents);
-    layout->addWidget(area);
-    return tab;
+    auto *view = new View(contents);
+    contentsLayout->addWidget(view);
+    return view;
 }
 
 } // namespace
@@ -149,12 +153,12 @@ void FunctionSelector::setupUi(QWidget *owner)
     bitLayout->setContentsMargins(0, 0, 0, 0);
     tabWidget_2 = named(new QTabWidget(bitTab), "tabWidget_2");
     tabWidget_2->setTabPosition(QTabWidget::South);
-    bitInputTable = named(new BitInfoInputView(), "bitInputTable");
-    inputsTab = scrolledTab(bitInputTable, "inputsTab", "inputScrollArea", tabWidget_2);
-    tabWidget_2->addTab(inputsTab, QString());
-    bitOutputTable = named(new BitInfoOutputView(), "bitOutputTable");
-    outputsTab = scrolledTab(bitOutputTable, "outputsTab", "outputScrollArea", tabWidget_2);
-    tabWidget_2->addTab(outputsTab, QString());
+    bitInputTable = named(
+        addScrolledTab<BitInfoInputView>(tabWidget_2, inputsTab, "inputsTab", "inputScrollArea"),
+        "bitInputTable");
+    bitOutputTable = named(addScrolledTab<BitInfoOutputView>(tabWidget_2, outputsTab, "outputsTab",
+                                                             "outputScrollArea"),
+                           "bitOutputTable");
     bitLayout->addWidget(tabWidget_2);
     tabWidget->addTab(bitTab, QString());
     horizontalLayout_2->addWidget(tabWidget);

@@ -3,7 +3,11 @@
 #include "unfocusedselection.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QPair>
+#include <QScreen>
 #include <QTableView>
 
 QColor infoHeaderColor()
@@ -18,7 +22,20 @@ QFont infoTextFont()
 
 QSize blankLineSize(int blanks)
 {
-    return QFontMetrics(infoTextFont()).size(Qt::TextSingleLine, QString(blanks, QLatin1Char(' ')));
+    // The models ask for it with every size hint of a cell, and a text
+    // measurement shapes the text each time: the text font is fixed, and
+    // each width is measured once for the primary screen's logical
+    // resolution, which the metrics follow.
+    static QHash<QPair<int, qreal>, QSize> measured;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QPair<int, qreal> key(blanks, screen ? screen->logicalDotsPerInchY() : 0.0);
+    const auto known = measured.constFind(key);
+    if (known != measured.constEnd())
+        return *known;
+    const QSize size
+        = QFontMetrics(infoTextFont()).size(Qt::TextSingleLine, QString(blanks, QLatin1Char(' ')));
+    measured.insert(key, size);
+    return size;
 }
 
 void setUpInfoTableView(QTableView *view)

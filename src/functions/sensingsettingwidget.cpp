@@ -68,17 +68,6 @@ QString distanceSuffix(int value)
     }
 }
 
-// The id of the items the "condition" script chooses; 0 when the script is
-// not text or fails.
-int conditionResult(const QJsonValue &condition, bool interlock, bool muting)
-{
-    if (!condition.isString())
-        return 0;
-    const QJSValue result = globalFunctionExecutionSupport()->executeFunction(
-        condition.toString(), interlock ? 1 : 0, {muting ? 1 : 0}, QString());
-    return result.isError() ? 0 : result.toInt();
-}
-
 } // namespace
 
 SensingSettingWidget::SensingSettingWidget(QWidget *parent) : QWidget(parent)
@@ -364,6 +353,27 @@ void SensingSettingWidget::updateAuxOutput(ManagedField &field, const QJsonObjec
     const int id = conditionResult(param.value(Condition), interlock, muting);
     const QJsonArray items = filterByModel(param.value(DescriptorKeys::Values).toArray(), id);
     refillKeepingValue(field.manager, items, jsonDefaultValueOrZero(param));
+}
+
+int SensingSettingWidget::conditionResult(const QJsonValue &condition, bool interlock, bool muting)
+{
+    if (!condition.isString())
+        return 0;
+    // The switches of a load reach the outputs one protection at a time and
+    // ask for the same choice again and again: a script's answer for the
+    // same switches is kept. A failed run is not, so it is tried again.
+    const QString source = condition.toString();
+    const ConditionKey key{source, (interlock ? 1 : 0) | (muting ? 2 : 0)};
+    const auto known = m_conditionResults.constFind(key);
+    if (known != m_conditionResults.constEnd())
+        return *known;
+    const QJSValue result = globalFunctionExecutionSupport()->executeFunction(
+        source, interlock ? 1 : 0, {muting ? 1 : 0}, QString());
+    if (result.isError())
+        return 0;
+    const int id = result.toInt();
+    m_conditionResults.insert(key, id);
+    return id;
 }
 
 int SensingSettingWidget::minDetectWidth() const

@@ -3,7 +3,10 @@
 
 #include "widgetmanager.h"
 
+#include <QHash>
 #include <QJsonObject>
+#include <QJsonValue>
+#include <QPair>
 #include <QPointer>
 #include <QWidget>
 
@@ -120,6 +123,9 @@ private:
     bool installField(ManagedField &field, const QJsonObject &param);
     void updateAuxOutput(ManagedField &field, const QJsonObject &param, bool interlock,
                          bool muting);
+    // The id of the items the "condition" script chooses for the switches;
+    // 0 when the script is not text or fails.
+    int conditionResult(const QJsonValue &condition, bool interlock, bool muting);
     void relabelFields(const QString &language);
     void onCommunicationModeClicked(int id);
     void resetUdpAddress();
@@ -130,6 +136,9 @@ private:
     ManagedField m_minWidth;
     ManagedField m_aux1;
     ManagedField m_aux2;
+    // Condition scripts' answers by script and switches.
+    using ConditionKey = QPair<QString, int>;
+    QHash<ConditionKey, int> m_conditionResults;
     bool m_encoderInputUsed = false;
 
     QGroupBox *m_sensingGroup = nullptr;

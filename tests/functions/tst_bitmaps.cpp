@@ -1,10 +1,12 @@
 #include "bitinfoinputview.h"
 #include "bitinfomodel.h"
 #include "bitinfooutputview.h"
+#include "infotable.h"
 #include "safetysensorsettings.h"
 #include "support_settingsfixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
@@ -69,6 +71,7 @@ private slots:
     void settingsDeletedAfterSet();
     void modelUpdateOfAnotherLengthResets();
     void sizesFollowHints();
+    void blankLinesMeasuredInTheTextFont();
 };
 
 void TestBitMaps::inputMap_data()
@@ -422,6 +425,18 @@ void TestBitMaps::sizesFollowHints()
     view.resizeRowsToContents();
     for (int row = 0; row < model->rowCount(); ++row)
         QCOMPARE(view.rowHeight(row), heights.at(row));
+}
+
+// The widths counted in blanks, asked in turns as the views ask for them:
+// each as the text font measures that many blanks.
+void TestBitMaps::blankLinesMeasuredInTheTextFont()
+{
+    const QFontMetrics metrics(infoTextFont());
+    for (int blanks : {20, 27, 1, 20, 0, 27, 1}) {
+        const QSize measured = metrics.size(Qt::TextSingleLine, QString(blanks, QLatin1Char(' ')));
+        QCOMPARE(blankLineSize(blanks), measured);
+    }
+    QVERIFY(blankLineSize(27).width() > blankLineSize(20).width());
 }
 
 QTEST_MAIN(TestBitMaps)

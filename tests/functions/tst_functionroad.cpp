@@ -21,6 +21,7 @@
 #include "support_descriptors.h"
 #include "support_functionroad.h"
 
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -258,6 +259,8 @@ private slots:
     void profileBuildsTheEditors_data();
     void profileBuildsTheEditors();
     void evidence();
+    void mapTabs_data();
+    void mapTabs();
 };
 
 void FunctionRoadTest::loadedSetComesBack_data()
@@ -349,6 +352,67 @@ void FunctionRoadTest::evidence()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(page.form()->stackedWidget->currentWidget(), page.form()->muting);
     QVERIFY(saveEvidence(page, QStringLiteral("function-page.png")));
+}
+
+void FunctionRoadTest::mapTabs_data()
+{
+    QTest::addColumn<Fixture>("fixture");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("muting on protections 1 and 2") << Fixture::Muting12 << QStringLiteral("muting");
+    QTest::newRow("encoder input") << Fixture::Encoder << QStringLiteral("encoder");
+}
+
+// The pin map and both bit maps of a loaded set, each in its tab, the bit
+// maps each in its tab's scroll area; the pictures are kept beside the test
+// program to compare a change of the page's build with.
+void FunctionRoadTest::mapTabs()
+{
+    QFETCH(Fixture, fixture);
+    QFETCH(QString, name);
+    ProfiledPage profiled;
+    FunctionSelector &page = profiled.page;
+    Settings loaded;
+    fill(loaded, fixture);
+    const FixtureCounts counts = countsOf(fixture);
+    loadIntoPage(page, loaded, counts.protections, counts.warnings);
+    page.setDetailedFunction(true);
+    page.resize(1500, 640);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    Ui::FunctionSelector &form = *page.form();
+    QCOMPARE(form.tabWidget->tabText(0), QStringLiteral("Pin info"));
+    QCOMPARE(form.tabWidget->tabText(1), QStringLiteral("Bit info"));
+    QCOMPARE(form.tabWidget_2->tabText(0), QStringLiteral("Inputs"));
+    QCOMPARE(form.tabWidget_2->tabText(1), QStringLiteral("Outputs"));
+    QVERIFY(saveEvidence(*form.tabWidget, QStringLiteral("function-pins-%1.png").arg(name)));
+    form.tabWidget->setCurrentIndex(1);
+    const struct
+    {
+        int tab;
+        QWidget *tabPage;
+        const char *area;
+        BitInfoView *view;
+        const char *file;
+    } maps[]
+        = {{0, form.tabWidget_2->widget(0), "inputScrollArea", form.bitInputTable, "inputs"},
+           {1, form.tabWidget_2->widget(1), "outputScrollArea", form.bitOutputTable, "outputs"}};
+    for (const auto &map : maps) {
+        form.tabWidget_2->setCurrentIndex(map.tab);
+        QCOMPARE(form.tabWidget_2->currentWidget(), map.tabPage);
+        const auto *area = map.tabPage->findChild<QScrollArea *>(QLatin1String(map.area));
+        QVERIFY(area);
+        QCOMPARE(map.view->parentWidget(), area->widget());
+        QCOMPARE(area->widget()->objectName(), QLatin1String(map.area) + QLatin1String("Contents"));
+        QVERIFY(map.view->isVisible());
+        // The view keeps the fixed width its names need.
+        QCOMPARE(map.view->minimumWidth(), map.view->maximumWidth());
+        QCOMPARE(map.view->width(), map.view->minimumWidth());
+        QVERIFY(saveEvidence(*form.tabWidget,
+                             QStringLiteral("function-bits-%1-%2.png").arg(name, map.file)));
+        QVERIFY(saveEvidence(*map.view,
+                             QStringLiteral("function-bittable-%1-%2.png").arg(name, map.file)));
+    }
 }
 
 QTEST_MAIN(FunctionRoadTest)
