@@ -45,12 +45,27 @@ function(zw_add_library folder)
   target_compile_options(zw_${folder} PRIVATE ${ZW_WARNINGS})
   target_link_libraries(zw_${folder} PUBLIC ${ARG_DEPENDS})
   zw_precompile(zw_${folder})
+  zw_unity(zw_${folder})
 endfunction()
 
 # The common Qt headers of a library, precompiled once for all its sources.
 function(zw_precompile target)
   if(ZW_PCH)
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+  endif()
+endfunction()
+
+# A library's sources compiled a batch at a time (a unity build): the Qt
+# headers are parsed, and their inline functions compiled and instrumented,
+# once per batch instead of once per source. The instrumented trees turn it
+# on; every source still compiles on its own, as the application's tree
+# builds them. A source that includes system headers full of short macros
+# (termios) stays out of the batches.
+option(ZW_UNITY "Compile each library's sources in batches (unity build)" OFF)
+set(ZW_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+function(zw_unity target)
+  if(ZW_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZW_UNITY_BATCH})
   endif()
 endfunction()
 

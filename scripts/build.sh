@@ -2,7 +2,8 @@
 # Builds the application (build/) or, with --test, the one instrumented tree
 # (build-test/): clang with AddressSanitizer, UndefinedBehaviorSanitizer and
 # the fuzzer's coverage hooks, -Werror, holding the test programs and the fuzz
-# targets. Extra arguments go to ninja.
+# targets; its libraries are compiled in batches of sources (ZW_UNITY). Extra
+# arguments go to ninja.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 mode=app
@@ -19,7 +20,7 @@ if [ "$mode" = test ]; then
   fi
   CXX=clang++ CC=clang cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
-    -DZW_FUZZ=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=OFF -DZW_DOCS=OFF >/dev/null
+    -DZW_FUZZ=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=OFF -DZW_DOCS=OFF -DZW_UNITY=ON >/dev/null
 else
   dir="$top/build"
   cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_TESTS=OFF -DZW_BENCH=OFF >/dev/null

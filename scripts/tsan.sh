@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the recorder and player test programs with ThreadSanitizer in their
-# own tree (build-tsan/) and runs them. Extra arguments go to ninja.
+# own tree (build-tsan/, libraries compiled in batches like the instrumented
+# tree's) and runs them. Extra arguments go to ninja.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir="$top/build-tsan"
@@ -11,7 +12,7 @@ if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang
 fi
 CXX=clang++ CC=clang cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
-  -DZW_TSAN=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=OFF >/dev/null
+  -DZW_TSAN=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=OFF -DZW_UNITY=ON >/dev/null
 
 shopt -s nullglob
 targets=()

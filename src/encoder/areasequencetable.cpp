@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int MaxAreaCount = EncoderInputSetting::MAX_AREA_COUNT;
 constexpr int MinCandidates = 2;
 
 // The static areas as rows: ascending, once each, only existing areas.
@@ -18,7 +17,7 @@ QVector<int> staticAreaRows(const QList<int> &staticAreas)
 {
     QVector<int> areas;
     for (int id : staticAreas) {
-        if (id >= 0 && id < MaxAreaCount)
+        if (id >= 0 && id < EncoderInputSetting::MAX_AREA_COUNT)
             areas.append(id);
     }
     std::sort(areas.begin(), areas.end());
@@ -88,7 +87,7 @@ void AreaSequenceTable::setEncoderEnabled(bool encoderEnabled)
 
 void AreaSequenceTable::setAreaCount(int areaCount)
 {
-    areaCount = qMin(areaCount, int(MaxAreaCount));
+    areaCount = qMin(areaCount, int(EncoderInputSetting::MAX_AREA_COUNT));
     if (areaCount == m_areaCount)
         return;
     m_areaCount = areaCount;

@@ -7,6 +7,7 @@
 #include "encoderpatternmodel.h"
 #include "encoderpatternstackedwidget.h"
 #include "encoderpatterntable.h"
+#include "valuehelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,14 +21,8 @@ namespace {
 
 const int DefaultPulseCount = EncoderInputSetting::DEFAULT_ENCODERINPUT_PULSECOUNT;
 const int NoArea = EncoderInputSetting::DEFAULT_STATIC_AREA;
-const int MaxAreaCount = EncoderInputSetting::MAX_AREA_COUNT;
 // The velocity limit is this many cm/s divided by the larger pulse count.
 const int SpeedLimitNumerator = 100000;
-
-bool within(qint32 value, qint32 low, qint32 high)
-{
-    return value >= low && value <= high;
-}
 
 } // namespace
 
@@ -237,7 +232,7 @@ void EncoderInputSettingWidget::limitPatternsToMaxSpeed(int value)
 
 void EncoderInputSettingWidget::updatePatternTable(int index)
 {
-    m_editor->setDivisorMaximum(MaxAreaCount);
+    m_editor->setDivisorMaximum(EncoderInputSetting::MAX_AREA_COUNT);
     m_model->setPatternCount(m_ui->patternCount->itemData(index).toInt());
 }
 
@@ -376,12 +371,12 @@ EncoderInputSettingWidget::encoderSpeedRangeErrors(const QVector<EncoderSpeedArg
     const int last = bands.size() - 1;
     for (int i = 0; i <= last; ++i) {
         const EncoderSpeedArgs &band = bands.at(i);
-        if (i == 0 && within(band.lowSpeed, -9, 9))
+        if (i == 0 && isWithin(band.lowSpeed, -9, 9))
             flags |= FromMinus9ToPlus9Error;
         if (i == last) {
-            if (within(band.highSpeed, -9, 9))
+            if (isWithin(band.highSpeed, -9, 9))
                 flags |= FromMinus9ToPlus9Error;
-        } else if (within(band.highSpeed, -10, 9)) {
+        } else if (isWithin(band.highSpeed, -10, 9)) {
             flags |= FromMinus10ToPlus9Error;
             break;
         }
@@ -400,7 +395,7 @@ EncoderInputSettingWidget::SpeedRangeErrors EncoderInputSettingWidget::speedRang
             if (pattern->checkIndepend())
                 speeds << pattern->fromSpeed2() << pattern->toSpeed2();
             for (qint32 speed : speeds) {
-                if (!result && within(speed, -10, 9))
+                if (!result && isWithin(speed, -10, 9))
                     result = FromMinus10ToPlus9Error;
             }
         } else if (pattern->type() == EncoderInput) {

@@ -23,8 +23,6 @@
 
 namespace {
 
-const int MaxAreaCount = EncoderInputSetting::MAX_AREA_COUNT;
-
 // Standstill and the slowest speeds cannot be told apart.
 void colourByVelocity(QSpinBox *box, int value)
 {
@@ -94,8 +92,8 @@ EncoderPatternStackedWidget::~EncoderPatternStackedWidget() = default;
 QList<int> EncoderPatternStackedWidget::defaultAreas()
 {
     QList<int> areas;
-    areas.reserve(MaxAreaCount);
-    for (int i = 0; i < MaxAreaCount; ++i)
+    areas.reserve(EncoderInputSetting::MAX_AREA_COUNT);
+    for (int i = 0; i < EncoderInputSetting::MAX_AREA_COUNT; ++i)
         areas.append(EncoderInputSetting::DEFAULT_STATIC_AREA);
     return areas;
 }

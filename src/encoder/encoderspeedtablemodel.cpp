@@ -1,5 +1,7 @@
 #include "encoderspeedtablemodel.h"
 
+#include "valuehelpers.h"
+
 #include <limits>
 
 namespace {
@@ -19,11 +21,6 @@ QList<T> column(const QVector<EncoderSpeedArgs> &rows, T EncoderSpeedArgs::*memb
     for (const EncoderSpeedArgs &row : rows)
         values.append(row.*member);
     return values;
-}
-
-bool within(qint64 value, qint64 low, qint64 high)
-{
-    return value >= low && value <= high;
 }
 
 } // namespace
@@ -164,13 +161,13 @@ bool EncoderSpeedTableModel::isInvalidVelocity(const QModelIndex &index) const
         return false;
     const int row = index.row();
     if (row == 0 && index.column() == FromSpeedColumn)
-        return within(fromSpeed(0), -9, 9);
+        return isWithin(fromSpeed(0), -9, 9);
     if (index.column() != ToSpeedColumn)
         return false;
     // The outer limits of all bands may come closer to standstill.
     if (row == m_rows.size() - 1)
-        return within(toSpeed(row), -9, 9);
-    return within(toSpeed(row), -10, 9);
+        return isWithin(toSpeed(row), -9, 9);
+    return isWithin(toSpeed(row), -10, 9);
 }
 
 bool EncoderSpeedTableModel::isFollowerFrom(const QModelIndex &index) const

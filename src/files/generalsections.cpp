@@ -4,6 +4,7 @@
 #include "safetysensorsettings.h"
 #include "sectionreader.h"
 #include "sectionwriter.h"
+#include "valuehelpers.h"
 
 using ProjectFileNames::keyName;
 using ProjectFileNames::sectionHeader;
@@ -25,12 +26,6 @@ const QString nFilterKey = QStringLiteral("Nfilter");
 
 const QString upsideDownKey = QStringLiteral("UpsideDownConfigEnable");
 const QString referenceMonitorKey = QStringLiteral("REFERENCEMONITOR");
-
-// Entry i of a flag list; a list too short for it writes false.
-bool flagAt(const QList<bool> &flags, int i)
-{
-    return i < flags.size() && flags.at(i);
-}
 
 } // namespace
 

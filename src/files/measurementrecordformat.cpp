@@ -80,7 +80,7 @@ private:
 };
 
 // A text on one line: line breaks would split the record.
-QByteArray oneLine(const QString &text)
+QByteArray oneLatin1Line(const QString &text)
 {
     QByteArray bytes = text.toLatin1();
     bytes.replace('\r', ' ');
@@ -203,7 +203,7 @@ QByteArray MeasurementRecordFormat::encode(const MeasurementData &record, bool s
     QByteArray out;
     LineWriter writer(out, scrambled, scrambler);
     writer.pair(tagBytes("timestamp"), record.timestamp);
-    writer.pair(tagBytes("logtime"), oneLine(record.logtime));
+    writer.pair(tagBytes("logtime"), oneLatin1Line(record.logtime));
     QByteArray scan;
     if (!record.distanceRows.isEmpty()) {
         ScanLineCodec::append(scan, record.distanceRows.first(),

@@ -4,6 +4,7 @@
 #include "safetysensorsettings.h"
 #include "sectionreader.h"
 #include "sectionwriter.h"
+#include "valuehelpers.h"
 
 #include <functional>
 
@@ -19,11 +20,6 @@ const QString inputSequenceField = QStringLiteral("MutingInputSequence");
 const QString timeDifferenceField = QStringLiteral("TimeDifferenceBetweenInputs");
 const QString mutingPeriodField = QStringLiteral("MaximumMutingPeriod");
 const QString overridePeriodField = QStringLiteral("MaximumOverridePeriod");
-
-bool flagAt(const QList<bool> &flags, int i)
-{
-    return i < flags.size() && flags.at(i);
-}
 
 QString channelKey(const QString &prefix, int channel)
 {

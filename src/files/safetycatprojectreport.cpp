@@ -25,11 +25,6 @@ QString catTr(const char *text)
     return QCoreApplication::translate("SafetyCatProjectReport", text);
 }
 
-bool flagAt(const QList<bool> &flags, int index)
-{
-    return index >= 0 && index < flags.size() && flags.at(index);
-}
-
 // A comment as table text: control characters become blanks, and the text
 // is cut into lines of 32 characters.
 QString commentLines(const QString &comment)

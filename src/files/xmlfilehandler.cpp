@@ -9,7 +9,7 @@ const QString areasElement = QStringLiteral("Areas");
 const QString areaElement = QStringLiteral("Area");
 const QString regionsElement = QStringLiteral("Regions");
 const QString regionElement = QStringLiteral("Region");
-const QString typeKey = QStringLiteral("Type");
+const QString typeAttribute = QStringLiteral("Type");
 
 // Values of numeric region elements that carry no text.
 int defaultRegionValue(const QString &name)
@@ -80,18 +80,18 @@ void XmlFileHandler::startElement(const QString &name, const QHash<QString, QStr
         m_operations.append(Operation{Operation::ClearAreas, QJsonObject()});
     } else if (name == areaElement) {
         resetArea();
-        const QString type = attributes.value(typeKey);
+        const QString type = attributes.value(typeAttribute);
         if (type == QLatin1String("NormalArea") && attributes.contains(QStringLiteral("Id")))
             m_area.insert(QStringLiteral("Id"), attributes.value(QStringLiteral("Id")).toInt());
         if (type == QLatin1String("NormalArea") || type == QLatin1String("ReferenceArea"))
-            m_area.insert(typeKey, type);
+            m_area.insert(typeAttribute, type);
     } else if (name == regionsElement) {
         m_regions = QJsonArray();
         m_region = QJsonObject();
     } else if (name == regionElement) {
         m_region = QJsonObject();
-        if (attributes.contains(typeKey))
-            m_region.insert(typeKey, attributes.value(typeKey));
+        if (attributes.contains(typeAttribute))
+            m_region.insert(typeAttribute, attributes.value(typeAttribute));
     }
 }
 
@@ -136,7 +136,7 @@ void XmlFileHandler::endElement(const QString &name)
             }
         }
     }
-    if (name == areaElement && m_area.contains(typeKey))
+    if (name == areaElement && m_area.contains(typeAttribute))
         m_operations.append(Operation{Operation::ApplyArea, m_area});
     if (!m_elements.isEmpty())
         m_elements.removeLast();

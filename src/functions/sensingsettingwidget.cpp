@@ -34,7 +34,7 @@ constexpr int DefaultUdpPort = 10940;
 const QLatin1String Condition("condition");
 
 template<typename T>
-T *named(T *widget, const char *name)
+T *namedNormal(T *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
     setWeight(widget, QFont::Normal);
@@ -141,18 +141,18 @@ void SensingSettingWidget::buildForm()
     sensing->addWidget(minWidthWidget);
     QWidget *areaInputRow = rowWidget(QStringLiteral("areaInputWidget"), m_sensingGroup);
     m_areaInputLabel = plainLabel(QString(), areaInputRow);
-    m_areaInputDelay = named(new QComboBox(areaInputRow), "areaInputDelay");
+    m_areaInputDelay = namedNormal(new QComboBox(areaInputRow), "areaInputDelay");
     areaInputRow->layout()->addWidget(m_areaInputLabel);
     areaInputRow->layout()->addWidget(m_areaInputDelay);
     sensing->addWidget(areaInputRow);
-    m_laserOff = named(new QCheckBox(m_sensingGroup), "laserOffCheckBox");
+    m_laserOff = namedNormal(new QCheckBox(m_sensingGroup), "laserOffCheckBox");
     sensing->addWidget(m_laserOff);
     column->addWidget(m_sensingGroup);
 
     m_nanoSegGroup = boldGroup("nanoSegGroupBox", this);
     m_nanoSegGroup->setTitle(QStringLiteral("LCD"));
     auto *nanoSeg = new QVBoxLayout(m_nanoSegGroup);
-    m_upsideDown = named(new QCheckBox(m_nanoSegGroup), "upsideDownCheckBox");
+    m_upsideDown = namedNormal(new QCheckBox(m_nanoSegGroup), "upsideDownCheckBox");
     nanoSeg->addWidget(m_upsideDown);
     column->addWidget(m_nanoSegGroup);
 
@@ -171,9 +171,9 @@ void SensingSettingWidget::buildForm()
     m_udpGroup = boldGroup("groupBox", this);
     auto *udp = new QHBoxLayout(m_udpGroup);
     auto *modes = new QVBoxLayout;
-    m_deactivate = named(new QRadioButton(m_udpGroup), "deactivate");
-    m_onRequest = named(new QRadioButton(m_udpGroup), "onrequest");
-    m_targetMode = named(new QRadioButton(m_udpGroup), "targetmode");
+    m_deactivate = namedNormal(new QRadioButton(m_udpGroup), "deactivate");
+    m_onRequest = namedNormal(new QRadioButton(m_udpGroup), "onrequest");
+    m_targetMode = namedNormal(new QRadioButton(m_udpGroup), "targetmode");
     m_deactivate->setChecked(true);
     modes->addWidget(m_deactivate);
     modes->addWidget(m_onRequest);
@@ -184,13 +184,13 @@ void SensingSettingWidget::buildForm()
     m_ipWidget->setObjectName(QStringLiteral("ipWidget"));
     auto *ipForm = new QFormLayout(m_ipWidget);
     m_ipLabel = plainLabel(QString(), m_ipWidget);
-    m_ipAddress = named(new AddressLineEdit(m_ipWidget), "ipaddress");
+    m_ipAddress = namedNormal(new AddressLineEdit(m_ipWidget), "ipaddress");
     m_ipAddress->setText(DefaultUdpAddress);
     m_gatewayLabel = plainLabel(QStringLiteral("gatewayLabel"), m_ipWidget);
-    m_gateway = named(new AddressLineEdit(m_ipWidget), "gateway");
+    m_gateway = namedNormal(new AddressLineEdit(m_ipWidget), "gateway");
     m_gateway->setText(QStringLiteral("0.0.0.0"));
     m_portLabel = plainLabel(QString(), m_ipWidget);
-    m_port = named(new QSpinBox(m_ipWidget), "port");
+    m_port = namedNormal(new QSpinBox(m_ipWidget), "port");
     m_port->setRange(0, 65535);
     m_port->setValue(DefaultUdpPort);
     ipForm->addRow(m_ipLabel, m_ipAddress);
@@ -201,17 +201,17 @@ void SensingSettingWidget::buildForm()
     m_cycleWidget->setObjectName(QStringLiteral("cycleWidget"));
     auto *cycleForm = new QFormLayout(m_cycleWidget);
     m_cycleLabel = plainLabel(QString(), m_cycleWidget);
-    m_cycle = named(new QSpinBox(m_cycleWidget), "cycle");
+    m_cycle = namedNormal(new QSpinBox(m_cycleWidget), "cycle");
     m_cycle->setRange(0, 255);
     cycleForm->addRow(m_cycleLabel, m_cycle);
     addressColumn->addWidget(m_cycleWidget);
     udp->addLayout(addressColumn);
-    m_dataTypeGroup = named(new QGroupBox(m_udpGroup), "dataTypeGroup");
+    m_dataTypeGroup = namedNormal(new QGroupBox(m_udpGroup), "dataTypeGroup");
     auto *types = new QVBoxLayout(m_dataTypeGroup);
-    m_xr00 = named(new QRadioButton(m_dataTypeGroup), "xr00");
-    m_ar02 = named(new QRadioButton(m_dataTypeGroup), "ar02");
-    m_ar04 = named(new QRadioButton(m_dataTypeGroup), "ar04");
-    m_ar07 = named(new QRadioButton(m_dataTypeGroup), "ar07");
+    m_xr00 = namedNormal(new QRadioButton(m_dataTypeGroup), "xr00");
+    m_ar02 = namedNormal(new QRadioButton(m_dataTypeGroup), "ar02");
+    m_ar04 = namedNormal(new QRadioButton(m_dataTypeGroup), "ar04");
+    m_ar07 = namedNormal(new QRadioButton(m_dataTypeGroup), "ar07");
     m_xr00->setChecked(true);
     for (QRadioButton *button : {m_xr00, m_ar02, m_ar04, m_ar07})
         types->addWidget(button);

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr char Stx = SafetyProtocolFormat::STX;
 constexpr char Etx = SafetyProtocolFormat::ETX;
 constexpr char MaskCharacter = '*';
 constexpr int PasswordLength = 8;
@@ -56,7 +55,7 @@ QByteArray PasswordTraceMasker::mask(const QByteArray &chunk)
             --m_pendingMask;
         // Frame starts are still followed while hiding, so a frame cut short
         // inside its password cannot hide the next frame's header from us.
-        if (byte == Stx)
+        if (byte == SafetyProtocolFormat::STX)
             startFrame();
         else if (byte == Etx)
             m_position = -1;

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int HeaderLength = 2;
+constexpr int CommandLength = 2;
 
 struct EchoingHeader
 {
@@ -47,13 +47,14 @@ QByteArray ReplyEchoMatcher::echoText(const QByteArray &header, const QByteArray
 ReplyEchoMatcher::Match ReplyEchoMatcher::match(const QByteArray &awaited, const QByteArray &header,
                                                 const QByteArray &data)
 {
-    const bool sameHeader = !awaited.isEmpty() && awaited.left(HeaderLength) == header;
+    const bool sameHeader = !awaited.isEmpty() && awaited.left(CommandLength) == header;
     const int echo = echoLength(header);
     if (echo == 0) {
         if (awaited.isEmpty())
             return NothingAwaited;
         return sameHeader ? Answers : OtherHeader;
     }
-    const bool sameEcho = data.size() >= echo && awaited.mid(HeaderLength, echo) == data.left(echo);
+    const bool sameEcho
+        = data.size() >= echo && awaited.mid(CommandLength, echo) == data.left(echo);
     return sameHeader && sameEcho ? Answers : Stale;
 }

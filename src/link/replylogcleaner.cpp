@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr char Stx = SafetyProtocolFormat::STX;
 // STX, LEN, header, sub-code and one more character tell replies apart.
 constexpr int KeyLength = 10;
 // From the header back to the frame's STX, and to its LEN.
@@ -45,7 +44,8 @@ QByteArray ReplyLogCleaner::cleanedCopy(const QByteArray &log)
 {
     QByteArray rest = log;
     QByteArray result;
-    for (int stx = rest.indexOf(Stx); stx >= 0; stx = rest.indexOf(Stx)) {
+    for (int stx = rest.indexOf(SafetyProtocolFormat::STX); stx >= 0;
+         stx = rest.indexOf(SafetyProtocolFormat::STX)) {
         const int length = frameLength(rest, stx);
         if (length == 0 || stx + length > rest.size()) {
             // No frame can be read from here: the STX goes, the search goes on.
@@ -72,7 +72,7 @@ void ReplyLogCleaner::removeFrameWithHeader(QByteArray &frames, const QByteArray
     // inside another frame's data is not a frame of its own.
     for (int at = frames.indexOf(header); at >= 0; at = frames.indexOf(header, at + 1)) {
         const int stx = at - StxBeforeHeader;
-        if (stx < 0 || frames.at(stx) != Stx)
+        if (stx < 0 || frames.at(stx) != SafetyProtocolFormat::STX)
             continue;
         const int length = frameLength(frames, stx);
         if (length == 0)

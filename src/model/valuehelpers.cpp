@@ -201,3 +201,13 @@ QString useTypeText(UseType use)
     }
     return QString();
 }
+
+bool isWithin(qint64 value, qint64 low, qint64 high)
+{
+    return value >= low && value <= high;
+}
+
+bool flagAt(const QList<bool> &flags, int index)
+{
+    return index >= 0 && index < flags.size() && flags.at(index);
+}

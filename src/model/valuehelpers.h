@@ -54,6 +54,10 @@ QString numbersToRangeText(QList<int> numbers, int offset);
 bool normalizeIPv4Text(QString &text);
 // The nearest multiple of step, halves away from zero.
 double roundToMultiple(double value, double step);
+// low <= value <= high.
+bool isWithin(qint64 value, qint64 low, qint64 high);
+// Entry index of a flag list; false for an index outside it.
+bool flagAt(const QList<bool> &flags, int index);
 
 QString useTypeText(UseType use);
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-const char *const WhiteBackground = "background-color: rgb(255, 255, 255);";
 // How long an event file waits beyond D for the next measurement.
 constexpr int StreamGraceMs = 1000;
 constexpr int WatchedOutputs = 8;
@@ -66,7 +65,7 @@ void EventLogRecorderWidget::buildForm()
 {
     m_folderLine = new QLineEdit(this);
     m_folderLine->setEnabled(false);
-    m_folderLine->setStyleSheet(QLatin1String(WhiteBackground));
+    m_folderLine->setStyleSheet(RecorderTexts::whiteBackground());
     m_startButton = new QToolButton(this);
     m_startButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/rec_icon")));
     m_stopButton = new QToolButton(this);
@@ -80,7 +79,7 @@ void EventLogRecorderWidget::buildForm()
 
     m_durationLabel = new QLabel(this);
     m_durationBox = new QComboBox(this);
-    m_durationBox->setStyleSheet(QLatin1String(WhiteBackground));
+    m_durationBox->setStyleSheet(RecorderTexts::whiteBackground());
     QFont normal = m_durationBox->font();
     normal.setBold(false);
     m_durationBox->setFont(normal);

@@ -6,6 +6,7 @@
 #include "operationprogress.h"
 #include "projectfilenames.h"
 #include "prompts.h"
+#include "recordertexts.h"
 #include "safetysensorsettings.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,6 @@
 
 namespace {
 
-const char *const WhiteBackground = "background-color: rgb(255, 255, 255);";
 const char *const StartedProperty = "Started";
 
 QToolButton *playerButton(QWidget *parent, const char *objectName, const char *icon)
@@ -98,7 +98,7 @@ void LogPlayerWidget::buildForm()
     m_fileNameLine = new QLineEdit(m_fileGroup);
     m_fileNameLine->setObjectName(QStringLiteral("filenameLine"));
     m_fileNameLine->setReadOnly(true);
-    m_fileNameLine->setStyleSheet(QLatin1String(WhiteBackground));
+    m_fileNameLine->setStyleSheet(RecorderTexts::whiteBackground());
     m_openButton = playerButton(m_fileGroup, "openButton", "folder.png");
     auto *fileRow = new QHBoxLayout(m_fileGroup);
     fileRow->addWidget(m_fileNameLine);
@@ -116,7 +116,7 @@ void LogPlayerWidget::buildForm()
     m_positionBox = new QSpinBox(m_progressControl);
     m_positionBox->setObjectName(QStringLiteral("positionBox"));
     m_positionBox->setAlignment(Qt::AlignRight);
-    m_positionBox->setStyleSheet(QLatin1String(WhiteBackground));
+    m_positionBox->setStyleSheet(RecorderTexts::whiteBackground());
     auto *controlRow = new QHBoxLayout(m_progressControl);
     controlRow->setContentsMargins(0, 0, 0, 0);
     controlRow->addWidget(m_slider);

@@ -27,11 +27,7 @@
 
 #include <cmath>
 
-namespace {
-
-const char *const WhiteBackground = "background-color: rgb(255, 255, 255);";
-
-} // namespace
+namespace {} // namespace
 
 LogRecorderWidget::LogRecorderWidget(QWidget *parent)
     : QWidget(parent), m_settings(new SafetyData::SafetySensorSettings(this)),
@@ -65,7 +61,7 @@ void LogRecorderWidget::buildForm()
     m_fileNameLine = new QLineEdit(this);
     m_fileNameLine->setObjectName(QStringLiteral("recordFilenameLine"));
     m_fileNameLine->setReadOnly(true);
-    m_fileNameLine->setStyleSheet(QLatin1String(WhiteBackground));
+    m_fileNameLine->setStyleSheet(RecorderTexts::whiteBackground());
     m_startButton = new QToolButton(this);
     m_startButton->setObjectName(QStringLiteral("recordStartButton"));
     m_startButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/rec_icon")));
@@ -89,7 +85,7 @@ void LogRecorderWidget::buildForm()
     m_limitBox->setObjectName(QStringLiteral("recordLimitBox"));
     m_limitBox->setRange(0, MaximumScanLimit);
     m_limitBox->setValue(0);
-    m_limitBox->setStyleSheet(QLatin1String(WhiteBackground));
+    m_limitBox->setStyleSheet(RecorderTexts::whiteBackground());
     m_elapsedLabel = new QLabel(this);
     m_elapsedTime = new QLabel(this);
     m_elapsedTime->setObjectName(QStringLiteral("elapsedTime"));

@@ -53,4 +53,9 @@ void showFileError(QWidget *parent, const FileErrorResponse &response)
     prompts().warning(parent, QCoreApplication::applicationName(), fileErrorText(response.type()));
 }
 
+QString whiteBackground()
+{
+    return QStringLiteral("background-color: rgb(255, 255, 255);");
+}
+
 } // namespace RecorderTexts

@@ -23,6 +23,8 @@ QString fileStamp(const QDateTime &time);
 QString fileErrorText(int type);
 // The warning box of a file error, titled with the application name.
 void showFileError(QWidget *parent, const FileErrorResponse &response);
+// The style sheet of the recorders' and the player's read-only fields.
+QString whiteBackground();
 
 } // namespace RecorderTexts
 

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int MaxProtections = DetectionLogData::OutputCount;
-const char TimeFormat[] = "yyyy/MM/dd hh:mm:ss";
+const char DetectionTimeFormat[] = "yyyy/MM/dd hh:mm:ss";
 
 QString protectionName(int protection)
 {
@@ -55,7 +55,7 @@ QStringList DetectionLogModel::cellTexts(const DetectionLogData &log, int number
     }
     const QDateTime detected = log.readTime.addSecs(-log.timestamp);
     return {QStringLiteral(" %1%2").arg(tr("Log")).arg(number), io, distance, step,
-            QStringLiteral(" %1").arg(detected.toString(QLatin1String(TimeFormat)))};
+            QStringLiteral(" %1").arg(detected.toString(QLatin1String(DetectionTimeFormat)))};
 }
 
 int DetectionLogModel::rowCount(const QModelIndex &parent) const

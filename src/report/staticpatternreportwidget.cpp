@@ -10,7 +10,7 @@ namespace {
 
 enum Layout { WithoutMonitoring = 4, WithMonitoring = 6, WithIndependentCheck = 8 };
 
-QString enabledText(bool enabled)
+QString patternEnabledText(bool enabled)
 {
     return enabled ? StaticPatternReportWidget::tr("Enabled")
                    : StaticPatternReportWidget::tr("Disabled");
@@ -36,10 +36,10 @@ StaticPatternReportWidget::StaticPatternReportWidget(QWidget *parent)
             [this] { fitToTables(m_table->maximumHeight()); });
     m_table->append(typeKey(), typeText(StaticInput));
     m_table->append(tr("Area"), QString());
-    m_table->append(tr("Velocity monitoring"), enabledText(true));
+    m_table->append(tr("Velocity monitoring"), patternEnabledText(true));
     m_table->append(from1Key(), speedText(m_from1));
     m_table->append(to1Key(), speedText(m_to1));
-    m_table->append(tr("Independent check"), enabledText(false));
+    m_table->append(tr("Independent check"), patternEnabledText(false));
     connect(this, &AbstractPatternReportWidget::languageChanged, this,
             &StaticPatternReportWidget::retranslate);
 }
@@ -109,18 +109,18 @@ void StaticPatternReportWidget::writeLayout()
     if (!m_table)
         return;
     const int rows = m_table->rowCount();
-    m_table->update(2, tr("Velocity monitoring"), enabledText(m_velocityMonitoring));
+    m_table->update(2, tr("Velocity monitoring"), patternEnabledText(m_velocityMonitoring));
     if (!m_velocityMonitoring) {
         if (rows <= WithoutMonitoring)
             return;
         m_table->setRowCount(WithoutMonitoring);
-        m_table->update(3, tr("Independent check"), enabledText(m_independentCheck));
+        m_table->update(3, tr("Independent check"), patternEnabledText(m_independentCheck));
         return;
     }
     if (rows == WithoutMonitoring) {
         m_table->update(3, from1Key(), speedText(m_from1));
         m_table->append(to1Key(), speedText(m_to1));
-        m_table->append(tr("Independent check"), enabledText(m_independentCheck));
+        m_table->append(tr("Independent check"), patternEnabledText(m_independentCheck));
         m_table->setRowCount(m_independentCheck ? WithIndependentCheck : WithMonitoring);
         if (m_independentCheck)
             writeEncoder2Rows();
@@ -139,7 +139,7 @@ void StaticPatternReportWidget::writeIndependentCheck()
 {
     if (m_table)
         m_table->update(m_velocityMonitoring ? 5 : 3, tr("Independent check"),
-                        enabledText(m_independentCheck));
+                        patternEnabledText(m_independentCheck));
 }
 
 void StaticPatternReportWidget::writeSpeeds()

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString DefaultAddress = QStringLiteral("192.168.0.10");
 constexpr unsigned short DefaultPort = 10940;
 
 } // namespace
@@ -327,7 +326,7 @@ void ConnectionWidget::setFormsIdle(VConnectionType type)
 void ConnectionWidget::disconnectEthernet()
 {
     if (m_tcp.isConnected()) {
-        ethernetConnectPressed(false, DefaultAddress, DefaultPort);
+        ethernetConnectPressed(false, EthernetConnectionWidget::defaultAddress(), DefaultPort);
         return;
     }
     setFormsIdle(EthernetConnectionType);

@@ -10,9 +10,13 @@ namespace {
 
 const QString LastAddressKey = SettingsKeys::lastAddress();
 const QString LastPortKey = SettingsKeys::lastPort();
-const QString DefaultAddress = QStringLiteral("192.168.0.10");
 
 } // namespace
+
+QString EthernetConnectionWidget::defaultAddress()
+{
+    return QStringLiteral("192.168.0.10");
+}
 
 EthernetConnectionWidget::EthernetConnectionWidget(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::EthernetConnectionWidgetForm>())
@@ -23,7 +27,7 @@ EthernetConnectionWidget::EthernetConnectionWidget(QWidget *parent)
     connect(ui->disconnect_button_, &QToolButton::clicked, this,
             &EthernetConnectionWidget::disconnectPressed);
     ui->port_spinbox_->setRange(MinimumPort, MaximumPort);
-    ui->address_lineedit_->setText(readSettingsValue(LastAddressKey, DefaultAddress).toString());
+    ui->address_lineedit_->setText(readSettingsValue(LastAddressKey, defaultAddress()).toString());
     // A stored port outside the range is not taken.
     bool ok = false;
     const int port = readSettingsValue(LastPortKey, DefaultPort).toString().toInt(&ok, 10);

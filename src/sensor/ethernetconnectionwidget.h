@@ -21,6 +21,8 @@ public:
     static constexpr int DefaultPort = 10940;
     static constexpr int MinimumPort = 1;
     static constexpr int MaximumPort = 65535;
+    // The address a scanner comes with.
+    static QString defaultAddress();
 
     explicit EthernetConnectionWidget(QWidget *parent = nullptr);
     ~EthernetConnectionWidget() override;

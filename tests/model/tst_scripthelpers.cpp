@@ -41,6 +41,10 @@ private slots:
     void normalizeIPv4Text();
     void roundToMultiple_data();
     void roundToMultiple();
+    void isWithinIncludesBothBounds_data();
+    void isWithinIncludesBothBounds();
+    void flagAtOutsideTheListIsFalse_data();
+    void flagAtOutsideTheListIsFalse();
     void useTypeTexts();
 };
 
@@ -309,6 +313,46 @@ void TestScriptHelpers::roundToMultiple()
     QFETCH(double, step);
     QFETCH(double, expected);
     QCOMPARE(::roundToMultiple(value, step), expected);
+}
+
+void TestScriptHelpers::isWithinIncludesBothBounds_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<bool>("expected");
+
+    // The bounds -10 and 9 of the encoder's speed check.
+    QTest::newRow("lower bound") << qint64(-10) << true;
+    QTest::newRow("upper bound") << qint64(9) << true;
+    QTest::newRow("below") << qint64(-11) << false;
+    QTest::newRow("above") << qint64(10) << false;
+    QTest::newRow("beyond 32 bits") << (qint64(1) << 32) + 5 << false;
+}
+
+void TestScriptHelpers::isWithinIncludesBothBounds()
+{
+    QFETCH(qint64, value);
+    QFETCH(bool, expected);
+    QCOMPARE(isWithin(value, -10, 9), expected);
+}
+
+void TestScriptHelpers::flagAtOutsideTheListIsFalse_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("set") << 0 << true;
+    QTest::newRow("clear") << 1 << false;
+    QTest::newRow("last, set") << 2 << true;
+    QTest::newRow("past the end") << 3 << false;
+    QTest::newRow("negative") << -1 << false;
+}
+
+void TestScriptHelpers::flagAtOutsideTheListIsFalse()
+{
+    QFETCH(int, index);
+    QFETCH(bool, expected);
+    QCOMPARE(flagAt({true, false, true}, index), expected);
+    QVERIFY(!flagAt({}, index));
 }
 
 void TestScriptHelpers::useTypeTexts()

@@ -13,6 +13,10 @@ struct ConfigurationImage
     static constexpr int PointLength = 4;
     static constexpr int StepCount = 1081;
     static constexpr int PointsLength = PointLength * StepCount;
+    // A point's distance, below its vertex flag.
+    static constexpr int DistanceMask = 0x7FFF;
+    // The zones (areas) of each kind the scanner holds.
+    static constexpr int AreaCount = 176;
     // The protection total, warning total and two more fields ahead of a
     // zone's points.
     static constexpr int ZoneDataLength = 8;

@@ -7,7 +7,6 @@
 
 namespace {
 
-const QByteArray Success = QByteArrayLiteral("00");
 constexpr int TotalsLength = 4;
 
 QByteArray twoDigits(int value)
@@ -40,7 +39,7 @@ void addZoneRead(RequestFormatTable &formats, ReplyTable &replies, const QByteAr
             zone.replace(0, TotalsLength, totals);
         }
         // The status follows the zone block: "0", the number, "0".
-        return EmulatorReply::statusAfterSubCode(command, zoneBlock, Success, zone);
+        return EmulatorReply::statusAfterSubCode(command, zoneBlock, EmulatorReply::Success, zone);
     });
 }
 
@@ -52,7 +51,7 @@ void addConfigurationReads(RequestFormatTable &formats, ReplyTable &replies)
     replies.add("SR", [](const QByteArray &request, ScannerState &state) {
         const QByteArray subCode = request.mid(2, 2);
         const QByteArray data = DefaultConfiguration::heldSetting(state.image, subCode);
-        return EmulatorReply::statusAfterSubCode("SR", subCode, Success, data);
+        return EmulatorReply::statusAfterSubCode("SR", subCode, EmulatorReply::Success, data);
     });
 
     addZoneRead(formats, replies, "PR", ConfigurationImage::Protection);
@@ -66,6 +65,6 @@ void addConfigurationReads(RequestFormatTable &formats, ReplyTable &replies)
         QByteArray zone = state.image.referenceZones[index];
         if (zone.isEmpty())
             zone = DefaultConfiguration::referenceZone(index);
-        return EmulatorReply::statusAfterSubCode("RR", variant, Success, zone);
+        return EmulatorReply::statusAfterSubCode("RR", variant, EmulatorReply::Success, zone);
     });
 }

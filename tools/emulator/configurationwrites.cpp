@@ -8,9 +8,6 @@
 
 namespace {
 
-const QByteArray Success = QByteArrayLiteral("00");
-const QByteArray Refused = QByteArrayLiteral("60");
-
 // The setting parameters the scanner takes: sub-code and data length.
 struct SettingParameter
 {
@@ -43,7 +40,7 @@ QList<SettingParameter> settingParameters()
 
 QByteArray statusFor(const ScannerState &state)
 {
-    return state.settingMode ? Success : Refused;
+    return state.settingMode ? EmulatorReply::Success : EmulatorReply::Refused;
 }
 
 // "PW", "WW", "MW" + "0", zone number, "0", the zone data, and the points

@@ -1,5 +1,6 @@
 #include "defaultconfiguration.h"
 
+#include "configurationimage.h"
 #include "scansteps.h"
 #include "scenelayout.h"
 #include "zoneoutline.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int TextLength = 128;
-constexpr int Areas = 176;
 
 QByteArray text(const QByteArray &value)
 {
@@ -67,7 +67,7 @@ QByteArray commentBlock(int firstArea)
 {
     QByteArray block;
     for (int area = firstArea + 1; area <= firstArea + 32; ++area) {
-        if (area > Areas)
+        if (area > ConfigurationImage::AreaCount)
             block += QByteArray(TextLength, '0');
         else
             block += text(area == 1 ? QByteArray("Default area") : QByteArray());
@@ -104,8 +104,9 @@ QByteArray DefaultConfiguration::settingData(const QByteArray &subCode)
                "0000"
                "0000";
     if (subCode == "01") // area 1: one protection and one warning region
-        return QByteArray("01").repeated(Areas) + "01" + QByteArray("00").repeated(Areas - 1)
-               + QByteArray("00").repeated(Areas);
+        return QByteArray("01").repeated(ConfigurationImage::AreaCount) + "01"
+               + QByteArray("00").repeated(ConfigurationImage::AreaCount - 1)
+               + QByteArray("00").repeated(ConfigurationImage::AreaCount);
     if (subCode == "02")
         return "0"
                "0"
@@ -130,7 +131,7 @@ QByteArray DefaultConfiguration::settingData(const QByteArray &subCode)
     if (code >= 0x08 && code <= 0x0D)
         return commentBlock((code - 0x08) * 32);
     if (subCode == "10")
-        return "00" + QByteArray(Areas * 20, 'F');
+        return "00" + QByteArray(ConfigurationImage::AreaCount * 20, 'F');
     if (subCode == "18")
         return "1A2B3C4D"
                "00000000";
@@ -145,7 +146,7 @@ QByteArray DefaultConfiguration::settingData(const QByteArray &subCode)
                + QByteArray("FF").repeated(32) + QByteArray("00").repeated(32)
                + QByteArray("F830").repeated(32) + QByteArray("07D0").repeated(32);
     if (code >= 0x1A && code <= 0x29)
-        return QByteArray("7FFF").repeated(4 * Areas);
+        return QByteArray("7FFF").repeated(4 * ConfigurationImage::AreaCount);
     return QByteArray();
 }
 

@@ -12,6 +12,10 @@ struct EmulatorReply
     // The scanner's own time to answer, ahead of any scripted delay.
     int delayMs = 0;
 
+    // The status fields of an accepted and of a refused request.
+    static inline const QByteArray Success = QByteArrayLiteral("00");
+    static inline const QByteArray Refused = QByteArrayLiteral("60");
+
     bool isEmpty() const { return payload.isEmpty(); }
     // The common layout: the status closes the payload.
     static EmulatorReply statusLast(const QByteArray &body, const QByteArray &status);

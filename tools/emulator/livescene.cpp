@@ -8,13 +8,12 @@
 
 namespace {
 
-constexpr int Areas = 176;
 constexpr int CountWidth = 2;
-constexpr int DistanceMask = 0x7FFF;
 
 int countAt(const QByteArray &counts, int block, int areaIndex)
 {
-    return counts.mid((block * Areas + areaIndex) * CountWidth, CountWidth).toInt(nullptr, 16);
+    return counts.mid((block * ConfigurationImage::AreaCount + areaIndex) * CountWidth, CountWidth)
+        .toInt(nullptr, 16);
 }
 
 // True when a range falls inside the zone's outline at a step that has one.
@@ -27,7 +26,7 @@ bool isIntruded(const QByteArray &zone, const QVector<int> &ranges)
         const int limit
             = points.mid(step * ConfigurationImage::PointLength, ConfigurationImage::PointLength)
                   .toInt(nullptr, 16)
-              & DistanceMask;
+              & ConfigurationImage::DistanceMask;
         if (limit > 0 && ranges.at(step) < limit)
             return true;
     }
@@ -45,7 +44,9 @@ QByteArray outputs(const ConfigurationImage &image, ConfigurationImage::ZoneKind
     int first = 0;
     for (int area = 0; area < areaIndex; ++area)
         first += countAt(counts, block, area);
-    const int regions = areaIndex >= 0 && areaIndex < Areas ? countAt(counts, block, areaIndex) : 0;
+    const int regions = areaIndex >= 0 && areaIndex < ConfigurationImage::AreaCount
+                            ? countAt(counts, block, areaIndex)
+                            : 0;
     QByteArray states(width, '0');
     for (int i = 0; i < qMin(regions, width); ++i) {
         const QByteArray zone = DefaultConfiguration::heldZone(image, kind, first + i);

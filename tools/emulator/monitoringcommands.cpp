@@ -6,7 +6,6 @@
 
 namespace {
 
-const QByteArray Success = QByteArrayLiteral("00");
 constexpr int ErrorEntries = 64;
 constexpr int DetectionRecords = 30;
 constexpr int DetectionPairs = 8;
@@ -103,7 +102,8 @@ void addMonitoringCommands(RequestFormatTable &formats, ReplyTable &replies)
             state.scene.stage(shown, state.image);
         const QByteArray body = measurementBody(shown);
         ++state.measurement.repliesSent;
-        EmulatorReply reply = EmulatorReply::statusAfterSubCode("AR", "00", Success, body);
+        EmulatorReply reply
+            = EmulatorReply::statusAfterSubCode("AR", "00", EmulatorReply::Success, body);
         reply.delayMs = state.measurement.replyDelayMs;
         return reply;
     });
@@ -115,12 +115,12 @@ void addMonitoringCommands(RequestFormatTable &formats, ReplyTable &replies)
         const QByteArray body = errorBlock(state.logs.currentErrors, 4)
                                 + errorBlock(state.logs.pastErrors, 4)
                                 + QByteArray(ErrorEntries * 8, '0');
-        return EmulatorReply::statusAfterSubCode("ER", "02", Success, body);
+        return EmulatorReply::statusAfterSubCode("ER", "02", EmulatorReply::Success, body);
     });
 
     formats.add("DL", QByteArrayLiteral("00"), 0);
     replies.add("DL", [](const QByteArray &, ScannerState &state) {
-        return EmulatorReply::statusAfterSubCode("DL", "00", Success,
+        return EmulatorReply::statusAfterSubCode("DL", "00", EmulatorReply::Success,
                                                  detectionLog(state.logs.detections));
     });
 }

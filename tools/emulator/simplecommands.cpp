@@ -6,8 +6,6 @@
 
 namespace {
 
-const QByteArray Success = QByteArrayLiteral("00");
-const QByteArray Refused = QByteArrayLiteral("60");
 constexpr int PasswordLength = 8;
 
 // The commands whose reply is the command, the echoed sub-code and the
@@ -72,7 +70,7 @@ void addSimpleCommands(RequestFormatTable &formats, ReplyTable &replies)
         replies.add(command, [effect](const QByteArray &request, ScannerState &state) {
             const QByteArray subCode = request.mid(2, 2);
             effect(subCode, state);
-            return EmulatorReply::statusLast(request.left(4), Success);
+            return EmulatorReply::statusLast(request.left(4), EmulatorReply::Success);
         });
     }
 
@@ -84,7 +82,8 @@ void addSimpleCommands(RequestFormatTable &formats, ReplyTable &replies)
         if (accepted)
             state.settingMode = true;
         return EmulatorReply::statusLast(request.left(2 + PasswordLength),
-                                         accepted ? Success : Refused);
+                                         accepted ? EmulatorReply::Success
+                                                  : EmulatorReply::Refused);
     });
 
     // Password change: only in setting mode; the new password is echoed.
@@ -93,6 +92,7 @@ void addSimpleCommands(RequestFormatTable &formats, ReplyTable &replies)
         if (state.settingMode)
             state.password = request.mid(4, PasswordLength);
         return EmulatorReply::statusLast(request.left(4 + PasswordLength),
-                                         state.settingMode ? Success : Refused);
+                                         state.settingMode ? EmulatorReply::Success
+                                                           : EmulatorReply::Refused);
     });
 }

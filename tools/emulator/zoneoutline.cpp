@@ -1,5 +1,6 @@
 #include "zoneoutline.h"
 
+#include "configurationimage.h"
 #include "scansteps.h"
 
 #include <QtMath>
@@ -7,7 +8,6 @@
 namespace {
 
 constexpr int VertexBit = 0x8000;
-constexpr int DistanceMask = 0x7FFF;
 
 } // namespace
 
@@ -45,7 +45,7 @@ QByteArray ZoneOutline::points(int offset) const
     for (int step = 0; step < ScanSteps::StepCount; ++step) {
         int value = m_distances.at(step);
         if (value > 0)
-            value = qBound(0, value + offset, DistanceMask);
+            value = qBound(0, value + offset, ConfigurationImage::DistanceMask);
         if (value > 0 && m_vertices.at(step))
             value |= VertexBit;
         text += QByteArray::number(value, 16).toUpper().rightJustified(4, '0');
