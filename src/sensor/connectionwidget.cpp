@@ -11,12 +11,6 @@
 
 #include <utility>
 
-namespace {
-
-constexpr unsigned short DefaultPort = 10940;
-
-} // namespace
-
 ConnectionWidget::ConnectionWidget(QWidget *parent)
     : QWidget(parent), m_listing(systemPortListing())
 {
@@ -326,7 +320,8 @@ void ConnectionWidget::setFormsIdle(VConnectionType type)
 void ConnectionWidget::disconnectEthernet()
 {
     if (m_tcp.isConnected()) {
-        ethernetConnectPressed(false, EthernetConnectionWidget::defaultAddress(), DefaultPort);
+        ethernetConnectPressed(false, EthernetConnectionWidget::defaultAddress(),
+                               EthernetConnectionWidget::DefaultPort);
         return;
     }
     setFormsIdle(EthernetConnectionType);
