@@ -1,5 +1,5 @@
-# Runs one test program with a private home and configuration directory,
-# on the offscreen platform.
+# Runs one test class (TEST_CLASS of the folder's program TEST_EXE) with a
+# private home and configuration directory, on the offscreen platform.
 file(REMOVE_RECURSE ${TEST_HOME})
 file(MAKE_DIRECTORY ${TEST_HOME}/config ${TEST_HOME}/runtime)
 set(ENV{HOME} ${TEST_HOME})
@@ -20,7 +20,7 @@ endif()
 if(NOT DEFINED ENV{TSAN_OPTIONS})
   set(ENV{TSAN_OPTIONS} "suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp:ignore_interceptors_accesses=1:halt_on_error=1:exitcode=66")
 endif()
-execute_process(COMMAND ${TEST_EXE} RESULT_VARIABLE rc)
+execute_process(COMMAND ${TEST_EXE} ${TEST_CLASS} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "test failed: ${rc}")
 endif()

@@ -69,12 +69,23 @@ function(zw_unity target)
   endif()
 endfunction()
 
-# Every tst_*.cpp in the calling folder is one Qt Test program, registered
-# with CTest. Tests run offscreen with a private configuration directory so
-# they never touch the user's settings.
+# Every tst_*.cpp in the calling folder is one Qt Test class, and the folder's
+# classes are linked into one program, <folder>_tests, which runs the class
+# its first argument names (tests/testprogram.h): one compile of the folder's
+# moc step and one link instead of one per class. Each class is still its own
+# CTest test, <folder>_tst_<name>, run in a process of its own, offscreen,
+# with a private configuration directory so it never touches the user's
+# settings. DEFINITIONS and DEPENDS apply to the folder's program. The
+# ThreadSanitizer tree keeps only the recorder and player classes.
 function(zw_add_tests)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;DEFINITIONS;DEPENDS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  if(ZW_TSAN)
+    list(FILTER _tests INCLUDE REGEX "/tst_[^/]*(recorder|player)[^/]*\\.cpp$")
+  endif()
+  if(NOT _tests)
+    return()
+  endif()
   file(GLOB _support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support_*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support_*.h)
   get_filename_component(_dir ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   # The folder's support files are compiled once, for all of its programs.
@@ -93,40 +104,46 @@ function(zw_add_tests)
       target_precompile_headers(${_support_lib} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h <QtTest>)
     endif()
   endif()
+  set(_target ${_dir}_tests)
+  if(_support_lib)
+    add_executable(${_target} ${_tests})
+  else()
+    # Header-only support still needs its moc step in the program.
+    add_executable(${_target} ${_tests} ${_support})
+  endif()
+  zw_refresh_autogen(${_target} "${_tests};${_support}")
+  target_compile_options(${_target} PRIVATE ${ZW_WARNINGS})
+  target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${_target} PRIVATE ZW_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data" ${ARG_DEFINITIONS})
+  target_link_libraries(${_target} PRIVATE zw_test_program ${_support_lib} ${ARG_LIBS} Qt5::Test)
+  if(ARG_DEPENDS)
+    add_dependencies(${_target} ${ARG_DEPENDS})
+  endif()
+  if(ZW_PCH AND _support_lib)
+    # Same flags as the folder's support library: its headers serve here.
+    target_precompile_headers(${_target} REUSE_FROM ${_support_lib})
+    # Each class includes its own moc output, so the generated moc
+    # collection is empty: loading the headers for it cost more than the
+    # rest of its compile.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
   foreach(_src ${_tests})
     get_filename_component(_name ${_src} NAME_WE)
-    set(_target ${_dir}_${_name})
-    if(_support_lib)
-      add_executable(${_target} ${_src})
-    else()
-      # Header-only support still needs its moc step in each program.
-      add_executable(${_target} ${_src} ${_support})
-    endif()
-    target_compile_options(${_target} PRIVATE ${ZW_WARNINGS})
-    target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-    target_compile_definitions(${_target} PRIVATE ZW_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
-    target_link_libraries(${_target} PRIVATE ${_support_lib} ${ARG_LIBS} Qt5::Test)
-    if(ZW_PCH AND _support_lib)
-      # Same flags as the folder's support library: its headers serve here.
-      target_precompile_headers(${_target} REUSE_FROM ${_support_lib})
-      # Each program includes its own moc output, so the generated moc
-      # collection is empty: loading the headers for it cost more than the
-      # rest of its compile.
-      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/mocs_compilation.cpp
-                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    endif()
-    add_test(NAME ${_target} COMMAND ${CMAKE_COMMAND}
+    set(_test ${_dir}_${_name})
+    add_test(NAME ${_test} COMMAND ${CMAKE_COMMAND}
       -DTEST_EXE=$<TARGET_FILE:${_target}>
+      -DTEST_CLASS=${_name}
       -DTEST_HOME=${CMAKE_CURRENT_BINARY_DIR}/home_${_name}
       -P ${PROJECT_SOURCE_DIR}/cmake/RunTest.cmake)
-    set_tests_properties(${_target} PROPERTIES TIMEOUT 300)
-    # The long programs start first (ZW_TEST_COSTS), so that a run on few
+    set_tests_properties(${_test} PROPERTIES TIMEOUT 300)
+    # The long classes start first (ZW_TEST_COSTS), so that a run on few
     # cores does not end with one of them running alone.
-    list(FIND ZW_TEST_COSTS ${_target} _at)
+    list(FIND ZW_TEST_COSTS ${_test} _at)
     if(_at GREATER -1)
       math(EXPR _at "${_at} + 1")
       list(GET ZW_TEST_COSTS ${_at} _cost)
-      set_tests_properties(${_target} PROPERTIES COST ${_cost})
+      set_tests_properties(${_test} PROPERTIES COST ${_cost})
     endif()
   endforeach()
 endfunction()

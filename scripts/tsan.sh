@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the recorder and player test programs with ThreadSanitizer in their
+# Builds the recorder and player test classes with ThreadSanitizer in their
 # own tree (build-tsan/, libraries compiled in batches like the instrumented
 # tree's) and runs them. Extra arguments go to ninja.
 set -euo pipefail
@@ -14,16 +14,17 @@ CXX=clang++ CC=clang cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
   -DZW_TSAN=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=OFF -DZW_UNITY=ON >/dev/null
 
+# The folders holding recorder or player classes: the tree registers only
+# those classes, in their folders' programs.
 shopt -s nullglob
 targets=()
 for src in "$top"/tests/*/tst_*recorder*.cpp "$top"/tests/*/tst_*player*.cpp; do
-  folder=$(basename "$(dirname "$src")")
-  targets+=("${folder}_$(basename "$src" .cpp)")
+  target="$(basename "$(dirname "$src")")_tests"
+  [[ " ${targets[*]} " == *" $target "* ]] || targets+=("$target")
 done
 if [ ${#targets[@]} -eq 0 ]; then
   echo "no recorder or player tests found" >&2
   exit 1
 fi
 cmake --build "$dir" --target "${targets[@]}" -- "$@"
-pattern="^($(IFS='|'; echo "${targets[*]}"))\$"
-cd "$dir" && ctest --output-on-failure -R "$pattern"
+cd "$dir" && ctest --output-on-failure

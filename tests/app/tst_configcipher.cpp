@@ -2,6 +2,7 @@
 #include "configcipher.h"
 #include "configurationcipherkey.h"
 #include "support_messagelog.h"
+#include "testprogram.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -291,5 +292,5 @@ void TestConfigCipher::currentKeyIsReadOnce()
     QSettings().remove(QString::fromLatin1(ConfigurationCipherKey::SettingKey));
 }
 
-QTEST_GUILESS_MAIN(TestConfigCipher)
+ZW_TEST_GUILESS_MAIN(TestConfigCipher)
 #include "tst_configcipher.moc"

@@ -3,6 +3,7 @@
 #include "includeexpander.h"
 #include "support_configfiles.h"
 #include "support_messagelog.h"
+#include "testprogram.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -443,5 +444,5 @@ void TestConfigurationLoader::replacementCanCompleteDirective()
     QCOMPARE(expandIncludes("[incinclude(x))]", folder(), testKey), QByteArray("[42]"));
 }
 
-QTEST_GUILESS_MAIN(TestConfigurationLoader)
+ZW_TEST_GUILESS_MAIN(TestConfigurationLoader)
 #include "tst_configurationloader.moc"

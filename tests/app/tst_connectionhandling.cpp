@@ -1,5 +1,6 @@
 #include "support_connectionwindow.h"
 #include "support_messagelog.h"
+#include "testprogram.h"
 
 #include "linkdropschedule.h"
 #include "scannerstate.h"
@@ -439,5 +440,5 @@ void ConnectionHandlingTest::zoneReadProgress()
     QCOMPARE(box.progressValue(), progress);
 }
 
-QTEST_MAIN(ConnectionHandlingTest)
+ZW_TEST_MAIN(ConnectionHandlingTest)
 #include "tst_connectionhandling.moc"

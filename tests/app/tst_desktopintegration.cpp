@@ -1,4 +1,5 @@
 #include "desktopentry.h"
+#include "testprogram.h"
 #include "xdgdesktopintegration.h"
 
 #include <QDateTime>
@@ -300,5 +301,5 @@ void DesktopIntegrationTest::openLocalFileAsksTheDesktop()
     QCOMPARE(m_opened, QList<QUrl>({QUrl::fromLocalFile(QStringLiteral("/tmp/manual en.pdf"))}));
 }
 
-QTEST_MAIN(DesktopIntegrationTest)
+ZW_TEST_MAIN(DesktopIntegrationTest)
 #include "tst_desktopintegration.moc"

@@ -27,6 +27,7 @@
 #include "support_editionpages.h"
 #include "support_emulatorwindow.h"
 #include "support_logintypist.h"
+#include "testprogram.h"
 #include "udpcommunicationsetting.h"
 #include "ui_mainwindow.h"
 #include "uneditedrecords.h"
@@ -274,5 +275,5 @@ void EditionWindowTest::projectRoundTripKeepsUneditedRecords()
     QCOMPARE(udp->subnetMask(), QStringLiteral("255.255.0.0"));
 }
 
-QTEST_MAIN(EditionWindowTest)
+ZW_TEST_MAIN(EditionWindowTest)
 #include "tst_editionwindow.moc"

@@ -19,6 +19,7 @@
 #include "support_logintypist.h"
 #include "support_rowwindow.h"
 #include "support_windowlogin.h"
+#include "testprogram.h"
 #include "ui_mainwindow.h"
 #include "welcomewindowwidget.h"
 
@@ -291,5 +292,5 @@ void EmulatorLinkWindowTest::linkLostInEachMode()
     QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
 }
 
-QTEST_MAIN(EmulatorLinkWindowTest)
+ZW_TEST_MAIN(EmulatorLinkWindowTest)
 #include "tst_emulatorlinkwindow.moc"

@@ -1,6 +1,7 @@
 #include "fakedesktopintegration.h"
 #include "helpdocuments.h"
 #include "scriptedprompts.h"
+#include "testprogram.h"
 #include "xdgdesktopintegration.h"
 
 #include <QDesktopServices>
@@ -255,5 +256,5 @@ void TestHelpDocuments::pathReachesTheUrlHandlerWhole()
     QVERIFY(prompts.calls.isEmpty());
 }
 
-QTEST_MAIN(TestHelpDocuments)
+ZW_TEST_MAIN(TestHelpDocuments)
 #include "tst_helpdocuments.moc"

@@ -7,6 +7,7 @@
 #include "scriptedprompts.h"
 #include "support_emulatorwindow.h"
 #include "support_nomodelwarning.h"
+#include "testprogram.h"
 
 #include <QAction>
 #include <QDir>
@@ -347,5 +348,5 @@ void HelpDocumentSetTest::olderEditionIsReplaced()
     QCOMPARE(folder.entryList({QStringLiteral("QXR_EC_Manual_*")}).size(), 3);
 }
 
-QTEST_MAIN(HelpDocumentSetTest)
+ZW_TEST_MAIN(HelpDocumentSetTest)
 #include "tst_helpdocumentset.moc"

@@ -1,5 +1,6 @@
 #include "applicationresources.h"
 #include "interfacelanguage.h"
+#include "testprogram.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -418,5 +419,5 @@ void LanguagesTest::everyMessageIsTranslated()
     }
 }
 
-QTEST_MAIN(LanguagesTest)
+ZW_TEST_MAIN(LanguagesTest)
 #include "tst_languages.moc"

@@ -18,6 +18,7 @@
 #include "splashscreen.h"
 #include "support_configfiles.h"
 #include "support_rowwindow.h"
+#include "testprogram.h"
 #include "ui_mainwindow.h"
 #include "windowsettings.h"
 
@@ -1016,5 +1017,5 @@ void MainWindowTest::rewrittenSettingsHoldOnlyKnownKeys()
     QCOMPARE(written.value(SettingsKeys::lastAddress()).toString(), QStringLiteral("10.1.2.3"));
 }
 
-QTEST_MAIN(MainWindowTest)
+ZW_TEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"

@@ -1,6 +1,7 @@
 #include "support_configfiles.h"
 #include "support_connectionwindow.h"
 #include "support_messagelog.h"
+#include "testprogram.h"
 
 #include "applicationidentity.h"
 #include "areaeditionwidget.h"
@@ -659,5 +660,5 @@ void MainWindowConnectionTest::reportModeWritesTheLogsReport()
     }
 }
 
-QTEST_MAIN(MainWindowConnectionTest)
+ZW_TEST_MAIN(MainWindowConnectionTest)
 #include "tst_mainwindowconnection.moc"

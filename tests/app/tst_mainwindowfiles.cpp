@@ -14,6 +14,7 @@
 #include "settingsfile.h"
 #include "support_nomodelwarning.h"
 #include "support_projecthost.h"
+#include "testprogram.h"
 #include "ui_mainwindow.h"
 #include "wireconnectiondialog.h"
 
@@ -399,5 +400,5 @@ void MainWindowFilesTest::aboutAndWiringActionsShowTheirDialogs()
     QCOMPARE(window->wireConnectionDialog().parentWidget(), window.get());
 }
 
-QTEST_MAIN(MainWindowFilesTest)
+ZW_TEST_MAIN(MainWindowFilesTest)
 #include "tst_mainwindowfiles.moc"

@@ -2,6 +2,7 @@
 #include "logmessagemodel.h"
 #include "logmessagewidget.h"
 #include "scriptedprompts.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -287,5 +288,5 @@ void TestMessagePanel::floodKeepsTheMaximum()
     QVERIFY(rowText(panel, 999).endsWith(QStringLiteral("flood: 4999")));
 }
 
-QTEST_MAIN(TestMessagePanel)
+ZW_TEST_MAIN(TestMessagePanel)
 #include "tst_messagepanel.moc"

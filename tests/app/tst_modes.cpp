@@ -22,6 +22,7 @@
 #include "sourceconfiguration.h"
 #include "support_nomodelwarning.h"
 #include "support_rowwindow.h"
+#include "testprogram.h"
 #include "ui_mainwindow.h"
 #include "vethernetconnection.h"
 
@@ -771,5 +772,5 @@ void ModesTest::cancelledWelcomeOpenReturns()
     QVERIFY(!window->form()->menu_File->isEnabled());
 }
 
-QTEST_MAIN(ModesTest)
+ZW_TEST_MAIN(ModesTest)
 #include "tst_modes.moc"

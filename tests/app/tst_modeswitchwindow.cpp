@@ -2,6 +2,7 @@
 // monitor procedure still reads the scanner's configuration: the procedure
 // ends with the switch and sends the scanner nothing more.
 #include "support_configfiles.h"
+#include "testprogram.h"
 
 #include "applicationidentity.h"
 #include "fakedesktopintegration.h"
@@ -140,5 +141,5 @@ void ModeSwitchWindowTest::editionDuringMonitorReadEndsTheRead()
     QVERIFY2(scanner.protocolFaults().isEmpty(), qPrintable(scanner.protocolFaults().join('\n')));
 }
 
-QTEST_MAIN(ModeSwitchWindowTest)
+ZW_TEST_MAIN(ModeSwitchWindowTest)
 #include "tst_modeswitchwindow.moc"

@@ -1,4 +1,5 @@
 #include "support_configfiles.h"
+#include "testprogram.h"
 
 #include "applicationidentity.h"
 #include "areaobject.h"
@@ -461,5 +462,5 @@ void MonitorWindowTest::offlineFunctionViewShowsTheOpenProject()
     QCOMPARE(functionValue(functions, QStringLiteral("Reference monitor")), enabledText(false));
 }
 
-QTEST_MAIN(MonitorWindowTest)
+ZW_TEST_MAIN(MonitorWindowTest)
 #include "tst_monitorwindow.moc"

@@ -1,6 +1,7 @@
 #include "passworddialog.h"
 #include "passwordrequests.h"
 #include "safetysensor.h"
+#include "testprogram.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -400,5 +401,5 @@ void PasswordDialogTest::cancelInChangeModeIsIgnored()
     QCOMPARE(cancelled.size(), 1);
 }
 
-QTEST_MAIN(PasswordDialogTest)
+ZW_TEST_MAIN(PasswordDialogTest)
 #include "tst_passworddialog.moc"

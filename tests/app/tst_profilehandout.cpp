@@ -1,4 +1,5 @@
 #include "profilehandout.h"
+#include "testprogram.h"
 
 #include "lnxinformation.h"
 
@@ -143,5 +144,5 @@ void ProfileHandoutTest::titleNamesTheProduct()
              title);
 }
 
-QTEST_MAIN(ProfileHandoutTest)
+ZW_TEST_MAIN(ProfileHandoutTest)
 #include "tst_profilehandout.moc"

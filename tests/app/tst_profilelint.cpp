@@ -14,6 +14,7 @@
 #include "sensorprofilemodel.h"
 #include "settingfield.h"
 #include "settingscontainerwidget.h"
+#include "testprogram.h"
 #include "versionselectionwidget.h"
 #include "widgetmanager.h"
 #include "widgetmanagerfactory.h"
@@ -567,5 +568,5 @@ void TestProfileLint::versionSelector()
     QCOMPARE(combo->count(), 1);
 }
 
-QTEST_MAIN(TestProfileLint)
+ZW_TEST_MAIN(TestProfileLint)
 #include "tst_profilelint.moc"

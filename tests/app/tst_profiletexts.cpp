@@ -10,6 +10,7 @@
 #include "reporttexttables.h"
 #include "sensingsettingwidget.h"
 #include "settingsexchange.h"
+#include "testprogram.h"
 #include "valuehelpers.h"
 
 #include <QComboBox>
@@ -275,5 +276,5 @@ void TestProfileTexts::detectionWidthDistances()
     QCOMPARE(maxRangeForModel(code), qRound(reported * 1000));
 }
 
-QTEST_MAIN(TestProfileTexts)
+ZW_TEST_MAIN(TestProfileTexts)
 #include "tst_profiletexts.moc"

@@ -6,6 +6,7 @@
 #include "projectfilecommands.h"
 #include "scriptedprompts.h"
 #include "support_projecthost.h"
+#include "testprogram.h"
 
 #include <QAction>
 #include <QFile>
@@ -1062,5 +1063,5 @@ void TestProjectFiles::checkLeavesNothingBehind()
     QCOMPARE(rig.dispatcher.managers().first()->areaModel(), &rig.host.edition.model());
 }
 
-QTEST_MAIN(TestProjectFiles)
+ZW_TEST_MAIN(TestProjectFiles)
 #include "tst_projectfiles.moc"

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QTest>
 
+#include "testprogram.h"
+
 // Q_INIT_RESOURCE may not be used inside a namespace.
 static void registerEveryResourceFile()
 {
@@ -177,5 +179,5 @@ void ResourcesTest::notSuppliedPicturesAreStillNamed()
     }
 }
 
-QTEST_MAIN(ResourcesTest)
+ZW_TEST_MAIN(ResourcesTest)
 #include "tst_resources.moc"

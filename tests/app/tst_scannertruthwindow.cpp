@@ -26,6 +26,7 @@
 #include "support_emulatorwindow.h"
 #include "support_pdftext.h"
 #include "support_windowlogin.h"
+#include "testprogram.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -384,5 +385,5 @@ void ScannerTruthWindowTest::openedValueBeyondItsListIsNamedAndWritten()
     QCOMPARE(warnings.size(), 1);
 }
 
-QTEST_MAIN(ScannerTruthWindowTest)
+ZW_TEST_MAIN(ScannerTruthWindowTest)
 #include "tst_scannertruthwindow.moc"

@@ -1,5 +1,6 @@
 #include "sensorprofilemodel.h"
 #include "support_configfiles.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
@@ -286,5 +287,5 @@ void TestSensorProfiles::modelIsConsistent()
     QCOMPARE(model.rowCount(model.index(0, 0)), 0);
 }
 
-QTEST_MAIN(TestSensorProfiles)
+ZW_TEST_MAIN(TestSensorProfiles)
 #include "tst_sensorprofiles.moc"

@@ -24,6 +24,7 @@
 #include "support_messagelog.h"
 #include "support_rowwindow.h"
 #include "support_windowlogin.h"
+#include "testprogram.h"
 #include "ui_mainwindow.h"
 
 #include <QFile>
@@ -306,5 +307,5 @@ void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
     QVERIFY(m_rig->requests("FS").isEmpty());
 }
 
-QTEST_MAIN(SettingModeWindowTest)
+ZW_TEST_MAIN(SettingModeWindowTest)
 #include "tst_settingmodewindow.moc"

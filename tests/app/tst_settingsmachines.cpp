@@ -2,6 +2,7 @@
 #include "sensorrig.h"
 #include "settingscollectionmachine.h"
 #include "sourceconfiguration.h"
+#include "testprogram.h"
 
 #include "areaobject.h"
 #include "regionfactory.h"
@@ -447,5 +448,5 @@ void SettingsMachinesTest::disconnectionWithoutConnectionFails()
     QVERIFY(!run.machine.completed());
 }
 
-QTEST_MAIN(SettingsMachinesTest)
+ZW_TEST_MAIN(SettingsMachinesTest)
 #include "tst_settingsmachines.moc"

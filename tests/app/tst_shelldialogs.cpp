@@ -3,6 +3,7 @@
 #include "pdffilewriter.h"
 #include "scriptedprompts.h"
 #include "support_wordtranslator.h"
+#include "testprogram.h"
 #include "wireconnectiondialog.h"
 
 #include <QHeaderView>
@@ -400,5 +401,5 @@ void TestShellDialogs::previewToolTipsByPosition()
     QCOMPARE(actions.at(21)->toolTip(), QStringLiteral("Drucken"));
 }
 
-QTEST_MAIN(TestShellDialogs)
+ZW_TEST_MAIN(TestShellDialogs)
 #include "tst_shelldialogs.moc"

@@ -1,5 +1,6 @@
 #include "support_connectionwindow.h"
 #include "support_messagelog.h"
+#include "testprogram.h"
 
 #include "linkdropschedule.h"
 #include "scannerstate.h"
@@ -287,5 +288,5 @@ void ShutdownSequenceTest::closeAndDeviceChangeDuringConnectLoop()
     QVERIFY(!w.panel.isConnecting());
 }
 
-QTEST_MAIN(ShutdownSequenceTest)
+ZW_TEST_MAIN(ShutdownSequenceTest)
 #include "tst_shutdownsequence.moc"

@@ -1,4 +1,5 @@
 #include "renderingplatform.h"
+#include "testprogram.h"
 #include "xvfbserver.h"
 
 #include <QFile>
@@ -115,5 +116,5 @@ void SoftwareRendererTest::withoutSwitchOpenGLStaysUnloaded()
         QVERIFY2(!mapped.contains(driver), driver);
 }
 
-QTEST_GUILESS_MAIN(SoftwareRendererTest)
+ZW_TEST_GUILESS_MAIN(SoftwareRendererTest)
 #include "tst_softwarerenderer.moc"

@@ -4,6 +4,7 @@
 #include "flavorconfiguration.h"
 #include "splashscreen.h"
 #include "support_configfiles.h"
+#include "testprogram.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -296,5 +297,5 @@ void TestStartup::splashWithoutPicture()
     QCOMPARE(splash.message(), QStringLiteral("Loading..."));
 }
 
-QTEST_MAIN(TestStartup)
+ZW_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -1,5 +1,6 @@
 #include "applicationresources.h"
 #include "statusbarindicators.h"
+#include "testprogram.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -200,5 +201,5 @@ void StatusBarTest::animationsRunOnlyWhileShown()
     QCOMPARE(status.indicators.loadingLabel()->movie()->state(), QMovie::Running);
 }
 
-QTEST_MAIN(StatusBarTest)
+ZW_TEST_MAIN(StatusBarTest)
 #include "tst_statusbar.moc"

@@ -24,6 +24,7 @@
 #include "support_rowwindow.h"
 #include "support_transmitscene.h"
 #include "support_windowlogin.h"
+#include "testprogram.h"
 #include "transmitwidget.h"
 #include "ui_mainwindow.h"
 
@@ -222,5 +223,5 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     QVERIFY(m_scene.rig->emulator.protocolFaults().isEmpty());
 }
 
-QTEST_MAIN(TransmitFailWindowTest)
+ZW_TEST_MAIN(TransmitFailWindowTest)
 #include "tst_transmitfailwindow.moc"

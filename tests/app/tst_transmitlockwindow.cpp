@@ -21,6 +21,7 @@
 #include "support_rowwindow.h"
 #include "support_transmitscene.h"
 #include "support_windowlogin.h"
+#include "testprogram.h"
 #include "transmitwindowlock.h"
 #include "ui_mainwindow.h"
 
@@ -367,5 +368,5 @@ void TransmitLockWindowTest::whatTheWriteTookIsGivenBack()
     QVERIFY(opensByClick(window, ui->menuLanguage));
 }
 
-QTEST_MAIN(TransmitLockWindowTest)
+ZW_TEST_MAIN(TransmitLockWindowTest)
 #include "tst_transmitlockwindow.moc"

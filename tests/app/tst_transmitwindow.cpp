@@ -33,6 +33,7 @@
 #include "support_editionpages.h"
 #include "support_emulatorwindow.h"
 #include "support_logintypist.h"
+#include "testprogram.h"
 #include "transmitwidget.h"
 #include "udpcommunicationsetting.h"
 #include "ui_mainwindow.h"
@@ -428,5 +429,5 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
         QVERIFY(!call.text.contains(Password) && !call.informativeText.contains(Password));
 }
 
-QTEST_MAIN(TransmitWindowTest)
+ZW_TEST_MAIN(TransmitWindowTest)
 #include "tst_transmitwindow.moc"

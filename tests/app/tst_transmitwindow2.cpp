@@ -27,6 +27,7 @@
 #include "support_emulatorwindow.h"
 #include "support_logintypist.h"
 #include "support_rowwindow.h"
+#include "testprogram.h"
 #include "ui_mainwindow.h"
 
 #include <QFile>
@@ -427,5 +428,5 @@ void TransmitWindowChecksTest::defaultRestore()
     }
 }
 
-QTEST_MAIN(TransmitWindowChecksTest)
+ZW_TEST_MAIN(TransmitWindowChecksTest)
 #include "tst_transmitwindow2.moc"

@@ -39,6 +39,7 @@
 #include "support_configfiles.h"
 #include "support_emulatorwindow.h"
 #include "support_windowlogin.h"
+#include "testprogram.h"
 #include "transmitwidget.h"
 #include "ui_mainwindow.h"
 
@@ -660,5 +661,5 @@ void ValuesWindowTest::eventRecorderWritesOneFileWhenProtectionTrips()
     QVERIFY(!recorder->isRecording());
 }
 
-QTEST_MAIN(ValuesWindowTest)
+ZW_TEST_MAIN(ValuesWindowTest)
 #include "tst_valueswindow.moc"

@@ -1,3 +1,4 @@
+#include "testprogram.h"
 #include "versionselectionwidget.h"
 
 #include <QComboBox>
@@ -199,5 +200,5 @@ void TestVersionSelector::metaTypeIsRegistered()
     QTRY_COMPARE(received, 3);
 }
 
-QTEST_MAIN(TestVersionSelector)
+ZW_TEST_MAIN(TestVersionSelector)
 #include "tst_versionselector.moc"

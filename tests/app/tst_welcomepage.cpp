@@ -1,6 +1,7 @@
 #include "ethernetconnectionwidget.h"
 #include "interfacelanguage.h"
 #include "serialconnectionwidget.h"
+#include "testprogram.h"
 #include "welcomewindowwidget.h"
 
 #include <QAction>
@@ -395,5 +396,5 @@ void WelcomePageTest::quitRefusedKeepsRunning()
     QVERIFY(!page.isHidden());
 }
 
-QTEST_MAIN(WelcomePageTest)
+ZW_TEST_MAIN(WelcomePageTest)
 #include "tst_welcomepage.moc"

@@ -18,6 +18,7 @@
 #include "settingsfile.h"
 #include "support_configfiles.h"
 #include "support_emulatorwindow.h"
+#include "testprogram.h"
 #include "ui_mainwindow.h"
 #include "welcomewindowwidget.h"
 
@@ -487,5 +488,5 @@ void WindowLanguagesTest::noEnglishLeftWhileConnected()
     QVERIFY(scanner.protocolFaults().isEmpty());
 }
 
-QTEST_MAIN(WindowLanguagesTest)
+ZW_TEST_MAIN(WindowLanguagesTest)
 #include "tst_windowlanguages.moc"

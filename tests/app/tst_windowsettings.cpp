@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "firststartgeometry.h"
 #include "settingsfile.h"
+#include "testprogram.h"
 #include "windowsettings.h"
 
 #include <QDir>
@@ -211,7 +212,7 @@ void WindowSettingsTest::interfaceLanguage()
     QCOMPARE(interfaceLanguageCode(stored), code);
 }
 
-QTEST_MAIN(WindowSettingsTest)
+ZW_TEST_MAIN(WindowSettingsTest)
 void WindowSettingsTest::firstStartPlacement_data()
 {
     QTest::addColumn<QRect>("available");

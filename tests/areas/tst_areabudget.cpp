@@ -1,6 +1,7 @@
 #include "areabudget.h"
 #include "areaobject.h"
 #include "regionfactory.h"
+#include "testprogram.h"
 
 #include <QtTest>
 
@@ -103,5 +104,5 @@ void AreaBudgetTest::trimAreaCutsToOneAreasRegions()
         QCOMPARE(area.regionCount(RegionType::MutingRegion), keptProtections);
 }
 
-QTEST_MAIN(AreaBudgetTest)
+ZW_TEST_MAIN(AreaBudgetTest)
 #include "tst_areabudget.moc"

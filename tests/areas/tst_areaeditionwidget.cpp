@@ -10,6 +10,7 @@
 #include "scriptedprompts.h"
 #include "support_areapage.h"
 #include "support_scanner.h"
+#include "testprogram.h"
 
 #include <QAction>
 #include <QLabel>
@@ -356,5 +357,5 @@ void AreaEditionWidgetTest::exchangeBoxes()
     QCOMPARE(prompts.calls.first().title, QCoreApplication::applicationName());
 }
 
-QTEST_MAIN(AreaEditionWidgetTest)
+ZW_TEST_MAIN(AreaEditionWidgetTest)
 #include "tst_areaeditionwidget.moc"

@@ -5,6 +5,7 @@
 #include "regionpoint.h"
 #include "scriptedprompts.h"
 #include "support_areamodel.h"
+#include "testprogram.h"
 
 #include <QAction>
 #include <QDir>
@@ -304,5 +305,5 @@ void AreaExchangeTest::enablingTwiceEnablesOnce()
     QVERIFY(prompts.calls.isEmpty());
 }
 
-QTEST_MAIN(AreaExchangeTest)
+ZW_TEST_MAIN(AreaExchangeTest)
 #include "tst_areaexchange.moc"

@@ -1,6 +1,7 @@
 #include "areaexchangemessages.h"
 #include "areaselectoractionmenu.h"
 #include "scriptedprompts.h"
+#include "testprogram.h"
 
 #include <QtTest>
 
@@ -154,5 +155,5 @@ void AreaExchangeMessagesTest::importErrorLines()
     checkBox(prompts, icon, text);
 }
 
-QTEST_MAIN(AreaExchangeMessagesTest)
+ZW_TEST_MAIN(AreaExchangeMessagesTest)
 #include "tst_areaexchangemessages.moc"

@@ -5,6 +5,7 @@
 #include "regionfactory.h"
 #include "regionobject.h"
 #include "support_areamodel.h"
+#include "testprogram.h"
 
 #include <QAction>
 #include <QLineF>
@@ -395,5 +396,5 @@ void TestAreaMenus::regionCutResetsPoints()
     QCOMPARE(protection->content(), drawn);
 }
 
-QTEST_MAIN(TestAreaMenus)
+ZW_TEST_MAIN(TestAreaMenus)
 #include "tst_areamenus.moc"

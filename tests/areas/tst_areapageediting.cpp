@@ -11,6 +11,7 @@
 #include "regionpoint.h"
 #include "safetysensor.h"
 #include "support_areapage.h"
+#include "testprogram.h"
 #include "vtoolbox.h"
 
 #include <QAction>
@@ -338,5 +339,5 @@ void AreaPageEditingTest::screenshotOfThePage()
     QCOMPARE(panel->toolBox()->count(), 3);
 }
 
-QTEST_MAIN(AreaPageEditingTest)
+ZW_TEST_MAIN(AreaPageEditingTest)
 #include "tst_areapageediting.moc"

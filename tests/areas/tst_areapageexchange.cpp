@@ -7,6 +7,7 @@
 #include "safetysensor.h"
 #include "scriptedprompts.h"
 #include "support_scanner.h"
+#include "testprogram.h"
 
 #include <QAction>
 #include <QDir>
@@ -92,5 +93,5 @@ void AreaPageExchangeTest::deleteAllThenImportRestoresThePage()
     QDir::setCurrent(startDirectory);
 }
 
-QTEST_MAIN(AreaPageExchangeTest)
+ZW_TEST_MAIN(AreaPageExchangeTest)
 #include "tst_areapageexchange.moc"

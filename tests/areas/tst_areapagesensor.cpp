@@ -13,6 +13,7 @@
 #include "regionview.h"
 #include "sensorrig.h"
 #include "support_scanner.h"
+#include "testprogram.h"
 
 #include <QAction>
 #include <QGraphicsItemGroup>
@@ -271,5 +272,5 @@ void AreaPageSensorTest::teachingProtectionOneAndDeletingAControl()
     QVERIFY(fixture.rig.emulator.protocolFaults().isEmpty());
 }
 
-QTEST_MAIN(AreaPageSensorTest)
+ZW_TEST_MAIN(AreaPageSensorTest)
 #include "tst_areapagesensor.moc"

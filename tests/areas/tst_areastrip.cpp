@@ -8,6 +8,7 @@
 #include "regionfactory.h"
 #include "regionobject.h"
 #include "support_areamodel.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -509,5 +510,5 @@ void TestAreaStrip::manyViewsComeAndGo()
     QVERIFY(QApplication::style());
 }
 
-QTEST_MAIN(TestAreaStrip)
+ZW_TEST_MAIN(TestAreaStrip)
 #include "tst_areastrip.moc"

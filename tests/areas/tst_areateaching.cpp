@@ -5,6 +5,7 @@
 #include "regionplotitems.h"
 #include "scenelayout.h"
 #include "sensorrig.h"
+#include "testprogram.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -376,5 +377,5 @@ void TestAreaTeaching::teachesFromEmulatedScanner()
     QVERIFY(wallsSeen > 500);
 }
 
-QTEST_MAIN(TestAreaTeaching)
+ZW_TEST_MAIN(TestAreaTeaching)
 #include "tst_areateaching.moc"

@@ -10,6 +10,7 @@
 #include "regionview.h"
 #include "spinboxdelegate.h"
 #include "support_areamodel.h"
+#include "testprogram.h"
 #include "vtoolbox.h"
 
 #include <QAction>
@@ -515,5 +516,5 @@ void AreaViewTest::panelAtItsNarrowestShowsWholeValues()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(AreaViewTest)
+ZW_TEST_MAIN(AreaViewTest)
 #include "tst_areaview.moc"

@@ -4,6 +4,7 @@
 #include "regionfactory.h"
 #include "regionobject.h"
 #include "spinboxdelegate.h"
+#include "testprogram.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -683,5 +684,5 @@ void TestControlsTable::keysAreRelayed()
     QCOMPARE(keys.first().first().value<Qt::Key>(), Qt::Key_Delete);
 }
 
-QTEST_MAIN(TestControlsTable)
+ZW_TEST_MAIN(TestControlsTable)
 #include "tst_controlstable.moc"

@@ -8,6 +8,7 @@
 #include "safetysensor.h"
 #include "scriptedprompts.h"
 #include "support_scanner.h"
+#include "testprogram.h"
 
 #include <QAction>
 #include <QDir>
@@ -179,5 +180,5 @@ void FormatExampleTest::exampleImports()
     }
 }
 
-QTEST_MAIN(FormatExampleTest)
+ZW_TEST_MAIN(FormatExampleTest)
 #include "tst_formatexample.moc"

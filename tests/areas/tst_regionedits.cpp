@@ -2,6 +2,7 @@
 #include "regionfactory.h"
 #include "regionobject.h"
 #include "teachingscan.h"
+#include "testprogram.h"
 
 #include <QLineF>
 #include <QSignalSpy>
@@ -427,5 +428,5 @@ void TestRegionEdits::releaseAnnouncesOnce()
     QVERIFY(!region->continuousOperation());
 }
 
-QTEST_MAIN(TestRegionEdits)
+ZW_TEST_MAIN(TestRegionEdits)
 #include "tst_regionedits.moc"

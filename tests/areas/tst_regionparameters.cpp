@@ -2,6 +2,7 @@
 #include "regionparams.h"
 #include "scriptedprompts.h"
 #include "settingfield.h"
+#include "testprogram.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -207,5 +208,5 @@ void TestRegionParameters::rejectedBlockLeavesTheOthers()
     QCOMPARE(params.value(QStringLiteral("Broken")).toInt(), 4);
 }
 
-QTEST_MAIN(TestRegionParameters)
+ZW_TEST_MAIN(TestRegionParameters)
 #include "tst_regionparameters.moc"

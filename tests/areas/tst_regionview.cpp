@@ -14,6 +14,7 @@
 #include "scene.h"
 #include "scriptedprompts.h"
 #include "spinboxdelegate.h"
+#include "testprogram.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -583,5 +584,5 @@ void TestRegionView::evidence()
     QVERIFY(QFileInfo(path).size() > 0);
 }
 
-QTEST_MAIN(TestRegionView)
+ZW_TEST_MAIN(TestRegionView)
 #include "tst_regionview.moc"

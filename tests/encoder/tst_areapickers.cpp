@@ -1,5 +1,6 @@
 #include "checkboxdelegate.h"
 #include "selectareacombobox.h"
+#include "testprogram.h"
 #include "vcheckcombobox.h"
 
 #include <QAbstractItemView>
@@ -362,5 +363,5 @@ void TestAreaPickers::languageChangeKeepsItems()
     QCOMPARE(changed.count(), 0);
 }
 
-QTEST_MAIN(TestAreaPickers)
+ZW_TEST_MAIN(TestAreaPickers)
 #include "tst_areapickers.moc"

@@ -2,6 +2,7 @@
 #include "areasequencetable.h"
 #include "areasequencetabledelegate.h"
 #include "areasequencetablemodel.h"
+#include "testprogram.h"
 #include "vcheckcombobox.h"
 
 #include <QAbstractItemModelTester>
@@ -548,5 +549,5 @@ void TestAreaSequence::evidenceImage()
     QVERIFY(QImage(path).width() > 0);
 }
 
-QTEST_MAIN(TestAreaSequence)
+ZW_TEST_MAIN(TestAreaSequence)
 #include "tst_areasequence.moc"

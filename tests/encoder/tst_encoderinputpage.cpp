@@ -4,6 +4,7 @@
 #include "encoderpatterntable.h"
 #include "encoderspeedtable.h"
 #include "support_encoderbands.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -539,5 +540,5 @@ void TestEncoderInputPage::screenshot()
     QVERIFY(page.grab().save(path));
 }
 
-QTEST_MAIN(TestEncoderInputPage)
+ZW_TEST_MAIN(TestEncoderInputPage)
 #include "tst_encoderinputpage.moc"

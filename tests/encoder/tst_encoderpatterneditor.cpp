@@ -3,6 +3,7 @@
 #include "scriptedprompts.h"
 #include "selectareacombobox.h"
 #include "support_encoderbands.h"
+#include "testprogram.h"
 #include "widgetmanager.h"
 
 #include <QApplication>
@@ -498,5 +499,5 @@ void TestEncoderPatternEditor::languageChangeKeepsBandCount()
              QStringLiteral("Encoder1,2"));
 }
 
-QTEST_MAIN(TestEncoderPatternEditor)
+ZW_TEST_MAIN(TestEncoderPatternEditor)
 #include "tst_encoderpatterneditor.moc"

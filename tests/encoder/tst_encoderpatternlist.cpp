@@ -1,6 +1,7 @@
 #include "encoderpatterndelegate.h"
 #include "encoderpatternmodel.h"
 #include "encoderpatterntable.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
@@ -219,5 +220,5 @@ void TestEncoderPatternList::tableSelectsExistingRowsOnly()
             > QFontMetrics(nine).horizontalAdvance(QStringLiteral("Encoder input    ")));
 }
 
-QTEST_MAIN(TestEncoderPatternList)
+ZW_TEST_MAIN(TestEncoderPatternList)
 #include "tst_encoderpatternlist.moc"

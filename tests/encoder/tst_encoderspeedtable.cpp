@@ -2,6 +2,7 @@
 #include "encoderspeedtabledelegate.h"
 #include "encoderspeedtablemodel.h"
 #include "support_encoderbands.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -355,5 +356,5 @@ void TestEncoderSpeedTable::modelPassesTester()
     QCOMPARE(table.speedModel()->rowCount(), 0);
 }
 
-QTEST_MAIN(TestEncoderSpeedTable)
+ZW_TEST_MAIN(TestEncoderSpeedTable)
 #include "tst_encoderspeedtable.moc"

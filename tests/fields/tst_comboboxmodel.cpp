@@ -1,5 +1,6 @@
 #include "comboboxmodel.h"
 #include "support_json.h"
+#include "testprogram.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -273,5 +274,5 @@ void TestComboBoxModel::fields()
     QCOMPARE(model.field(-1), QString());
 }
 
-QTEST_MAIN(TestComboBoxModel)
+ZW_TEST_MAIN(TestComboBoxModel)
 #include "tst_comboboxmodel.moc"

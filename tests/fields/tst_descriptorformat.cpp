@@ -3,6 +3,7 @@
 #include "regionparams.h"
 #include "support_json.h"
 #include "support_messagecount.h"
+#include "testprogram.h"
 #include "valuehelpers.h"
 
 #include <QtTest>
@@ -220,5 +221,5 @@ void TestDescriptorFormat::itemsAndGeneratorInArrayOrder()
     QCOMPARE(comboTexts(model), (QStringList{"first", "gen 1", "gen 2", "last"}));
 }
 
-QTEST_MAIN(TestDescriptorFormat)
+ZW_TEST_MAIN(TestDescriptorFormat)
 #include "tst_descriptorformat.moc"

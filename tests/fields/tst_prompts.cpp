@@ -1,5 +1,6 @@
 #include "messageboxprompts.h"
 #include "scriptedprompts.h"
+#include "testprogram.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -112,5 +113,5 @@ void TestPrompts::scriptedPromptsAnswerInOrder()
     QCOMPARE(scripted.calls.at(3).kind, QString("open"));
 }
 
-QTEST_MAIN(TestPrompts)
+ZW_TEST_MAIN(TestPrompts)
 #include "tst_prompts.moc"

@@ -1,5 +1,6 @@
 #include "settingfield.h"
 #include "support_json.h"
+#include "testprogram.h"
 #include "widgetmanager.h"
 
 #include <QComboBox>
@@ -320,5 +321,5 @@ void TestSettingField::highlightRunsAndGoes()
     QCOMPARE(row.backgroundColor(), start);
 }
 
-QTEST_MAIN(TestSettingField)
+ZW_TEST_MAIN(TestSettingField)
 #include "tst_settingfield.moc"

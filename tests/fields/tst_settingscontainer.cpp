@@ -4,6 +4,7 @@
 #include "settingscontainerwidget.h"
 #include "support_json.h"
 #include "support_messagecount.h"
+#include "testprogram.h"
 #include "widgetmanager.h"
 
 #include <QGroupBox>
@@ -497,5 +498,5 @@ void TestSettingsContainer::demoPicture()
     QVERIFY(picture.save(path));
 }
 
-QTEST_MAIN(TestSettingsContainer)
+ZW_TEST_MAIN(TestSettingsContainer)
 #include "tst_settingscontainer.moc"

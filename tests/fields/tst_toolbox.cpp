@@ -1,3 +1,4 @@
+#include "testprogram.h"
 #include "vtoolbox.h"
 #include "vtoolboxbutton.h"
 
@@ -357,5 +358,5 @@ void TestToolBox::setCurrentWidgetUnknown()
     QCOMPARE(log.entries, QStringList{"currentClicked(0,0)"});
 }
 
-QTEST_MAIN(TestToolBox)
+ZW_TEST_MAIN(TestToolBox)
 #include "tst_toolbox.moc"

@@ -6,6 +6,7 @@
 #include "slidermanager.h"
 #include "spinboxmanager.h"
 #include "support_json.h"
+#include "testprogram.h"
 #include "widgetmanagerfactory.h"
 
 #include <QCheckBox>
@@ -595,5 +596,5 @@ void TestWidgetManagers::managerSchedulesEditorDeletion()
     QVERIFY(!editor);
 }
 
-QTEST_MAIN(TestWidgetManagers)
+ZW_TEST_MAIN(TestWidgetManagers)
 #include "tst_widgetmanagers.moc"

@@ -2,6 +2,7 @@
 #include "sectionreader.h"
 #include "sectionwriter.h"
 #include "support_files.h"
+#include "testprogram.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -145,5 +146,5 @@ void TestAreasSection::writesOneLinePerArea()
     QCOMPARE(bytes, FileFixtures::encodedLines({"[Areas]", "Area=0|", "Area=1|", "Area=2|"}, true));
 }
 
-QTEST_GUILESS_MAIN(TestAreasSection)
+ZW_TEST_GUILESS_MAIN(TestAreasSection)
 #include "tst_areassection.moc"

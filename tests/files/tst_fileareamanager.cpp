@@ -1,9 +1,10 @@
 #include "fileareamanager.h"
 #include "generalsetting.h"
 #include "pdfprojectmanager.h"
-#include "support_areamodel.h"
 #include "safetysensorsettings.h"
+#include "support_areamodel.h"
 #include "support_pdftools.h"
+#include "testprogram.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -358,5 +359,5 @@ void TestFileAreaManager::importOfAMissingFile()
     QCOMPARE(areas.localTexts(), before);
 }
 
-QTEST_MAIN(TestFileAreaManager)
+ZW_TEST_MAIN(TestFileAreaManager)
 #include "tst_fileareamanager.moc"

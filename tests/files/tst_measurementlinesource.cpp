@@ -4,6 +4,7 @@
 #include "measurementindextask.h"
 #include "measurementlinesource.h"
 #include "measurementtags.h"
+#include "testprogram.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -171,5 +172,5 @@ void TestMeasurementLineSource::followsDeviceMovedElsewhere()
     QCOMPARE(read, QByteArray("one"));
 }
 
-QTEST_GUILESS_MAIN(TestMeasurementLineSource)
+ZW_TEST_GUILESS_MAIN(TestMeasurementLineSource)
 #include "tst_measurementlinesource.moc"

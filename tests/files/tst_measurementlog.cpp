@@ -8,6 +8,7 @@
 #include "safetysensorsettings.h"
 #include "support_files.h"
 #include "support_measurementlogs.h"
+#include "testprogram.h"
 
 #include <QBuffer>
 #include <QEventLoop>
@@ -852,5 +853,5 @@ void TestMeasurementLog::closingWhileIndexing()
     QFile::remove(fileName);
 }
 
-QTEST_GUILESS_MAIN(TestMeasurementLog)
+ZW_TEST_GUILESS_MAIN(TestMeasurementLog)
 #include "tst_measurementlog.moc"

@@ -15,6 +15,7 @@
 #include "support_areamodel.h"
 #include "support_files.h"
 #include "support_measurementlogs.h"
+#include "testprogram.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -703,5 +704,5 @@ void TestMeasurementManager::garbledRecordInsideIsSkipped()
     QCOMPARE(replay.stamps, (QList<qint64>{1000, 1001, 1003, 1004}));
 }
 
-QTEST_GUILESS_MAIN(TestMeasurementManager)
+ZW_TEST_GUILESS_MAIN(TestMeasurementManager)
 #include "tst_measurementmanager.moc"

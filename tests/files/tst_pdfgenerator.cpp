@@ -1,6 +1,7 @@
 #include "createpdf.h"
 #include "pdfgenerator.h"
 #include "support_pdftools.h"
+#include "testprogram.h"
 #include "urlbasedrenderer.h"
 #include "urlbasedreply.h"
 
@@ -304,5 +305,5 @@ void TestPdfGenerator::sameFilenameSignalsOnce()
     QCOMPARE(generator.filename(), QString("a.pdf"));
 }
 
-QTEST_MAIN(TestPdfGenerator)
+ZW_TEST_MAIN(TestPdfGenerator)
 #include "tst_pdfgenerator.moc"

@@ -1,4 +1,5 @@
 #include "areaobject.h"
+#include "filesizelimit.h"
 #include "kzfprojectmanager.h"
 #include "kzpprojectmanager.h"
 #include "safetyprojectfile05.h"
@@ -6,8 +7,8 @@
 #include "support_areamodel.h"
 #include "support_files.h"
 #include "support_settings.h"
+#include "testprogram.h"
 #include "tplprojectmanager.h"
-#include "filesizelimit.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -456,5 +457,5 @@ void TestProjectManagers::saveOverLongerFile()
     QCOMPARE(target.remoteTexts(), small.localTexts());
 }
 
-QTEST_MAIN(TestProjectManagers)
+ZW_TEST_MAIN(TestProjectManagers)
 #include "tst_projectmanagers.moc"

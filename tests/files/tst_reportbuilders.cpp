@@ -13,6 +13,7 @@
 #include "safetycatprojectreport.h"
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
+#include "testprogram.h"
 #include "udpcommunicationsetting.h"
 
 #include <QtTest>
@@ -870,5 +871,5 @@ void TestReportBuilders::document()
     QCOMPARE(body.count("id=\"interlock\""), 1);
 }
 
-QTEST_MAIN(TestReportBuilders)
+ZW_TEST_MAIN(TestReportBuilders)
 #include "tst_reportbuilders.moc"

@@ -1,4 +1,5 @@
 #include "reporttexttables.h"
+#include "testprogram.h"
 
 #include <QTranslator>
 #include <QtTest>
@@ -199,5 +200,5 @@ void TestReportContent::onlyWordsAreTranslated()
     QCOMPARE(actual, text);
 }
 
-QTEST_MAIN(TestReportContent)
+ZW_TEST_MAIN(TestReportContent)
 #include "tst_reportcontent.moc"

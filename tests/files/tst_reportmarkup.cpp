@@ -1,4 +1,5 @@
 #include "createpdf.h"
+#include "testprogram.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -357,5 +358,5 @@ void TestReportMarkup::scaleImageHalvesAndRounds()
     QVERIFY(CreatePDF::scaleImage(QImage(), 0.5).isNull());
 }
 
-QTEST_MAIN(TestReportMarkup)
+ZW_TEST_MAIN(TestReportMarkup)
 #include "tst_reportmarkup.moc"

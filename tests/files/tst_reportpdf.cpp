@@ -9,6 +9,7 @@
 #include "safetycatprojectreport.h"
 #include "safetysensorsettings.h"
 #include "support_pdftools.h"
+#include "testprogram.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -340,5 +341,5 @@ void TestReportPdf::managerAreaSequenceTexts()
     QCOMPARE(texts, (QHash<int, QString>{{0, "1-3, 6"}, {1, "4"}, {2, ""}}));
 }
 
-QTEST_MAIN(TestReportPdf)
+ZW_TEST_MAIN(TestReportPdf)
 #include "tst_reportpdf.moc"

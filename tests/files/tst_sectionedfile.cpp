@@ -5,6 +5,7 @@
 #include "sectionreader.h"
 #include "sectionwriter.h"
 #include "support_files.h"
+#include "testprogram.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -509,5 +510,5 @@ void TestSectionedFile::overlongLineIsBounded()
     QVERIFY(reader.atEnd());
 }
 
-QTEST_GUILESS_MAIN(TestSectionedFile)
+ZW_TEST_GUILESS_MAIN(TestSectionedFile)
 #include "tst_sectionedfile.moc"

@@ -5,6 +5,7 @@
 #include "sectionreader.h"
 #include "support_files.h"
 #include "support_settings.h"
+#include "testprogram.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -381,5 +382,5 @@ void TestSettingsFile::shortFlagListsWriteZero()
     QCOMPARE(read->sensingSetting()->mutingHardwareInputUsed(), QList<bool>({false, false}));
 }
 
-QTEST_GUILESS_MAIN(TestSettingsFile)
+ZW_TEST_GUILESS_MAIN(TestSettingsFile)
 #include "tst_settingsfile.moc"

@@ -2,6 +2,7 @@
 #include "regionobject.h"
 #include "support_areamodel.h"
 #include "support_files.h"
+#include "testprogram.h"
 #include "xmlprojectmanager.h"
 
 #include <QDomDocument>
@@ -431,5 +432,5 @@ void TestXmlAreas::exportIntoMissingFolder()
              ProjectManager::FileAccessError);
 }
 
-QTEST_MAIN(TestXmlAreas)
+ZW_TEST_MAIN(TestXmlAreas)
 #include "tst_xmlareas.moc"

@@ -1,3 +1,4 @@
+#include "testprogram.h"
 #include "xmlfilehandler.h"
 
 #include <QBuffer>
@@ -142,5 +143,5 @@ void TestXmlFileHandler::areaMembers()
     QCOMPARE(QJsonDocument(operations.at(1).area).toJson(QJsonDocument::Compact), json);
 }
 
-QTEST_GUILESS_MAIN(TestXmlFileHandler)
+ZW_TEST_GUILESS_MAIN(TestXmlFileHandler)
 #include "tst_xmlfilehandler.moc"

@@ -4,6 +4,7 @@
 #include "infotable.h"
 #include "safetysensorsettings.h"
 #include "support_settingsfixture.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
@@ -439,5 +440,5 @@ void TestBitMaps::blankLinesMeasuredInTheTextFont()
     QVERIFY(blankLineSize(27).width() > blankLineSize(20).width());
 }
 
-QTEST_MAIN(TestBitMaps)
+ZW_TEST_MAIN(TestBitMaps)
 #include "tst_bitmaps.moc"

@@ -11,6 +11,7 @@
 #include "sensingsettingwidget.h"
 #include "support_descriptors.h"
 #include "support_functionroad.h"
+#include "testprogram.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -769,5 +770,5 @@ void FunctionPageTest::mapSetWrittenInItsOrder()
     QCOMPARE(maps->sensingSetting()->mutingHardwareInputUsed(), (QList<bool>{false, true}));
 }
 
-QTEST_MAIN(FunctionPageTest)
+ZW_TEST_MAIN(FunctionPageTest)
 #include "tst_functionpage.moc"

@@ -20,6 +20,7 @@
 #include "sourceconfiguration.h"
 #include "support_descriptors.h"
 #include "support_functionroad.h"
+#include "testprogram.h"
 
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -415,5 +416,5 @@ void FunctionRoadTest::mapTabs()
     }
 }
 
-QTEST_MAIN(FunctionRoadTest)
+ZW_TEST_MAIN(FunctionRoadTest)
 #include "tst_functionroad.moc"

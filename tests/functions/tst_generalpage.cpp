@@ -1,6 +1,7 @@
 #include "addresslineedit.h"
 #include "generalsettingwidget.h"
 #include "support_descriptors.h"
+#include "testprogram.h"
 #include "valuehelpers.h"
 
 #include <QGroupBox>
@@ -309,5 +310,5 @@ void TestGeneralPage::dateIsShownWithSlashes()
     QCOMPARE(label->text(), shown);
 }
 
-QTEST_MAIN(TestGeneralPage)
+ZW_TEST_MAIN(TestGeneralPage)
 #include "tst_generalpage.moc"

@@ -3,6 +3,7 @@
 #include "pinassignview.h"
 #include "safetysensorsettings.h"
 #include "support_settingsfixture.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QHBoxLayout>
@@ -283,5 +284,5 @@ void TestPinAssignment::evidenceImage()
     QVERIFY(QImage(path).width() > 0);
 }
 
-QTEST_MAIN(TestPinAssignment)
+ZW_TEST_MAIN(TestPinAssignment)
 #include "tst_pinassignment.moc"

@@ -1,6 +1,7 @@
 #include "interlocksettingwidget.h"
 #include "mutingsettingwidget.h"
 #include "support_descriptors.h"
+#include "testprogram.h"
 #include "widgetmanager.h"
 
 #include <QCheckBox>
@@ -534,5 +535,5 @@ void TestProtectionPages::evidence()
     QVERIFY(saveEvidence(page, QStringLiteral("functions-interlock.png")));
 }
 
-QTEST_MAIN(TestProtectionPages)
+ZW_TEST_MAIN(TestProtectionPages)
 #include "tst_protectionpages.moc"

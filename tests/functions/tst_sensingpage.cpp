@@ -1,6 +1,7 @@
 #include "functionexecutionsupport.h"
 #include "sensingsettingwidget.h"
 #include "support_descriptors.h"
+#include "testprogram.h"
 #include "widgetmanager.h"
 
 #include <QCheckBox>
@@ -582,5 +583,5 @@ void TestSensingPage::evidence()
     QVERIFY(saveEvidence(page, QStringLiteral("functions-sensing.png")));
 }
 
-QTEST_MAIN(TestSensingPage)
+ZW_TEST_MAIN(TestSensingPage)
 #include "tst_sensingpage.moc"

@@ -5,6 +5,7 @@
 #include "safetycatcommnadgenerator.h"
 #include "safetycommandgenerator_t05.h"
 #include "safetycommandgeneratorfactory.h"
+#include "testprogram.h"
 #include "transferaccesscode.h"
 
 #include <QSettings>
@@ -515,5 +516,5 @@ void TestCommandGenerator::transferAccessCommandReadsTheSetting()
     QCOMPARE(payload.size(), 10);
 }
 
-QTEST_GUILESS_MAIN(TestCommandGenerator)
+ZW_TEST_GUILESS_MAIN(TestCommandGenerator)
 #include "tst_commandgenerator.moc"

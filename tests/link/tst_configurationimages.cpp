@@ -5,6 +5,7 @@
 #include "safetycatcommnadgenerator.h"
 #include "safetyprotocolformat.h"
 #include "safetysensorsettings.h"
+#include "testprogram.h"
 #include "transferimageformat.h"
 #include "transferxorbyte.h"
 
@@ -267,5 +268,5 @@ void TestConfigurationImages::xorByteSetting()
              QByteArray("FS00"));
 }
 
-QTEST_GUILESS_MAIN(TestConfigurationImages)
+ZW_TEST_GUILESS_MAIN(TestConfigurationImages)
 #include "tst_configurationimages.moc"

@@ -2,6 +2,7 @@
 #include "safetyprotocolcommand.h"
 #include "safetyprotocolformat.h"
 #include "scanneremulator.h"
+#include "testprogram.h"
 #include "vethernetconnection.h"
 #include "vserialconnection.h"
 
@@ -475,5 +476,5 @@ void TestConnections::serialCarriesLongFrames()
     QCOMPARE(arrived, payloads);
 }
 
-QTEST_GUILESS_MAIN(TestConnections)
+ZW_TEST_GUILESS_MAIN(TestConnections)
 #include "tst_connections.moc"

@@ -1,4 +1,5 @@
 #include "safetyprotocolformat.h"
+#include "testprogram.h"
 #include "vcrc16calculator.h"
 #include "vcrc32calculator.h"
 
@@ -803,5 +804,5 @@ void TestFraming::errorNames()
     QVERIFY(QMetaType::type("SafetyProtocolFormat::FormatErrorType") != QMetaType::UnknownType);
 }
 
-QTEST_GUILESS_MAIN(TestFraming)
+ZW_TEST_GUILESS_MAIN(TestFraming)
 #include "tst_framing.moc"

@@ -15,6 +15,7 @@
 #include "safetycatcommnadgenerator.h"
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
+#include "testprogram.h"
 #include "udpcommunicationsetting.h"
 
 #include <QtTest>
@@ -607,5 +608,5 @@ void TestParameterPayloads::configurationId()
              "SR1800" + data);
 }
 
-QTEST_GUILESS_MAIN(TestParameterPayloads)
+ZW_TEST_GUILESS_MAIN(TestParameterPayloads)
 #include "tst_parameterpayloads.moc"

@@ -1,5 +1,6 @@
 #include "fixedserialdevicesource.h"
 #include "serialportlisting.h"
+#include "testprogram.h"
 
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -140,5 +141,5 @@ void TestPortListing::machinePortsOpenByName()
     }
 }
 
-QTEST_GUILESS_MAIN(TestPortListing)
+ZW_TEST_GUILESS_MAIN(TestPortListing)
 #include "tst_portlisting.moc"

@@ -1,4 +1,5 @@
 #include "support_protocolharness.h"
+#include "testprogram.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -607,5 +608,5 @@ void TestProtocolEngine::passwordsStayOutOfMessages()
     QVERIFY(quotedFrame);
 }
 
-QTEST_GUILESS_MAIN(TestProtocolEngine)
+ZW_TEST_GUILESS_MAIN(TestProtocolEngine)
 #include "tst_protocolengine.moc"

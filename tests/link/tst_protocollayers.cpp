@@ -1,5 +1,6 @@
 #include "safetycatcommnadgenerator.h"
 #include "support_protocolharness.h"
+#include "testprogram.h"
 
 #include <QJsonArray>
 #include <QMetaType>
@@ -475,5 +476,5 @@ void TestProtocolLayers::areaModelAccess()
     QCOMPARE(other.parent(), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestProtocolLayers)
+ZW_TEST_GUILESS_MAIN(TestProtocolLayers)
 #include "tst_protocollayers.moc"

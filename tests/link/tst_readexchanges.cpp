@@ -4,6 +4,7 @@
 #include "regionobject.h"
 #include "safetycatcommnadgenerator.h"
 #include "support_protocolharness.h"
+#include "testprogram.h"
 #include "transferimageformat.h"
 
 #include <QSignalSpy>
@@ -699,5 +700,5 @@ void TestReadExchanges::shortPayloadsThroughTheSlots()
     QCOMPARE(protocol->settings()->interlockSettingCount(), 8);
 }
 
-QTEST_MAIN(TestReadExchanges)
+ZW_TEST_MAIN(TestReadExchanges)
 #include "tst_readexchanges.moc"

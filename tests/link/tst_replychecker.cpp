@@ -1,5 +1,6 @@
 #include "safetycatprotocolcommand.h"
 #include "safetyprotocolformat.h"
+#include "testprogram.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>
@@ -658,5 +659,5 @@ void TestReplyChecker::scanStepCount()
     QCOMPARE(SafetyProtocolCommand_t05_Ver2_4_X::scanStepCount(-1), 0);
 }
 
-QTEST_GUILESS_MAIN(TestReplyChecker)
+ZW_TEST_GUILESS_MAIN(TestReplyChecker)
 #include "tst_replychecker.moc"

@@ -8,6 +8,7 @@
 #include "safetycatcommnadgenerator.h"
 #include "safetysensorsettings.h"
 #include "settingreplydecoder.h"
+#include "testprogram.h"
 #include "zonereplydecoder.h"
 
 #include <QJsonArray>
@@ -694,5 +695,5 @@ void TestReplyDecoders::zoneHeaders()
     QVERIFY(warning->isEnabled());
 }
 
-QTEST_GUILESS_MAIN(TestReplyDecoders)
+ZW_TEST_GUILESS_MAIN(TestReplyDecoders)
 #include "tst_replydecoders.moc"

@@ -1,4 +1,5 @@
 #include "replyfieldreader.h"
+#include "testprogram.h"
 
 #include <QTest>
 
@@ -51,5 +52,5 @@ void TestReplyFieldReader::hexFieldsReadInTurn()
     QCOMPARE(reader.remaining(), remaining);
 }
 
-QTEST_GUILESS_MAIN(TestReplyFieldReader)
+ZW_TEST_GUILESS_MAIN(TestReplyFieldReader)
 #include "tst_replyfieldreader.moc"

@@ -1,6 +1,7 @@
 #include "replyechomatcher.h"
 #include "safetycatprotocol.h"
 #include "support_protocolharness.h"
+#include "testprogram.h"
 
 #include <QTest>
 
@@ -196,5 +197,5 @@ void TestReplyLog::echoMatching()
     QCOMPARE(int(ReplyEchoMatcher::match(awaited, reply.left(2), reply.mid(2))), match);
 }
 
-QTEST_GUILESS_MAIN(TestReplyLog)
+ZW_TEST_GUILESS_MAIN(TestReplyLog)
 #include "tst_replylog.moc"

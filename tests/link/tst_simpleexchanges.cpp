@@ -2,6 +2,7 @@
 #include "safetycatprotocolcommand.h"
 #include "safetyprotocolformat.h"
 #include "scanneremulator.h"
+#include "testprogram.h"
 #include "vethernetconnection.h"
 
 #include <QElapsedTimer>
@@ -100,5 +101,5 @@ void TestSimpleExchanges::exchange()
     QVERIFY2(emulator.protocolFaults().isEmpty(), qPrintable(emulator.protocolFaults().join('\n')));
 }
 
-QTEST_GUILESS_MAIN(TestSimpleExchanges)
+ZW_TEST_GUILESS_MAIN(TestSimpleExchanges)
 #include "tst_simpleexchanges.moc"

@@ -1,3 +1,4 @@
+#include "testprogram.h"
 #include "tracetextmasker.h"
 
 #include <QTest>
@@ -48,5 +49,5 @@ void TestTraceTextMasker::passwordsAnywhereAreHidden()
     QCOMPARE(TraceTextMasker::mask(QString::fromLatin1(text)), QString::fromLatin1(shown));
 }
 
-QTEST_GUILESS_MAIN(TestTraceTextMasker)
+ZW_TEST_GUILESS_MAIN(TestTraceTextMasker)
 #include "tst_tracetextmasker.moc"

@@ -1,4 +1,5 @@
 #include "support_protocolharness.h"
+#include "testprogram.h"
 #include "versionreadmachine_t05_ver2_1_plus.h"
 
 #include <QElapsedTimer>
@@ -185,5 +186,5 @@ void TestVersionRead::nullProtocolChangesNothing()
     QCOMPARE(detached.protocol(), nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestVersionRead)
+ZW_TEST_GUILESS_MAIN(TestVersionRead)
 #include "tst_versionread.moc"

@@ -3,6 +3,7 @@
 #include "regionfactory.h"
 #include "regionobject.h"
 #include "safetycatcommnadgenerator.h"
+#include "testprogram.h"
 
 #include <QtTest>
 
@@ -313,5 +314,5 @@ void TestZonePayloads::noRegionGivesNoPayload()
     QCOMPARE(generator.referencePointData(nullptr, Gen::Min), QByteArray());
 }
 
-QTEST_GUILESS_MAIN(TestZonePayloads)
+ZW_TEST_GUILESS_MAIN(TestZonePayloads)
 #include "tst_zonepayloads.moc"

@@ -5,6 +5,7 @@
 #include "safetyareaparams.h"
 #include "support_regiongrids.h"
 #include "support_signalrecorder.h"
+#include "testprogram.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -750,5 +751,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAreas)
+ZW_TEST_MAIN(TestAreas)
 #include "tst_areas.moc"

@@ -6,6 +6,7 @@
 #include "support_messagecapture.h"
 #include "support_regiongrids.h"
 #include "support_signalrecorder.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QMimeData>
@@ -666,5 +667,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAreaTable)
+ZW_TEST_MAIN(TestAreaTable)
 #include "tst_areatable.moc"

@@ -1,5 +1,6 @@
 #include "encoderinputsetting.h"
 #include "support_signalrecorder.h"
+#include "testprogram.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -423,5 +424,5 @@ void TestEncoderRecords::useTypeListIteratesInVariant()
     QVERIFY(QMetaType::type("EncoderInputSetting") != QMetaType::UnknownType);
 }
 
-QTEST_GUILESS_MAIN(TestEncoderRecords)
+ZW_TEST_GUILESS_MAIN(TestEncoderRecords)
 #include "tst_encoderrecords.moc"

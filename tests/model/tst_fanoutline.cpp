@@ -6,6 +6,7 @@
 #include "regionfactory.h"
 #include "regionobject.h"
 #include "regiontype.h"
+#include "testprogram.h"
 
 #include <QLineF>
 #include <QPolygonF>
@@ -520,5 +521,5 @@ void TestFanOutline::regionOutlineIsItsPathLessTheDisc()
     QCOMPARE(region->path(), expected);
 }
 
-QTEST_MAIN(TestFanOutline)
+ZW_TEST_MAIN(TestFanOutline)
 #include "tst_fanoutline.moc"

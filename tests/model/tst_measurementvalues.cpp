@@ -3,6 +3,7 @@
 #include "safetyoperatingstatus.h"
 #include "scangeometry.h"
 #include "sdcardsettings.h"
+#include "testprogram.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -267,5 +268,5 @@ void TestMeasurementValues::typesCrossQueuedConnections()
     QCOMPARE(spy.at(0).at(0).value<SafetyData::SafetyOperatingStatus>(), status);
 }
 
-QTEST_GUILESS_MAIN(TestMeasurementValues)
+ZW_TEST_GUILESS_MAIN(TestMeasurementValues)
 #include "tst_measurementvalues.moc"

@@ -6,6 +6,7 @@
 #include "regiontypefactory.h"
 #include "regionwarningtype.h"
 #include "support_regiongrids.h"
+#include "testprogram.h"
 
 #include <QtTest>
 
@@ -488,5 +489,5 @@ void TestRegionGeometry::assignmentCopiesState()
     QCOMPARE(target.masterType(), source.masterType());
 }
 
-QTEST_GUILESS_MAIN(TestRegionGeometry)
+ZW_TEST_GUILESS_MAIN(TestRegionGeometry)
 #include "tst_regiongeometry.moc"

@@ -1,5 +1,6 @@
 #include "regionparams.h"
 #include "support_signalrecorder.h"
+#include "testprogram.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -350,5 +351,5 @@ void TestRegionParams::setsOfOneDescriptorStayApart()
     QCOMPARE(third.parameterNames(), second.parameterNames());
 }
 
-QTEST_GUILESS_MAIN(TestRegionParams)
+ZW_TEST_GUILESS_MAIN(TestRegionParams)
 #include "tst_regionparams.moc"

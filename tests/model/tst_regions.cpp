@@ -3,6 +3,7 @@
 #include "regionparams.h"
 #include "support_regiongrids.h"
 #include "support_signalrecorder.h"
+#include "testprogram.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -870,5 +871,5 @@ void TestRegions::outlineCachedUntilChanged()
     QVERIFY(region->path().elementCount() != cut.elementCount());
 }
 
-QTEST_MAIN(TestRegions)
+ZW_TEST_MAIN(TestRegions)
 #include "tst_regions.moc"

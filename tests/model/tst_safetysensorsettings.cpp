@@ -1,5 +1,6 @@
 #include "safetysensorsettings.h"
 #include "support_recordcompare.h"
+#include "testprogram.h"
 
 #include <QPointer>
 #include <QSet>
@@ -542,6 +543,6 @@ void TestSafetySensorSettings::methodOrder()
     QCOMPARE(meta.propertyCount(), meta.propertyOffset());
 }
 
-QTEST_GUILESS_MAIN(TestSafetySensorSettings)
+ZW_TEST_GUILESS_MAIN(TestSafetySensorSettings)
 
 #include "tst_safetysensorsettings.moc"

@@ -1,5 +1,6 @@
 #include "filesizelimit.h"
 #include "savefilecommit.h"
+#include "testprogram.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -121,7 +122,7 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(KilledSaveVariable), target);
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), QStringList{});
+        child.start(QCoreApplication::applicationFilePath(), TestProgram::restartArguments());
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         // The kill left the temporary file; the previous file stays.
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSaveFileCommit)
+ZW_TEST_GUILESS_MAIN(TestSaveFileCommit)
 #include "tst_savefilecommit.moc"

@@ -1,6 +1,7 @@
 #include "measurementresponse.h"
 #include "scandirectiontable.h"
 #include "scangeometry.h"
+#include "testprogram.h"
 
 #include <QTest>
 #include <QtMath>
@@ -107,5 +108,5 @@ void TestScanDirections::sharedTableFollowsTheGeometry()
     }
 }
 
-QTEST_GUILESS_MAIN(TestScanDirections)
+ZW_TEST_GUILESS_MAIN(TestScanDirections)
 #include "tst_scandirections.moc"

@@ -1,5 +1,6 @@
 #include "functionexecutionsupport.h"
 #include "support_messagecapture.h"
+#include "testprogram.h"
 #include "valuehelpers.h"
 
 #include <QJsonDocument>
@@ -363,5 +364,5 @@ void TestScriptHelpers::useTypeTexts()
     QCOMPARE(useTypeText(static_cast<UseType>(3)), QString());
 }
 
-QTEST_GUILESS_MAIN(TestScriptHelpers)
+ZW_TEST_GUILESS_MAIN(TestScriptHelpers)
 #include "tst_scripthelpers.moc"

@@ -12,6 +12,7 @@
 #include "responsetimesetting.h"
 #include "sensingsetting.h"
 #include "support_recordcompare.h"
+#include "testprogram.h"
 #include "udpcommunicationsetting.h"
 
 #include <QDate>
@@ -130,7 +131,7 @@ const QVariant noInit;
 } // namespace
 
 // Carries value records through typed queued signals.
-class ValueRelay : public QObject
+class SettingRelay : public QObject
 {
     Q_OBJECT
 signals:
@@ -991,13 +992,13 @@ void TestSettingRecords::areaSequenceCopy()
 namespace {
 
 template<typename T, typename Mutate>
-void checkTravelsAsCopy(T &original, void (ValueRelay::*signal)(const T &), Mutate mutate,
+void checkTravelsAsCopy(T &original, void (SettingRelay::*signal)(const T &), Mutate mutate,
                         const char *name)
 {
     const T snapshot(original);
     const QVariant variant = QVariant::fromValue(original);
 
-    ValueRelay relay;
+    SettingRelay relay;
     QVariant received;
     QObject::connect(
             &relay, signal, &relay,
@@ -1029,33 +1030,33 @@ void TestSettingRecords::valuesTravelAsIndependentCopies()
     GeneralSetting general(&owner);
     general.setPassword("secret");
     checkTravelsAsCopy(
-            general, &ValueRelay::generalSent, [](GeneralSetting &v) { v.setPassword("other"); },
+            general, &SettingRelay::generalSent, [](GeneralSetting &v) { v.setPassword("other"); },
             "general");
 
     InterlockSetting interlock(&owner, true, 2, 3);
     checkTravelsAsCopy(
-            interlock, &ValueRelay::interlockSent, [](InterlockSetting &v) { v.setDelay(5); },
+            interlock, &SettingRelay::interlockSent, [](InterlockSetting &v) { v.setDelay(5); },
             "interlock");
 
     MutingSetting muting(&owner, true, 1, 500);
     checkTravelsAsCopy(
-            muting, &ValueRelay::mutingSent, [](MutingSetting &v) { v.setMaximumMutingPeriod(9); },
+            muting, &SettingRelay::mutingSent, [](MutingSetting &v) { v.setMaximumMutingPeriod(9); },
             "muting");
 
     RT pair(9, 2, &owner);
     checkTravelsAsCopy(
-            pair, &ValueRelay::responseTimeSent, [](RT &v) { v.setSingleResponseTime(1); },
+            pair, &SettingRelay::responseTimeSent, [](RT &v) { v.setSingleResponseTime(1); },
             "response time");
 
     AreaSequenceDestination row(&owner, 3, {1, 2});
     checkTravelsAsCopy(
-            row, &ValueRelay::destinationSent,
+            row, &SettingRelay::destinationSent,
             [](AreaSequenceDestination &v) { v.setDestination({4}); }, "row");
 
     AreaSequenceSetting sequence(&owner, true);
     const QVector<AreaSequenceDestination> table = sequence.destination();
     checkTravelsAsCopy(
-            sequence, &ValueRelay::sequenceSent,
+            sequence, &SettingRelay::sequenceSent,
             [](AreaSequenceSetting &v) { v.setEnabled(false); }, "sequence");
     QVariant stored = QVariant::fromValue(sequence);
     sequence.setAreaCount(2);
@@ -1075,6 +1076,6 @@ void TestSettingRecords::responseTimeVectorIsSequential()
     QVERIFY(vector != QVariant::fromValue(QVector<RT>{RT(9, 2), RT(3, 5)}));
 }
 
-QTEST_GUILESS_MAIN(TestSettingRecords)
+ZW_TEST_GUILESS_MAIN(TestSettingRecords)
 
 #include "tst_settingrecords.moc"

@@ -1,4 +1,5 @@
 #include "areatexts.h"
+#include "testprogram.h"
 #include "textpieces.h"
 
 #include <QtTest>
@@ -97,6 +98,6 @@ void TestTextPieces::areasOfATableText()
     QCOMPARE(areas, text.split(QLatin1String(AreaTexts::AreaSeparator), Qt::SkipEmptyParts));
 }
 
-QTEST_APPLESS_MAIN(TestTextPieces)
+ZW_TEST_APPLESS_MAIN(TestTextPieces)
 
 #include "tst_textpieces.moc"

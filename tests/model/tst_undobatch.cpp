@@ -1,5 +1,6 @@
 #include "batchupdatesupport.h"
 #include "support_messagecapture.h"
+#include "testprogram.h"
 #include "undoredosupport.h"
 
 #include <QtTest>
@@ -245,5 +246,5 @@ void TestUndoBatch::assignmentCopiesHistoryNotBatch()
     QCOMPARE(during.undoIndex(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestUndoBatch)
+ZW_TEST_GUILESS_MAIN(TestUndoBatch)
 #include "tst_undobatch.moc"

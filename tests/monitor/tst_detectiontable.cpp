@@ -3,6 +3,7 @@
 #include "detectiontablemodel.h"
 #include "support_evidence.h"
 #include "support_recordingpaintdevice.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -700,5 +701,5 @@ void TestDetectionTable::grabTable()
     QVERIFY(saveGrab(view, "monitor-detection-table.png"));
 }
 
-QTEST_MAIN(TestDetectionTable)
+ZW_TEST_MAIN(TestDetectionTable)
 #include "tst_detectiontable.moc"

@@ -1,6 +1,7 @@
 #include "eventlogrecorderwidget.h"
 #include "scriptedprompts.h"
 #include "support_recorderlogs.h"
+#include "testprogram.h"
 
 #include "safetysensor.h"
 
@@ -328,5 +329,5 @@ void EventRecorderTest::unwritableFolderStaysArmed()
     QCOMPARE(m_prompts->calls.last().text, QStringLiteral("The file could not be opened."));
 }
 
-QTEST_MAIN(EventRecorderTest)
+ZW_TEST_MAIN(EventRecorderTest)
 #include "tst_eventrecorder.moc"

@@ -6,6 +6,7 @@
 #include "regionobject.h"
 #include "safetysensorsettings.h"
 #include "support_markingtranslator.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -858,5 +859,5 @@ void TestFunctionModel::itemRows()
     QCOMPARE(orphan.row(), -1);
 }
 
-QTEST_MAIN(TestFunctionModel)
+ZW_TEST_MAIN(TestFunctionModel)
 #include "tst_functionmodel.moc"

@@ -1,6 +1,7 @@
 #include "inputoutputwidget.h"
 #include "support_evidence.h"
 #include "support_markingtranslator.h"
+#include "testprogram.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -450,5 +451,5 @@ void TestInputOutputWidget::grabPanelWithContamination()
     QVERIFY(saveGrab(strip, "monitor-io-panel.png"));
 }
 
-QTEST_MAIN(TestInputOutputWidget)
+ZW_TEST_MAIN(TestInputOutputWidget)
 #include "tst_inputoutputwidget.moc"

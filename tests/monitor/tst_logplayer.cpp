@@ -1,6 +1,7 @@
 #include "logplayerwidget.h"
 #include "scriptedprompts.h"
 #include "support_recorderlogs.h"
+#include "testprogram.h"
 
 #include "linescrambler.h"
 #include "measurementindextask.h"
@@ -532,5 +533,5 @@ void LogPlayerTest::damagedRecordsInsideAreSkippedAndReportedOnce()
     QCOMPARE(m_prompts->calls.size(), 1);
 }
 
-QTEST_MAIN(LogPlayerTest)
+ZW_TEST_MAIN(LogPlayerTest)
 #include "tst_logplayer.moc"

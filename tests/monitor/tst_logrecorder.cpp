@@ -2,6 +2,7 @@
 #include "logrecorderwidget.h"
 #include "scriptedprompts.h"
 #include "support_recorderlogs.h"
+#include "testprogram.h"
 
 #include "fileerrorresponse.h"
 #include "generalsetting.h"
@@ -402,7 +403,7 @@ void LogRecorderTest::killedRecordingLeavesItsRecords()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(RecordingDriverVariable), fileName);
     driver.setProcessEnvironment(environment);
-    driver.start(QCoreApplication::applicationFilePath(), QStringList{});
+    driver.start(QCoreApplication::applicationFilePath(), TestProgram::restartArguments());
     QVERIFY(driver.waitForStarted());
     QVERIFY(waitUntil([&driver] { return driver.readAllStandardOutput().contains("fed"); }, 60000));
     // The records reach the file while the recording runs, without a stop.
@@ -462,5 +463,5 @@ void LogRecorderTest::partialRecordingIsReported()
     QCOMPARE(contentsOf(partial), QByteArray("records of an earlier run\n"));
 }
 
-QTEST_MAIN(LogRecorderTest)
+ZW_TEST_MAIN(LogRecorderTest)
 #include "tst_logrecorder.moc"

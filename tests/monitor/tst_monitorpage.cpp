@@ -1,4 +1,5 @@
 #include "support_recorderlogs.h"
+#include "testprogram.h"
 
 #include "areaobject.h"
 #include "areatablemodel.h"
@@ -804,5 +805,5 @@ void MonitorPageTest::stopButtonClearsEverything()
     QVERIFY(!panelShows(*m_page, "errorNumberWidget"));
 }
 
-QTEST_MAIN(MonitorPageTest)
+ZW_TEST_MAIN(MonitorPageTest)
 #include "tst_monitorpage.moc"

@@ -1,5 +1,6 @@
 #include "sensormonitormachine.h"
 #include "support_recorderlogs.h"
+#include "testprogram.h"
 
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
@@ -230,5 +231,5 @@ void MonitorProcedureTest::failuresEndInError()
     QVERIFY(!rig.states.contains(QStringLiteral("Finished")));
 }
 
-QTEST_MAIN(MonitorProcedureTest)
+ZW_TEST_MAIN(MonitorProcedureTest)
 #include "tst_monitorprocedure.moc"

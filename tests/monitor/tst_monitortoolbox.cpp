@@ -4,6 +4,7 @@
 #include "monitortoolbox.h"
 #include "scriptedprompts.h"
 #include "support_recorderlogs.h"
+#include "testprogram.h"
 
 #include "safetysensor.h"
 
@@ -145,5 +146,5 @@ void MonitorToolBoxTest::playerRelaysReplay()
     QVERIFY(!m_box->logPlayer()->isPlaying());
 }
 
-QTEST_MAIN(MonitorToolBoxTest)
+ZW_TEST_MAIN(MonitorToolBoxTest)
 #include "tst_monitortoolbox.moc"

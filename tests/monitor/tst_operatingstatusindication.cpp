@@ -1,5 +1,6 @@
 #include "inputoutputwidget.h"
 #include "operatingstatusindication.h"
+#include "testprogram.h"
 
 #include <QLabel>
 #include <QTest>
@@ -152,5 +153,5 @@ void OperatingStatusIndicationTest::errorKeepsAreaNumber()
     QCOMPARE(text(panel, "areaNumber"), QStringLiteral("6"));
 }
 
-QTEST_MAIN(OperatingStatusIndicationTest)
+ZW_TEST_MAIN(OperatingStatusIndicationTest)
 #include "tst_operatingstatusindication.moc"

@@ -1,4 +1,5 @@
 #include "outputhistories.h"
+#include "testprogram.h"
 
 #include <QTest>
 
@@ -194,5 +195,5 @@ void OutputStatusRowsTest::clearEmptiesEveryTable()
         QVERIFY(histories.history(static_cast<OutputHistories::Kind>(kind), 0).isEmpty());
 }
 
-QTEST_MAIN(OutputStatusRowsTest)
+ZW_TEST_MAIN(OutputStatusRowsTest)
 #include "tst_outputstatusrows.moc"

@@ -2,6 +2,7 @@
 #include "logrecorderwidget.h"
 #include "scriptedprompts.h"
 #include "support_recorderlogs.h"
+#include "testprogram.h"
 
 #include "safetysensor.h"
 
@@ -128,5 +129,5 @@ void RecorderStressTest::eventRecorderFilesStayWhole()
     }
 }
 
-QTEST_MAIN(RecorderStressTest)
+ZW_TEST_MAIN(RecorderStressTest)
 #include "tst_recorderstress.moc"

@@ -1,3 +1,4 @@
+#include "testprogram.h"
 #include "thread.h"
 
 #include <QSignalSpy>
@@ -130,5 +131,5 @@ void WorkerThreadTest::destroyingRunningHolderJoins()
     QCOMPARE(work.passes.load(), passes);
 }
 
-QTEST_GUILESS_MAIN(WorkerThreadTest)
+ZW_TEST_GUILESS_MAIN(WorkerThreadTest)
 #include "tst_workerthread.moc"

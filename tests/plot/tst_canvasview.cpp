@@ -6,6 +6,7 @@
 #include "scene.h"
 #include "support_demooutline.h"
 #include "support_recordingtool.h"
+#include "testprogram.h"
 
 #include <QGLWidget>
 #include <QGraphicsSceneMouseEvent>
@@ -668,5 +669,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCanvasView)
+ZW_TEST_MAIN(TestCanvasView)
 #include "tst_canvasview.moc"

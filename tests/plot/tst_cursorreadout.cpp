@@ -1,5 +1,6 @@
 #include "cursorreadout.h"
 #include "scangeometry.h"
+#include "testprogram.h"
 
 #include <QtTest>
 
@@ -221,5 +222,5 @@ void TestCursorReadout::texts()
     QCOMPARE((QStringList{texts.x, texts.y, texts.radius, texts.angle, texts.step}), expected);
 }
 
-QTEST_GUILESS_MAIN(TestCursorReadout)
+ZW_TEST_GUILESS_MAIN(TestCursorReadout)
 #include "tst_cursorreadout.moc"

@@ -2,6 +2,7 @@
 #include "drawingobjectline.h"
 #include "drawingobjectmultiline.h"
 #include "drawingobjectsquare.h"
+#include "testprogram.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -359,5 +360,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDrawingTools)
+ZW_TEST_MAIN(TestDrawingTools)
 #include "tst_drawingtools.moc"

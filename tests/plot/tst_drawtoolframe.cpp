@@ -1,5 +1,6 @@
 #include "drawtoolframe.h"
 #include "multilinetablemodel.h"
+#include "testprogram.h"
 
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -221,5 +222,5 @@ private:
     QStringList m_calls;
 };
 
-QTEST_MAIN(TestDrawToolFrame)
+ZW_TEST_MAIN(TestDrawToolFrame)
 #include "tst_drawtoolframe.moc"

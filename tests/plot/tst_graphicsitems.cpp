@@ -4,6 +4,7 @@
 #include "qgraphicspointgroup.h"
 #include "qgraphicspointiem.h"
 #include "qgraphicsselectablepathitem.h"
+#include "testprogram.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -396,5 +397,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGraphicsItems)
+ZW_TEST_MAIN(TestGraphicsItems)
 #include "tst_graphicsitems.moc"

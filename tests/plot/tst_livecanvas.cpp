@@ -6,6 +6,7 @@
 #include "renderingplatform.h"
 #include "scene.h"
 #include "support_demooutline.h"
+#include "testprogram.h"
 #include "viewportchoice.h"
 
 #include <QGraphicsItemGroup>
@@ -422,5 +423,5 @@ void TestLiveCanvas::viewportKnownWithoutContext()
         QVERIFY(!ViewportChoice::knownChoice().has_value());
 }
 
-QTEST_MAIN(TestLiveCanvas)
+ZW_TEST_MAIN(TestLiveCanvas)
 #include "tst_livecanvas.moc"

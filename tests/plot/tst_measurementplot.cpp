@@ -1,6 +1,7 @@
 #include "measurementplotwidget.h"
 #include "qgraphicslinegroup.h"
 #include "qgraphicspointgroup.h"
+#include "testprogram.h"
 
 #include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
@@ -299,5 +300,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMeasurementPlot)
+ZW_TEST_MAIN(TestMeasurementPlot)
 #include "tst_measurementplot.moc"

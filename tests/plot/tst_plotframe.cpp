@@ -2,6 +2,7 @@
 #include "drawingobjectline.h"
 #include "plotframe.h"
 #include "scene.h"
+#include "testprogram.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -321,5 +322,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlotFrame)
+ZW_TEST_MAIN(TestPlotFrame)
 #include "tst_plotframe.moc"

@@ -8,6 +8,7 @@
 #include "scene.h"
 #include "scriptedprompts.h"
 #include "support_demooutline.h"
+#include "testprogram.h"
 
 #include <QDial>
 #include <QDoubleSpinBox>
@@ -584,5 +585,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlotPanel)
+ZW_TEST_MAIN(TestPlotPanel)
 #include "tst_plotpanel.moc"

@@ -1,4 +1,5 @@
 #include "renderingplatform.h"
+#include "testprogram.h"
 #include "xvfbserver.h"
 
 #include <QDir>
@@ -146,5 +147,5 @@ void TestRenderingPlatform::unreachableServerCountsAsOffering()
     QVERIFY(RenderingPlatform::serverOffersDirectRendering(":65000"));
 }
 
-QTEST_MAIN(TestRenderingPlatform)
+ZW_TEST_MAIN(TestRenderingPlatform)
 #include "tst_renderingplatform.moc"

@@ -4,6 +4,7 @@
 #include "multilinedrawform.h"
 #include "multilinetablemodel.h"
 #include "squaredrawform.h"
+#include "testprogram.h"
 
 #include <QDoubleSpinBox>
 #include <QPushButton>
@@ -383,5 +384,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShapeForms)
+ZW_TEST_MAIN(TestShapeForms)
 #include "tst_shapeforms.moc"

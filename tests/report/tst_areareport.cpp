@@ -16,6 +16,7 @@
 #include "sourceconfiguration.h"
 #include "support_reporttexts.h"
 #include "support_scangeometry.h"
+#include "testprogram.h"
 
 #include <QGraphicsPathItem>
 #include <QGroupBox>
@@ -460,5 +461,5 @@ void TestAreaReport::screenshot()
     QVERIFY(fed.page.grab().save(path));
 }
 
-QTEST_MAIN(TestAreaReport)
+ZW_TEST_MAIN(TestAreaReport)
 #include "tst_areareport.moc"

@@ -1,4 +1,5 @@
 #include "deferredcontent.h"
+#include "testprogram.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -99,5 +100,5 @@ void TestDeferredContent::callDuringReleaseWaitsForTheNext()
     QCOMPARE(ran, (QStringList{"first", "second"}));
 }
 
-QTEST_MAIN(TestDeferredContent)
+ZW_TEST_MAIN(TestDeferredContent)
 #include "tst_deferredcontent.moc"

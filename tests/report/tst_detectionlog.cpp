@@ -10,6 +10,7 @@
 #include "safetysensor.h"
 #include "sourceconfiguration.h"
 #include "support_scangeometry.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QGraphicsItemGroup>
@@ -473,5 +474,5 @@ void TestDetectionLog::canvasBuiltOnFirstUse()
     page.reset();
 }
 
-QTEST_MAIN(TestDetectionLog)
+ZW_TEST_MAIN(TestDetectionLog)
 #include "tst_detectionlog.moc"

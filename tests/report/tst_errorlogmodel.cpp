@@ -1,5 +1,6 @@
 #include "errorlogmodel.h"
 #include "safetysensor.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -163,5 +164,5 @@ void TestErrorLogModel::manyErrors()
     QVERIFY(!model.data(model.index(200, 0)).isValid());
 }
 
-QTEST_MAIN(TestErrorLogModel)
+ZW_TEST_MAIN(TestErrorLogModel)
 #include "tst_errorlogmodel.moc"

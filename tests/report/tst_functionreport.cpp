@@ -11,6 +11,7 @@
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
 #include "support_reporttexts.h"
+#include "testprogram.h"
 #include "udpcommunicationsetting.h"
 
 #include <QGroupBox>
@@ -507,5 +508,5 @@ void TestFunctionReport::picture()
     QVERIFY(QImage(path).height() > 1000);
 }
 
-QTEST_MAIN(TestFunctionReport)
+ZW_TEST_MAIN(TestFunctionReport)
 #include "tst_functionreport.moc"

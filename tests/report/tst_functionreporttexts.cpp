@@ -1,4 +1,5 @@
 #include "functionreporttexts.h"
+#include "testprogram.h"
 
 #include <QTranslator>
 #include <QtTest>
@@ -221,5 +222,5 @@ void TestFunctionReportTexts::texts()
     QCOMPARE(text(), plain);
 }
 
-QTEST_MAIN(TestFunctionReportTexts)
+ZW_TEST_MAIN(TestFunctionReportTexts)
 #include "tst_functionreporttexts.moc"

@@ -2,6 +2,7 @@
 #include "reporttablemodel.h"
 #include "reporttableview.h"
 #include "support_reporttexts.h"
+#include "testprogram.h"
 
 #include <QGroupBox>
 #include <QSignalSpy>
@@ -168,5 +169,5 @@ void TestGeneralReport::screenshot()
     QVERIFY(page.grab().save(path));
 }
 
-QTEST_MAIN(TestGeneralReport)
+ZW_TEST_MAIN(TestGeneralReport)
 #include "tst_generalreport.moc"

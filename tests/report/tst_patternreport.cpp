@@ -9,6 +9,7 @@
 #include "reporttableview.h"
 #include "staticpatternreportwidget.h"
 #include "support_reporttexts.h"
+#include "testprogram.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -369,5 +370,5 @@ void TestPatternReport::languageChangeRewritesRows()
     QCOMPARE(page.table()->value(1), QStringLiteral("2"));
 }
 
-QTEST_MAIN(TestPatternReport)
+ZW_TEST_MAIN(TestPatternReport)
 #include "tst_patternreport.moc"

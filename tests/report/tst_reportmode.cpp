@@ -18,6 +18,7 @@
 #include "sourceconfiguration.h"
 #include "support_reportfeed.h"
 #include "support_scangeometry.h"
+#include "testprogram.h"
 
 #include <QGraphicsPathItem>
 #include <QLabel>
@@ -193,5 +194,5 @@ void TestReportMode::screenshots()
     QVERIFY(page.grab().save(folder.filePath(QStringLiteral("report-detection.png"))));
 }
 
-QTEST_MAIN(TestReportMode)
+ZW_TEST_MAIN(TestReportMode)
 #include "tst_reportmode.moc"

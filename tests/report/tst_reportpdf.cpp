@@ -19,6 +19,7 @@
 #include "sourceconfiguration.h"
 #include "support_reportfeed.h"
 #include "support_scangeometry.h"
+#include "testprogram.h"
 
 #include <QGraphicsPathItem>
 #include <QLabel>
@@ -253,5 +254,5 @@ void TestReportPdf::failedSaveKeepsOldReport()
     QCOMPARE(old.readAll(), before);
 }
 
-QTEST_MAIN(TestReportPdf)
+ZW_TEST_MAIN(TestReportPdf)
 #include "tst_reportpdf.moc"

@@ -4,6 +4,7 @@
 #include "reporttablespeedmodel.h"
 #include "reporttablespeedview.h"
 #include "reporttableview.h"
+#include "testprogram.h"
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
@@ -406,5 +407,5 @@ void TestReportTables::modelsPassTester()
     QCOMPARE(speeds.rowCount() + inputs.rowCount() + pairs.rowCount(), 2);
 }
 
-QTEST_MAIN(TestReportTables)
+ZW_TEST_MAIN(TestReportTables)
 #include "tst_reporttables.moc"

@@ -18,6 +18,7 @@
 #include "sourceconfiguration.h"
 #include "support_reportfeed.h"
 #include "support_scangeometry.h"
+#include "testprogram.h"
 
 #include <QGraphicsPathItem>
 #include <QLabel>
@@ -223,5 +224,5 @@ void TestReportWidget::areaPictures()
     QVERIFY(reportAreaPictures({}, true).isEmpty());
 }
 
-QTEST_MAIN(TestReportWidget)
+ZW_TEST_MAIN(TestReportWidget)
 #include "tst_reportwidget.moc"

@@ -1,4 +1,5 @@
 #include "configurationcrc.h"
+#include "filesizelimit.h"
 #include "foebody.h"
 #include "regionobject.h"
 #include "safetycatprotocol.h"
@@ -8,7 +9,7 @@
 #include "scanfan.h"
 #include "sdcardlistfile.h"
 #include "support_writerig.h"
-#include "filesizelimit.h"
+#include "testprogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,5 +242,5 @@ void TestConfigurationFiles::scanFan()
     QVERIFY(fan.elementCount() > 900);
 }
 
-QTEST_MAIN(TestConfigurationFiles)
+ZW_TEST_MAIN(TestConfigurationFiles)
 #include "tst_configurationfiles.moc"

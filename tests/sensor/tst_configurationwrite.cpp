@@ -8,6 +8,7 @@
 #include "sensorwritemachine.h"
 #include "singlecommandmachine.h"
 #include "support_writerig.h"
+#include "testprogram.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -670,5 +671,5 @@ void TestConfigurationWrite::cancelInConfirmWaitsForTheReply()
     QVERIFY(withoutCounts(*setup.log).filter(QRegularExpression("Failed$")).isEmpty());
 }
 
-QTEST_MAIN(TestConfigurationWrite)
+ZW_TEST_MAIN(TestConfigurationWrite)
 #include "tst_configurationwrite.moc"

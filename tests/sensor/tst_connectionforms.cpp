@@ -3,6 +3,7 @@
 #include "serialconnectionwidget.h"
 #include "settingsfile.h"
 #include "support_translator.h"
+#include "testprogram.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -613,5 +614,5 @@ void ConnectionFormsTest::settingsWriteFailureIsReported()
              QStringLiteral("10.1.1.2"));
 }
 
-QTEST_MAIN(ConnectionFormsTest)
+ZW_TEST_MAIN(ConnectionFormsTest)
 #include "tst_connectionforms.moc"

@@ -7,6 +7,7 @@
 #include "scanneremulator.h"
 #include "serialconnectionwidget.h"
 #include "settingsfile.h"
+#include "testprogram.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -819,5 +820,5 @@ void ConnectionPanelTest::destructionWhileConnected()
     panel.reset();
 }
 
-QTEST_MAIN(ConnectionPanelTest)
+ZW_TEST_MAIN(ConnectionPanelTest)
 #include "tst_connectionpanel.moc"

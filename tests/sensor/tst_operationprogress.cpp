@@ -1,6 +1,7 @@
 #include "applicationresources.h"
 #include "operationprogress.h"
 #include "support_translator.h"
+#include "testprogram.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -335,5 +336,5 @@ void OperationProgressTest::languageChangeResetsTexts()
     QCoreApplication::sendPostedEvents();
 }
 
-QTEST_MAIN(OperationProgressTest)
+ZW_TEST_MAIN(OperationProgressTest)
 #include "tst_operationprogress.moc"

@@ -1,6 +1,7 @@
 #include "safetycatprotocol.h"
 #include "sensorreadmachine.h"
 #include "sensorrig.h"
+#include "testprogram.h"
 #include "versionreadmachine_t05_ver2_1_plus.h"
 
 #include <QSignalSpy>
@@ -438,5 +439,5 @@ void SafetySensorTest::errorDetailsFreshTable()
     QCOMPARE(SafetySensor::errorDetails().size(), 171);
 }
 
-QTEST_GUILESS_MAIN(SafetySensorTest)
+ZW_TEST_GUILESS_MAIN(SafetySensorTest)
 #include "tst_safetysensor.moc"

@@ -1,6 +1,7 @@
 #include "sensorinformation.h"
 #include "support_fakesensor.h"
 #include "support_translator.h"
+#include "testprogram.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -215,5 +216,5 @@ void SensorInformationTest::closeButtonHides()
     QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("QXR-50EC"));
 }
 
-QTEST_MAIN(SensorInformationTest)
+ZW_TEST_MAIN(SensorInformationTest)
 #include "tst_sensorinformation.moc"

@@ -1,6 +1,7 @@
 #include "lnxinformation.h"
 #include "sensorerrorcatalogue.h"
 #include "support_translator.h"
+#include "testprogram.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -362,5 +363,5 @@ void SensorInformationStoreTest::catalogueTranslatedWhenBuilt()
     QVERIFY(!before.value(69).startsWith(QStringLiteral("[xx]")));
 }
 
-QTEST_GUILESS_MAIN(SensorInformationStoreTest)
+ZW_TEST_GUILESS_MAIN(SensorInformationStoreTest)
 #include "tst_sensorinformationstore.moc"

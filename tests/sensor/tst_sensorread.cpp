@@ -2,6 +2,7 @@
 #include "sensorreadmachine.h"
 #include "sensorrig.h"
 #include "sourceconfiguration.h"
+#include "testprogram.h"
 
 #include "areatableitem.h"
 #include "regionobject.h"
@@ -389,5 +390,5 @@ void SensorReadTest::faults()
     }
 }
 
-QTEST_GUILESS_MAIN(SensorReadTest)
+ZW_TEST_GUILESS_MAIN(SensorReadTest)
 #include "tst_sensorread.moc"

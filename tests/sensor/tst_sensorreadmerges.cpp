@@ -1,5 +1,6 @@
 #include "safetysensorsettings.h"
 #include "sensorreadmachine.h"
+#include "testprogram.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -328,5 +329,5 @@ void SensorReadMergesTest::wholeRecordsShared()
     QCOMPARE(reference.responseTime(), ReferenceMonitorSetting::ActiveResponseTime);
 }
 
-QTEST_GUILESS_MAIN(SensorReadMergesTest)
+ZW_TEST_GUILESS_MAIN(SensorReadMergesTest)
 #include "tst_sensorreadmerges.moc"

@@ -1,9 +1,10 @@
 #include "areascommandmachine.h"
 #include "regionobject.h"
 #include "safetycatprotocol.h"
-#include "sensorwritemachine.h"
 #include "sensorrig.h"
+#include "sensorwritemachine.h"
 #include "sourceconfiguration.h"
+#include "testprogram.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -230,5 +231,5 @@ void SensorWriteTest::detectionFanFollowsTheInformation()
     QVERIFY(!fan.contains(polar(0, inner / 2)));
 }
 
-QTEST_MAIN(SensorWriteTest)
+ZW_TEST_MAIN(SensorWriteTest)
 #include "tst_sensorwrite.moc"

@@ -2,6 +2,7 @@
 #include "safetyprotocolformat.h"
 #include "scanneremulator.h"
 #include "support_emulatorclient.h"
+#include "testprogram.h"
 
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -575,5 +576,5 @@ void TestEmulator::badRuleTexts()
     QVERIFY(!m_emulator->addFaultRule(text));
 }
 
-QTEST_GUILESS_MAIN(TestEmulator)
+ZW_TEST_GUILESS_MAIN(TestEmulator)
 #include "tst_emulator.moc"

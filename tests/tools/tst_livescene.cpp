@@ -13,6 +13,7 @@
 #include "scenelayout.h"
 #include "sensingsetting.h"
 #include "support_emulatorclient.h"
+#include "testprogram.h"
 #include "vethernetconnection.h"
 #include "zoneoutline.h"
 
@@ -531,5 +532,5 @@ void TestLiveScene::repliesAtTheScannersPace()
     QCOMPARE(m_client->takePayloads().size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestLiveScene)
+ZW_TEST_GUILESS_MAIN(TestLiveScene)
 #include "tst_livescene.moc"

@@ -1,4 +1,5 @@
 #include "safetysensor.h"
+#include "testprogram.h"
 #include "vethernetconnection.h"
 
 #include <QDir>
@@ -362,5 +363,5 @@ void TestRunScript::realApplication()
     QVERIFY(!isListening(port));
 }
 
-QTEST_GUILESS_MAIN(TestRunScript)
+ZW_TEST_GUILESS_MAIN(TestRunScript)
 #include "tst_runscript.moc"

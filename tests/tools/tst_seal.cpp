@@ -3,6 +3,7 @@
 #include "configsealer.h"
 #include "configurationcipherkey.h"
 #include "configurationloader.h"
+#include "testprogram.h"
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -254,5 +255,5 @@ void TestSeal::programRefusesOversizedText()
     QVERIFY(!QFile::exists(output));
 }
 
-QTEST_GUILESS_MAIN(TestSeal)
+ZW_TEST_GUILESS_MAIN(TestSeal)
 #include "tst_seal.moc"

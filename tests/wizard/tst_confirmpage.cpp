@@ -9,6 +9,7 @@
 #include "safetysensor.h"
 #include "scriptedprompts.h"
 #include "support_wizardareas.h"
+#include "testprogram.h"
 
 #include <QDir>
 #include <QProcess>
@@ -392,5 +393,5 @@ void ConfirmPageTest::allAreasShownOnceEveryAreaWasShown()
     QVERIFY(!page.allAreasShown());
 }
 
-QTEST_MAIN(ConfirmPageTest)
+ZW_TEST_MAIN(ConfirmPageTest)
 #include "tst_confirmpage.moc"

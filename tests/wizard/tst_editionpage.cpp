@@ -23,6 +23,7 @@
 #include "sensoreditionwidget.h"
 #include "sensorrig.h"
 #include "sourceconfiguration.h"
+#include "testprogram.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -588,5 +589,5 @@ void EditionPageTest::passwordChangeIsConfirmed()
     QCOMPARE(prompts.calls.first().icon, QMessageBox::Information);
 }
 
-QTEST_MAIN(EditionPageTest)
+ZW_TEST_MAIN(EditionPageTest)
 #include "tst_editionpage.moc"

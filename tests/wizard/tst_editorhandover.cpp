@@ -10,6 +10,7 @@
 #include "sensoreditionwidget.h"
 #include "sensortransmitwidget.h"
 #include "support_wizardareas.h"
+#include "testprogram.h"
 #include "transmitwidget.h"
 
 #include <QPushButton>
@@ -119,5 +120,5 @@ void EditorHandOverTest::failedStepEndsInThePageSignal()
     QCOMPARE(failed.count(), 1);
 }
 
-QTEST_MAIN(EditorHandOverTest)
+ZW_TEST_MAIN(EditorHandOverTest)
 #include "tst_editorhandover.moc"

@@ -10,6 +10,7 @@
 #include "safetysensorsettings.h"
 #include "sensoreditionwidget.h"
 #include "settingsexchange.h"
+#include "testprogram.h"
 #include "uneditedrecords.h"
 
 #include <QtTest>
@@ -186,5 +187,5 @@ void ExchangeStabilityTest::alteredLoadCountsAsChanged()
     QCOMPARE(late.isChanged(), changed);
 }
 
-QTEST_MAIN(ExchangeStabilityTest)
+ZW_TEST_MAIN(ExchangeStabilityTest)
 #include "tst_exchangestability.moc"

@@ -13,6 +13,7 @@
 #include "sensorrig.h"
 #include "serialnumberwidget.h"
 #include "sourceconfiguration.h"
+#include "testprogram.h"
 #include "transferimageformat.h"
 #include "transferxorbyte.h"
 #include "transmitwidget.h"
@@ -611,5 +612,5 @@ void FoePageTest::failureBetweenTheRenames()
     QCOMPARE(fileBytes(plain.configurationPath()), QByteArray("configuration"));
 }
 
-QTEST_MAIN(FoePageTest)
+ZW_TEST_MAIN(FoePageTest)
 #include "tst_foepage.moc"

@@ -3,6 +3,7 @@
 #include "readbackalteration.h"
 #include "sensortransmitwidget.h"
 #include "support_handoverrig.h"
+#include "testprogram.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -193,5 +194,5 @@ void HandOverWritesTest::linkDrops()
     QVERIFY(!t.rig.requests("FE").contains("FE01"));
 }
 
-QTEST_MAIN(HandOverWritesTest)
+ZW_TEST_MAIN(HandOverWritesTest)
 #include "tst_handoverwrites.moc"

@@ -1,6 +1,7 @@
 #include "sensordefaultmachine.h"
 #include "sensoreditionmachine.h"
 #include "sensorrig.h"
+#include "testprogram.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -271,5 +272,5 @@ void TestSettingProcedures::defaultRestoreRefused()
     QCOMPARE(!rig.requests("DS").isEmpty(), sent);
 }
 
-QTEST_MAIN(TestSettingProcedures)
+ZW_TEST_MAIN(TestSettingProcedures)
 #include "tst_settingprocedures.moc"

@@ -18,6 +18,7 @@
 #include "sensorrig.h"
 #include "settingsexchange.h"
 #include "sourceconfiguration.h"
+#include "testprogram.h"
 #include "uneditedrecords.h"
 
 #include <QMetaProperty>
@@ -567,5 +568,5 @@ void SettingsExchangeTest::descriptors()
         QCOMPARE(form->interlock->restartManager(type) != nullptr, built);
 }
 
-QTEST_MAIN(SettingsExchangeTest)
+ZW_TEST_MAIN(SettingsExchangeTest)
 #include "tst_settingsexchange.moc"

@@ -4,6 +4,7 @@
 #include "arrowprocesswidget.h"
 #include "safetysensor.h"
 #include "sensorrig.h"
+#include "testprogram.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -229,5 +230,5 @@ void StepBarTest::texts()
     QCOMPARE(bar.transmitButton()->text(), QStringLiteral("Save to FoE file"));
 }
 
-QTEST_MAIN(StepBarTest)
+ZW_TEST_MAIN(StepBarTest)
 #include "tst_stepbar.moc"

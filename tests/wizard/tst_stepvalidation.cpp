@@ -3,6 +3,7 @@
 #include "scriptedprompts.h"
 #include "stepvalidation.h"
 #include "stepverdicts.h"
+#include "testprogram.h"
 
 #include <QtTest>
 
@@ -284,5 +285,5 @@ void TestStepValidation::udpOnFunctionPage()
     QCOMPARE(page.udpIpAddress(), field);
 }
 
-QTEST_MAIN(TestStepValidation)
+ZW_TEST_MAIN(TestStepValidation)
 #include "tst_stepvalidation.moc"

@@ -9,6 +9,7 @@
 #include "sensorwritemachine.h"
 #include "sourceconfiguration.h"
 #include "support_transmitwiring.h"
+#include "testprogram.h"
 #include "transmitwidget.h"
 
 #include <QCoreApplication>
@@ -207,5 +208,5 @@ void TransmissionTest::cancelDuringTheParameters()
     QVERIFY(writes(t.rig.requests()).size() < 32);
 }
 
-QTEST_MAIN(TransmissionTest)
+ZW_TEST_MAIN(TransmissionTest)
 #include "tst_transmission.moc"

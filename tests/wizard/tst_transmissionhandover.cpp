@@ -5,6 +5,7 @@
 #include "sensortransmitwidget.h"
 #include "sensorwritemachine.h"
 #include "support_handoverrig.h"
+#include "testprogram.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -485,5 +486,5 @@ void TransmissionHandOverTest::lastButtonFollowsTheReview()
     QCOMPARE(t.process.transmitButton()->isEnabled(), enabled);
 }
 
-QTEST_MAIN(TransmissionHandOverTest)
+ZW_TEST_MAIN(TransmissionHandOverTest)
 #include "tst_transmissionhandover.moc"

@@ -3,6 +3,7 @@
 #include "sensor/support_translator.h"
 #include "sensortransmitwidget.h"
 #include "support_wizardareas.h"
+#include "testprogram.h"
 #include "transmitwidget.h"
 
 #include <QCoreApplication>
@@ -431,5 +432,5 @@ void TransmitPageTest::stepsWithoutRowsAndCallsAfterAFailure()
     QCOMPARE(page.overallValue(), 0);
 }
 
-QTEST_MAIN(TransmitPageTest)
+ZW_TEST_MAIN(TransmitPageTest)
 #include "tst_transmitpage.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtTest>
+
+// The test classes of a folder share one program. Each registers under its
+// source file's base name ("tst_areas"); the program runs the class its first
+// argument names, with the rest of the arguments as that class's own, in a
+// process of its own as a program of its own would.
+namespace TestProgram {
+
+using Entry = int (*)(int argc, char *argv[]);
+
+// Registers a test class's entry; file is the registering source's path.
+bool add(const char *file, Entry entry);
+
+// The arguments that start the running class again, in a new process of
+// QCoreApplication::applicationFilePath().
+QStringList restartArguments();
+
+} // namespace TestProgram
+
+// The program's registration of a test class, with the application object
+// Qt Test's own main macros give it: a QApplication (ZW_TEST_MAIN), a
+// QCoreApplication (ZW_TEST_GUILESS_MAIN) or none (ZW_TEST_APPLESS_MAIN).
+#define ZW_TEST_REGISTER(TestObject, ...) \
+    static const bool zwTestRegistered##TestObject \
+        = TestProgram::add(__FILE__, [](int argc, char *argv[]) -> int { __VA_ARGS__ });
+
+#define ZW_TEST_MAIN(TestObject) ZW_TEST_REGISTER(TestObject, QTEST_MAIN_IMPL(TestObject))
+
+#define ZW_TEST_GUILESS_MAIN(TestObject) \
+    ZW_TEST_REGISTER(TestObject, QTest::Internal::callInitMain<TestObject>(); \
+                     QCoreApplication app(argc, argv); app.setAttribute(Qt::AA_Use96Dpi, true); \
+                     TestObject tc; \
+                     QTEST_SET_MAIN_SOURCE_PATH return QTest::qExec(&tc, argc, argv);)
+
+#define ZW_TEST_APPLESS_MAIN(TestObject) \
+    ZW_TEST_REGISTER(TestObject, TestObject tc; \
+                     QTEST_SET_MAIN_SOURCE_PATH return QTest::qExec(&tc, argc, argv);)
