@@ -55,11 +55,12 @@ function(zw_precompile target)
   endif()
 endfunction()
 
-# A library's sources compiled a batch at a time (a unity build): the Qt
-# headers are parsed, and their inline functions compiled and instrumented,
-# once per batch instead of once per source. The instrumented trees turn it
-# on; every source still compiles on its own, as the application's tree
-# builds them. A source that includes system headers full of short macros
+# A library's or a test program's sources compiled a batch at a time (a
+# unity build): the headers are parsed, and their inline functions and
+# templates compiled and instrumented, once per batch instead of once per
+# source. The instrumented trees turn it on; every library source still
+# compiles on its own, as the application's tree builds them. Test classes
+# of one folder therefore give their file-local helpers names of their own. A source that includes system headers full of short macros
 # (termios) stays out of the batches.
 option(ZW_UNITY "Compile each library's sources in batches (unity build)" OFF)
 set(ZW_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
@@ -112,6 +113,7 @@ function(zw_add_tests)
     add_executable(${_target} ${_tests} ${_support})
   endif()
   zw_refresh_autogen(${_target} "${_tests};${_support}")
+  zw_unity(${_target})
   target_compile_options(${_target} PRIVATE ${ZW_WARNINGS})
   target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${_target} PRIVATE ZW_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data" ${ARG_DEFINITIONS})

@@ -57,7 +57,7 @@ end_phase tests
 
 # The recorder and player programs again, in their own ThreadSanitizer tree.
 tsan_log=$(mktemp)
-"$top/scripts/tsan.sh" -j "$jobs" | tee "$tsan_log"
+ZW_JOBS=$jobs "$top/scripts/tsan.sh" -j "$jobs" | tee "$tsan_log"
 tsan_count=$(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$tsan_log" | tail -n 1)
 rm -f "$tsan_log"
 end_phase threads

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the recorder and player test classes with ThreadSanitizer in their
 # own tree (build-tsan/, libraries compiled in batches like the instrumented
-# tree's) and runs them. Extra arguments go to ninja.
+# tree's) and runs them, ZW_JOBS at a time (default: all cores). Extra
+# arguments go to ninja.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir="$top/build-tsan"
@@ -27,4 +28,4 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 1
 fi
 cmake --build "$dir" --target "${targets[@]}" -- "$@"
-cd "$dir" && ctest --output-on-failure
+cd "$dir" && ctest --output-on-failure -j "${ZW_JOBS:-$(nproc 2>/dev/null || echo 2)}"

@@ -22,6 +22,9 @@ MainWindowEnvironment emulatorWindowEnvironment(const QString &pluginsFolder,
 // configuration read after the measurement stopped, for the emulator.
 constexpr int ShortPauseMs = 20;
 
+// The question asked before every transmission.
+const QString TransmitQuestion = QStringLiteral("Transmission will be started.");
+
 // Short reply time-outs and retry pauses, so a silent or refusing emulator
 // ends its waits quickly, and short pauses before reads.
 void shortenEmulatorWaits(MainWindow &window);

@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(HelpDocuments::Languages)
 
 namespace {
 
-Languages languages(bool japanese, bool english, bool chinese)
+Languages languageSet(bool japanese, bool english, bool chinese)
 {
     Languages on;
     on.japanese = japanese;
@@ -118,15 +118,16 @@ void TestHelpDocuments::manualChoice_data()
     QTest::newRow("first by name among equal keys")
         << QStringList{"QXR_EC_Manual_K2738815_B_en.pdf", "QXR_EC_Manual_K2738815_A_en.pdf",
                        "QXR_EC_Manual_K2738815_A_jp.pdf"}
-        << languages(false, true, false) << "QXR_EC_Manual_K2738815_A_en.pdf";
+        << languageSet(false, true, false) << "QXR_EC_Manual_K2738815_A_en.pdf";
     QTest::newRow("japanese tag is jp")
         << QStringList{"QXR_EC_Manual_K2738815_A_ja.pdf", "QXR_EC_Manual_K2738815_C_jp.pdf"}
-        << languages(true, false, false) << "QXR_EC_Manual_K2738815_C_jp.pdf";
+        << languageSet(true, false, false) << "QXR_EC_Manual_K2738815_C_jp.pdf";
     QTest::newRow("chinese") << QStringList{"QXR_EC_Manual_K2738815_A_en.pdf",
                                             "QXR_EC_Manual_K2738815_A_zh.pdf"}
-                             << languages(false, false, true) << "QXR_EC_Manual_K2738815_A_zh.pdf";
+                             << languageSet(false, false, true)
+                             << "QXR_EC_Manual_K2738815_A_zh.pdf";
     QTest::newRow("letter case ignored")
-        << QStringList{"qxr_ec_manual_k2738815_a_EN.PDF"} << languages(false, true, false)
+        << QStringList{"qxr_ec_manual_k2738815_a_EN.PDF"} << languageSet(false, true, false)
         << "qxr_ec_manual_k2738815_a_EN.PDF";
 }
 
@@ -150,10 +151,10 @@ void TestHelpDocuments::missingManual_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<Languages>("on");
     QTest::newRow("other language")
-        << QStringList{"QXR_EC_Manual_K2738815_A_jp.pdf"} << languages(false, true, false);
+        << QStringList{"QXR_EC_Manual_K2738815_A_jp.pdf"} << languageSet(false, true, false);
     QTest::newRow("no language on")
-        << QStringList{"QXR_EC_Manual_K2738815_A_en.pdf"} << languages(false, false, false);
-    QTest::newRow("empty folder") << QStringList{} << languages(true, true, true);
+        << QStringList{"QXR_EC_Manual_K2738815_A_en.pdf"} << languageSet(false, false, false);
+    QTest::newRow("empty folder") << QStringList{} << languageSet(true, true, true);
 }
 
 void TestHelpDocuments::missingManual()
@@ -179,7 +180,7 @@ void TestHelpDocuments::openerFailureNamesThePath()
     FakeDesktopIntegration desktop;
     desktop.opens = false;
     ScriptedPrompts prompts;
-    HelpDocuments(&desktop, nullptr, folder).openManual(languages(false, true, false));
+    HelpDocuments(&desktop, nullptr, folder).openManual(languageSet(false, true, false));
     QCOMPARE(prompts.calls.size(), 1);
     QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Critical);
     QCOMPARE(prompts.calls.at(0).text,
@@ -192,9 +193,9 @@ void TestHelpDocuments::formatDocument_data()
 {
     QTest::addColumn<Languages>("on");
     QTest::addColumn<QString>("name");
-    QTest::newRow("japanese") << languages(true, false, false) << "XMLFileFormat_jp.pdf";
-    QTest::newRow("english") << languages(false, true, false) << "XMLFileFormat_en.pdf";
-    QTest::newRow("chinese") << languages(false, false, true) << "XMLFileFormat_zh.pdf";
+    QTest::newRow("japanese") << languageSet(true, false, false) << "XMLFileFormat_jp.pdf";
+    QTest::newRow("english") << languageSet(false, true, false) << "XMLFileFormat_en.pdf";
+    QTest::newRow("chinese") << languageSet(false, false, true) << "XMLFileFormat_zh.pdf";
 }
 
 void TestHelpDocuments::formatDocument()
@@ -216,8 +217,8 @@ void TestHelpDocuments::formatDocumentFailure_data()
     QTest::addColumn<Languages>("on");
     QTest::addColumn<bool>("opens");
     QTest::addColumn<int>("asked");
-    QTest::newRow("opener fails") << languages(false, true, false) << false << 1;
-    QTest::newRow("no language on") << languages(false, false, false) << true << 0;
+    QTest::newRow("opener fails") << languageSet(false, true, false) << false << 1;
+    QTest::newRow("no language on") << languageSet(false, false, false) << true << 0;
 }
 
 void TestHelpDocuments::formatDocumentFailure()
@@ -245,8 +246,8 @@ void TestHelpDocuments::pathReachesTheUrlHandlerWhole()
     XdgDesktopIntegration desktop;
     ScriptedPrompts prompts;
     const HelpDocuments help(&desktop, nullptr, folder);
-    help.openManual(languages(false, true, false));
-    help.openXmlFileFormat(languages(false, true, false));
+    help.openManual(languageSet(false, true, false));
+    help.openXmlFileFormat(languageSet(false, true, false));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(recorder.urls.size(), 2);
     QCOMPARE(recorder.urls.at(0).toLocalFile(),

@@ -51,7 +51,7 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
+bool waitForMonitor(const std::function<bool()> &condition, int timeoutMs = 10000)
 {
     return SensorRig::waitFor(condition, timeoutMs);
 }
@@ -185,7 +185,8 @@ std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()
 bool MonitorWindowTest::waitForReplies(int count)
 {
     const int target = m_scanner->state().measurement.repliesSent + count;
-    return waitFor([this, target] { return m_scanner->state().measurement.repliesSent >= target; });
+    return waitForMonitor(
+        [this, target] { return m_scanner->state().measurement.repliesSent >= target; });
 }
 
 void MonitorWindowTest::initTestCase()
@@ -226,8 +227,9 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     // Connecting switches to monitoring; the procedure reads everything,
     // then measures.
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(waitFor([page] { return page->isContentBuilt() && page->currentArea() == 0; }, 20000));
+    QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; },
+                           20000));
     const QList<QByteArray> requests = m_scanner->requestLog();
     // A request the link sent again after a time-out under load is one read.
     QSet<QByteArray> settingReads;
@@ -257,7 +259,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     QVERIFY(responseTimeRows(functions) > 0);
     QVERIFY(page->referMonitorEnable());
     QCOMPARE(page->shownSettings()->referenceMonitorSetting()->enabled(), true);
-    QVERIFY(waitFor([page] { return scanDrawn(*page); }));
+    QVERIFY(waitForMonitor([page] { return scanDrawn(*page); }));
 
     // Area 0 of the status: panel "1", the area after the reference area.
     QCOMPARE(panelText(*page, "areaNumber"), QStringLiteral("1"));
@@ -267,11 +269,11 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);
     script.ossd = "10000000";
     QVERIFY(waitForReplies(3));
-    QVERIFY(waitFor(
+    QVERIFY(waitForMonitor(
         [page] { return statusRow(*page, DetectionTableModel::OSSDStatusType, 1).status; }));
     const int before = statusRow(*page, DetectionTableModel::OSSDStatusType, 1).history.size();
     script.ossd = "00000000";
-    QVERIFY(waitFor(
+    QVERIFY(waitForMonitor(
         [page] { return !statusRow(*page, DetectionTableModel::OSSDStatusType, 1).status; }));
     const DetectionStatusItem off = statusRow(*page, DetectionTableModel::OSSDStatusType, 1);
     QCOMPARE(off.type, int(DetectionTableModel::OSSDStatusType));
@@ -279,7 +281,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     QCOMPARE(off.history.last(), 0);
     QVERIFY(off.history.contains(1));
     // The history holds the last hundred states and no more.
-    QVERIFY(waitFor(
+    QVERIFY(waitForMonitor(
         [page] {
             return statusRow(*page, DetectionTableModel::OSSDStatusType, 1).history.size()
                    == OutputHistories::Length;
@@ -292,14 +294,14 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     // The scanner's error 119 is the sensor's 183: a front-window sector.
     script.errorStatus = true;
     script.lastErrorNumber = 119;
-    QVERIFY(waitFor([page] { return contaminationShown(*page); }));
+    QVERIFY(waitForMonitor([page] { return contaminationShown(*page); }));
     QCOMPARE(panelText(*page, "errorNumber"), QStringLiteral("B7"));
     QCOMPARE(panelText(*page, "errorMessage"), SafetySensor::errorDetails().value(183));
     QVERIFY(page->grab().save(evidencePath(QStringLiteral("monitor-live-error.png"))));
 
     script.errorStatus = false;
     script.laserOff = true;
-    QVERIFY(waitFor(
+    QVERIFY(waitForMonitor(
         [page] { return panelText(*page, "errorMessage") == QStringLiteral("Laser off"); }));
     QVERIFY(!contaminationShown(*page));
     script.laserOff = false;
@@ -318,14 +320,14 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     // A reply or two may still be on the way when the stop is pressed.
     QVERIFY(waitForReplies(23));
     recorder->findChild<QToolButton *>(QStringLiteral("recordStopButton"))->click();
-    QVERIFY(waitFor([page] { return !page->isRecording(); }));
+    QVERIFY(waitForMonitor([page] { return !page->isRecording(); }));
     const int recorded = recordsWithRanges(logName);
     QVERIFY2(recorded >= 20, qPrintable(QString::number(recorded)));
 
     // Offline, the log opens through the window and replays on the page.
     window->ethernetConnectionForm().disconnectIfEnabled();
-    QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));
-    QVERIFY(waitFor([&window] { return !window->sensor().connection(); }));
+    QVERIFY(waitForMonitor([this] { return m_scanner->clientCount() == 0; }));
+    QVERIFY(waitForMonitor([&window] { return !window->sensor().connection(); }));
     LogPlayerWidget *player = page->toolBox()->logPlayer();
     int replayed = 0;
     int stops = 0;
@@ -347,7 +349,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
 
     page->resetAreaView();
     player->findChild<QToolButton *>(QStringLiteral("playButton"))->click();
-    QVERIFY(waitFor([&stops] { return stops > 0; }, 20000));
+    QVERIFY(waitForMonitor([&stops] { return stops > 0; }, 20000));
     QCOMPARE(replayed, recorded);
     QCOMPARE(stops, 1);
     QCOMPARE(replayedAfterStop, 0);
@@ -378,10 +380,11 @@ void MonitorWindowTest::fileDialogsLeaveTheLiveView()
     window->show();
     SensorMonitorWidget *page = window->monitorPage();
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(waitFor([page] { return page->isContentBuilt() && page->currentArea() == 0; }, 20000));
-    QVERIFY(waitFor([page] { return scanDrawn(*page); }));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; },
+                           20000));
+    QVERIFY(waitForMonitor([page] { return scanDrawn(*page); }));
     FunctionModel &functions = *page->functionModel();
-    QVERIFY(waitFor([&functions] { return responseTimeRows(functions) > 0; }));
+    QVERIFY(waitForMonitor([&functions] { return responseTimeRows(functions) > 0; }));
     const QString reference = functionValue(functions, QStringLiteral("Reference monitor"));
     const int responseRows = responseTimeRows(functions);
     const QSharedPointer<AreaObject> area = window->sensor().areaAt(1);
@@ -427,7 +430,7 @@ void MonitorWindowTest::fileDialogsLeaveTheLiveView()
     }
     // Measuring goes on.
     QVERIFY(waitForReplies(3));
-    QVERIFY(waitFor(shown));
+    QVERIFY(waitForMonitor(shown));
 }
 
 // Offline with a project open, the function view shows the project's

@@ -50,7 +50,7 @@ double metres(const QString &text)
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
 }
 
-QJsonObject profile()
+QJsonObject profileObject()
 {
     QFile file(QFINDTESTDATA("../../plugins/qxr-50ec.json"));
     if (!file.open(QIODevice::ReadOnly))
@@ -69,7 +69,7 @@ QJsonObject named(const QJsonArray &entries, const QString &name)
 
 QJsonObject settingDescriptor(const QString &block, const QString &name)
 {
-    const QJsonObject settings = profile().value(QStringLiteral("settings")).toObject();
+    const QJsonObject settings = profileObject().value(QStringLiteral("settings")).toObject();
     const QJsonArray versions = settings.value(QStringLiteral("versions")).toArray();
     const QJsonArray model = versions.first().toObject().value(QStringLiteral("model")).toArray();
     return named(named(model, block).value(QStringLiteral("items")).toArray(), name);
@@ -77,7 +77,8 @@ QJsonObject settingDescriptor(const QString &block, const QString &name)
 
 QJsonObject regionDescriptor(const QString &name)
 {
-    const QJsonObject regions = profile().value(QStringLiteral("region_parameters")).toObject();
+    const QJsonObject regions
+        = profileObject().value(QStringLiteral("region_parameters")).toObject();
     const QJsonArray params = regions.value(QStringLiteral("params")).toArray();
     return named(params.first().toObject().value(QStringLiteral("model")).toArray(), name);
 }
@@ -143,7 +144,7 @@ private:
 
 void TestProfileTexts::initTestCase()
 {
-    QVERIFY(!profile().isEmpty());
+    QVERIFY(!profileObject().isEmpty());
 }
 
 void TestProfileTexts::addList(const char *name, const QMap<int, QString> &list, int expectedCount,

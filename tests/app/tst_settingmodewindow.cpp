@@ -40,7 +40,6 @@ namespace {
 const QString Right = QStringLiteral("00000000");
 const QString Wrong = QStringLiteral("12345678");
 const QString Cancel;
-const QString Question = QStringLiteral("Transmission will be started.");
 
 } // namespace
 
@@ -283,7 +282,7 @@ void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
     QSignalSpy started(edition, &SensorEditionWidget::transmissionStarted);
     QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
     m_prompts->onPrompt = [this, &window](const PromptCall &call) {
-        if (call.text != Question)
+        if (call.text != TransmitQuestion)
             return;
         m_rig->emulator.dropConnections();
         QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
@@ -293,7 +292,7 @@ void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
     m_prompts->onPrompt = nullptr;
     SensorRig::settle(50);
 
-    QCOMPARE(m_prompts->texts(), (QStringList{Question, "Transmission failed."}));
+    QCOMPARE(m_prompts->texts(), (QStringList{TransmitQuestion, "Transmission failed."}));
     QCOMPARE(started.count(), 0);
     QCOMPARE(failed.count(), 0);
     ArrowProcessWidget *bar = edition->process();

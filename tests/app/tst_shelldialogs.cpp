@@ -20,7 +20,7 @@
 
 namespace {
 
-QString pdfText(const QString &path)
+QString layoutText(const QString &path)
 {
     QProcess tool;
     tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
@@ -267,7 +267,7 @@ void TestShellDialogs::wiringPdfShowsTheTable()
     prompts.fileNames << file;
     WireConnectionDialog dialog;
     dialog.findChild<QPushButton *>(QStringLiteral("printButton"))->click();
-    const QString text = pdfText(file);
+    const QString text = layoutText(file);
     QVERIFY2(text.contains(QStringLiteral("Signal")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Function")));
     QVERIFY(text.contains(QStringLiteral("No")));
@@ -299,7 +299,7 @@ void TestShellDialogs::wiringPdfIgnoresEditedCells()
     QCOMPARE(dialog.document(), before);
     const QString file = m_folder.filePath(QStringLiteral("edited.pdf"));
     QVERIFY(dialog.writePdf(file));
-    QVERIFY(!pdfText(file).contains(QStringLiteral("EDITED")));
+    QVERIFY(!layoutText(file).contains(QStringLiteral("EDITED")));
 }
 
 void TestShellDialogs::wiringPdfIntoAMissingFolderWarns()

@@ -37,7 +37,6 @@
 
 namespace {
 
-const QString Question = QStringLiteral("Transmission will be started.");
 const QString RestartLine = QStringLiteral("\nPlease restart the sensor.");
 
 // What the user can reach while the window is transmitting: it is locked
@@ -203,7 +202,7 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     SensorRig::settle(50);
     m_scene.prompts->onPrompt = nullptr;
 
-    QCOMPARE(m_scene.prompts->texts(), QStringList{Question} + boxes);
+    QCOMPARE(m_scene.prompts->texts(), QStringList{TransmitQuestion} + boxes);
     QCOMPARE(m_scene.prompts->calls.at(1).icon, QMessageBox::Warning);
     QCOMPARE(started.count(), 1);
     QCOMPARE(failed.count(), 1);

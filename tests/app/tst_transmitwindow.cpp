@@ -54,7 +54,6 @@ using AreaList = QVector<QSharedPointer<AreaObject>>;
 namespace {
 
 const QString Password = QStringLiteral("00000000");
-const QString Question = QStringLiteral("Transmission will be started.");
 const QString Continue = QStringLiteral("Do you want to continue?");
 // Every message the program writes while it lives, of every kind, still
 // shown as before.
@@ -89,8 +88,8 @@ private:
 };
 
 // The encoded configuration without what every collection stamps anew.
-QList<QByteArray> unstamped(const SourceConfiguration &source, SafetySensorSettings *settings,
-                            const AreaList &areas)
+QList<QByteArray> unstampedWrites(const SourceConfiguration &source, SafetySensorSettings *settings,
+                                  const AreaList &areas)
 {
     QList<QByteArray> payloads = source.encode(settings, areas);
     payloads[SafetyCommandGenerator::ProjectInfo].clear();
@@ -263,8 +262,8 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     // The source lays its reference area out for more region slots than
     // the window's profile has: the reference region in use stays the one.
     const QList<QByteArray> handed
-        = unstamped(source, direct.sensorSettings(), direct.localAreas());
-    QCOMPARE(unstamped(source, edition->sensorSettings(), edition->localAreas()), handed);
+        = unstampedWrites(source, direct.sensorSettings(), direct.localAreas());
+    QCOMPARE(unstampedWrites(source, edition->sensorSettings(), edition->localAreas()), handed);
 
     // Edits: the first area's comment and the area input delay.
     ArrowProcessWidget *bar = edition->process();
@@ -331,7 +330,7 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     const PromptCall asked = m_prompts->calls.first();
     QCOMPARE(asked.kind, QStringLiteral("question"));
     QCOMPARE(asked.icon, QMessageBox::Warning);
-    QCOMPARE(asked.text, Question);
+    QCOMPARE(asked.text, TransmitQuestion);
     QCOMPARE(asked.informativeText,
              QStringLiteral("Verification is not complete for all areas.\n") + Continue);
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
@@ -347,7 +346,7 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     walkConfirm(*edition, true);
     QVERIFY(!QTest::currentTestFailed());
     const QList<QByteArray> written
-        = unstamped(source, edition->sensorSettings(), edition->localAreas());
+        = unstampedWrites(source, edition->sensorSettings(), edition->localAreas());
     m_prompts->calls.clear();
     m_prompts->answers << QMessageBox::Yes;
     QSignalSpy waiting(edition, &SensorEditionWidget::sensorWaitingStarted);
@@ -368,7 +367,7 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, 20000));
     m_prompts->onPrompt = nullptr;
 
-    QCOMPARE(m_prompts->texts(), (QStringList{Question, "Transmission succeeded."}));
+    QCOMPARE(m_prompts->texts(), (QStringList{TransmitQuestion, "Transmission succeeded."}));
     QCOMPARE(m_prompts->calls.first().informativeText, Continue);
     QCOMPARE(waiting.count(), 1);
     QCOMPARE(failed.count(), 0);
@@ -420,7 +419,7 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     QVERIFY(enterEditionAndLogin(*window));
     QCOMPARE(edition->localAreas().at(1)->comment(), editedComment);
     QCOMPARE(edition->sensorSettings()->sensingSetting()->areaInputDelay(), editedDelay);
-    QCOMPARE(unstamped(source, edition->sensorSettings(), edition->localAreas()), written);
+    QCOMPARE(unstampedWrites(source, edition->sensorSettings(), edition->localAreas()), written);
 
     // The password never reached a message.
     for (const QString &line : CapturedMessages::lines())

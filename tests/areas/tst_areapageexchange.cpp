@@ -17,7 +17,7 @@
 
 namespace {
 
-QStringList localTexts(AreaEditionWidget &page)
+QStringList pageTexts(AreaEditionWidget &page)
 {
     QStringList texts;
     for (const QSharedPointer<AreaObject> &area : page.localAreas())
@@ -25,7 +25,7 @@ QStringList localTexts(AreaEditionWidget &page)
     return texts;
 }
 
-void setPoints(AreaObject &area, int seed)
+void fillPoints(AreaObject &area, int seed)
 {
     for (int i = 0; i < area.regionCount(-1); ++i) {
         auto *region = qobject_cast<RegionObject *>(area.regionAt(i));
@@ -64,14 +64,14 @@ void AreaPageExchangeTest::deleteAllThenImportRestoresThePage()
     page.setActiveArea(3);
     page.enterAreaEdition();
     AreaTableModel &model = *page.areaTableModel();
-    setPoints(*model.localArea(0), 1);
+    fillPoints(*model.localArea(0), 1);
     model.localArea(1)->setComment(QStringLiteral("Left1"));
     model.localArea(1)->setProtectionCount(2);
     model.localArea(2)->setWarningCount(1);
     model.localArea(3)->setScanSkipCount(2);
     for (int row = 1; row < 4; ++row)
-        setPoints(*model.localArea(row), row);
-    const QStringList before = localTexts(page);
+        fillPoints(*model.localArea(row), row);
+    const QStringList before = pageTexts(page);
 
     // The name is typed without its suffix.
     prompts.fileNames << dir.filePath(QStringLiteral("areas"));
@@ -80,12 +80,12 @@ void AreaPageExchangeTest::deleteAllThenImportRestoresThePage()
     QVERIFY(prompts.texts().filter(QStringLiteral("XML")).isEmpty());
 
     page.deleteAllArea();
-    QVERIFY(localTexts(page) != before);
+    QVERIFY(pageTexts(page) != before);
     QCOMPARE(page.areaComments(), QStringList({QString(), QString(), QString()}));
 
     prompts.fileNames << dir.filePath(QStringLiteral("areas.xml"));
     page.exchangeMenu()->action(AreaSelectorActionMenu::ImportAction)->trigger();
-    QCOMPARE(localTexts(page), before);
+    QCOMPARE(pageTexts(page), before);
     QCOMPARE(prompts.calls.last().icon, QMessageBox::Information);
     QCOMPARE(prompts.calls.last().text,
              QStringLiteral("XML file is imported successfully.\n"

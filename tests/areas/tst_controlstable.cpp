@@ -19,7 +19,7 @@ namespace {
 
 using Region = std::unique_ptr<RegionObject>;
 
-Region makeRegion()
+Region plainRegion()
 {
     RegionFactory factory;
     return Region(factory.createRegion(0, RegionType::ProtectionRegion));
@@ -33,7 +33,7 @@ QPointF polar(double distance, double angle)
 // A region whose one control lies at the given scanner point.
 Region regionWithControl(const QPointF &point)
 {
-    Region region = makeRegion();
+    Region region = plainRegion();
     region->addPoint(point);
     return region;
 }
@@ -41,7 +41,7 @@ Region regionWithControl(const QPointF &point)
 // A protection region with a line at 1000 mm across the front: two controls.
 Region frontLineRegion()
 {
-    Region region = makeRegion();
+    Region region = plainRegion();
     region->addLine(QLineF(1000, -500, 1000, 500));
     return region;
 }
@@ -64,7 +64,7 @@ double cell(const ControlsTableModel &model, int row, int column, int role = Qt:
 // The region's points as they would be after a reset and these additions.
 QVector<RegionPoint> expectedPoints(const QVector<QPointF> &added)
 {
-    Region expected = makeRegion();
+    Region expected = plainRegion();
     expected->resetPoints();
     for (const QPointF &point : added)
         expected->addPoint(point);
@@ -149,7 +149,7 @@ void TestControlsTable::framesOfSinglePoints()
     QFETCH(double, th);
 
     // A region point is read straight from a control, wherever the grid has it.
-    Region grid = makeRegion();
+    Region grid = plainRegion();
     grid->pointRef(540).setCartesian(point);
     grid->pointRef(540).control = true;
     grid->refresh();
@@ -231,7 +231,7 @@ void TestControlsTable::displayRoundsAllButTh()
     QCOMPARE(th.userType(), int(QMetaType::Double));
     QVERIFY(near(th.toDouble(), 260, 1e-9));
     // A Th just below -89.9 is shown as such, never as 270 and more.
-    Region low = makeRegion();
+    Region low = plainRegion();
     low->pointRef(540).setCartesian(QPointF(-1000, -1));
     low->pointRef(540).control = true;
     low->refresh();

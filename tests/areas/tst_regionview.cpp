@@ -38,7 +38,7 @@ namespace {
 
 using Region = std::unique_ptr<RegionObject>;
 
-Region makeRegion(RegionType::RegionTypeEnum type = RegionType::ProtectionRegion)
+Region newRegion(RegionType::RegionTypeEnum type = RegionType::ProtectionRegion)
 {
     RegionFactory factory;
     Region region(factory.createRegion(0, type));
@@ -57,13 +57,13 @@ void sendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton bu
 // bound to the plot and to a region with a line across the front.
 struct EditorWindow
 {
-    Region region = makeRegion();
+    Region region = newRegion();
     QWidget window;
     PlotAreaForm *plot = new PlotAreaForm(&window);
     RegionView *editor = new RegionView(&window);
 
     explicit EditorWindow(RegionType::RegionTypeEnum type = RegionType::ProtectionRegion)
-        : region(makeRegion(type))
+        : region(newRegion(type))
     {
         auto *layout = new QHBoxLayout(&window);
         layout->addWidget(plot, 1);
@@ -166,7 +166,7 @@ void TestRegionView::shapesDrawnOnThePlot()
     rig.editor->regionChanged();
     QCOMPARE(rig.outline()->isVisible(), shown);
 
-    Region expected = makeRegion();
+    Region expected = newRegion();
     expected->addCircle(QPointF(1500, 0), 800);
     const auto type = DrawToolFrame::OperationType(operation);
     const auto toRegion = [&](QPointF p) {
@@ -364,7 +364,7 @@ void TestRegionView::teachingRewritesTheRegion()
     // Another region bound while teaching switches the Teaching tool off.
     rig.plot->setTeachingButtonClicked(true);
     QVERIFY(form->isActive());
-    Region other = makeRegion();
+    Region other = newRegion();
     rig.editor->setRegion(other.get());
     QVERIFY(!rig.plot->isTeachingChecked());
     QVERIFY(!form->isActive());
@@ -415,7 +415,7 @@ void TestRegionView::referenceRegionFields()
     QCOMPARE(rig.editor->findChild<QWidget *>("responseTimeLabel")->toolTip(), tip);
 
     // A protection region with its parameter rows after the reference region.
-    Region protection = makeRegion();
+    Region protection = newRegion();
     QFile file(QStringLiteral(ZW_TEST_DATA "/region_parameters.json"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     protection->setParametersModel(QJsonDocument::fromJson(file.readAll()).array());
@@ -481,7 +481,7 @@ void TestRegionView::clipboardSurvivesEditorDeletion()
 {
     QFETCH(bool, paste);
     ScriptedPrompts prompts;
-    Region region = makeRegion();
+    Region region = newRegion();
     QPointer<RegionView> editor = new RegionView;
     editor->setRegion(region.get());
     QApplication::clipboard()->setText(QStringLiteral("100\tabc\n"));
@@ -510,7 +510,7 @@ void TestRegionView::lifetimes()
 {
     QFETCH(bool, plotFirst);
     QFETCH(bool, teaching);
-    Region region = makeRegion();
+    Region region = newRegion();
     region->addLine(QLineF(1000, -500, 1000, 500));
     auto plot = std::make_unique<PlotAreaForm>();
     const QString emptyScene = plotSceneSummary(plot.get());

@@ -40,7 +40,7 @@ QStringList rowHeaders(const QAbstractItemModel *model)
     return headers;
 }
 
-QStringList itemTexts(const QComboBox &combo)
+QStringList comboTexts(const QComboBox &combo)
 {
     QStringList texts;
     for (int i = 0; i < combo.count(); ++i)
@@ -270,7 +270,7 @@ void TestAreaSequence::staticAreasAsRows()
     std::unique_ptr<QWidget> editor(delegate->createEditor(&parent, QStyleOptionViewItem(), cell));
     auto *combo = qobject_cast<VCheckComboBox *>(editor.get());
     QVERIFY(combo);
-    QCOMPARE(itemTexts(*combo), (QStringList{"--Select area--", "Area 3", "Area 8"}));
+    QCOMPARE(comboTexts(*combo), (QStringList{"--Select area--", "Area 3", "Area 8"}));
 }
 
 void TestAreaSequence::staticAreasBadInput_data()
@@ -395,7 +395,7 @@ void TestAreaSequence::editorWritesCheckedAreas()
     std::unique_ptr<QWidget> editor(delegate->createEditor(&parent, QStyleOptionViewItem(), cell));
     auto *combo = qobject_cast<VCheckComboBox *>(editor.get());
     QVERIFY(combo);
-    QCOMPARE(itemTexts(*combo),
+    QCOMPARE(comboTexts(*combo),
              (QStringList{"--Select area--", "Area 1", "Area 2", "Area 4", "Area 5"}));
     QCOMPARE(combo->checkedAreas(), QVector<int>{4});
 

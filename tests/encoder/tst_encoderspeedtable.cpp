@@ -19,7 +19,7 @@ QList<int> toMaxima(const EncoderSpeedTable &table)
 }
 
 // A table of areaCount areas holding the bands.
-void prepare(EncoderSpeedTable &table, const Bands &bands, int areaCount = 10)
+void prepareTable(EncoderSpeedTable &table, const Bands &bands, int areaCount = 10)
 {
     table.setAreaCount(areaCount);
     setBands(table, bands);
@@ -80,7 +80,7 @@ void TestEncoderSpeedTable::rowCountSpreadsBands()
     QFETCH(QList<int>, maxima);
 
     EncoderSpeedTable table;
-    prepare(table, start);
+    prepareTable(table, start);
     QSignalSpy changed(&table, &EncoderSpeedTable::encoderSpeedChanged);
     table.setRowCount(count);
     QCOMPARE(bandsOf(table), expected);
@@ -102,7 +102,7 @@ void TestEncoderSpeedTable::rowCountSpreadsBands()
 void TestEncoderSpeedTable::growingKeepsAreas()
 {
     EncoderSpeedTable table;
-    prepare(table, {{-2000, 10, 4}, {11, 2000, 2}});
+    prepareTable(table, {{-2000, 10, 4}, {11, 2000, 2}});
     table.setRowCount(4);
     QCOMPARE(table.selectAreas(), (QList<int>{4, 2, 0, 0}));
     table.setRowCount(1);
@@ -112,7 +112,7 @@ void TestEncoderSpeedTable::growingKeepsAreas()
 void TestEncoderSpeedTable::raisedEndMovesLaterRows()
 {
     EncoderSpeedTable table;
-    prepare(table, {{-2000, 10, 0}, {11, 11, 0}, {12, 2000, 0}});
+    prepareTable(table, {{-2000, 10, 0}, {11, 11, 0}, {12, 2000, 0}});
     table.setToSpeed(0, 50);
     QCOMPARE(bandsOf(table), (Bands{{-2000, 50, 0}, {51, 51, 0}, {52, 2000, 0}}));
 
@@ -158,7 +158,7 @@ void TestEncoderSpeedTable::forbiddenVelocitiesAreRed()
     QFETCH(bool, red);
 
     EncoderSpeedTable table;
-    prepare(table, bands);
+    prepareTable(table, bands);
     QCOMPARE(bandsOf(table), bands);
     const QModelIndex cell = table.speedModel()->index(row, column);
     QCOMPARE(cell.data(Qt::ForegroundRole).isValid(), red);
@@ -169,7 +169,7 @@ void TestEncoderSpeedTable::forbiddenVelocitiesAreRed()
 void TestEncoderSpeedTable::cellRolesAndFlags()
 {
     EncoderSpeedTable table;
-    prepare(table, {{-2000, 10, 2}, {11, 2000, 0}}, 3);
+    prepareTable(table, {{-2000, 10, 2}, {11, 2000, 0}}, 3);
     table.setComments({QStringLiteral("Dock %1"), QString(), QStringLiteral("Gate")});
     EncoderSpeedTableModel *model = table.speedModel();
 
@@ -205,7 +205,7 @@ void TestEncoderSpeedTable::cellRolesAndFlags()
 void TestEncoderSpeedTable::setDataTakesEditRoleOnly()
 {
     EncoderSpeedTable table;
-    prepare(table, {{-2000, 10, 0}, {11, 11, 0}, {12, 2000, 0}});
+    prepareTable(table, {{-2000, 10, 0}, {11, 11, 0}, {12, 2000, 0}});
     EncoderSpeedTableModel *model = table.speedModel();
     QSignalSpy changed(&table, &EncoderSpeedTable::encoderSpeedChanged);
 
@@ -238,7 +238,7 @@ void TestEncoderSpeedTable::copyText()
     QFETCH(QString, text);
 
     EncoderSpeedTable table;
-    prepare(table, bands);
+    prepareTable(table, bands);
     QCOMPARE(table.copyText(), text);
 }
 
@@ -295,7 +295,7 @@ void TestEncoderSpeedTable::pasteText()
     QFETCH(Bands, expected);
 
     EncoderSpeedTable table;
-    prepare(table, start, areaCount);
+    prepareTable(table, start, areaCount);
     QCOMPARE(table.pasteText(text), accepted);
     QCOMPARE(bandsOf(table), expected);
 }
@@ -334,7 +334,7 @@ void TestEncoderSpeedTable::pastedBandsStayChainedInLimits()
 void TestEncoderSpeedTable::pickedAreaIsTakenAtOnce()
 {
     EncoderSpeedTable table;
-    prepare(table, {{-2000, 10, 0}, {11, 2000, 0}}, 5);
+    prepareTable(table, {{-2000, 10, 0}, {11, 2000, 0}}, 5);
     table.setCurrentIndex(table.speedModel()->index(1, 2));
     QSignalSpy changed(&table, &EncoderSpeedTable::encoderSpeedChanged);
     emit table.speedDelegate()->areaComboChanged(3);

@@ -35,7 +35,7 @@ using SafetyData::SafetySensorSettings;
 
 namespace {
 
-QList<FileErrorResponse> errors(const QSignalSpy &spy)
+QList<FileErrorResponse> errorResponses(const QSignalSpy &spy)
 {
     QList<FileErrorResponse> list;
     for (const QList<QVariant> &arguments : spy)
@@ -209,7 +209,7 @@ void TestMeasurementManager::roundTripOfAThousandRecords()
     SafetyOperatingStatus status;
     QCOMPARE(player.readNextRecord(response, status), -1);
     QVERIFY(response.ranges.isEmpty());
-    QTRY_COMPARE(errors(spy),
+    QTRY_COMPARE(errorResponses(spy),
                  QList<FileErrorResponse>{FileErrorResponse(QStringLiteral("MeasurementData"), 2)});
 }
 
@@ -386,7 +386,7 @@ void TestMeasurementManager::failedReplayLeavesTheRangeSet()
     player.setAreaModel(&model.model());
     QSignalSpy spy(&player, &MeasurementManager::measFileErrorDetected);
     QVERIFY(!player.openForReplay(path(QStringLiteral("missing.dsx")), true));
-    QCOMPARE(errors(spy), QList<FileErrorResponse>{FileErrorResponse(QString(), 6)});
+    QCOMPARE(errorResponses(spy), QList<FileErrorResponse>{FileErrorResponse(QString(), 6)});
     for (int row = 1; row < 3; ++row) {
         const QSharedPointer<AreaObject> area = model.local(row);
         for (int id = 0; id < area->regionCount(RegionType::ProtectionRegion); ++id)
@@ -407,8 +407,8 @@ void TestMeasurementManager::logWithoutRecords()
     SafetyOperatingStatus status;
     QCOMPARE(player.readNextRecord(response, status), -1);
     QCOMPARE(player.startPosition(), -1);
-    QTRY_COMPARE(errors(spy).size(), 1);
-    QCOMPARE(errors(spy).first().type(), 2);
+    QTRY_COMPARE(errorResponses(spy).size(), 1);
+    QCOMPARE(errorResponses(spy).first().type(), 2);
 }
 
 void TestMeasurementManager::seekAndKinds()
@@ -567,7 +567,7 @@ void TestMeasurementManager::recordingIntoMissingFolder()
     MeasurementManager recorder;
     QSignalSpy spy(&recorder, &MeasurementManager::measFileErrorDetected);
     QVERIFY(!recorder.startRecording(path(QStringLiteral("no/folder/x.dsx")), true));
-    QCOMPARE(errors(spy), QList<FileErrorResponse>{FileErrorResponse(QString(), 6)});
+    QCOMPARE(errorResponses(spy), QList<FileErrorResponse>{FileErrorResponse(QString(), 6)});
     QVERIFY(!recorder.isOpen(MeasurementManager::RecordFile));
     QVERIFY(!QDir(path(QStringLiteral("no"))).exists());
 }
@@ -590,7 +590,7 @@ void TestMeasurementManager::failedWriteIsReported()
         closed = recorder.close(MeasurementManager::RecordFile);
     }
     QVERIFY(!closed);
-    const QList<FileErrorResponse> reported = errors(spy);
+    const QList<FileErrorResponse> reported = errorResponses(spy);
     QVERIFY(!reported.isEmpty());
     QVERIFY(reported.contains(FileErrorResponse(QStringLiteral("MeasurementData"), 1)));
     QCOMPARE(reported.last(), FileErrorResponse(QString(), 1));

@@ -7,7 +7,7 @@
 
 namespace {
 
-QByteArray document(const QByteArray &areas)
+QByteArray areasDocument(const QByteArray &areas)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ZonewrightForEtherCAT>" + areas
            + "</ZonewrightForEtherCAT>\n";
@@ -57,7 +57,8 @@ void TestXmlFileHandler::documents_data()
     QTest::addColumn<QString>("operations");
 
     const QByteArray area = "<Area Type=\"NormalArea\" Id=\"1\"><Regions/></Area>";
-    QTest::newRow("areas") << document("<Areas>" + area + area + "</Areas>") << true << 0 << "CAA";
+    QTest::newRow("areas") << areasDocument("<Areas>" + area + area + "</Areas>") << true << 0
+                           << "CAA";
     QTest::newRow("wrong root") << QByteArray("<Other><Areas>" + area + "</Areas></Other>") << true
                                 << int(UnsupportedFormat) << "CA";
     QTest::newRow("malformed tail after Areas") << QByteArray(
@@ -69,15 +70,15 @@ void TestXmlFileHandler::documents_data()
                           + area + "</Areas></ZonewrightForEtherCAT>")
             << true << int(UnsupportedFormat) << "";
     QTest::newRow("undeclared entity")
-            << document("<Areas><Area Type=\"NormalArea\" Id=\"1\"><AreaComment>&x;</AreaComment>"
-                        "</Area></Areas>")
-            << false << 0 << "C";
+        << areasDocument("<Areas><Area Type=\"NormalArea\" Id=\"1\"><AreaComment>&x;</AreaComment>"
+                         "</Area></Areas>")
+        << false << 0 << "C";
     QTest::newRow("area of another type ignored")
-            << document("<Areas><Area Type=\"Other\" Id=\"1\"/></Areas>") << true << 0 << "C";
-    QTest::newRow("no Areas element") << document(area) << true << 0 << "A";
+        << areasDocument("<Areas><Area Type=\"Other\" Id=\"1\"/></Areas>") << true << 0 << "C";
+    QTest::newRow("no Areas element") << areasDocument(area) << true << 0 << "A";
     QTest::newRow("empty file") << QByteArray() << false << 0 << "";
-    QTest::newRow("too deep") << document(QByteArray(100 * 3, 'x').replace("xxx", "<a>")) << false
-                              << 0 << "";
+    QTest::newRow("too deep") << areasDocument(QByteArray(100 * 3, 'x').replace("xxx", "<a>"))
+                              << false << 0 << "";
 }
 
 void TestXmlFileHandler::documents()
@@ -136,7 +137,7 @@ void TestXmlFileHandler::areaMembers()
     QFETCH(QByteArray, area);
     QFETCH(QByteArray, json);
     Parsed parsed;
-    parse(document("<Areas>" + area + "</Areas>"), &parsed);
+    parse(areasDocument("<Areas>" + area + "</Areas>"), &parsed);
     QVERIFY(parsed.ok);
     const QVector<XmlFileHandler::Operation> operations = parsed.handler.operations();
     QCOMPARE(operations.size(), 2);

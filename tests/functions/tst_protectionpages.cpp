@@ -16,11 +16,11 @@
 
 namespace {
 
-using Protection = SafetyData::SafetySensorSettings::ProtectionType;
+using SettingsProtection = SafetyData::SafetySensorSettings::ProtectionType;
 
-Protection protection(int type)
+SettingsProtection protection(int type)
 {
-    return static_cast<Protection>(type);
+    return static_cast<SettingsProtection>(type);
 }
 
 // Marks the texts of the two pages as "[text]", to show which pieces of a
@@ -74,12 +74,15 @@ public:
     InterlockHarness()
     {
         using W = InterlockSettingWidget;
-        QObject::connect(&m_page, &W::interlockEnabled,
-                         [this](Protection t, bool on) { record(QStringLiteral("e"), t, on); });
-        QObject::connect(&m_page, &W::delayChanged,
-                         [this](Protection t, int i) { record(QStringLiteral("d"), t, i); });
-        QObject::connect(&m_page, &W::hardwareInputChanged,
-                         [this](Protection t, bool on) { record(QStringLiteral("h"), t, on); });
+        QObject::connect(&m_page, &W::interlockEnabled, [this](SettingsProtection t, bool on) {
+            record(QStringLiteral("e"), t, on);
+        });
+        QObject::connect(&m_page, &W::delayChanged, [this](SettingsProtection t, int i) {
+            record(QStringLiteral("d"), t, i);
+        });
+        QObject::connect(&m_page, &W::hardwareInputChanged, [this](SettingsProtection t, bool on) {
+            record(QStringLiteral("h"), t, on);
+        });
     }
     QWidget &page() override { return m_page; }
     InterlockSettingWidget &interlock() { return m_page; }
@@ -120,18 +123,24 @@ public:
     MutingHarness()
     {
         using W = MutingSettingWidget;
-        QObject::connect(&m_page, &W::mutingEnabled,
-                         [this](Protection t, bool on) { record(QStringLiteral("e"), t, on); });
-        QObject::connect(&m_page, &W::inputSequenceChanged,
-                         [this](Protection t, int i) { record(QStringLiteral("s"), t, i); });
-        QObject::connect(&m_page, &W::inputIntervalChanged,
-                         [this](Protection t, int i) { record(QStringLiteral("t"), t, i); });
-        QObject::connect(&m_page, &W::mutingPeriodChanged,
-                         [this](Protection t, int i) { record(QStringLiteral("m"), t, i); });
-        QObject::connect(&m_page, &W::overridePeriodChanged,
-                         [this](Protection t, int i) { record(QStringLiteral("o"), t, i); });
-        QObject::connect(&m_page, &W::hardwareInputChanged,
-                         [this](Protection t, bool on) { record(QStringLiteral("h"), t, on); });
+        QObject::connect(&m_page, &W::mutingEnabled, [this](SettingsProtection t, bool on) {
+            record(QStringLiteral("e"), t, on);
+        });
+        QObject::connect(&m_page, &W::inputSequenceChanged, [this](SettingsProtection t, int i) {
+            record(QStringLiteral("s"), t, i);
+        });
+        QObject::connect(&m_page, &W::inputIntervalChanged, [this](SettingsProtection t, int i) {
+            record(QStringLiteral("t"), t, i);
+        });
+        QObject::connect(&m_page, &W::mutingPeriodChanged, [this](SettingsProtection t, int i) {
+            record(QStringLiteral("m"), t, i);
+        });
+        QObject::connect(&m_page, &W::overridePeriodChanged, [this](SettingsProtection t, int i) {
+            record(QStringLiteral("o"), t, i);
+        });
+        QObject::connect(&m_page, &W::hardwareInputChanged, [this](SettingsProtection t, bool on) {
+            record(QStringLiteral("h"), t, on);
+        });
     }
     QWidget &page() override { return m_page; }
     QString function() const override { return QStringLiteral("Muting"); }
@@ -152,7 +161,7 @@ public:
     }
     QList<QComboBox *> combos(int type) const override
     {
-        const Protection t = protection(type);
+        const SettingsProtection t = protection(type);
         QList<QComboBox *> boxes{m_page.inputSequenceBox(t), m_page.inputIntervalBox(t),
                                  m_page.mutingPeriodBox(t), m_page.overridePeriodBox(t)};
         boxes.removeAll(nullptr);
@@ -230,7 +239,7 @@ private:
 
 void TestProtectionPages::initTestCase()
 {
-    qRegisterMetaType<Protection>();
+    qRegisterMetaType<SettingsProtection>();
 }
 
 void TestProtectionPages::pages()
@@ -484,7 +493,7 @@ void TestProtectionPages::startRestartEditors()
     restartSpy.clear();
     page.setStartRestartMode(protection(2), 2);
     QCOMPARE(restartSpy.count(), 1);
-    QCOMPARE(restartSpy.at(0).at(0).value<Protection>(), protection(2));
+    QCOMPARE(restartSpy.at(0).at(0).value<SettingsProtection>(), protection(2));
     QCOMPARE(restartSpy.at(0).at(1).toInt(), 2);
 
     // A refill keeps the chosen mode.

@@ -42,7 +42,7 @@ namespace {
 
 const QByteArray NormalMode = QByteArrayLiteral("NM00");
 
-QList<QByteArray> repeated(const QByteArray &payload, int count)
+QList<QByteArray> repeatedPayloads(const QByteArray &payload, int count)
 {
     QList<QByteArray> payloads;
     for (int i = 0; i < count; ++i)
@@ -125,7 +125,7 @@ void TestProtocolEngine::fiveTimeoutsGiveUp()
     QCOMPARE(harness.warnings, QStringList({"Timeout failed count 1", "Timeout failed count 2",
                                             "Timeout failed count 3", "Timeout failed count 4"}));
     // The first send and four resends; nothing after the give-up.
-    QCOMPARE(harness.emulator.requestLog(), repeated(NormalMode, 5));
+    QCOMPARE(harness.emulator.requestLog(), repeatedPayloads(NormalMode, 5));
     QVERIFY(harness.protocol->queuesEmpty());
     QCOMPARE(harness.protocol->timeoutFailures(), 0);
 }
@@ -143,7 +143,7 @@ void TestProtocolEngine::acceptedReplyResetsReceptionCount()
     QCOMPARE(harness.warnings, QStringList({"Reception failed count 1", "Reception failed count 2",
                                             "Reception failed count 3"}));
     QCOMPARE(harness.protocol->receptionFailures(), 0);
-    QCOMPARE(harness.emulator.requestLog(), repeated(NormalMode, 4));
+    QCOMPARE(harness.emulator.requestLog(), repeatedPayloads(NormalMode, 4));
     QVERIFY(harness.protocol->queuesEmpty());
 
     // Counting starts again from zero.
@@ -266,7 +266,7 @@ void TestProtocolEngine::otherHeaderRequeues()
     QCOMPARE(checksum.count(), 1);
     // Sent again at once, without counting a failure.
     QVERIFY(harness.waitFor([&] { return shifted.count() == 1; }));
-    QCOMPARE(harness.emulator.requestLog(), repeated(NormalMode, 2));
+    QCOMPARE(harness.emulator.requestLog(), repeatedPayloads(NormalMode, 2));
     QVERIFY(harness.warnings.isEmpty());
     QCOMPARE(harness.protocol->receptionFailures(), 0);
 }
@@ -384,7 +384,7 @@ void TestProtocolEngine::lateAnswerToTimedOutCopyIsDropped()
     // The late answer settles nothing and sends nothing again.
     QCOMPARE(shifted.count(), 1);
     QCOMPARE(checksum.count(), next.isEmpty() ? 0 : 1);
-    QList<QByteArray> sent = repeated(NormalMode, 2);
+    QList<QByteArray> sent = repeatedPayloads(NormalMode, 2);
     if (!next.isEmpty())
         sent.append(next);
     QCOMPARE(harness.emulator.requestLog(), sent);

@@ -19,12 +19,12 @@ using SafetyData::SafetySensorSettings;
 
 namespace {
 
-QByteArray hex(qint64 value, int width)
+QByteArray hexField(qint64 value, int width)
 {
     return PayloadFields::hex(value, width);
 }
 
-QByteArray repeated(const QByteArray &field, int count)
+QByteArray repeatedField(const QByteArray &field, int count)
 {
     return PayloadFields::repeated(field, count);
 }
@@ -34,7 +34,7 @@ QByteArray speedBlock(const QHash<int, int> &speedsByArea = {})
 {
     QByteArray block;
     for (int area = 0; area < EncoderReplyDecoder::SpeedAreaCount; ++area)
-        block += hex(speedsByArea.value(area, EncoderReplyDecoder::NoSpeed), 4);
+        block += hexField(speedsByArea.value(area, EncoderReplyDecoder::NoSpeed), 4);
     return block;
 }
 
@@ -57,7 +57,7 @@ QByteArray measurementBody(const QByteArray &lastError, const QVector<int> &rang
                         "03"
                         "XXXXX";
     for (const int range : ranges)
-        body += hex(range, 4);
+        body += hexField(range, 4);
     return body;
 }
 
@@ -67,7 +67,7 @@ QByteArray detectionRecord(const QByteArray &head, int distance = 0, int step = 
 {
     QByteArray record = head;
     for (int i = 0; i < 8; ++i)
-        record += hex(distance + i, 4) + hex(step, 4);
+        record += hexField(distance + i, 4) + hexField(step, 4);
     return record + time;
 }
 
@@ -191,7 +191,7 @@ void TestReplyDecoders::interlockFlags()
     SafetySensorSettings settings;
     QByteArray payload;
     for (int n = 0; n < SafetySensorSettings::ProtectionCount; ++n)
-        payload += hex(n % 2, 2) + flags + hex(100, 2);
+        payload += hexField(n % 2, 2) + flags + hexField(100, 2);
     SettingReplyDecoder(m_generator).decodeInterlock(payload, &settings);
     for (int n = 0; n < SafetySensorSettings::ProtectionCount; ++n) {
         const InterlockSetting *interlock = settings.interlockSetting(n);
@@ -214,12 +214,13 @@ void TestReplyDecoders::codesOutsideTheMaps()
         muting += "01"
                   "02"
                   "0064"
-                  + hex(12000, 4) + "FFFF";
+                  + hexField(12000, 4) + "FFFF";
     }
     const SettingReplyDecoder decoder(m_generator);
     decoder.decodeInterlock(interlock, &settings);
     decoder.decodeMuting(muting, &settings);
-    decoder.decodeSensing(repeated("7", 22), settings.sensingSetting(), nullptr, nullptr, nullptr);
+    decoder.decodeSensing(repeatedField("7", 22), settings.sensingSetting(), nullptr, nullptr,
+                          nullptr);
     // A code in no map is kept as it came, apart from every listed index,
     // and is written back as the same code.
     constexpr int Unlisted = SafetyCommandGenerator::UnlistedCode;
@@ -251,9 +252,10 @@ void TestReplyDecoders::latin1Texts()
     QCOMPARE(general.date(), QStringLiteral("2026-12-14"));
     QCOMPARE(general.userName(), QStringLiteral("Ren\u00e9"));
 
-    const QStringList comments = AreaSettingReplyDecoder::decodeComments(
-        PayloadFields::text(QStringLiteral("Caf\u00e9")) + repeated(PayloadFields::text({}), 31), 0,
-        3);
+    const QStringList comments
+        = AreaSettingReplyDecoder::decodeComments(PayloadFields::text(QStringLiteral("Caf\u00e9"))
+                                                      + repeatedField(PayloadFields::text({}), 31),
+                                                  0, 3);
     QCOMPARE(comments, (QStringList{QStringLiteral("Caf\u00e9"), QString()}));
 }
 
@@ -279,7 +281,7 @@ void TestReplyDecoders::areaCountsAndComments()
     QByteArray payload;
     for (int block = 1; block <= 3; ++block) {
         for (int area = 1; area <= AreaSettingReplyDecoder::CarriedAreaCount; ++area)
-            payload += hex((area * block) % 256, 2);
+            payload += hexField((area * block) % 256, 2);
     }
     const auto counts = AreaSettingReplyDecoder::decodeAreaCounts(payload);
     QCOMPARE(counts.size(), 176);
@@ -303,15 +305,15 @@ void TestReplyDecoders::areaSequenceRows()
     QByteArray payload = "01";
     for (int area = 0; area < AreaSettingReplyDecoder::CarriedAreaCount; ++area) {
         if (area == 0 || area == 7)
-            payload += repeated("FE", 10);
+            payload += repeatedField("FE", 10);
         else if (area == 5)
             payload += "01"
                        "07"
                        "FE"
                        "B0"
-                       + repeated("FF", 6);
+                       + repeatedField("FF", 6);
         else
-            payload += repeated("FF", 10);
+            payload += repeatedField("FF", 10);
     }
     AreaSequenceSetting sequence;
     AreaSettingReplyDecoder::decodeAreaSequence(payload, &sequence);
@@ -334,15 +336,15 @@ void TestReplyDecoders::encoderGroups()
                        "00C8"
                        "05"
                        "20";
-    basic += repeated("01", 32);
+    basic += repeatedField("01", 32);
     basic += "00"
              "02"
              "01"
-             + repeated("00", 29);
-    basic += repeated("FF", 32);
-    basic += "01" + repeated("00", 31);
-    basic += repeated(hex(-2000, 4), 32);
-    basic += repeated(hex(2000, 4), 32);
+             + repeatedField("00", 29);
+    basic += repeatedField("FF", 32);
+    basic += "01" + repeatedField("00", 31);
+    basic += repeatedField(hexField(-2000, 4), 32);
+    basic += repeatedField(hexField(2000, 4), 32);
     QCOMPARE(basic.size(), 528);
 
     EncoderInputSetting encoder;
@@ -380,8 +382,8 @@ void TestReplyDecoders::encoderGroups()
 
 void TestReplyDecoders::responseTimes()
 {
-    const QByteArray payload
-        = "0304" + repeated("07", 126) + "0506" + repeated("07", 126) + repeated("01", 256);
+    const QByteArray payload = "0304" + repeatedField("07", 126) + "0506" + repeatedField("07", 126)
+                               + repeatedField("01", 256);
     AreaParameterSetting parameters;
     AreaSettingReplyDecoder::decodeResponseTimes(payload, 2, &parameters);
     const QVector<ResponseTimeSetting> on = parameters.responseOnDelays();
@@ -531,12 +533,12 @@ void TestReplyDecoders::errorLog02()
                       "0000"
                       "AB00"
                       "0034"
-                      + repeated("0000", 60);
+                      + repeatedField("0000", 60);
     body += "0001"
             "0000"
             "0041"
-            + repeated("0000", 61);
-    body += repeated("12345678", 64);
+            + repeatedField("0000", 61);
+    body += repeatedField("12345678", 64);
     const ErrorLogData log = LogReplyDecoder::decodeErrorLog02(body, readTime);
     QCOMPARE(log.updateTime, readTime);
     QCOMPARE(log.errorLists.size(), 2);
@@ -551,7 +553,7 @@ void TestReplyDecoders::errorLog02()
     QCOMPARE(log.errorLists.value(1).at(1).errorNumber, 0x41 + 64);
 
     const ErrorLogData empty
-        = LogReplyDecoder::decodeErrorLog02(repeated("0000", 64) + body.mid(256), readTime);
+        = LogReplyDecoder::decodeErrorLog02(repeatedField("0000", 64) + body.mid(256), readTime);
     QVERIFY(empty.errorLists.contains(0));
     QVERIFY(empty.errorLists.value(0).isEmpty());
     QCOMPARE(empty.errorLists.value(1).size(), 2);
@@ -559,8 +561,8 @@ void TestReplyDecoders::errorLog02()
 
 void TestReplyDecoders::errorLog01()
 {
-    const ErrorLogData log = LogReplyDecoder::decodeErrorLog01("0005" + repeated("0000", 63)
-                                                               + repeated("0000", 63) + "0107");
+    const ErrorLogData log = LogReplyDecoder::decodeErrorLog01(
+        "0005" + repeatedField("0000", 63) + repeatedField("0000", 63) + "0107");
     QVERIFY(log.updateTime.isNull());
     QCOMPARE(log.errorLists.value(0).size(), 1);
     QCOMPARE(log.errorLists.value(0).first().errorNumber, 69);
@@ -585,7 +587,7 @@ void TestReplyDecoders::detectionLogOrder()
     QFETCH(QVector<int>, areas);
     QByteArray body;
     for (int i = 0; i < 30; ++i)
-        body += detectionRecord(i == emptyAt ? QByteArray("FFFF") : hex(i, 2) + "00");
+        body += detectionRecord(i == emptyAt ? QByteArray("FFFF") : hexField(i, 2) + "00");
     QCOMPARE(body.size(), 2280);
     QVector<int> decoded;
     for (const DetectionLogData &detection :
@@ -598,7 +600,7 @@ void TestReplyDecoders::detectionLogValues()
 {
     const QDateTime readTime(QDate(2026, 12, 14), QTime(7, 30));
     const QByteArray body = detectionRecord("04A8", 0x1F4, 0x0007, "0000000A")
-                            + repeated(detectionRecord("FFFF"), 29);
+                            + repeatedField(detectionRecord("FFFF"), 29);
     const QVector<DetectionLogData> log = LogReplyDecoder::decodeDetectionLog(body, 10, readTime);
     QCOMPARE(log.size(), 1);
     const DetectionLogData &detection = log.first();
@@ -652,7 +654,7 @@ void TestReplyDecoders::zonePoints()
                   "81F4"
                   "01F4"
                   "ZZZZ"
-                  + repeated("0000", 1077);
+                  + repeatedField("0000", 1077);
     ZoneReplyDecoder::decodeInto(region.data(), zone);
     QVERIFY(region->isEnabled());
     QCOMPARE(region->regionPoint(0), RegionPoint(false, 0, region->regionPoint(0).angle));

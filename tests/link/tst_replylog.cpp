@@ -25,14 +25,14 @@ private slots:
 
 namespace {
 
-QByteArray frame(const QByteArray &payload)
+QByteArray framed(const QByteArray &payload)
 {
     return ProtocolHarness::frame(payload);
 }
 
 QByteArray sensingReply(char fill)
 {
-    return frame(QByteArrayLiteral("SR0000") + QByteArray(22, fill));
+    return framed(QByteArrayLiteral("SR0000") + QByteArray(22, fill));
 }
 
 } // namespace
@@ -40,11 +40,11 @@ QByteArray sensingReply(char fill)
 void TestReplyLog::logCopyKeepsFirstArrivals()
 {
     const QByteArray sensing = sensingReply('1');
-    const QByteArray areaCount = frame(QByteArrayLiteral("SR0100") + QByteArray(1056, '2'));
-    const QByteArray udp = frame(QByteArrayLiteral("SR0200") + QByteArray(45, '3'));
-    const QByteArray version = frame(QByteArrayLiteral("VR1000") + "a,b,c,0,d,e,f");
-    const QByteArray normal = frame("NM0000");
-    const QByteArray configurationId = frame(QByteArrayLiteral("SR1800") + QByteArray(16, '4'));
+    const QByteArray areaCount = framed(QByteArrayLiteral("SR0100") + QByteArray(1056, '2'));
+    const QByteArray udp = framed(QByteArrayLiteral("SR0200") + QByteArray(45, '3'));
+    const QByteArray version = framed(QByteArrayLiteral("VR1000") + "a,b,c,0,d,e,f");
+    const QByteArray normal = framed("NM0000");
+    const QByteArray configurationId = framed(QByteArrayLiteral("SR1800") + QByteArray(16, '4'));
 
     SafetyCatProtocol protocol;
     protocol.startReplyLog();
@@ -54,7 +54,7 @@ void TestReplyLog::logCopyKeepsFirstArrivals()
                                     configurationId, udp, areaCount})
         protocol.ondataRecived(chunk);
     protocol.stopReplyLog();
-    protocol.ondataRecived(frame("CC0000"));
+    protocol.ondataRecived(framed("CC0000"));
 
     QCOMPARE(protocol.replyLogCopy(), sensing + areaCount + udp);
     QCOMPARE(protocol.replyLogCopyForCrc(),
@@ -83,7 +83,7 @@ void TestReplyLog::logCopyEndsOnDamagedLogs_data()
                                          << sensing;
     QTest::newRow("truncated duplicate") << sensing + sensing.left(20) << sensing;
     QTest::newRow("version text in data")
-        << frame(QByteArrayLiteral("SR0700") + "VR10 text") << frame("SR0700VR10 text");
+        << framed(QByteArrayLiteral("SR0700") + "VR10 text") << framed("SR0700VR10 text");
 }
 
 void TestReplyLog::logCopyEndsOnDamagedLogs()
@@ -101,9 +101,9 @@ void TestReplyLog::excludedFieldsOfSr02()
 {
     const QByteArray kept = QByteArray("192168000010");
     const QByteArray excluded = QByteArray(33, 'X') + "YYYYYYY";
-    const QByteArray udp = frame(QByteArrayLiteral("SR0200") + kept.left(5) + excluded);
+    const QByteArray udp = framed(QByteArrayLiteral("SR0200") + kept.left(5) + excluded);
     QCOMPARE(excluded.size(), 40);
-    const QByteArray before = frame("NM0000");
+    const QByteArray before = framed("NM0000");
     const QByteArray after = sensingReply('1');
 
     const QByteArray result = SafetyProtocol::removeCrcExcludedFields(before + udp + after);
@@ -118,7 +118,7 @@ void TestReplyLog::excludedFieldsOfSr07()
     QByteArray data;
     for (int i = 0; i < 384; ++i)
         data += char('A' + i % 26);
-    const QByteArray info = frame(QByteArrayLiteral("SR0700") + data);
+    const QByteArray info = framed(QByteArrayLiteral("SR0700") + data);
     const QByteArray result = SafetyProtocol::removeCrcExcludedFields(info);
 
     // Payload characters 134 to 261 and the CRC are gone.
@@ -135,7 +135,7 @@ void TestReplyLog::excludedFieldsStayInsideBuffer_data()
 {
     QTest::addColumn<QByteArray>("frames");
     QTest::addColumn<QByteArray>("result");
-    const QByteArray info = frame(QByteArrayLiteral("SR0700") + QByteArray(384, 'i'));
+    const QByteArray info = framed(QByteArrayLiteral("SR0700") + QByteArray(384, 'i'));
     QTest::newRow("empty") << QByteArray() << QByteArray();
     QTest::newRow("header at the start") << QByteArray("SR02SR07") << QByteArray("SR02SR07");
     QTest::newRow("length not hexadecimal")

@@ -11,7 +11,7 @@ using Gen = SafetyCommandGenerator;
 using Region = QSharedPointer<RegionObject>;
 
 namespace {
-QByteArray times(const char *field, int count)
+QByteArray fieldTimes(const char *field, int count)
 {
     return QByteArray(field).repeated(count);
 }
@@ -103,7 +103,7 @@ void TestZonePayloads::protectionZone()
     const QByteArray points = "85DC"
                               "05DC"
                               "2710"
-                              + times("0000", 1078);
+                              + fieldTimes("0000", 1078);
 
     const QByteArray request = generator.zoneWriteCommand(5, region.data(), false);
     QCOMPARE(request, "PW005003020000" + points);
@@ -123,7 +123,7 @@ void TestZonePayloads::disabledOrOtherKindCarriesNoPoints()
     QCOMPARE(generator.protectionZoneWriteCommand(warning.data(), 0, false),
              QByteArray("PW000003020000"));
     QCOMPARE(generator.zoneWriteCommand(1, warning.data(), false),
-             "WW001003020000" + times("0000", 1081));
+             "WW001003020000" + fieldTimes("0000", 1081));
 
     const Region reference = makeRegion(RegionType::ReferenceRegion);
     QCOMPARE(generator.zoneWriteCommand(1, reference.data(), false), QByteArray());
@@ -188,28 +188,28 @@ void TestZonePayloads::referenceZone_data()
                                "03E8"
                                "0000"
                                "83E8"
-                                   + times("0000", 1077);
+                                   + fieldTimes("0000", 1077);
     QTest::newRow("min") << int(Gen::Min) << 0.0
                          << "RW01"
                             "0000"
                             "0384"
                             "0000"
                             "8384"
-                                + times("0000", 1077);
+                                + fieldTimes("0000", 1077);
     QTest::newRow("max") << int(Gen::Max) << 0.0
                          << "RW02"
                             "0096"
                             "044C"
                             "0000"
                             "844C"
-                                + times("0000", 1077);
+                                + fieldTimes("0000", 1077);
     QTest::newRow("max within range") << int(Gen::Max) << 1050.0
                                       << "RW02"
                                          "0096"
                                          "041A"
                                          "0000"
                                          "841A"
-                                             + times("0000", 1077);
+                                             + fieldTimes("0000", 1077);
 }
 
 void TestZonePayloads::referenceZone()
@@ -255,13 +255,14 @@ void TestZonePayloads::mutingZoneCompletedFromMaster()
                                                                   "07D0"
                                                                   "0000"
                                                                   "02BC"
-                                                                      + times("0000", 1078));
-    QCOMPARE(generator.mutingZoneWriteCommand(muting.data(), 2, true), "MR00200"
-                                                                       "003020000"
-                                                                       "07D0"
-                                                                       "0000"
-                                                                       "02BC"
-                                                                           + times("0000", 1078));
+                                                                      + fieldTimes("0000", 1078));
+    QCOMPARE(generator.mutingZoneWriteCommand(muting.data(), 2, true),
+             "MR00200"
+             "003020000"
+             "07D0"
+             "0000"
+             "02BC"
+                 + fieldTimes("0000", 1078));
     // Completed on a copy: the region keeps its own grid.
     QCOMPARE(muting->points().at(0).distance, 0);
     QCOMPARE(muting->points().at(1).control, true);
@@ -293,7 +294,7 @@ void TestZonePayloads::mutingZoneWithShorterMaster()
                                                        "0000"
                                                        "0000"
                                                        "8000"
-                                                           + times("0000", 1075));
+                                                           + fieldTimes("0000", 1075));
 }
 
 void TestZonePayloads::mutingZoneWithoutMaster()

@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(GridOperation)
 
 namespace {
 
-QPointF polar(double distance, double angle)
+QPointF polarPoint(double distance, double angle)
 {
     return QLineF::fromPolar(distance, angle).p2();
 }
@@ -152,13 +152,13 @@ void TestRegionGeometry::indexOfAngle()
     QFETCH(double, angle);
     QFETCH(int, index);
     RegionPolygonType polygon;
-    QCOMPARE(polygon.indexOfAngle(grid, polar(1000, angle)), index);
+    QCOMPARE(polygon.indexOfAngle(grid, polarPoint(1000, angle)), index);
 }
 
 void TestRegionGeometry::outsideDirectionLeavesGrid_data()
 {
     QTest::addColumn<GridOperation>("operation");
-    const QPointF outside = polar(1000, 140);
+    const QPointF outside = polarPoint(1000, 140);
     QTest::newRow("add") << GridOperation(
             [=](RegionType &s, QVector<RegionPoint> g) { return s.addPoint(g, outside); });
     QTest::newRow("remove") << GridOperation(
@@ -205,7 +205,7 @@ void TestRegionGeometry::preparationCapsOnlyAPositiveRange()
     protection.setMaxRange(5000);
     const QVector<RegionPoint> capped = protection.preparePoints(far);
     QCOMPARE(capped.at(300).distance, 5000);
-    QCOMPARE(capped.at(300).point, polar(5000, capped.at(300).angle));
+    QCOMPARE(capped.at(300).point, polarPoint(5000, capped.at(300).angle));
     protection.setMaxRange(0);
     QCOMPARE(protection.preparePoints(far), far);
     protection.setMaxRange(-1);
@@ -248,18 +248,18 @@ void TestRegionGeometry::pointsBuildAndRemoveATriangle()
 {
     RegionProtectionType protection;
     QVector<RegionPoint> grid = emptyGrid();
-    grid = protection.addPoint(grid, polar(1000, 45));
+    grid = protection.addPoint(grid, polarPoint(1000, 45));
     QCOMPARE(controlsOf(grid), QVector<int>{defaultIndexOf(45)});
-    grid = protection.addPoint(grid, polar(1000, -45));
+    grid = protection.addPoint(grid, polarPoint(1000, -45));
     QCOMPARE(controlsOf(grid), (QVector<int>{defaultIndexOf(45), defaultIndexOf(-45)}));
     // The points between lie on the straight edge between the two vertices.
     const double chord = 1000 * std::cos(45 * M_PI / 180);
     QVERIFY(qAbs(grid.at(540).distance - chord) <= 1);
 
-    grid = protection.removePoint(grid, polar(1000, -45));
+    grid = protection.removePoint(grid, polarPoint(1000, -45));
     QCOMPARE(controlsOf(grid), QVector<int>{defaultIndexOf(45)});
     QCOMPARE(reachedStretch(grid), qMakePair(defaultIndexOf(45), defaultIndexOf(45)));
-    grid = protection.removePoint(grid, polar(500, 45));
+    grid = protection.removePoint(grid, polarPoint(500, 45));
     QCOMPARE(grid, emptyGrid());
 }
 
@@ -269,7 +269,7 @@ void TestRegionGeometry::moveVertexFollowsPosition()
     QVector<RegionPoint> grid = protection.addLine(emptyGrid(), QLineF(1000, -500, 1000, 500));
     const QVector<int> before = controlsOf(grid);
     int index = before.first();
-    grid = protection.moveVertex(grid, index, polar(1500, 40));
+    grid = protection.moveVertex(grid, index, polarPoint(1500, 40));
     QCOMPARE(index, defaultIndexOf(40));
     QCOMPARE(controlsOf(grid), (QVector<int>{index, before.last()}));
     QCOMPARE(grid.at(index).distance, 1500);

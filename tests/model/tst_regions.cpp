@@ -25,7 +25,7 @@ RegionPointer makeRegion(int id, RegionType::RegionTypeEnum type)
     return RegionPointer(factory.createRegion(id, type));
 }
 
-QPointF polar(double distance, double angle)
+QPointF fromPolar(double distance, double angle)
 {
     return QLineF::fromPolar(distance, angle).p2();
 }
@@ -373,14 +373,15 @@ void TestRegions::clampToRange_data()
     QTest::addColumn<double>("length");
 
     QTest::newRow("rounds past the half step")
-        << 0.0 << 5000.0 << polar(1000.4, 33.13) << 33.25 << 1000.0;
+        << 0.0 << 5000.0 << fromPolar(1000.4, 33.13) << 33.25 << 1000.0;
     QTest::newRow("an exact half step rounds down")
-        << 0.0 << 5000.0 << polar(1000, 33.125) << 33.0 << 1000.0;
+        << 0.0 << 5000.0 << fromPolar(1000, 33.125) << 33.0 << 1000.0;
     QTest::newRow("half a millimetre rounds up")
-        << 0.0 << 5000.0 << polar(1000.5, 10) << 10.0 << 1001.0;
-    QTest::newRow("capped at the range") << 0.0 << 5000.0 << polar(6000, -20) << -20.0 << 5000.0;
-    QTest::newRow("no range, no cap") << 0.0 << 0.0 << polar(60000, 20) << 20.0 << 60000.0;
-    QTest::newRow("lifted to the minimum") << 300.0 << 0.0 << polar(100, 20) << 20.0 << 300.0;
+        << 0.0 << 5000.0 << fromPolar(1000.5, 10) << 10.0 << 1001.0;
+    QTest::newRow("capped at the range")
+        << 0.0 << 5000.0 << fromPolar(6000, -20) << -20.0 << 5000.0;
+    QTest::newRow("no range, no cap") << 0.0 << 0.0 << fromPolar(60000, 20) << 20.0 << 60000.0;
+    QTest::newRow("lifted to the minimum") << 300.0 << 0.0 << fromPolar(100, 20) << 20.0 << 300.0;
 }
 
 void TestRegions::clampToRange()
@@ -458,7 +459,7 @@ void TestRegions::rangeBackToZeroKeepsPoints()
     region->addLine(QLineF(3000, -500, 3000, 500));
     region->setMaxRange(0);
     const QVector<RegionPoint> before = region->points();
-    region->addPoint(polar(25000, 60));
+    region->addPoint(fromPolar(25000, 60));
     QCOMPARE(region->regionPoint(defaultIndexOf(60)).distance, 25000);
     QCOMPARE(region->regionPoint(540).distance, before.at(540).distance);
     region->resetPoints();
@@ -641,7 +642,7 @@ void TestRegions::unknownZoneTypeHasNoGeometry()
     region->resetPoints();
     region->setContent(pointsText({"1,500", "1,500"}));
     region->selectControl(0);
-    QCOMPARE(region->moveControl(0, polar(900, 10)), -1);
+    QCOMPARE(region->moveControl(0, fromPolar(900, 10)), -1);
     QCOMPARE(region->points(), before);
     QVERIFY(region->path().isEmpty());
     QCOMPARE(region->content(), QString());
@@ -717,9 +718,9 @@ void TestRegions::oneSignalPerEdit()
 
     recorder.clear();
     region->beginUpdate();
-    region->addPoint(polar(2000, 0));
+    region->addPoint(fromPolar(2000, 0));
     region->setTolerance(40);
-    region->removePoint(polar(2000, 0));
+    region->removePoint(fromPolar(2000, 0));
     region->endUpdate();
     QCOMPARE(recorder.names(), QStringList{"regionChanged"});
 }
@@ -734,20 +735,20 @@ void TestRegions::draggingAVertex()
     SignalRecorder recorder(region.data());
     region->selectControl(0);
     for (double angle = 27; angle <= 40; angle += 1)
-        region->moveControl(0, polar(1500, angle));
+        region->moveControl(0, fromPolar(1500, angle));
     QVERIFY(recorder.names().isEmpty());
     QCOMPARE(region->controlCount(), 2);
     QCOMPARE(region->regionPoint(defaultIndexOf(40)).distance, 1500);
     // Each move starts from the grid as it was when the drag began.
     QVERIFY(region->regionPoint(defaultIndexOf(30)).distance > 0);
     QVERIFY(region->regionPoint(before).distance > 0);
-    QCOMPARE(region->moveControl(5, polar(1500, 30)), -1);
-    QCOMPARE(region->moveControl(0, polar(1000, 26.5)), 0);
+    QCOMPARE(region->moveControl(5, fromPolar(1500, 30)), -1);
+    QCOMPARE(region->moveControl(0, fromPolar(1000, 26.5)), 0);
 
-    const int position = region->setControlPoint(1, polar(1200, -30));
+    const int position = region->setControlPoint(1, fromPolar(1200, -30));
     QCOMPARE(position, 1);
     QCOMPARE(recorder.names(), QStringList{"regionChanged"});
-    QCOMPARE(region->setControlPoint(9, polar(1200, -30)), -1);
+    QCOMPARE(region->setControlPoint(9, fromPolar(1200, -30)), -1);
 
     region->removeControl(1);
     QCOMPARE(region->controlCount(), 1);

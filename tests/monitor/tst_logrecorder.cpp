@@ -29,7 +29,7 @@
 
 namespace {
 
-QList<int> range(int first, int count)
+QList<int> indexRange(int first, int count)
 {
     QList<int> list;
     for (int i = 0; i < count; ++i)
@@ -159,7 +159,7 @@ void LogRecorderTest::stopWritesEveryQueuedRecord()
 
     const ReplayedLog log = replayLog(fileName);
     QVERIFY(log.opened);
-    QCOMPARE(indexesOf(log), range(0, 200));
+    QCOMPARE(indexesOf(log), indexRange(0, 200));
     const QRegularExpression logTime(
         QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}$"));
     qint64 previous = 0;
@@ -225,7 +225,7 @@ void LogRecorderTest::scanLimitEndsRecording()
     // Four scans with ranges reach the limit; whatever was queued when it
     // was reached is written too.
     QVERIFY(log.records.size() >= 4);
-    QCOMPARE(indexesOf(log), range(0, log.records.size()));
+    QCOMPARE(indexesOf(log), indexRange(0, log.records.size()));
     QVERIFY(waitUntil(
         [&counts, &log] { return !counts.isEmpty() && counts.last() == log.records.size(); }));
     QTest::qWait(50);
@@ -416,7 +416,7 @@ void LogRecorderTest::killedRecordingLeavesItsRecords()
     QVERIFY(!QFile::exists(fileName));
     const ReplayedLog log = replayLog(partial);
     QVERIFY(log.opened);
-    QCOMPARE(indexesOf(log), range(0, DriverRecords));
+    QCOMPARE(indexesOf(log), indexRange(0, DriverRecords));
     QCOMPARE(log.damaged, 0);
     // Three seconds of scans, 30 ms apart, time-stamped from the start.
     QVERIFY2(log.records.last().response.timeValue - log.records.first().response.timeValue

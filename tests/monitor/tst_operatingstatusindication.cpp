@@ -7,13 +7,13 @@
 
 namespace {
 
-QString text(const QWidget &panel, const char *name)
+QString labelText(const QWidget &panel, const char *name)
 {
     const auto *label = panel.findChild<QLabel *>(QLatin1String(name));
     return label ? label->text() : QStringLiteral("<no label>");
 }
 
-bool shown(const QWidget &panel, const char *name)
+bool isShown(const QWidget &panel, const char *name)
 {
     const auto *widget = panel.findChild<QWidget *>(QLatin1String(name));
     return widget && !widget->isHidden();
@@ -119,20 +119,20 @@ void OperatingStatusIndicationTest::indication()
 
     QCOMPARE(!contamination.isNull(), picture);
     if (!error && !lockout)
-        QCOMPARE(text(panel, "areaNumber"), areaText);
-    QCOMPARE(shown(panel, "errorNumberWidget"), !errorText.isEmpty());
+        QCOMPARE(labelText(panel, "areaNumber"), areaText);
+    QCOMPARE(isShown(panel, "errorNumberWidget"), !errorText.isEmpty());
     if (!errorText.isEmpty())
-        QCOMPARE(text(panel, "errorNumber"), errorText);
-    QCOMPARE(shown(panel, "errMessageGroupBox"), !detailTitle.isEmpty());
+        QCOMPARE(labelText(panel, "errorNumber"), errorText);
+    QCOMPARE(isShown(panel, "errMessageGroupBox"), !detailTitle.isEmpty());
     if (!detailTitle.isEmpty()) {
-        QCOMPARE(text(panel, "errorMessageTitle"), detailTitle);
-        QCOMPARE(text(panel, "errorMessage"), detail);
+        QCOMPARE(labelText(panel, "errorMessageTitle"), detailTitle);
+        QCOMPARE(labelText(panel, "errorMessage"), detail);
     }
-    QCOMPARE(shown(panel, "patternGroupBox"), !patternText.isEmpty());
+    QCOMPARE(isShown(panel, "patternGroupBox"), !patternText.isEmpty());
     if (!patternText.isEmpty())
-        QCOMPARE(text(panel, "patternNumber"), patternText);
+        QCOMPARE(labelText(panel, "patternNumber"), patternText);
     if (encoder)
-        QVERIFY(text(panel, "velocity").contains(QStringLiteral("250")));
+        QVERIFY(labelText(panel, "velocity").contains(QStringLiteral("250")));
 }
 
 void OperatingStatusIndicationTest::errorKeepsAreaNumber()
@@ -145,12 +145,12 @@ void OperatingStatusIndicationTest::errorKeepsAreaNumber()
     status.errorStatus = true;
     status.lastErrorNumber = 183;
     QVERIFY(!showOperatingStatus(panel, status, {}, false).isNull());
-    QCOMPARE(text(panel, "areaNumber"), QStringLiteral("2"));
+    QCOMPARE(labelText(panel, "areaNumber"), QStringLiteral("2"));
     // A cleared error hides the number and removes the picture again.
     status.errorStatus = false;
     QVERIFY(showOperatingStatus(panel, status, {}, false).isNull());
-    QVERIFY(!shown(panel, "errorNumberWidget"));
-    QCOMPARE(text(panel, "areaNumber"), QStringLiteral("6"));
+    QVERIFY(!isShown(panel, "errorNumberWidget"));
+    QCOMPARE(labelText(panel, "areaNumber"), QStringLiteral("6"));
 }
 
 ZW_TEST_MAIN(OperatingStatusIndicationTest)

@@ -147,7 +147,7 @@ int colourCount(const QImage &image)
     return colours.size();
 }
 
-QString outputPath(const QString &name)
+QString grabPath(const QString &name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
@@ -201,8 +201,8 @@ void TestLiveCanvas::cachedBackgroundLooksTheSame()
     const QString row
         = QString::fromLatin1(QTest::currentDataTag())
               .replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("_"));
-    QVERIFY(drawn.save(outputPath(QStringLiteral("livecanvas_%1_drawn.png").arg(row))));
-    QVERIFY(cached.save(outputPath(QStringLiteral("livecanvas_%1_cached.png").arg(row))));
+    QVERIFY(drawn.save(grabPath(QStringLiteral("livecanvas_%1_drawn.png").arg(row))));
+    QVERIFY(cached.save(grabPath(QStringLiteral("livecanvas_%1_cached.png").arg(row))));
 
     QCOMPARE(cached.size(), canvas.view()->viewport()->size() * cached.devicePixelRatio());
     // A real picture: fill, field, grid, labels, outline and scan.

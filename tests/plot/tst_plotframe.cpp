@@ -11,12 +11,12 @@
 
 namespace {
 
-QWidget *plainViewport()
+QWidget *plainWidget()
 {
     return new QWidget;
 }
 
-bool near(QPointF a, QPointF b)
+bool nearlyEqual(QPointF a, QPointF b)
 {
     return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9;
 }
@@ -51,7 +51,7 @@ private slots:
         const QPointF expected = centre
                                  + QPointF(d.x() * std::cos(a) - d.y() * std::sin(a),
                                            d.x() * std::sin(a) + d.y() * std::cos(a));
-        QVERIFY2(near(rotatePoint(point, centre, angle), expected),
+        QVERIFY2(nearlyEqual(rotatePoint(point, centre, angle), expected),
                  qPrintable(QStringLiteral("%1,%2")
                                 .arg(rotatePoint(point, centre, angle).x())
                                 .arg(rotatePoint(point, centre, angle).y())));
@@ -59,8 +59,8 @@ private slots:
 
     void rotatePointExamples()
     {
-        QVERIFY(near(rotatePoint(QPointF(1, 0), QPointF(0, 0), 90), QPointF(0, 1)));
-        QVERIFY(near(rotatePoint(QPointF(3, 4), QPointF(1, 1), 180), QPointF(-1, -2)));
+        QVERIFY(nearlyEqual(rotatePoint(QPointF(1, 0), QPointF(0, 0), 90), QPointF(0, 1)));
+        QVERIFY(nearlyEqual(rotatePoint(QPointF(3, 4), QPointF(1, 1), 180), QPointF(-1, -2)));
     }
 
     void polarPoints_data()
@@ -132,15 +132,15 @@ private slots:
         QFETCH(bool, flipped);
         QFETCH(QPointF, scenePoint);
         QFETCH(QPointF, fixed);
-        PlotFrame frame(nullptr, plainViewport);
+        PlotFrame frame(nullptr, plainWidget);
         frame.setSensorRotation(rotation);
         frame.setSensorFlipped(flipped);
-        QVERIFY(near(frame.fixedPosition(scenePoint), fixed));
+        QVERIFY(nearlyEqual(frame.fixedPosition(scenePoint), fixed));
     }
 
     void clickReportsTheFixedPosition()
     {
-        PlotFrame frame(nullptr, plainViewport);
+        PlotFrame frame(nullptr, plainWidget);
         frame.resize(500, 400);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -172,7 +172,7 @@ private slots:
 
     void focusOutCancelsAHalfDrawnLine()
     {
-        PlotFrame frame(nullptr, plainViewport);
+        PlotFrame frame(nullptr, plainWidget);
         DrawingObjectLine tool;
         tool.setEnabled(true);
         frame.addDrawingObject(&tool);
@@ -194,7 +194,7 @@ private slots:
 
     void sensorMaxRangeSetsTheScene()
     {
-        PlotFrame frame(nullptr, plainViewport);
+        PlotFrame frame(nullptr, plainWidget);
         QCOMPARE(frame.scene()->sceneRect(), QRectF(-20000, -20000, 40000, 40000));
         QCOMPARE(frame.scene()->itemIndexMethod(), QGraphicsScene::NoIndex);
         QCOMPARE(frame.scene()->opening(), 270.0);
@@ -222,7 +222,7 @@ private slots:
 
     void zoomByLevel()
     {
-        PlotFrame frame(nullptr, plainViewport);
+        PlotFrame frame(nullptr, plainWidget);
         frame.resize(500, 400);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -265,7 +265,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(bool, in);
         QFETCH(double, factor);
-        PlotFrame frame(nullptr, plainViewport);
+        PlotFrame frame(nullptr, plainWidget);
         frame.resize(500, 400);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -288,7 +288,7 @@ private slots:
 
     void zoomFitShowsTheWholeScene()
     {
-        PlotFrame frame(nullptr, plainViewport);
+        PlotFrame frame(nullptr, plainWidget);
         frame.resize(500, 400);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -302,7 +302,7 @@ private slots:
 
     void dragModes()
     {
-        PlotFrame frame(nullptr, plainViewport);
+        PlotFrame frame(nullptr, plainWidget);
         frame.setSelectionMode(true);
         QCOMPARE(frame.view()->dragMode(), QGraphicsView::RubberBandDrag);
         frame.setDragMode(true);
@@ -313,7 +313,7 @@ private slots:
 
     void grabRendersTheView()
     {
-        PlotFrame frame(nullptr, plainViewport);
+        PlotFrame frame(nullptr, plainWidget);
         frame.resize(300, 200);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));

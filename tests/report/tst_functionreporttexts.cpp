@@ -13,7 +13,7 @@ namespace {
 
 // Wraps every text it translates in the report's context in brackets, so a
 // test sees which parts went through translation.
-class MarkingTranslator : public QTranslator
+class ContextMarkingTranslator : public QTranslator
 {
 public:
     bool isEmpty() const override { return false; }
@@ -210,7 +210,7 @@ void TestFunctionReportTexts::texts()
     QFETCH(Text, text);
     QFETCH(QString, expected);
 
-    MarkingTranslator translator;
+    ContextMarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     const QString marked = text();
     QCoreApplication::removeTranslator(&translator);

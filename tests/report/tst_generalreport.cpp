@@ -19,7 +19,7 @@ QStringList groupTitles(const GeneralReportWidget &page)
 }
 
 // Marks every text it translates, so a test sees what went through it.
-class MarkingTranslator : public QTranslator
+class GeneralMarkingTranslator : public QTranslator
 {
 public:
     bool isEmpty() const override { return false; }
@@ -132,7 +132,7 @@ void TestGeneralReport::languageChangeKeepsValues()
     page.setProductInfo(&general);
     QSignalSpy language(&page, &GeneralReportWidget::languageChanged);
 
-    MarkingTranslator translator;
+    GeneralMarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::processEvents();
     QCOMPARE(language.count(), 1);

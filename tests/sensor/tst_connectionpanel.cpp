@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString Placeholder = QStringLiteral("-- press rescan --");
+const QString RescanPlaceholder = QStringLiteral("-- press rescan --");
 const QString ScannerDriver = QStringLiteral("KTR Series USB Device Driver");
 
 // A panel with both forms, as the main window sets it up.
@@ -156,8 +156,8 @@ void ConnectionPanelTest::rescanKeepsScannerPorts_data()
         << SerialPortPairs{{"COM2", "Communications Port"}, {"COM7", ScannerDriver}}
         << QStringList{"COM7 [QXR]"};
     QTest::newRow("no scanner") << SerialPortPairs{{"COM2", "Communications Port"}}
-                                << QStringList{Placeholder};
-    QTest::newRow("nothing") << SerialPortPairs{} << QStringList{Placeholder};
+                                << QStringList{RescanPlaceholder};
+    QTest::newRow("nothing") << SerialPortPairs{} << QStringList{RescanPlaceholder};
     QTest::newRow("other driver and other case")
         << SerialPortPairs{{"ttyACM0", "TLM USB Device Driver"},
                            {"ttyACM1", "ktr series usb device driver"},
@@ -184,7 +184,7 @@ void ConnectionPanelTest::rescanKeepsScannerPorts()
         shown << combo->itemText(i);
     QCOMPARE(shown, expected);
     QCOMPARE(f.serialForm.findChild<QToolButton *>("connect_button_")->isEnabled(),
-             expected != QStringList{Placeholder});
+             expected != QStringList{RescanPlaceholder});
 }
 
 void ConnectionPanelTest::rescanAndSelect()

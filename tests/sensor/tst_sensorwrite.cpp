@@ -47,7 +47,7 @@ bool writeToTheEnd(SensorRig &rig, const SourceConfiguration &source, int timeou
     return SensorRig::waitFor([&] { return finished.count() == 1; }, timeoutMs);
 }
 
-QPointF polar(double degrees, double radius)
+QPointF pathPoint(double degrees, double radius)
 {
     return QPointF(radius * qCos(qDegreesToRadians(degrees)),
                    -radius * qSin(qDegreesToRadians(degrees)));
@@ -225,10 +225,10 @@ void SensorWriteTest::detectionFanFollowsTheInformation()
     QVERIFY(outer > inner && inner > 0);
     const QPainterPath fan = rig.sensor.detectionRangePath();
     const double middle = (outer + inner) / 2;
-    QVERIFY(fan.contains(polar(135, middle)));
-    QVERIFY(fan.contains(polar(-135, middle)));
-    QVERIFY(!fan.contains(polar(136, middle)));
-    QVERIFY(!fan.contains(polar(0, inner / 2)));
+    QVERIFY(fan.contains(pathPoint(135, middle)));
+    QVERIFY(fan.contains(pathPoint(-135, middle)));
+    QVERIFY(!fan.contains(pathPoint(136, middle)));
+    QVERIFY(!fan.contains(pathPoint(0, inner / 2)));
 }
 
 ZW_TEST_MAIN(SensorWriteTest)

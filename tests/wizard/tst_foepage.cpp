@@ -43,7 +43,7 @@ Rows tableRows(const FileTransmitWidget &page)
     return rows;
 }
 
-QByteArray fileBytes(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -434,7 +434,7 @@ void FoePageTest::saveWritesThePagesConfiguration()
     // The body: the table's devices and the writes of the page's
     // configuration, not the sensor's.
     const SDCardSettings image
-        = TransferImageFormat::read(fileBytes(body), TransferXorByte::current());
+        = TransferImageFormat::read(readBytes(body), TransferXorByte::current());
     // Serial numbers fill their 16-character field.
     QCOMPARE(image.devices,
              (QVector<QPair<QByteArray, QByteArray>>{{"V1234567        ", "12345678"},
@@ -514,8 +514,8 @@ void FoePageTest::cutConfigurationWriteKeepsBothOldFiles()
     QVERIFY(limited);
     QCOMPARE(t.prompts.texts().last(), QStringLiteral("FoE settings could not be saved."));
     QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Warning);
-    QCOMPARE(fileBytes(body), QByteArray("old body"));
-    QCOMPARE(fileBytes(configuration), QByteArray("old configuration"));
+    QCOMPARE(readBytes(body), QByteArray("old body"));
+    QCOMPARE(readBytes(configuration), QByteArray("old configuration"));
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"foe_config.foe", "foe_config.kzf"}));
     QCOMPARE(saved.count(), 0);
@@ -570,7 +570,7 @@ void FoePageTest::borrowedSetGoneFallsBackToTheOwnSet()
     t.fill(TwoDevices);
     QVERIFY(t.save(t.dir.path()));
     const SDCardSettings image = TransferImageFormat::read(
-        fileBytes(QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"))),
+        readBytes(QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"))),
         TransferXorByte::current());
     for (const QByteArray &frame : image.frames)
         QVERIFY(!frame.contains("Borrowed set"));
@@ -596,7 +596,7 @@ void FoePageTest::failureBetweenTheRenames()
     QVERIFY(!pair.save(writer("new body"), writer("new configuration")));
     // The folder holds no pair from two saves, and no temporary.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"foe_config.kzf"});
-    QCOMPARE(fileBytes(pair.configurationPath()), QByteArray("old"));
+    QCOMPARE(readBytes(pair.configurationPath()), QByteArray("old"));
 
     // A configuration temporary ends in the suffix the dispatcher routes.
     QString configurationTemporary;
@@ -608,8 +608,8 @@ void FoePageTest::failureBetweenTheRenames()
     QCOMPARE(QFileInfo(configurationTemporary).suffix(), QStringLiteral("kzf"));
     QCOMPARE(QFileInfo(configurationTemporary).absolutePath(),
              QFileInfo(dir.path()).absoluteFilePath());
-    QCOMPARE(fileBytes(plain.bodyPath()), QByteArray("body"));
-    QCOMPARE(fileBytes(plain.configurationPath()), QByteArray("configuration"));
+    QCOMPARE(readBytes(plain.bodyPath()), QByteArray("body"));
+    QCOMPARE(readBytes(plain.configurationPath()), QByteArray("configuration"));
 }
 
 ZW_TEST_MAIN(FoePageTest)

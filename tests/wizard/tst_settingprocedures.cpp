@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString FactoryPassword = QStringLiteral("00000000");
+const QString DefaultPassword = QStringLiteral("00000000");
 
 // Index of the last request starting with prefix, or -1.
 int lastIndexOf(const QList<QByteArray> &log, const QByteArray &prefix)
@@ -84,7 +84,7 @@ void TestSettingProcedures::loginEnds()
     machine.start();
     QVERIFY(SensorRig::waitFor([&] { return asked.count() == 1; }));
     if (ending == QLatin1String("password") || ending == QLatin1String("silent"))
-        QVERIFY(rig.sensor.requestSettingMode(FactoryPassword));
+        QVERIFY(rig.sensor.requestSettingMode(DefaultPassword));
     else if (ending == QLatin1String("cancel"))
         emit machine.stateMachineCancelled();
     else
@@ -120,7 +120,7 @@ void TestSettingProcedures::wrongPasswordKeepsWaiting()
     QVERIFY(machine.isRunning());
     QCOMPARE(finished.count(), 0);
 
-    QVERIFY(rig.sensor.requestSettingMode(FactoryPassword));
+    QVERIFY(rig.sensor.requestSettingMode(DefaultPassword));
     QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }));
     QVERIFY(machine.succeeded());
     QCOMPARE(rig.requests("SM").size(), 2);
@@ -144,7 +144,7 @@ void TestSettingProcedures::restartWaitsForMeasurement()
     QVERIFY(SensorRig::waitFor([&] { return asked.count() == 1; }));
     QVERIFY(!rig.sensor.isMeasuring());
     const int startsBefore = rig.signalCount(QStringLiteral("measurementStarted"));
-    QVERIFY(rig.sensor.requestSettingMode(FactoryPassword));
+    QVERIFY(rig.sensor.requestSettingMode(DefaultPassword));
 
     QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }));
     QVERIFY(machine.succeeded());
@@ -185,7 +185,7 @@ void TestSettingProcedures::editionRunsAgain()
 
     machine.start();
     QVERIFY(SensorRig::waitFor([&] { return asked.count() == 1; }));
-    QVERIFY(rig.sensor.requestSettingMode(FactoryPassword));
+    QVERIFY(rig.sensor.requestSettingMode(DefaultPassword));
     QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }));
     QVERIFY(machine.succeeded());
 
@@ -214,7 +214,7 @@ void TestSettingProcedures::defaultRestoreAfterLastReply()
 {
     SensorRig rig;
     QVERIFY(rig.connect());
-    QVERIFY(rig.sensor.requestSettingMode(FactoryPassword));
+    QVERIFY(rig.sensor.requestSettingMode(DefaultPassword));
     QVERIFY(SensorRig::waitFor([&] { return rig.sensor.isSettingMode(0); }));
     rig.sensor.startMeasurement();
     QVERIFY(SensorRig::waitFor([&] { return rig.requests("AR").size() >= 2; }));
@@ -254,7 +254,7 @@ void TestSettingProcedures::defaultRestoreRefused()
     SensorRig rig;
     QVERIFY(rig.connect());
     if (ending != QLatin1String("normal")) {
-        QVERIFY(rig.sensor.requestSettingMode(FactoryPassword));
+        QVERIFY(rig.sensor.requestSettingMode(DefaultPassword));
         QVERIFY(SensorRig::waitFor([&] { return rig.sensor.isSettingMode(0); }));
         QVERIFY(rig.emulator.addFaultRule(QStringLiteral(":noreply*always")));
     }

@@ -48,11 +48,12 @@ QJsonArray profileSettingsModel()
 }
 
 // The editor's pages and its own settings set, joined by an exchange.
-struct Editor
+struct ExchangeEditor
 {
     // Without the profile's descriptors the Function page has no width,
     // auxiliary output and start/restart editors.
-    explicit Editor(bool withProfile = true) : exchange({&general, &function, &area, nullptr}, &own)
+    explicit ExchangeEditor(bool withProfile = true)
+        : exchange({&general, &function, &area, nullptr}, &own)
     {
         area.setRegionParametersModel(regionParameters());
         if (withProfile)
@@ -236,7 +237,7 @@ void SettingsExchangeTest::scannerReadComesBackWhole()
     QCOMPARE(read->udpCommunicationSetting()->gateway(), QStringLiteral("172.16.0.1"));
     QCOMPARE(read->interlockSetting(6)->enabled(), !muting);
 
-    Editor editor;
+    ExchangeEditor editor;
     editor.loadAreas(readAreas);
     editor.exchange.apply(read);
     QCOMPARE(editor.function.isInterlockChecked(), !muting);
@@ -269,7 +270,7 @@ void SettingsExchangeTest::openedSetKeepsWhatNoPageShows()
     Settings defaults;
     QVERIFY(uneditedValues(opened) != uneditedValues(defaults));
 
-    Editor editor;
+    ExchangeEditor editor;
     editor.exchange.apply(&opened);
     QCOMPARE(uneditedValues(*editor.exchange.collect()), uneditedValues(opened));
     // The kept values are a copy: the opened set may go.
@@ -283,7 +284,7 @@ void SettingsExchangeTest::newConfigurationForgetsKeptValues()
 {
     Settings opened;
     fillScannerSettings(opened);
-    Editor editor;
+    ExchangeEditor editor;
     editor.exchange.apply(&opened);
     editor.exchange.initialize();
     Settings defaults;
@@ -294,7 +295,7 @@ void SettingsExchangeTest::nothingToApplyChangesNothing()
 {
     Settings opened;
     fillScannerSettings(opened);
-    Editor editor;
+    ExchangeEditor editor;
     editor.exchange.apply(&opened);
     const QString product = editor.general.productId();
     editor.exchange.apply(nullptr);
@@ -309,7 +310,7 @@ void SettingsExchangeTest::profileValuesKeptWithoutTheirEditors()
     opened.sensingSetting()->setMinimumDetectionWidth(4);
     opened.sensingSetting()->setAuxOutput1(2);
     opened.sensingSetting()->setAuxOutput2(5);
-    Editor editor(false);
+    ExchangeEditor editor(false);
     QVERIFY(!editor.function.hasMinDetectWidthEditor());
     QVERIFY(!editor.function.hasAuxiliaryOutput2Editor());
     QVERIFY(!editor.function.hasStartRestartEditor(Settings::Protection2));
@@ -342,7 +343,7 @@ void SettingsExchangeTest::valuesWithoutCodeTakeTheWrittenRow()
     Settings handed;
     SettingsExchange::copyComparedValues(opened, handed);
 
-    Editor editor;
+    ExchangeEditor editor;
     editor.exchange.apply(&opened);
     QVERIFY(editor.exchange.appliedSetAltered());
     QCOMPARE(editor.exchange.alterationsOf(handed),
@@ -411,7 +412,7 @@ void SettingsExchangeTest::switchesGateTheirRecords()
 {
     Settings opened;
     fillScannerSettings(opened);
-    Editor editor;
+    ExchangeEditor editor;
     editor.exchange.apply(&opened);
     QVERIFY(editor.function.isInterlockEnabled(Settings::Protection1));
     editor.function.setInterlockChecked(false, false);
@@ -441,7 +442,7 @@ void SettingsExchangeTest::udpModes()
     QFETCH(int, buttonId);
     QFETCH(bool, enabled);
     QFETCH(int, mode);
-    Editor editor;
+    ExchangeEditor editor;
     editor.function.setCommunicationMode(buttonId);
     QCOMPARE(editor.function.udpModeId(), buttonId);
     const UdpCommunicationSetting *udp = editor.exchange.collect()->udpCommunicationSetting();
@@ -452,7 +453,7 @@ void SettingsExchangeTest::udpModes()
 void SettingsExchangeTest::areaParameters()
 {
     SourceConfiguration source;
-    Editor editor;
+    ExchangeEditor editor;
     // Only the reference area: empty lists.
     AreaParameterSetting *parameters = editor.exchange.collect()->areaParameterSetting();
     QVERIFY(parameters->comments().isEmpty());
@@ -490,7 +491,7 @@ void SettingsExchangeTest::areaParameters()
 
 void SettingsExchangeTest::collectReturnsOneSet()
 {
-    Editor editor;
+    ExchangeEditor editor;
     editor.general.setProductId(QStringLiteral("First"));
     Settings *first = editor.exchange.collect();
     editor.general.setProductId(QStringLiteral("Second"));
@@ -504,7 +505,7 @@ void SettingsExchangeTest::stamp()
     Settings opened;
     opened.generalSetting()->setPassword(QStringLiteral("secret"));
     opened.generalSetting()->setDate(QStringLiteral("2001/01/01"));
-    Editor editor;
+    ExchangeEditor editor;
     editor.exchange.apply(&opened);
     const GeneralSetting *general = editor.exchange.collect()->generalSetting();
     QCOMPARE(general->appVersion(), QStringLiteral("Ver_1.0.0:Rev_244"));

@@ -18,7 +18,7 @@ namespace {
 const QString Continue = QStringLiteral("Do you want to continue?");
 const QString NotVerified
     = QStringLiteral("Verification is not complete for all areas.\n") + Continue;
-const QString RestartLine = QStringLiteral("\nPlease restart the sensor.");
+const QString RestartNotice = QStringLiteral("\nPlease restart the sensor.");
 
 QStringList informativeTexts(const ScriptedPrompts &prompts)
 {
@@ -328,7 +328,7 @@ void TransmissionHandOverTest::relaysFollowTheLastStep()
         texts << QStringLiteral("Transmission failed.");
         steps << QStringLiteral("general step");
     } else if (lastStep && r.failedStep >= 0) {
-        texts << TransmissionHandOver::failureText(r.failedStep) + RestartLine;
+        texts << TransmissionHandOver::failureText(r.failedStep) + RestartNotice;
     }
     QCOMPARE(t.prompts.texts(), texts);
     QCOMPARE(t.failed->count(), texts.size());
@@ -424,7 +424,7 @@ void TransmissionHandOverTest::failureMessages()
     };
     t.handOver->failTransmission(type);
 
-    QCOMPARE(t.prompts.texts(), QStringList{text + RestartLine});
+    QCOMPARE(t.prompts.texts(), QStringList{text + RestartNotice});
     const PromptCall &box = t.prompts.calls.first();
     QCOMPARE(box.kind, QStringLiteral("message"));
     QCOMPARE(box.icon, QMessageBox::Warning);

@@ -15,7 +15,7 @@ namespace {
 
 using Steps = QVector<StateType>;
 
-QVector<int> rowStates(const SensorTransmitWidget &page)
+QVector<int> pageRowStates(const SensorTransmitWidget &page)
 {
     QVector<int> states;
     for (StateType step : page.rowSteps())
@@ -117,7 +117,7 @@ void TransmitPageTest::rowsFollowTheConfiguration()
         QCOMPARE(page.rowOf(step)->isEnabled(), step == 0);
     }
     QCOMPARE(shownMaxima, maxima);
-    QCOMPARE(rowStates(page), expectedStates);
+    QCOMPARE(pageRowStates(page), expectedStates);
     QCOMPARE(rowTitles(page), expectedTitles);
     QCOMPARE(page.currentText(), QStringLiteral("Initiating the transmission process..."));
     QCOMPARE(page.findChild<QTableWidget *>("progressTable")->horizontalHeaderItem(0)->text(),
@@ -129,7 +129,7 @@ void TransmitPageTest::rowsFollowTheConfiguration()
     prepared.page.preparePage(TransmitWidget::SensorPage, prepared.areas.settings(),
                               &prepared.areas.model());
     QVERIFY(page.rowOf(0) != first);
-    QCOMPARE(rowStates(page), expectedStates);
+    QCOMPARE(pageRowStates(page), expectedStates);
     QCOMPARE(page.overallValue(), 0);
 }
 
@@ -233,11 +233,11 @@ void TransmitPageTest::confirmedEndWaitsForTheRestart()
     };
 
     prepared.page.completeWriteEndProcess(SafetyProtocolCommand::EndWriting);
-    QCOMPARE(rowStates(page), (QVector<int>{2, 2, 2, 1, 0}));
+    QCOMPARE(pageRowStates(page), (QVector<int>{2, 2, 2, 1, 0}));
     prepared.page.completeWriteEndProcess(SafetyProtocolCommand::ConfirmWriting);
     QCOMPARE(waiting.count(), 1);
     QVERIFY(page.isRestartWaitRunning());
-    QCOMPARE(rowStates(page), (QVector<int>{2, 2, 2, 2, 1}));
+    QCOMPARE(pageRowStates(page), (QVector<int>{2, 2, 2, 2, 1}));
 
     QVector<int> bar;
     for (int tick = 1; tick <= 10; ++tick) {
@@ -253,7 +253,7 @@ void TransmitPageTest::confirmedEndWaitsForTheRestart()
     QCOMPARE(prompts.texts(), QStringList{"Transmission succeeded."});
     QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Information);
     QVERIFY(!page.isRestartWaitRunning());
-    QCOMPARE(rowStates(page), (QVector<int>{2, 2, 2, 2, 2}));
+    QCOMPARE(pageRowStates(page), (QVector<int>{2, 2, 2, 2, 2}));
     QCOMPARE(page.rowOf(7)->title(), QStringLiteral("Sensor is restarted."));
     QCOMPARE(page.overallValue(), 5);
 
@@ -282,7 +282,7 @@ void TransmitPageTest::otherWriteEndStatuses()
     PreparedPage prepared(false, 0, false);
     SensorTransmitWidget &page = prepared.sensorPage();
     prepared.page.completeWriteStartProcess();
-    const QVector<int> before = rowStates(page);
+    const QVector<int> before = pageRowStates(page);
     const QStringList titlesBefore = rowTitles(page);
     const QString textBefore = page.currentText();
     QSignalSpy waiting(&prepared.page, &TransmitWidget::sensorWaitStarted);
@@ -294,7 +294,7 @@ void TransmitPageTest::otherWriteEndStatuses()
     QVERIFY(!page.isRestartWaitRunning());
     QCOMPARE(page.overallValue(), 0);
     if (!discarded) {
-        QCOMPARE(rowStates(page), before);
+        QCOMPARE(pageRowStates(page), before);
         QCOMPARE(rowTitles(page), titlesBefore);
         QCOMPARE(page.currentText(), textBefore);
         return;
@@ -331,8 +331,8 @@ void TransmitPageTest::failureAndDiscardInEitherOrder()
     QCOMPARE(cancelFailed.count(), 1);
     QCOMPARE(cancelFailed.at(0).at(0).toInt(), 3);
     const QVector<int> expected{2, 2, 2, 3, 0, 0, 3, 0};
-    QCOMPARE(rowStates(failing.sensorPage()), expected);
-    QCOMPARE(rowStates(cancelled.sensorPage()), expected);
+    QCOMPARE(pageRowStates(failing.sensorPage()), expected);
+    QCOMPARE(pageRowStates(cancelled.sensorPage()), expected);
     QCOMPARE(rowTitles(failing.sensorPage()), rowTitles(cancelled.sensorPage()));
     QCOMPARE(failing.sensorPage().overallValue(), 3);
     QVERIFY(!failing.sensorPage().rowOf(3)->warnIconLabel()->pixmap(Qt::ReturnByValue).isNull());
@@ -408,17 +408,17 @@ void TransmitPageTest::stepsWithoutRowsAndCallsAfterAFailure()
 {
     PreparedPage prepared(false, 0, false);
     SensorTransmitWidget &page = prepared.sensorPage();
-    const QVector<int> before = rowStates(page);
+    const QVector<int> before = pageRowStates(page);
     prepared.page.updateReferenceAreasProgress(2);
     prepared.page.updateMutingAreasProgress(-5);
     prepared.page.updateWarningAreasProgress(1000);
-    QCOMPARE(rowStates(page), before);
+    QCOMPARE(pageRowStates(page), before);
 
     // A step without a row changes nothing, not even the next row.
     const QString text = page.currentText();
     prepared.page.completeReferenceAreaWrite();
     prepared.page.failWarningAreaWrite();
-    QCOMPARE(rowStates(page), before);
+    QCOMPARE(pageRowStates(page), before);
     QCOMPARE(page.currentText(), text);
 
     // Calls after a failure are applied as they come.
@@ -428,7 +428,7 @@ void TransmitPageTest::stepsWithoutRowsAndCallsAfterAFailure()
     prepared.page.failMutingAreaWrite();
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), 1);
-    QCOMPARE(rowStates(page), (QVector<int>{1, 3, 2, 1, 0}));
+    QCOMPARE(pageRowStates(page), (QVector<int>{1, 3, 2, 1, 0}));
     QCOMPARE(page.overallValue(), 0);
 }
 
