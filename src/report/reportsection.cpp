@@ -26,8 +26,7 @@ QGroupBox *reportSection(QWidget *parent, ReportTableView *&table)
 {
     QGroupBox *section = reportGroup(parent);
     auto *layout = new QVBoxLayout(section);
-    table = new ReportTableView(section);
-    makePlainTable(table);
+    table = new ReportTableView(section, ReportTableView::Plain);
     layout->addWidget(table);
     return section;
 }
