@@ -22,8 +22,25 @@ AbstractAreaTableModel::~AbstractAreaTableModel() = default;
 
 void AbstractAreaTableModel::onOwnDataChanged(const QModelIndex &topLeft)
 {
-    if (topLeft.column() == LabelColumn || topLeft.column() == StateColumn)
+    if (topLeft.column() != LabelColumn && topLeft.column() != StateColumn)
+        return;
+    if (m_announcementHolds > 0)
+        m_announcementPending = true;
+    else
         emit areaChanged();
+}
+
+void AbstractAreaTableModel::holdAreaAnnouncement()
+{
+    ++m_announcementHolds;
+}
+
+void AbstractAreaTableModel::releaseAreaAnnouncement()
+{
+    if (m_announcementHolds == 0 || --m_announcementHolds > 0 || !m_announcementPending)
+        return;
+    m_announcementPending = false;
+    emit areaChanged();
 }
 
 int AbstractAreaTableModel::columnCount(const QModelIndex &parent) const

@@ -189,6 +189,12 @@ protected:
     std::optional<double> storedProtectionRange() const { return m_protectionRange; }
     std::optional<bool> storedMutingEnabled() const { return m_mutingEnabled; }
 
+    // Between the two, the changes of any number of rows are announced by one
+    // areaChanged, sent when the outermost hold ends: what listens to it sees
+    // the rows as the whole change left them, once. Holds nest.
+    void holdAreaAnnouncement();
+    void releaseAreaAnnouncement();
+
 private:
     void onOwnDataChanged(const QModelIndex &topLeft);
     QString joinedContent(bool local) const;
@@ -211,6 +217,8 @@ private:
     int m_previewFieldWidth = 100;
     QString m_remoteBackup;
     std::optional<bool> m_mutingEnabled;
+    int m_announcementHolds = 0;
+    bool m_announcementPending = false;
 };
 
 #endif // ABSTRACTAREATABLEMODEL_H

@@ -24,6 +24,14 @@ void AreaTableModel::forEachRow(Change change) const
         change(row.data());
 }
 
+template<typename Change>
+void AreaTableModel::changeEveryRow(Change change)
+{
+    holdAreaAnnouncement();
+    forEachRow(change);
+    releaseAreaAnnouncement();
+}
+
 int AreaTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows.size();
@@ -204,8 +212,10 @@ void AreaTableModel::onEndUpdate()
 {
     const auto rows = m_batchRows;
     m_batchRows.clear();
+    holdAreaAnnouncement();
     for (const auto &row : rows)
         row->endUpdate();
+    releaseAreaAnnouncement();
 }
 
 // --- per-row queries -------------------------------------------------------
@@ -375,7 +385,7 @@ void AreaTableModel::cleanArea(int id)
 
 void AreaTableModel::cleanAreas()
 {
-    forEachRow([](AreaTableItem *row) { row->localToRemoteArea(); });
+    changeEveryRow([](AreaTableItem *row) { row->localToRemoteArea(); });
     if (!m_rows.isEmpty())
         announceActionState(0, m_rows.size() - 1);
 }
@@ -390,7 +400,7 @@ void AreaTableModel::resetArea(int index)
 
 void AreaTableModel::resetAreas()
 {
-    forEachRow([](AreaTableItem *row) { row->remoteToLocalArea(); });
+    changeEveryRow([](AreaTableItem *row) { row->remoteToLocalArea(); });
     if (!m_rows.isEmpty())
         announceActionState(0, m_rows.size() - 1);
 }
@@ -403,7 +413,7 @@ void AreaTableModel::setAreaId(int index, int id)
 
 void AreaTableModel::resetUndoState()
 {
-    forEachRow([](AreaTableItem *row) { row->resetUndoOperation(); });
+    changeEveryRow([](AreaTableItem *row) { row->resetUndoOperation(); });
 }
 
 void AreaTableModel::setError(int index, bool state)
@@ -414,7 +424,7 @@ void AreaTableModel::setError(int index, bool state)
 
 void AreaTableModel::clearErrors()
 {
-    forEachRow([](AreaTableItem *row) { row->setError(false); });
+    changeEveryRow([](AreaTableItem *row) { row->setError(false); });
 }
 
 void AreaTableModel::setForceValid(int id, bool enabled)
@@ -437,20 +447,20 @@ void AreaTableModel::setRegionCount(int count)
     if (m_regionCount == count)
         return;
     m_regionCount = count;
-    forEachRow([count](AreaTableItem *row) { row->setRegionCount(count); });
+    changeEveryRow([count](AreaTableItem *row) { row->setRegionCount(count); });
 }
 
 void AreaTableModel::setMaxUndoSize(int value)
 {
     if (value != maxUndoSize())
-        forEachRow([value](AreaTableItem *row) { row->setMaxUndoSize(value); });
+        changeEveryRow([value](AreaTableItem *row) { row->setMaxUndoSize(value); });
     AbstractAreaTableModel::setMaxUndoSize(value);
 }
 
 void AreaTableModel::setFieldOfView(QPainterPath field)
 {
     if (field != fieldOfView())
-        forEachRow([&field](AreaTableItem *row) { row->setFieldOfView(field); });
+        changeEveryRow([&field](AreaTableItem *row) { row->setFieldOfView(field); });
     AbstractAreaTableModel::setFieldOfView(field);
 }
 
@@ -458,7 +468,7 @@ void AreaTableModel::setProtectionRange(double range)
 {
     const auto stored = storedProtectionRange();
     if (!stored || *stored != range)
-        forEachRow([range](AreaTableItem *row) { row->setProtectionRange(range); });
+        changeEveryRow([range](AreaTableItem *row) { row->setProtectionRange(range); });
     AbstractAreaTableModel::setProtectionRange(range);
 }
 
@@ -466,28 +476,28 @@ void AreaTableModel::setMutingEnabled(bool enabled)
 {
     const auto stored = storedMutingEnabled();
     if (!stored || *stored != enabled)
-        forEachRow([enabled](AreaTableItem *row) { row->setMutingEnabled(enabled); });
+        changeEveryRow([enabled](AreaTableItem *row) { row->setMutingEnabled(enabled); });
     AbstractAreaTableModel::setMutingEnabled(enabled);
 }
 
 void AreaTableModel::setMinRange(double range)
 {
     if (range != minRange())
-        forEachRow([range](AreaTableItem *row) { row->setMinRange(range); });
+        changeEveryRow([range](AreaTableItem *row) { row->setMinRange(range); });
     AbstractAreaTableModel::setMinRange(range);
 }
 
 void AreaTableModel::setMaxRange(double range)
 {
     if (range != maxRange())
-        forEachRow([range](AreaTableItem *row) { row->setMaxRange(range); });
+        changeEveryRow([range](AreaTableItem *row) { row->setMaxRange(range); });
     AbstractAreaTableModel::setMaxRange(range);
 }
 
 void AreaTableModel::setSupportsDetached(bool state)
 {
     if (state != supportsDetached())
-        forEachRow([state](AreaTableItem *row) { row->setSupportsDetached(state); });
+        changeEveryRow([state](AreaTableItem *row) { row->setSupportsDetached(state); });
     AbstractAreaTableModel::setSupportsDetached(state);
 }
 
@@ -496,13 +506,13 @@ void AreaTableModel::setRegionParametersModel(QJsonObject model)
     if (m_regionParametersModel == model)
         return;
     m_regionParametersModel = model;
-    forEachRow([&model](AreaTableItem *row) { row->setRegionParametersModel(model); });
+    changeEveryRow([&model](AreaTableItem *row) { row->setRegionParametersModel(model); });
 }
 
 void AreaTableModel::setRegionFactory(AbstractRegionFactory *regionFactory)
 {
     m_regionFactory = regionFactory;
-    forEachRow([regionFactory](AreaTableItem *row) { row->setRegionFactory(regionFactory); });
+    changeEveryRow([regionFactory](AreaTableItem *row) { row->setRegionFactory(regionFactory); });
 }
 
 void AreaTableModel::setRotationOffset(double offset)
@@ -510,7 +520,7 @@ void AreaTableModel::setRotationOffset(double offset)
     if (m_rotationOffset == offset)
         return;
     m_rotationOffset = offset;
-    forEachRow([offset](AreaTableItem *row) { row->setRotationOffset(offset); });
+    changeEveryRow([offset](AreaTableItem *row) { row->setRotationOffset(offset); });
     emit rotationOffsetChanged(offset);
 }
 
@@ -519,7 +529,7 @@ void AreaTableModel::setMirrored(bool state)
     if (m_isMirrored == state)
         return;
     m_isMirrored = state;
-    forEachRow([state](AreaTableItem *row) { row->setMirrored(state); });
+    changeEveryRow([state](AreaTableItem *row) { row->setMirrored(state); });
     emit isMirroredChanged(state);
 }
 
@@ -529,79 +539,80 @@ void AreaTableModel::setResolution(int resolution)
         return;
     m_resolution = resolution;
     const auto value = AreaTableItem::AreaResolutionType(resolution);
-    forEachRow([value](AreaTableItem *row) { row->setResolution(value); });
+    changeEveryRow([value](AreaTableItem *row) { row->setResolution(value); });
     emit resolutionChanged(resolution);
 }
 
 void AreaTableModel::setPreviewDisabledCondition(AreaPreview::DisabledCondition func)
 {
     m_previewDisabledCondition = func;
-    forEachRow([&func](AreaTableItem *row) { row->setPreviewDisabledCondition(func); });
+    changeEveryRow([&func](AreaTableItem *row) { row->setPreviewDisabledCondition(func); });
 }
 
 void AreaTableModel::setNoLaserAreaNumber(int id)
 {
     m_noLaserAreaNumber = id;
-    forEachRow([id](AreaTableItem *row) { row->setNoLaserAreaNumber(id); });
+    changeEveryRow([id](AreaTableItem *row) { row->setNoLaserAreaNumber(id); });
 }
 
 void AreaTableModel::setWarningRange(double range)
 {
-    forEachRow([range](AreaTableItem *row) { row->setWarningRange(range); });
+    changeEveryRow([range](AreaTableItem *row) { row->setWarningRange(range); });
 }
 
 void AreaTableModel::setTolerance(int tolerance)
 {
-    forEachRow([tolerance](AreaTableItem *row) { row->setTolerance(tolerance); });
+    changeEveryRow([tolerance](AreaTableItem *row) { row->setTolerance(tolerance); });
 }
 
 void AreaTableModel::setMutingItemEnabled(int index, bool enabled)
 {
-    forEachRow([index, enabled](AreaTableItem *row) { row->setMutingItemEnabled(index, enabled); });
+    changeEveryRow(
+        [index, enabled](AreaTableItem *row) { row->setMutingItemEnabled(index, enabled); });
 }
 
 void AreaTableModel::setMasterSlaveEnabled(bool enabled)
 {
-    forEachRow([enabled](AreaTableItem *row) { row->setMasterSlaveEnabled(enabled); });
+    changeEveryRow([enabled](AreaTableItem *row) { row->setMasterSlaveEnabled(enabled); });
 }
 
 void AreaTableModel::setVer24xCondition(bool condition)
 {
-    forEachRow([condition](AreaTableItem *row) { row->setVer24XCondition(condition); });
+    changeEveryRow([condition](AreaTableItem *row) { row->setVer24XCondition(condition); });
 }
 
 void AreaTableModel::setCurrentDevice(int index)
 {
     const bool device = index != 0;
-    forEachRow([device](AreaTableItem *row) { row->setCurrentDevice(device); });
+    changeEveryRow([device](AreaTableItem *row) { row->setCurrentDevice(device); });
 }
 
 void AreaTableModel::setSlaveOutputsUsed(bool enabled)
 {
-    forEachRow([enabled](AreaTableItem *row) { row->setSlaveOutputsUsed(enabled); });
+    changeEveryRow([enabled](AreaTableItem *row) { row->setSlaveOutputsUsed(enabled); });
 }
 
 void AreaTableModel::setOnDelay(int delay)
 {
-    forEachRow([delay](AreaTableItem *row) { row->setOnDelay(delay); });
+    changeEveryRow([delay](AreaTableItem *row) { row->setOnDelay(delay); });
 }
 
 void AreaTableModel::setOffDelay(int delay)
 {
-    forEachRow([delay](AreaTableItem *row) { row->setOffDelay(delay); });
+    changeEveryRow([delay](AreaTableItem *row) { row->setOffDelay(delay); });
 }
 
 void AreaTableModel::setScanSkipCountVisible(bool visible)
 {
-    forEachRow([visible](AreaTableItem *row) { row->setScanSkipCountVisible(visible); });
+    changeEveryRow([visible](AreaTableItem *row) { row->setScanSkipCountVisible(visible); });
 }
 
 void AreaTableModel::setScanSkipCount(int count)
 {
-    forEachRow([count](AreaTableItem *row) { row->setScanSkipCount(count); });
+    changeEveryRow([count](AreaTableItem *row) { row->setScanSkipCount(count); });
 }
 
 void AreaTableModel::setChangeState(bool state)
 {
-    forEachRow([state](AreaTableItem *row) { row->setChangeState(state); });
+    changeEveryRow([state](AreaTableItem *row) { row->setChangeState(state); });
 }

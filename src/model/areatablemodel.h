@@ -143,6 +143,9 @@ private:
     // Runs change on every row, in row order.
     template<typename Change>
     void forEachRow(Change change) const;
+    // forEachRow for a change of every row, announced as one change.
+    template<typename Change>
+    void changeEveryRow(Change change);
     void connectRow(AreaTableItem *row);
     int rowOf(const AreaTableItem *row) const;
     void onRowAreaChanged(AreaTableItem *row, AreaTableItem::AreaType type);

@@ -18,8 +18,7 @@ EncoderPatternReportWidget::EncoderPatternReportWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("encoder"));
     auto *layout = new QVBoxLayout(this);
-    auto *typeTable = new ReportTableView(this);
-    makePlainTable(typeTable);
+    auto *typeTable = new ReportTableView(this, ReportTableView::Plain);
     layout->addWidget(typeTable);
     typeTable->append(typeKey(), typeText(EncoderInput));
     m_speedTable = new ReportTableSpeedView(this);

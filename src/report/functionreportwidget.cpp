@@ -81,8 +81,9 @@ void addProtectionBoxes(QGroupBox *section, QList<QPointer<QGroupBox>> &boxes,
     auto *layout = new QVBoxLayout(section);
     for (int index = 0; index < FunctionReportWidget::ProtectionCount; ++index) {
         ReportTableView *table = nullptr;
-        QGroupBox *box = reportSection(section, table);
-        box->setStyleSheet(QString());
+        // The box shows the grey of its section: a style sheet taken back
+        // from a built box would polish its table again.
+        QGroupBox *box = reportSection(section, table, SectionBackground::Inherited);
         table->append(statusName(), enabledText(false));
         layout->addWidget(box);
         boxes << box;

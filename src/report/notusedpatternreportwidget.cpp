@@ -1,6 +1,5 @@
 #include "notusedpatternreportwidget.h"
 
-#include "reportsection.h"
 #include "reporttableview.h"
 
 #include <QVBoxLayout>
@@ -10,8 +9,7 @@ NotUsedPatternReportWidget::NotUsedPatternReportWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("notused"));
     auto *layout = new QVBoxLayout(this);
-    m_table = new ReportTableView(this);
-    makePlainTable(m_table);
+    m_table = new ReportTableView(this, ReportTableView::Plain);
     layout->addWidget(m_table);
     m_table->append(typeKey(), typeText(NotUsed));
     fitToTables(m_table->maximumHeight());

@@ -12,22 +12,22 @@ const int SectionRoom = 36;
 
 } // namespace
 
-QGroupBox *reportGroup(QWidget *parent)
+QGroupBox *reportGroup(QWidget *parent, SectionBackground background)
 {
     auto *section = new QGroupBox(parent);
     QFont font = section->font();
     font.setWeight(75);
     section->setFont(font);
-    section->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
+    if (background == SectionBackground::Grey)
+        section->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
     return section;
 }
 
-QGroupBox *reportSection(QWidget *parent, ReportTableView *&table)
+QGroupBox *reportSection(QWidget *parent, ReportTableView *&table, SectionBackground background)
 {
-    QGroupBox *section = reportGroup(parent);
+    QGroupBox *section = reportGroup(parent, background);
     auto *layout = new QVBoxLayout(section);
-    table = new ReportTableView(section);
-    makePlainTable(table);
+    table = new ReportTableView(section, ReportTableView::Plain);
     layout->addWidget(table);
     return section;
 }

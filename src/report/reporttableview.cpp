@@ -1,5 +1,7 @@
 #include "reporttableview.h"
 
+#include "reportsection.h"
+
 #include <QHeaderView>
 
 namespace {
@@ -8,9 +10,13 @@ const int BigTitleHeight = 39;
 
 } // namespace
 
-ReportTableView::ReportTableView(QWidget *parent)
+ReportTableView::ReportTableView(QWidget *parent, Look look)
     : ReportTableBase(parent), m_model(new ReportTableModel(this))
 {
+    // Before the model: sizing the columns to their contents polishes the
+    // table.
+    if (look == Plain)
+        makePlainTable(this);
     setModel(m_model);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);

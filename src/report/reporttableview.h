@@ -9,7 +9,12 @@ class ReportTableView : public ReportTableBase
     Q_OBJECT
 
 public:
-    explicit ReportTableView(QWidget *parent = nullptr);
+    // Plain: white and without a frame (see makePlainTable), made so before
+    // the table is first polished; a style sheet set on a polished table
+    // polishes it and all its parts again.
+    enum Look { Default, Plain };
+
+    explicit ReportTableView(QWidget *parent = nullptr, Look look = Default);
 
     ReportTableModel *tableModel() const { return m_model; }
     QString value(int row) const;

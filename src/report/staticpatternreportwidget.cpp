@@ -1,6 +1,5 @@
 #include "staticpatternreportwidget.h"
 
-#include "reportsection.h"
 #include "reporttablemodel.h"
 #include "reporttableview.h"
 
@@ -29,8 +28,7 @@ StaticPatternReportWidget::StaticPatternReportWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("static"));
     auto *layout = new QVBoxLayout(this);
-    m_table = new ReportTableView(this);
-    makePlainTable(m_table);
+    m_table = new ReportTableView(this, ReportTableView::Plain);
     layout->addWidget(m_table);
     connect(m_table, &ReportTableView::rowsResized, this,
             [this] { fitToTables(m_table->maximumHeight()); });

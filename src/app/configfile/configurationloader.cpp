@@ -15,6 +15,8 @@ namespace {
 
 constexpr int nearBefore = 5;
 constexpr int nearLength = 10;
+// What a read asks for beyond the size the file had when it was opened.
+constexpr qint64 readChunk = 64 * 1024;
 
 // The whole file, or empty when it is no regular file, cannot be opened or
 // is larger than the configuration size limit.
@@ -25,7 +27,17 @@ QByteArray readBounded(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
-    const QByteArray bytes = file.read(qint64(maxConfigurationBytes) + 1);
+    // Read by the file's size, not by the limit: a read of the limit sets up
+    // a buffer of that size for every file, however small it is.
+    const qint64 limit = qint64(maxConfigurationBytes) + 1;
+    QByteArray bytes;
+    for (qint64 wanted = qMin(file.size() + 1, limit); wanted > 0;
+         wanted = qMin(readChunk, limit - bytes.size())) {
+        const QByteArray chunk = file.read(wanted);
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
     if (bytes.size() > maxConfigurationBytes) {
         qWarning("Configuration file %s is larger than %d bytes; it is ignored",
                  qUtf8Printable(path), maxConfigurationBytes);
