@@ -470,6 +470,36 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    // A change made to every row, or a batch over several rows, reaches the
+    // views row by row and what listens to the table once, after the last row.
+    void changeOfManyRowsAnnouncedOnce()
+    {
+        const auto model = makeModel(4);
+        for (int row = 0; row < 4; ++row)
+            model->localArea(row)->setComment(QStringLiteral("edited %1").arg(row));
+        QSignalSpy changed(model.get(), &AbstractAreaTableModel::areaChanged);
+        QSignalSpy rows(model.get(), &QAbstractItemModel::dataChanged);
+        QStringList seenComments;
+        connect(model.get(), &AbstractAreaTableModel::areaChanged, this, [&] {
+            seenComments.clear();
+            for (int row = 0; row < 4; ++row)
+                seenComments << model->localArea(row)->comment();
+        });
+        model->resetAreas();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(rows.count() >= 4);
+        QCOMPARE(seenComments, (QStringList{QString(), QString(), QString(), QString()}));
+
+        changed.clear();
+        model->beginUpdate();
+        for (int row = 0; row < 4; ++row)
+            model->localArea(row)->setComment(QStringLiteral("batch %1").arg(row));
+        QCOMPARE(changed.count(), 0);
+        model->endUpdate();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(seenComments.last(), QStringLiteral("batch 3"));
+    }
+
     void modelBatchReachesRowsAddedMeanwhile()
     {
         const auto model = makeModel(2);
