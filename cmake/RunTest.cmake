@@ -6,8 +6,11 @@ set(ENV{HOME} ${TEST_HOME})
 set(ENV{XDG_CONFIG_HOME} ${TEST_HOME}/config)
 set(ENV{XDG_RUNTIME_DIR} ${TEST_HOME}/runtime)
 set(ENV{QT_QPA_PLATFORM} offscreen)
+# Freed memory stays with the program instead of going back to the system
+# every few seconds: the same errors are found, without the page faults of
+# taking it back again.
 if(NOT DEFINED ENV{ASAN_OPTIONS})
-  set(ENV{ASAN_OPTIONS} "detect_leaks=1:abort_on_error=0")
+  set(ENV{ASAN_OPTIONS} "detect_leaks=1:abort_on_error=0:allocator_release_to_os_interval_ms=-1")
 endif()
 if(NOT DEFINED ENV{UBSAN_OPTIONS})
   set(ENV{UBSAN_OPTIONS} "print_stacktrace=1:halt_on_error=1")

@@ -208,6 +208,8 @@ function(zw_add_fuzzers)
   foreach(_src ${_fuzzers})
     get_filename_component(_name ${_src} NAME_WE)
     add_executable(${_name} ${_src})
+    # A fuzz target declares no Qt objects of its own: no moc step.
+    set_target_properties(${_name} PROPERTIES AUTOMOC OFF)
     target_compile_options(${_name} PRIVATE ${ZW_WARNINGS} ${ZW_COVERAGE_OPTIONS})
     target_link_libraries(${_name} PRIVATE ${ARG_LIBS})
     target_link_options(${_name} PRIVATE -fsanitize=fuzzer)

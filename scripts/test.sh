@@ -49,6 +49,15 @@ end_phase dependencies
 "$top/scripts/build.sh" --test -j "$jobs"
 end_phase build
 
+# The ThreadSanitizer tree builds beside the tests, at the lowest priority:
+# it takes the processor time the tests leave while they wait on their
+# emulators and timers.
+tsan_build_log=$(mktemp)
+setsid nice -n 19 "$top/scripts/tsan.sh" --build-only -j "$jobs" >"$tsan_build_log" 2>&1 &
+tsan_build=$!
+# Should the tests fail, the build (its own process group) ends with them.
+trap 'kill -- -"$tsan_build" 2>/dev/null || true; print_phases' EXIT
+
 ctest_log=$(mktemp)
 (cd "$top/build-test" && ctest --output-on-failure -j "$jobs") | tee "$ctest_log"
 test_count=$(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$ctest_log" | tail -n 1)
@@ -56,6 +65,13 @@ rm -f "$ctest_log"
 end_phase tests
 
 # The recorder and player programs again, in their own ThreadSanitizer tree.
+if ! wait "$tsan_build"; then
+  cat "$tsan_build_log"
+  echo "the ThreadSanitizer tree did not build" >&2
+  exit 1
+fi
+rm -f "$tsan_build_log"
+trap print_phases EXIT
 tsan_log=$(mktemp)
 ZW_JOBS=$jobs "$top/scripts/tsan.sh" -j "$jobs" | tee "$tsan_log"
 tsan_count=$(sed -n 's/.* tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$tsan_log" | tail -n 1)

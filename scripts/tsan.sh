@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the recorder and player test classes with ThreadSanitizer in their
 # own tree (build-tsan/, libraries compiled in batches like the instrumented
-# tree's) and runs them, ZW_JOBS at a time (default: all cores). Extra
-# arguments go to ninja.
+# tree's) and runs them, ZW_JOBS at a time (default: all cores); with
+# --build-only it only builds them. Extra arguments go to ninja.
 set -euo pipefail
+build_only=no
+if [ "${1:-}" = "--build-only" ]; then build_only=yes; shift; fi
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir="$top/build-tsan"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
@@ -28,4 +30,5 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 1
 fi
 cmake --build "$dir" --target "${targets[@]}" -- "$@"
+if [ "$build_only" = yes ]; then exit 0; fi
 cd "$dir" && ctest --output-on-failure -j "${ZW_JOBS:-$(nproc 2>/dev/null || echo 2)}"
