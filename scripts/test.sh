@@ -53,9 +53,13 @@ end_phase build
 # it takes the processor time the tests leave while they wait on their
 # emulators and timers.
 tsan_build_log=$(mktemp)
-setsid nice -n 19 "$top/scripts/tsan.sh" --build-only -j "$jobs" >"$tsan_build_log" 2>&1 &
+# A process group of its own (job control), in the same session: a session
+# of its own would be scheduled as a group of its own, nice or not.
+set -m
+nice -n 19 "$top/scripts/tsan.sh" --build-only -j "$jobs" >"$tsan_build_log" 2>&1 &
 tsan_build=$!
-# Should the tests fail, the build (its own process group) ends with them.
+set +m
+# Should the tests fail, the build ends with them.
 trap 'kill -- -"$tsan_build" 2>/dev/null || true; print_phases' EXIT
 
 ctest_log=$(mktemp)
