@@ -49,10 +49,52 @@ function(zw_add_library folder)
 endfunction()
 
 # The common Qt headers of a library, precompiled once for all its sources.
+# Where ZW_SHARED_PCH is on, the libraries take them from one precompiled
+# header per set of compile options instead (zw_share_precompiled_headers).
+option(ZW_SHARED_PCH "One precompiled header for all libraries alike, and one for all test programs" OFF)
 function(zw_precompile target)
-  if(ZW_PCH)
+  if(ZW_PCH AND ZW_SHARED_PCH)
+    set_property(GLOBAL APPEND PROPERTY ZW_PRECOMPILED_TARGETS ${target})
+  elseif(ZW_PCH)
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
   endif()
+endfunction()
+
+# A target that only builds the precompiled headers others reuse: it sees
+# the Qt modules of every header group in cmake/precompiled.h (and QtTest,
+# with extra headers), with the compile options of the calling folder.
+function(zw_add_precompiled_target name)
+  cmake_parse_arguments(ARG "" "" "OPTIONS;HEADERS" ${ARGN})
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
+  target_link_libraries(${name} PRIVATE Qt5::Widgets Qt5::Gui Qt5::Core)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h ${ARG_HEADERS})
+endfunction()
+
+# Shares one precompiled header among the libraries alike: those with the
+# fuzzer's coverage hooks and those without (a header precompiled with other
+# code generation options cannot serve). Each is the same parse of the same
+# Qt headers, a few seconds apiece. A library that does not see a module
+# then sees its headers' declarations, so only the application's tree, with
+# a header of each library's own, shows a missing include; the instrumented
+# trees share. Called once every library exists.
+function(zw_share_precompiled_headers)
+  get_property(_targets GLOBAL PROPERTY ZW_PRECOMPILED_TARGETS)
+  foreach(_target ${_targets})
+    get_target_property(_options ${_target} COMPILE_OPTIONS)
+    if(ZW_COVERAGE_OPTIONS AND _options MATCHES "fuzzer-no-link")
+      set(_shared zw_precompiled_hooked)
+      set(_shared_options ${ZW_COVERAGE_OPTIONS})
+    else()
+      set(_shared zw_precompiled)
+      set(_shared_options)
+    endif()
+    if(NOT TARGET ${_shared})
+      zw_add_precompiled_target(${_shared} OPTIONS ${_shared_options})
+    endif()
+    target_precompile_headers(${_target} REUSE_FROM ${_shared})
+  endforeach()
 endfunction()
 
 # A library's or a test program's sources compiled a batch at a time (a
@@ -101,7 +143,9 @@ function(zw_add_tests)
     target_include_directories(${_support_lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${_support_lib} PUBLIC ZW_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
     target_link_libraries(${_support_lib} PUBLIC ${ARG_LIBS} Qt5::Test)
-    if(ZW_PCH)
+    if(ZW_PCH AND ZW_SHARED_PCH)
+      target_precompile_headers(${_support_lib} REUSE_FROM zw_test_precompiled)
+    elseif(ZW_PCH)
       target_precompile_headers(${_support_lib} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h <QtTest>)
     endif()
   endif()
@@ -121,9 +165,13 @@ function(zw_add_tests)
   if(ARG_DEPENDS)
     add_dependencies(${_target} ${ARG_DEPENDS})
   endif()
-  if(ZW_PCH AND _support_lib)
+  if(ZW_PCH AND (_support_lib OR ZW_SHARED_PCH))
     # Same flags as the folder's support library: its headers serve here.
-    target_precompile_headers(${_target} REUSE_FROM ${_support_lib})
+    if(ZW_SHARED_PCH)
+      target_precompile_headers(${_target} REUSE_FROM zw_test_precompiled)
+    else()
+      target_precompile_headers(${_target} REUSE_FROM ${_support_lib})
+    endif()
     # Each class includes its own moc output, so the generated moc
     # collection is empty: loading the headers for it cost more than the
     # rest of its compile.
@@ -233,4 +281,27 @@ function(zw_seal_json name output_dir)
     list(APPEND _outputs ${_set})
   endforeach()
   add_custom_target(${name} ALL DEPENDS ${_outputs})
+endfunction()
+
+# Points AUTOMOC at a small launcher of moc that leaves out the compiler's own
+# include folders (Qt's folders, should they be among them, are kept).
+function(zw_moc_without_compiler_headers)
+  get_target_property(_moc Qt5::moc IMPORTED_LOCATION)
+  set(_skip ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+  foreach(_module Core Gui Widgets)
+    if(Qt5${_module}_INCLUDE_DIRS)
+      list(REMOVE_ITEM _skip ${Qt5${_module}_INCLUDE_DIRS})
+    endif()
+  endforeach()
+  if(NOT _moc OR NOT _skip)
+    return()
+  endif()
+  set(ZW_MOC ${_moc})
+  list(TRANSFORM _skip PREPEND "\"-I")
+  list(TRANSFORM _skip APPEND "\"")
+  list(JOIN _skip "|" ZW_MOC_SKIPPED)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/moc.sh.in ${PROJECT_BINARY_DIR}/moc @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  set_target_properties(Qt5::moc PROPERTIES IMPORTED_LOCATION ${PROJECT_BINARY_DIR}/moc)
 endfunction()

@@ -20,7 +20,7 @@ if [ "$mode" = test ]; then
   fi
   CXX=clang++ CC=clang cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
-    -DZW_FUZZ=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=OFF -DZW_DOCS=OFF -DZW_UNITY=ON >/dev/null
+    -DZW_FUZZ=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=OFF -DZW_DOCS=OFF -DZW_UNITY=ON -DZW_SHARED_PCH=ON >/dev/null
 else
   dir="$top/build"
   cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_TESTS=OFF -DZW_BENCH=OFF >/dev/null

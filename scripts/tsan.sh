@@ -15,7 +15,7 @@ if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang
 fi
 CXX=clang++ CC=clang cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
-  -DZW_TSAN=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=OFF -DZW_UNITY=ON >/dev/null
+  -DZW_TSAN=ON -DZW_WERROR=ON -DZW_TESTS=ON -DZW_BENCH=OFF -DZW_UNITY=ON -DZW_SHARED_PCH=ON >/dev/null
 
 # The folders holding recorder or player classes: the tree registers only
 # those classes, in their folders' programs.
