@@ -166,7 +166,8 @@ function(zw_add_tests)
     add_dependencies(${_target} ${ARG_DEPENDS})
   endif()
   if(ZW_PCH AND (_support_lib OR ZW_SHARED_PCH))
-    # Same flags as the folder's support library: its headers serve here.
+    # Same flags as the folder's support library: its headers (or the ones
+    # all test programs share) serve here.
     if(ZW_SHARED_PCH)
       target_precompile_headers(${_target} REUSE_FROM zw_test_precompiled)
     else()
