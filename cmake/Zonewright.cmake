@@ -102,10 +102,14 @@ endfunction()
 # templates compiled and instrumented, once per batch instead of once per
 # source. The instrumented trees turn it on; every library source still
 # compiles on its own, as the application's tree builds them. Test classes
-# of one folder therefore give their file-local helpers names of their own. A source that includes system headers full of short macros
-# (termios) stays out of the batches.
+# of one folder therefore give their file-local helpers names of their own.
+# A source that includes system headers full of short macros (termios) stays
+# out of the batches. Batches of 32 take about a sixth less processor time
+# than batches of 8 (a cold build's batches: 402 s against 473 s), at the
+# cost of a longer compile after a one-file change; set ZW_UNITY_BATCH
+# lower in a tree of one's own for that.
 option(ZW_UNITY "Compile each library's sources in batches (unity build)" OFF)
-set(ZW_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+set(ZW_UNITY_BATCH 32 CACHE STRING "Sources per batch of a unity build")
 function(zw_unity target)
   if(ZW_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZW_UNITY_BATCH})

@@ -21,7 +21,7 @@
 
 namespace {
 
-MeasurementResponse scanOf(const QVector<int> &ranges)
+MeasurementResponse responseWithRanges(const QVector<int> &ranges)
 {
     MeasurementResponse response;
     response.ranges = ranges;
@@ -30,7 +30,7 @@ MeasurementResponse scanOf(const QVector<int> &ranges)
 
 MeasurementResponse constantScan(int distance, int steps = 1081)
 {
-    return scanOf(QVector<int>(steps, distance));
+    return responseWithRanges(QVector<int>(steps, distance));
 }
 
 QVector<int> distancesOf(const QVector<QPointF> &points)
