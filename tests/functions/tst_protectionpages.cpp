@@ -62,9 +62,16 @@ public:
     QStringList log;
 
 protected:
-    void record(const QString &name, int type, int value)
+    // Logs every emission of a page's (protection, value) signal under name.
+    template<typename Page, typename Value>
+    void recordSignal(Page *page, void (Page::*signal)(SettingsProtection, Value), const char *name)
     {
-        log << QStringLiteral("%1%2:%3").arg(name).arg(type).arg(value);
+        QObject::connect(page, signal, [this, name](SettingsProtection type, Value value) {
+            log << QStringLiteral("%1%2:%3")
+                       .arg(QLatin1String(name))
+                       .arg(static_cast<int>(type))
+                       .arg(static_cast<int>(value));
+        });
     }
 };
 
@@ -74,15 +81,9 @@ public:
     InterlockHarness()
     {
         using W = InterlockSettingWidget;
-        QObject::connect(&m_page, &W::interlockEnabled, [this](SettingsProtection t, bool on) {
-            record(QStringLiteral("e"), t, on);
-        });
-        QObject::connect(&m_page, &W::delayChanged, [this](SettingsProtection t, int i) {
-            record(QStringLiteral("d"), t, i);
-        });
-        QObject::connect(&m_page, &W::hardwareInputChanged, [this](SettingsProtection t, bool on) {
-            record(QStringLiteral("h"), t, on);
-        });
+        recordSignal(&m_page, &W::interlockEnabled, "e");
+        recordSignal(&m_page, &W::delayChanged, "d");
+        recordSignal(&m_page, &W::hardwareInputChanged, "h");
     }
     QWidget &page() override { return m_page; }
     InterlockSettingWidget &interlock() { return m_page; }
@@ -123,24 +124,12 @@ public:
     MutingHarness()
     {
         using W = MutingSettingWidget;
-        QObject::connect(&m_page, &W::mutingEnabled, [this](SettingsProtection t, bool on) {
-            record(QStringLiteral("e"), t, on);
-        });
-        QObject::connect(&m_page, &W::inputSequenceChanged, [this](SettingsProtection t, int i) {
-            record(QStringLiteral("s"), t, i);
-        });
-        QObject::connect(&m_page, &W::inputIntervalChanged, [this](SettingsProtection t, int i) {
-            record(QStringLiteral("t"), t, i);
-        });
-        QObject::connect(&m_page, &W::mutingPeriodChanged, [this](SettingsProtection t, int i) {
-            record(QStringLiteral("m"), t, i);
-        });
-        QObject::connect(&m_page, &W::overridePeriodChanged, [this](SettingsProtection t, int i) {
-            record(QStringLiteral("o"), t, i);
-        });
-        QObject::connect(&m_page, &W::hardwareInputChanged, [this](SettingsProtection t, bool on) {
-            record(QStringLiteral("h"), t, on);
-        });
+        recordSignal(&m_page, &W::mutingEnabled, "e");
+        recordSignal(&m_page, &W::inputSequenceChanged, "s");
+        recordSignal(&m_page, &W::inputIntervalChanged, "t");
+        recordSignal(&m_page, &W::mutingPeriodChanged, "m");
+        recordSignal(&m_page, &W::overridePeriodChanged, "o");
+        recordSignal(&m_page, &W::hardwareInputChanged, "h");
     }
     QWidget &page() override { return m_page; }
     QString function() const override { return QStringLiteral("Muting"); }
