@@ -17,7 +17,7 @@ packages=(
   # benchmarks
   libbenchmark-dev
   # tests that need a display, PDF checks and fonts for rendering
-  xvfb xauth poppler-utils fonts-dejavu-core fonts-wqy-microhei
+  xvfb xauth poppler-utils fonts-dejavu-core fonts-wqy-microhei fonts-ipafont-gothic
   # desktop caches refreshed after registering the file types (update-mime-database,
   # update-desktop-database); the MIME lookup that xdg-mime uses outside a desktop
   shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl
