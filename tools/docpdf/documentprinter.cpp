@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextOption>
 #include <QUrl>
 
 namespace {
@@ -94,9 +95,12 @@ DocumentPrinter::DocumentPrinter(const QString &language) : m_language(language)
 
 QString DocumentPrinter::fontFamily(const QString &language)
 {
-    // The CJK font also holds Latin letters, so a Japanese or Chinese
-    // document needs no second face.
-    if (language == QLatin1String("ja") || language == QLatin1String("zh"))
+    // The CJK fonts also hold Latin letters, so a Japanese or Chinese
+    // document needs no second face. Each language has its own: a kanji
+    // drawn by the Chinese font takes the Chinese shape.
+    if (language == QLatin1String("ja"))
+        return QStringLiteral("IPAPGothic");
+    if (language == QLatin1String("zh"))
         return QStringLiteral("WenQuanYi Micro Hei");
     return QStringLiteral("DejaVu Sans");
 }
@@ -121,6 +125,11 @@ bool DocumentPrinter::print(const QString &sourcePath, const QString &pdfPath)
         return false;
     }
     document.setDefaultFont(font);
+    // Lines break between words only: a long name in a narrow table column
+    // widens the column rather than being cut in two.
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
     if (sourceInfo.suffix().compare(QLatin1String("md"), Qt::CaseInsensitive) == 0)
         document.setMarkdown(text);
     else
