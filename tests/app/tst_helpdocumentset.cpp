@@ -83,16 +83,17 @@ QVector<MessageLine> messageLines(const QString &tsPath)
 }
 
 // A message line as a pattern: its place markers (%1, %2, ...) stand for
-// whatever the document puts there. A line that is mostly place markers
-// ("Area %1") would fit nearly any quote, so it needs some text of its own.
-bool quotes(const QString &quoted, const QString &message)
+// whatever the document puts there. An English line that is mostly place
+// markers ("Area %1") would fit nearly any quote, so it needs some text of its
+// own; its translation is then matched as it stands, however short.
+bool quotes(const QString &quoted, const QString &message, bool english = true)
 {
     if (message.isEmpty())
         return false;
     if (!message.contains(QLatin1Char('%')))
         return quoted == message;
     static const QRegularExpression marker(QStringLiteral("%\\d"));
-    if (QString(message).remove(marker).size() < 10)
+    if (english && QString(message).remove(marker).size() < 10)
         return false;
     QString pattern = QRegularExpression::escape(message);
     pattern.replace(QRegularExpression(QStringLiteral("\\\\?%\\d")), QStringLiteral(".+"));
@@ -199,7 +200,7 @@ void HelpDocumentSetTest::quotedMessagesExist()
                 continue;
             const QString &text
                 = language == QLatin1String("en") ? message.source : message.translation;
-            if (quotes(quoted.at(i), text)) {
+            if (quotes(quoted.at(i), text, language == QLatin1String("en"))) {
                 found = true;
                 break;
             }

@@ -130,6 +130,10 @@ QStringList messages(const QString &code)
 // all in the call itself.
 QString builtPart(QString argument)
 {
+    // A function that only translates a message marked for translation
+    // ("pageText(QT_TRANSLATE_NOOP(...))") builds nothing of its own.
+    argument.remove(
+        QRegularExpression(QStringLiteral("\\b\\w+\\s*\\(\\s*(?=QT_TRANSLATE_NOOP|QT_TR_NOOP)")));
     static const QRegularExpression translated(
         QStringLiteral("(?:\\w+::)?(?:tr|translate|QT_TRANSLATE_NOOP|QT_TR_NOOP|\\.arg)\\s*\\("));
     for (QRegularExpressionMatch match = translated.match(argument); match.hasMatch();
