@@ -84,6 +84,32 @@ QList<QByteArray> SensorRig::requests(const QByteArray &prefix) const
     return found;
 }
 
+QList<QByteArray> SensorRig::distinctRequests(const QByteArray &prefix) const
+{
+    int resends = timeoutCount();
+    QList<QByteArray> found;
+    QByteArray previous;
+    for (const QByteArray &request : emulator.requestLog()) {
+        const bool resent = request == previous && resends > 0;
+        previous = request;
+        if (resent) {
+            --resends;
+            continue;
+        }
+        if (request.startsWith(prefix))
+            found.append(request);
+    }
+    return found;
+}
+
+int SensorRig::timeoutCount() const
+{
+    int count = 0;
+    for (const QString &message : messages)
+        count += message.contains(QLatin1String("Timeout failed count")) ? 1 : 0;
+    return count;
+}
+
 QStringList SensorRig::signalsAmong(const QStringList &names) const
 {
     QStringList found;

@@ -39,6 +39,15 @@ public:
 
     // The requests the emulator received whose payload starts with prefix.
     QList<QByteArray> requests(const QByteArray &prefix = QByteArray()) const;
+    // The same, each request the sensor sent again after its reply timed
+    // out counted once: a resend is the same payload next in the log, and
+    // only as many are taken for resends as the sensor reported time-outs.
+    // Under load a reply can come later than the rig's short time-out; the
+    // sensor then sends the request again, as it must, and drops the late
+    // reply.
+    QList<QByteArray> distinctRequests(const QByteArray &prefix = QByteArray()) const;
+    // The time-outs the sensor reported ("Timeout failed count").
+    int timeoutCount() const;
     // The recorded signal names that are in the given list, in order.
     QStringList signalsAmong(const QStringList &names) const;
     int signalCount(const QString &name) const;

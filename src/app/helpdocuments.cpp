@@ -4,6 +4,9 @@
 #include "prompts.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -73,23 +76,59 @@ QString HelpDocuments::xmlFileFormatPath(const QString &folder, const Languages 
            + QStringLiteral(".pdf");
 }
 
+QString HelpDocuments::missingText(const QString &names, const QString &folder)
+{
+    return tr("No file named %1 is in the folder %2.").arg(names, QDir::toNativeSeparators(folder));
+}
+
+QString HelpDocuments::noProgramText(const QString &path)
+{
+    const QFileInfo file(path);
+    return tr("No program could open %1 in the folder %2.")
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
+}
+
+void HelpDocuments::open(const QString &path, const QString &failureText) const
+{
+    // The report may come after this object is gone, or never: it keeps
+    // what it shows.
+    QPointer<QWidget> parent = m_parent;
+    const QString informative = noProgramText(path);
+    const auto report = [parent, failureText, informative] {
+        prompts().critical(parent, QCoreApplication::applicationName(), failureText, informative);
+    };
+    if (!m_desktop || !m_desktop->openLocalFile(path, report))
+        report();
+}
+
 void HelpDocuments::openManual(const Languages &languages) const
 {
     const QString path = manualPath(m_folder, languages);
     if (path.isEmpty()) {
-        prompts().critical(m_parent, QCoreApplication::applicationName(),
-                           tr("Manual for the selected language is missing."));
+        prompts().critical(
+            m_parent, QCoreApplication::applicationName(),
+            tr("Manual for the selected language is missing."),
+            manualPatterns(languages).isEmpty()
+                ? QString()
+                : missingText(manualPatterns(languages).join(QStringLiteral(", ")), m_folder));
         return;
     }
-    if (!m_desktop || !m_desktop->openLocalFile(path))
-        prompts().critical(m_parent, QCoreApplication::applicationName(),
-                           tr("The application could not open the manual file in %1.").arg(path));
+    open(path, tr("The application could not open the manual file in %1.").arg(path));
 }
 
 void HelpDocuments::openXmlFileFormat(const Languages &languages) const
 {
     const QString path = xmlFileFormatPath(m_folder, languages);
-    if (path.isEmpty() || !m_desktop || !m_desktop->openLocalFile(path))
-        prompts().critical(m_parent, QCoreApplication::applicationName(),
-                           tr("XML file format could not be opened."));
+    const QString failure = tr("XML file format could not be opened.");
+    if (path.isEmpty()) {
+        prompts().critical(m_parent, QCoreApplication::applicationName(), failure);
+        return;
+    }
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        prompts().critical(m_parent, QCoreApplication::applicationName(), failure,
+                           missingText(file.fileName(), file.absolutePath()));
+        return;
+    }
+    open(path, failure);
 }

@@ -11,7 +11,8 @@ class QWidget;
 // The documents of the Help menu, shipped beside the program: the user
 // manual in the interface language and the description of the XML area
 // exchange format. They are found by name and handed to the desktop, which
-// opens them in the user's viewer.
+// opens them in the user's viewer. A document that is missing, or that no
+// program opens, is told in a message naming the file and its folder.
 class HelpDocuments
 {
     Q_DECLARE_TR_FUNCTIONS(HelpDocuments)
@@ -45,6 +46,12 @@ public:
     static bool compareManualFileNames(const QString &a, const QString &b);
 
 private:
+    // Hands path to the desktop; a failure, now or when the desktop reports
+    // it, shows failureText with the reason.
+    void open(const QString &path, const QString &failureText) const;
+    static QString missingText(const QString &names, const QString &folder);
+    static QString noProgramText(const QString &path);
+
     DesktopIntegration *m_desktop;
     QWidget *m_parent;
     QString m_folder;

@@ -265,7 +265,9 @@ void MainWindow::applyDefaultProfile()
 {
     if (!m_profileModel)
         return;
-    const QJsonObject profile = m_profileModel->findProfile(DefaultModel, true);
+    // With the default model's profile damaged, the first profile that
+    // loaded serves: its product names the window and finds its settings.
+    const QJsonObject profile = m_profileModel->profileServingFor(DefaultModel);
     LnxInformation *information = m_sensor.information();
     if (profile.contains(QLatin1String("product")))
         information->setProductName(profile.value(QLatin1String("product")).toString());
@@ -400,7 +402,14 @@ void MainWindow::restoreSettings()
     ui->actionEthernet_connection->setChecked(!settings.serialConnection);
     if (m_welcomePage)
         m_welcomePage->setCurrentDevice(settings.serialConnection);
-    m_versionSelector.setVersionSelection(settings.versionSelection);
+    // A version the profile's list does not hold gives way to the list's
+    // default, which the window then shows and stores.
+    VersionType version = settings.versionSelection;
+    if (!m_versionSelector.offers(version)) {
+        qWarning("Stored version selection %d is not offered; the default is taken", version);
+        version = m_versionSelector.defaultVersionType();
+    }
+    m_versionSelector.setVersionSelection(version);
     if (!settings.currentPath.isEmpty())
         QDir::setCurrent(settings.currentPath);
 }
@@ -598,6 +607,10 @@ void MainWindow::connectWelcomePage()
             &MainWindow::connectToEthernetSensor);
     connect(m_welcomePage, &WelcomeWindowWidget::ipAddressError, this,
             &MainWindow::showConnectFailure);
+    // One address and one port, whichever form shows them: the welcome
+    // page's Connect dials what the tool bar was last given, and back.
+    EthernetConnectionWidget::shareEndpoint(m_ethernetConnectionForm,
+                                            m_welcomePage->ethernetForm());
     if (m_environment.portListing) {
         m_welcomePage->setPortListing(m_environment.portListing);
         m_welcomePage->rescanPressed();
@@ -839,6 +852,7 @@ void MainWindow::onEditionReadSettingFinished()
 {
     if (m_welcomePage)
         m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
+    giveEditorScannerIdentity();
 }
 
 void MainWindow::restoreCloseButton()
@@ -871,9 +885,14 @@ void MainWindow::handleDeviceChange()
 
 // Status bar and languages ----------------------------------------------------
 
+void MainWindow::refreshInformationAction()
+{
+    ui->actionInformation->setEnabled(m_sensor.isConnected() && ui->menuHelp->isEnabled());
+}
+
 void MainWindow::setConnectionIcon(bool connected)
 {
-    ui->actionInformation->setEnabled(connected);
+    ui->actionInformation->setEnabled(connected && ui->menuHelp->isEnabled());
     if (m_statusIndicators) {
         m_statusIndicators->setConnectionKind(m_connectionKind);
         m_statusIndicators->setConnectionIcon(connected);
@@ -899,16 +918,42 @@ void MainWindow::clearSensorInformation()
 
 void MainWindow::showSensorVersionInformation(const GeneralSetting &setting)
 {
+    holdScannerIdentity(setting);
     if (m_editionPage)
         m_editionPage->changeVersionInfo(setting);
+}
+
+void MainWindow::holdScannerIdentity(const GeneralSetting &identity)
+{
+    m_scannerIdentity = std::make_unique<GeneralSetting>(identity);
     if (m_reportPage) {
         // The page reads the values and keeps no pointer.
-        GeneralSetting version(setting);
+        GeneralSetting version(identity);
         m_reportPage->changeVersionInfo(&version);
     }
     if (m_statusIndicators)
-        m_statusIndicators->showSensorVersion(setting.sensorModel(), setting.firmwareVersion(),
-                                              setting.serialNumber());
+        m_statusIndicators->showSensorVersion(identity.sensorModel(), identity.firmwareVersion(),
+                                              identity.serialNumber());
+}
+
+void MainWindow::giveEditorScannerIdentity()
+{
+    if (m_editionPage && m_scannerIdentity && m_sensor.isConnected())
+        m_editionPage->changeVersionInfo(*m_scannerIdentity);
+}
+
+void MainWindow::forgetEditorScannerIdentity()
+{
+    if (m_editionPage)
+        m_editionPage->clearVersionInfo();
+}
+
+void MainWindow::forgetScannerIdentity()
+{
+    m_scannerIdentity.reset();
+    forgetEditorScannerIdentity();
+    if (m_reportPage)
+        m_reportPage->clearVersionInfo();
 }
 
 // Slots whose behaviour belongs to the modes, the connection handling, the
@@ -1219,6 +1264,7 @@ void MainWindow::prepareTransmitWindow()
                                  ui->actionManual,
                                  ui->action_About,
                                  ui->actionXML_file_format,
+                                 ui->actionInformation,
                                  ui->connectionToolBar,
                                  m_modeSelector.data(),
                                  ui->versionToolBar};
@@ -1249,6 +1295,9 @@ void MainWindow::completeTransmission()
 void MainWindow::releaseTransmitWindow()
 {
     m_transmitLock.giveBack();
+    // What the lock gave back may be older than the link: the link may have
+    // ended meanwhile.
+    refreshInformationAction();
     restoreCloseButton();
 }
 

@@ -132,6 +132,18 @@ public:
     // A scanner's version just read: to the pages (the password kept in
     // memory only) and the status bar.
     void showSensorVersionInformation(const GeneralSetting &setting);
+    // The identity (model, firmware version, serial number) of the scanner
+    // connected now: shown in the status bar and on the report page, whose
+    // configuration is the scanner's, and given to the editor's reports
+    // once the editor holds a configuration read from that scanner.
+    void holdScannerIdentity(const GeneralSetting &identity);
+    // The editor now holds what was read from the connected scanner.
+    void giveEditorScannerIdentity();
+    // The editor's configuration is replaced (New, Open): its reports name
+    // no scanner.
+    void forgetEditorScannerIdentity();
+    // The link ended: no report names its scanner any more.
+    void forgetScannerIdentity();
 
 signals:
     void projectFileCancelled(bool isCancelled);
@@ -291,6 +303,9 @@ private:
 
     // Status bar and languages.
     void setConnectionIcon(bool connected);
+    // The information dialog's action (and its shortcut) is on while a
+    // scanner is connected and the Help menu is not locked.
+    void refreshInformationAction();
     void renderSensorInformation();
     void clearSensorInformation();
 
@@ -345,6 +360,8 @@ private:
     QLabel m_incompleteConfigurationLabel;
     InterfaceLanguage m_language;
     QPointer<StatusBarIndicators> m_statusIndicators;
+    // The connected scanner's identity; none without a connection.
+    std::unique_ptr<GeneralSetting> m_scannerIdentity;
     QPointer<ModeController> m_modes;
     TransmitWindowLock m_transmitLock;
     QString m_titleTemplate;

@@ -120,6 +120,9 @@ void MainWindowFileHost::clearEditionAreas()
 {
     if (m_window.m_editionPage)
         m_window.m_editionPage->clearAreas();
+    // The configuration the editor takes now comes from a file or from
+    // nothing, not from the scanner.
+    m_window.forgetEditorScannerIdentity();
 }
 
 void MainWindowFileHost::applyEditionSensorSettings(SafetyData::SafetySensorSettings *settings)

@@ -110,13 +110,14 @@ void MainWindowHost::acceptConnectedSensor(const SensorVersion &version)
         m_window.m_currentMode = ModeSelection::EDITION;
     }
     if (version.isFamilyModel()) {
-        // The Confirm step, the report page, their PDFs and the status bar
-        // carry the identity of the scanner read just now.
+        // The status bar and the report page carry the identity of the
+        // scanner read just now; the Confirm step once the editor reads its
+        // configuration.
         GeneralSetting record;
         record.setSensorModel(version.model);
         record.setFirmwareVersion(version.firmware);
         record.setSerialNumber(version.serialNumber);
-        m_window.showSensorVersionInformation(record);
+        m_window.holdScannerIdentity(record);
         m_window.renderSensorInformation();
     }
     warnIncompleteConfiguration();
@@ -249,6 +250,12 @@ void MainWindowHost::resetAfterDisconnection()
         monitor->refillFunctionView();
     }
     m_window.clearSensorInformation();
+    // A configuration shown or held from now on did not come from a
+    // scanner of this connection.
+    m_window.forgetScannerIdentity();
+    // However the link ended, the information dialog no longer shows a
+    // connected scanner.
+    m_window.m_sensorInformationDialog.disconnectionState();
     if (selector)
         selector->setMonitorEnabled(true);
     ui->actionMonitoring->setEnabled(true);
@@ -369,6 +376,7 @@ void MainWindowHost::applyReadResult(const AreaList &areas,
     if (SensorEditionWidget *edition = m_window.m_editionPage) {
         edition->setAllAreas(areas);
         m_readAlterations = edition->applyReadSettings(settings);
+        m_window.giveEditorScannerIdentity();
     }
 }
 

@@ -135,6 +135,7 @@ void ModeController::setMenusEnabled(bool on, bool followHelp)
     ui.actionManual->setEnabled(help);
     ui.action_About->setEnabled(help);
     ui.actionXML_file_format->setEnabled(help);
+    w.refreshInformationAction();
     ui.connectionToolBar->setEnabled(on);
 }
 
@@ -154,6 +155,7 @@ void ModeController::enableEverything(bool withFileStep)
     ui.actionManual->setEnabled(true);
     ui.action_About->setEnabled(true);
     ui.actionXML_file_format->setEnabled(true);
+    w.refreshInformationAction();
     ui.connectionToolBar->setEnabled(true);
 }
 

@@ -1,5 +1,6 @@
 #include "sensorprofilemodel.h"
 
+#include "boundeduncompress.h"
 #include "configurationloader.h"
 
 #include <QBrush>
@@ -74,6 +75,9 @@ const char *SensorProfileModel::failureReason(const QString &path, const QJsonOb
     const QFileInfo file(path);
     if (file.size() == 0)
         return QT_TR_NOOP("the file is empty");
+    static_assert(maxConfigurationBytes == 16 * 1024 * 1024, "the text below names the limit");
+    if (file.size() > maxConfigurationBytes)
+        return QT_TR_NOOP("the file is too large (a profile holds at most 16 MB)");
     if (readConfigurationFile(path).isEmpty())
         return QT_TR_NOOP("the file cannot be read or deciphered (damaged or cut short)");
     return QT_TR_NOOP("its text is not a valid profile (a JSON object)");
@@ -172,6 +176,18 @@ QJsonObject SensorProfileModel::findProfile(const QString &product, bool onlySup
             continue;
         const QString name = profile.value(productKey).toString();
         if (name == product || (isTrue(profile, hasPnpKey) && name + QLatin1Char('P') == product))
+            return profile;
+    }
+    return QJsonObject();
+}
+
+QJsonObject SensorProfileModel::profileServingFor(const QString &product) const
+{
+    const QJsonObject found = findProfile(product, true);
+    if (!found.isEmpty())
+        return found;
+    for (const QJsonObject &profile : m_profiles) {
+        if (isTrue(profile, supportedKey))
             return profile;
     }
     return QJsonObject();

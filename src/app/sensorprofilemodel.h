@@ -42,6 +42,10 @@ public:
     // onlySupported, only profiles whose "supported" is true. Empty when none
     // matches.
     QJsonObject findProfile(const QString &product, bool onlySupported) const;
+    // The supported profile of product, or when it did not load, the first
+    // supported profile in list order, which then serves in its place. Empty
+    // when no supported profile loaded.
+    QJsonObject profileServingFor(const QString &product) const;
 
     QVector<QJsonObject> profiles() const { return m_profiles; }
 

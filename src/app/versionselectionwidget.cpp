@@ -29,6 +29,16 @@ VersionType VersionSelectionWidget::versionType() const
     return m_editor ? toVersionType(m_editor->localValue()) : -1;
 }
 
+bool VersionSelectionWidget::offers(VersionType type) const
+{
+    return m_editor ? m_versions.contains(type) : type == -1;
+}
+
+VersionType VersionSelectionWidget::defaultVersionType() const
+{
+    return m_editor ? m_defaultVersion : -1;
+}
+
 void VersionSelectionWidget::setVersionSelection(VersionType type)
 {
     if (m_editor)
@@ -58,6 +68,10 @@ void VersionSelectionWidget::setModel(const QJsonObject &model)
     editor->setLanguage(shownDescriptorLanguage());
     const QJsonValue versions = model.value(versionsKey);
     const QVariant defaultVersion = model.value(defaultVersionKey).toVariant();
+    m_versions.clear();
+    for (const QJsonValue &item : versions.toArray())
+        m_versions.append(toVersionType(item.toObject().value(DescriptorKeys::Value).toVariant()));
+    m_defaultVersion = toVersionType(defaultVersion);
     if (versions.isArray())
         editor->initialize(versions.toArray(), defaultVersion);
     else

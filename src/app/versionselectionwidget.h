@@ -4,6 +4,7 @@
 #include "versiontype.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -22,6 +23,11 @@ public:
     // The selected version type; -1 without an editor or without a
     // selection.
     VersionType versionType() const;
+    // Whether the model's list holds type; without an editor only -1 is
+    // held.
+    bool offers(VersionType type) const;
+    // The model's "default_version"; -1 without an editor.
+    VersionType defaultVersionType() const;
 
 public slots:
     // Selects type when an editor exists.
@@ -42,6 +48,9 @@ private:
     static VersionType toVersionType(const QVariant &value);
 
     QPointer<WidgetManager> m_editor;
+    // The "value"s of the model's version items.
+    QList<VersionType> m_versions;
+    VersionType m_defaultVersion = -1;
 };
 
 #endif // VERSIONSELECTIONWIDGET_H

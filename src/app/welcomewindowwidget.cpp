@@ -63,6 +63,11 @@ QStringList WelcomeWindowWidget::serialDevices() const
     return ui->serialWidget->devices();
 }
 
+EthernetConnectionWidget &WelcomeWindowWidget::ethernetForm() const
+{
+    return *ui->ethernetWidget;
+}
+
 int WelcomeWindowWidget::currentConnectionTab() const
 {
     return ui->connectionTab->currentIndex();

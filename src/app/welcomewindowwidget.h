@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class EthernetConnectionWidget;
+
 namespace Ui {
 class WelcomeWindowWidget;
 }
@@ -48,6 +50,8 @@ public:
     QString languageCode() const { return m_languageCode; }
     // The entries of the serial form's device list.
     QStringList serialDevices() const;
+    // The Ethernet connection form of the Connect tab.
+    EthernetConnectionWidget &ethernetForm() const;
     int currentConnectionTab() const;
 
 signals:

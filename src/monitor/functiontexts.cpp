@@ -19,8 +19,12 @@ QString minimumDetectionWidthText(int code)
         return QStringLiteral("150 [mm]");
     case 4:
         return QStringLiteral("40 [mm]");
+    case 0:
+        return QStringLiteral("30 [mm]");
     default:
-        return code <= 0 ? QStringLiteral("30 [mm]") : QString();
+        // A code outside the list, a negative one too, is an unknown value
+        // kept as it came: it has no text.
+        return QString();
     }
 }
 
@@ -35,9 +39,12 @@ QString areaInputDelayText(int code)
         return QStringLiteral("1 ") + QCoreApplication::translate("FunctionModel", "[sec]");
     case 4:
         return QStringLiteral("2 ") + QCoreApplication::translate("FunctionModel", "[sec]");
+    case 0:
+        return QStringLiteral("30 [ms]");
     default:
-        // A code beyond the list is an unknown value kept as it came.
-        return code <= 0 ? QStringLiteral("30 [ms]") : QString();
+        // A code outside the list, a negative one too, is an unknown value
+        // kept as it came.
+        return QString();
     }
 }
 

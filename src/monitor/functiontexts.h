@@ -9,10 +9,10 @@
 
 // "Enabled" or "Disabled".
 QString enabledText(bool enabled);
-// The minimum detection width of a width code; empty for 5 and above.
+// The minimum detection width of a width code; empty for a code outside
+// 0-4.
 QString minimumDetectionWidthText(int code);
-// The area input delay of a delay code; "30 [ms]" for any code it does not
-// know.
+// The area input delay of a delay code; empty for a code outside 0-4.
 QString areaInputDelayText(int code);
 
 // Whether output `output` (1 or 2) carries a wired reset request or muting

@@ -17,12 +17,13 @@ QString amount(const char *number, const QString &unit)
     return QLatin1String(number) + unit;
 }
 
-// The text of the code's case: codes below 0 take the first. A code beyond
-// the list is one the pages do not offer (a scanner's or a file's unknown
-// value, kept as it came): it has no text, as in the printed report.
+// The text of the code's case. A code outside the list, below it or beyond
+// it, is one the pages do not offer (a scanner's or a hand-edited file's
+// unknown value, kept as it came): it has no text, as in the printed report,
+// rather than the text of a code it is not.
 QString pick(int code, const QStringList &cases)
 {
-    return code < cases.size() ? cases.at(qMax(0, code)) : QString();
+    return code >= 0 && code < cases.size() ? cases.at(code) : QString();
 }
 
 } // namespace
@@ -41,9 +42,9 @@ QString detectionWidthText(int code)
                                    {"70 [mm] (", ": 5.3 [m])"},
                                    {"150 [mm] (", ": 5.3 [m])"},
                                    {"40 [mm] (", ": 2.8 [m])"}};
-    if (code > 4)
+    if (code < 0 || code > 4)
         return QString();
-    const Width &width = widths[qMax(0, code)];
+    const Width &width = widths[code];
     return QLatin1String(width.prefix) + Texts::tr("Max protection distance")
            + QLatin1String(width.suffix);
 }

@@ -6,13 +6,13 @@
 // The value texts of the function report (the monitor's function tree words
 // some of them differently). Numbers and format patterns are fixed; only
 // words and units are translated (context FunctionReportWidget).
-// A code at or below the first case gives the first text; above the last
-// listed case the last text holds unless stated.
+// A code outside a list's cases, negative or beyond the last, is a value the
+// pages do not offer and gives no text, unless stated.
 
 namespace FunctionReportTexts {
 
-// Minimum detection width with its protection distance; empty for an
-// unknown code above 4.
+// Minimum detection width with its protection distance; empty for a code
+// outside 0-4.
 QString detectionWidthText(int code);
 QString areaInputDelayText(int code);
 QString enabledText(bool enabled);

@@ -23,6 +23,9 @@ enum ProductRow {
 
 enum SensorRow { ProductNameRow, FirmwareVersionRow, SerialNumberRow, SensorRowCount };
 
+// What the scanner rows show while no scanner is named.
+const QString NoScannerText = QStringLiteral("--");
+
 } // namespace
 
 GeneralReportWidget::GeneralReportWidget(QWidget *parent) : QWidget(parent)
@@ -44,7 +47,7 @@ GeneralReportWidget::GeneralReportWidget(QWidget *parent) : QWidget(parent)
     m_sensorGroup = reportSection(this, table);
     m_sensorTable = table;
     for (int row = 0; row < SensorRowCount; ++row)
-        m_sensorTable->append(QString(), QStringLiteral("--"));
+        m_sensorTable->append(QString(), NoScannerText);
     fitSectionToTable(m_sensorGroup, m_sensorTable);
     layout->addWidget(m_sensorGroup);
     layout->addStretch(1);
@@ -97,6 +100,14 @@ void GeneralReportWidget::setVersionInfo(GeneralSetting arg)
     m_sensorTable->updateValue(ProductNameRow, arg.sensorModel());
     m_sensorTable->updateValue(FirmwareVersionRow, arg.firmwareVersion());
     m_sensorTable->updateValue(SerialNumberRow, arg.serialNumber());
+}
+
+void GeneralReportWidget::clearVersionInfo()
+{
+    if (!m_sensorTable)
+        return;
+    for (const int row : {ProductNameRow, FirmwareVersionRow, SerialNumberRow})
+        m_sensorTable->updateValue(row, NoScannerText);
 }
 
 void GeneralReportWidget::changeEvent(QEvent *event)

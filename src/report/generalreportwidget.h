@@ -32,6 +32,8 @@ signals:
 public slots:
     void setProductInfo(GeneralSetting *general);
     void setVersionInfo(GeneralSetting arg);
+    // The scanner rows show "--" again: no scanner is named.
+    void clearVersionInfo();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -13,6 +13,7 @@
 #include "functionreportwidget.h"
 #include "generalreportwidget.h"
 #include "generalsetting.h"
+#include "lnxinformation.h"
 #include "prompts.h"
 #include "referencemonitorsetting.h"
 #include "reportareapictures.h"
@@ -326,6 +327,11 @@ void ReportWidget::changeVersionInfo(GeneralSetting *info)
     m_generalReport->setVersionInfo(*info);
 }
 
+void ReportWidget::clearVersionInfo()
+{
+    m_generalReport->clearVersionInfo();
+}
+
 void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
     if (!settings)
@@ -559,6 +565,8 @@ void ReportWidget::outputPDFFile()
     general->setFirmwareVersion(m_generalReport->firmwareVersion());
     general->setSerialNumber(m_generalReport->serialNumber());
     m_fileManager->setSensorSettings(shown);
+    // The cover names the model, as the Confirm step's report does.
+    m_fileManager->setProductName(m_sensor ? m_sensor->information()->productName() : QString());
     const ReferenceMonitorSetting *reference = shown->referenceMonitorSetting();
     m_fileManager->setAreaImages(reportAreaPictures(m_areas, reference && reference->enabled()));
 

@@ -52,6 +52,8 @@ public:
 
     void setSensor(SafetySensor *sensor);
     void changeVersionInfo(GeneralSetting *info);
+    // No scanner is named any more, on the page or in its PDF.
+    void clearVersionInfo();
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     void setProtectionCount(int count);

@@ -4,7 +4,11 @@
 #include "ui_ethernetconnectionwidget.h"
 
 #include <QEvent>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QtDebug>
+
+#include <utility>
 
 namespace {
 
@@ -27,19 +31,36 @@ EthernetConnectionWidget::EthernetConnectionWidget(QWidget *parent)
     connect(ui->disconnect_button_, &QToolButton::clicked, this,
             &EthernetConnectionWidget::disconnectPressed);
     ui->port_spinbox_->setRange(MinimumPort, MaximumPort);
-    ui->address_lineedit_->setText(readSettingsValue(LastAddressKey, defaultAddress()).toString());
-    // A stored port outside the range is not taken.
-    bool ok = false;
-    const int port = readSettingsValue(LastPortKey, DefaultPort).toString().toInt(&ok, 10);
-    ui->port_spinbox_->setValue(ok && port >= MinimumPort && port <= MaximumPort ? port
-                                                                                 : DefaultPort);
+    // A stored address or port outside its range is not taken.
+    ui->address_lineedit_->setText(checkedLastAddress(readSettingsValue(LastAddressKey, {})));
+    ui->port_spinbox_->setValue(checkedLastPort(readSettingsValue(LastPortKey, {})));
+    connect(ui->address_lineedit_, &QLineEdit::textChanged, this,
+            &EthernetConnectionWidget::addressChanged);
+    connect(ui->port_spinbox_, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this](int port) { emit portChanged(static_cast<unsigned short>(port)); });
+}
+
+void EthernetConnectionWidget::shareEndpoint(EthernetConnectionWidget &one,
+                                             EthernetConnectionWidget &other)
+{
+    other.setAddress(one.address());
+    other.setPort(one.port());
+    // Setting a form to what it shows changes nothing and signals nothing,
+    // so the pair does not echo.
+    for (auto [from, to] : {std::make_pair(&one, &other), std::make_pair(&other, &one)}) {
+        connect(from, &EthernetConnectionWidget::addressChanged, to,
+                &EthernetConnectionWidget::setAddress);
+        connect(from, &EthernetConnectionWidget::portChanged, to,
+                &EthernetConnectionWidget::setPort);
+    }
 }
 
 EthernetConnectionWidget::~EthernetConnectionWidget() = default;
 
 void EthernetConnectionWidget::setAddress(const QString &address)
 {
-    ui->address_lineedit_->setText(address);
+    if (address != ui->address_lineedit_->text())
+        ui->address_lineedit_->setText(address);
 }
 
 QString EthernetConnectionWidget::address() const

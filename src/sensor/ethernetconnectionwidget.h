@@ -41,6 +41,10 @@ public:
     // 255 (empty parts are passed over), not all of them zero.
     static bool isValidAddress(const QString &text);
 
+    // Makes two forms show one address and one port: an edit of either,
+    // typed or set, shows in the other.
+    static void shareEndpoint(EthernetConnectionWidget &one, EthernetConnectionWidget &other);
+
 signals:
     void ipAddressError();
     void connectClicked();
@@ -48,6 +52,8 @@ signals:
     void connectButtonEnabled(bool value);
     void disconnectButtonEnabled(bool value);
     void connectRequest(bool connection, const QString &address, unsigned short port);
+    void addressChanged(const QString &address);
+    void portChanged(unsigned short port);
 
 public slots:
     void connectPressed();

@@ -1,5 +1,6 @@
 #include "settingsfile.h"
 
+#include "ethernetconnectionwidget.h"
 #include "savefilecommit.h"
 
 #include <QDir>
@@ -45,8 +46,10 @@ bool writeIniValues(const QString &path, const SettingsValues &values)
             if (SettingsKeys::all().contains(key))
                 keptKeys.append(key);
         }
+        // A value outside its key's range is carried over as the key's
+        // default: the file is not left holding it.
         for (const QString &key : qAsConst(keptKeys))
-            next.setValue(key, previous.value(key));
+            next.setValue(key, checkedSettingsValue(key, previous.value(key)));
         for (const auto &value : values) {
             next.setValue(value.first, value.second);
             keptKeys.removeAll(value.first);
@@ -71,7 +74,7 @@ bool writeIniValues(const QString &path, const SettingsValues &values)
         if (written.status() != QSettings::NoError)
             return false;
         for (const QString &key : qAsConst(keptKeys)) {
-            if (written.value(key) != previous.value(key))
+            if (!sameValue(written.value(key), checkedSettingsValue(key, previous.value(key))))
                 return false;
         }
         for (const auto &value : values) {
@@ -174,4 +177,31 @@ QVariant readSettingsValue(const QString &key, const QVariant &defaultValue)
 {
     const QSettings settings(settingsFilePath(), QSettings::IniFormat);
     return settings.value(key, defaultValue);
+}
+
+QString checkedLastAddress(const QVariant &stored)
+{
+    const QString address = stored.type() == QVariant::String ? stored.toString() : QString();
+    return EthernetConnectionWidget::isValidAddress(address)
+               ? address
+               : EthernetConnectionWidget::defaultAddress();
+}
+
+int checkedLastPort(const QVariant &stored)
+{
+    bool ok = false;
+    const int port = stored.toString().trimmed().toInt(&ok, 10);
+    return ok && port >= EthernetConnectionWidget::MinimumPort
+                   && port <= EthernetConnectionWidget::MaximumPort
+               ? port
+               : EthernetConnectionWidget::DefaultPort;
+}
+
+QVariant checkedSettingsValue(const QString &key, const QVariant &stored)
+{
+    if (key == SettingsKeys::lastAddress())
+        return checkedLastAddress(stored);
+    if (key == SettingsKeys::lastPort())
+        return checkedLastPort(stored);
+    return stored;
 }

@@ -42,4 +42,14 @@ bool writeSettingsValues(const SettingsValues &values);
 // Reads one top-level value from Settings.ini.
 QVariant readSettingsValue(const QString &key, const QVariant &defaultValue);
 
+// The connection form's last address and port as stored, each checked by
+// its nature (an IPv4 address; a port of 1-65535): a value outside it, or
+// none, gives the default. The window's own keys are checked where they are
+// applied and rewritten whole at every exit.
+QString checkedLastAddress(const QVariant &stored);
+int checkedLastPort(const QVariant &stored);
+// A known key's stored value as a rewrite carries it over: the last address
+// and port checked as above, every other key's unchanged.
+QVariant checkedSettingsValue(const QString &key, const QVariant &stored);
+
 #endif // SETTINGSFILE_H

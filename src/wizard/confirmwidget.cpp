@@ -206,6 +206,12 @@ void ConfirmWidget::changeVersionInfo(GeneralSetting info)
         m_general->setVersionInfo(info);
 }
 
+void ConfirmWidget::clearVersionInfo()
+{
+    if (m_general)
+        m_general->clearVersionInfo();
+}
+
 void ConfirmWidget::setRegionParametersModel(const QJsonObject &param)
 {
     if (m_area)

@@ -79,6 +79,8 @@ public slots:
     void switchToAreaMode(bool toggled);
     void outputPDFFile();
     void changeVersionInfo(GeneralSetting info);
+    // The review and its PDF name no scanner.
+    void clearVersionInfo();
     void setRegionParametersModel(const QJsonObject &param);
     void setContent(const QString &content);
     void setSensorRotation(double rotation);

@@ -1023,6 +1023,13 @@ void SensorEditionWidget::changeVersionInfo(const GeneralSetting &setting)
         m_confirm->changeVersionInfo(setting);
 }
 
+void SensorEditionWidget::clearVersionInfo()
+{
+    m_versionInfo.reset();
+    if (m_confirm)
+        m_confirm->clearVersionInfo();
+}
+
 void SensorEditionWidget::clearLiveMeasurement()
 {
     m_area->clearMeasurements();

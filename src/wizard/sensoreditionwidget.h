@@ -144,6 +144,9 @@ public:
     void resetChangeState();
     void resetDeviceTable();
     void changeVersionInfo(const GeneralSetting &setting);
+    // The configuration held did not come from a scanner: the Confirm step
+    // and its PDF name none.
+    void clearVersionInfo();
     void clearLiveMeasurement();
     int zoomLevel() const;
     double sensorRotation() const;

@@ -3,7 +3,6 @@
 #include "xdgdesktopintegration.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -76,12 +75,6 @@ private slots:
     void registrationRefreshesTheDesktopCaches_data();
     void registrationRefreshesTheDesktopCaches();
     void openLocalFileAsksTheDesktop();
-
-public slots:
-    void recordUrl(const QUrl &url) { m_opened.append(url); }
-
-private:
-    QList<QUrl> m_opened;
 };
 
 void DesktopIntegrationTest::execProgramIsQuoted_data()
@@ -293,12 +286,43 @@ void DesktopIntegrationTest::registrationRefreshesTheDesktopCaches()
 
 void DesktopIntegrationTest::openLocalFileAsksTheDesktop()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "recordUrl");
-    XdgDesktopIntegration desktop;
-    QVERIFY(desktop.openLocalFile(QStringLiteral("/tmp/manual en.pdf")));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    // The desktop's opener as the integration finds it: "xdg-open" on the
+    // search path, here one that notes its arguments and the status it
+    // ends with.
+    QTemporaryDir bin;
+    const QString record = bin.filePath(QStringLiteral("opened.txt"));
+    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n"
+                                "case \"$1\" in *missing*) exit 3;; esac\n")
+                     .arg(record)
+                     .toUtf8());
+    opener.close();
+    opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
 
-    QCOMPARE(m_opened, QList<QUrl>({QUrl::fromLocalFile(QStringLiteral("/tmp/manual en.pdf"))}));
+    XdgDesktopIntegration desktop;
+    int failures = 0;
+    QVERIFY(
+        desktop.openLocalFile(QStringLiteral("/tmp/manual en.pdf"), [&failures] { ++failures; }));
+    QVERIFY(desktop.openLocalFile(QStringLiteral("/tmp/missing.pdf"), [&failures] { ++failures; }));
+    qputenv("PATH", path);
+    const auto openedFiles = [&record] {
+        QFile written(record);
+        if (!written.open(QIODevice::ReadOnly))
+            return QStringList();
+        QStringList lines = QString::fromUtf8(written.readAll()).split('\n', Qt::SkipEmptyParts);
+        lines.sort();
+        return lines;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(openedFiles(),
+                              (QStringList{"/tmp/manual en.pdf", "/tmp/missing.pdf"}), 10000);
+    // Only the opener that ended with 3 is reported; the one that opened
+    // its file is not.
+    QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 10000);
+    QTest::qWait(100);
+    QCOMPARE(failures, 1);
 }
 
 ZW_TEST_MAIN(DesktopIntegrationTest)

@@ -4,7 +4,6 @@
 #include "testprogram.h"
 #include "xdgdesktopintegration.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,18 +25,6 @@ Languages languageSet(bool japanese, bool english, bool chinese)
 
 } // namespace
 
-// Receives the file URLs the desktop is asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
 class TestHelpDocuments : public QObject
 {
     Q_OBJECT
@@ -50,14 +37,19 @@ private slots:
     void manualChoice();
     void missingManual_data();
     void missingManual();
+    void openerFailureNamesThePath_data();
     void openerFailureNamesThePath();
     void formatDocument_data();
     void formatDocument();
     void formatDocumentFailure_data();
     void formatDocumentFailure();
-    void pathReachesTheUrlHandlerWhole();
+    void pathReachesTheOpenerWhole();
+    void openerExitStatusIsReported();
 
 private:
+    // An executable shell script in root with the given body.
+    static QString writeOpener(QTemporaryDir &root, const QString &body);
+    static QStringList readLines(const QString &path);
     // A program folder holding the given files.
     static QString folderWith(QTemporaryDir &root, const QStringList &files,
                               const QString &name = QStringLiteral("app"));
@@ -150,11 +142,17 @@ void TestHelpDocuments::missingManual_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<Languages>("on");
+    // The names looked for, as the message gives them.
+    QTest::addColumn<QString>("named");
     QTest::newRow("other language")
-        << QStringList{"QXR_EC_Manual_K2738815_A_jp.pdf"} << languageSet(false, true, false);
-    QTest::newRow("no language on")
-        << QStringList{"QXR_EC_Manual_K2738815_A_en.pdf"} << languageSet(false, false, false);
-    QTest::newRow("empty folder") << QStringList{} << languageSet(true, true, true);
+        << QStringList{"QXR_EC_Manual_K2738815_A_jp.pdf"} << languageSet(false, true, false)
+        << "QXR_EC_Manual_K2738815_*_en.pdf";
+    QTest::newRow("no language on") << QStringList{"QXR_EC_Manual_K2738815_A_en.pdf"}
+                                    << languageSet(false, false, false) << QString();
+    QTest::newRow("empty folder")
+        << QStringList{} << languageSet(true, true, true)
+        << "QXR_EC_Manual_K2738815_*_jp.pdf, QXR_EC_Manual_K2738815_*_en.pdf, "
+           "QXR_EC_Manual_K2738815_*_zh.pdf";
 }
 
 void TestHelpDocuments::missingManual()
@@ -171,22 +169,51 @@ void TestHelpDocuments::missingManual()
     QCOMPARE(prompts.calls.at(0).title, QStringLiteral("Zonewright"));
     QCOMPARE(prompts.calls.at(0).text,
              QStringLiteral("Manual for the selected language is missing."));
+    QFETCH(QString, named);
+    QCOMPARE(prompts.calls.at(0).informativeText,
+             named.isEmpty() ? QString()
+                             : QStringLiteral("No file named %1 is in the folder %2.")
+                                   .arg(named, QDir::toNativeSeparators(root.filePath("app"))));
+}
+
+void TestHelpDocuments::openerFailureNamesThePath_data()
+{
+    // Whether the desktop refuses at once, or takes the file and its opener
+    // ends later with that code (xdg-open: 3, no program for the file).
+    QTest::addColumn<bool>("refusedAtOnce");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("refused at once") << true << 0;
+    QTest::newRow("opener finds no program") << false << 3;
+    QTest::newRow("opener's program fails") << false << 4;
 }
 
 void TestHelpDocuments::openerFailureNamesThePath()
 {
+    QFETCH(bool, refusedAtOnce);
+    QFETCH(int, exitCode);
     QTemporaryDir root;
     const QString folder = folderWith(root, {"QXR_EC_Manual_K2738815_A_en.pdf"});
     FakeDesktopIntegration desktop;
-    desktop.opens = false;
+    desktop.opens = !refusedAtOnce;
     ScriptedPrompts prompts;
     HelpDocuments(&desktop, nullptr, folder).openManual(languageSet(false, true, false));
+    QCOMPARE(prompts.calls.size(), refusedAtOnce ? 1 : 0);
+    desktop.finishOpeners(exitCode);
     QCOMPARE(prompts.calls.size(), 1);
     QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Critical);
     QCOMPARE(prompts.calls.at(0).text,
              QStringLiteral("The application could not open the manual file in %1/"
                             "QXR_EC_Manual_K2738815_A_en.pdf.")
                  .arg(folder));
+    QCOMPARE(prompts.calls.at(0).informativeText,
+             QStringLiteral("No program could open QXR_EC_Manual_K2738815_A_en.pdf in the "
+                            "folder %1.")
+                 .arg(QDir::toNativeSeparators(folder)));
+    // An opener that ends well says nothing.
+    desktop.opens = true;
+    HelpDocuments(&desktop, nullptr, folder).openManual(languageSet(false, true, false));
+    desktop.finishOpeners(0);
+    QCOMPARE(prompts.calls.size(), 1);
 }
 
 void TestHelpDocuments::formatDocument_data()
@@ -203,8 +230,7 @@ void TestHelpDocuments::formatDocument()
     QFETCH(Languages, on);
     QFETCH(QString, name);
     QTemporaryDir root;
-    // The file's existence is not tested first: the desktop reports.
-    const QString folder = folderWith(root, {}, QStringLiteral("a b#c"));
+    const QString folder = folderWith(root, {"format/" + name}, QStringLiteral("a b#c"));
     FakeDesktopIntegration desktop;
     ScriptedPrompts prompts;
     HelpDocuments(&desktop, nullptr, folder).openXmlFileFormat(on);
@@ -215,46 +241,105 @@ void TestHelpDocuments::formatDocument()
 void TestHelpDocuments::formatDocumentFailure_data()
 {
     QTest::addColumn<Languages>("on");
-    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("exitCode");
     QTest::addColumn<int>("asked");
-    QTest::newRow("opener fails") << languageSet(false, true, false) << false << 1;
-    QTest::newRow("no language on") << languageSet(false, false, false) << true << 0;
+    // The reason given below the text; %1 stands for the format folder.
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("opener finds no program")
+        << languageSet(false, true, false) << true << 3 << 1
+        << "No program could open XMLFileFormat_en.pdf in the folder %1.";
+    QTest::newRow("document missing") << languageSet(false, false, true) << false << 0 << 0
+                                      << "No file named XMLFileFormat_zh.pdf is in the folder %1.";
+    QTest::newRow("no language on")
+        << languageSet(false, false, false) << true << 0 << 0 << QString();
 }
 
 void TestHelpDocuments::formatDocumentFailure()
 {
     QFETCH(Languages, on);
-    QFETCH(bool, opens);
+    QFETCH(bool, present);
+    QFETCH(int, exitCode);
     QFETCH(int, asked);
+    QFETCH(QString, reason);
     QTemporaryDir root;
+    const QStringList files{"format/XMLFileFormat_en.pdf", "format/XMLFileFormat_jp.pdf"};
+    const QString folder = folderWith(root, present ? files : QStringList());
     FakeDesktopIntegration desktop;
-    desktop.opens = opens;
     ScriptedPrompts prompts;
-    HelpDocuments(&desktop, nullptr, folderWith(root, {})).openXmlFileFormat(on);
+    HelpDocuments(&desktop, nullptr, folder).openXmlFileFormat(on);
+    desktop.finishOpeners(exitCode);
     QCOMPARE(desktop.openedFiles.size(), asked);
     QCOMPARE(prompts.texts(), QStringList{"XML file format could not be opened."});
     QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(prompts.calls.at(0).informativeText,
+             reason.arg(QDir::toNativeSeparators(folder + QStringLiteral("/format"))));
 }
 
-void TestHelpDocuments::pathReachesTheUrlHandlerWhole()
+void TestHelpDocuments::pathReachesTheOpenerWhole()
 {
     QTemporaryDir root;
     const QString folder
-        = folderWith(root, {"QXR_EC_Manual_K2738815_A_en.pdf"}, QStringLiteral("a #1 %41 ?b"));
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    XdgDesktopIntegration desktop;
+        = folderWith(root, {"QXR_EC_Manual_K2738815_A_en.pdf", "format/XMLFileFormat_en.pdf"},
+                     QStringLiteral("a #1 %41 ?b $(x) `y`"));
+    // An opener that writes each argument it gets on a line of its own.
+    const QString record = root.filePath(QStringLiteral("opened.txt"));
+    const QString opener
+        = writeOpener(root, QStringLiteral("printf '%s\\n' \"$@\" >> '%1'\nexit 0\n").arg(record));
+    XdgDesktopIntegration desktop(opener);
     ScriptedPrompts prompts;
     const HelpDocuments help(&desktop, nullptr, folder);
     help.openManual(languageSet(false, true, false));
     help.openXmlFileFormat(languageSet(false, true, false));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(recorder.urls.size(), 2);
-    QCOMPARE(recorder.urls.at(0).toLocalFile(),
-             folder + QStringLiteral("/QXR_EC_Manual_K2738815_A_en.pdf"));
-    QCOMPARE(recorder.urls.at(1).toLocalFile(),
-             folder + QStringLiteral("/format/XMLFileFormat_en.pdf"));
+    const QStringList expected{folder + QStringLiteral("/QXR_EC_Manual_K2738815_A_en.pdf"),
+                               folder + QStringLiteral("/format/XMLFileFormat_en.pdf")};
+    QStringList lines;
+    QTRY_VERIFY_WITH_TIMEOUT((lines = readLines(record)).size() == 2, 10000);
+    // Each started on its own: either may end first.
+    lines.sort();
+    QCOMPARE(lines, expected);
+    QTest::qWait(50);
     QVERIFY(prompts.calls.isEmpty());
+}
+
+void TestHelpDocuments::openerExitStatusIsReported()
+{
+    QTemporaryDir root;
+    const QString folder = folderWith(root, {"format/XMLFileFormat_en.pdf"});
+    // xdg-open's status when no program for the file is found.
+    XdgDesktopIntegration desktop(writeOpener(root, QStringLiteral("exit 3\n")));
+    ScriptedPrompts prompts;
+    HelpDocuments(&desktop, nullptr, folder).openXmlFileFormat(languageSet(false, true, false));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.calls.size(), 1, 10000);
+    QCOMPARE(prompts.calls.at(0).informativeText,
+             QStringLiteral("No program could open XMLFileFormat_en.pdf in the folder %1.")
+                 .arg(QDir::toNativeSeparators(folder + QStringLiteral("/format"))));
+
+    // No opener on the system: told at once.
+    XdgDesktopIntegration none(root.filePath(QStringLiteral("no-such-opener")));
+    HelpDocuments(&none, nullptr, folder).openXmlFileFormat(languageSet(false, true, false));
+    QCOMPARE(prompts.calls.size(), 2);
+    QCOMPARE(prompts.calls.at(1).informativeText, prompts.calls.at(0).informativeText);
+}
+
+QString TestHelpDocuments::writeOpener(QTemporaryDir &root, const QString &body)
+{
+    const QString path = root.filePath(QStringLiteral("opener.sh"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write("#!/bin/sh\n" + body.toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+QStringList TestHelpDocuments::readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 ZW_TEST_MAIN(TestHelpDocuments)

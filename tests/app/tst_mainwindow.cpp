@@ -2,7 +2,9 @@
 #include "areareportwidget.h"
 #include "areatablemodel.h"
 #include "arrowprocesswidget.h"
+#include "boundeduncompress.h"
 #include "detectionlogreportwidget.h"
+#include "ethernetconnectionwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "fileareamanager.h"
@@ -20,6 +22,7 @@
 #include "support_rowwindow.h"
 #include "testprogram.h"
 #include "ui_mainwindow.h"
+#include "versionselectionwidget.h"
 #include "windowsettings.h"
 
 #include <QDir>
@@ -541,41 +544,82 @@ void MainWindowTest::damagedSettingsKeepDefaults_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("value");
-    QTest::newRow("zoom text") << "EditionZoomLevel" << QVariant("fifty");
-    QTest::newRow("monitor zoom text") << "MonitorZoomLevel" << QVariant("12abc");
-    QTest::newRow("rotation NaN") << "SensorRotation" << QVariant("nan");
-    QTest::newRow("rotation infinite") << "SensorRotation" << QVariant("inf");
-    QTest::newRow("version text") << "VersionSelection" << QVariant("second");
-    QTest::newRow("flipped text") << "SensorFlipped" << QVariant("maybe");
-    QTest::newRow("serial text") << "SerialConnectionDefault" << QVariant("perhaps");
+    // What the file holds for the key once the window is gone; none where
+    // the window writes its own (its geometry and state).
+    QTest::addColumn<QVariant>("rewritten");
+    QTest::newRow("zoom text") << "EditionZoomLevel" << QVariant("fifty") << QVariant(50);
+    QTest::newRow("monitor zoom text") << "MonitorZoomLevel" << QVariant("12abc") << QVariant(50);
+    QTest::newRow("rotation NaN") << "SensorRotation" << QVariant("nan") << QVariant(0);
+    QTest::newRow("rotation infinite") << "SensorRotation" << QVariant("inf") << QVariant(0);
+    QTest::newRow("version text") << "VersionSelection" << QVariant("second") << QVariant(0);
+    QTest::newRow("flipped text") << "SensorFlipped" << QVariant("maybe") << QVariant(false);
+    QTest::newRow("serial text") << "SerialConnectionDefault" << QVariant("perhaps")
+                                 << QVariant(true);
     QTest::newRow("geometry garbage")
-        << "MainWindowGeometry" << QVariant(QByteArray("\x01garbage"));
-    QTest::newRow("state garbage") << "MainWindowState" << QVariant(QByteArray(64, '\xff'));
-    QTest::newRow("geometry as text") << "MainWindowGeometry" << QVariant("not bytes");
-    QTest::newRow("zoom far below") << "EditionZoomLevel" << QVariant("-2147483648");
-    QTest::newRow("monitor zoom far above") << "MonitorZoomLevel" << QVariant("2147483647");
-    QTest::newRow("zoom zero") << "MonitorZoomLevel" << QVariant("0");
-    QTest::newRow("rotation far above") << "SensorRotation" << QVariant("123456789");
-    QTest::newRow("rotation negative") << "SensorRotation" << QVariant("-0.5");
-    QTest::newRow("rotation a full turn") << "SensorRotation" << QVariant("360");
+        << "MainWindowGeometry" << QVariant(QByteArray("\x01garbage")) << QVariant();
+    QTest::newRow("state garbage")
+        << "MainWindowState" << QVariant(QByteArray(64, '\xff')) << QVariant();
+    QTest::newRow("geometry as text")
+        << "MainWindowGeometry" << QVariant("not bytes") << QVariant();
+    QTest::newRow("zoom far below")
+        << "EditionZoomLevel" << QVariant("-2147483648") << QVariant(50);
+    QTest::newRow("monitor zoom far above")
+        << "MonitorZoomLevel" << QVariant("2147483647") << QVariant(50);
+    QTest::newRow("zoom zero") << "MonitorZoomLevel" << QVariant("0") << QVariant(50);
+    QTest::newRow("rotation far above") << "SensorRotation" << QVariant("123456789") << QVariant(0);
+    QTest::newRow("rotation negative") << "SensorRotation" << QVariant("-0.5") << QVariant(0);
+    QTest::newRow("rotation a full turn") << "SensorRotation" << QVariant("360") << QVariant(0);
+    // The version list of the profile holds 0 and 1.
+    QTest::newRow("version far beyond the list")
+        << "VersionSelection" << QVariant("2147483647") << QVariant(0);
+    QTest::newRow("version just beyond the list")
+        << "VersionSelection" << QVariant("2") << QVariant(0);
+    QTest::newRow("version below the list") << "VersionSelection" << QVariant("-5") << QVariant(0);
+    QTest::newRow("port negative") << "LastSelectedIPPort" << QVariant("-5") << QVariant(10940);
+    QTest::newRow("port zero") << "LastSelectedIPPort" << QVariant("0") << QVariant(10940);
+    QTest::newRow("port beyond 65535")
+        << "LastSelectedIPPort" << QVariant("65536") << QVariant(10940);
+    QTest::newRow("port text") << "LastSelectedIPPort" << QVariant("http") << QVariant(10940);
+    QTest::newRow("address out of range")
+        << "LastSelectedIPAdress" << QVariant("300.1.2.3") << QVariant("192.168.0.10");
+    QTest::newRow("address text") << "LastSelectedIPAdress" << QVariant("scanner")
+                                  << QVariant("192.168.0.10");
 }
 
 void MainWindowTest::damagedSettingsKeepDefaults()
 {
     QFETCH(QString, key);
     QFETCH(QVariant, value);
+    QFETCH(QVariant, rewritten);
     QVERIFY(writeSettingsValue(key, value));
     const QString before = QDir::currentPath();
-    const auto window = makeWindow();
-    QCOMPARE(window->editionPage()->zoomLevel(), 50);
-    QCOMPARE(window->monitorPage()->zoomLevel(), 50);
-    QCOMPARE(window->editionPage()->sensorRotation(), 0.0);
-    QCOMPARE(window->monitorPage()->sensorRotation(), 0.0);
-    QVERIFY(!window->editionPage()->isSensorFlipped());
-    QCOMPARE(window->versionSelector().versionType(), 0);
-    QVERIFY(window->form()->actionSerial_connection->isChecked());
-    // No "CurrentPath": the process keeps its folder.
-    QCOMPARE(QDir::currentPath(), before);
+    {
+        const auto window = makeWindow();
+        QCOMPARE(window->editionPage()->zoomLevel(), 50);
+        QCOMPARE(window->monitorPage()->zoomLevel(), 50);
+        QCOMPARE(window->editionPage()->sensorRotation(), 0.0);
+        QCOMPARE(window->monitorPage()->sensorRotation(), 0.0);
+        QVERIFY(!window->editionPage()->isSensorFlipped());
+        QCOMPARE(window->versionSelector().versionType(), 0);
+        // The welcome page's list shows the version too, and the editor has
+        // its settings.
+        QCOMPARE(window->welcomePage()
+                     ->findChild<VersionSelectionWidget *>(QStringLiteral("versionType"))
+                     ->versionType(),
+                 0);
+        QVERIFY(window->editionPage()->settingsDescriptors());
+        QVERIFY(window->form()->actionSerial_connection->isChecked());
+        for (EthernetConnectionWidget *form :
+             {&window->ethernetConnectionForm(), &window->welcomePage()->ethernetForm()}) {
+            QCOMPARE(int(form->port()), 10940);
+            QCOMPARE(form->address(), QStringLiteral("192.168.0.10"));
+        }
+        // No "CurrentPath": the process keeps its folder.
+        QCOMPARE(QDir::currentPath(), before);
+    }
+    // The file the window rewrote holds the default, not the damaged value.
+    if (rewritten.isValid())
+        QCOMPARE(readSettingsValue(key, QVariant()).toString(), rewritten.toString());
 }
 
 void MainWindowTest::scannerPasswordNeverSaved()
@@ -909,18 +953,26 @@ void MainWindowTest::startWarnsAboutProfiles_data()
     QTest::addColumn<bool>("otherProfile");
     QTest::addColumn<QStringList>("named");
     QTest::addColumn<int>("loaded");
+    // The product the window then serves, as its title names it.
+    QTest::addColumn<QString>("serving");
     const QByteArray sealed
         = ConfigSealer(ConfigurationCipherKey::builtIn(), ConfigSealer::defaultFlags)
               .seal(twoVersionProfile());
     const QStringList damaged{"qxr-50ec.set"};
     QTest::newRow("cut default, other loads")
-        << sealed.left(sealed.size() / 2) << true << damaged << 1;
+        << sealed.left(sealed.size() / 2) << true << damaged << 1 << "QXR-OTHER";
     QTest::newRow("random default, other loads")
-        << QByteArray("\x93\x11\xfe\x00random bytes\x7f", 17) << true << damaged << 1;
-    QTest::newRow("empty default, other loads") << QByteArray() << true << damaged << 1;
+        << QByteArray("\x93\x11\xfe\x00random bytes\x7f", 17) << true << damaged << 1
+        << "QXR-OTHER";
+    QTest::newRow("empty default, other loads")
+        << QByteArray() << true << damaged << 1 << "QXR-OTHER";
+    QTest::newRow("default over the size limit, other loads")
+        << QByteArray(maxConfigurationBytes + 1, '\0') << true
+        << (damaged + QStringList{"too large"}) << 1 << "QXR-OTHER";
     QTest::newRow("cut default alone")
         << sealed.left(sealed.size() / 2) << false
-        << (damaged + QStringList{"no scanner model", QDir::toNativeSeparators("%folder%")}) << 0;
+        << (damaged + QStringList{"no scanner model", QDir::toNativeSeparators("%folder%")}) << 0
+        << "NOT SET";
 }
 
 void MainWindowTest::startWarnsAboutProfiles()
@@ -934,6 +986,8 @@ void MainWindowTest::startWarnsAboutProfiles()
     if (otherProfile) {
         QJsonObject other = QJsonDocument::fromJson(twoVersionProfile()).object();
         other.insert(QStringLiteral("product"), QStringLiteral("QXR-OTHER"));
+        other.insert(QStringLiteral("information"),
+                     QJsonArray{QJsonObject{{"name", "product_name"}, {"value", "QXR-OTHER"}}});
         writeSealedFile(folder.path(), QStringLiteral("other.set"),
                         QJsonDocument(other).toJson(QJsonDocument::Compact));
     }
@@ -951,6 +1005,19 @@ void MainWindowTest::startWarnsAboutProfiles()
         QVERIFY2(text.contains(name), qPrintable(text));
     }
     QVERIFY2(!text.contains(QLatin1String("other.set")), qPrintable(text));
+
+    // The profile that loaded serves in the default's place: the title
+    // names its product and both version selectors list its versions.
+    QFETCH(QString, serving);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Zonewright 1.0.0 -* (%1)").arg(serving));
+    auto *welcomeVersions
+        = window->welcomePage()->findChild<VersionSelectionWidget *>(QStringLiteral("versionType"));
+    QVERIFY(welcomeVersions);
+    const VersionType shown = loaded > 0 ? 0 : -1;
+    QCOMPARE(window->versionSelector().versionType(), shown);
+    QCOMPARE(welcomeVersions->versionType(), shown);
+    QCOMPARE(window->versionSelector().offers(1), loaded > 0);
+    QCOMPARE(bool(window->editionPage()->settingsDescriptors()), loaded > 0);
 }
 
 void MainWindowTest::absurdGeometryOpensOnScreen_data()

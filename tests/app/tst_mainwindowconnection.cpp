@@ -11,6 +11,7 @@
 #include "detectionlogreportwidget.h"
 #include "detectionlogview.h"
 #include "errorlogmodel.h"
+#include "ethernetconnectionwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "generalsettingwidget.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -111,6 +113,7 @@ private slots:
     void cleanup();
 
     void connectReadsVersion();
+    void oneAddressAndPortForWelcomeAndToolBar();
     void informationFromTheHelpMenu();
     void wrongModelLeavesWindowOffline();
     void loginThroughTheDialog();
@@ -151,6 +154,36 @@ std::unique_ptr<MainWindow> MainWindowConnectionTest::makeWindow()
 {
     return makeEmulatorWindow(emulatorWindowEnvironment(
         m_plugins.path(), &m_desktop, &m_watcher, m_prompts.get(), [this] { return m_ports; }));
+}
+
+void MainWindowConnectionTest::oneAddressAndPortForWelcomeAndToolBar()
+{
+    const auto window = makeWindow();
+    EthernetConnectionWidget &toolBar = window->ethernetConnectionForm();
+    EthernetConnectionWidget &welcome = window->welcomePage()->ethernetForm();
+    QCOMPARE(welcome.port(), toolBar.port());
+    QCOMPARE(welcome.address(), toolBar.address());
+
+    // Typed into the tool bar: the welcome page shows it, and its big
+    // Connect button dials it.
+    toolBar.setAddress(QStringLiteral("127.0.0.1"));
+    toolBar.findChild<QSpinBox *>()->setValue(m_scanner->serverPort());
+    QCOMPARE(welcome.address(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(welcome.port(), m_scanner->serverPort());
+    window->welcomePage()->setCurrentDevice(false);
+    window->welcomePage()->findChild<QPushButton *>(QStringLiteral("connectButton"))->click();
+    QVERIFY(waitFor([&window] {
+        return window->sensorInfoLabel().text().contains(QStringLiteral("SN000123"));
+    }));
+    QCOMPARE(m_scanner->clientCount(), 1);
+    window->disconnectFromSensor();
+    QVERIFY(waitFor([&window] { return !window->sensor().connection(); }));
+
+    // Typed into the welcome page: the tool bar shows it.
+    welcome.findChild<QSpinBox *>()->setValue(10941);
+    welcome.findChild<QLineEdit *>()->setText(QStringLiteral("10.0.0.9"));
+    QCOMPARE(int(toolBar.port()), 10941);
+    QCOMPARE(toolBar.address(), QStringLiteral("10.0.0.9"));
 }
 
 bool MainWindowConnectionTest::connectWindow(MainWindow &window)
@@ -652,6 +685,9 @@ void MainWindowConnectionTest::reportModeWritesTheLogsReport()
     QVERIFY2(text.contains(QStringLiteral("Normal and inverted area input signals mismatch.")),
              qPrintable(text.left(400)));
     QVERIFY(text.contains(QStringLiteral("1500")));
+    // The cover names the model, as the Confirm step's report does.
+    QVERIFY2(text.section(QLatin1Char('\f'), 0, 0).contains(QStringLiteral("QXR-50EC")),
+             qPrintable(text.section(QLatin1Char('\f'), 0, 0)));
     // The identity of the scanner the window read.
     const QList<QByteArray> &version = m_scanner->state().versionFields;
     for (const int field : {0, 1, 5}) {

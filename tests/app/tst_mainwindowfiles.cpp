@@ -374,16 +374,40 @@ void MainWindowFilesTest::helpActionsOpenDocuments()
     QFile manual(m_folder.filePath(QStringLiteral("QXR_EC_Manual_K2738815_A_en.pdf")));
     QVERIFY(manual.open(QIODevice::WriteOnly));
     manual.close();
+    QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("format")));
+    QFile format(m_folder.filePath(QStringLiteral("format/XMLFileFormat_en.pdf")));
+    QVERIFY(format.open(QIODevice::WriteOnly));
+    format.close();
     auto window = makeWindow();
     window->form()->actionEnglish->setChecked(true);
     window->form()->actionJapanese->setChecked(false);
     window->form()->actionChinese->setChecked(false);
     window->form()->actionManual->trigger();
     window->form()->actionXML_file_format->trigger();
-    QCOMPARE(m_desktop.openedFiles,
-             (QStringList{manual.fileName(),
-                          m_folder.filePath(QStringLiteral("format/XMLFileFormat_en.pdf"))}));
+    QCOMPARE(m_desktop.openedFiles, (QStringList{manual.fileName(), format.fileName()}));
+    m_desktop.finishOpeners(0);
     QVERIFY(m_prompts->calls.isEmpty());
+
+    // The desktop's opener finds no program for the manual (xdg-open ends
+    // with 3): the window says so, naming the file and its folder.
+    window->form()->actionManual->trigger();
+    m_desktop.finishOpeners(3);
+    const QString folder = QDir::toNativeSeparators(m_folder.path());
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(m_prompts->calls.last().icon, QMessageBox::Critical);
+    QCOMPARE(m_prompts->calls.last().informativeText,
+             QStringLiteral("No program could open QXR_EC_Manual_K2738815_A_en.pdf in the folder "
+                            "%1.")
+                 .arg(folder));
+    // A document gone from the program folder is named with its folder.
+    QVERIFY(format.remove());
+    window->form()->actionXML_file_format->trigger();
+    QCOMPARE(m_prompts->calls.size(), 2);
+    QCOMPARE(m_prompts->calls.last().text, QStringLiteral("XML file format could not be opened."));
+    QCOMPARE(m_prompts->calls.last().informativeText,
+             QStringLiteral("No file named XMLFileFormat_en.pdf is in the folder %1.")
+                 .arg(QDir::toNativeSeparators(m_folder.filePath(QStringLiteral("format")))));
+    QCOMPARE(m_desktop.openedFiles.size(), 3);
 }
 
 void MainWindowFilesTest::aboutAndWiringActionsShowTheirDialogs()

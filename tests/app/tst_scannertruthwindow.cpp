@@ -10,16 +10,20 @@
 #include "functionreporttexts.h"
 #include "functionreportwidget.h"
 #include "functionselector.h"
+#include "generalreportwidget.h"
 #include "interlocksetting.h"
 #include "mainwindow.h"
 #include "mutingsetting.h"
+#include "projectfilecommands.h"
 #include "reporttableview.h"
+#include "reportwidget.h"
 #include "safetycommandgenerator.h"
 #include "scriptedprompts.h"
 #include "sensingsetting.h"
 #include "sensoreditionwidget.h"
 #include "sensorrig.h"
 #include "settingalterations.h"
+#include "settingscollectionmachine.h"
 #include "settingsfile.h"
 #include "sourceconfiguration.h"
 #include "support_editionpages.h"
@@ -31,6 +35,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +77,7 @@ private slots:
     void cleanup();
 
     void confirmPdfCarriesTheScannerIdentity();
+    void identityOnlyWithTheScannersConfiguration();
     void readNamesWhatThePagesChange();
     void readKeepsHiddenProtectionsAndEncoderValues();
     void openedProjectNamesWhatThePagesChange();
@@ -193,6 +199,77 @@ void ScannerTruthWindowTest::confirmPdfCarriesTheScannerIdentity()
         const QString value = QString::fromLatin1(version.at(field).trimmed());
         QVERIFY2(text.contains(value), qPrintable(value + " in " + text.left(800)));
     }
+}
+
+void ScannerTruthWindowTest::identityOnlyWithTheScannersConfiguration()
+{
+    // The identity of the emulated scanner, as its version reply gives it.
+    const QList<QByteArray> &version = m_rig->emulator.state().versionFields;
+    QStringList identity;
+    for (const int field : {0, 1, 5})
+        identity << QString::fromLatin1(version.at(field).trimmed());
+    const QString serial = identity.last();
+    const QStringList none{"--", "--", "--"};
+    QVERIFY(loadScanner(*m_rig, *m_source));
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("held.kzp"));
+    QVERIFY(writeEditionProject(project, m_source->settings(), m_source->areas()));
+
+    const auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    GeneralReportWidget *confirm = edition->confirmPage()->generalReport();
+    GeneralReportWidget *report = window->reportPage()->generalReport();
+    const auto shown = [](GeneralReportWidget *general) {
+        return QStringList{general->productName(), general->firmwareVersion(),
+                           general->serialNumber()};
+    };
+    const auto readScanner = [&] {
+        QSignalSpy read(window->collectionMachine(), &QStateMachine::finished);
+        if (edition->isChanged())
+            m_prompts->answers << QMessageBox::No;
+        edition->process()->readButton()->click();
+        return SensorRig::waitFor([&read] { return read.count() == 1; }, 20000)
+               && SensorRig::waitFor([&window] { return window->progressBox().isHidden(); });
+    };
+
+    // Connected: the report page shows the scanner's configuration and
+    // names it; the editor holds none of the scanner's yet.
+    window->show();
+    QVERIFY(connectWindow(*window, m_rig->emulator.serverPort()));
+    QCOMPARE(shown(report), identity);
+    logInBySelector(*window, *m_prompts);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(shown(confirm), none);
+
+    // Read from the scanner: the Confirm step names it.
+    QVERIFY(readScanner());
+    QCOMPARE(shown(confirm), identity);
+
+    // A project opened while connected is not the scanner's.
+    if (edition->isChanged())
+        m_prompts->answers << QMessageBox::No;
+    m_prompts->fileNames << project;
+    window->form()->action_Open->trigger();
+    QCOMPARE(window->projectFiles()->currentProjectFile(), project);
+    QCOMPARE(shown(confirm), none);
+    QCOMPARE(shown(report), identity);
+
+    // Read again, then the link ends: nothing names the scanner, and the
+    // Confirm PDF of the configuration held names none.
+    QVERIFY(readScanner());
+    QCOMPARE(shown(confirm), identity);
+    window->disconnectFromSensor();
+    QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().connection(); }, 10000));
+    QCOMPARE(shown(confirm), none);
+    QCOMPARE(shown(report), none);
+    const QString path = folder.filePath(QStringLiteral("offline.pdf"));
+    m_prompts->fileNames << path;
+    edition->confirmPage()->findChild<QPushButton *>("outputPDF")->click();
+    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Report file was saved."));
+    const QString text = pdfText(path);
+    QVERIFY(!text.isEmpty());
+    for (const QString &value : {serial, identity.at(1)})
+        QVERIFY2(!text.contains(value), qPrintable(value + " in " + text.left(800)));
 }
 
 void ScannerTruthWindowTest::readNamesWhatThePagesChange()

@@ -1,3 +1,4 @@
+#include "boundeduncompress.h"
 #include "sensorprofilemodel.h"
 #include "support_configfiles.h"
 #include "testprogram.h"
@@ -77,6 +78,9 @@ void TestSensorProfiles::failuresNameFileAndReason_data()
     QTest::newRow("JSON array") << QByteArray("[1, 2]") << true
                                 << "its text is not a valid profile (a JSON object)";
     QTest::newRow("no product") << QByteArray("{\"order\": 1}") << true << "it names no product";
+    // Refused before it is read: not taken for a damaged file.
+    QTest::newRow("over the size limit") << QByteArray(maxConfigurationBytes + 1, ' ') << false
+                                         << "the file is too large (a profile holds at most 16 MB)";
 }
 
 void TestSensorProfiles::failuresNameFileAndReason()

@@ -26,6 +26,7 @@
 #include "ui_mainwindow.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
@@ -150,6 +151,8 @@ QList<Attempt> TransmitLockWindowTest::attempts(MainWindow &window) const
         {"Save", ui->action_Save, ui->menu_File, nullptr},
         {"Save As", ui->actionSave_As, ui->menu_File, nullptr},
         {"Language", ui->actionJapanese, ui->menuLanguage, nullptr},
+        // Its shortcut (Ctrl+Alt+I) follows the Help menu's lock.
+        {"Information", ui->actionInformation, ui->menuHelp, nullptr},
     };
 }
 
@@ -241,6 +244,8 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
                 QTest::keySequence(&window, attempt.action->shortcut());
             if (m_scene.prompts->calls.size() != before)
                 faults << attempt.name + ": a click or shortcut reached it";
+            if (window.sensorInformationDialog().isVisible())
+                faults << attempt.name + ": the information dialog opened";
             if (attempt.otherWay) {
                 attempt.otherWay();
                 refusals << m_scene.prompts->texts().mid(before).join('|');
@@ -350,6 +355,12 @@ void TransmitLockWindowTest::whatTheWriteTookIsGivenBack()
         QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
     QVERIFY(ui->actionManual->isEnabled());
     QVERIFY(ui->action_About->isEnabled());
+    // The link is gone: the information dialog is not offered and says so
+    // if it is open.
+    QVERIFY(!ui->actionInformation->isEnabled());
+    const auto *state = window.sensorInformationDialog().findChild<QLabel *>("sensorStatusLabel");
+    QVERIFY(state);
+    QCOMPARE(state->text(), QStringLiteral("Disconnection state"));
     if (page == 1) {
         for (QWidget *widget :
              {static_cast<QWidget *>(ui->menu_File), static_cast<QWidget *>(ui->menuConnections),

@@ -281,10 +281,12 @@ void TestFunctionModel::values_data()
                                             {2, "70 [mm]"},
                                             {3, "150 [mm]"},
                                             {4, "40 [mm]"},
-                                            {-1, "30 [mm]"},
+                                            // Negative: outside the list,
+                                            // never code 0's text.
+                                            {-1, ""},
                                             {5, ""},
                                             {7, ""},
-                                            {std::numeric_limits<int>::min(), "30 [mm]"},
+                                            {std::numeric_limits<int>::min(), ""},
                                             {std::numeric_limits<int>::max(), ""}};
     for (const auto &entry : widths)
         QTest::addRow("width %d", entry.first)
@@ -292,9 +294,10 @@ void TestFunctionModel::values_data()
             << "minimumDetectionWidth" << QVariant(entry.first) << width << QVariant(entry.second);
 
     const QString delay = "Sensing/Area input delay";
-    const QList<QPair<int, QString>> delays{{0, "30 [ms]"}, {1, "120 [ms]"}, {2, "270 [ms]"},
-                                            {3, "1 [sec]"}, {4, "2 [sec]"},  {5, ""},
-                                            {9, ""},        {-1, "30 [ms]"}};
+    const QList<QPair<int, QString>> delays{
+        {0, "30 [ms]"}, {1, "120 [ms]"}, {2, "270 [ms]"},
+        {3, "1 [sec]"}, {4, "2 [sec]"},  {5, ""},
+        {9, ""},        {-1, ""},        {std::numeric_limits<int>::min(), ""}};
     for (const auto &entry : delays)
         QTest::addRow("delay %d", entry.first)
             << "sensing"

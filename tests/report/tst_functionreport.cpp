@@ -154,8 +154,10 @@ void TestFunctionReport::sensingCodes_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("delay");
     QTest::addColumn<QString>("aux");
-    QTest::newRow("negative") << -1 << "30 [mm] (Max protection distance: 2.1 [m])"
-                              << "30 [ms]"
+    // A negative code (a hand-edited file) is outside every list: no text,
+    // never code 0's.
+    QTest::newRow("negative") << -1 << ""
+                              << ""
                               << "";
     QTest::newRow("four") << 4 << "40 [mm] (Max protection distance: 2.8 [m])"
                           << "2 [sec]"

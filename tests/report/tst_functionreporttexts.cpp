@@ -49,9 +49,12 @@ void TestFunctionReportTexts::texts_data()
     const auto row = [](const char *name, Text text, const char *expected) {
         QTest::newRow(name) << text << QString::fromUtf8(expected);
     };
+    // A negative code, as a hand-edited file may hold, is outside every
+    // list: no text, never code 0's.
     row(
-        "width -5", [] { return detectionWidthText(-5); },
-        "30 [mm] (<Max protection distance>: 2.1 [m])");
+        "width -5", [] { return detectionWidthText(-5); }, "");
+    row(
+        "width min", [] { return detectionWidthText(INT_MIN); }, "");
     row(
         "width 0", [] { return detectionWidthText(0); },
         "30 [mm] (<Max protection distance>: 2.1 [m])");
@@ -72,7 +75,9 @@ void TestFunctionReportTexts::texts_data()
     row(
         "width huge", [] { return detectionWidthText(INT_MAX); }, "");
     row(
-        "delay -1", [] { return areaInputDelayText(-1); }, "30 <[ms]>");
+        "delay -1", [] { return areaInputDelayText(-1); }, "");
+    row(
+        "delay 0", [] { return areaInputDelayText(0); }, "30 <[ms]>");
     row(
         "delay 1", [] { return areaInputDelayText(1); }, "120 <[ms]>");
     row(
@@ -84,7 +89,7 @@ void TestFunctionReportTexts::texts_data()
     row(
         "delay 5", [] { return areaInputDelayText(5); }, "");
     row(
-        "delay min", [] { return areaInputDelayText(INT_MIN); }, "30 <[ms]>");
+        "delay min", [] { return areaInputDelayText(INT_MIN); }, "");
     row(
         "enabled", [] { return enabledText(true); }, "<Enabled>");
     row(
@@ -177,7 +182,11 @@ void TestFunctionReportTexts::texts_data()
     row(
         "interval 40", [] { return inputIntervalText(40); }, "");
     row(
-        "muting -3", [] { return mutingPeriodText(-3); }, "1 <[min]>");
+        "interval -1", [] { return inputIntervalText(-1); }, "");
+    row(
+        "muting -3", [] { return mutingPeriodText(-3); }, "");
+    row(
+        "muting 0", [] { return mutingPeriodText(0); }, "1 <[min]>");
     row(
         "muting 1", [] { return mutingPeriodText(1); }, "6 <[min]>");
     row(
@@ -192,6 +201,8 @@ void TestFunctionReportTexts::texts_data()
         "override 2", [] { return overridePeriodText(2); }, "12 <[min]>");
     row(
         "override 9", [] { return overridePeriodText(9); }, "");
+    row(
+        "override -2", [] { return overridePeriodText(-2); }, "");
     // Unknown scanner codes are kept above every list's index.
     row(
         "delay kept unknown", [] { return areaInputDelayText(0x10099); }, "");

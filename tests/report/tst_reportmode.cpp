@@ -101,7 +101,7 @@ void TestReportMode::reportModeAgainstScanner()
     QVERIFY(!refreshDetections->isEnabled());
     QVERIFY(SensorRig::waitFor([&]() { return refreshDetections->isEnabled(); }));
     QVERIFY(refreshErrors->isEnabled());
-    const QList<QByteArray> requests = rig.requests();
+    const QList<QByteArray> requests = rig.distinctRequests();
     QCOMPARE(requests.mid(requests.size() - 2), (QList<QByteArray>{"ER02", "DL00"}));
     // Scanner codes count from 0: 05 is catalogue code 45.
     QCOMPARE(page.ramErrorModel()->index(0, 0).data().toString(), QStringLiteral("45"));
@@ -131,13 +131,13 @@ void TestReportMode::clearLogsOnScanner()
     QVERIFY(SensorRig::waitFor([&]() { return !page.ramErrorModel()->isEmpty(); }));
     page.button(QStringLiteral("clearErrorLog"))->click();
     QVERIFY(SensorRig::waitFor([&]() { return page.ramErrorModel()->isEmpty(); }));
-    QCOMPARE(rig.requests("EC"), QList<QByteArray>{"EC00"});
+    QCOMPARE(rig.distinctRequests("EC"), QList<QByteArray>{"EC00"});
     QCOMPARE(page.flashErrorModel()->index(0, 0).data().toString(), QStringLiteral("No Errors"));
     QVERIFY(!refresh->isEnabled());
     QVERIFY(SensorRig::waitFor([&]() { return refresh->isEnabled(); }));
-    const int reads = rig.requests("ER").size();
+    const int reads = rig.distinctRequests("ER").size();
     refresh->click();
-    QVERIFY(SensorRig::waitFor([&]() { return rig.requests("ER").size() == reads + 1; }));
+    QVERIFY(SensorRig::waitFor([&]() { return rig.distinctRequests("ER").size() == reads + 1; }));
     QVERIFY(SensorRig::waitFor([&]() { return refresh->isEnabled(); }));
     QVERIFY(page.ramErrorModel()->isEmpty());
 
@@ -147,7 +147,7 @@ void TestReportMode::clearLogsOnScanner()
     QVERIFY(logs->plot()->isVisible());
     page.button(QStringLiteral("clearDetectionLog"))->click();
     QVERIFY(SensorRig::waitFor([&]() { return page.detectionLogs().isEmpty(); }));
-    QCOMPARE(rig.requests("DC"), QList<QByteArray>{"DC00"});
+    QCOMPARE(rig.distinctRequests("DC"), QList<QByteArray>{"DC00"});
     QVERIFY(!logs->plot()->isVisible());
     QPushButton *refreshLogs = page.button(QStringLiteral("refreshDetectionLog"));
     QVERIFY(!refreshLogs->isEnabled());
@@ -166,13 +166,13 @@ void TestReportMode::languageChangeRereadsErrors()
     wire(rig, page);
     page.setSensor(&rig.sensor);
     page.setCurrentIndex(1);
-    QVERIFY(SensorRig::waitFor([&]() { return rig.requests("ER").size() == 1; }));
+    QVERIFY(SensorRig::waitFor([&]() { return rig.distinctRequests("ER").size() == 1; }));
     QVERIFY(SensorRig::waitFor(
         [&]() { return page.button(QStringLiteral("refreshErrorLog"))->isEnabled(); }));
     PassThroughTranslator translator;
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::removeTranslator(&translator);
-    QVERIFY(SensorRig::waitFor([&]() { return rig.requests("ER").size() >= 2; }));
+    QVERIFY(SensorRig::waitFor([&]() { return rig.distinctRequests("ER").size() >= 2; }));
     QCOMPARE(rig.requests("DL").size(), 0);
 }
 

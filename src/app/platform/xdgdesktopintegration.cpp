@@ -3,13 +3,15 @@
 #include "desktopentry.h"
 #include "savefilecommit.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QUrl>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -94,9 +96,46 @@ void XdgDesktopIntegration::registerFileTypes(const QString &applicationName,
                         QStringLiteral("update-desktop-database"));
 }
 
-bool XdgDesktopIntegration::openLocalFile(const QString &path)
+XdgDesktopIntegration::XdgDesktopIntegration(const QString &opener) : m_opener(opener) {}
+
+bool XdgDesktopIntegration::openLocalFile(const QString &path, OpenFailed failed)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QString opener = QStandardPaths::findExecutable(m_opener);
+    if (opener.isEmpty())
+        return false;
+    // Owned by the application: the opener may run as long as the viewer
+    // it started (it waits for it on some desktops), and nothing waits for
+    // it here.
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    // The path as one argument, never through a shell; "--" is not taken
+    // by xdg-open, and an absolute path cannot be read as an option.
+    process->setArguments({QFileInfo(path).absoluteFilePath()});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    const auto report = std::make_shared<OpenFailed>(std::move(failed));
+    const auto reportOnce = [report] {
+        if (*report)
+            std::exchange(*report, OpenFailed())();
+    };
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                     process, [process, reportOnce](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || exitCode != 0)
+                             reportOnce();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, reportOnce](QProcess::ProcessError error) {
+                         // A crash also ends in finished; a start that
+                         // failed does not.
+                         if (error == QProcess::FailedToStart) {
+                             reportOnce();
+                             process->deleteLater();
+                         }
+                     });
+    process->start();
+    return true;
 }
 
 void XdgDesktopIntegration::showConnectionOverlay(bool connected)

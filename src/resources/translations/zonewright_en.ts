@@ -1854,6 +1854,14 @@ The application is closing the connection.</translation>
         <source>XML file format could not be opened.</source>
         <translation>XML file format could not be opened.</translation>
     </message>
+    <message>
+        <source>No file named %1 is in the folder %2.</source>
+        <translation>No file named %1 is in the folder %2.</translation>
+    </message>
+    <message>
+        <source>No program could open %1 in the folder %2.</source>
+        <translation>No program could open %1 in the folder %2.</translation>
+    </message>
 </context>
 <context>
     <name>InputOutputWidget</name>
@@ -4351,6 +4359,10 @@ Area %0</translation>
     <message>
         <source>No sensor profile was loaded: the application has no scanner model. It looked for profiles (*.set) in %1.</source>
         <translation>No sensor profile was loaded: the application has no scanner model. It looked for profiles (*.set) in %1.</translation>
+    </message>
+    <message>
+        <source>the file is too large (a profile holds at most 16 MB)</source>
+        <translation>the file is too large (a profile holds at most 16 MB)</translation>
     </message>
 </context>
 <context>

@@ -1854,6 +1854,14 @@ The application is closing the connection.</source>
         <source>XML file format could not be opened.</source>
         <translation>XMLファイルフォーマットを開けませんでした。</translation>
     </message>
+    <message>
+        <source>No file named %1 is in the folder %2.</source>
+        <translation>フォルダー %2 に %1 という名前のファイルがありません。</translation>
+    </message>
+    <message>
+        <source>No program could open %1 in the folder %2.</source>
+        <translation>フォルダー %2 の %1 を開けるプログラムがありませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>InputOutputWidget</name>
@@ -4351,6 +4359,10 @@ Area %0</source>
     <message>
         <source>No sensor profile was loaded: the application has no scanner model. It looked for profiles (*.set) in %1.</source>
         <translation>センサープロファイルが読み込まれなかったため、スキャナーのモデルがありません。プロファイル (*.set) の検索場所: %1</translation>
+    </message>
+    <message>
+        <source>the file is too large (a profile holds at most 16 MB)</source>
+        <translation>ファイルが大きすぎます（プロファイルは最大 16 MB です）</translation>
     </message>
 </context>
 <context>

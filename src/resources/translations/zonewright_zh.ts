@@ -1854,6 +1854,14 @@ The application is closing the connection.</source>
         <source>XML file format could not be opened.</source>
         <translation>无法打开 XML 文件格式说明。</translation>
     </message>
+    <message>
+        <source>No file named %1 is in the folder %2.</source>
+        <translation>文件夹 %2 中没有名为 %1 的文件。</translation>
+    </message>
+    <message>
+        <source>No program could open %1 in the folder %2.</source>
+        <translation>没有程序能够打开文件夹 %2 中的 %1。</translation>
+    </message>
 </context>
 <context>
     <name>InputOutputWidget</name>
@@ -4351,6 +4359,10 @@ Area %0</source>
     <message>
         <source>No sensor profile was loaded: the application has no scanner model. It looked for profiles (*.set) in %1.</source>
         <translation>未加载任何传感器配置文件：应用程序没有扫描仪型号。已在 %1 中查找配置文件 (*.set)。</translation>
+    </message>
+    <message>
+        <source>the file is too large (a profile holds at most 16 MB)</source>
+        <translation>文件过大（配置文件最大为 16 MB）</translation>
     </message>
 </context>
 <context>
