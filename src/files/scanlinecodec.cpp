@@ -41,6 +41,17 @@ int splitPart(const char *begin, const char *end, const char *pieces[2][2])
     return count;
 }
 
+// A decimal number within the range of int into `value` (0 when it is
+// none); true when it is one and has no blanks around it.
+bool readInteger(const char *begin, const char *end, int *value)
+{
+    *value = ScanLineCodec::toInt(begin, end);
+    if (begin == end || isBlank(*begin) || isBlank(end[-1]))
+        return false;
+    qint64 parsed = 0;
+    return (*value != 0 || (ScanLineCodec::parseInteger(begin, end, &parsed) && parsed == 0));
+}
+
 } // namespace
 
 void ScanLineCodec::append(QByteArray &line, const QVector<int> &distances,
@@ -66,29 +77,46 @@ QByteArray ScanLineCodec::encode(const QVector<int> &distances, const QVector<in
     return line;
 }
 
-void ScanLineCodec::decode(const char *line, int size, QVector<int> *distances,
+bool ScanLineCodec::decode(const char *line, int size, QVector<int> *distances,
                            QVector<int> *intensities)
 {
     const char *end = line + size;
     const char *start = line;
+    bool wellFormed = size > 0;
+    int parts = 0;
+    int withIntensity = 0;
     for (const char *p = line;; ++p) {
         if (p == end || *p == ';') {
             if (p > start) {
-                const char *pieces[2][2] = {};
-                if (std::memchr(start, '|', static_cast<size_t>(p - start))) {
-                    if (splitPart(start, p, pieces) >= 2) {
-                        distances->append(toInt(pieces[0][0], pieces[0][1]));
-                        intensities->append(toInt(pieces[1][0], pieces[1][1]));
-                    }
+                ++parts;
+                const auto length = static_cast<size_t>(p - start);
+                const auto *bar = static_cast<const char *>(std::memchr(start, '|', length));
+                int distance = 0;
+                int intensity = 0;
+                if (!bar) {
+                    wellFormed = readInteger(start, p, &distance) && wellFormed;
+                    distances->append(distance);
                 } else {
-                    distances->append(toInt(start, p));
+                    ++withIntensity;
+                    const bool pair = !std::memchr(bar + 1, '|', static_cast<size_t>(p - bar - 1))
+                                      && readInteger(start, bar, &distance)
+                                      && readInteger(bar + 1, p, &intensity);
+                    const char *pieces[2][2] = {{start, bar}, {bar + 1, p}};
+                    if (pair || splitPart(start, p, pieces) >= 2) {
+                        distances->append(pair ? distance : toInt(pieces[0][0], pieces[0][1]));
+                        intensities->append(pair ? intensity : toInt(pieces[1][0], pieces[1][1]));
+                    }
+                    wellFormed = pair && wellFormed;
                 }
+            } else {
+                wellFormed = false; // an empty part
             }
             if (p == end)
                 break;
             start = p + 1;
         }
     }
+    return wellFormed && (withIntensity == 0 || withIntensity == parts);
 }
 
 bool ScanLineCodec::parseInteger(const char *begin, const char *end, qint64 *value)
