@@ -604,9 +604,8 @@ void LogPlayerWidget::reportUnreadableRecords()
                               tr("The records of the measurement file %1 hold %2 scan steps "
                                  "each, not the %3 its header states. They are replayed as "
                                  "recorded.")
-                                  .arg(QDir::toNativeSeparators(m_openFileName))
-                                  .arg(steps)
-                                  .arg(stated));
+                                  .arg(QDir::toNativeSeparators(m_openFileName),
+                                       QString::number(steps), QString::number(stated)));
     }
 }
 
@@ -621,26 +620,24 @@ void LogPlayerWidget::reportSkippedRecord(const SkippedRecord &record, int skipp
     if (m_damageReported || m_closed)
         return;
     m_damageReported = true;
+    // One pass over the placeholders: the file's name may hold "%" itself.
+    const QString number = QString::number(record.record);
     const QString file = QDir::toNativeSeparators(m_openFileName);
     QString text;
     switch (record.damage) {
     case RecordDamage::Cut:
         text = tr("Record %1 of the measurement file %2 is cut short and was skipped.")
-                   .arg(record.record)
-                   .arg(file);
+                   .arg(number, file);
         break;
     case RecordDamage::OtherStepCount:
         text = tr("Record %1 of the measurement file %2 holds %3 scan steps where the other "
                   "records of the file hold %4. It was skipped.")
-                   .arg(record.record)
-                   .arg(file)
-                   .arg(record.steps)
-                   .arg(m_manager->recordStepCount());
+                   .arg(number, file, QString::number(record.steps),
+                        QString::number(m_manager->recordStepCount()));
         break;
     default:
         text = tr("Record %1 of the measurement file %2 is garbled and was skipped.")
-                   .arg(record.record)
-                   .arg(file);
+                   .arg(number, file);
         break;
     }
     const QString informative

@@ -516,7 +516,8 @@ void LogPlayerTest::damagedLogPlaysOnlyWholeRecords()
     QFETCH(int, icon);
     QFETCH(QString, message);
     const int steps = damage == QLatin1String("541 steps each") ? 541 : 1081;
-    const QString fileName = log(QStringLiteral("damaged.dsx"), 6, -1, steps);
+    // A name with a placeholder of its own stays as it is in the message.
+    const QString fileName = log(QStringLiteral("damaged%3.dsx"), 6, -1, steps);
     QVERIFY(!fileName.isEmpty());
     const QVector<qint64> bounds = recordBounds(fileName);
     QCOMPARE(bounds.size(), 7);
