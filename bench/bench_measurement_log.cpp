@@ -221,7 +221,7 @@ void BM_IndexRecords(benchmark::State &state)
         QFile file(fileName);
         file.open(QIODevice::ReadOnly | QIODevice::Text);
         bool completed = false;
-        count = MeasurementIndexTask::run(file, true, stop, nullptr, &completed).size();
+        count = MeasurementIndexTask::run(file, true, stop, nullptr, &completed).offsets.size();
         if (!completed || count != 14500)
             state.SkipWithError("records missed");
     }

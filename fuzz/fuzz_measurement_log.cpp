@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     bool completed = false;
     int reports = 0;
     int lastProgress = 0;
-    const QVector<qint64> offsets = MeasurementIndexTask::run(
+    const MeasurementIndex index = MeasurementIndexTask::run(
         buffer, scrambled, stop,
         [&reports, &lastProgress](int progress, qint64) {
             require(progress >= 1 && progress <= 100, "progress out of range");
@@ -47,10 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         },
         &completed);
     require(completed, "index gave up");
+    const QVector<qint64> &offsets = index.offsets;
+    require(offsets.isEmpty() == (index.steps == 0), "a step count without records");
+    for (int i = 0; i < index.skipped.size(); ++i) {
+        const SkippedRecord &skipped = index.skipped.at(i);
+        require(skipped.damage != RecordDamage::None, "a skipped record without damage");
+        require(i == 0 || skipped.record > index.skipped.at(i - 1).record,
+                "skipped records not in file order");
+        require(skipped.damage != RecordDamage::OtherStepCount || skipped.steps != index.steps,
+                "a record skipped for the step count it shares");
+    }
     // At most one report per record and per percent, and at least one when
     // anything was found.
-    require(reports <= offsets.size(), "more reports than records");
-    require(offsets.isEmpty() || reports >= 1, "records found without a report");
+    const int found = offsets.size() + index.skipped.size();
+    require(reports <= found, "more reports than records");
+    require(found == 0 || reports >= 1, "records found without a report");
     for (int i = 0; i < offsets.size(); ++i) {
         const qint64 offset = offsets.at(i);
         require(offset >= 0 && offset < content.size(), "offset outside the data");
@@ -63,12 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qint64 sectionsEnd = MeasurementHeaderFormat::sectionsEnd(source);
     require(sectionsEnd < content.size(), "sections end outside the data");
 
-    // Every record read from an indexed start stops before the next one. The
-    // source reads the device ahead in blocks: its own position is the one read.
+    // Every record read from an indexed start reads whole, holds the index's
+    // step count and stops before the next one. The source reads the device
+    // ahead in blocks: its own position is the one read.
     for (int i = 0; i < offsets.size(); ++i) {
         require(buffer.seek(offsets.at(i)), "seek failed");
         MeasurementData record;
-        MeasurementRecordFormat::read(source, &record);
+        require(MeasurementRecordFormat::read(source, &record), "an indexed record is not whole");
+        require(record.distanceRows.value(0).size() == index.steps,
+                "an indexed record of another step count");
         if (i + 1 < offsets.size())
             require(source.pos() <= offsets.at(i + 1), "a record ran into the next one");
     }

@@ -1,6 +1,8 @@
 #ifndef MEASUREMENTINDEXTASK_H
 #define MEASUREMENTINDEXTASK_H
 
+#include "measurementindex.h"
+
 #include <QVector>
 
 #include <atomic>
@@ -8,10 +10,10 @@
 
 class QIODevice;
 
-// Lists where each record of a measurement log starts, in one pass over the
-// file. Lines are compared as stored: every line is scrambled from the key's
-// first byte, so a record start is recognised without decoding the long scan
-// lines, and memory stays bounded whatever the lines hold.
+// Lists the records of a measurement log that replay, in one pass over the
+// file: every record is read as a replay reads it, so that one cut short,
+// garbled or of another scan step count than the file's other records is
+// left out (and listed as skipped) wherever it stands.
 class MeasurementIndexTask
 {
 public:
@@ -24,9 +26,18 @@ public:
     static constexpr qint64 bytesPerRecordEstimate = 10400;
 
     // Scans the device from its start. The scan checks `stop` before every
-    // line and gives up when it is raised: `completed` is then false.
-    static QVector<qint64> run(QIODevice &device, bool scrambled, const std::atomic<bool> &stop,
-                               const Progress &progress, bool *completed);
+    // record and gives up when it is raised: `completed` is then false and
+    // the index empty.
+    static MeasurementIndex run(QIODevice &device, bool scrambled, const std::atomic<bool> &stop,
+                                const Progress &progress, bool *completed);
+
+    // The scan step count of a file's records, given the counts of those that
+    // read whole in file order: the count most of them hold, and on a tie
+    // the one met first. A record cut or garbled in the middle of its scan
+    // line holds fewer (or, joined to the next, more) steps than the others,
+    // while a file recorded with another geometry than its header states
+    // holds one count throughout. 0 for none.
+    static int prevailingStepCount(const QVector<int> &counts);
 };
 
 #endif // MEASUREMENTINDEXTASK_H

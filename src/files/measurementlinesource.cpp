@@ -48,7 +48,7 @@ bool MeasurementLineSource::nextStartsRecord() const
     // The head as a text-mode device shows it: without any "\r".
     const int wanted = qMin(MeasurementTags::recordStartLength(m_scrambled), 64);
     QByteArray head = m_reader->peek(wanted * 2);
-    if (m_device->isTextModeEnabled())
+    if (m_device->isTextModeEnabled() && head.contains('\r'))
         head.replace('\r', QByteArray());
     head.truncate(wanted);
     return !head.isEmpty()

@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QPointer>
 
 #include <limits>
@@ -106,7 +105,7 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     const QPointer<MeasurementManager> alive(this);
     m_reader.close();
     m_total = 0;
-    m_cutRecord = -1;
+    m_headerSteps = 0;
     prepareAreaModel();
     m_reader.setAreaModel(m_areaModel);
     if (!m_reader.open(fileName, scrambled))
@@ -119,6 +118,7 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
 
     const MeasurementInfo info = m_reader.readMeasurementInfo();
     m_reader.setSparseAreaRows(info.detectArea);
+    m_headerSteps = info.scanValueCount();
     QCoreApplication::processEvents();
     if (!alive)
         return false;
@@ -149,13 +149,10 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
 
     if (!waitForIndex())
         return false;
-    qint64 count = m_reader.recordCount();
-    // A log cut off (a crash while recording, a copy that broke off) ends in
-    // a partial record: it is no scan and is not counted.
-    if (count > 0 && lastRecordCut(fileName, count)) {
-        --count;
-        m_cutRecord = static_cast<int>(qMin<qint64>(count, std::numeric_limits<int>::max()));
-    }
+    // The index counts only the records that replay: one cut off at the end
+    // (a crash while recording, a copy that broke off) or damaged anywhere
+    // else is no scan.
+    const qint64 count = m_reader.recordCount();
     m_total = static_cast<int>(qMin<qint64>(count, std::numeric_limits<int>::max()));
     seek(0);
     return m_reader.isOpen();
@@ -183,24 +180,6 @@ int MeasurementManager::maxProtectionCount(const QVector<QSharedPointer<AreaObje
     return count;
 }
 
-bool MeasurementManager::lastRecordCut(const QString &fileName, qint64 count)
-{
-    // Every record ends in a line end: a last line without one was cut, even
-    // where the record would still read (in its status lines).
-    QFile file(fileName);
-    char lastByte = 0;
-    const bool ended = file.open(QIODevice::ReadOnly) && file.seek(file.size() - 1)
-                       && file.getChar(&lastByte) && lastByte == '\n';
-    if (!ended)
-        return true;
-    if (!m_reader.seek(count - 1))
-        return false;
-    qint64 index = -1;
-    bool whole = false;
-    m_reader.readMeasurementData(&index, &whole);
-    return !whole;
-}
-
 bool MeasurementManager::waitForIndex()
 {
     // The loop ends when the index is complete and its count (the last of
@@ -225,7 +204,7 @@ int MeasurementManager::readNextRecord(MeasurementResponse &response, SafetyOper
     bool whole = false;
     const MeasurementData record = m_reader.readMeasurementData(&index, &whole);
     if (index >= m_total.load())
-        index = -1; // the cut last record is not read as a record
+        index = -1;
     if (damaged)
         *damaged = index >= 0 && !whole;
     if (index >= 0 && !whole) {

@@ -84,10 +84,19 @@ public:
     // 4 closes nothing.
     bool close(int kind);
 
+    // The number of records of the replay log that replay: those cut short,
+    // garbled or of another step count than the log's other records are not
+    // counted, wherever they stand.
     int totalRecordCount() const { return m_total.load(); }
-    // The index of the replayed log's last record when it is cut short and
-    // so not counted (a log whose recording was cut off); -1 otherwise.
-    int cutRecordIndex() const { return m_cutRecord; }
+    // The records of the replay log left out, in file order.
+    QVector<SkippedRecord> skippedRecords() const { return m_reader.skippedRecords(); }
+    // The scan step count of the replayed records (0 when there are none),
+    // and the one the log's header states (0 when it states none).
+    int recordStepCount() const { return m_reader.scanStepCount(); }
+    int headerStepCount() const { return m_headerSteps; }
+    // The number among all records of the file of the replayed record at
+    // index.
+    qint64 fileRecordNumber(int index) const { return m_reader.fileRecordNumber(index); }
     // The index of the record read next; -1 after a seek out of range.
     int startPosition() const;
     int currentIndex() const { return static_cast<int>(m_recordsWritten.load()); }
@@ -110,8 +119,6 @@ private:
     void prepareAreaModel();
     static int maxProtectionCount(const QVector<QSharedPointer<AreaObject>> &areas);
     bool waitForIndex();
-    // Whether the last indexed record of the log is cut short.
-    bool lastRecordCut(const QString &fileName, qint64 count);
 
     SafetyMeasureFile05 m_reader;
     SafetyMeasureFile05 m_writer;
@@ -123,7 +130,7 @@ private:
     ScanGeometry m_scanGeometry;
 
     std::atomic<int> m_total{0};
-    int m_cutRecord = -1;
+    int m_headerSteps = 0;
     std::atomic<qint64> m_recordsWritten{0};
 
     QEventLoop *m_indexLoop = nullptr;

@@ -233,12 +233,14 @@ QByteArray MeasurementRecordFormat::encode(const MeasurementData &record, bool s
 }
 
 bool MeasurementRecordFormat::read(MeasurementLineSource &source, MeasurementData *record,
-                                   int scanValues)
+                                   RecordDamage *damage)
 {
     bool hasTimestamp = false;
     bool hasLogtime = false;
     bool hasScan = false;
     bool failed = false;
+    bool garbled = false;
+    bool unended = false;
     bool inRecord = false;
     bool complete = false;
     int emptyLines = 0;
@@ -251,8 +253,11 @@ bool MeasurementRecordFormat::read(MeasurementLineSource &source, MeasurementDat
         // has been read, the next record's first line ends it.
         if (inRecord && source.nextStartsRecord())
             break;
-        if (source.readLine(&line) != MeasurementLineSource::LineRead)
+        if (source.readLine(&line) != MeasurementLineSource::LineRead) {
+            garbled = garbled || inRecord;
             continue;
+        }
+        unended = unended || !source.lineEnded();
         if (line.isEmpty()) {
             failed = ++emptyLines >= 2;
             continue;
@@ -263,6 +268,7 @@ bool MeasurementRecordFormat::read(MeasurementLineSource &source, MeasurementDat
             continue;
         inRecord = true;
         const bool valueRead = readValue(source, &value);
+        unended = unended || (valueRead && !source.lineEnded());
         switch (field) {
         case Field::Timestamp:
             failed = value.isEmpty();
@@ -286,14 +292,13 @@ bool MeasurementRecordFormat::read(MeasurementLineSource &source, MeasurementDat
                 break;
             QVector<int> distances;
             QVector<int> intensities;
-            ScanLineCodec::decode(value.constData(), value.size(), &distances, &intensities);
+            const bool wellFormed
+                = ScanLineCodec::decode(value.constData(), value.size(), &distances, &intensities);
             if (!distances.isEmpty())
                 record->distanceRows.append(distances);
             if (!intensities.isEmpty())
                 record->intensityRows.append(intensities);
-            failed = scanValues > 0
-                     && (!source.lineEnded() || distances.size() != scanValues
-                         || (!intensities.isEmpty() && intensities.size() != scanValues));
+            garbled = garbled || !wellFormed;
             hasScan = true;
             break;
         }
@@ -336,7 +341,16 @@ bool MeasurementRecordFormat::read(MeasurementLineSource &source, MeasurementDat
             break;
         }
     }
+    // Where the data ended before the record had what it needs, it was cut
+    // there; a record broken before the next one begins is garbled.
+    const bool ranOut = source.atEnd() && !complete && !garbled;
+    const bool whole = !failed && !garbled && !unended && hasTimestamp && hasLogtime && hasScan;
     if (failed)
         skipToNextRecord(source);
-    return !failed && hasTimestamp && hasLogtime && hasScan;
+    if (damage) {
+        *damage = whole               ? RecordDamage::None
+                  : unended || ranOut ? RecordDamage::Cut
+                                      : RecordDamage::Garbled;
+    }
+    return whole;
 }

@@ -3,6 +3,7 @@
 
 #include "linescrambler.h"
 #include "measurementdata.h"
+#include "measurementindex.h"
 
 #include <QByteArray>
 
@@ -22,12 +23,13 @@ public:
     // empty). Tags match by prefix and case; other lines are skipped. The
     // record ends after its last status line, at the next record's first line
     // (which stays unread) or at the end of the data. It is read as far as it
-    // goes: true when it has its time stamp, log time and scan and nothing
-    // broke on the way. A failed read leaves the source at the next record.
-    // With scanValues above 0 a scan line is whole only when it holds that
-    // many distances (and as many intensities, when it holds any) and ends
-    // in a line end; a scan line cut short fails the read.
-    static bool read(MeasurementLineSource &source, MeasurementData *record, int scanValues = 0);
+    // goes: true when it is whole, that is, it has its time stamp, log time
+    // and a scan line as a recording writes it (ScanLineCodec), every line
+    // it read ended in a line end and nothing broke on the way. A failed read
+    // leaves the source at the next record. `damage` (when given) tells why
+    // a record is not whole: cut when the data ends inside it, else garbled.
+    static bool read(MeasurementLineSource &source, MeasurementData *record,
+                     RecordDamage *damage = nullptr);
 };
 
 #endif // MEASUREMENTRECORDFORMAT_H

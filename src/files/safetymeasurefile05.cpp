@@ -85,7 +85,7 @@ QIODevice *SafetyMeasureFile05::openDevice(const QString &fileName, bool scrambl
     }
     stopIndexing();
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_offsets.clear();
+    m_records = MeasurementIndex();
     m_position = -1;
     QIODevice *device = m_project->openDevice(fileName, scrambled);
     if (!device || !device->isOpen()) {
@@ -124,7 +124,7 @@ bool SafetyMeasureFile05::close()
     m_writer.reset();
     m_lines.reset();
     m_device = nullptr;
-    m_offsets.clear();
+    m_records = MeasurementIndex();
     if (!m_project->isOpen())
         return true;
     const bool closed = m_project->close();
@@ -140,7 +140,7 @@ void SafetyMeasureFile05::startIndexing()
         return;
     stopIndexing();
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_offsets.clear();
+    m_records = MeasurementIndex();
     m_stopIndexing = false;
     m_indexing = true;
     const QString fileName = m_fileName;
@@ -152,10 +152,10 @@ void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled)
 {
     // A device of its own: record reads and seeks may go on meanwhile.
     QFile file(fileName);
-    QVector<qint64> offsets;
+    MeasurementIndex records;
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         bool completed = false;
-        offsets = MeasurementIndexTask::run(
+        records = MeasurementIndexTask::run(
             file, scrambled, m_stopIndexing,
             [this](int progress, qint64 left) { emit initProgress(progress, left); }, &completed);
     }
@@ -163,12 +163,12 @@ void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled)
         m_indexing = false;
         return;
     }
-    const qint64 count = offsets.size();
+    const qint64 count = records.offsets.size();
     {
-        // Only the offsets are shared: the reader's own position is left
-        // to the reads going on meanwhile, and a seek places it on a record.
+        // Only the index is shared: the reader's own position is left to
+        // the reads going on meanwhile, and a seek places it on a record.
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_offsets = offsets;
+        m_records = std::move(records);
     }
     m_indexing = false;
     emit initProgress(100, -1);
@@ -191,7 +191,25 @@ qint64 SafetyMeasureFile05::position() const
 qint64 SafetyMeasureFile05::recordCount() const
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_offsets.size();
+    return m_records.offsets.size();
+}
+
+QVector<SkippedRecord> SafetyMeasureFile05::skippedRecords() const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_records.skipped;
+}
+
+int SafetyMeasureFile05::scanStepCount() const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_records.steps;
+}
+
+qint64 SafetyMeasureFile05::fileRecordNumber(qint64 index) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_records.fileRecordNumber(index);
 }
 
 bool SafetyMeasureFile05::seek(qint64 index)
@@ -199,9 +217,10 @@ bool SafetyMeasureFile05::seek(qint64 index)
     std::unique_lock<std::mutex> lock(m_mutex);
     if (!m_device || !m_device->isOpen())
         return false;
+    const QVector<qint64> &offsets = m_records.offsets;
     const bool inRange
-        = index >= 0 && index < m_offsets.size()
-          && (m_lines ? m_lines->seek(m_offsets.at(index)) : m_device->seek(m_offsets.at(index)));
+        = index >= 0 && index < offsets.size()
+          && (m_lines ? m_lines->seek(offsets.at(index)) : m_device->seek(offsets.at(index)));
     m_position = inRange ? index : -1;
     lock.unlock();
     emit onStartPositionChanged(inRange ? index : -1);
@@ -273,27 +292,25 @@ MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index, bool *wh
     }
     std::unique_lock<std::mutex> lock(m_mutex);
     MeasurementData record;
-    const qint64 start
-        = m_position >= 0 && m_position < m_offsets.size() ? m_offsets.at(m_position) : -1;
-    const bool read
-        = m_lines && MeasurementRecordFormat::read(*m_lines, &record, m_info.scanValueCount());
-    // A whole record whose scan has another step count than the header says
-    // still reads; only a record that is cut or garbled is not whole.
-    bool readWhole = read;
-    if (!read && whole && m_lines && start >= 0) {
-        const qint64 next = m_lines->pos();
-        MeasurementData again;
-        readWhole = m_lines->seek(start) && MeasurementRecordFormat::read(*m_lines, &again, 0);
-        m_lines->seek(next);
-    }
+    const QVector<qint64> &offsets = m_records.offsets;
+    const bool indexed = m_position >= 0 && m_position < offsets.size();
+    // The records the index left out are passed over: the record at the
+    // position is read wherever the previous read ended.
+    if (indexed && m_lines && m_lines->pos() != offsets.at(m_position))
+        m_lines->seek(offsets.at(m_position));
+    const bool read = m_lines && MeasurementRecordFormat::read(*m_lines, &record);
+    // Whole for this file: with its step count, once the index knows it. A
+    // file changed since it was indexed may hold anything at a position.
+    const bool readWhole
+        = read && (m_records.steps == 0 || record.distanceRows.value(0).size() == m_records.steps);
     m_data = record;
-    if (m_position >= 0 && m_position < m_offsets.size()) {
+    if (indexed) {
         if (index)
             *index = m_position;
         ++m_position;
     }
     lock.unlock();
-    if (!read)
+    if (!readWhole)
         reportError(dataText, FileErrorResponse::ReadError);
     if (whole)
         *whole = readWhole;

@@ -2,6 +2,7 @@
 #define SAFETYMEASUREFILE05_H
 
 #include "isafetymeasurefile.h"
+#include "measurementindex.h"
 
 #include <QFuture>
 #include <QSharedPointer>
@@ -72,7 +73,8 @@ public:
     // The same, with the index of the record read: the replay position,
     // which a seek sets and each read advances, kept under the same lock as
     // the read; -1 when the position is out of the records. `whole` tells
-    // whether the record read whole (a damaged one still moves the position).
+    // whether the record read whole with the step count of the index (one
+    // changed since it was indexed still moves the position).
     MeasurementData readMeasurementData(qint64 *index, bool *whole = nullptr);
     // The index of the record read next; -1 until a seek and after a seek
     // out of range.
@@ -82,8 +84,16 @@ public:
     void setPasswordWritten(bool written);
 
     bool isIndexing() const { return m_indexing.load(); }
-    // The number of records indexed; 0 until the index is complete.
+    // The number of records indexed, those that replay; 0 until the index
+    // is complete.
     qint64 recordCount() const;
+    // The records the index left out, in file order.
+    QVector<SkippedRecord> skippedRecords() const;
+    // The scan step count of the records indexed; 0 when there are none.
+    int scanStepCount() const;
+    // The number among all records of the file of the indexed record at
+    // index.
+    qint64 fileRecordNumber(qint64 index) const;
     // The text of the last failed header read.
     QString errorText() const { return m_errorText; }
 
@@ -105,7 +115,7 @@ private:
     std::unique_ptr<MeasurementLineSource> m_lines;
 
     mutable std::mutex m_mutex;
-    QVector<qint64> m_offsets;
+    MeasurementIndex m_records;
     qint64 m_position = -1;
 
     QFuture<void> m_index;

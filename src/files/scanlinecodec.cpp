@@ -1,7 +1,6 @@
 #include "scanlinecodec.h"
 
 #include <charconv>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -41,6 +40,32 @@ int splitPart(const char *begin, const char *end, const char *pieces[2][2])
     return count;
 }
 
+// A decimal number as a recording writes it (an optional sign and at most
+// ten digits, within the range of int) into `value`. Anything else is left
+// to the general parser.
+bool readInteger(const char *begin, const char *end, int *value)
+{
+    const char *p = begin;
+    const bool negative = p < end && *p == '-';
+    if (negative)
+        ++p;
+    if (p == end || end - p > 10)
+        return false;
+    qint64 number = 0;
+    for (; p < end; ++p) {
+        const auto digit = static_cast<unsigned>(*p - '0');
+        if (digit > 9)
+            return false;
+        number = number * 10 + digit;
+    }
+    if (negative)
+        number = -number;
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return false;
+    *value = static_cast<int>(number);
+    return true;
+}
+
 } // namespace
 
 void ScanLineCodec::append(QByteArray &line, const QVector<int> &distances,
@@ -66,29 +91,49 @@ QByteArray ScanLineCodec::encode(const QVector<int> &distances, const QVector<in
     return line;
 }
 
-void ScanLineCodec::decode(const char *line, int size, QVector<int> *distances,
+bool ScanLineCodec::decode(const char *line, int size, QVector<int> *distances,
                            QVector<int> *intensities)
 {
-    const char *end = line + size;
-    const char *start = line;
-    for (const char *p = line;; ++p) {
-        if (p == end || *p == ';') {
-            if (p > start) {
-                const char *pieces[2][2] = {};
-                if (std::memchr(start, '|', static_cast<size_t>(p - start))) {
-                    if (splitPart(start, p, pieces) >= 2) {
-                        distances->append(toInt(pieces[0][0], pieces[0][1]));
-                        intensities->append(toInt(pieces[1][0], pieces[1][1]));
-                    }
-                } else {
-                    distances->append(toInt(start, p));
-                }
-            }
-            if (p == end)
-                break;
-            start = p + 1;
+    const char *const end = line + size;
+    bool wellFormed = size > 0;
+    int parts = 0;
+    int withIntensity = 0;
+    for (const char *start = line;;) {
+        // One part, up to the next ";", and where its first "|" stands.
+        const char *p = start;
+        const char *bar = nullptr;
+        int bars = 0;
+        for (; p < end && *p != ';'; ++p) {
+            if (*p == '|' && bars++ == 0)
+                bar = p;
         }
+        if (p > start) {
+            ++parts;
+            int distance = 0;
+            int intensity = 0;
+            if (bars == 0) {
+                const bool number = readInteger(start, p, &distance);
+                distances->append(number ? distance : toInt(start, p));
+                wellFormed = number && wellFormed;
+            } else {
+                ++withIntensity;
+                const bool pair = bars == 1 && readInteger(start, bar, &distance)
+                                  && readInteger(bar + 1, p, &intensity);
+                const char *pieces[2][2] = {{start, bar}, {bar + 1, p}};
+                if (pair || splitPart(start, p, pieces) >= 2) {
+                    distances->append(pair ? distance : toInt(pieces[0][0], pieces[0][1]));
+                    intensities->append(pair ? intensity : toInt(pieces[1][0], pieces[1][1]));
+                }
+                wellFormed = pair && wellFormed;
+            }
+        } else {
+            wellFormed = false; // an empty part
+        }
+        if (p == end)
+            break;
+        start = p + 1;
     }
+    return wellFormed && (withIntensity == 0 || withIntensity == parts);
 }
 
 bool ScanLineCodec::parseInteger(const char *begin, const char *end, qint64 *value)

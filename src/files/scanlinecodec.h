@@ -20,7 +20,11 @@ public:
     // there (empty pieces dropped) and gives a distance and an intensity when
     // two pieces remain; a part without "|" gives a distance only. A value
     // that is not a decimal number reads as 0.
-    static void decode(const char *line, int size, QVector<int> *distances,
+    // True when the line is as a recording writes it: every part a number,
+    // or two numbers joined by one "|", and either every part or none with
+    // an intensity. Anything else is a garbled line, decoded as far as it
+    // goes.
+    static bool decode(const char *line, int size, QVector<int> *distances,
                        QVector<int> *intensities);
 
     // A decimal number with optional sign and surrounding blanks, as in

@@ -582,28 +582,68 @@ void LogPlayerWidget::updateUI(long pos)
 
 void LogPlayerWidget::reportUnreadableRecords()
 {
-    // A log cut off (while it was recorded, or copied) ends in a partial
-    // record that the index left out; a log cut in its header or first
-    // record holds none at all.
-    if (m_manager->totalRecordCount() == 0) {
+    // Records cut short (a log cut off while it was recorded or copied),
+    // garbled or of another step count are left out wherever they stand; the
+    // first one is named, with the number of all. A log cut in its header
+    // holds none at all.
+    const QVector<SkippedRecord> skipped = m_manager->skippedRecords();
+    if (!skipped.isEmpty()) {
+        reportSkippedRecord(skipped.first(), skipped.size());
+    } else if (m_manager->totalRecordCount() == 0) {
         m_damageReported = true;
         prompts().warning(this, QCoreApplication::applicationName(),
                           tr("The measurement file %1 holds no readable record.")
                               .arg(QDir::toNativeSeparators(m_openFileName)));
-    } else if (m_manager->cutRecordIndex() >= 0) {
-        reportDamagedRecord(m_manager->cutRecordIndex());
+    }
+    // A log recorded with another scan geometry than its header states
+    // replays as recorded.
+    const int steps = m_manager->recordStepCount();
+    const int stated = m_manager->headerStepCount();
+    if (steps > 0 && stated > 0 && steps != stated && !m_closed) {
+        prompts().information(this, QCoreApplication::applicationName(),
+                              tr("The records of the measurement file %1 hold %2 scan steps "
+                                 "each, not the %3 its header states. They are replayed as "
+                                 "recorded.")
+                                  .arg(QDir::toNativeSeparators(m_openFileName),
+                                       QString::number(steps), QString::number(stated)));
     }
 }
 
 void LogPlayerWidget::reportDamagedRecord(long index)
 {
+    reportSkippedRecord(
+        {m_manager->fileRecordNumber(static_cast<int>(index)), RecordDamage::Garbled, 0}, 1);
+}
+
+void LogPlayerWidget::reportSkippedRecord(const SkippedRecord &record, int skippedCount)
+{
     if (m_damageReported || m_closed)
         return;
     m_damageReported = true;
-    prompts().warning(this, QCoreApplication::applicationName(),
-                      tr("Record %1 of the measurement file %2 is damaged and was skipped.")
-                          .arg(index)
-                          .arg(QDir::toNativeSeparators(m_openFileName)));
+    // One pass over the placeholders: the file's name may hold "%" itself.
+    const QString number = QString::number(record.record);
+    const QString file = QDir::toNativeSeparators(m_openFileName);
+    QString text;
+    switch (record.damage) {
+    case RecordDamage::Cut:
+        text = tr("Record %1 of the measurement file %2 is cut short and was skipped.")
+                   .arg(number, file);
+        break;
+    case RecordDamage::OtherStepCount:
+        text = tr("Record %1 of the measurement file %2 holds %3 scan steps where the other "
+                  "records of the file hold %4. It was skipped.")
+                   .arg(number, file, QString::number(record.steps),
+                        QString::number(m_manager->recordStepCount()));
+        break;
+    default:
+        text = tr("Record %1 of the measurement file %2 is garbled and was skipped.")
+                   .arg(number, file);
+        break;
+    }
+    const QString informative
+        = skippedCount > 1 ? tr("Damaged records skipped in this file: %1.").arg(skippedCount)
+                           : QString();
+    prompts().warning(this, QCoreApplication::applicationName(), text, informative);
 }
 
 void LogPlayerWidget::updateLogTime(const QString &time)

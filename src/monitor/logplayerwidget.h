@@ -2,6 +2,7 @@
 #define LOGPLAYERWIDGET_H
 
 #include "areaobject.h"
+#include "measurementindex.h"
 #include "measurementresponse.h"
 #include "safetyoperatingstatus.h"
 #include "safetysensorsettings.h"
@@ -125,11 +126,15 @@ private:
     void buildForm();
     void retranslate();
     void setPosition(int value);
-    // Tells the user, once per opened file, that the record at the index did
-    // not read whole and was skipped.
+    // Tells the user, once per opened file, that the record at the index no
+    // longer read whole and was skipped.
     void reportDamagedRecord(long index);
-    // After an open: a log without a readable record, or one whose last
-    // record is cut, is reported.
+    // Tells the user, once per opened file, which record was skipped and why,
+    // and how many were when there were more.
+    void reportSkippedRecord(const SkippedRecord &record, int skippedCount);
+    // After an open: a log without a readable record, or one with records
+    // left out, is reported; so is a log whose records all hold another step
+    // count than its header states.
     void reportUnreadableRecords();
 
     std::unique_ptr<MeasurementManager> m_manager;

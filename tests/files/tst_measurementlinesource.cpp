@@ -132,18 +132,24 @@ void TestMeasurementLineSource::index()
     const QByteArray line = body(length);
     const bool ended = !ending.isEmpty();
     // A record start after the line under test is only a record start when
-    // that line has ended.
-    const QByteArray content = tag + line + ending + tag + "value\n";
+    // that line has ended. The line is the first record's time stamp: that
+    // record is no whole one, the one after it is.
+    const QByteArray whole = tag + "1\n[logtime]\nnow\n[scan]\n1\n";
+    const QByteArray content = tag + line + ending + whole;
     const QString name = write(ended ? content : tag + line);
     QVERIFY(!name.isEmpty());
     QFile file(name);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const std::atomic<bool> stop{false};
     bool completed = false;
-    QVector<qint64> expected{0};
+    QVector<qint64> expected;
     if (ended)
         expected.append(tag.size() + line.size() + ending.size());
-    QCOMPARE(MeasurementIndexTask::run(file, false, stop, nullptr, &completed), expected);
+    const MeasurementIndex index
+        = MeasurementIndexTask::run(file, false, stop, nullptr, &completed);
+    QCOMPARE(index.offsets, expected);
+    QCOMPARE(index.skipped.size(), 1);
+    QCOMPARE(index.skipped.first().record, qint64(0));
     QVERIFY(completed);
     QVERIFY(file.isTextModeEnabled());
 }

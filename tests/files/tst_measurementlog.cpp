@@ -1,6 +1,7 @@
 #include "fileerrorresponse.h"
 #include "linescrambler.h"
 #include "measurementheaderformat.h"
+#include "measurementindextask.h"
 #include "measurementlinesource.h"
 #include "measurementrecordformat.h"
 #include "measurementtags.h"
@@ -121,6 +122,10 @@ private slots:
     void recordLines();
     void recordRead_data();
     void recordRead();
+    void recordDamage_data();
+    void recordDamage();
+    void prevailingStepCount_data();
+    void prevailingStepCount();
     void recordsWithoutResetGroupEndAtNextRecord_data();
     void recordsWithoutResetGroupEndAtNextRecord();
     void readingPastTheEndFails();
@@ -399,12 +404,29 @@ void TestMeasurementLog::recordRead_data()
         << Q_INT64_C(4294967295) << Rows{{1520, 1518, 1530}} << Rows{{310, 305, 290}};
     QTest::newRow("distances only") << start + QStringList{"[scan]", "1520;1518;1530"} << true
                                     << Q_INT64_C(4294967295) << Rows{{1520, 1518, 1530}} << Rows();
+    // Scan lines that no recording writes read as far as they go, but the
+    // record is not whole.
     QTest::newRow("a number and a bar give nothing")
-        << start + QStringList{"[scan]", "1520|;1518|305;;|7;9"} << true << Q_INT64_C(4294967295)
+        << start + QStringList{"[scan]", "1520|;1518|305;;|7;9"} << false << Q_INT64_C(4294967295)
         << Rows{{1518, 9}} << Rows{{305}};
     QTest::newRow("values that are no numbers read as 0")
-        << start + QStringList{"[scan]", "x|y;12a;99999999999;-4"} << true << Q_INT64_C(4294967295)
+        << start + QStringList{"[scan]", "x|y;12a;99999999999;-4"} << false << Q_INT64_C(4294967295)
         << Rows{{0, 0, 0, -4}} << Rows{{0}};
+    QTest::newRow("intensities on some steps only")
+        << start + QStringList{"[scan]", "1520|310;1518;1530|290"} << false << Q_INT64_C(4294967295)
+        << Rows{{1520, 1518, 1530}} << Rows{{310, 290}};
+    QTest::newRow("a part with two bars")
+        << start + QStringList{"[scan]", "1520|310|9;1518|305"} << false << Q_INT64_C(4294967295)
+        << Rows{{1520, 1518}} << Rows{{310, 305}};
+    QTest::newRow("blanks inside the line")
+        << start + QStringList{"[scan]", "1520 ;1518"} << false << Q_INT64_C(4294967295)
+        << Rows{{1520, 1518}} << Rows();
+    QTest::newRow("a separator at the end")
+        << start + QStringList{"[scan]", "1520;1518;"} << false << Q_INT64_C(4294967295)
+        << Rows{{1520, 1518}} << Rows();
+    QTest::newRow("zero and negative values are numbers")
+        << start + QStringList{"[scan]", "0|0;-4|7"} << true << Q_INT64_C(4294967295)
+        << Rows{{0, -4}} << Rows{{0, 7}};
     QTest::newRow("two scan lines give two rows")
         << start + QStringList{"[scan]", "1;2", "[scan]", "3|4"} << true << Q_INT64_C(4294967295)
         << Rows{{1, 2}, {3}} << Rows{{4}};
@@ -445,6 +467,71 @@ void TestMeasurementLog::recordRead()
     QCOMPARE(record.timestamp, timestamp);
     QCOMPARE(record.distanceRows, distances);
     QCOMPARE(record.intensityRows, intensities);
+}
+
+void TestMeasurementLog::recordDamage_data()
+{
+    QTest::addColumn<QByteArray>("content"); // plain lines as stored
+    QTest::addColumn<int>("damage");
+    const QByteArray record = "[timestamp]\n1\n[logtime]\nnow\n[scan]\n1;2\n";
+    const QByteArray next = "[timestamp]\n2\n[logtime]\nlater\n[scan]\n3;4\n";
+    const int none = int(RecordDamage::None);
+    const int cut = int(RecordDamage::Cut);
+    const int garbled = int(RecordDamage::Garbled);
+    QTest::newRow("whole at the end of the data") << record << none;
+    QTest::newRow("whole before the next record") << record + next << none;
+    QTest::newRow("whole, status without the reset group")
+        << record + "[operationMode]\n1\n[areaNumber]\n3\n"
+        << none;
+    QTest::newRow("scan line without its line end") << record.left(record.size() - 1) << cut;
+    QTest::newRow("a status value without its line end") << record + "[areaNumber]\n3" << cut;
+    QTest::newRow("the data ends before its scan")
+        << QByteArray("[timestamp]\n1\n[logtime]\nnow\n") << cut;
+    QTest::newRow("the data ends after its scan tag")
+        << QByteArray("[timestamp]\n1\n[logtime]\nnow\n[scan]\n") << cut;
+    QTest::newRow("garbled and cut")
+        << QByteArray("[timestamp]\n1\n[logtime]\nnow\n[scan]\n1;x") << cut;
+    QTest::newRow("a garbled scan line at the end of the data")
+        << QByteArray("[timestamp]\n1\n[logtime]\nnow\n[scan]\n1;x\n") << garbled;
+    QTest::newRow("a garbled scan line before the next record")
+        << QByteArray("[timestamp]\n1\n[logtime]\nnow\n[scan]\n1;x\n") + next << garbled;
+    QTest::newRow("no log time before the next record")
+        << QByteArray("[timestamp]\n1\n[scan]\n1\n") + next << garbled;
+    QTest::newRow("an empty scan before the next record")
+        << QByteArray("[timestamp]\n1\n[logtime]\nnow\n[scan]\n\n") + next << garbled;
+}
+
+void TestMeasurementLog::recordDamage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, damage);
+    QBuffer buffer(&content);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    MeasurementLineSource source(&buffer, false);
+    MeasurementData record;
+    RecordDamage found = RecordDamage::Garbled;
+    QCOMPARE(MeasurementRecordFormat::read(source, &record, &found), damage == 0);
+    QCOMPARE(int(found), damage);
+}
+
+void TestMeasurementLog::prevailingStepCount_data()
+{
+    QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<int>("prevailing");
+    QTest::newRow("none") << QVector<int>() << 0;
+    QTest::newRow("one") << QVector<int>{541} << 541;
+    QTest::newRow("one differs") << QVector<int>{1081, 1081, 532, 1081} << 1081;
+    QTest::newRow("most, not the first") << QVector<int>{532, 1081, 1081} << 1081;
+    QTest::newRow("a tie: the one met first") << QVector<int>{532, 1081} << 532;
+    QTest::newRow("a tie reached later: still the one met first")
+        << QVector<int>{541, 1081, 1081, 541} << 541;
+}
+
+void TestMeasurementLog::prevailingStepCount()
+{
+    QFETCH(QVector<int>, counts);
+    QFETCH(int, prevailing);
+    QCOMPARE(MeasurementIndexTask::prevailingStepCount(counts), prevailing);
 }
 
 void TestMeasurementLog::recordsWithoutResetGroupEndAtNextRecord_data()
@@ -679,15 +766,17 @@ void TestMeasurementLog::damagedInputIsReadAsFarAsItGoes_data()
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>((i * 131 + 7) % 256);
 
+    // Only whole records are indexed: the reads go through them, then on
+    // past the end.
     QTest::newRow("binary garbage") << garbage << qint64(0) << QList<bool>{false};
     QTest::newRow("garbage between records")
         << header + one + garbage + '\n' + two << qint64(2) << QList<bool>{true, true};
     const int twoScan = two.indexOf(LineScrambler().scrambleBytes("[scan]"));
     QTest::newRow("truncated record")
-        << header + one + two.left(twoScan) << qint64(2) << QList<bool>{true, false, false};
+        << header + one + two.left(twoScan) << qint64(1) << QList<bool>{true, false, false};
     QTest::newRow("odd-length and non-hex lines")
-        << header + one.left(one.indexOf('\n') + 1) + "abc\nzz\n" + two << qint64(2)
-        << QList<bool>{false, true};
+        << header + one.left(one.indexOf('\n') + 1) + "abc\nzz\n" + two << qint64(1)
+        << QList<bool>{true, false};
     const QByteArray overlong = LineScrambler().scrambleBytes("[scan]") + '\n'
                                 + QByteArray(MeasurementLineSource::maxLineLength + 10, 'a') + '\n';
     QByteArray longScan = one;
@@ -695,10 +784,10 @@ void TestMeasurementLog::damagedInputIsReadAsFarAsItGoes_data()
     const int scanEnd = longScan.indexOf('\n', longScan.indexOf('\n', scanTag) + 1);
     longScan.replace(scanTag, scanEnd + 1 - scanTag, overlong);
     QTest::newRow("over-long scan line fails its record")
-        << header + longScan + two << qint64(2) << QList<bool>{false, true, false};
+        << header + longScan + two << qint64(1) << QList<bool>{true, false, false};
     QTest::newRow("header only") << header << qint64(0) << QList<bool>{false};
     QTest::newRow("no line end at the end")
-        << header + one.left(one.size() - 1) << qint64(1) << QList<bool>{true, false};
+        << header + one.left(one.size() - 1) << qint64(0) << QList<bool>{false, false};
 }
 
 void TestMeasurementLog::damagedInputIsReadAsFarAsItGoes()
@@ -730,6 +819,7 @@ void TestMeasurementLog::truncatedRecordFailsAtItsPosition_data()
     QTest::addColumn<qint64>("count");
     QTest::addColumn<QList<bool>>("reads");
     QTest::addColumn<QVector<int>>("lastScan");
+    QTest::addColumn<int>("damage"); // of the last record, when it is left out; -1: none
 
     // The last record carries intensities; the cuts fall inside it.
     const QVector<MeasurementData> records = {
@@ -747,23 +837,28 @@ void TestMeasurementLog::truncatedRecordFailsAtItsPosition_data()
         const int scanEnd = whole.indexOf('\n', scanValue);
         const int half = (scanEnd - scanValue) / 2;
         const QString kind = scrambled ? QStringLiteral("scrambled") : QStringLiteral("plain");
-        const auto row = [&](const char *name, int cut, qint64 count, const QList<bool> &reads,
-                             const QVector<int> &lastScan = {}) {
+        const int cut = int(RecordDamage::Cut);
+        const auto row = [&](const char *name, int end, qint64 count, const QList<bool> &reads,
+                             int damage, const QVector<int> &lastScan = {}) {
             QTest::newRow(qPrintable(kind + QLatin1String(", ") + QLatin1String(name)))
-                << scrambled << whole.left(cut) << count << reads << lastScan;
+                << scrambled << whole.left(end) << count << reads << lastScan << damage;
         };
+        // The last record, when it is not whole, is left out of the index;
+        // a read past the records reaches it and fails.
         const QList<bool> lastFails = {true, true, false, false};
-        row("cut at a record's start", start, 2, {true, true, false, false});
-        row("cut inside its time stamp line", stampValue + 4, 3, lastFails);
-        row("cut after its time stamp line", whole.indexOf('\n', stampValue) + 1, 3, lastFails);
-        row("cut inside its scan line", scanValue + half - half % 2, 3, lastFails);
-        row("cut before its scan line's end", scanEnd, 3, lastFails);
-        row("cut after its scan line", scanEnd + 1, 3, {true, true, true, false},
+        row("cut at a record's start", start, 2, lastFails, -1);
+        row("cut inside its time stamp line", stampValue + 4, 2, lastFails, cut);
+        row("cut after its time stamp line", whole.indexOf('\n', stampValue) + 1, 2, lastFails,
+            cut);
+        row("cut inside its scan line", scanValue + half - half % 2, 2, lastFails, cut);
+        row("cut before its scan line's end", scanEnd, 2, lastFails, cut);
+        row("cut after its scan line", scanEnd + 1, 3, {true, true, true, false}, -1,
             records.last().distanceRows.first());
 
         // Whole scan lines that lack a value: a distance with its
         // intensity, or an intensity alone.
-        const auto withScan = [&](const char *name, const std::function<void(QByteArray &)> &edit) {
+        const auto withScan = [&](const char *name, RecordDamage damage,
+                                  const std::function<void(QByteArray &)> &edit) {
             QByteArray line = whole.mid(scanValue, scanEnd - scanValue);
             if (scrambled)
                 line = scrambler.unscrambleBytes(line);
@@ -771,11 +866,11 @@ void TestMeasurementLog::truncatedRecordFailsAtItsPosition_data()
             QByteArray content = whole;
             content.replace(scanValue, scanEnd - scanValue, stored(line));
             QTest::newRow(qPrintable(kind + QLatin1String(", ") + QLatin1String(name)))
-                << scrambled << content << qint64(3) << lastFails << QVector<int>();
+                << scrambled << content << qint64(2) << lastFails << QVector<int>() << int(damage);
         };
-        withScan("a scan line of fewer steps",
+        withScan("a scan line of fewer steps", RecordDamage::OtherStepCount,
                  [](QByteArray &line) { line.truncate(line.lastIndexOf(';')); });
-        withScan("a scan line short of an intensity",
+        withScan("a scan line short of an intensity", RecordDamage::Garbled,
                  [](QByteArray &line) { line.truncate(line.lastIndexOf('|')); });
     }
 }
@@ -787,6 +882,7 @@ void TestMeasurementLog::truncatedRecordFailsAtItsPosition()
     QFETCH(qint64, count);
     QFETCH(QList<bool>, reads);
     QFETCH(QVector<int>, lastScan);
+    QFETCH(int, damage);
     const QString fileName = path(QStringLiteral("cut.dsx"));
     QVERIFY(FileFixtures::writeAll(fileName, content));
     auto log = openLog(fileName, scrambled);
@@ -810,12 +906,12 @@ void TestMeasurementLog::truncatedRecordFailsAtItsPosition()
     if (!lastScan.isEmpty())
         QCOMPARE(last.distanceRows, QList<QVector<int>>{lastScan});
 
-    // The cut record keeps its place: it is found, and fails, there.
-    if (count == 3) {
-        QVERIFY(log->seek(2));
-        const int before = spy.count();
-        log->readMeasurementData();
-        QCOMPARE(spy.count() == before, reads.at(2));
+    // The record left out is named by its place in the file, and why.
+    const QVector<SkippedRecord> skipped = log->skippedRecords();
+    QCOMPARE(skipped.size(), damage < 0 ? 0 : 1);
+    if (damage >= 0) {
+        QCOMPARE(skipped.first().record, qint64(2));
+        QCOMPARE(int(skipped.first().damage), damage);
     }
 }
 

@@ -63,16 +63,17 @@ QVector<qint64> recordStarts(const QString &fileName)
         return {};
     const std::atomic<bool> stop{false};
     bool completed = false;
-    return MeasurementIndexTask::run(file, true, stop, nullptr, &completed);
+    return MeasurementIndexTask::run(file, true, stop, nullptr, &completed).offsets;
 }
 
-// What a replay of a log gives: its count, its cut record, the time stamps
-// of the records read whole and the indexes of those that were damaged.
+// What a replay of a log gives: its count, the records left out as the
+// file's record number and why, the time stamps of the records read whole
+// and the indexes of those that were damaged.
 struct Replay
 {
     bool opened = false;
     int total = 0;
-    int cutRecord = -1;
+    QList<QPair<qint64, RecordDamage>> skipped;
     QList<qint64> stamps;
     QList<int> damaged;
 };
@@ -83,7 +84,8 @@ Replay replayAll(const QString &fileName)
     MeasurementManager player;
     replay.opened = player.openForReplay(fileName, true);
     replay.total = player.totalRecordCount();
-    replay.cutRecord = player.cutRecordIndex();
+    for (const SkippedRecord &skipped : player.skippedRecords())
+        replay.skipped.append({skipped.record, skipped.damage});
     for (;;) {
         MeasurementResponse response;
         SafetyOperatingStatus status;
@@ -138,6 +140,8 @@ private slots:
     void cutLogCountsOnlyWholeRecords_data();
     void cutLogCountsOnlyWholeRecords();
     void garbledRecordInsideIsSkipped();
+    void stepCountOfTheFileDecides_data();
+    void stepCountOfTheFileDecides();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -675,7 +679,8 @@ void TestMeasurementManager::cutLogCountsOnlyWholeRecords()
     const Replay replay = replayAll(fileName);
     QVERIFY(replay.opened);
     QCOMPARE(replay.total, whole);
-    QCOMPARE(replay.cutRecord, cutRecord);
+    using Skipped = QList<QPair<qint64, RecordDamage>>;
+    QCOMPARE(replay.skipped, (cutRecord < 0 ? Skipped() : Skipped{{cutRecord, RecordDamage::Cut}}));
     QCOMPARE(replay.stamps, stampsFrom(0, whole));
     QVERIFY(replay.damaged.isEmpty());
 }
@@ -698,10 +703,71 @@ void TestMeasurementManager::garbledRecordInsideIsSkipped()
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
     file.close();
 
+    // Not counted, so never read: the index left it out.
     const Replay replay = replayAll(fileName);
     QVERIFY(replay.opened);
-    QCOMPARE(replay.damaged, QList<int>{2});
+    QCOMPARE(replay.total, 4);
+    QCOMPARE(replay.skipped, (QList<QPair<qint64, RecordDamage>>{{2, RecordDamage::Garbled}}));
+    QVERIFY(replay.damaged.isEmpty());
     QCOMPARE(replay.stamps, (QList<qint64>{1000, 1001, 1003, 1004}));
+}
+
+void TestMeasurementManager::stepCountOfTheFileDecides_data()
+{
+    QTest::addColumn<QVector<int>>("steps"); // of each record
+    QTest::addColumn<QList<qint64>>("skipped");
+    QTest::addColumn<int>("recordSteps");
+    QTest::newRow("one record short in the middle")
+        << QVector<int>{1081, 1081, 532, 1081, 1081} << QList<qint64>{2} << 1081;
+    QTest::newRow("one record long at the start")
+        << QVector<int>{1500, 1081, 1081} << QList<qint64>{0} << 1081;
+    QTest::newRow("every record of another count than the header")
+        << QVector<int>{541, 541, 541} << QList<qint64>() << 541;
+    QTest::newRow("most records of another count than the header")
+        << QVector<int>{1081, 541, 541, 1081, 541} << QList<qint64>{0, 3} << 541;
+    QTest::newRow("a tie: the count met first")
+        << QVector<int>{532, 1081} << QList<qint64>{1} << 532;
+}
+
+void TestMeasurementManager::stepCountOfTheFileDecides()
+{
+    QFETCH(QVector<int>, steps);
+    QFETCH(QList<qint64>, skipped);
+    QFETCH(int, recordSteps);
+    QVector<MeasurementData> records;
+    for (int i = 0; i < steps.size(); ++i) {
+        MeasurementData record = namedRecord(i);
+        record.distanceRows = {LogFixtures::scanOf(i, steps.at(i))};
+        records.append(record);
+    }
+    const QString fileName = path(QStringLiteral("steps.dsx"));
+    QVERIFY(record(fileName, records));
+
+    MeasurementManager player;
+    QVERIFY(player.openForReplay(fileName, true));
+    QCOMPARE(player.headerStepCount(), 1081);
+    QCOMPARE(player.recordStepCount(), recordSteps);
+    QCOMPARE(player.totalRecordCount(), steps.size() - skipped.size());
+    QList<qint64> left;
+    for (const SkippedRecord &record : player.skippedRecords()) {
+        QCOMPARE(record.damage, RecordDamage::OtherStepCount);
+        QCOMPARE(record.steps, steps.at(static_cast<int>(record.record)));
+        left.append(record.record);
+    }
+    QCOMPARE(left, skipped);
+    // The records replayed are the others, whole, in file order, and each
+    // knows its place in the file.
+    for (int index = 0; index < player.totalRecordCount(); ++index) {
+        MeasurementResponse response;
+        SafetyOperatingStatus status;
+        bool damaged = true;
+        QCOMPARE(player.readNextRecord(response, status, &damaged), index);
+        QVERIFY(!damaged);
+        const qint64 number = player.fileRecordNumber(index);
+        QVERIFY(!skipped.contains(number));
+        QCOMPARE(response.timeValue, 1000 + number);
+        QCOMPARE(response.ranges, LogFixtures::scanOf(static_cast<int>(number), recordSteps));
+    }
 }
 
 ZW_TEST_GUILESS_MAIN(TestMeasurementManager)

@@ -24,9 +24,9 @@ namespace {
 
 const ScanGeometry LogGeometry(360, 1440, 0, 1080);
 
-// A log of `count` records whose first range is the record's index; every
-// other range is `fill` when it is not negative.
-QString writeLog(const QString &fileName, int count, int fill = -1)
+// A log of `count` records of `steps` ranges whose first range is the
+// record's index; every other range is `fill` when it is not negative.
+QString writeLog(const QString &fileName, int count, int fill = -1, int steps = 1081)
 {
     SafetyData::SafetySensorSettings settings;
     MeasurementManager recorder;
@@ -35,7 +35,7 @@ QString writeLog(const QString &fileName, int count, int fill = -1)
     if (!recorder.startRecording(fileName, true))
         return QString();
     for (int i = 0; i < count; ++i) {
-        SafetyLogData record = liveRecord(i);
+        SafetyLogData record = liveRecord(i, false, 8, steps);
         record.response.logTime
             = QStringLiteral("2026-12-14 15:00:%1.000").arg(i % 60, 2, 10, QLatin1Char('0'));
         if (fill >= 0) {
@@ -63,6 +63,29 @@ QList<int> range(int first, int count)
     return list;
 }
 
+QByteArray storedBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool store(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Where the value line after a record's first `tag` line starts and ends
+// (before its line end) in a scrambled log.
+QPair<int, int> valueLine(const QByteArray &bytes, qint64 recordStart, const char *tag)
+{
+    const int tagLine
+        = bytes.indexOf(LineScrambler().scrambleBytes(tag) + '\n', static_cast<int>(recordStart));
+    const int value = bytes.indexOf('\n', tagLine) + 1;
+    return {value, bytes.indexOf('\n', value)};
+}
+
 // Where each record of a log starts, and its size last.
 QVector<qint64> recordBounds(const QString &fileName)
 {
@@ -71,7 +94,7 @@ QVector<qint64> recordBounds(const QString &fileName)
         return {};
     const std::atomic<bool> stop{false};
     bool completed = false;
-    return MeasurementIndexTask::run(file, true, stop, nullptr, &completed) << file.size();
+    return MeasurementIndexTask::run(file, true, stop, nullptr, &completed).offsets << file.size();
 }
 
 } // namespace
@@ -126,13 +149,13 @@ private slots:
     void closeDuringOpenEndsQuietly();
     void dialogOpensChosenLog();
     void closeAndReopenDuringPlay();
-    void cutLogPlaysOnlyWholeRecords_data();
-    void cutLogPlaysOnlyWholeRecords();
+    void damagedLogPlaysOnlyWholeRecords_data();
+    void damagedLogPlaysOnlyWholeRecords();
     void damagedRecordsInsideAreSkippedAndReportedOnce();
 
 private:
     static void holdGuiThread();
-    QString log(const QString &name, int count, int fill = -1);
+    QString log(const QString &name, int count, int fill = -1, int steps = 1081);
     bool waitStopped(const QSignalSpy &stopped, int count = 1);
     QToolButton *button(const char *name) const;
 
@@ -169,9 +192,9 @@ void LogPlayerTest::cleanup()
     QDir::setCurrent(m_previousCurrent);
 }
 
-QString LogPlayerTest::log(const QString &name, int count, int fill)
+QString LogPlayerTest::log(const QString &name, int count, int fill, int steps)
 {
-    return writeLog(m_dir->filePath(name), count, fill);
+    return writeLog(m_dir->filePath(name), count, fill, steps);
 }
 
 bool LogPlayerTest::waitStopped(const QSignalSpy &stopped, int count)
@@ -452,47 +475,108 @@ void LogPlayerTest::closeAndReopenDuringPlay()
     QCOMPARE(firstRanges(available), range(0, 40));
 }
 
-void LogPlayerTest::cutLogPlaysOnlyWholeRecords_data()
+void LogPlayerTest::damagedLogPlaysOnlyWholeRecords_data()
 {
-    QTest::addColumn<int>("cutRecord"); // -1: in the header
-    QTest::addColumn<int>("fromEnd");   // cut this far before the record's end; 0: its middle
-    QTest::addColumn<int>("whole");
-    QTest::newRow("header") << -1 << 20 << 0;
-    QTest::newRow("first record") << 0 << 0 << 0;
-    QTest::newRow("scan line in the middle") << 3 << 0 << 3;
-    QTest::newRow("last record") << 5 << 10 << 5;
+    // How the log of six records is damaged, and at which record.
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QList<int>>("drawn");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("message"); // %1: the file
+    const int warning = QMessageBox::Warning;
+    QTest::newRow("cut in the header") << "cut 20 before its end" << -1 << QList<int>() << warning
+                                       << "The measurement file %1 holds no readable record.";
+    QTest::newRow("cut in the first record")
+        << "cut in its middle" << 0 << QList<int>() << warning
+        << "Record 0 of the measurement file %1 is cut short and was skipped.";
+    QTest::newRow("cut inside a scan line in the middle")
+        << "cut in its middle" << 3 << range(0, 3) << warning
+        << "Record 3 of the measurement file %1 is cut short and was skipped.";
+    QTest::newRow("scan line in the middle cut to 532 values, its line end kept")
+        << "scan line cut to 532 values" << 3 << (QList<int>{0, 1, 2, 4, 5}) << warning
+        << "Record 3 of the measurement file %1 holds 532 scan steps where the other records "
+           "of the file hold 1081. It was skipped.";
+    QTest::newRow("a block cut across two records")
+        << "block cut into the next scan line" << 2 << (QList<int>{0, 1, 4, 5}) << warning
+        << "Record 2 of the measurement file %1 is garbled and was skipped.";
+    QTest::newRow("the last record cut")
+        << "cut 10 before its end" << 5 << range(0, 5) << warning
+        << "Record 5 of the measurement file %1 is cut short and was skipped.";
+    QTest::newRow("every record of another step count than the header")
+        << "541 steps each" << -1 << range(0, 6) << int(QMessageBox::Information)
+        << "The records of the measurement file %1 hold 541 scan steps each, not the 1081 its "
+           "header states. They are replayed as recorded.";
 }
 
-void LogPlayerTest::cutLogPlaysOnlyWholeRecords()
+void LogPlayerTest::damagedLogPlaysOnlyWholeRecords()
 {
-    QFETCH(int, cutRecord);
-    QFETCH(int, fromEnd);
-    QFETCH(int, whole);
-    const QString fileName = log(QStringLiteral("cut.dsx"), 6);
+    QFETCH(QString, damage);
+    QFETCH(int, record);
+    QFETCH(QList<int>, drawn);
+    QFETCH(int, icon);
+    QFETCH(QString, message);
+    const int steps = damage == QLatin1String("541 steps each") ? 541 : 1081;
+    // A name with a placeholder of its own stays as it is in the message.
+    const QString fileName = log(QStringLiteral("damaged%3.dsx"), 6, -1, steps);
     QVERIFY(!fileName.isEmpty());
     const QVector<qint64> bounds = recordBounds(fileName);
     QCOMPARE(bounds.size(), 7);
-    const qint64 begin = cutRecord < 0 ? 0 : bounds.at(cutRecord);
-    const qint64 end = bounds.at(cutRecord + 1);
-    QVERIFY(QFile::resize(fileName, fromEnd > 0 ? end - fromEnd : begin + (end - begin) / 2));
+    const qint64 begin = record < 0 ? 0 : bounds.at(record);
+    const qint64 end = bounds.at(record + 1);
+    QByteArray bytes = storedBytes(fileName);
+    if (damage == QLatin1String("cut 20 before its end")) {
+        bytes.truncate(static_cast<int>(end - 20));
+    } else if (damage == QLatin1String("cut 10 before its end")) {
+        bytes.truncate(static_cast<int>(end - 10));
+    } else if (damage == QLatin1String("cut in its middle")) {
+        bytes.truncate(static_cast<int>(begin + (end - begin) / 2));
+    } else if (damage == QLatin1String("scan line cut to 532 values")) {
+        const QPair<int, int> scan = valueLine(bytes, begin, "[scan]");
+        QByteArray values
+            = LineScrambler().unscrambleBytes(bytes.mid(scan.first, scan.second - scan.first));
+        int kept = -1;
+        for (int value = 0; value < 532; ++value)
+            kept = values.indexOf(';', kept + 1);
+        values.truncate(kept);
+        bytes.replace(scan.first, scan.second - scan.first, LineScrambler().scrambleBytes(values));
+    } else if (damage == QLatin1String("block cut into the next scan line")) {
+        // 11,705 bytes from the middle of this record's scan line on, into
+        // the next one's: the next record's start is gone with it.
+        const QPair<int, int> scan = valueLine(bytes, begin, "[scan]");
+        const QPair<int, int> next = valueLine(bytes, end, "[scan]");
+        const int from = (scan.first + scan.second) / 2;
+        QVERIFY(from + 11705 > next.first && from + 11705 < next.second);
+        bytes.remove(from, 11705);
+    }
+    QVERIFY(store(fileName, bytes));
 
     QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
     QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
     QVERIFY(m_player->openFile(fileName));
     QVERIFY(waitStopped(stopped));
-    QCOMPARE(firstRanges(available), range(0, whole));
-    QCOMPARE(m_player->findChild<QSlider *>(QStringLiteral("progressSlider"))->maximum(),
-             qMax(0, whole - 1));
+    QCOMPARE(firstRanges(available), drawn);
+    auto *slider = m_player->findChild<QSlider *>(QStringLiteral("progressSlider"));
+    QCOMPARE(slider->maximum(), qMax(0, drawn.size() - 1));
+    // The index of the log counts what the player plays.
+    MeasurementManager index;
+    QVERIFY(index.openForReplay(fileName, true));
+    QCOMPARE(index.totalRecordCount(), drawn.size());
+
+    // Stepping through every position draws the same records and says
+    // nothing more.
+    available.clear();
+    auto *box = m_player->findChild<QSpinBox *>(QStringLiteral("positionBox"));
+    for (int position = 0; position <= box->maximum(); ++position) {
+        box->setValue(position);
+        emit box->editingFinished();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(firstRanges(available), drawn);
     // One message, naming the file and, where one was read, the record.
     QCOMPARE(m_prompts->calls.size(), 1);
-    QCOMPARE(m_prompts->calls.first().icon, QMessageBox::Warning);
-    const QString expected
-        = whole == 0
-              ? QStringLiteral("The measurement file %1 holds no readable record.").arg(fileName)
-              : QStringLiteral("Record %1 of the measurement file %2 is damaged and was skipped.")
-                    .arg(cutRecord)
-                    .arg(fileName);
-    QCOMPARE(m_prompts->calls.first().text, expected);
+    QCOMPARE(int(m_prompts->calls.first().icon), icon);
+    QCOMPARE(m_prompts->calls.first().text, message.arg(fileName));
+    QVERIFY(m_prompts->calls.first().informativeText.isEmpty());
 }
 
 void LogPlayerTest::damagedRecordsInsideAreSkippedAndReportedOnce()
@@ -501,35 +585,35 @@ void LogPlayerTest::damagedRecordsInsideAreSkippedAndReportedOnce()
     QVERIFY(!fileName.isEmpty());
     const QVector<qint64> bounds = recordBounds(fileName);
     QCOMPARE(bounds.size(), 7);
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes = storedBytes(fileName);
     // The scan lines of records 4 and 1 are emptied.
     for (const int damaged : {4, 1}) {
-        const int scanTag = bytes.indexOf(LineScrambler().scrambleBytes("[scan]") + '\n',
-                                          static_cast<int>(bounds.at(damaged)));
-        const int scanValue = bytes.indexOf('\n', scanTag) + 1;
-        bytes.remove(scanValue, bytes.indexOf('\n', scanValue) - scanValue);
+        const QPair<int, int> scan = valueLine(bytes, bounds.at(damaged), "[scan]");
+        bytes.remove(scan.first, scan.second - scan.first);
     }
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-    file.close();
+    QVERIFY(store(fileName, bytes));
 
     QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
     QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
     QVERIFY(m_player->openFile(fileName));
     QVERIFY(waitStopped(stopped));
     QCOMPARE(firstRanges(available), (QList<int>{0, 2, 3, 5}));
+    // The first one is named, with the number of all.
     QCOMPARE(m_prompts->texts(),
              QStringList{
-                 QStringLiteral("Record 1 of the measurement file %1 is damaged and was skipped.")
+                 QStringLiteral("Record 1 of the measurement file %1 is garbled and was skipped.")
                      .arg(fileName)});
-    // Stepping onto a damaged record shows nothing and says nothing again.
+    QCOMPARE(m_prompts->calls.first().informativeText,
+             QStringLiteral("Damaged records skipped in this file: 2."));
+    // Neither is a position: the last one shows the last whole record, and
+    // nothing is said again.
+    auto *slider = m_player->findChild<QSlider *>(QStringLiteral("progressSlider"));
+    QCOMPARE(slider->maximum(), 3);
     available.clear();
-    m_player->findChild<QSlider *>(QStringLiteral("progressSlider"))->setValue(4);
+    slider->setValue(2);
+    slider->setValue(3);
     QCoreApplication::processEvents();
-    QVERIFY(available.isEmpty());
+    QCOMPARE(firstRanges(available), (QList<int>{3, 5}));
     QCOMPARE(m_prompts->calls.size(), 1);
 }
 

@@ -2138,8 +2138,24 @@ The application is closing the connection.</translation>
         <translation>The measurement file %1 holds no readable record.</translation>
     </message>
     <message>
-        <source>Record %1 of the measurement file %2 is damaged and was skipped.</source>
-        <translation>Record %1 of the measurement file %2 is damaged and was skipped.</translation>
+        <source>The records of the measurement file %1 hold %2 scan steps each, not the %3 its header states. They are replayed as recorded.</source>
+        <translation>The records of the measurement file %1 hold %2 scan steps each, not the %3 its header states. They are replayed as recorded.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 is cut short and was skipped.</source>
+        <translation>Record %1 of the measurement file %2 is cut short and was skipped.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 holds %3 scan steps where the other records of the file hold %4. It was skipped.</source>
+        <translation>Record %1 of the measurement file %2 holds %3 scan steps where the other records of the file hold %4. It was skipped.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 is garbled and was skipped.</source>
+        <translation>Record %1 of the measurement file %2 is garbled and was skipped.</translation>
+    </message>
+    <message>
+        <source>Damaged records skipped in this file: %1.</source>
+        <translation>Damaged records skipped in this file: %1.</translation>
     </message>
 </context>
 <context>

@@ -2138,8 +2138,24 @@ The application is closing the connection.</source>
         <translation>計測ファイル %1 には読み取れるレコードがありません。</translation>
     </message>
     <message>
-        <source>Record %1 of the measurement file %2 is damaged and was skipped.</source>
-        <translation>計測ファイル %2 のレコード %1 は破損しているため、スキップしました。</translation>
+        <source>The records of the measurement file %1 hold %2 scan steps each, not the %3 its header states. They are replayed as recorded.</source>
+        <translation>計測ファイル %1 のレコードはそれぞれ %2 スキャンステップを持ち、ヘッダーに記載された %3 ではありません。記録されたとおりに再生します。</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 is cut short and was skipped.</source>
+        <translation>計測ファイル %2 のレコード %1 は途中で切れているため、スキップしました。</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 holds %3 scan steps where the other records of the file hold %4. It was skipped.</source>
+        <translation>計測ファイル %2 のレコード %1 は %3 スキャンステップを持ちますが、このファイルの他のレコードは %4 です。このレコードはスキップしました。</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 is garbled and was skipped.</source>
+        <translation>計測ファイル %2 のレコード %1 は内容が壊れているため、スキップしました。</translation>
+    </message>
+    <message>
+        <source>Damaged records skipped in this file: %1.</source>
+        <translation>このファイルでスキップした破損レコード数: %1</translation>
     </message>
 </context>
 <context>

@@ -2138,8 +2138,24 @@ The application is closing the connection.</source>
         <translation>测量文件 %1 中没有可读取的记录。</translation>
     </message>
     <message>
-        <source>Record %1 of the measurement file %2 is damaged and was skipped.</source>
-        <translation>测量文件 %2 的记录 %1 已损坏，已跳过。</translation>
+        <source>The records of the measurement file %1 hold %2 scan steps each, not the %3 its header states. They are replayed as recorded.</source>
+        <translation>测量文件 %1 的每条记录包含 %2 个扫描步，而不是其文件头所述的 %3 个。将按记录的内容回放。</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 is cut short and was skipped.</source>
+        <translation>测量文件 %2 的记录 %1 不完整（被截断），已跳过。</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 holds %3 scan steps where the other records of the file hold %4. It was skipped.</source>
+        <translation>测量文件 %2 的记录 %1 包含 %3 个扫描步，而该文件的其他记录包含 %4 个。已跳过该记录。</translation>
+    </message>
+    <message>
+        <source>Record %1 of the measurement file %2 is garbled and was skipped.</source>
+        <translation>测量文件 %2 的记录 %1 内容已损坏，已跳过。</translation>
+    </message>
+    <message>
+        <source>Damaged records skipped in this file: %1.</source>
+        <translation>此文件中跳过的损坏记录数：%1。</translation>
     </message>
 </context>
 <context>
