@@ -19,6 +19,15 @@ QString listLine(const char *text)
     return QStringLiteral("  - ") + pageText(text);
 }
 
+// The import's own lines, as list lines.
+QStringList listed(const QStringList &lines)
+{
+    QStringList listed;
+    for (const QString &line : lines)
+        listed << QStringLiteral("  - ") + line;
+    return listed;
+}
+
 } // namespace
 
 AreaExchangeMessages::AreaExchangeMessages(QWidget *page) : QObject(page), m_page(page) {}
@@ -74,9 +83,9 @@ void AreaExchangeMessages::fileNotFound()
         pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "The file could not be found.")));
 }
 
-void AreaExchangeMessages::areasUnsupported(AreaUnsupportErrors errors)
+void AreaExchangeMessages::areasUnsupported(AreaUnsupportErrors errors, const QStringList &changed)
 {
-    if (!errors)
+    if (!errors && changed.isEmpty())
         return;
     QStringList lines{
         pageText(QT_TRANSLATE_NOOP("AreaEditionWidget",
@@ -94,10 +103,11 @@ void AreaExchangeMessages::areasUnsupported(AreaUnsupportErrors errors)
     if (errors & ResponseTimeAdjusted)
         lines << listLine(QT_TRANSLATE_NOOP(
             "AreaEditionWidget", "Unsupported response time is reset to the nearest value."));
+    lines << listed(changed);
     prompts().warning(m_page, title(), lines.join(QLatin1Char('\n')));
 }
 
-void AreaExchangeMessages::importErrors(ImportFailErrors errors)
+void AreaExchangeMessages::importErrors(ImportFailErrors errors, const QStringList &notImported)
 {
     if (!errors)
         return;
@@ -114,5 +124,6 @@ void AreaExchangeMessages::importErrors(ImportFailErrors errors)
         lines << listLine(QT_TRANSLATE_NOOP("AreaEditionWidget", "Active area count is invalid."));
     if (errors & InvalidAreaConfiguration)
         lines << listLine(QT_TRANSLATE_NOOP("AreaEditionWidget", "Area configuration is invalid."));
+    lines << listed(notImported);
     prompts().warning(m_page, title(), lines.join(QLatin1Char('\n')));
 }

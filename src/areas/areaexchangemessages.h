@@ -26,8 +26,10 @@ public slots:
     void imported();
     void importFailed();
     void fileNotFound();
-    void areasUnsupported(AreaUnsupportErrors errors);
-    void importErrors(ImportFailErrors errors);
+    // The flags' lines, then the import's own lines naming each value changed
+    // or region not taken.
+    void areasUnsupported(AreaUnsupportErrors errors, const QStringList &changed = QStringList());
+    void importErrors(ImportFailErrors errors, const QStringList &notImported = QStringList());
 
 private:
     QString title() const;

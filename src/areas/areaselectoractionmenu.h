@@ -34,8 +34,12 @@ public:
     void importFile(const QString &fileName);
 
 signals:
-    void currentAreasUnsupported(AreaUnsupportErrors errors);
-    void xmlFileImportErrors(ImportFailErrors errors);
+    // With the import's line for each value changed.
+    void currentAreasUnsupported(AreaUnsupportErrors errors,
+                                 const QStringList &changed = QStringList());
+    // With the import's line for each region not taken.
+    void xmlFileImportErrors(ImportFailErrors errors,
+                             const QStringList &notImported = QStringList());
     void allAreasChanged(QVector<QSharedPointer<AreaObject>> allAreas);
     void xmlFileExported();
     void xmlFileExportFailed();

@@ -180,7 +180,7 @@ QWidget *RegionView::buildReferenceParameters()
     m_toleranceLabel->setObjectName(QStringLiteral("label_19"));
     m_tolerance = new QSpinBox(toleranceWidget);
     m_tolerance->setObjectName(QStringLiteral("tolerance"));
-    m_tolerance->setRange(100, 10000);
+    m_tolerance->setRange(RegionObject::MinTolerance, RegionObject::MaxTolerance);
     m_toleranceUnit = new QLabel(toleranceWidget);
     m_toleranceUnit->setObjectName(QStringLiteral("label_21"));
     m_toleranceRange = redLabel(toleranceWidget, QStringLiteral("label_20"));

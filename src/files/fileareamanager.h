@@ -50,8 +50,12 @@ signals:
     void filenameChanged(QString filename);
     void allAreasChanged(QVector<QSharedPointer<AreaObject>> areas);
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
-    void currentAreasUnsupported(AreaUnsupportErrors errors);
-    void xmlFileImportErrors(ImportFailErrors errors);
+    // With the import's line for each value changed.
+    void currentAreasUnsupported(AreaUnsupportErrors errors,
+                                 const QStringList &changed = QStringList());
+    // With the import's line for each region not taken.
+    void xmlFileImportErrors(ImportFailErrors errors,
+                             const QStringList &notImported = QStringList());
     void xmlFileExported();
     void xmlFileExportFailed();
     void xmlFileImported();

@@ -91,8 +91,12 @@ public:
     void setProtectionCount(int count) { m_protectionCount = count; }
 
 signals:
-    void currentAreasUnsupported(AreaUnsupportErrors errors);
-    void xmlFileImportErrors(ImportFailErrors errors);
+    // With the import's line for each value changed.
+    void currentAreasUnsupported(AreaUnsupportErrors errors,
+                                 const QStringList &changed = QStringList());
+    // With the import's line for each region not taken.
+    void xmlFileImportErrors(ImportFailErrors errors,
+                             const QStringList &notImported = QStringList());
     void sensorSettingsChanged(SafetyData::SafetySensorSettings *settings);
     void allAreasChanged(QVector<QSharedPointer<AreaObject>> areaModel);
     void projectFileErrorDetected(const FileErrorResponse &response);

@@ -15,12 +15,24 @@ const QString typeAttribute = QStringLiteral("Type");
 int defaultRegionValue(const QString &name)
 {
     static const QHash<QString, int> defaults = {
-            {QStringLiteral("OnDelay"), 9},
-            {QStringLiteral("OffDelay"), 2},
-            {QStringLiteral("Tolerance"), 100},
-            {QStringLiteral("ResponseTime"), 0},
+        {QStringLiteral("OnDelay"), 9},
+        {QStringLiteral("OffDelay"), 2},
+        {QStringLiteral("Tolerance"), 100},
+        {QStringLiteral("ResponseTime"), 0},
     };
     return defaults.value(name, -1);
+}
+
+// A numeric region element's value: the default without text, the number,
+// or the text itself when it is not a number (the import names it).
+QJsonValue regionValue(const QString &name, const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return defaultRegionValue(name);
+    bool isNumber = false;
+    const int value = trimmed.toInt(&isNumber, 10);
+    return isNumber ? QJsonValue(value) : QJsonValue(trimmed);
 }
 
 } // namespace
@@ -129,9 +141,7 @@ void XmlFileHandler::endElement(const QString &name)
             } else if (name == QLatin1String("Points") || name == QLatin1String("Vertices")) {
                 m_region.insert(name, m_texts.value(name));
             } else if (defaultRegionValue(name) >= 0) {
-                const bool hasText = m_texts.contains(name);
-                m_region.insert(name,
-                                hasText ? m_texts.value(name).toInt() : defaultRegionValue(name));
+                m_region.insert(name, regionValue(name, m_texts.value(name)));
                 m_texts.clear();
             }
         }

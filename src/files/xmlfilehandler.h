@@ -28,7 +28,8 @@ public:
         Kind kind = ClearAreas;
         // For ApplyArea: "Type", "Id", "AreaComment", "ScanSkipCount" and
         // "Regions" (objects with "Type", "Points", "Vertices" and the delay,
-        // tolerance and response-time members) as the file gave them.
+        // tolerance and response-time members) as the file gave them; a
+        // value member that is not a number is kept as its text.
         QJsonObject area;
     };
 

@@ -3,18 +3,22 @@
 #include "areaobject.h"
 #include "areatablemodel.h"
 #include "regionobject.h"
+#include "regionparams.h"
+#include "savefilecommit.h"
 #include "xmlfilehandler.h"
+#include "xmlimportreport.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include "savefilecommit.h"
-
+#include <QMap>
 #include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -29,9 +33,9 @@ struct RegionKind
 };
 
 const RegionKind numberedKinds[] = {
-        {RegionType::ProtectionRegion, QStringLiteral("Protection")},
-        {RegionType::WarningRegion, QStringLiteral("Warning")},
-        {RegionType::MutingRegion, QStringLiteral("Muting")},
+    {RegionType::ProtectionRegion, QStringLiteral("Protection")},
+    {RegionType::WarningRegion, QStringLiteral("Warning")},
+    {RegionType::MutingRegion, QStringLiteral("Muting")},
 };
 
 // The area comment characters the scanner takes: 0-9, A-Z and a-z.
@@ -47,19 +51,39 @@ QString alphanumeric(const QString &text)
     return kept;
 }
 
-// The last region object of the list whose type is the word followed by
-// exactly the number (so "Protection1" never picks "Protection10").
-QJsonObject lastRegionOf(const QJsonArray &regions, const QString &word, int number)
+// The number after the kind's word in a region type ("Protection2" gives
+// 2), or 0 when the type is not one of that kind: the rest must be the
+// number's own decimal text, so "Protection01" is no Protection1.
+int regionNumber(const QString &type, const QString &word)
 {
-    const QString wanted = QString::number(number);
-    for (int i = regions.size() - 1; i >= 0; --i) {
-        const QJsonObject region = regions.at(i).toObject();
-        const QString type = region.value(typeKey).toString();
-        const int at = type.indexOf(word);
-        if (at >= 0 && type.mid(at + word.size()) == wanted)
-            return region;
+    const int at = type.indexOf(word);
+    if (at < 0)
+        return 0;
+    const QString rest = type.mid(at + word.size());
+    bool isNumber = false;
+    const int number = rest.toInt(&isNumber, 10);
+    return isNumber && number >= 1 && QString::number(number) == rest ? number : 0;
+}
+
+// The offered value nearest to the request; of two as near, the smaller.
+// The request itself when nothing numeric is offered.
+int nearestOffered(const QVariantList &values, int requested)
+{
+    bool found = false;
+    qint64 best = requested;
+    for (const QVariant &value : values) {
+        bool isNumber = false;
+        const double number = value.toDouble(&isNumber);
+        if (!isNumber || number != std::floor(number))
+            continue;
+        const qint64 candidate = qint64(number);
+        const qint64 distance = std::llabs(candidate - requested);
+        const qint64 bestDistance = std::llabs(best - requested);
+        if (!found || distance < bestDistance || (distance == bestDistance && candidate < best))
+            best = candidate;
+        found = true;
     }
-    return QJsonObject();
+    return found ? int(best) : requested;
 }
 
 QString regionTypeText(const RegionObject &region)
@@ -195,7 +219,8 @@ ProjectManager::OperationError XmlProjectManager::load(const QString &fileName,
     for (int row = 0; row < rowCount(); ++row)
         backups.append(areaModel()->localAreaContent(row));
 
-    Import import{handler.failErrors(), AreaUnsupportErrors()};
+    Import import;
+    import.failed = handler.failErrors();
     if (!import.failed) {
         for (const XmlFileHandler::Operation &operation : handler.operations()) {
             if (operation.kind == XmlFileHandler::Operation::ClearAreas) {
@@ -225,11 +250,11 @@ ProjectManager::OperationError XmlProjectManager::load(const QString &fileName,
             if (area && area->content() != backups.at(row))
                 area->setContent(backups.at(row), QStringList());
         }
-        emit xmlFileImportErrors(import.failed);
+        emit xmlFileImportErrors(import.failed, import.report.notImported());
         return ImportFailError;
     }
-    if (import.adapted)
-        emit currentAreasUnsupported(import.adapted);
+    if (import.adapted || !import.report.changed().isEmpty())
+        emit currentAreasUnsupported(import.adapted, import.report.changed());
     emit allAreasChanged(areas);
     return NoError;
 }
@@ -247,18 +272,32 @@ void XmlProjectManager::applyReferenceArea(const QJsonObject &object, Import *im
 {
     if (rowCount() < 1 || !object.contains(regionsKey))
         return;
+    const QString areaName = XmlImportReport::areaName(0);
+    const QString regionName = XmlImportReport::regionName(QString(), 0);
     const QJsonArray regions = object.value(regionsKey).toArray();
-    for (int i = regions.size() - 1; i >= 0; --i) {
-        const QJsonObject region = regions.at(i).toObject();
-        if (!region.value(typeKey).toString().contains(QLatin1String("Reference")))
-            continue;
-        const QSharedPointer<AreaObject> area = areaModel()->localArea(0);
-        RegionObject *target = area ? area->regionObject(RegionType::ReferenceRegion, 0) : nullptr;
-        if (target && target->isEnabled())
-            applyRegion(target, region, import);
-        else
+    QJsonObject reference;
+    for (const QJsonValue &value : regions) {
+        const QJsonObject region = value.toObject();
+        const QString type = region.value(typeKey).toString();
+        if (type != QLatin1String("Reference")) {
+            import->report.foreignType(areaName, type);
             import->failed |= InvalidAreaConfiguration;
+        } else if (!reference.isEmpty()) {
+            import->report.givenTwice(areaName, regionName);
+            import->failed |= InvalidAreaConfiguration;
+        }
+        if (type == QLatin1String("Reference"))
+            reference = region;
+    }
+    if (reference.isEmpty())
         return;
+    const QSharedPointer<AreaObject> area = areaModel()->localArea(0);
+    RegionObject *target = area ? area->regionObject(RegionType::ReferenceRegion, 0) : nullptr;
+    if (target && target->isEnabled()) {
+        applyRegion(target, reference, {areaName, regionName}, import);
+    } else {
+        import->report.noTarget(areaName, regionName);
+        import->failed |= InvalidAreaConfiguration;
     }
 }
 
@@ -303,73 +342,148 @@ void XmlProjectManager::applyRegions(AreaObject *area, const QJsonArray &regions
         import->failed |= InvalidAreaConfiguration;
         return;
     }
+    const QString areaName = XmlImportReport::areaName(area->id());
+    QVector<bool> ofAKind(regions.size(), false);
     for (const RegionKind &kind : numberedKinds) {
-        for (int number = 1; number <= regions.size(); ++number) {
-            const QJsonObject region = lastRegionOf(regions, kind.word, number);
-            if (region.isEmpty())
-                break;
-            const int index = number - 1;
-            if (kind.kind == RegionType::MutingRegion) {
-                if (index >= area->regionCount(kind.kind)) {
-                    import->failed |= InvalidAreaConfiguration;
-                    continue;
-                }
-            } else if (index >= area->regionCount(kind.kind)) {
-                if (kind.kind == RegionType::ProtectionRegion)
-                    area->setProtectionCount(index + 1);
-                else
-                    area->setWarningCount(index + 1);
-            }
-            RegionObject *target = area->regionObject(kind.kind, index);
-            if (target && target->isEnabled())
-                applyRegion(target, region, import);
-            else
+        // The file's regions of the kind by number; of one number given
+        // twice the last is kept, and the import fails.
+        QMap<int, QJsonObject> byNumber;
+        for (int i = 0; i < regions.size(); ++i) {
+            const QJsonObject region = regions.at(i).toObject();
+            const int number = regionNumber(region.value(typeKey).toString(), kind.word);
+            if (number < 1)
+                continue;
+            ofAKind[i] = true;
+            if (byNumber.contains(number)) {
+                import->report.givenTwice(areaName, XmlImportReport::regionName(kind.word, number));
                 import->failed |= InvalidAreaConfiguration;
+            }
+            byNumber.insert(number, region);
+        }
+        // Numbers run from 1 without a gap: a region after a missing number
+        // is not taken for another one.
+        int next = 1;
+        for (auto it = byNumber.cbegin(); it != byNumber.cend(); ++it) {
+            const RegionNames names{areaName, XmlImportReport::regionName(kind.word, it.key())};
+            if (it.key() != next) {
+                import->report.missingBefore(names.area, names.region,
+                                             XmlImportReport::regionName(kind.word, next));
+                import->failed |= InvalidAreaConfiguration;
+                continue;
+            }
+            ++next;
+            applyNumberedRegion(area, kind.kind, it.key() - 1, it.value(), names, import);
+        }
+    }
+    for (int i = 0; i < regions.size(); ++i) {
+        if (!ofAKind.at(i)) {
+            import->report.foreignType(areaName,
+                                       regions.at(i).toObject().value(typeKey).toString());
+            import->failed |= InvalidAreaConfiguration;
         }
     }
 }
 
-void XmlProjectManager::applyRegion(RegionObject *target, const QJsonObject &object,
-                                    Import *import) const
+void XmlProjectManager::applyNumberedRegion(AreaObject *area, RegionType::RegionTypeEnum kind,
+                                            int index, const QJsonObject &object,
+                                            const RegionNames &names, Import *import) const
 {
-    if (!target->isEnabled())
-        return;
-    const QString type = object.value(typeKey).toString();
-    const RegionType::RegionTypeEnum kind = target->zoneType();
-    if (type == QLatin1String("Reference")) {
-        if (kind != RegionType::ReferenceRegion || target->id() != 0
-            || !object.contains(QStringLiteral("Tolerance"))
-            || !object.contains(QStringLiteral("ResponseTime")))
-            return;
-        target->setTolerance(object.value(QStringLiteral("Tolerance")).toInt());
-        target->setResponseTime(object.value(QStringLiteral("ResponseTime")).toInt());
-    } else if (type.contains(QLatin1String("Protection"))
-               || type.contains(QLatin1String("Warning"))) {
-        const auto wanted = type.contains(QLatin1String("Protection"))
-                                    ? RegionType::ProtectionRegion
-                                    : RegionType::WarningRegion;
-        if (kind != wanted || !object.contains(QStringLiteral("OnDelay"))
-            || !object.contains(QStringLiteral("OffDelay")))
-            return;
-        if (!target->setOnDelay(object.value(QStringLiteral("OnDelay")).toInt()))
-            import->adapted |= ResponseTimeAdjusted;
-        if (!target->setOffDelay(object.value(QStringLiteral("OffDelay")).toInt()))
-            import->adapted |= ResponseTimeAdjusted;
-    } else if (!type.contains(QLatin1String("Muting")) || kind != RegionType::MutingRegion) {
+    if (index >= area->regionCount(kind)) {
+        // Protection and warning regions are added as the file needs them;
+        // muting regions follow the area's muting setting.
+        if (kind == RegionType::ProtectionRegion)
+            area->setProtectionCount(index + 1);
+        else if (kind == RegionType::WarningRegion)
+            area->setWarningCount(index + 1);
+    }
+    RegionObject *target = area->regionObject(kind, index);
+    if (!target || !target->isEnabled()) {
+        import->report.noTarget(names.area, names.region);
+        import->failed |= InvalidAreaConfiguration;
         return;
     }
+    applyRegion(target, object, names, import);
+}
+
+bool XmlProjectManager::hasNumbers(const QJsonObject &object, const QStringList &elements,
+                                   const RegionNames &names, Import *import) const
+{
+    bool complete = true;
+    for (const QString &element : elements) {
+        const QJsonValue value = object.value(element);
+        if (value.isUndefined())
+            import->report.missingElement(names.area, names.region, element);
+        else if (!value.isDouble())
+            import->report.notNumber(names.area, names.region, element);
+        else
+            continue;
+        complete = false;
+    }
+    if (!complete)
+        import->failed |= InvalidAreaConfiguration;
+    return complete;
+}
+
+void XmlProjectManager::applyRegion(RegionObject *target, const QJsonObject &object,
+                                    const RegionNames &names, Import *import) const
+{
+    const RegionType::RegionTypeEnum kind = target->zoneType();
+    if (kind == RegionType::ReferenceRegion) {
+        const QString tolerance = QStringLiteral("Tolerance");
+        const QString responseTime = QStringLiteral("ResponseTime");
+        if (!hasNumbers(object, {tolerance, responseTime}, names, import))
+            return;
+        target->setTolerance(inRange(object, tolerance, RegionObject::MinTolerance,
+                                     RegionObject::MaxTolerance, names, import));
+        target->setResponseTime(
+            inRange(object, responseTime, 0, RegionObject::MaxResponseTimeIndex, names, import));
+    } else if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion) {
+        const QString onDelay = QStringLiteral("OnDelay");
+        const QString offDelay = QStringLiteral("OffDelay");
+        if (!hasNumbers(object, {onDelay, offDelay}, names, import))
+            return;
+        target->setOnDelay(offered(target, object, onDelay, names, import));
+        target->setOffDelay(offered(target, object, offDelay, names, import));
+    }
     applyPoints(target, object);
+}
+
+int XmlProjectManager::inRange(const QJsonObject &object, const QString &element, int minimum,
+                               int maximum, const RegionNames &names, Import *import) const
+{
+    const int requested = object.value(element).toInt();
+    const int taken = std::clamp(requested, minimum, maximum);
+    if (taken != requested)
+        import->report.outsideRange(names.area, names.region, element, requested, minimum, maximum,
+                                    taken);
+    return taken;
+}
+
+int XmlProjectManager::offered(const RegionObject *target, const QJsonObject &object,
+                               const QString &element, const RegionNames &names,
+                               Import *import) const
+{
+    const int requested = object.value(element).toInt();
+    const RegionParams *parameters = target->parametersManager();
+    if (!parameters)
+        return requested;
+    const int taken = nearestOffered(parameters->allowedValues(element), requested);
+    if (taken != requested) {
+        import->report.notOffered(names.area, names.region, element, requested, taken);
+        import->adapted |= ResponseTimeAdjusted;
+    }
+    return taken;
 }
 
 void XmlProjectManager::applyPoints(RegionObject *target, const QJsonObject &object) const
 {
     const QStringList distances = object.value(pointsKey)
-                                          .toString()
-                                          .split(QLatin1Char(','), Qt::SkipEmptyParts)
-                                          .mid(0, maxPointCount);
+                                      .toString()
+                                      .split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                      .mid(0, maxPointCount);
     const QStringList vertexList = object.value(QStringLiteral("Vertices"))
-                                           .toString()
-                                           .split(QLatin1Char(','), Qt::SkipEmptyParts);
+                                       .toString()
+                                       .split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QSet<QString> vertices(vertexList.cbegin(), vertexList.cend());
     const int maxRange = int(target->maxRange());
     QStringList entries;

@@ -2,6 +2,8 @@
 #define XMLPROJECTMANAGER_H
 
 #include "projectmanager.h"
+#include "regiontype.h"
+#include "xmlimportreport.h"
 
 #include <QJsonObject>
 
@@ -26,8 +28,9 @@ public:
 
     QString description() const override;
     QString extension() const override;
-    // Import. Emits xmlFileImportErrors on ImportFailError; on success
-    // currentAreasUnsupported (when values were adapted), then
+    // Import. Emits xmlFileImportErrors on ImportFailError, with a line for
+    // each region not taken; on success currentAreasUnsupported (when values
+    // were adapted, with a line for each value changed), then
     // allAreasChanged.
     OperationError load(const QString &fileName, ProjectUnsupportErrors *unsupported) override;
     // Export; the flag is not used.
@@ -38,6 +41,13 @@ private:
     {
         ImportFailErrors failed;
         AreaUnsupportErrors adapted;
+        XmlImportReport report;
+    };
+    // How the import's message names a region.
+    struct RegionNames
+    {
+        QString area;
+        QString region;
     };
 
     void writeArea(QXmlStreamWriter &writer, const AreaObject &area) const;
@@ -47,7 +57,24 @@ private:
     void applyReferenceArea(const QJsonObject &object, Import *import) const;
     void applyNumberedArea(const QJsonObject &object, Import *import) const;
     void applyRegions(AreaObject *area, const QJsonArray &regions, Import *import) const;
-    void applyRegion(RegionObject *target, const QJsonObject &object, Import *import) const;
+    void applyNumberedRegion(AreaObject *area, RegionType::RegionTypeEnum kind, int index,
+                             const QJsonObject &object, const RegionNames &names,
+                             Import *import) const;
+    // A region is taken only with all of its value elements, each a number;
+    // otherwise the import fails naming each element.
+    bool hasNumbers(const QJsonObject &object, const QStringList &elements,
+                    const RegionNames &names, Import *import) const;
+    void applyRegion(RegionObject *target, const QJsonObject &object, const RegionNames &names,
+                     Import *import) const;
+    // The element's value limited to the range the Area page offers; a
+    // value outside is named with what was taken.
+    int inRange(const QJsonObject &object, const QString &element, int minimum, int maximum,
+                const RegionNames &names, Import *import) const;
+    // The offered value of the region's parameter nearest to the element's
+    // (of two as near, the smaller); a value not offered is named with what
+    // was taken.
+    int offered(const RegionObject *target, const QJsonObject &object, const QString &element,
+                const RegionNames &names, Import *import) const;
     void applyPoints(RegionObject *target, const QJsonObject &object) const;
     int rowCount() const;
 };

@@ -17,6 +17,14 @@ QByteArray PayloadFields::hex(qint64 value, int width)
     return digits.right(width);
 }
 
+bool PayloadFields::fits(qint64 value, int width)
+{
+    if (width <= 0 || value < 0)
+        return false;
+    // hex() writes at most the 32 bits of one word.
+    return value < (qint64(1) << qMin(4 * width, 32));
+}
+
 QByteArray PayloadFields::flag(bool value, int width)
 {
     return hex(value ? 1 : 0, width);

@@ -23,6 +23,10 @@ public:
     // -2000 in 4 digits is "F830".
     static QByteArray hex(qint64 value, int width);
 
+    // Whether the value is written by hex() in `width` digits without losing
+    // any: from 0 below 16 to the power of width.
+    static bool fits(qint64 value, int width);
+
     // A flag is a hex field holding 1 or 0.
     static QByteArray flag(bool value, int width);
 

@@ -528,7 +528,14 @@ QByteArray SafetyCatCommnadGenerator::referenceZoneWriteCommand(AbstractRegionOb
         = referenceCommand(replyForm) + twoDigitHex(variant) + replySuffix(replyForm);
     if (!object->isEnabled() || object->zoneType() != RegionType::ReferenceRegion)
         return payload;
-    if (variant == Center)
+    if (variant == Center) {
+        if (!PayloadFields::fits(object->tolerance(), 4)
+            || !PayloadFields::fits(object->responseTime(), 2)) {
+            qWarning("Reference tolerance %d or response time %d does not fit its field",
+                     object->tolerance(), object->responseTime());
+            return QByteArray();
+        }
         payload += hex4(object->tolerance()) + hex2(object->responseTime());
+    }
     return payload + referencePointData(region, variant);
 }

@@ -83,7 +83,9 @@ public slots:
     QByteArray mutingZoneWriteCommand(AbstractRegionObject *region, int zoneNumber,
                                       bool replyForm) const override;
     // "RW" ("RR"), the variant, then for an enabled reference region the
-    // tolerance and response-time index (Center only) and the points.
+    // tolerance and response-time index (Center only) and the points. Empty
+    // when the tolerance does not fit its 4 digits or the index its 2: a
+    // value is never cut to its last digits.
     virtual QByteArray referenceZoneWriteCommand(AbstractRegionObject *region,
                                                  ReferenceAreaType variant, bool replyForm) const;
 

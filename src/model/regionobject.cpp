@@ -21,7 +21,7 @@ namespace {
 
 const QString OnDelayKey = QStringLiteral("OnDelay");
 const QString OffDelayKey = QStringLiteral("OffDelay");
-constexpr int DefaultTolerance = 100;
+constexpr int DefaultTolerance = RegionObject::MinTolerance;
 
 void registerRegionMetaTypes()
 {

@@ -43,6 +43,12 @@ public:
     // Outlines subdivide each grid step at most this often; a text naming
     // a finer subdivision keeps the current one.
     static constexpr int MaxStepsFactor = 16;
+    // The reference region's tolerance (mm) and response-time index the
+    // Area page offers: 100 to 10000 mm, "1 sec" (0) or "Off response
+    // time" (1).
+    static constexpr int MinTolerance = 100;
+    static constexpr int MaxTolerance = 10000;
+    static constexpr int MaxResponseTimeIndex = 1;
 
     explicit RegionObject(QObject *parent = nullptr);
     RegionObject(const RegionObject &) = delete;

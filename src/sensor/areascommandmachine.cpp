@@ -16,6 +16,7 @@ namespace {
 using Generator = SafetyCommandGenerator;
 
 const QString GridHeader = QStringLiteral("Grid error:");
+const QString FieldHeader = QStringLiteral("Field error:");
 
 bool hasFullGrid(const RegionObject *region)
 {
@@ -143,6 +144,16 @@ bool AreasCommandMachine::startCommand(const QByteArray &write, const QByteArray
 {
     if (!m_single || m_single->isRunning()) {
         qCritical("%s", busyMessage);
+        emit jumpToErrorState();
+        return false;
+    }
+    if (write.isEmpty()) {
+        // The generator gives no command for a value its field cannot hold.
+        if (m_protocol)
+            emit m_protocol->error(FieldHeader,
+                                   QStringLiteral("Area %1 holds a value that does not fit its "
+                                                  "field and cannot be written.")
+                                       .arg(areaId));
         emit jumpToErrorState();
         return false;
     }

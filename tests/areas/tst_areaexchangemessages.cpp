@@ -86,32 +86,47 @@ void AreaExchangeMessagesTest::relayedOutcomesGiveTheirBoxes()
 void AreaExchangeMessagesTest::unsupportedLinesInOrder_data()
 {
     QTest::addColumn<int>("errors");
+    // The import's own lines naming each value changed.
+    QTest::addColumn<QStringList>("changed");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("none") << 0 << QStringList();
+    QTest::newRow("none") << 0 << QStringList() << QStringList();
     QTest::newRow("all four")
-        << 15
+        << 15 << QStringList()
         << QStringList{"  - Unsupported characters from the area comment is removed.",
                        "  - Scan skip count function is disabled.",
                        "  - Unsupported scan skip count is reset to default.",
                        "  - Unsupported response time is reset to the nearest value."};
     QTest::newRow("5: comment and scan skip")
-        << 5
+        << 5 << QStringList()
         << QStringList{"  - Unsupported characters from the area comment is removed.",
                        "  - Scan skip count function is disabled."};
     QTest::newRow("3: scan skip and response time")
-        << 3
+        << 3 << QStringList()
         << QStringList{"  - Scan skip count function is disabled.",
                        "  - Unsupported response time is reset to the nearest value."};
+    QTest::newRow("2 with the values changed, after the flag")
+        << 2 << QStringList{"Area 1, Protection 1: OnDelay 16 is not offered; set to 20."}
+        << QStringList{"  - Unsupported response time is reset to the nearest value.",
+                       "  - Area 1, Protection 1: OnDelay 16 is not offered; set to 20."};
+    QTest::newRow("a value changed without a flag")
+        << 0
+        << QStringList{"Reference area, Reference: Tolerance 70000 is outside 100 to 10000; set "
+                       "to 10000."}
+        << QStringList{"  - Reference area, Reference: Tolerance 70000 is outside 100 to 10000; "
+                       "set to 10000."};
 }
 
 void AreaExchangeMessagesTest::unsupportedLinesInOrder()
 {
     QFETCH(int, errors);
+    QFETCH(QStringList, changed);
     QFETCH(QStringList, lines);
     QWidget page;
+    AreaSelectorActionMenu menu;
     AreaExchangeMessages messages(&page);
+    messages.watch(&menu);
     ScriptedPrompts prompts;
-    messages.areasUnsupported(AreaUnsupportErrors(errors));
+    emit menu.currentAreasUnsupported(AreaUnsupportErrors(errors), changed);
     if (lines.isEmpty()) {
         QVERIFY(prompts.calls.isEmpty());
         return;
@@ -126,24 +141,36 @@ void AreaExchangeMessagesTest::unsupportedLinesInOrder()
 void AreaExchangeMessagesTest::importErrorLines_data()
 {
     QTest::addColumn<int>("errors");
+    // The import's own lines naming each region not taken.
+    QTest::addColumn<QStringList>("notImported");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0: nothing") << 0 << -1 << QString();
+    QTest::newRow("0: nothing") << 0 << QStringList() << -1 << QString();
     QTest::newRow("5: format alone")
-        << 5 << int(QMessageBox::Critical) << "XML file format is not supported.";
+        << 5 << QStringList() << int(QMessageBox::Critical) << "XML file format is not supported.";
     QTest::newRow("3: both lines")
-        << 3 << int(QMessageBox::Warning)
+        << 3 << QStringList() << int(QMessageBox::Warning)
         << "XML file could not be imported.\nPlease check the content of the file.\n"
            "  - Active area count is invalid.\n  - Area configuration is invalid.";
     QTest::newRow("2: configuration")
-        << 2 << int(QMessageBox::Warning)
+        << 2 << QStringList() << int(QMessageBox::Warning)
         << "XML file could not be imported.\nPlease check the content of the file.\n"
            "  - Area configuration is invalid.";
+    QTest::newRow("2 with the regions not taken")
+        << 2
+        << QStringList{"Area 3, Protection 2: no OffDelay; not imported.",
+                       "Area 3, Warning 3: Warning 2 is missing; not imported."}
+        << int(QMessageBox::Warning)
+        << "XML file could not be imported.\nPlease check the content of the file.\n"
+           "  - Area configuration is invalid.\n"
+           "  - Area 3, Protection 2: no OffDelay; not imported.\n"
+           "  - Area 3, Warning 3: Warning 2 is missing; not imported.";
 }
 
 void AreaExchangeMessagesTest::importErrorLines()
 {
     QFETCH(int, errors);
+    QFETCH(QStringList, notImported);
     QFETCH(int, icon);
     QFETCH(QString, text);
     QWidget page;
@@ -151,7 +178,7 @@ void AreaExchangeMessagesTest::importErrorLines()
     AreaExchangeMessages messages(&page);
     messages.watch(&menu);
     ScriptedPrompts prompts;
-    emit menu.xmlFileImportErrors(ImportFailErrors(errors));
+    emit menu.xmlFileImportErrors(ImportFailErrors(errors), notImported);
     checkBox(prompts, icon, text);
 }
 

@@ -1,5 +1,6 @@
 #include "areaobject.h"
 #include "regionobject.h"
+#include "safetycatcommnadgenerator.h"
 #include "support_areamodel.h"
 #include "support_files.h"
 #include "testprogram.h"
@@ -50,6 +51,19 @@ QStringList attributes(const QDomDocument &dom, const QString &element, const QS
     return values;
 }
 
+// Region parameters whose on and off delays offer the four values 0,
+// step, 2 step and 3 step.
+QJsonObject offeredDelays(int step)
+{
+    const QByteArray values
+        = R"({"items_count": 4, "multiple": )" + QByteArray::number(step) + R"(, "use": "value"})";
+    const QByteArray model = R"({"condition": "function(skip, extra) { return 0; }",
+            "params": [{"id": 0, "model": [{"name": "OnDelay", "default_value": 0, "values": )"
+                             + values + R"(}, {"name": "OffDelay", "default_value": 0, "values": )"
+                             + values + "}]}]}";
+    return QJsonDocument::fromJson(model).object();
+}
+
 QVector<int> distancesOf(const RegionObject *region)
 {
     QVector<int> distances;
@@ -76,6 +90,8 @@ private slots:
     void importResponseTimes();
     void failedImportsLeaveAreas_data();
     void failedImportsLeaveAreas();
+    void importNamesWhatItChangesOrLeaves_data();
+    void importNamesWhatItChangesOrLeaves();
     void regionLimitHolds();
     void missingFile();
     void exportIntoMissingFolder();
@@ -85,7 +101,8 @@ private:
     QByteArray exported(AreaModelFixture &fixture);
     ProjectManager::OperationError import(AreaModelFixture &fixture, const QByteArray &bytes,
                                           ImportFailErrors *failed = nullptr,
-                                          AreaUnsupportErrors *adapted = nullptr);
+                                          AreaUnsupportErrors *adapted = nullptr,
+                                          QStringList *lines = nullptr);
     QTemporaryDir m_dir;
 };
 
@@ -99,24 +116,27 @@ QByteArray TestXmlAreas::exported(AreaModelFixture &fixture)
     return FileFixtures::readAll(fileName);
 }
 
-ProjectManager::OperationError TestXmlAreas::import(AreaModelFixture &fixture,
-                                                    const QByteArray &bytes,
-                                                    ImportFailErrors *failed,
-                                                    AreaUnsupportErrors *adapted)
+ProjectManager::OperationError
+TestXmlAreas::import(AreaModelFixture &fixture, const QByteArray &bytes, ImportFailErrors *failed,
+                     AreaUnsupportErrors *adapted, QStringList *lines)
 {
     const QString fileName = path(QStringLiteral("import.xml"));
     FileFixtures::writeAll(fileName, bytes);
     XmlProjectManager manager;
     manager.setAreaModel(&fixture.model());
     QObject::connect(&manager, &ProjectManager::xmlFileImportErrors,
-                     [failed](ImportFailErrors errors) {
+                     [failed, lines](ImportFailErrors errors, const QStringList &notImported) {
                          if (failed)
                              *failed = errors;
+                         if (lines)
+                             *lines = notImported;
                      });
     QObject::connect(&manager, &ProjectManager::currentAreasUnsupported,
-                     [adapted](AreaUnsupportErrors errors) {
+                     [adapted, lines](AreaUnsupportErrors errors, const QStringList &changed) {
                          if (adapted)
                              *adapted = errors;
+                         if (lines)
+                             *lines = changed;
                      });
     return manager.load(fileName, nullptr);
 }
@@ -213,26 +233,23 @@ void TestXmlAreas::importAdapts_data()
     QTest::addColumn<int>("protectionCount");
 
     QTest::newRow("comment characters removed")
-            << numberedArea(1, "<AreaComment>Zone A-1!</AreaComment>")
-            << int(CommentCharactersRemoved) << "ZoneA1" << 0 << 1;
+        << numberedArea(1, "<AreaComment>Zone A-1!</AreaComment>") << int(CommentCharactersRemoved)
+        << "ZoneA1" << 0 << 1;
     QTest::newRow("comment cut to 64")
-            << numberedArea(1, "<AreaComment>" + QByteArray(70, 'k') + "</AreaComment>")
-            << int(CommentCharactersRemoved) << QString(64, QLatin1Char('k')) << 0 << 1;
+        << numberedArea(1, "<AreaComment>" + QByteArray(70, 'k') + "</AreaComment>")
+        << int(CommentCharactersRemoved) << QString(64, QLatin1Char('k')) << 0 << 1;
     QTest::newRow("scan skip count 4 becomes 0")
-            << numberedArea(1, "<ScanSkipCount>4</ScanSkipCount>") << int(ScanSkipCountReset) << ""
-            << 0 << 1;
+        << numberedArea(1, "<ScanSkipCount>4</ScanSkipCount>") << int(ScanSkipCountReset) << "" << 0
+        << 1;
     QTest::newRow("scan skip count 3 stays")
-            << numberedArea(1, "<ScanSkipCount>3</ScanSkipCount>") << 0 << "" << 3 << 1;
-    QTest::newRow("Protection3 raises the protection count") << numberedArea(
-            1, "<Regions>" + region("Protection1", "100") + region("Protection2", "100")
-                       + region("Protection3", "100") + "</Regions>")
-                                                             << 0 << "" << 0 << 3;
-    QTest::newRow("Protection1 never picks Protection10")
-            << numberedArea(1, "<Regions>" + region("Protection10", "100") + "</Regions>") << 0
-            << "" << 0 << 1;
+        << numberedArea(1, "<ScanSkipCount>3</ScanSkipCount>") << 0 << "" << 3 << 1;
+    QTest::newRow("Protection3 raises the protection count")
+        << numberedArea(1, "<Regions>" + region("Protection1", "100") + region("Protection2", "100")
+                               + region("Protection3", "100") + "</Regions>")
+        << 0 << "" << 0 << 3;
     QTest::newRow("area of another type ignored")
-            << QByteArray("<Area Type=\"Other\" Id=\"1\"><AreaComment>x</AreaComment></Area>") << 0
-            << "" << 0 << 1;
+        << QByteArray("<Area Type=\"Other\" Id=\"1\"><AreaComment>x</AreaComment></Area>") << 0
+        << "" << 0 << 1;
 }
 
 void TestXmlAreas::importAdapts()
@@ -261,8 +278,8 @@ void TestXmlAreas::importPoints()
     for (int i = 4; i < 1100; ++i)
         points += "," + QByteArray::number(i);
     QCOMPARE(import(fixture, document(numberedArea(
-                                     1, "<Regions>" + region("Protection1", points, "0,3,1080,1090")
-                                                + "</Regions>"))),
+                                 1, "<Regions>" + region("Protection1", points, "0,3,1080,1090")
+                                        + "</Regions>"))),
              ProjectManager::NoError);
     const RegionObject *target = fixture.local(1)->regionObject(RegionType::ProtectionRegion, 0);
     const QVector<int> distances = distancesOf(target);
@@ -285,9 +302,9 @@ void TestXmlAreas::importResponseTimes_data()
 
     QTest::newRow("supported") << QByteArray("100") << QByteArray("300") << 0 << 100 << 300;
     QTest::newRow("off delay snapped")
-            << QByteArray("200") << QByteArray("250") << int(ResponseTimeAdjusted) << 200 << 200;
+        << QByteArray("200") << QByteArray("250") << int(ResponseTimeAdjusted) << 200 << 200;
     QTest::newRow("empty elements take 9 and 2")
-            << QByteArray() << QByteArray() << int(ResponseTimeAdjusted) << 0 << 0;
+        << QByteArray() << QByteArray() << int(ResponseTimeAdjusted) << 0 << 0;
 }
 
 void TestXmlAreas::importResponseTimes()
@@ -299,14 +316,7 @@ void TestXmlAreas::importResponseTimes()
     QFETCH(int, storedOff);
 
     // Delays of 0, 100, 200 and 300 are supported.
-    const QJsonObject delays = QJsonDocument::fromJson(R"({
-            "condition": "function(skip, extra) { return 0; }",
-            "params": [{"id": 0, "model": [
-            {"name": "OnDelay", "default_value": 0,
-             "values": {"items_count": 4, "multiple": 100, "use": "value"}},
-            {"name": "OffDelay", "default_value": 0,
-             "values": {"items_count": 4, "multiple": 100, "use": "value"}}]}]})")
-                                       .object();
+    const QJsonObject delays = offeredDelays(100);
     AreaModelFixture fixture(2);
     fixture.model().setRegionParametersModel(delays);
     fixture.fill(1, 1, 0, false, 2);
@@ -337,17 +347,16 @@ void TestXmlAreas::failedImportsLeaveAreas_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("failed");
 
-    const QByteArray good
-            = numberedArea(1, "<AreaComment>New</AreaComment><Regions>"
-                                      + region("Protection1", "100,200") + "</Regions>");
+    const QByteArray good = numberedArea(1, "<AreaComment>New</AreaComment><Regions>"
+                                                + region("Protection1", "100,200") + "</Regions>");
     QTest::newRow("wrong root") << QByteArray("<?xml version=\"1.0\"?><Other><Areas>" + good
                                               + "</Areas></Other>")
                                 << 3 << int(ProjectManager::ImportFailError)
                                 << int(UnsupportedFormat);
     QTest::newRow("malformed tail after Areas")
-            << QByteArray("<?xml version=\"1.0\"?><ZonewrightForEtherCAT><Areas>" + good
-                          + "<Area Type=\"NormalArea\" Id=\"2\"><AreaComment>x")
-            << 3 << int(ProjectManager::CorruptedContentError) << 0;
+        << QByteArray("<?xml version=\"1.0\"?><ZonewrightForEtherCAT><Areas>" + good
+                      + "<Area Type=\"NormalArea\" Id=\"2\"><AreaComment>x")
+        << 3 << int(ProjectManager::CorruptedContentError) << 0;
     QTest::newRow("DOCTYPE") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE ZonewrightForEtherCAT>"
                                            "<ZonewrightForEtherCAT><Areas>"
                                            + good + "</Areas></ZonewrightForEtherCAT>")
@@ -355,17 +364,17 @@ void TestXmlAreas::failedImportsLeaveAreas_data()
     QTest::newRow("Id 0") << document(good + numberedArea(0, "")) << 3
                           << int(ProjectManager::ImportFailError) << int(InvalidActiveAreaCount);
     QTest::newRow("Id beyond the rows")
-            << document(good + numberedArea(3, "")) << 3 << int(ProjectManager::ImportFailError)
-            << int(InvalidActiveAreaCount);
+        << document(good + numberedArea(3, "")) << 3 << int(ProjectManager::ImportFailError)
+        << int(InvalidActiveAreaCount);
     QByteArray six;
     for (int i = 1; i <= 6; ++i)
         six += region("Protection" + QByteArray::number(i), "100");
     QTest::newRow("six regions without muting")
-            << document(good + numberedArea(2, "<Regions>" + six + "</Regions>")) << 3
-            << int(ProjectManager::ImportFailError) << int(InvalidAreaConfiguration);
+        << document(good + numberedArea(2, "<Regions>" + six + "</Regions>")) << 3
+        << int(ProjectManager::ImportFailError) << int(InvalidAreaConfiguration);
     QTest::newRow("muting region of an area without muting")
-            << document(good + numberedArea(2, "<Regions>" + region("Muting1", "5") + "</Regions>"))
-            << 3 << int(ProjectManager::ImportFailError) << int(InvalidAreaConfiguration);
+        << document(good + numberedArea(2, "<Regions>" + region("Muting1", "5") + "</Regions>"))
+        << 3 << int(ProjectManager::ImportFailError) << int(InvalidAreaConfiguration);
     // 35 areas with 5 regions and one with 2: 177 regions, one too many.
     QByteArray many;
     for (int id = 1; id <= 36; ++id) {
@@ -395,6 +404,172 @@ void TestXmlAreas::failedImportsLeaveAreas()
     QCOMPARE(int(import(fixture, bytes, &got)), result);
     QCOMPARE(int(got), failed);
     QCOMPARE(fixture.localTexts(), before);
+}
+
+void TestXmlAreas::importNamesWhatItChangesOrLeaves_data()
+{
+    QTest::addColumn<QByteArray>("areas");
+    // ImportFailErrors on a failed import, AreaUnsupportErrors on a good one.
+    QTest::addColumn<int>("flags");
+    // The lines naming each region not taken, or each value changed.
+    QTest::addColumn<QStringList>("lines");
+    // The written zone of a good import: the row, kind and index of the
+    // region, and the head of its write up to the delays or the reference
+    // values.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("written");
+
+    const auto delayed = [](const QByteArray &type, const QByteArray &values) {
+        return "<Region Type=\"" + type + "\">" + values
+               + "<Points>1500,2500</Points><Vertices>0,1</Vertices></Region>";
+    };
+    const auto delays = [](const QByteArray &on, const QByteArray &off) {
+        return "<OnDelay>" + on + "</OnDelay><OffDelay>" + off + "</OffDelay>";
+    };
+    const auto reference = [](const QByteArray &values) {
+        return QByteArray("<Area Type=\"ReferenceArea\"><Regions><Region Type=\"Reference\">")
+               + values
+               + "<Points>900,900</Points><Vertices>1</Vertices></Region></Regions></Area>";
+    };
+    const auto referenceValues = [](const QByteArray &tolerance, const QByteArray &time) {
+        return "<Tolerance>" + tolerance + "</Tolerance><ResponseTime>" + time + "</ResponseTime>";
+    };
+    const auto regions = [](int id, const QByteArray &inner) {
+        return numberedArea(id, "<Regions>" + inner + "</Regions>");
+    };
+    const int fail = int(InvalidAreaConfiguration);
+    const int protection = RegionType::ProtectionRegion;
+    const int ref = RegionType::ReferenceRegion;
+
+    QTest::newRow("missing OffDelay")
+        << regions(3, delayed("Protection1", delays("10", "20"))
+                          + delayed("Protection2", "<OnDelay>10</OnDelay>"))
+        << fail << QStringList{"Area 3, Protection 2: no OffDelay; not imported."} << 0 << 0 << 0
+        << QByteArray();
+    QTest::newRow("missing both delays")
+        << regions(1, delayed("Warning1", QByteArray())) << fail
+        << QStringList{"Area 1, Warning 1: no OnDelay; not imported.",
+                       "Area 1, Warning 1: no OffDelay; not imported."}
+        << 0 << 0 << 0 << QByteArray();
+    QTest::newRow("missing Tolerance")
+        << reference("<ResponseTime>1</ResponseTime>") << fail
+        << QStringList{"Reference area, Reference: no Tolerance; not imported."} << 0 << 0 << 0
+        << QByteArray();
+    QTest::newRow("delay not a number")
+        << regions(1, delayed("Protection1", delays("fast", "20"))) << fail
+        << QStringList{"Area 1, Protection 1: OnDelay is not a number; not imported."} << 0 << 0
+        << 0 << QByteArray();
+    QTest::newRow("numbering gap")
+        << regions(3, delayed("Protection1", delays("0", "0"))
+                          + delayed("Protection3", delays("0", "0"))
+                          + delayed("Warning2", delays("0", "0")))
+        << fail
+        << QStringList{"Area 3, Protection 3: Protection 2 is missing; not imported.",
+                       "Area 3, Warning 2: Warning 1 is missing; not imported."}
+        << 0 << 0 << 0 << QByteArray();
+    // Protection10 is never taken for Protection1.
+    QTest::newRow("Protection10 alone")
+        << regions(1, delayed("Protection10", delays("0", "0"))) << fail
+        << QStringList{"Area 1, Protection 10: Protection 1 is missing; not imported."} << 0 << 0
+        << 0 << QByteArray();
+    QTest::newRow("region given twice")
+        << regions(1, delayed("Protection1", delays("0", "0"))
+                          + delayed("Protection1", delays("10", "10")))
+        << fail << QStringList{"Area 1, Protection 1: given more than once; not imported."} << 0
+        << 0 << 0 << QByteArray();
+    QTest::newRow("type of no kind")
+        << regions(1, delayed("Zone1", delays("0", "0"))) << fail
+        << QStringList{"Area 1: region type \"Zone1\" is not one this area takes; not imported."}
+        << 0 << 0 << 0 << QByteArray();
+    QTest::newRow("muting region the area lacks")
+        << regions(1, "<Region Type=\"Muting1\"><Points>5</Points><Vertices/></Region>") << fail
+        << QStringList{"Area 1, Muting 1: the area has no such region; not imported."} << 0 << 0
+        << 0 << QByteArray();
+
+    // Tolerance field 4 digits, response-time index 2: 10000 is 2710.
+    QTest::newRow("tolerance 70000")
+        << reference(referenceValues("70000", "0")) << 0
+        << QStringList{"Reference area, Reference: Tolerance 70000 is outside 100 to 10000; set "
+                       "to 10000."}
+        << 0 << ref << 0 << QByteArray("RW00271000");
+    QTest::newRow("tolerance 50")
+        << reference(referenceValues("50", "1")) << 0
+        << QStringList{"Reference area, Reference: Tolerance 50 is outside 100 to 10000; set to "
+                       "100."}
+        << 0 << ref << 0 << QByteArray("RW00006401");
+    QTest::newRow("response time 5")
+        << reference(referenceValues("2500", "5")) << 0
+        << QStringList{"Reference area, Reference: ResponseTime 5 is outside 0 to 1; set to 1."}
+        << 0 << ref << 0 << QByteArray("RW0009C401");
+    QTest::newRow("tolerance and response time in range")
+        << reference(referenceValues("10000", "1")) << 0 << QStringList() << 0 << ref << 0
+        << QByteArray("RW00271001");
+    // Offered delays 0, 10, 20 and 30; the write gives the off delay, then
+    // the on delay, two digits each.
+    QTest::newRow("delays between offered values, the tie to the smaller")
+        << regions(1, delayed("Protection1", delays("16", "25"))) << int(ResponseTimeAdjusted)
+        << QStringList{"Area 1, Protection 1: OnDelay 16 is not offered; set to 20.",
+                       "Area 1, Protection 1: OffDelay 25 is not offered; set to 20."}
+        << 1 << protection << 0 << QByteArray("PW000000001414");
+    QTest::newRow("delays below every offered value")
+        << regions(1, delayed("Protection1", delays("-5", "-1"))) << int(ResponseTimeAdjusted)
+        << QStringList{"Area 1, Protection 1: OnDelay -5 is not offered; set to 0.",
+                       "Area 1, Protection 1: OffDelay -1 is not offered; set to 0."}
+        << 1 << protection << 0 << QByteArray("PW000000000000");
+    QTest::newRow("delay above every offered value")
+        << regions(1, delayed("Protection1", delays("99", "10"))) << int(ResponseTimeAdjusted)
+        << QStringList{"Area 1, Protection 1: OnDelay 99 is not offered; set to 30."} << 1
+        << protection << 0 << QByteArray("PW000000000A1E");
+}
+
+void TestXmlAreas::importNamesWhatItChangesOrLeaves()
+{
+    QFETCH(QByteArray, areas);
+    QFETCH(int, flags);
+    QFETCH(QStringList, lines);
+    QFETCH(int, row);
+    QFETCH(int, kind);
+    QFETCH(int, index);
+    QFETCH(QByteArray, written);
+
+    // Delays of 0, 10, 20 and 30 are offered.
+    const QJsonObject offered = offeredDelays(10);
+    AreaModelFixture fixture(4);
+    fixture.model().setRegionParametersModel(offered);
+    fixture.fillReference(1);
+    fixture.fill(1, 1, 0, false, 2);
+    fixture.fill(2, 1, 1, false, 3);
+    fixture.fill(3, 2, 1, false, 4);
+    const QStringList before = fixture.localTexts();
+
+    ImportFailErrors failed;
+    AreaUnsupportErrors adapted;
+    QStringList got;
+    const ProjectManager::OperationError result
+        = import(fixture, document(areas), &failed, &adapted, &got);
+    QCOMPARE(got, lines);
+    if (written.isEmpty()) {
+        QCOMPARE(result, ProjectManager::ImportFailError);
+        QCOMPARE(int(failed), flags);
+        QCOMPARE(fixture.localTexts(), before);
+        return;
+    }
+    QCOMPARE(result, ProjectManager::NoError);
+    QCOMPARE(int(adapted), flags);
+    // What the model holds is what goes to the scanner.
+    RegionObject *target
+        = fixture.local(row)->regionObject(RegionType::RegionTypeEnum(kind), index);
+    QVERIFY(target);
+    SafetyCatCommnadGenerator generator;
+    const QByteArray payload
+        = kind == RegionType::ReferenceRegion
+              ? generator.referenceZoneWriteCommand(target, SafetyCommandGenerator::Center, false)
+              : generator.zoneWriteCommand(0, target, false);
+    QCOMPARE(payload.left(written.size()), written);
+    // The imported points came with the values.
+    QCOMPARE(target->points().at(1).distance, kind == RegionType::ReferenceRegion ? 900 : 2500);
 }
 
 void TestXmlAreas::regionLimitHolds()

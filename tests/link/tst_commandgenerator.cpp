@@ -306,16 +306,23 @@ void TestCommandGenerator::hexField_data()
     QTest::addColumn<qint64>("value");
     QTest::addColumn<int>("width");
     QTest::addColumn<QByteArray>("field");
-    QTest::newRow("255 in 2") << qint64(255) << 2 << QByteArray("FF");
-    QTest::newRow("256 in 2") << qint64(256) << 2 << QByteArray("00");
-    QTest::newRow("300 in 2") << qint64(300) << 2 << QByteArray("2C");
-    QTest::newRow("-1 in 2") << qint64(-1) << 2 << QByteArray("FF");
-    QTest::newRow("-2000 in 4") << qint64(-2000) << 4 << QByteArray("F830");
-    QTest::newRow("-1 in 8") << qint64(-1) << 8 << QByteArray("FFFFFFFF");
-    QTest::newRow("0 in 4") << qint64(0) << 4 << QByteArray("0000");
-    QTest::newRow("32767 in 4") << qint64(32767) << 4 << QByteArray("7FFF");
-    QTest::newRow("10 in 1") << qint64(10) << 1 << QByteArray("A");
-    QTest::newRow("beyond 32 bits") << (qint64(1) << 32) + 5 << 4 << QByteArray("0005");
+    // Whether the field holds the value whole.
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("255 in 2") << qint64(255) << 2 << QByteArray("FF") << true;
+    QTest::newRow("256 in 2") << qint64(256) << 2 << QByteArray("00") << false;
+    QTest::newRow("300 in 2") << qint64(300) << 2 << QByteArray("2C") << false;
+    QTest::newRow("-1 in 2") << qint64(-1) << 2 << QByteArray("FF") << false;
+    QTest::newRow("-2000 in 4") << qint64(-2000) << 4 << QByteArray("F830") << false;
+    QTest::newRow("-1 in 8") << qint64(-1) << 8 << QByteArray("FFFFFFFF") << false;
+    QTest::newRow("0 in 4") << qint64(0) << 4 << QByteArray("0000") << true;
+    QTest::newRow("32767 in 4") << qint64(32767) << 4 << QByteArray("7FFF") << true;
+    QTest::newRow("10 in 1") << qint64(10) << 1 << QByteArray("A") << true;
+    QTest::newRow("beyond 32 bits") << (qint64(1) << 32) + 5 << 4 << QByteArray("0005") << false;
+    QTest::newRow("70000 in 4") << qint64(70000) << 4 << QByteArray("1170") << false;
+    QTest::newRow("65535 in 4") << qint64(65535) << 4 << QByteArray("FFFF") << true;
+    QTest::newRow("32 bits in 8") << qint64(0xFFFFFFFF) << 8 << QByteArray("FFFFFFFF") << true;
+    QTest::newRow("beyond 32 bits in 8")
+        << (qint64(1) << 32) << 8 << QByteArray("00000000") << false;
 }
 
 void TestCommandGenerator::hexField()
@@ -323,7 +330,9 @@ void TestCommandGenerator::hexField()
     QFETCH(qint64, value);
     QFETCH(int, width);
     QFETCH(QByteArray, field);
+    QFETCH(bool, fits);
     QCOMPARE(PayloadFields::hex(value, width), field);
+    QCOMPARE(PayloadFields::fits(value, width), fits);
 }
 
 void TestCommandGenerator::textField_data()

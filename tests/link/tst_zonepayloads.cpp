@@ -55,6 +55,8 @@ private slots:
     void referenceZone_data();
     void referenceZone();
     void disabledReferenceZone();
+    void referenceValuesThatDoNotFitGiveNoPayload_data();
+    void referenceValuesThatDoNotFitGiveNoPayload();
     void mutingZoneCompletedFromMaster();
     void mutingZoneWithShorterMaster();
     void mutingZoneWithoutMaster();
@@ -240,6 +242,38 @@ void TestZonePayloads::disabledReferenceZone()
              QByteArray("RW02"));
     QCOMPARE(generator.referenceZoneWriteCommand(region.data(), Gen::Max, true),
              QByteArray("RR0200"));
+}
+
+void TestZonePayloads::referenceValuesThatDoNotFitGiveNoPayload_data()
+{
+    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<int>("responseTime");
+    // The head of the Center write; empty: no payload at all.
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("10000 mm") << 10000 << 1 << QByteArray("RW00271001");
+    QTest::newRow("65535 mm, the most 4 digits hold") << 65535 << 0 << QByteArray("RW00FFFF00");
+    // Never its last four digits, 4464.
+    QTest::newRow("70000 mm") << 70000 << 0 << QByteArray();
+    QTest::newRow("negative tolerance") << -1 << 0 << QByteArray();
+    QTest::newRow("response time 256") << 100 << 256 << QByteArray();
+}
+
+void TestZonePayloads::referenceValuesThatDoNotFitGiveNoPayload()
+{
+    QFETCH(int, tolerance);
+    QFETCH(int, responseTime);
+    QFETCH(QByteArray, head);
+    const Region region = makeRegion(RegionType::ReferenceRegion);
+    region->setTolerance(tolerance);
+    region->setResponseTime(responseTime);
+    const QByteArray payload
+        = generator.referenceZoneWriteCommand(region.data(), Gen::Center, false);
+    if (head.isEmpty())
+        QCOMPARE(payload, QByteArray());
+    else
+        QCOMPARE(payload.left(head.size()), head);
+    // The other variants carry no tolerance and are written as before.
+    QVERIFY(generator.referenceZoneWriteCommand(region.data(), Gen::Min, false).startsWith("RW01"));
 }
 
 void TestZonePayloads::mutingZoneCompletedFromMaster()

@@ -124,6 +124,7 @@ private slots:
     void areaWalkEdges_data();
     void areaWalkEdges();
     void areaWithCoarseGridIsRefused();
+    void referenceToleranceThatDoesNotFitIsRefused();
     void zoneTotalsCountTheWrittenAreasOnly();
     void wholeWrite();
     void writeFaults_data();
@@ -439,6 +440,29 @@ void TestConfigurationWrite::areaWithCoarseGridIsRefused()
     QCOMPARE(rig.requestHeads(),
              QStringList({"RW00", "RR00", "RW01", "RR01", "RW02", "RR02", "PW0000", "PR0000"}));
     QCOMPARE(rig.errors.filter(QRegularExpression("^Grid error: Area 2 ")).size(), 1);
+}
+
+void TestConfigurationWrite::referenceToleranceThatDoesNotFitIsRefused()
+{
+    WriteRig rig;
+    QVERIFY(rig.connect());
+    Areas areas = rig.makeAreas({{1, 0}});
+    RegionObject *reference = areas.at(0)->regionObject(RegionType::ReferenceRegion, 0);
+    QVERIFY(reference);
+    reference->setTolerance(70000);
+
+    AreasCommandMachine machine;
+    machine.buildGraph(rig.protocol);
+    machine.setAreas(areas);
+    QSignalSpy failed(&machine, &AreasCommandMachine::referenceAreaWriteFailed);
+    QSignalSpy finished(&machine, &QStateMachine::finished);
+    machine.start();
+    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }));
+
+    // Nothing reaches the scanner: no reference write with 4464 mm in it.
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(rig.requestHeads(), QStringList());
+    QCOMPARE(rig.errors.filter(QRegularExpression("^Field error: Area 0 ")).size(), 1);
 }
 
 void TestConfigurationWrite::zoneTotalsCountTheWrittenAreasOnly()

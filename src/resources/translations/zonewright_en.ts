@@ -5080,6 +5080,65 @@ or measurement file</translation>
     </message>
 </context>
 <context>
+    <name>XmlImportReport</name>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>Area %1</translation>
+    </message>
+    <message>
+        <source>Protection %1</source>
+        <translation>Protection %1</translation>
+    </message>
+    <message>
+        <source>Warning %1</source>
+        <translation>Warning %1</translation>
+    </message>
+    <message>
+        <source>Muting %1</source>
+        <translation>Muting %1</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>%1, %2: no %3; not imported.</source>
+        <translation>%1, %2: no %3; not imported.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 is not a number; not imported.</source>
+        <translation>%1, %2: %3 is not a number; not imported.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 is missing; not imported.</source>
+        <translation>%1, %2: %3 is missing; not imported.</translation>
+    </message>
+    <message>
+        <source>%1, %2: given more than once; not imported.</source>
+        <translation>%1, %2: given more than once; not imported.</translation>
+    </message>
+    <message>
+        <source>%1, %2: the area has no such region; not imported.</source>
+        <translation>%1, %2: the area has no such region; not imported.</translation>
+    </message>
+    <message>
+        <source>%1: region type &quot;%2&quot; is not one this area takes; not imported.</source>
+        <translation>%1: region type &quot;%2&quot; is not one this area takes; not imported.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %4 is not offered; set to %5.</source>
+        <translation>%1, %2: %3 %4 is not offered; set to %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %4 is outside %5 to %6; set to %7.</source>
+        <translation>%1, %2: %3 %4 is outside %5 to %6; set to %7.</translation>
+    </message>
+</context>
+<context>
     <name>XmlProjectManager</name>
     <message>
         <source>Active area count is invalid.</source>

@@ -5080,6 +5080,65 @@ or measurement file</source>
     </message>
 </context>
 <context>
+    <name>XmlImportReport</name>
+    <message>
+        <source>Reference area</source>
+        <translation>基準エリア</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>エリア %1</translation>
+    </message>
+    <message>
+        <source>Protection %1</source>
+        <translation>保護 %1</translation>
+    </message>
+    <message>
+        <source>Warning %1</source>
+        <translation>警告 %1</translation>
+    </message>
+    <message>
+        <source>Muting %1</source>
+        <translation>ミューティング %1</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>%1, %2: no %3; not imported.</source>
+        <translation>%1、%2: %3 がありません。インポートされません。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 is not a number; not imported.</source>
+        <translation>%1、%2: %3 が数値ではありません。インポートされません。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 is missing; not imported.</source>
+        <translation>%1、%2: %3 が欠けています。インポートされません。</translation>
+    </message>
+    <message>
+        <source>%1, %2: given more than once; not imported.</source>
+        <translation>%1、%2: 2 回以上指定されています。インポートされません。</translation>
+    </message>
+    <message>
+        <source>%1, %2: the area has no such region; not imported.</source>
+        <translation>%1、%2: エリアにこの領域がありません。インポートされません。</translation>
+    </message>
+    <message>
+        <source>%1: region type &quot;%2&quot; is not one this area takes; not imported.</source>
+        <translation>%1: 領域タイプ「%2」はこのエリアでは使えません。インポートされません。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %4 is not offered; set to %5.</source>
+        <translation>%1、%2: %3 %4 は選べない値です。%5 に設定しました。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %4 is outside %5 to %6; set to %7.</source>
+        <translation>%1、%2: %3 %4 は %5～%6 の範囲外です。%7 に設定しました。</translation>
+    </message>
+</context>
+<context>
     <name>XmlProjectManager</name>
     <message>
         <source>Active area count is invalid.</source>

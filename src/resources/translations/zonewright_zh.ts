@@ -5080,6 +5080,65 @@ or measurement file</source>
     </message>
 </context>
 <context>
+    <name>XmlImportReport</name>
+    <message>
+        <source>Reference area</source>
+        <translation>基准区域</translation>
+    </message>
+    <message>
+        <source>Area %1</source>
+        <translation>区域 %1</translation>
+    </message>
+    <message>
+        <source>Protection %1</source>
+        <translation>保护 %1</translation>
+    </message>
+    <message>
+        <source>Warning %1</source>
+        <translation>警告 %1</translation>
+    </message>
+    <message>
+        <source>Muting %1</source>
+        <translation>屏蔽 %1</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基准</translation>
+    </message>
+    <message>
+        <source>%1, %2: no %3; not imported.</source>
+        <translation>%1，%2：没有 %3；未导入。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 is not a number; not imported.</source>
+        <translation>%1，%2：%3 不是数字；未导入。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 is missing; not imported.</source>
+        <translation>%1，%2：缺少编号在前的%3；未导入。</translation>
+    </message>
+    <message>
+        <source>%1, %2: given more than once; not imported.</source>
+        <translation>%1，%2：重复给出；未导入。</translation>
+    </message>
+    <message>
+        <source>%1, %2: the area has no such region; not imported.</source>
+        <translation>%1，%2：该区域没有此区域段；未导入。</translation>
+    </message>
+    <message>
+        <source>%1: region type &quot;%2&quot; is not one this area takes; not imported.</source>
+        <translation>%1：区域段类型“%2”不适用于此区域；未导入。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %4 is not offered; set to %5.</source>
+        <translation>%1，%2：%3 %4 不是可选值；已设为 %5。</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 %4 is outside %5 to %6; set to %7.</source>
+        <translation>%1，%2：%3 %4 超出 %5 至 %6 的范围；已设为 %7。</translation>
+    </message>
+</context>
+<context>
     <name>XmlProjectManager</name>
     <message>
         <source>Active area count is invalid.</source>

@@ -1,0 +1,45 @@
+#ifndef XMLIMPORTREPORT_H
+#define XMLIMPORTREPORT_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// The lines an XML area import adds to its message: each region it could
+// not take, and each value it took changed, named by area and region, in
+// the interface language of the moment they are written.
+class XmlImportReport
+{
+    Q_DECLARE_TR_FUNCTIONS(XmlImportReport)
+
+public:
+    // "Reference area" for the reference area (id 0), else "Area 3".
+    static QString areaName(int areaId);
+    // "Protection 2", "Warning 1", "Muting 1" for the region kinds of the
+    // file ("Protection", "Warning", "Muting") and "Reference" for the
+    // reference region (number ignored).
+    static QString regionName(const QString &kindWord, int number);
+
+    // The region is not imported.
+    void missingElement(const QString &area, const QString &region, const QString &element);
+    void notNumber(const QString &area, const QString &region, const QString &element);
+    void missingBefore(const QString &area, const QString &region, const QString &missing);
+    void givenTwice(const QString &area, const QString &region);
+    void noTarget(const QString &area, const QString &region);
+    void foreignType(const QString &area, const QString &type);
+
+    // The value was changed on the way in.
+    void notOffered(const QString &area, const QString &region, const QString &element,
+                    int requested, int taken);
+    void outsideRange(const QString &area, const QString &region, const QString &element,
+                      int requested, int minimum, int maximum, int taken);
+
+    QStringList notImported() const { return m_notImported; }
+    QStringList changed() const { return m_changed; }
+
+private:
+    QStringList m_notImported;
+    QStringList m_changed;
+};
+
+#endif // XMLIMPORTREPORT_H

@@ -1,0 +1,244 @@
+// An XML area file imported on the Area page of the main window, connected
+// to the emulated scanner: the file is the page's own export with one fault
+// put in by hand. A file the import cannot take whole changes nothing and
+// its message names each region it left; a file whose values lie outside
+// what the page offers is taken with each value named as changed, and what
+// the write then sends is the value the page holds.
+#include "applicationidentity.h"
+#include "areaeditionwidget.h"
+#include "areaobject.h"
+#include "areaselectoractionmenu.h"
+#include "arrowprocesswidget.h"
+#include "confirmwidget.h"
+#include "mainwindow.h"
+#include "regionobject.h"
+#include "scriptedprompts.h"
+#include "sensoreditionwidget.h"
+#include "sensorrig.h"
+#include "support_editionpages.h"
+#include "support_transmitscene.h"
+#include "testprogram.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+using Edit = QPair<QString, QString>;
+
+QStringList areaTexts(const SensorEditionWidget &edition)
+{
+    QStringList texts;
+    for (const QSharedPointer<AreaObject> &area : edition.localAreas())
+        texts << area->content();
+    return texts;
+}
+
+// The exported file with every edit applied: a pattern (dot matches line
+// ends) and its replacement, which may refer to the pattern's groups.
+QByteArray edited(const QByteArray &exported, const QList<Edit> &edits)
+{
+    QString text = QString::fromUtf8(exported);
+    for (const Edit &edit : edits) {
+        const QRegularExpression pattern(edit.first,
+                                         QRegularExpression::DotMatchesEverythingOption);
+        if (!pattern.match(text).hasMatch())
+            return QByteArray();
+        text.replace(pattern, edit.second);
+    }
+    return text.toUtf8();
+}
+
+} // namespace
+
+class XmlImportWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void importThroughTheAreaPage_data();
+    void importThroughTheAreaPage();
+
+private:
+    // Brings the window to the Area step, connecting and reading the
+    // scanner's configuration the first time.
+    void reachAreaStep(MainWindow &window);
+    // Exports the page's areas and gives the file's bytes.
+    QByteArray exportAreas(SensorEditionWidget &edition);
+
+    TransmitScene m_scene;
+    QTemporaryDir m_dir;
+};
+
+void XmlImportWindowTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+    QVERIFY(m_dir.isValid());
+    // One scanner and one window for all rows: a row the import refuses
+    // leaves the window on the Area step for the next.
+    QVERIFY(m_scene.start());
+}
+
+void XmlImportWindowTest::cleanupTestCase()
+{
+    m_scene.stop();
+}
+
+void XmlImportWindowTest::reachAreaStep(MainWindow &window)
+{
+    SensorEditionWidget *edition = window.editionPage();
+    if (!window.sensor().isConnected()) {
+        m_scene.reachTransmitStep(window);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    if (edition->stack()->currentIndex() != 2)
+        QVERIFY(clickSteps(*edition, *m_scene.prompts, {{edition->process()->areaButton(), 2}}));
+    m_scene.prompts->calls.clear();
+}
+
+QByteArray XmlImportWindowTest::exportAreas(SensorEditionWidget &edition)
+{
+    const QString path = m_dir.filePath(QStringLiteral("exported.xml"));
+    QFile::remove(path);
+    m_scene.prompts->fileNames << path;
+    edition.areaPage()->exchangeMenu()->action(AreaSelectorActionMenu::ExportAction)->trigger();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void XmlImportWindowTest::importThroughTheAreaPage_data()
+{
+    QTest::addColumn<QList<Edit>>("edits");
+    // The boxes the import shows, in order.
+    QTest::addColumn<QStringList>("boxes");
+    // Empty: nothing changes and nothing is written. Otherwise the file is
+    // transmitted; each entry is a written request's start and a field of
+    // it: (prefix, offset, field).
+    QTest::addColumn<QStringList>("written");
+
+    const QString failed
+        = QStringLiteral("XML file could not be imported.\nPlease check the content of the file.\n"
+                         "  - Area configuration is invalid.\n");
+    // Area 1 holds two protection regions and a warning region, area 2 one
+    // protection and two warning regions.
+    QTest::newRow("missing OffDelay")
+        << QList<Edit>{{R"((Id="2">.*?<Region Type="Protection1">.*?)<OffDelay>\d+</OffDelay>)",
+                        "\\1"}}
+        << QStringList{failed + "  - Area 2, Protection 1: no OffDelay; not imported."}
+        << QStringList();
+    QTest::newRow("numbering gap")
+        << QList<Edit>{{R"((Id="2">.*?)<Region Type="Warning1">.*?</Region>)", "\\1"}}
+        << QStringList{failed + "  - Area 2, Warning 2: Warning 1 is missing; not imported."}
+        << QStringList();
+    QTest::newRow("missing Tolerance")
+        << QList<Edit>{{R"(<Tolerance>\d+</Tolerance>)", QString()}}
+        << QStringList{failed + "  - Reference area, Reference: no Tolerance; not imported."}
+        << QStringList();
+    // The last row transmits: the window ends on the welcome page.
+    QTest::newRow("tolerance 70000, delays below and above every offered value")
+        << QList<Edit>{{R"(<Tolerance>\d+</Tolerance>)", "<Tolerance>70000</Tolerance>"},
+                       {R"((Id="1">.*?<Region Type="Protection1">\s*)<OnDelay>\d+</OnDelay>)",
+                        "\\1<OnDelay>-3</OnDelay>"},
+                       {R"((Id="1">.*?<Region Type="Protection1">.*?)<OffDelay>\d+</OffDelay>)",
+                        "\\1<OffDelay>150</OffDelay>"}}
+        << QStringList{"The connected sensor does not support the current setting.\n"
+                       "Refer to user's manual for detail.\n"
+                       // The scanner's comments hold spaces the file format does not take.
+                       "  - Unsupported characters from the area comment is removed.\n"
+                       "  - Unsupported response time is reset to the nearest value.\n"
+                       "  - Reference area, Reference: Tolerance 70000 is outside 100 to 10000; "
+                       "set to 10000.\n"
+                       "  - Area 1, Protection 1: OnDelay -3 is not offered; set to 0.\n"
+                       "  - Area 1, Protection 1: OffDelay 150 is not offered; set to 99.",
+                       "XML file is imported successfully.\n"
+                       "Please verify imported data before proceeding."}
+        // The reference write: 10000 mm (2710), response time 1; the first
+        // protection zone: after its head and the totals, off delay 99 (63)
+        // and on delay 0.
+        << QStringList{"RW00:4:271001", "PW0000:10:6300"};
+}
+
+void XmlImportWindowTest::importThroughTheAreaPage()
+{
+    QFETCH(QList<Edit>, edits);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, written);
+
+    MainWindow &window = m_scene.window(QStringLiteral(ZW_SEALED_PROFILES));
+    reachAreaStep(window);
+    if (QTest::currentTestFailed())
+        return;
+    SensorEditionWidget *edition = window.editionPage();
+    const QStringList before = areaTexts(*edition);
+    const QByteArray exported = exportAreas(*edition);
+    QVERIFY(!exported.isEmpty());
+    const QByteArray bytes = edited(exported, edits);
+    QVERIFY2(!bytes.isEmpty(), "an edit found nothing to change");
+    const QString path = m_dir.filePath(QStringLiteral("edited.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+
+    m_scene.prompts->calls.clear();
+    m_scene.prompts->fileNames << path;
+    edition->areaPage()->exchangeMenu()->action(AreaSelectorActionMenu::ImportAction)->trigger();
+    QStringList shown;
+    for (const PromptCall &call : qAsConst(m_scene.prompts->calls)) {
+        if (call.kind == QLatin1String("message"))
+            shown << call.text;
+    }
+    QCOMPARE(shown, boxes);
+    if (written.isEmpty()) {
+        QCOMPARE(areaTexts(*edition), before);
+        return;
+    }
+
+    // The page holds the values the message names.
+    const RegionObject *reference
+        = edition->localAreas().at(0)->regionObject(RegionType::ReferenceRegion, 0);
+    QVERIFY(reference);
+    QCOMPARE(reference->tolerance(), RegionObject::MaxTolerance);
+    const RegionObject *protection
+        = edition->localAreas().at(1)->regionObject(RegionType::ProtectionRegion, 0);
+    QVERIFY(protection);
+    QCOMPARE(protection->onDelay(), 0);
+    QCOMPARE(protection->offDelay(), 99);
+
+    // Through the review to the write.
+    ArrowProcessWidget *bar = edition->process();
+    QVERIFY(clickSteps(*edition, *m_scene.prompts,
+                       {{bar->detailedButton(), 1}, {bar->confirmButton(), 3}}));
+    ConfirmWidget *confirm = edition->confirmPage();
+    confirm->findChild<QToolButton *>(QStringLiteral("function"))->click();
+    confirm->findChild<QToolButton *>(QStringLiteral("areaConfig"))->click();
+    QVERIFY(bar->transmitButton()->isEnabled());
+    m_scene.rig->emulator.clearRequestLog();
+    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
+    m_scene.prompts->answers << QMessageBox::Yes;
+    bar->transmitButton()->click();
+    QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, 20000));
+
+    for (const QString &entry : written) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        const QList<QByteArray> requests = m_scene.rig->requests(parts.at(0).toLatin1());
+        QVERIFY2(!requests.isEmpty(), qPrintable(parts.at(0)));
+        const QByteArray field = parts.at(2).toLatin1();
+        QCOMPARE(requests.last().mid(parts.at(1).toInt(), field.size()), field);
+    }
+    QVERIFY(m_scene.rig->emulator.protocolFaults().isEmpty());
+}
+
+ZW_TEST_MAIN(XmlImportWindowTest)
+#include "tst_xmlimportwindow.moc"
