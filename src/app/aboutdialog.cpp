@@ -62,11 +62,12 @@ AboutDialog::AboutDialog(QWidget *parent)
 
 QString AboutDialog::aboutText()
 {
-    return QCoreApplication::applicationName() + QLatin1Char(' ') + tr("by") + QLatin1Char(' ')
-           + QCoreApplication::organizationName() + QLatin1Char('\n') + tr("Version")
-           + QStringLiteral(": ") + QCoreApplication::applicationVersion() + tr(" (Rev ")
-           + QLatin1String(Revision) + QStringLiteral(")\n") + tr("Date") + QStringLiteral(": ")
-           + QLatin1String(BuildDate) + QLatin1Char('\n');
+    return tr("%1 by %2")
+               .arg(QCoreApplication::applicationName(), QCoreApplication::organizationName())
+           + QLatin1Char('\n') + tr("Version") + QStringLiteral(": ")
+           + QCoreApplication::applicationVersion() + tr(" (Rev ") + QLatin1String(Revision)
+           + QStringLiteral(")\n") + tr("Date") + QStringLiteral(": ") + QLatin1String(BuildDate)
+           + QLatin1Char('\n');
 }
 
 void AboutDialog::changeEvent(QEvent *event)

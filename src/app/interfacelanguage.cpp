@@ -1,5 +1,6 @@
 #include "interfacelanguage.h"
 
+#include "interfacefont.h"
 #include "windowsettings.h"
 
 #include <QAction>
@@ -62,6 +63,7 @@ bool InterfaceLanguage::loadTranslation(const QString &code)
         || !m_qtTranslator.load(qtName, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         m_qtTranslator.load(QString());
     QLocale::setDefault(QLocale(code));
+    InterfaceFont::apply(code);
     return loaded;
 }
 

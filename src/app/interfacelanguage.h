@@ -36,7 +36,8 @@ public:
     void setUp(const QString &systemLocaleName);
 
     // Loads the code's translation into the translator and makes the code's
-    // locale the default one, whether or not the load succeeded. Qt's own
+    // locale the default one and the application font the code's
+    // (`InterfaceFont`), whether or not the load succeeded. Qt's own
     // texts for the code are loaded beside it where Qt's translations are
     // installed; English needs none.
     bool loadTranslation(const QString &code);

@@ -3,6 +3,7 @@
 #include "commandlineswitches.h"
 #include "configurationcipherkey.h"
 #include "flavorconfiguration.h"
+#include "logverbosity.h"
 #include "mainwindow.h"
 #include "mainwindowenvironment.h"
 #include "softwareopengl.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
         useSoftwareOpenGL();
 
     QApplication app(argc, argv);
+    LogVerbosity::apply(LogVerbosity::requested(QCoreApplication::arguments(),
+                                                qgetenv(LogVerbosity::environmentVariable())));
     initApplicationResources();
     ApplicationIdentity::apply();
     // The key lives in the per-user store, which the flavour's name moves.
@@ -39,7 +42,8 @@ int main(int argc, char *argv[])
     splash.show();
 
     MainWindowEnvironment environment;
-    environment.arguments = absoluteFileArguments(QCoreApplication::arguments(), startFolder);
+    environment.arguments = absoluteFileArguments(
+        LogVerbosity::withoutSwitch(QCoreApplication::arguments()), startFolder);
     MainWindow window(nullptr, &splash, environment);
     // The window is shown first: the splash closes once the window is on
     // screen, and a window not yet shown would hold it for its whole wait.

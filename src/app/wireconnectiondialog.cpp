@@ -149,7 +149,8 @@ void WireConnectionDialog::setPreviewToolTips(QPrintPreviewDialog *preview)
 
 void WireConnectionDialog::onPrintButtonClicked()
 {
-    const QString proposal = QDir::currentPath() + QStringLiteral("/Wire connection.pdf");
+    const QString proposal
+        = QDir::currentPath() + QLatin1Char('/') + tr("Wire connection") + QStringLiteral(".pdf");
     const QString fileName = SaveFileName::ask(this, tr("Save wire connection diagram"), proposal,
                                                tr("PDF File (*.pdf)"), QStringLiteral("pdf"));
     if (fileName.isEmpty())
@@ -197,7 +198,7 @@ void WireConnectionDialog::changeEvent(QEvent *event)
 void WireConnectionDialog::retranslate()
 {
     setWindowTitle(tr("Wire connection"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("No"), tr("Signal"), tr("Function")});
+    m_table->setHorizontalHeaderLabels({tr("No", "pin number"), tr("Signal"), tr("Function")});
     m_printPreviewButton->setText(tr("Print preview"));
     m_printButton->setText(tr("Output PDF"));
     m_closeButton->setText(tr("Close"));

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
 #include <QObject>
 
 static void initReportResources()
@@ -14,17 +15,15 @@ static void initReportResources()
 namespace {
 
 const QString logoMarkup = QStringLiteral(
-        "<div align=\"right\"><img src=\"sensor://logo.png\" class=\"logo\" left=\"0\" "
-        "width=\"200\"></div>");
+    "<div align=\"right\"><img src=\"sensor://logo.png\" class=\"logo\" left=\"0\" "
+    "width=\"200\"></div>");
 const QString mainTable = QStringLiteral("border=\"1\" class=\"main\"");
 const QString logTable = QStringLiteral("<table border=\"2\" class=\"main\">");
 const QString centered = QStringLiteral("align=\"center\"");
 
 } // namespace
 
-CreatePDF::CreatePDF(const QString &fileName)
-    : fileName_(fileName)
-    , printer_(new PDFGenerator)
+CreatePDF::CreatePDF(const QString &fileName) : fileName_(fileName), printer_(new PDFGenerator)
 {
     CreatePDF::initResources();
     legendColours_.insert(QStringLiteral("protect"), QStringLiteral("#ff0000"));
@@ -67,19 +66,18 @@ void CreatePDF::writeTitlePage()
     body_ += QStringLiteral("<div align=\"left\"><big>%1</big></div>").arg(escaped(date));
     body_ += QStringLiteral("<div align=\"center\"><span class=\"top\"><br><br></br></br>%1</span>"
                             "</div>")
-                     .arg(escaped(model_));
+                 .arg(escaped(model_));
     const QString kind = model_.toUpper() == QLatin1String("TK9-R50P")
-                                 ? QObject::tr("Safety Laser Scanner")
-                                 : QObject::tr("Safety Sensor");
+                             ? QObject::tr("Safety Laser Scanner")
+                             : QObject::tr("Safety Sensor");
     body_ += QStringLiteral("<div align=\"center\"><span class=\"top\">%1</span></div>")
-                     .arg(escaped(kind));
+                 .arg(escaped(kind));
     body_ += QStringLiteral("<div align=\"center\"><span class=\"top\">%1</span></div>")
-                     .arg(escaped(QObject::tr("Settings Report")));
+                 .arg(escaped(QObject::tr("Settings Report")));
     body_ += QStringLiteral("<br><br></br></br>");
-    const QString version
-            = QStringLiteral("%1 %2 %3")
-                      .arg(QCoreApplication::applicationName(), QObject::tr("Version"),
-                           QCoreApplication::applicationVersion());
+    const QString version = QStringLiteral("%1 %2 %3")
+                                .arg(QCoreApplication::applicationName(), QObject::tr("Version"),
+                                     QCoreApplication::applicationVersion());
     body_ += QStringLiteral("<div align=\"center\"><big>%1</big></div>").arg(escaped(version));
 }
 
@@ -179,7 +177,7 @@ void CreatePDF::writeAreaImage(bool areaPicture)
     body_ += QStringLiteral("<br><br><div align=\"center\">");
     if (areaPicture)
         body_ += QStringLiteral("<img src=\"area://area%1.png\" left=\"625\" width=\"450\">")
-                         .arg(areaPictures_.size());
+                     .arg(areaPictures_.size());
     else
         body_ += QStringLiteral("<img src=\"area://reference.png\" left=\"625\" width=\"450\">");
     body_ += QStringLiteral("</div>");
@@ -201,7 +199,7 @@ void CreatePDF::writeLegendCell(const QString &key, const QString &text)
     body_ += QStringLiteral("<td width=\"5%\"><div style=\"background-color: %1; opacity:0.6;\" "
                             "width=\"50\" height=\"10\"></div></td><td width=\"20%\" "
                             "align=\"center\">")
-                     .arg(legendColour(key))
+                 .arg(legendColour(key))
              + escaped(text) + QStringLiteral("</td>");
 }
 
@@ -269,8 +267,8 @@ void CreatePDF::writeGroupOpening(const ReportRow &row, int span)
 {
     body_ += QStringLiteral("<tr><td colspan=\"%1\"><table border=\"1\" class=\"main\"><tr>"
                             "<th colspan=\"%1\" bgcolor=\"%2\">")
-                     .arg(span)
-                     .arg(titleColour_)
+                 .arg(span)
+                 .arg(titleColour_)
              + cellText(row, 0) + QStringLiteral("</th></tr>");
 }
 
@@ -280,14 +278,14 @@ void CreatePDF::writeHeaderRow(const ReportRow &row, int span, bool groupMode)
     const int n = row.cells.size();
     if (n < 2) {
         body_ += QStringLiteral("<th width=\"100%\" colspan=\"%1\" bgcolor=\"%2\">")
-                         .arg(span)
-                         .arg(titleColour_)
+                     .arg(span)
+                     .arg(titleColour_)
                  + cellText(row, 0) + QStringLiteral("</th>");
     } else {
         for (int k = 0; k < n; ++k)
             body_ += QStringLiteral("<td width=\"%1%\" bgcolor=\"%2\">")
-                             .arg(100 / n)
-                             .arg(titleColour_)
+                         .arg(100 / n)
+                         .arg(titleColour_)
                      + cellText(row, k) + QStringLiteral("</td>");
     }
     if (!groupMode)
@@ -397,9 +395,12 @@ void CreatePDF::openTable(const QString &attributes)
 
 QString CreatePDF::htmlHead(const QString &title) const
 {
-    return QStringLiteral("<html><head><title>%1</title><link href=\"qrc:/pdf/main.css\" "
-                          "rel=\"stylesheet\" type=\"text/css\" /><body>")
-            .arg(escaped(title));
+    // The document's language is the interface's: the stylesheet picks the
+    // face that draws its characters by it.
+    return QStringLiteral(
+               "<html lang=\"%2\"><head><title>%1</title><link "
+               "href=\"qrc:/pdf/main.css\" rel=\"stylesheet\" type=\"text/css\" /><body>")
+        .arg(escaped(title), escaped(QLocale().bcp47Name()));
 }
 
 QString CreatePDF::htmlTail() const

@@ -12,18 +12,11 @@
 #include "udpcommunicationsetting.h"
 #include "valuehelpers.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 constexpr int MaxProtections = 8;
 constexpr int CommentPiece = 32;
 const QString DateTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
-
-QString catTr(const char *text)
-{
-    return QCoreApplication::translate("SafetyCatProjectReport", text);
-}
 
 // A comment as table text: control characters become blanks, and the text
 // is cut into lines of 32 characters.
@@ -43,14 +36,13 @@ QString commentLines(const QString &comment)
 
 SafetyCatProjectReport::SafetyCatProjectReport(QObject *parent)
     : SafetyProjectReport05_ver2_4(parent)
-{
-}
+{}
 
 QString SafetyCatProjectReport::protectionName(int index)
 {
     if (index < 0 || index > 4)
         return QString();
-    return QCoreApplication::translate("SafetyCatProjectReport", "Protection%1").arg(index + 1);
+    return tr("Protection%1").arg(index + 1);
 }
 
 ReportRows SafetyCatProjectReport::productInformationTable() const
@@ -64,8 +56,8 @@ ReportRows SafetyCatProjectReport::productInformationTable() const
 
     ReportRows rows;
     addTitleRow(QObject::tr("Product information"), rows);
-    addRow(QObject::tr("Product identity"), general->productID(), rows);
-    addRow(QObject::tr("User name"), general->userName(), rows);
+    addRow(QObject::tr("Product identity"), GeneralSetting::shownName(general->productID()), rows);
+    addRow(QObject::tr("User name"), GeneralSetting::shownName(general->userName()), rows);
     addRow(QObject::tr("Date"), shownDate(general->date()), rows);
     addRow(QObject::tr("FSoE slave address"), toHexString(general->slaveAddress(), 4), rows);
     const QString configurationId = QObject::tr("Configuration ID");
@@ -191,16 +183,16 @@ ReportRows SafetyCatProjectReport::interlockTable(int table) const
 {
     const QList<bool> hardware = sensorSettings()->sensingSetting()->interlockHardwareInputUsed();
     return protectionTable(
-            table, QObject::tr("Interlock settings"), [this](int p) { return interlockEnabled(p); },
-            [&](int p, ReportRows &rows) {
-                const InterlockSetting *interlock = sensorSettings()->interlockSetting(p);
-                if (p <= 1)
-                    addRow(QObject::tr("Reset/RES_REQ %1").arg(QObject::tr("signal")),
-                           signalSourceTexts_.value(flagAt(hardware, p)), rows);
-                addRow(QObject::tr("Start / Restart setting"),
-                       startRestartTexts_.value(interlock->startRestartMode()), rows);
-                addRow(QObject::tr("Delay"), interlockDelayTexts_.value(interlock->delay()), rows);
-            });
+        table, QObject::tr("Interlock settings"), [this](int p) { return interlockEnabled(p); },
+        [&](int p, ReportRows &rows) {
+            const InterlockSetting *interlock = sensorSettings()->interlockSetting(p);
+            if (p <= 1)
+                addRow(QObject::tr("Reset/RES_REQ %1").arg(QObject::tr("signal")),
+                       signalSourceTexts_.value(flagAt(hardware, p)), rows);
+            addRow(QObject::tr("Start / Restart setting"),
+                   startRestartTexts_.value(interlock->startRestartMode()), rows);
+            addRow(QObject::tr("Delay"), interlockDelayTexts_.value(interlock->delay()), rows);
+        });
 }
 
 ReportRows SafetyCatProjectReport::mutingTable(int table) const
@@ -208,21 +200,21 @@ ReportRows SafetyCatProjectReport::mutingTable(int table) const
     const QList<bool> hardware = sensorSettings()->sensingSetting()->mutingHardwareInputUsed();
     const QHash<int, QString> sequences = mutingSequenceTexts_.value(0);
     return protectionTable(
-            table, QObject::tr("Muting settings"), [this](int p) { return mutingEnabled(p); },
-            [&](int p, ReportRows &rows) {
-                const MutingSetting *muting = sensorSettings()->mutingSetting(p);
-                if (p <= 1)
-                    addRow(QObject::tr("MUTING/OVERRIDE %1").arg(QObject::tr("signal")),
-                           signalSourceTexts_.value(flagAt(hardware, p)), rows);
-                addRow(QObject::tr("Muting input sequence"),
-                       sequences.value(muting->inputSequence()), rows);
-                addRow(QObject::tr("Time interval between inputs"),
-                       inputIntervalTexts_.value(muting->inputTimeDifference()), rows);
-                addRow(QObject::tr("Maximum muting period"),
-                       mutingPeriodTexts_.value(muting->maximumMutingPeriod()), rows);
-                addRow(QObject::tr("Maximum override period"),
-                       overridePeriodTexts_.value(muting->maximumOverridePeriod()), rows);
-            });
+        table, QObject::tr("Muting settings"), [this](int p) { return mutingEnabled(p); },
+        [&](int p, ReportRows &rows) {
+            const MutingSetting *muting = sensorSettings()->mutingSetting(p);
+            if (p <= 1)
+                addRow(QObject::tr("MUTING/OVERRIDE %1").arg(QObject::tr("signal")),
+                       signalSourceTexts_.value(flagAt(hardware, p)), rows);
+            addRow(QObject::tr("Muting input sequence"), sequences.value(muting->inputSequence()),
+                   rows);
+            addRow(QObject::tr("Time interval between inputs"),
+                   inputIntervalTexts_.value(muting->inputTimeDifference()), rows);
+            addRow(QObject::tr("Maximum muting period"),
+                   mutingPeriodTexts_.value(muting->maximumMutingPeriod()), rows);
+            addRow(QObject::tr("Maximum override period"),
+                   overridePeriodTexts_.value(muting->maximumOverridePeriod()), rows);
+        });
 }
 
 ReportRows SafetyCatProjectReport::encoderInputTable(const EncoderInputSetting *encoder) const
@@ -233,48 +225,48 @@ ReportRows SafetyCatProjectReport::encoderInputTable(const EncoderInputSetting *
     addRow(QObject::tr("Status"), enabledText(enabled), rows);
     if (!enabled)
         return rows;
-    addRow(QObject::tr("ENC %1").arg(catTr("signal")),
+    addRow(QObject::tr("ENC %1").arg(tr("signal")),
            signalSourceTexts_.value(encoder->hardwareInputUsed()), rows);
-    addRow(catTr("Error tolerance"),
+    addRow(tr("Error tolerance"),
            QString::number(encoder->errorTolerance()) + separator_ + QStringLiteral("[%]"), rows);
     if (encoder->hardwareInputUsed()) {
         const QList<int> pulses = encoder->encoderPulse();
-        const QString unit = catTr("[count/cm]");
-        addRow(catTr("Encoder1 pulse"), QString::number(pulses.value(0)) + separator_ + unit, rows);
-        addRow(catTr("Encoder2 pulse"), QString::number(pulses.value(1)) + separator_ + unit, rows);
+        const QString unit = tr("[count/cm]");
+        addRow(tr("Encoder1 pulse"), QString::number(pulses.value(0)) + separator_ + unit, rows);
+        addRow(tr("Encoder2 pulse"), QString::number(pulses.value(1)) + separator_ + unit, rows);
     }
     return rows;
 }
 
 QString SafetyCatProjectReport::velocityText(qint64 velocity)
 {
-    return QStringLiteral("%1 [cm/%2]").arg(QString::number(velocity), catTr("sec"));
+    return QStringLiteral("%1 [cm/%2]").arg(QString::number(velocity), tr("sec"));
 }
 
 ReportRows SafetyCatProjectReport::patternSpeedTable(const EncoderPatternSetting &pattern) const
 {
     ReportRows rows;
     if (pattern.type() == StaticInput) {
-        addRow(catTr("Area"), QString::number(pattern.staticArea() + 1), rows);
-        addRow(catTr("Velocity monitoring"), enabledText(pattern.checkSpeed()), rows);
+        addRow(tr("Area"), QString::number(pattern.staticArea() + 1), rows);
+        addRow(tr("Velocity monitoring"), enabledText(pattern.checkSpeed()), rows);
         if (!pattern.checkSpeed())
             return rows;
         if (pattern.checkIndepend()) {
-            addRow(catTr("Encoder1 From velocity"), velocityText(pattern.fromSpeed1()), rows);
-            addRow(catTr("Encoder1 To velocity"), velocityText(pattern.toSpeed1()), rows);
+            addRow(tr("Encoder1 From velocity"), velocityText(pattern.fromSpeed1()), rows);
+            addRow(tr("Encoder1 To velocity"), velocityText(pattern.toSpeed1()), rows);
         } else {
-            addRow(catTr("Encoder1,2 From velocity"), velocityText(pattern.fromSpeed1()), rows);
-            addRow(catTr("Encoder1,2 To velocity"), velocityText(pattern.toSpeed1()), rows);
+            addRow(tr("Encoder1,2 From velocity"), velocityText(pattern.fromSpeed1()), rows);
+            addRow(tr("Encoder1,2 To velocity"), velocityText(pattern.toSpeed1()), rows);
         }
-        addRow(catTr("Independent check"), enabledText(pattern.checkIndepend()), rows);
+        addRow(tr("Independent check"), enabledText(pattern.checkIndepend()), rows);
         if (pattern.checkIndepend()) {
-            addRow(catTr("Encoder2 From velocity"), velocityText(pattern.fromSpeed2()), rows);
-            addRow(catTr("Encoder2 To velocity"), velocityText(pattern.toSpeed2()), rows);
+            addRow(tr("Encoder2 From velocity"), velocityText(pattern.fromSpeed2()), rows);
+            addRow(tr("Encoder2 To velocity"), velocityText(pattern.toSpeed2()), rows);
         }
     } else if (pattern.type() == EncoderInput) {
         const QString perSecond = QStringLiteral("%1 [cm/%2]");
-        addCellsRow({perSecond.arg(catTr("From velocity"), catTr("sec")),
-                     perSecond.arg(catTr("To velocity"), catTr("sec")), catTr("Selected area")},
+        addCellsRow({perSecond.arg(tr("From velocity"), tr("sec")),
+                     perSecond.arg(tr("To velocity"), tr("sec")), tr("Selected area")},
                     rows, 1);
         for (const EncoderSpeedArgs &band : pattern.speeds())
             addCellsRow({QString::number(band.lowSpeed), QString::number(band.highSpeed),
@@ -290,7 +282,7 @@ ReportRows SafetyCatProjectReport::referenceAreaTable() const
     const ReferenceMonitorSetting *monitor = sensorSettings()->referenceMonitorSetting();
     if (!monitor || !monitor->enabled())
         return rows;
-    addTitleRow(catTr("Reference area"), rows);
+    addTitleRow(tr("Reference area"), rows);
     const ReportArea *area = areas_.isEmpty() ? nullptr : areas_.first().data();
     if (!area || area->regionCount(ReportArea::Reference) < 1)
         return rows;
@@ -300,8 +292,8 @@ ReportRows SafetyCatProjectReport::referenceAreaTable() const
            region ? QString::number(region->tolerance) + QStringLiteral(" [mm]") : QString(), rows);
     QString response;
     if (region)
-        response = region->responseTime == 1 ? QObject::tr("Off response time")
-                                             : QObject::tr("1 sec");
+        response
+            = region->responseTime == 1 ? QObject::tr("Off response time") : QObject::tr("1 sec");
     addRow(QObject::tr("Response time"), response, rows);
     return rows;
 }
@@ -330,10 +322,8 @@ void SafetyCatProjectReport::addRegionRows(const ReportArea &area, int kind, con
         QString value;
         if (region)
             value = QStringLiteral("%1: %2 %3: %4")
-                            .arg(QObject::tr("On", "delay"),
-                                 onDelayTexts_.value(region->onDelay),
-                                 QObject::tr("Off", "delay"),
-                                 offDelayTexts_.value(region->offDelay));
+                        .arg(QObject::tr("On", "delay"), onDelayTexts_.value(region->onDelay),
+                             QObject::tr("Off", "delay"), offDelayTexts_.value(region->offDelay));
         addRow(QStringLiteral("%1%2 %3").arg(word, QString::number(j + 1), responseTime), value,
                rows);
     }
@@ -345,11 +335,11 @@ ReportRows SafetyCatProjectReport::errorLogTable() const
     if (ramErrors_.rows().isEmpty())
         return rows;
     if (ramErrors_.rows().first().details.isEmpty()) {
-        addTitleRow(catTr("Details"), rows);
-        addTitleRow(catTr("No Errors"), rows, 0);
+        addTitleRow(tr("Details"), rows);
+        addTitleRow(tr("No Errors"), rows, 0);
         return rows;
     }
-    addRow(QStringLiteral("No."), catTr("Details"), rows, 1);
+    addRow(tr("No."), tr("Details"), rows, 1);
     for (const SafetyErrorRow &entry : ramErrors_.rows())
         addRow(entry.number, entry.details, rows);
     return rows;
@@ -362,19 +352,19 @@ ReportRows SafetyCatProjectReport::detectionLogTable(int entry) const
         return rows;
     const DetectionLogData &log = detectionLogs_.at(entry);
     const int n = protectionCount();
-    addTitleRow(catTr("Log") + QString::number(entry + 1), rows);
-    addRow(catTr("Timestamp"), log.readTime.addSecs(-log.timestamp).toString(DateTimeFormat), rows);
+    addTitleRow(tr("Log") + QString::number(entry + 1), rows);
+    addRow(tr("Timestamp"), log.readTime.addSecs(-log.timestamp).toString(DateTimeFormat), rows);
     addTitleRow(QStringLiteral("IO"), rows, 1, ReportRow::OpensGroup);
-    addRow(catTr("Area"), QString::number(log.areaNumber), rows);
+    addRow(tr("Area"), QString::number(log.areaNumber), rows);
     for (int p = 0; p < n; ++p)
         addRow(protectionName(p), onOffText(log.ioFlags.value(p)), rows);
-    addTitleRow(catTr("Min distance"), rows);
+    addTitleRow(tr("Min distance"), rows);
     for (int p = 0; p < n; ++p)
         addRow(protectionName(p),
                QStringLiteral("%1 [mm]").arg(
-                       rangeOrDashText(log.minDistances.value(p), log.ioFlags.value(p))),
+                   rangeOrDashText(log.minDistances.value(p), log.ioFlags.value(p))),
                rows);
-    addTitleRow(catTr("Step"), rows);
+    addTitleRow(tr("Step"), rows);
     for (int p = 0; p < n; ++p)
         addRow(protectionName(p), rangeOrDashText(log.steps.value(p), log.ioFlags.value(p)), rows,
                0, p == n - 1 ? ReportRow::ClosesGroup : ReportRow::NoGroup);

@@ -10,8 +10,7 @@
 #include <QCoreApplication>
 
 SafetyProjectReport::SafetyProjectReport(QObject *parent)
-    : ISafetyProjectReport(parent)
-    , ownSettings_(new SafetyData::SafetySensorSettings(this))
+    : ISafetyProjectReport(parent), ownSettings_(new SafetyData::SafetySensorSettings(this))
 {
     CreatePDF::initResources();
 }
@@ -225,10 +224,10 @@ QString SafetyProjectReport::udpDataTypeText(int type)
         return QStringLiteral("%1 + %2 (AR02)").arg(QObject::tr("Status"), QObject::tr("Distance"));
     case 2:
         return QStringLiteral("%1 + %2 + %3 (AR04)")
-                .arg(QObject::tr("Status"), QObject::tr("Distance"), QObject::tr("Intensity"));
+            .arg(QObject::tr("Status"), QObject::tr("Distance"), QObject::tr("Intensity"));
     case 3:
         return QStringLiteral("%1 + %2 (AR07)")
-                .arg(QObject::tr("Status"), QObject::tr("Full step distance"));
+            .arg(QObject::tr("Status"), QObject::tr("Full step distance"));
     default:
         return QString();
     }
@@ -261,7 +260,7 @@ ReportRows SafetyProjectReport::errorsBeforePowerOnTable() const
         addTitleRow(QCoreApplication::translate("SafetyProjectReport", "No Errors"), rows, 0);
         return rows;
     }
-    addRow(QStringLiteral("No."), details, rows, 1);
+    addRow(QCoreApplication::translate("SafetyProjectReport", "No."), details, rows, 1);
     for (const SafetyErrorRow &entry : flashErrors_.rows())
         addRow(entry.number, entry.details, rows);
     return rows;
@@ -279,10 +278,10 @@ ReportRows SafetyProjectReport::noDetectionLogsTable() const
 ReportRows SafetyProjectReport::patternTable(int pattern, int useType) const
 {
     ReportRows rows;
-    addTitleRow(QStringLiteral("%1 %2").arg(
-                        QCoreApplication::translate("SafetyProjectReport", "Pattern"),
-                        QString::number(pattern + 1)),
-                rows, 1);
+    addTitleRow(
+        QStringLiteral("%1 %2").arg(QCoreApplication::translate("SafetyProjectReport", "Pattern"),
+                                    QString::number(pattern + 1)),
+        rows, 1);
     const bool known = useType >= NotUsed && useType <= EncoderInput;
     addRow(QCoreApplication::translate("SafetyProjectReport", "Type"),
            known ? useTypeText(static_cast<UseType>(useType)) : QString(), rows);

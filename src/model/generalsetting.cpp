@@ -2,6 +2,7 @@
 
 #include "settingchange.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 GeneralSetting::GeneralSetting(QObject *parent, const QString &sensorModel,
@@ -79,6 +80,12 @@ QString GeneralSetting::initialSerialNumber()
 QString GeneralSetting::initialName()
 {
     return QStringLiteral("Undefined");
+}
+
+QString GeneralSetting::shownName(const QString &stored)
+{
+    return stored == initialName() ? QCoreApplication::translate("GeneralSetting", "Undefined")
+                                   : stored;
 }
 
 void GeneralSetting::init()

@@ -57,6 +57,9 @@ public:
     static QString currentDateText();
     static QString initialSerialNumber();
     static QString initialName();
+    // A product identity or user name as shown: the initial name, which stands
+    // for "nothing typed", in the interface language, any other as stored.
+    static QString shownName(const QString &stored);
     enum { InitialSlaveAddress = 1 };
 
 public slots:

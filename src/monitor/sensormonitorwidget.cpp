@@ -471,7 +471,7 @@ void SensorMonitorWidget::startMonitorProcedure(bool changeMode, bool keepSettin
         return;
     configureSensorAreas();
     if (isProcedureRunning()) {
-        qCritical() << "monitor Machine is running.";
+        qInfo() << "monitor Machine is running.";
         m_restartPending = true;
         m_procedure->stop();
         return;

@@ -48,7 +48,7 @@ QVariant ErrorLogModel::headerData(int section, Qt::Orientation orientation, int
     if (m_errors.isEmpty())
         return section == 0 ? QVariant(tr("Details")) : QVariant();
     if (section == 0)
-        return QStringLiteral("No.");
+        return tr("No.");
     return section == 1 ? QVariant(tr("Details")) : QVariant();
 }
 

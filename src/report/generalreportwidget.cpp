@@ -85,8 +85,9 @@ void GeneralReportWidget::setProductInfo(GeneralSetting *general)
 {
     if (!general || !m_productTable)
         return;
-    m_productTable->updateValue(ProductIdentityRow, general->productID());
-    m_productTable->updateValue(UserNameRow, general->userName());
+    m_productTable->updateValue(ProductIdentityRow,
+                                GeneralSetting::shownName(general->productID()));
+    m_productTable->updateValue(UserNameRow, GeneralSetting::shownName(general->userName()));
     m_productTable->updateValue(DateRow, shownDate(general->date()));
     m_productTable->updateValue(SlaveAddressRow, toHexString(general->slaveAddress(), 4));
     m_productTable->updateValue(ConfigurationIdRow, general->configurationID());

@@ -69,8 +69,8 @@ void ReportPlaceholderSettings::apply(SafetyData::SafetySensorSettings *settings
     settings->init();
     GeneralSetting *general = settings->generalSetting();
     general->setDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
-    general->setProductID(QStringLiteral("Undefined"));
-    general->setUserName(QStringLiteral("Undefined"));
+    general->setProductID(GeneralSetting::initialName());
+    general->setUserName(GeneralSetting::initialName());
 
     SensingSetting *sensing = settings->sensingSetting();
     sensing->setMinimumDetectionWidth(0);

@@ -530,7 +530,8 @@ void ReportWidget::currentIndexChanged(int index)
 QString ReportWidget::askReportName()
 {
     const QString confirmed = prompts().saveFileName(
-        this, tr("Save project report"), QDir::currentPath() + QStringLiteral("/Report file.pdf"),
+        this, tr("Save project report"),
+        QDir::currentPath() + QLatin1Char('/') + tr("Report file") + QStringLiteral(".pdf"),
         tr("Report File (*.pdf)"), QLatin1String(PdfSuffix));
     if (confirmed.isEmpty())
         return QString();

@@ -1,8 +1,14 @@
 #include "lnxinformation.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString NotSet = QStringLiteral("Not set");
+// Shown in place of a value the scanner has not reported.
+QString notSet()
+{
+    return QCoreApplication::translate("LnxInformation", "Not set");
+}
 constexpr long DefaultErrDistLimit = 0xFFFFF;
 
 } // namespace
@@ -76,22 +82,22 @@ int LnxInformation::fieldOfView() const
 
 QString LnxInformation::productName() const
 {
-    return getValue(QStringLiteral("product_name"), NotSet);
+    return getValue(QStringLiteral("product_name"), notSet());
 }
 
 QString LnxInformation::serialNumber() const
 {
-    return getValue(QStringLiteral("serial_number"), NotSet);
+    return getValue(QStringLiteral("serial_number"), notSet());
 }
 
 QString LnxInformation::companyCode() const
 {
-    return getValue(QStringLiteral("company_code"), NotSet);
+    return getValue(QStringLiteral("company_code"), notSet());
 }
 
 QString LnxInformation::firmwareVersion() const
 {
-    return getValue(QStringLiteral("firmware_version"), NotSet);
+    return getValue(QStringLiteral("firmware_version"), notSet());
 }
 
 long LnxInformation::maxRange() const

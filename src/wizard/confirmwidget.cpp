@@ -290,7 +290,8 @@ QVector<QPixmap> ConfirmWidget::areaPictures(const QVector<QSharedPointer<AreaOb
 
 QString ConfirmWidget::askReportFileName()
 {
-    QString proposal = QDir::currentPath() + QStringLiteral("/Report file.pdf");
+    QString proposal
+        = QDir::currentPath() + QLatin1Char('/') + tr("Report file") + QStringLiteral(".pdf");
     for (;;) {
         const QString chosen = prompts().saveFileName(this, tr("Save project report"), proposal,
                                                       tr("Report File (*.pdf)"), ReportSuffix);

@@ -113,7 +113,7 @@ void TestShellDialogs::aboutFollowsALanguageChangeWhileShown()
     AboutDialog about;
     about.show();
     {
-        WordTranslator german({{QStringLiteral("by"), QStringLiteral("von")},
+        WordTranslator german({{QStringLiteral("%1 by %2"), QStringLiteral("%1 von %2")},
                                {QStringLiteral("Version"), QStringLiteral("Fassung")},
                                {QStringLiteral(" (Rev "), QStringLiteral(" (Rev. ")},
                                {QStringLiteral("Date"), QStringLiteral("Datum")},
@@ -204,7 +204,8 @@ void TestShellDialogs::wiringFollowsALanguageChange()
                                {QStringLiteral("Output PDF"), QStringLiteral("PDF ausgeben")}});
         QTableWidget *table = dialog.table();
         QCOMPARE(table->rowCount(), 12);
-        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("No"));
+        // The pin number's heading is translated as the pin table's is.
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Nein"));
         QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Funktion"));
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Versorgung"));
         QCOMPARE(table->item(6, 2)->text(), QStringLiteral("Eingang"));

@@ -28,6 +28,8 @@ void startProgram(QProcess &program, const QByteArray &display, const QStringLis
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The checks read the program's own trace lines, off by default.
+    environment.insert(QStringLiteral("ZW_VERBOSE"), QStringLiteral("1"));
     environment.remove(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"));
     environment.remove(QStringLiteral("LIBGL_ALWAYS_INDIRECT"));
     environment.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));

@@ -1,10 +1,13 @@
 #include "applicationidentity.h"
+#include "areaeditionwidget.h"
+#include "areaview.h"
 #include "confirmwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "functionselector.h"
 #include "generalreportwidget.h"
 #include "generalsetting.h"
+#include "generalsettingwidget.h"
 #include "interfacelanguage.h"
 #include "mainwindow.h"
 #include "modeselection.h"
@@ -19,6 +22,7 @@
 #include "support_configfiles.h"
 #include "support_emulatorwindow.h"
 #include "testprogram.h"
+#include "transmitwidget.h"
 #include "ui_mainwindow.h"
 #include "welcomewindowwidget.h"
 
@@ -108,12 +112,14 @@ bool allowedInLatinLetters(const QString &text)
         "RESET|Reset/RES|DC|P[0-9]_|QXR|TLM|TK9|COM|tty|Zonewright|VORELL|Qt).*"
         // unconnected pins
         "|NC"
+        // the reference area's row in the area strip, across or down
+        "|R E F|R\nE\nF"
         // the auxiliary outputs' wired signals, named alike in every language
         // by the sensor profile
         "|Reset Request[12]|Muting Output[12]"
         // the scanner's identity as it sends it (serial number, firmware),
         // hexadecimal numbers (addresses, checksums)
-        "|SN[0-9A-Z]+|[0-9]+(\\.[0-9]+)+|0x[0-9A-F]+"
+        "|SN[0-9A-Z]+|[0-9]+(\\.[0-9]+)+|(HEX: )?0x[0-9A-F]+"
         // the axes' names with a unit or a value
         "|[XY] ?(\\[mm\\]|: .*)"
         ")$"));
@@ -388,9 +394,20 @@ void WindowLanguagesTest::noEnglishLeftOnThePages()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
+    SensorEditionWidget *edition = window->editionPage();
+    // The Area page builds its views when first shown or asked for.
+    QVERIFY(edition->areaPage()->regionPanel());
     const QList<QPair<QString, QWidget *>> pages{
         {QStringLiteral("welcome page"), window->welcomePage()},
-        {QStringLiteral("Function page"), window->editionPage()->functionPage()}};
+        {QStringLiteral("General page"), edition->generalPage()},
+        {QStringLiteral("Function page"), edition->functionPage()},
+        {QStringLiteral("Area page"), edition->areaPage()},
+        {QStringLiteral("Confirm page"), edition->confirmPage()},
+        {QStringLiteral("Transmit page"), edition->transmitPage()},
+        {QStringLiteral("report page"), window->reportPage()},
+        {QStringLiteral("about dialog"), &window->aboutDialog()},
+        {QStringLiteral("wiring dialog"), &window->wireConnectionDialog()},
+        {QStringLiteral("sensor information"), &window->sensorInformationDialog()}};
     for (const auto &page : pages) {
         QVERIFY2(page.second, qPrintable(page.first));
         QVERIFY2(!visibleTexts(page.second).isEmpty(), qPrintable(page.first));

@@ -418,7 +418,7 @@ void MonitorPageTest::restartWhileRunningUsesNewFlags()
     // The restarted procedure meets a scanner that answers at once again.
     m_rig->emulator.clearFaultRules();
 
-    QTest::ignoreMessage(QtCriticalMsg, "monitor Machine is running.");
+    QTest::ignoreMessage(QtInfoMsg, "monitor Machine is running.");
     m_page->startMonitorProcedure(true, true);
     QVERIFY(stopped.wait(2000));
     QCOMPARE(stopped.size(), 1);

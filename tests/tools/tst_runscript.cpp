@@ -83,6 +83,8 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("ZW_BUILD_DIR"), build);
         environment.insert(QStringLiteral("ZW_EMULATOR_PORT"), QString::number(port));
+        // The start is recognised by the program's trace, off by default.
+        environment.insert(QStringLiteral("ZW_VERBOSE"), QStringLiteral("1"));
         process.setProcessEnvironment(environment);
     }
 

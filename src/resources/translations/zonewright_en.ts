@@ -8,10 +8,6 @@
         <translation>About this application</translation>
     </message>
     <message>
-        <source>by</source>
-        <translation>by</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 by %2</translation>
     </message>
 </context>
 <context>
@@ -680,6 +680,10 @@
         <source>Output PDF</source>
         <translation>Output PDF</translation>
     </message>
+    <message>
+        <source>Report file</source>
+        <translation>Report file</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionController</name>
@@ -1171,6 +1175,10 @@ The application is closing the connection.</translation>
     <message>
         <source>Details</source>
         <translation>Details</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1794,13 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Undefined</source>
+        <translation>Undefined</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>Form</source>
@@ -2019,6 +2034,13 @@ The application is closing the connection.</translation>
     <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>LnxInformation</name>
+    <message>
+        <source>Not set</source>
+        <translation>Not set</translation>
     </message>
 </context>
 <context>
@@ -3816,12 +3838,120 @@ Area %0</translation>
         <source>Report file could not be saved.</source>
         <translation>Report file could not be saved.</translation>
     </message>
+    <message>
+        <source>Report file</source>
+        <translation>Report file</translation>
+    </message>
 </context>
 <context>
     <name>SafetyCatProjectReport</name>
     <message>
         <source>Protection%1</source>
         <translation>Protection%1</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>signal</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>Error tolerance</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source>
+        <translation>[count/cm]</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse</source>
+        <translation>Encoder1 pulse</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse</source>
+        <translation>Encoder2 pulse</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>Velocity monitoring</translation>
+    </message>
+    <message>
+        <source>Encoder1 From velocity</source>
+        <translation>Encoder1 From velocity</translation>
+    </message>
+    <message>
+        <source>Encoder1 To velocity</source>
+        <translation>Encoder1 To velocity</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 From velocity</source>
+        <translation>Encoder1,2 From velocity</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 To velocity</source>
+        <translation>Encoder1,2 To velocity</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>Independent check</translation>
+    </message>
+    <message>
+        <source>Encoder2 From velocity</source>
+        <translation>Encoder2 From velocity</translation>
+    </message>
+    <message>
+        <source>Encoder2 To velocity</source>
+        <translation>Encoder2 To velocity</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>From velocity</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>To velocity</translation>
+    </message>
+    <message>
+        <source>Selected area</source>
+        <translation>Selected area</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>Reference area</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>No Errors</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>Min distance</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
     </message>
 </context>
 <context>
@@ -3845,6 +3975,10 @@ Area %0</translation>
     <message>
         <source>Type</source>
         <translation>Type</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
     </message>
 </context>
 <context>
@@ -5077,6 +5211,11 @@ or measurement file</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>pin number</comment>
+        <translation>No</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>このアプリケーションについて</translation>
     </message>
     <message>
-        <source>by</source>
-        <translation>by</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>バージョン</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1（開発: %2）</translation>
     </message>
 </context>
 <context>
@@ -337,12 +337,12 @@
     <message>
         <source>ON</source>
         <comment>delay</comment>
-        <translation>ON遅延</translation>
+        <translation>オン遅延</translation>
     </message>
     <message>
         <source>OFF</source>
         <comment>delay</comment>
-        <translation>OFF遅延</translation>
+        <translation>オフ遅延</translation>
     </message>
 </context>
 <context>
@@ -679,6 +679,10 @@
     <message>
         <source>Output PDF</source>
         <translation>PDF出力</translation>
+    </message>
+    <message>
+        <source>Report file</source>
+        <translation>レポートファイル</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1176,10 @@ The application is closing the connection.</source>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
 </context>
 <context>
     <name>EthernetConnectionWidgetForm</name>
@@ -1440,12 +1448,12 @@ The application is closing the connection.</source>
     <message>
         <source>On</source>
         <comment>delay</comment>
-        <translation>ON遅延</translation>
+        <translation>オン遅延</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>delay</comment>
-        <translation>OFF遅延</translation>
+        <translation>オフ遅延</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1794,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Undefined</source>
+        <translation>未定義</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>Form</source>
@@ -2019,6 +2034,13 @@ The application is closing the connection.</source>
     <message>
         <source>Set</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>LnxInformation</name>
+    <message>
+        <source>Not set</source>
+        <translation>未設定</translation>
     </message>
 </context>
 <context>
@@ -3137,7 +3159,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>[ms]</source>
-        <translation>[ミリ秒]</translation>
+        <translation>[ms]</translation>
     </message>
     <message>
         <source>[sec]</source>
@@ -3249,7 +3271,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>%0 [ms]</source>
-        <translation>%0 [ミリ秒]</translation>
+        <translation>%0 [ms]</translation>
     </message>
     <message>
         <source>Master</source>
@@ -3360,7 +3382,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Configuration ID</source>
-        <translation>設定ID</translation>
+        <translation>構成ID</translation>
     </message>
     <message>
         <source>Complete settings</source>
@@ -3575,12 +3597,12 @@ Area %0</source>
     <message>
         <source>On</source>
         <comment>delay</comment>
-        <translation>ON遅延</translation>
+        <translation>オン遅延</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>delay</comment>
-        <translation>OFF遅延</translation>
+        <translation>オフ遅延</translation>
     </message>
 </context>
 <context>
@@ -3816,12 +3838,120 @@ Area %0</source>
         <source>Report file could not be saved.</source>
         <translation>レポートファイルを保存できませんでした。</translation>
     </message>
+    <message>
+        <source>Report file</source>
+        <translation>レポートファイル</translation>
+    </message>
 </context>
 <context>
     <name>SafetyCatProjectReport</name>
     <message>
         <source>Protection%1</source>
         <translation>保護%1</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>誤差許容値</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source>
+        <translation>[カウント/cm]</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse</source>
+        <translation>エンコーダ1パルス</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse</source>
+        <translation>エンコーダ2パルス</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>エリア</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度監視</translation>
+    </message>
+    <message>
+        <source>Encoder1 From velocity</source>
+        <translation>エンコーダ1 開始速度</translation>
+    </message>
+    <message>
+        <source>Encoder1 To velocity</source>
+        <translation>エンコーダ1 終了速度</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 From velocity</source>
+        <translation>エンコーダ1,2 開始速度</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 To velocity</source>
+        <translation>エンコーダ1,2 終了速度</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>独立チェック</translation>
+    </message>
+    <message>
+        <source>Encoder2 From velocity</source>
+        <translation>エンコーダ2 開始速度</translation>
+    </message>
+    <message>
+        <source>Encoder2 To velocity</source>
+        <translation>エンコーダ2 終了速度</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>開始速度</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>終了速度</translation>
+    </message>
+    <message>
+        <source>Selected area</source>
+        <translation>選択エリア</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>基準エリア</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>エラーなし</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>タイムスタンプ</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距離</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
     </message>
 </context>
 <context>
@@ -3845,6 +3975,10 @@ Area %0</source>
     <message>
         <source>Type</source>
         <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
     </message>
 </context>
 <context>
@@ -4266,11 +4400,11 @@ Area %0</source>
     </message>
     <message>
         <source>Connection state</source>
-        <translation>接続状態</translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>Disconnection state</source>
-        <translation>切断状態</translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Connected state</source>
@@ -5077,6 +5211,11 @@ or measurement file</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>pin number</comment>
+        <translation>番号</translation>
     </message>
 </context>
 <context>

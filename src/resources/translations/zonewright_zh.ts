@@ -8,10 +8,6 @@
         <translation>关于本应用程序</translation>
     </message>
     <message>
-        <source>by</source>
-        <translation>作者</translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation>版本</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1（开发者：%2）</translation>
     </message>
 </context>
 <context>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Controls</source>
-        <translation>控制点</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Max: %1</source>
@@ -337,12 +337,12 @@
     <message>
         <source>ON</source>
         <comment>delay</comment>
-        <translation>ON延时</translation>
+        <translation>接通延迟</translation>
     </message>
     <message>
         <source>OFF</source>
         <comment>delay</comment>
-        <translation>OFF延时</translation>
+        <translation>断开延迟</translation>
     </message>
 </context>
 <context>
@@ -460,7 +460,7 @@
     <name>AreaView</name>
     <message>
         <source>Regions Settings</source>
-        <translation>区域范围设置</translation>
+        <translation>区域段设置</translation>
     </message>
     <message>
         <source>Area comment:</source>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Regions</source>
-        <translation>范围</translation>
+        <translation>区域段</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -679,6 +679,10 @@
     <message>
         <source>Output PDF</source>
         <translation>输出PDF</translation>
+    </message>
+    <message>
+        <source>Report file</source>
+        <translation>报告文件</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1176,10 @@ The application is closing the connection.</source>
         <source>Details</source>
         <translation>详细信息</translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
 </context>
 <context>
     <name>EthernetConnectionWidgetForm</name>
@@ -1440,12 +1448,12 @@ The application is closing the connection.</source>
     <message>
         <source>On</source>
         <comment>delay</comment>
-        <translation>ON延时</translation>
+        <translation>接通延迟</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>delay</comment>
-        <translation>OFF延时</translation>
+        <translation>断开延迟</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1794,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>GeneralSetting</name>
+    <message>
+        <source>Undefined</source>
+        <translation>未定义</translation>
+    </message>
+</context>
+<context>
     <name>GeneralSettingWidget</name>
     <message>
         <source>Form</source>
@@ -2019,6 +2034,13 @@ The application is closing the connection.</source>
     <message>
         <source>Set</source>
         <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>LnxInformation</name>
+    <message>
+        <source>Not set</source>
+        <translation>未设置</translation>
     </message>
 </context>
 <context>
@@ -3137,7 +3159,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>[ms]</source>
-        <translation>[毫秒]</translation>
+        <translation>[ms]</translation>
     </message>
     <message>
         <source>[sec]</source>
@@ -3249,7 +3271,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>%0 [ms]</source>
-        <translation>%0 [毫秒]</translation>
+        <translation>%0 [ms]</translation>
     </message>
     <message>
         <source>Master</source>
@@ -3575,12 +3597,12 @@ Area %0</source>
     <message>
         <source>On</source>
         <comment>delay</comment>
-        <translation>ON延时</translation>
+        <translation>接通延迟</translation>
     </message>
     <message>
         <source>Off</source>
         <comment>delay</comment>
-        <translation>OFF延时</translation>
+        <translation>断开延迟</translation>
     </message>
 </context>
 <context>
@@ -3609,7 +3631,7 @@ Area %0</source>
     <name>RegionView</name>
     <message>
         <source>Region Settings</source>
-        <translation>区域范围设置</translation>
+        <translation>区域段设置</translation>
     </message>
     <message>
         <source>Tolerance</source>
@@ -3816,12 +3838,120 @@ Area %0</source>
         <source>Report file could not be saved.</source>
         <translation>无法保存报告文件。</translation>
     </message>
+    <message>
+        <source>Report file</source>
+        <translation>报告文件</translation>
+    </message>
 </context>
 <context>
     <name>SafetyCatProjectReport</name>
     <message>
         <source>Protection%1</source>
         <translation>保护%1</translation>
+    </message>
+    <message>
+        <source>signal</source>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>Error tolerance</source>
+        <translation>误差容限</translation>
+    </message>
+    <message>
+        <source>[count/cm]</source>
+        <translation>[计数/cm]</translation>
+    </message>
+    <message>
+        <source>Encoder1 pulse</source>
+        <translation>编码器1脉冲</translation>
+    </message>
+    <message>
+        <source>Encoder2 pulse</source>
+        <translation>编码器2脉冲</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Velocity monitoring</source>
+        <translation>速度监视</translation>
+    </message>
+    <message>
+        <source>Encoder1 From velocity</source>
+        <translation>编码器1 起始速度</translation>
+    </message>
+    <message>
+        <source>Encoder1 To velocity</source>
+        <translation>编码器1 结束速度</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 From velocity</source>
+        <translation>编码器1,2 起始速度</translation>
+    </message>
+    <message>
+        <source>Encoder1,2 To velocity</source>
+        <translation>编码器1,2 结束速度</translation>
+    </message>
+    <message>
+        <source>Independent check</source>
+        <translation>独立检查</translation>
+    </message>
+    <message>
+        <source>Encoder2 From velocity</source>
+        <translation>编码器2 起始速度</translation>
+    </message>
+    <message>
+        <source>Encoder2 To velocity</source>
+        <translation>编码器2 结束速度</translation>
+    </message>
+    <message>
+        <source>From velocity</source>
+        <translation>起始速度</translation>
+    </message>
+    <message>
+        <source>To velocity</source>
+        <translation>结束速度</translation>
+    </message>
+    <message>
+        <source>Selected area</source>
+        <translation>所选区域</translation>
+    </message>
+    <message>
+        <source>Reference area</source>
+        <translation>基准区域</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>No Errors</source>
+        <translation>无错误</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Min distance</source>
+        <translation>最小距离</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
     </message>
 </context>
 <context>
@@ -3845,6 +3975,10 @@ Area %0</source>
     <message>
         <source>Type</source>
         <translation>类型</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
     </message>
 </context>
 <context>
@@ -4266,11 +4400,11 @@ Area %0</source>
     </message>
     <message>
         <source>Connection state</source>
-        <translation>连接状态</translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>Disconnection state</source>
-        <translation>断开状态</translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <source>Connected state</source>
@@ -5077,6 +5211,11 @@ or measurement file</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>pin number</comment>
+        <translation>编号</translation>
     </message>
 </context>
 <context>
