@@ -314,7 +314,6 @@ void AreaView::showRegion(int page, const QSharedPointer<AbstractRegionObject> &
     RegionView *main = editor(page, 0);
     RegionView *muting = editor(page, 1);
     main->setRegion(region.data());
-    fitToContents();
 
     const bool hasMuting
         = m_area->isMutingEnabled() && region->zoneType() == RegionType::ProtectionRegion;
@@ -334,6 +333,8 @@ void AreaView::showRegion(int page, const QSharedPointer<AbstractRegionObject> &
     m_toolBox->setRemoveButtonVisible(page, removable);
     m_toolBox->setItemText(page, regionTitleText(region.data()));
     m_toolBox->setItemIcon(page, icon);
+    // The page's editors and its header, muting button included.
+    fitToContents();
 }
 
 QStackedWidget *AreaView::createStack()

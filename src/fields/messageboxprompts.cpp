@@ -1,7 +1,31 @@
 #include "messageboxprompts.h"
 
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QtMath>
+
+namespace {
+
+// The widest a message line is kept whole; longer lines wrap.
+constexpr int WholeLineLimit = 500;
+
+// A label as wide as its longest line, up to the limit: the box would
+// otherwise wrap a short line at the width of a shorter text beside it,
+// and in a language written without blanks that may cut a word in two.
+void keepLinesWhole(QLabel *label)
+{
+    qreal widest = 0;
+    const QFontMetricsF metrics(label->font());
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    const QMargins margins = label->contentsMargins();
+    label->setMinimumWidth(qMin(
+        qCeil(widest) + margins.left() + margins.right() + 2 * label->margin(), WholeLineLimit));
+}
+
+} // namespace
 
 std::unique_ptr<QMessageBox>
 MessageBoxPrompts::buildMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &title,
@@ -14,8 +38,11 @@ MessageBoxPrompts::buildMessageBox(QMessageBox::Icon icon, QWidget *parent, cons
     box->setInformativeText(informativeText);
     // The informative text has a label of its own that would guess rich text.
     const QList<QLabel *> labels = box->findChildren<QLabel *>();
-    for (QLabel *label : labels)
+    for (QLabel *label : labels) {
         label->setTextFormat(Qt::PlainText);
+        if (!label->text().isEmpty() && (label->text() == text || label->text() == informativeText))
+            keepLinesWhole(label);
+    }
     if (defaultButton != QMessageBox::NoButton)
         box->setDefaultButton(defaultButton);
     return box;

@@ -167,6 +167,8 @@ QSize VToolBox::minimumSizeHint() const
         pageWidth
             = qMax(pageWidth, width + page->scrollArea->verticalScrollBar()->sizeHint().width()
                                   + 2 * page->scrollArea->frameWidth());
+        // The header shows its title and its muting button whole.
+        pageWidth = qMax(pageWidth, page->header->sizeHint().width());
     }
     size.setWidth(qMax(size.width(), pageWidth + 2 * frameWidth()));
     return size;

@@ -21,6 +21,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -217,6 +219,9 @@ void FunctionSelector::setDetailedFunction(bool enabled)
     m_ui->displayStackedWidget->setCurrentIndex(enabled ? 1 : 0);
     if (!m_settingButtons->checkedButton())
         showSubPage(SelectPage);
+    // Each step opens at its top, not where the other step was scrolled to.
+    m_ui->displayScrollArea->verticalScrollBar()->setValue(0);
+    m_ui->displayScrollArea->horizontalScrollBar()->setValue(0);
 }
 
 void FunctionSelector::switchToInterlock(bool toggled)

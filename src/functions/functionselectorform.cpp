@@ -3,12 +3,14 @@
 #include "areasequencesettingwidget.h"
 #include "bitinfoinputview.h"
 #include "bitinfooutputview.h"
+#include "currentpagesizing.h"
 #include "encoderinputsettingwidget.h"
 #include "formhelpers.h"
 #include "interlocksettingwidget.h"
 #include "mutingsettingwidget.h"
 #include "pinassignview.h"
 #include "sensingsettingwidget.h"
+#include "wholewidthscrollarea.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -44,7 +47,8 @@ QToolButton *settingButton(const char *name, QWidget *parent)
 }
 
 // A tab added to tabs, holding a frameless scroll area whose content widget
-// follows the area's size, and in it a view of the given type. Each widget is
+// follows the area's size and is never cut at the side, and in it a view of
+// the given type. Each widget is
 // built in its final parent: a tree moved to another parent is polished and
 // given its fonts again, and the view measures its cells each time.
 template<typename View>
@@ -54,9 +58,7 @@ View *addScrolledTab(QTabWidget *tabs, QWidget *&tab, const char *tabName, const
     tabs->addTab(tab, QString());
     auto *layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *area = named(new QScrollArea(tab), areaName);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
+    auto *area = named(new WholeWidthScrollArea(tab), areaName);
     layout->addWidget(area);
     auto *contents = new QWidget(area->viewport());
     contents->setObjectName(QLatin1String(areaName) + QLatin1String("Contents"));
@@ -81,7 +83,13 @@ void FunctionSelector::setupUi(QWidget *owner)
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setContentsMargins(5, 0, 5, 0);
 
-    displayStackedWidget = named(new QStackedWidget(owner), "displayStackedWidget");
+    splitter = named(new QSplitter(Qt::Horizontal, owner), "splitter");
+    splitter->setChildrenCollapsible(false);
+    displayScrollArea = named(new QScrollArea(splitter), "displayScrollArea");
+    displayScrollArea->setFrameShape(QFrame::NoFrame);
+    displayScrollArea->setWidgetResizable(true);
+    displayStackedWidget
+        = named(new QStackedWidget(displayScrollArea->viewport()), "displayStackedWidget");
     page = named(new QWidget(displayStackedWidget), "page");
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -135,10 +143,10 @@ void FunctionSelector::setupUi(QWidget *owner)
     stackedWidget->addWidget(encoderInput);
     selectionLayout->addWidget(stackedWidget, 1);
     displayStackedWidget->addWidget(page_10);
-    horizontalLayout_2->addWidget(displayStackedWidget, 1);
+    displayScrollArea->setWidget(displayStackedWidget);
+    splitter->addWidget(displayScrollArea);
 
-    tabWidget = named(new QTabWidget(owner), "tabWidget");
-    tabWidget->setMaximumWidth(275);
+    tabWidget = named(new QTabWidget(splitter), "tabWidget");
     pinTab = named(new QWidget(tabWidget), "pinTab");
     auto *pinLayout = new QVBoxLayout(pinTab);
     pinLayout->setContentsMargins(0, 0, 0, 0);
@@ -161,11 +169,19 @@ void FunctionSelector::setupUi(QWidget *owner)
                            "bitOutputTable");
     bitLayout->addWidget(tabWidget_2);
     tabWidget->addTab(bitTab, QString());
-    horizontalLayout_2->addWidget(tabWidget);
+    splitter->addWidget(tabWidget);
+    // The stack takes what the maps leave; the maps keep their width when
+    // the window grows.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    horizontalLayout_2->addWidget(splitter);
 
     retranslateUi(owner);
 
     displayStackedWidget->setCurrentIndex(1);
+    // Each step's page scrolls at its own height: the Detailed Function
+    // step does not keep the Sensing page's.
+    sizeStackByCurrentPage(displayStackedWidget);
     stackedWidget->setCurrentIndex(0);
     tabWidget->setCurrentIndex(1);
     tabWidget_2->setCurrentIndex(1);

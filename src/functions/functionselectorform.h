@@ -12,6 +12,8 @@ class QCheckBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QToolButton;
@@ -22,7 +24,9 @@ namespace Ui {
 
 // The Function page's widgets: the Sensing page on one side of a stack,
 // the function selection with the open sub-page on the other, and the pin
-// and bit maps on the right. Texts in the "FunctionSelector" context.
+// and bit maps on the right, in a splitter that starts them at the width
+// their columns need. The stack scrolls on its own, so the maps and their
+// tab bars stay whole beside it. Texts in the "FunctionSelector" context.
 class FunctionSelector
 {
 public:
@@ -30,6 +34,8 @@ public:
     void retranslateUi(QWidget *page);
 
     QHBoxLayout *horizontalLayout_2 = nullptr;
+    QSplitter *splitter = nullptr;
+    QScrollArea *displayScrollArea = nullptr;
     QStackedWidget *displayStackedWidget = nullptr;
     QWidget *page = nullptr;
     SensingSettingWidget *sensing = nullptr;

@@ -119,11 +119,12 @@ void EventLogRecorderWidget::buildForm()
 
 void EventLogRecorderWidget::retranslate()
 {
-    m_folderLine->setPlaceholderText(tr("Please specify a folder!"));
+    RecorderTexts::setWholePlaceholder(m_folderLine, tr("Please specify a folder!"));
     m_startButton->setToolTip(tr("Start recording"));
     m_stopButton->setToolTip(tr("Stop recording"));
-    m_durationLabel->setText(tr("Log duration before and after\n the Protection output is off")
-                             + QLatin1Char(':'));
+    // The text's second line starts with a blank that only indents it.
+    m_durationLabel->setText(RecorderTexts::trimmedLines(
+        tr("Log duration before and after\n the Protection output is off") + QLatin1Char(':')));
     m_elapsedLabel->setText(tr("Elapsed time") + QLatin1Char(':'));
     m_recordingLabel->setText(tr("Log recording."));
     fillDurations();

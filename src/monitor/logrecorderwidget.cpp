@@ -103,11 +103,12 @@ void LogRecorderWidget::buildForm()
     layout->addLayout(form);
     layout->addStretch();
     retranslate();
+    resetReadouts();
 }
 
 void LogRecorderWidget::retranslate()
 {
-    m_fileNameLine->setPlaceholderText(tr("Please specify a file!"));
+    RecorderTexts::setWholePlaceholder(m_fileNameLine, tr("Please specify a file!"));
     m_startButton->setToolTip(tr("Start recording to Log file"));
     m_stopButton->setToolTip(tr("Stop recording"));
     m_limitLabel->setText(tr("Scan limit:"));

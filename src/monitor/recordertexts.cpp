@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 void initRecorderResources()
 {
@@ -56,6 +59,32 @@ void showFileError(QWidget *parent, const FileErrorResponse &response)
 QString whiteBackground()
 {
     return QStringLiteral("background-color: rgb(255, 255, 255);");
+}
+
+void setWholePlaceholder(QLineEdit *field, const QString &text)
+{
+    field->setPlaceholderText(text);
+    // The line edit keeps a margin of two pixels on each side of its text.
+    constexpr int LineEditTextMargin = 2;
+    const QMargins margins = field->textMargins() + field->contentsMargins();
+    const QSize textSize(field->fontMetrics().horizontalAdvance(text) + 2 * LineEditTextMargin
+                             + margins.left() + margins.right(),
+                         field->fontMetrics().height());
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    field->setMinimumWidth(
+        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, textSize, field).width());
+}
+
+QString trimmedLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = line.trimmed();
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace RecorderTexts

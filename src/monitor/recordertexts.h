@@ -5,6 +5,7 @@
 
 class FileErrorResponse;
 class QDateTime;
+class QLineEdit;
 class QWidget;
 
 // Makes the recorders' icons available (the library is static).
@@ -25,6 +26,11 @@ QString fileErrorText(int type);
 void showFileError(QWidget *parent, const FileErrorResponse &response);
 // The style sheet of the recorders' and the player's read-only fields.
 QString whiteBackground();
+// Sets the field's placeholder and keeps the field wide enough to show it
+// whole.
+void setWholePlaceholder(QLineEdit *field, const QString &text);
+// The text with the blanks at the start and end of each line removed.
+QString trimmedLines(const QString &text);
 
 } // namespace RecorderTexts
 

@@ -25,6 +25,7 @@
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "sensormonitormachine.h"
+#include "spacedcolumnsdelegate.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -90,6 +91,21 @@ int contentWidth(const QAbstractItemView *view, const QHeaderView *columns,
     if (rows && rows->isVisible())
         width += rows->width();
     return width;
+}
+
+// The height a table needs to show every row whole: its header, rows and
+// frame.
+int contentHeight(const QTableView *view)
+{
+    const QHeaderView *rows = view->verticalHeader();
+    int height = 2 * view->frameWidth();
+    if (view->horizontalHeader()->isVisible())
+        height += view->horizontalHeader()->height();
+    for (int row = 0; row < rows->count(); ++row) {
+        if (!rows->isSectionHidden(row))
+            height += rows->sectionSize(row);
+    }
+    return height;
 }
 
 } // namespace
@@ -308,6 +324,7 @@ void SensorMonitorWidget::createDocks(QMainWindow *window)
     m_treeView = tree;
     m_functionModel = new FunctionModel(m_treeDock);
     tree->setModel(m_functionModel);
+    tree->setItemDelegate(new SpacedColumnsDelegate(tree));
     connect(m_functionModel, &FunctionModel::responseTimeUpdated, tree, &QTreeView::expandAll);
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree->header()->setStretchLastSection(true);
@@ -489,6 +506,10 @@ void SensorMonitorWidget::startMonitorProcedure(bool changeMode, bool keepSettin
     }
     m_procedure->setSkipModeChange(!changeMode);
     m_procedure->setSkipSettingsRead(keepSettings);
+    // A new session shows the scanner in the middle of the canvas, whatever
+    // the canvas was sized or moved to since it was built.
+    if (m_plot)
+        m_plot->centerView(QPointF(0, 0));
     m_procedureStarting = true;
     m_procedure->start();
 }
@@ -705,6 +726,14 @@ void SensorMonitorWidget::fitDocksToContent()
     }
     if (!docks.isEmpty())
         window->resizeDocks(docks, widths, Qt::Horizontal);
+
+    // Stacked under the function tree, the output states keep every row in
+    // sight; the tree scrolls instead. A window state restored from an
+    // earlier session may have left the table less.
+    const int missing = contentHeight(m_tableView) - m_tableView->height();
+    if (stacked && missing > 0 && m_tableDock->isVisible() && !m_tableDock->isFloating()
+        && m_treeDock->isVisible() && !m_treeDock->isFloating())
+        window->resizeDocks({m_tableDock}, {m_tableDock->height() + missing}, Qt::Vertical);
 }
 
 int SensorMonitorWidget::zoomLevel() const

@@ -318,11 +318,7 @@ void PlotAreaForm::retranslateUi()
     for (int i = 0; i < m_legendTitles.size(); ++i)
         m_legendTitles.at(i)->setText(titles.at(i));
     m_mousePosGroup->setTitle(tr("Mouse position"));
-    m_xLabel->setText(tr("X : --"));
-    m_yLabel->setText(tr("Y : --"));
-    m_radiusLabel->setText(tr("Radius : --"));
-    m_angleLabel->setText(tr("Angle : --"));
-    m_stepLabel->setText(tr("Step : --"));
+    clearMousePosition();
     m_rotationDial->setToolTip(tr("Canvas rotation"));
     m_rotationSpin->setToolTip(tr("Canvas rotation"));
     m_rotationSpin->setSuffix(tr("°"));
@@ -346,6 +342,8 @@ void PlotAreaForm::connectPlotFrame()
     connect(plot, QOverload<QPointF, QPointF>::of(&PlotFrame::plotClicked), this,
             QOverload<QPointF, QPointF>::of(&PlotAreaForm::plotMouseClicked));
     connect(plot, &PlotFrame::mouseMoved, this, &PlotAreaForm::plotMouseMoved);
+    // A position read out stays only while the mouse is over the canvas.
+    connect(plot, &PlotFrame::mouseLeft, this, &PlotAreaForm::clearMousePosition);
     connect(plot, QOverload<QString, bool>::of(&PlotFrame::performance), this,
             QOverload<QString, bool>::of(&PlotAreaForm::performance));
     connect(plot, QOverload<QString, int>::of(&PlotFrame::performance), this,
@@ -784,6 +782,15 @@ void PlotAreaForm::reserveReadoutWidths(const QStringList &widestTexts)
         if (width > label->minimumWidth())
             label->setMinimumWidth(width);
     }
+}
+
+void PlotAreaForm::clearMousePosition()
+{
+    m_xLabel->setText(tr("X : --"));
+    m_yLabel->setText(tr("Y : --"));
+    m_radiusLabel->setText(tr("Radius : --"));
+    m_angleLabel->setText(tr("Angle : --"));
+    m_stepLabel->setText(tr("Step : --"));
 }
 
 void PlotAreaForm::hideMousePosition()

@@ -76,6 +76,8 @@ public:
     // Widens the read-out's five labels to the given texts, so its values
     // are never cut; the read-out grows only.
     void reserveReadoutWidths(const QStringList &widestTexts);
+    // The read-out without a position, as when the mouse leaves the canvas.
+    void clearMousePosition();
     void hideMousePosition();
     void hideSensorPosturePanel();
     void hideDrawFrame();

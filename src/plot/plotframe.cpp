@@ -39,6 +39,7 @@ PlotFrame::PlotFrame(QWidget *parent, GraphicsView::ViewportFactory viewportFact
     m_view->setScene(m_scene);
 
     connect(m_view, &GraphicsView::lostFocus, this, &PlotFrame::cancelDrawing);
+    connect(m_view, &GraphicsView::lostFocus, this, &PlotFrame::mouseLeft);
     m_view->installEventFilter(this);
     updateSceneGeometry();
     m_scene->addItem(&m_selectionLine);

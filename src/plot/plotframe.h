@@ -54,6 +54,8 @@ signals:
     void plotClicked(QPointF pos);
     void plotClicked(QPointF p1, QPointF p2);
     void mouseMoved(QPointF rawPos, QPointF fixPos);
+    // The mouse left the canvas.
+    void mouseLeft();
     void zoomChanged(int level);
     void error(QString header, QString message);
     void warning(QString header, QString message);

@@ -28,7 +28,6 @@
 
 #include <QCoreApplication>
 #include <QLayout>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -261,14 +260,8 @@ void SensorEditionWidget::buildFunctionPage()
 {
     m_function = new FunctionSelector;
     m_function->setObjectName(QStringLiteral("function"));
-    // The page's groups are taller than a small screen: they scroll rather
-    // than push the window's status bar off it.
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("functionScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(m_function);
-    fillPage(m_stack, FunctionPage, scroll);
+    // The page scrolls its groups itself, beside the maps.
+    fillPage(m_stack, FunctionPage, m_function);
     connect(m_function, &FunctionSelector::auxOutputChanged, m_process,
             [this] { m_process->setFunctionDirty(true); });
     connect(m_function, &FunctionSelector::selectorMutingEnabled, this,

@@ -195,7 +195,7 @@ void SensorTransmitWidget::buildRows()
         }
         m_table->setCellWidget(row, 0, state);
         m_table->setRowHeight(row, qMax(m_table->rowHeight(row), state->sizeHint().height()));
-        paintOddRow(row);
+        paintRow(row);
     }
 }
 
@@ -215,24 +215,40 @@ int SensorTransmitWidget::overallMaximum() const
     return m_progress->maximum();
 }
 
-void SensorTransmitWidget::paintOddRow(int row)
+void SensorTransmitWidget::paintRow(int row)
 {
-    if (row % 2 == 0)
-        return;
     QWidget *widget = m_table->cellWidget(row, 0);
     if (!widget)
         return;
     // The table's own colours: the row would otherwise take the dark of
-    // whatever it inherits later.
+    // whatever it inherits later. Odd rows are shaded dark.
     QPalette palette = m_table->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const QBrush dark(palette.color(group, QPalette::Dark), Qt::SolidPattern);
-        palette.setBrush(group, QPalette::Dark, dark);
-        palette.setBrush(group, QPalette::Base, dark);
+        if (row % 2 == 1) {
+            const QBrush dark(palette.color(group, QPalette::Dark), Qt::SolidPattern);
+            palette.setBrush(group, QPalette::Dark, dark);
+            palette.setBrush(group, QPalette::Base, dark);
+        }
+    }
+    // A waiting row is disabled: its text is the normal text faded part of
+    // the way into the row's shade, so that it still reads on a dark row.
+    // An even row shows the table's background, an odd one its own.
+    const QColor background
+        = palette.color(row % 2 == 1 ? QPalette::Disabled : QPalette::Active, QPalette::Base);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+        const QColor text = palette.color(QPalette::Active, role);
+        constexpr double Fade = 0.3;
+        palette.setColor(
+            QPalette::Disabled, role,
+            QColor::fromRgbF(text.redF() + (background.redF() - text.redF()) * Fade,
+                             text.greenF() + (background.greenF() - text.greenF()) * Fade,
+                             text.blueF() + (background.blueF() - text.blueF()) * Fade));
     }
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-    widget->setBackgroundRole(QPalette::Base);
+    if (row % 2 == 1) {
+        widget->setAutoFillBackground(true);
+        widget->setBackgroundRole(QPalette::Base);
+    }
 }
 
 void SensorTransmitWidget::setRowState(StateType step, int state, const QString &text)
@@ -248,7 +264,7 @@ void SensorTransmitWidget::setRowState(StateType step, int state, const QString 
         widget->successIconLabel()->setPixmap(QPixmap(QStringLiteral(":/TransmitWidget/check")));
     else if (state == ProgressState::Failure)
         widget->warnIconLabel()->setPixmap(QPixmap(QStringLiteral(":/TransmitWidget/warning")));
-    paintOddRow(row);
+    paintRow(row);
 }
 
 void SensorTransmitWidget::showProgressText()

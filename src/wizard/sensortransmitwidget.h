@@ -89,7 +89,7 @@ private:
     void buildTexts();
     void buildRows();
     void setRowState(StateType step, int state, const QString &text);
-    void paintOddRow(int row);
+    void paintRow(int row);
     void completeStep(StateType done, StateType next);
     void failStep(StateType failed, StateType next);
     void updateRowProgress(StateType step, int count);

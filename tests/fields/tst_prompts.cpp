@@ -3,6 +3,7 @@
 #include "testprogram.h"
 
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -15,6 +16,8 @@ private slots:
     void boxShowsPlainText_data();
     void boxShowsPlainText();
     void boxDefaultButton();
+    void boxKeepsShortLinesWhole_data();
+    void boxKeepsShortLinesWhole();
     void saveDialogDefaultSuffix();
     void scriptedPromptsInstallAndRestore();
     void scriptedPromptsAnswerInOrder();
@@ -64,6 +67,54 @@ void TestPrompts::boxDefaultButton()
     QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
     QCOMPARE(box->icon(), QMessageBox::Warning);
     QCOMPARE(box->windowTitle(), QString("Zonewright"));
+}
+
+void TestPrompts::boxKeepsShortLinesWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+
+    // The question of the switch to the edition mode: a text that is
+    // shorter than the question beside it set the box's width, and the
+    // question wrapped inside a word.
+    QTest::newRow("ja") << QString::fromUtf8("設定モードに切り替えます。")
+                        << QString::fromUtf8("センサから設定を読み込みますか?");
+    QTest::newRow("zh") << QString::fromUtf8("应用程序正在切换到配置模式。")
+                        << QString::fromUtf8("是否从传感器读取设置?");
+    QTest::newRow("en") << "The application is transitioning to edition mode."
+                        << "Do you want to read settings from sensor?";
+    QTest::newRow("two lines") << QString::fromUtf8("保存")
+                               << QString::fromUtf8("ファイルを保存できませんでした。\n"
+                                                    "以前のファイルはそのまま残っています。");
+}
+
+void TestPrompts::boxKeepsShortLinesWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, informative);
+    const auto box = MessageBoxPrompts::buildMessageBox(
+        QMessageBox::Question, nullptr, "Zonewright", text, informative,
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    int checked = 0;
+    const QList<QLabel *> labels = box->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->text().isEmpty() || (label->text() != text && label->text() != informative))
+            continue;
+        const QFontMetricsF metrics(label->font());
+        const QStringList lines = label->text().split('\n');
+        for (const QString &line : lines) {
+            // Each line fits the label's width: nothing wraps it.
+            QVERIFY2(label->contentsRect().width() >= metrics.horizontalAdvance(line),
+                     qPrintable(QString("%1 is %2 px wide in %3 px")
+                                    .arg(line)
+                                    .arg(metrics.horizontalAdvance(line))
+                                    .arg(label->contentsRect().width())));
+        }
+        ++checked;
+    }
+    QCOMPARE(checked, 2);
 }
 
 void TestPrompts::saveDialogDefaultSuffix()

@@ -76,6 +76,8 @@ private slots:
     void removingPages();
     void destroyedWidgetDropsPage();
     void newPageHeader();
+    void headerTextsWholeAtNarrowest_data();
+    void headerTextsWholeAtNarrowest();
     void refreshWithoutPages();
     void minimumHeight();
     void headerColoursBelowCurrent();
@@ -252,6 +254,49 @@ void TestToolBox::newPageHeader()
     QCOMPARE(log.entries.filter("itemToggled").constLast(), QString("itemToggled(0,1)"));
     box.setMutingButtonVisible(0, false);
     QVERIFY(muting->isHidden());
+}
+
+void TestToolBox::headerTextsWholeAtNarrowest_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("mutingText");
+    QTest::addColumn<bool>("mutingShown");
+    QTest::newRow("en with muting") << "Protection1"
+                                    << "Muting" << true;
+    QTest::newRow("ja with muting")
+        << QString::fromUtf8("保護領域1") << QString::fromUtf8("ミューティング") << true;
+    QTest::newRow("long title without muting") << "Protection region of the first area"
+                                               << "Muting" << false;
+}
+
+// A page of narrow content: the box at its narrowest still shows the
+// header's title and, when shown, its muting button's text whole.
+void TestToolBox::headerTextsWholeAtNarrowest()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, mutingText);
+    QFETCH(bool, mutingShown);
+    VToolBox box;
+    box.setOnIcon(filledIcon(Qt::green));
+    box.setRemoveIcon(filledIcon(Qt::red));
+    box.setMutingText(mutingText);
+    box.insertItem(-1, new QLabel("a"), filledIcon(Qt::blue), title);
+    box.insertItem(-1, new QLabel("b"), filledIcon(Qt::blue), "W1");
+    box.setMutingButtonVisible(0, mutingShown);
+    box.setMutingButtonVisible(1, false);
+    box.resize(box.minimumSizeHint());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QList<VToolBoxButton *> shown{headerButton(box, 0, 0)};
+    if (mutingShown)
+        shown << headerButton(box, 0, 1);
+    for (VToolBoxButton *button : shown) {
+        QVERIFY2(button->width() >= button->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1: %2 of %3 px")
+                                .arg(button->text())
+                                .arg(button->width())
+                                .arg(button->sizeHint().width())));
+    }
 }
 
 void TestToolBox::refreshWithoutPages()

@@ -23,7 +23,10 @@
 #include "testprogram.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -195,6 +198,19 @@ struct ProfiledPage
     FunctionSelector page;
 };
 
+// The page with the default profile, a set of the fixture loaded into it.
+struct LoadedPage : ProfiledPage
+{
+    explicit LoadedPage(Fixture fixture)
+    {
+        fill(settings, fixture);
+        const FixtureCounts counts = countsOf(fixture);
+        loadIntoPage(page, settings, counts.protections, counts.warnings);
+    }
+
+    Settings settings;
+};
+
 void checkRoad(FunctionSelector &page, Settings &loaded, int protections, int warnings)
 {
     loadIntoPage(page, loaded, protections, warnings);
@@ -262,6 +278,9 @@ private slots:
     void evidence();
     void mapTabs_data();
     void mapTabs();
+    void mapsWholeBesideTheSteps_data();
+    void mapsWholeBesideTheSteps();
+    void eachStepOpensAtItsTop();
 };
 
 void FunctionRoadTest::loadedSetComesBack_data()
@@ -340,11 +359,8 @@ void FunctionRoadTest::profileBuildsTheEditors()
 
 void FunctionRoadTest::evidence()
 {
-    ProfiledPage profiled;
-    FunctionSelector &page = profiled.page;
-    Settings loaded;
-    fill(loaded, Fixture::Muting12);
-    loadIntoPage(page, loaded, 2, 1);
+    LoadedPage loaded(Fixture::Muting12);
+    FunctionSelector &page = loaded.page;
     page.setDetailedFunction(true);
     page.form()->mutingButton->click();
     page.form()->tabWidget->setCurrentIndex(0);
@@ -414,6 +430,100 @@ void FunctionRoadTest::mapTabs()
         QVERIFY(saveEvidence(*map.view,
                              QStringLiteral("function-bittable-%1-%2.png").arg(name, map.file)));
     }
+}
+
+// The room the page has in the editor of a window 1280 × 800 pixels large.
+const QSize WindowPageSize(1180, 560);
+
+void FunctionRoadTest::mapsWholeBesideTheSteps_data()
+{
+    QTest::addColumn<bool>("detailed");
+    QTest::addColumn<int>("bitTab");
+    QTest::newRow("Function step, inputs") << false << 0;
+    QTest::newRow("Function step, outputs") << false << 1;
+    QTest::newRow("Detailed Function step, inputs") << true << 0;
+    QTest::newRow("Detailed Function step, outputs") << true << 1;
+}
+
+// Beside either step, in the room of the page at 1280 × 800, each bit map
+// shows its three columns whole without scrolling sideways, and both tab
+// bars lie inside the page without the page being scrolled.
+void FunctionRoadTest::mapsWholeBesideTheSteps()
+{
+    QFETCH(bool, detailed);
+    QFETCH(int, bitTab);
+    LoadedPage loaded(Fixture::Muting12);
+    FunctionSelector &page = loaded.page;
+    page.setDetailedFunction(detailed);
+    Ui::FunctionSelector &form = *page.form();
+    form.tabWidget->setCurrentIndex(1);
+    form.tabWidget_2->setCurrentIndex(bitTab);
+    page.resize(WindowPageSize);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    BitInfoView *view = bitTab == 0 ? static_cast<BitInfoView *>(form.bitInputTable)
+                                    : static_cast<BitInfoView *>(form.bitOutputTable);
+    auto *area = qobject_cast<QScrollArea *>(view->parentWidget()->parentWidget()->parentWidget());
+    QVERIFY(area);
+    QVERIFY2(area->viewport()->width() >= view->width(),
+             qPrintable(QStringLiteral("%1 px for a map %2 px wide")
+                            .arg(area->viewport()->width())
+                            .arg(view->width())));
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    const QAbstractItemModel *names = view->model();
+    for (int row = 0; row < names->rowCount(); ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QString text = names->index(row, column).data().toString();
+            QVERIFY2(view->columnWidth(column) > view->fontMetrics().horizontalAdvance(text),
+                     qPrintable(text));
+        }
+    }
+    // The map columns' right edge is in the view's viewport.
+    QVERIFY(view->columnViewportPosition(2) + view->columnWidth(2) <= view->viewport()->width());
+
+    const QRect pageRect = page.rect();
+    for (const QTabBar *bar : {form.tabWidget->tabBar(), form.tabWidget_2->tabBar()}) {
+        const QRect barRect(bar->mapTo(&page, QPoint(0, 0)), bar->size());
+        QVERIFY2(pageRect.contains(barRect), qPrintable(QStringLiteral("tab bar at %1,%2 %3x%4")
+                                                            .arg(barRect.x())
+                                                            .arg(barRect.y())
+                                                            .arg(barRect.width())
+                                                            .arg(barRect.height())));
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            QVERIFY(bar->tabRect(tab).width()
+                    >= bar->fontMetrics().horizontalAdvance(bar->tabText(tab)));
+        }
+    }
+    // The step beside takes the rest; the maps do not take more than they need.
+    const QList<int> sizes = form.splitter->sizes();
+    QCOMPARE(sizes.size(), 2);
+    QVERIFY(sizes.at(0) > sizes.at(1));
+}
+
+// A step shown after the other opens at its own top, at its own height:
+// the Detailed Function step is not as tall as the Sensing page.
+void FunctionRoadTest::eachStepOpensAtItsTop()
+{
+    LoadedPage loaded(Fixture::Muting12);
+    FunctionSelector &page = loaded.page;
+    page.setDetailedFunction(false);
+    page.resize(WindowPageSize.width(), 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QScrollBar *scroll = page.form()->displayScrollArea->verticalScrollBar();
+    QTRY_VERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
+
+    page.setDetailedFunction(true);
+    QCOMPARE(scroll->value(), 0);
+    page.resize(WindowPageSize);
+    QTRY_COMPARE(scroll->maximum(), 0);
+    QCOMPARE(page.form()->displayStackedWidget->currentWidget(), page.form()->page_10);
+
+    scroll->setValue(scroll->maximum());
+    page.setDetailedFunction(false);
+    QCOMPARE(scroll->value(), 0);
 }
 
 ZW_TEST_MAIN(FunctionRoadTest)

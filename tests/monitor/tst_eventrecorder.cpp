@@ -3,15 +3,21 @@
 #include "support_recorderlogs.h"
 #include "testprogram.h"
 
+#include "recordertexts.h"
+
 #include "safetysensor.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <atomic>
 #include <memory>
@@ -70,6 +76,9 @@ private slots:
     void stalledStreamEndsFile();
     void elapsedReadoutCountsDays();
     void armingAsksForFolder();
+    void formTextsShowWhole();
+    void placeholderKeepsFieldWide_data();
+    void placeholderKeepsFieldWide();
     void unwritableFolderStaysArmed();
 
 private:
@@ -327,6 +336,63 @@ void EventRecorderTest::unwritableFolderStaysArmed()
         return !m_prompts->calls.isEmpty() && m_prompts->calls.last().kind == "message";
     }));
     QCOMPARE(m_prompts->calls.last().text, QStringLiteral("The file could not be opened."));
+}
+
+namespace {
+
+// The room a line edit keeps around its text: the style's frame and the
+// line edit's own two pixels on each side.
+int textRoom(const QLineEdit &field)
+{
+    return 2 * field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field) + 2 * 2;
+}
+
+} // namespace
+
+// The duration label's second line starts without the blank of the
+// source text, and the folder field shows its placeholder whole at the
+// page's narrowest.
+void EventRecorderTest::formTextsShowWhole()
+{
+    const QLabel *duration = m_recorder->findChildren<QLabel *>().value(0);
+    QVERIFY(duration);
+    QCOMPARE(duration->text(),
+             QStringLiteral("Log duration before and after\nthe Protection output is off:"));
+    m_recorder->resize(m_recorder->minimumSizeHint());
+    m_recorder->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_recorder.get()));
+    const auto *field = m_recorder->findChild<QLineEdit *>();
+    QCOMPARE(field->placeholderText(), QStringLiteral("Please specify a folder!"));
+    QVERIFY(field->width()
+            >= field->fontMetrics().horizontalAdvance(field->placeholderText()) + textRoom(*field));
+}
+
+void EventRecorderTest::placeholderKeepsFieldWide_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("en") << QStringLiteral("Please specify a folder!");
+    QTest::newRow("ja") << QString::fromUtf8("フォルダを指定してください。");
+    QTest::newRow("zh") << QString::fromUtf8("请指定一个文件夹！");
+    QTest::newRow("long") << QStringLiteral("Please specify the folder for the event files first!");
+}
+
+// A field beside two buttons in a row squeezed to its narrowest.
+void EventRecorderTest::placeholderKeepsFieldWide()
+{
+    QFETCH(QString, text);
+    QWidget row;
+    auto *layout = new QHBoxLayout(&row);
+    auto *field = new QLineEdit(&row);
+    layout->addWidget(field);
+    layout->addWidget(new QToolButton(&row));
+    layout->addWidget(new QToolButton(&row));
+    RecorderTexts::setWholePlaceholder(field, text);
+    QCOMPARE(field->placeholderText(), text);
+    row.resize(row.minimumSizeHint());
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QVERIFY2(field->width() >= field->fontMetrics().horizontalAdvance(text) + textRoom(*field),
+             qPrintable(QString::number(field->width())));
 }
 
 ZW_TEST_MAIN(EventRecorderTest)

@@ -63,6 +63,7 @@ private slots:
     void chosenNameGetsLogSuffix();
     void cancelledDialogLeavesPageIdle();
     void stopWhileIdleResetsAndEmitsOnce();
+    void newPageShowsZeroReadouts();
     void passwordNeverReachesLog();
     void unwritableFolderReportsHeaderFailure();
     void fullDiskKeepsOldFile();
@@ -311,6 +312,17 @@ void LogRecorderTest::stopWhileIdleResetsAndEmitsOnce()
     QCOMPARE(m_recorder->findChild<QLabel *>(QStringLiteral("scansCount"))->text(),
              QStringLiteral("0 scans"));
     QVERIFY(!m_recorder->findChild<QToolButton *>(QStringLiteral("recordStopButton"))->isEnabled());
+}
+
+// A page built anew, as after a restart of the program, reads zero before
+// anything was recorded.
+void LogRecorderTest::newPageShowsZeroReadouts()
+{
+    const LogRecorderWidget page;
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("elapsedTime"))->text(),
+             QStringLiteral("00:00:00"));
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("scansCount"))->text(),
+             QStringLiteral("0 scans"));
 }
 
 void LogRecorderTest::passwordNeverReachesLog()

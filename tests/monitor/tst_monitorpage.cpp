@@ -7,6 +7,7 @@
 #include "detectiontablemodel.h"
 #include "functionmodel.h"
 #include "generalsetting.h"
+#include "graphicsview.h"
 #include "inputoutputwidget.h"
 #include "interlocksetting.h"
 #include "lnxinformation.h"
@@ -16,6 +17,7 @@
 #include "mutingsetting.h"
 #include "operationprogress.h"
 #include "plotareaform.h"
+#include "plotframe.h"
 #include "referencemonitorsetting.h"
 #include "regiontype.h"
 #include "safetycatprotocol.h"
@@ -33,8 +35,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <memory>
 
@@ -181,6 +185,8 @@ private slots:
     void leavingThePlayerPage_data();
     void leavingThePlayerPage();
     void stopButtonClearsEverything();
+    void newSessionCentresTheScanner();
+    void docksShowTheirContentWhole();
 
 private:
     // A page on a window with its docks, bound to the sensor, content built.
@@ -803,6 +809,72 @@ void MonitorPageTest::stopButtonClearsEverything()
     QVERIFY(rows(*m_page).isEmpty());
     QVERIFY(!scanDrawn(*m_page));
     QVERIFY(!panelShows(*m_page, "errorNumberWidget"));
+}
+
+// A monitoring session begins with the scanner in the middle of the canvas,
+// wherever the canvas was moved to before.
+void MonitorPageTest::newSessionCentresTheScanner()
+{
+    m_window->resize(1280, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_page->setZoomLevel(400);
+    GraphicsView *view = m_page->plotArea()->plotFrame()->view();
+    view->centerOn(QPointF(3000, 2500));
+    const QPoint middle = view->viewport()->rect().center();
+    QVERIFY((view->mapFromScene(QPointF(0, 0)) - middle).manhattanLength() > 50);
+
+    m_page->startMonitorProcedure(false, true);
+    const QPoint scanner = view->mapFromScene(QPointF(0, 0));
+    QVERIFY2((scanner - middle).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("scanner at %1,%2, middle at %3,%4")
+                            .arg(scanner.x())
+                            .arg(scanner.y())
+                            .arg(middle.x())
+                            .arg(middle.y())));
+}
+
+// Stacked on the right of a 1280 × 800 window, the function tree keeps its
+// columns apart and the output-status table shows every row, also when the
+// table's dock was left low (as a window state of an earlier session may).
+void MonitorPageTest::docksShowTheirContentWhole()
+{
+    SafetyData::SafetySensorSettings settings;
+    m_page->changeSensorIndication(&settings);
+    m_page->logPlayerMeasurementReady(scan(), status(0, {true, false, true}, {false, true}));
+    QCOMPARE(rows(*m_page).size(), 3);
+    m_window->resize(1280, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_page->setDocksVisible(true);
+    m_window->resizeDocks({m_page->tableDock()}, {60}, Qt::Vertical);
+    QCoreApplication::processEvents();
+    m_page->setDocksVisible(true);
+    QCoreApplication::processEvents();
+
+    auto *table = m_page->tableDock()->findChild<QTableView *>();
+    const int last = table->model()->rowCount() - 1;
+    QVERIFY(last >= 2);
+    QVERIFY2(table->rowViewportPosition(last) + table->rowHeight(last)
+                 <= table->viewport()->height(),
+             qPrintable(QStringLiteral("row %1 ends at %2 in %3 px")
+                            .arg(last)
+                            .arg(table->rowViewportPosition(last) + table->rowHeight(last))
+                            .arg(table->viewport()->height())));
+
+    auto *tree = m_page->treeDock()->findChild<QTreeView *>();
+    const int gap = tree->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    int checked = 0;
+    for (QModelIndex index = tree->model()->index(0, 0); index.isValid();
+         index = tree->indexBelow(index)) {
+        // The text ends at least a gap before the next column begins.
+        const int textEnd = tree->visualRect(index).left()
+                            + tree->fontMetrics().horizontalAdvance(index.data().toString());
+        QVERIFY2(textEnd + gap <= tree->columnViewportPosition(1),
+                 qPrintable(index.data().toString()));
+        ++checked;
+    }
+    QVERIFY(checked > 5);
 }
 
 ZW_TEST_MAIN(MonitorPageTest)

@@ -128,6 +128,36 @@ private slots:
         }
     }
 
+    // A page shows the position under the mouse as it moves; once the mouse
+    // has left the canvas the read-out shows no position again.
+    void readoutClearedWhenMouseLeaves()
+    {
+        PlotAreaForm panel;
+        QVERIFY(showPanel(panel));
+        const char *const names[] = {"x_mm", "y_mm", "radius_mm", "angle_deg", "step"};
+        QStringList resting;
+        for (const char *name : names)
+            resting << child<QLabel>(panel, name)->text();
+        connect(&panel, &PlotAreaForm::plotMouseMoved, &panel, [&panel](QPointF raw, QPointF fix) {
+            showCursorReadout(
+                panel, raw, fix, nullptr,
+                {"X : %1[mm]", "Y : %1[mm]", "Radius : %1[mm]", "Angle : %1[deg]", "Step : %1"});
+        });
+        GraphicsView *view = panel.plotFrame()->view();
+        QTest::mouseMove(view->viewport(), view->viewport()->rect().center() + QPoint(40, 25));
+        QTRY_VERIFY(child<QLabel>(panel, "x_mm")->text() != resting.at(0));
+        for (const char *name : names)
+            QVERIFY2(!child<QLabel>(panel, name)->text().endsWith("--"), name);
+
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(view, &leave);
+        QStringList shown;
+        for (const char *name : names)
+            shown << child<QLabel>(panel, name)->text();
+        QCOMPARE(shown, resting);
+        QCOMPARE(shown.at(0), QStringLiteral("X : --"));
+    }
+
     void operationTypeFollowsTheButtons()
     {
         PlotAreaForm panel;

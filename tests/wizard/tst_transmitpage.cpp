@@ -7,9 +7,12 @@
 #include "transmitwidget.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -21,6 +24,22 @@ QVector<int> pageRowStates(const SensorTransmitWidget &page)
     for (StateType step : page.rowSteps())
         states.append(page.rowOf(step)->currentIndex());
     return states;
+}
+
+// The contrast of two colours as the web content guidelines count it, from
+// 1 (the same) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
+               + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 QStringList rowTitles(const SensorTransmitWidget &page)
@@ -70,6 +89,7 @@ private slots:
     void failureAndDiscardInEitherOrder();
     void failedWriteEndEmitsNothing();
     void oddRowsAreDark();
+    void waitingRowsStayReadable();
     void languageChangeDuringAWrite();
     void stepsWithoutRowsAndCallsAfterAFailure();
 };
@@ -371,6 +391,38 @@ void TransmitPageTest::oddRowsAreDark()
     prepared.page.completeWriteStartProcess();
     prepared.page.completeParametersWrite();
     QVERIFY(check());
+}
+
+// A waiting row is disabled; its texts still read on its background, dark
+// or not, as plain text does (a contrast of at least 4.5).
+void TransmitPageTest::waitingRowsStayReadable()
+{
+    PreparedPage prepared(true, 1, true);
+    SensorTransmitWidget &page = prepared.sensorPage();
+    const auto *table = page.findChild<QTableWidget *>();
+    QVERIFY(table);
+    prepared.page.completeWriteStartProcess();
+    int waiting = 0;
+    for (StateType step : page.rowSteps()) {
+        const ProgressState *row = page.rowOf(step);
+        if (row->currentIndex() != ProgressState::Waiting)
+            continue;
+        QVERIFY(!row->isEnabled());
+        const QColor background
+            = row->autoFillBackground()
+                  ? row->palette().color(QPalette::Disabled, row->backgroundRole())
+                  : table->viewport()->palette().color(QPalette::Active, QPalette::Base);
+        const QList<QLabel *> labels = row->findChildren<QLabel *>();
+        for (const QLabel *label : labels) {
+            const QColor text = label->palette().color(QPalette::Disabled, QPalette::WindowText);
+            QVERIFY2(contrast(text, background) >= 4.5,
+                     qPrintable(QStringLiteral("%1 on %2 in row %3")
+                                    .arg(text.name(), background.name())
+                                    .arg(page.rowSteps().indexOf(step))));
+        }
+        ++waiting;
+    }
+    QVERIFY(waiting >= 4);
 }
 
 void TransmitPageTest::languageChangeDuringAWrite()
