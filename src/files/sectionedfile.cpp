@@ -1,6 +1,6 @@
 #include "sectionedfile.h"
 
-#include "savefilecommit.h"
+#include "savefile.h"
 
 #include "crctrailer.h"
 #include "projectfilenames.h"
@@ -83,8 +83,8 @@ bool SectionedFile::open(const QString &fileName, bool scrambled)
 
 bool SectionedFile::openForWriting(const QString &fileName, bool scrambled)
 {
-    m_saveFile = std::make_unique<QSaveFile>(fileName);
-    if (!openSaveFile(*m_saveFile)) {
+    m_saveFile = std::make_unique<SaveFile>(fileName);
+    if (!m_saveFile->open(QIODevice::WriteOnly)) {
         m_saveFile.reset();
         reportError(FileErrorResponse::AccessError);
         return false;
@@ -233,14 +233,11 @@ bool SectionedFile::close()
         bool ok = m_writer && m_writer->ok();
         if (ok && ProjectFileNames::hasCrcTrailer(m_suffix))
             ok = CrcTrailer::write(*m_writer);
-        if (!ok) {
-            // A cancelled commit discards the temporary file and leaves the
-            // previous file untouched.
+        if (!ok)
             m_saveFile->cancelWriting();
-            m_saveFile->commit();
-        } else {
-            ok = commitSaveFile(*m_saveFile);
-        }
+        // A failed or cancelled commit discards the temporary file and leaves
+        // the previous file untouched.
+        ok = m_saveFile->commit();
         m_saveFile.reset();
         resetLineAccess();
         if (!ok)

@@ -7,10 +7,10 @@
 #include <QBuffer>
 #include <QFile>
 #include <QObject>
-#include <QSaveFile>
 
 #include <memory>
 
+class SaveFile;
 class SectionReader;
 class SectionWriter;
 
@@ -93,7 +93,7 @@ private:
     QFile m_file;
     QByteArray m_contentBytes;
     QBuffer m_content;
-    std::unique_ptr<QSaveFile> m_saveFile;
+    std::unique_ptr<SaveFile> m_saveFile;
     std::unique_ptr<QFile> m_partialFile;
     QString m_partialTarget;
     bool m_partialCancelled = false;

@@ -3,14 +3,13 @@
 #include "areaobject.h"
 #include "areatablemodel.h"
 #include "regionobject.h"
+#include "savefile.h"
 #include "xmlfilehandler.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include "savefilecommit.h"
 
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamWriter>
 
@@ -29,9 +28,9 @@ struct RegionKind
 };
 
 const RegionKind numberedKinds[] = {
-        {RegionType::ProtectionRegion, QStringLiteral("Protection")},
-        {RegionType::WarningRegion, QStringLiteral("Warning")},
-        {RegionType::MutingRegion, QStringLiteral("Muting")},
+    {RegionType::ProtectionRegion, QStringLiteral("Protection")},
+    {RegionType::WarningRegion, QStringLiteral("Warning")},
+    {RegionType::MutingRegion, QStringLiteral("Muting")},
 };
 
 // The area comment characters the scanner takes: 0-9, A-Z and a-z.
@@ -101,8 +100,8 @@ int XmlProjectManager::rowCount() const
 ProjectManager::OperationError XmlProjectManager::save(const QString &fileName, bool flag)
 {
     Q_UNUSED(flag)
-    QSaveFile file(fileName);
-    if (!openSaveFile(file))
+    SaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
         return FileAccessError;
     QXmlStreamWriter writer(&file);
     writer.setAutoFormatting(true);
@@ -117,12 +116,7 @@ ProjectManager::OperationError XmlProjectManager::save(const QString &fileName, 
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    if (writer.hasError()) {
-        file.cancelWriting();
-        file.commit();
-        return FileAccessError;
-    }
-    return commitSaveFile(file) ? NoError : FileAccessError;
+    return !writer.hasError() && file.commit() ? NoError : FileAccessError;
 }
 
 void XmlProjectManager::writeArea(QXmlStreamWriter &writer, const AreaObject &area) const
@@ -346,8 +340,8 @@ void XmlProjectManager::applyRegion(RegionObject *target, const QJsonObject &obj
     } else if (type.contains(QLatin1String("Protection"))
                || type.contains(QLatin1String("Warning"))) {
         const auto wanted = type.contains(QLatin1String("Protection"))
-                                    ? RegionType::ProtectionRegion
-                                    : RegionType::WarningRegion;
+                                ? RegionType::ProtectionRegion
+                                : RegionType::WarningRegion;
         if (kind != wanted || !object.contains(QStringLiteral("OnDelay"))
             || !object.contains(QStringLiteral("OffDelay")))
             return;
@@ -364,12 +358,12 @@ void XmlProjectManager::applyRegion(RegionObject *target, const QJsonObject &obj
 void XmlProjectManager::applyPoints(RegionObject *target, const QJsonObject &object) const
 {
     const QStringList distances = object.value(pointsKey)
-                                          .toString()
-                                          .split(QLatin1Char(','), Qt::SkipEmptyParts)
-                                          .mid(0, maxPointCount);
+                                      .toString()
+                                      .split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                      .mid(0, maxPointCount);
     const QStringList vertexList = object.value(QStringLiteral("Vertices"))
-                                           .toString()
-                                           .split(QLatin1Char(','), Qt::SkipEmptyParts);
+                                       .toString()
+                                       .split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QSet<QString> vertices(vertexList.cbegin(), vertexList.cend());
     const int maxRange = int(target->maxRange());
     QStringList entries;
