@@ -2114,10 +2114,6 @@ The application is closing the connection.</source>
         <translation>計測ファイルを開く</translation>
     </message>
     <message>
-        <source>Log File (*.%1)</source>
-        <translation>ログファイル (*.%1)</translation>
-    </message>
-    <message>
         <source>Retrieving the sensor settings from file...</source>
         <translation>ファイルからセンサ設定を読み込んでいます...</translation>
     </message>
@@ -2132,6 +2128,10 @@ The application is closing the connection.</source>
     <message>
         <source>Record %1 of the measurement file %2 is damaged and was skipped.</source>
         <translation>計測ファイル %2 のレコード %1 は破損しているため、スキップしました。</translation>
+    </message>
+    <message>
+        <source>Log File (%1)</source>
+        <translation>ログファイル (%1)</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2191,18 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Recording into %1 would overwrite %2. Choose another file name.</source>
         <translation>%1 に記録すると %2 が上書きされます。別のファイル名を選んでください。</translation>
+    </message>
+    <message>
+        <source>The scans recorded before (%1) were kept in %2.</source>
+        <translation>それまでに記録したスキャン (%1) は %2 に保存されました。</translation>
+    </message>
+    <message>
+        <source>The recording could not be written to %1 and was stopped.</source>
+        <translation>%1 に記録を書き込めなかったため、記録を停止しました。</translation>
+    </message>
+    <message>
+        <source>The connection to the sensor ended, so the recording was stopped.</source>
+        <translation>センサとの接続が切れたため、記録を停止しました。</translation>
     </message>
 </context>
 <context>
