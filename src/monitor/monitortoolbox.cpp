@@ -4,6 +4,7 @@
 #include "logplayerwidget.h"
 #include "logrecorderwidget.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -33,6 +34,13 @@ MonitorToolBox::MonitorToolBox(QWidget *parent) : QToolBox(parent)
     m_liveScans.setSingleShot(true);
     m_liveScans.setInterval(LiveScanTimeoutMs);
     connect(&m_liveScans, &QTimer::timeout, this, [this] {
+        // A dialog (a recorder's own file dialog among them) holds the
+        // measurement paused: the tools keep their state, or the dialog of a
+        // tool disabled under it could not be used.
+        if (QApplication::activeModalWidget()) {
+            m_liveScans.start();
+            return;
+        }
         m_scansArriving = false;
         updateToolStates();
     });

@@ -383,15 +383,18 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     int replayed = 0;
     int stops = 0;
     int replayedAfterStop = 0;
+    // The counters' context ends with them: a queued call still pending at
+    // the end of the test is dropped, not run on counters that are gone.
+    QObject counters;
     connect(
-        player, &LogPlayerWidget::measurementAvailable, this,
+        player, &LogPlayerWidget::measurementAvailable, &counters,
         [&replayed, &stops, &replayedAfterStop] {
             ++replayed;
             replayedAfterStop += stops;
         },
         Qt::QueuedConnection);
     connect(
-        player, &LogPlayerWidget::readingStopped, this, [&stops] { ++stops; },
+        player, &LogPlayerWidget::readingStopped, &counters, [&stops] { ++stops; },
         Qt::QueuedConnection);
     m_prompts->fileNames = QStringList{logName};
     window->welcomeOpenTriggered();

@@ -8,6 +8,7 @@
 
 #include "safetysensor.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@ private slots:
     void failedOpenReportsFalse();
     void playerRelaysReplay();
     void recordersOnlyWhileLiveScansArrive();
+    void aDialogKeepsTheRecordersUsable();
     void linkEndKeepsRecordersDisabled_data();
     void linkEndKeepsRecordersDisabled();
 
@@ -171,6 +173,26 @@ void MonitorToolBoxTest::recordersOnlyWhileLiveScansArrive()
     // The scanner stopped answering: the scans stop arriving.
     QTRY_COMPARE_WITH_TIMEOUT(recordersEnabled(), none, 5 * MonitorToolBox::LiveScanTimeoutMs);
     QVERIFY(m_box->logPlayer()->isEnabled());
+}
+
+// The recorder's file dialog pauses the measurement: the recorder (the
+// dialog's parent) must stay enabled under it, or the dialog could not be
+// used; once no dialog is up, the scans that stay away disable it.
+void MonitorToolBoxTest::aDialogKeepsTheRecordersUsable()
+{
+    m_box->addData(liveRecord(0));
+    QVERIFY(m_box->logRecorder()->isEnabled());
+    {
+        QDialog dialog(m_box->logRecorder());
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QApplication::activeModalWidget());
+        QTest::qWait(2 * MonitorToolBox::LiveScanTimeoutMs);
+        QVERIFY(m_box->logRecorder()->isEnabled());
+        QVERIFY(dialog.isEnabled());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_box->logRecorder()->isEnabled(),
+                             5 * MonitorToolBox::LiveScanTimeoutMs);
 }
 
 void MonitorToolBoxTest::linkEndKeepsRecordersDisabled_data()
