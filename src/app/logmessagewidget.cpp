@@ -3,7 +3,7 @@
 #include "logmessagemodel.h"
 #include "prompts.h"
 #include "safetysensor.h"
-#include "savefilecommit.h"
+#include "savefile.h"
 #include "shellresources.h"
 #include "tracetextmasker.h"
 
@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,19 +117,15 @@ void LogMessageWidget::save()
         return;
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
 
-    QSaveFile file(fileName);
-    bool written = openSaveFile(file);
+    SaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly);
     if (written && m_model) {
         for (int row = 0; row < m_model->rowCount() && written; ++row) {
             const QByteArray line = m_model->index(row, 0).data().toString().toUtf8() + '\n';
             written = file.write(line) == line.size();
         }
     }
-    if (!written) {
-        file.cancelWriting();
-    } else {
-        written = commitSaveFile(file);
-    }
+    written = written && file.commit();
     if (written)
         onInformation(QCoreApplication::applicationName(), tr("Log is saved successfully."));
     else

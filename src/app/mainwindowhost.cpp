@@ -158,7 +158,7 @@ void MainWindowHost::leaveConnectedMode(Mode mode)
         m_window.m_currentMode = ModeSelection::EDITION;
         break;
     case Mode::Monitor:
-        stopRecording();
+        stopRecordingAtLinkEnd();
         setRecordersEnabled(false);
         modes->applyOfflineMonitorActions();
         m_window.m_currentMode = ModeSelection::MONITORING;
@@ -201,7 +201,7 @@ void MainWindowHost::settleOffline(Mode mode)
     setFileActionsEnabled(false);
     if (mode == Mode::Monitor) {
         m_window.m_sensor.pauseMeasurement();
-        stopRecording();
+        stopRecordingAtLinkEnd();
         setRecordersEnabled(false);
         m_window.switchToMonitoringMode(false);
     } else {
@@ -475,8 +475,9 @@ void MainWindowHost::setRecordersEnabled(bool enabled)
         m_window.m_monitorPage->setRecordersEnabled(enabled);
 }
 
-void MainWindowHost::stopRecording()
+void MainWindowHost::stopRecordingAtLinkEnd()
 {
+    // Called when the link ended: what was recorded is kept, and said so.
     if (m_window.m_monitorPage && m_window.m_monitorPage->isRecording())
-        m_window.m_monitorPage->stopRecording();
+        m_window.m_monitorPage->stopRecordingAtLinkEnd();
 }

@@ -69,7 +69,7 @@ public:
 private:
     void warnIncompleteConfiguration();
     void setRecordersEnabled(bool enabled);
-    void stopRecording();
+    void stopRecordingAtLinkEnd();
 
     MainWindow &m_window;
     // What the edition pages changed of the last read, named once the read's

@@ -344,7 +344,8 @@ void ProjectFileCommands::welcomeOpenTriggered()
     const QString path = prompts().openFileName(
         m_host->dialogParent(), tr("Open project file or measurement file"), QDir::currentPath(),
         filter(tr("Project File"), ProjectFileNames::projectFileExtension()) + QStringLiteral(";;")
-            + filter(tr("Log File"), ProjectFileNames::measurementFileExtension()));
+            + tr("Log File")
+            + QStringLiteral(" (%1)").arg(ProjectFileNames::measurementFilePatterns()));
     if (!path.isEmpty()) {
         makeFolderCurrent(path);
         if (QFileInfo::exists(path)) {
@@ -353,7 +354,7 @@ void ProjectFileCommands::welcomeOpenTriggered()
                 openProjectAsked(path, &flags);
                 warnUnsupportedCurrentSettings(flags);
                 m_host->cancelWelcomeOpened(false);
-            } else if (hasSuffix(path, ProjectFileNames::measurementFileExtension())
+            } else if (ProjectFileNames::isMeasurementFile(path)
                        && m_host->openMeasurementFile(path)) {
                 m_host->switchToOfflineMonitoring();
                 m_host->resetEditionChangeState();

@@ -79,8 +79,12 @@ bool MeasurementManager::startRecording(const QString &fileName, bool scrambled)
     m_writer.setPasswordWritten(false);
     m_writer.writeSettings(m_settings);
     m_writer.writeAreaList(m_areas);
-    m_writer.writeMeasurementInfo(recordHeader());
     m_recordsWritten = 0;
+    if (!m_writer.writeMeasurementInfo(recordHeader())) {
+        // A log without its whole header is no log: it is dropped.
+        m_writer.close();
+        return false;
+    }
     return m_writer.isOpen();
 }
 
@@ -96,7 +100,8 @@ int MeasurementManager::writeRecord(const SafetyLogData &data)
     record.logtime = data.response.logTime;
     record.timestamp = data.status.timestamp;
     record.status = data.status;
-    m_writer.writeMeasurementData(record);
+    if (!m_writer.writeMeasurementData(record))
+        return -1;
     return static_cast<int>(++m_recordsWritten);
 }
 

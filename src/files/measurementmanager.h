@@ -57,10 +57,13 @@ public:
     void setRecordGeometry(const ScanGeometry &geometry) { m_recordGeometry = geometry; }
     ScanGeometry recordGeometry() const { return m_recordGeometry; }
 
-    // False when the log cannot be created (error 6 reported).
+    // False when the log cannot be created (error 6 reported) or its header
+    // cannot be written (error 1; nothing is kept).
     bool startRecording(const QString &fileName, bool scrambled);
     // The number of records written so far; 0 for a scan without distances
-    // (nothing written), -1 when no recording is open.
+    // (nothing written), -1 when no recording is open or the record could
+    // not be written: the recording then ends at its last whole record and
+    // takes no more.
     int writeRecord(const SafetyLogData &data);
 
     // Opens a log, hands its configuration out through the signals and waits
@@ -80,9 +83,14 @@ public:
 
     bool isOpen(int kind) const;
     // Closing a recording commits it: false (error 1 reported) when anything
-    // written failed, the previous file then stays. Any other kind than 3 and
-    // 4 closes nothing.
+    // written failed. A recording whose record failed still replaces the
+    // target with the records written before (keptRecordingName names it).
+    // Any other kind than 3 and 4 closes nothing.
     bool close(int kind);
+    // Where the scans of the last recording that did not close cleanly are
+    // kept: its target, or its partial file when even the rename failed;
+    // empty after a clean close.
+    QString keptRecordingName() const { return m_writer.keptRecordingName(); }
 
     // The number of records of the replay log that replay: those cut short,
     // garbled or of another step count than the log's other records are not

@@ -1,12 +1,9 @@
 #include "pdffilewriter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QPrinter>
-#include <QTemporaryFile>
+#include "savefile.h"
 
-#include <cstdio>
+#include <QFile>
+#include <QPrinter>
 
 bool PdfFileWriter::isCompletePdf(const QString &fileName)
 {
@@ -28,20 +25,12 @@ bool PdfFileWriter::write(QPrinter &printer, const QString &target,
             *errorString = text;
         return false;
     };
-    const QFileInfo info(target);
-    QTemporaryFile partial(
-        info.absoluteDir().filePath(info.fileName() + QStringLiteral(".XXXXXX")));
-    if (!partial.open())
+    // The printer writes the temporary file of a save, by its name; the
+    // save then puts it in place.
+    SaveFile partial(target);
+    if (!partial.open(QIODevice::WriteOnly))
         return fail(partial.errorString());
-    partial.close();
-    // A temporary file is private to its owner; the PDF keeps the
-    // permissions of the file it replaces, or the usual ones.
-    partial.setPermissions(info.exists()
-                               ? info.permissions()
-                               : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-                                     | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
-
-    printer.setOutputFileName(partial.fileName());
+    printer.setOutputFileName(partial.temporaryName());
     if (printer.outputFormat() != QPrinter::PdfFormat) {
         printer.setOutputFileName(target);
         return fail(tr("The printer does not write PDF."));
@@ -50,13 +39,9 @@ bool PdfFileWriter::write(QPrinter &printer, const QString &target,
     const bool printed = printer.printerState() != QPrinter::Error;
     printer.setOutputFileName(target);
 
-    if (!printed || !isCompletePdf(partial.fileName()))
+    if (!printed || !isCompletePdf(partial.temporaryName()))
         return fail(tr("The PDF could not be written."));
-    // rename() replaces the target in one step.
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(),
-                    QFile::encodeName(info.absoluteFilePath()).constData())
-        != 0)
+    if (!partial.commit())
         return fail(tr("The PDF could not be moved to %1.").arg(target));
-    partial.setAutoRemove(false);
     return true;
 }

@@ -22,6 +22,11 @@ QString partialRecordingName(const QString &target);
 // Whether the name is a partial recording's: a log name with the suffix above,
 // compared case-insensitively.
 bool isPartialRecording(const QString &fileName);
+// The name patterns of open dialogs for logs: "*.dsx *.dsx.part" (a partial
+// recording replays up to its last whole record).
+QString measurementFilePatterns();
+// A log's name or a partial recording's, compared case-insensitively.
+bool isMeasurementFile(const QString &fileName);
 
 // True for the kinds that carry a CRC trailer (project, FoE, template),
 // compared case-insensitively.

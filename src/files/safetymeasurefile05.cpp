@@ -98,6 +98,8 @@ QIODevice *SafetyMeasureFile05::openDevice(const QString &fileName, bool scrambl
     m_device = device;
     m_fileName = fileName;
     m_scrambled = scrambled;
+    m_wholeEnd = -1;
+    m_writeFailed = false;
     if (m_mode == WriteMode)
         m_writer = std::make_unique<SectionWriter>(device, scrambled, false);
     else
@@ -234,10 +236,19 @@ bool SafetyMeasureFile05::writeMeasurementInfo(const MeasurementInfo &info)
         return false;
     }
     m_info = info;
-    const bool written
-        = m_writer && m_writer->writeRaw(MeasurementHeaderFormat::encode(info, m_scrambled));
-    if (!written)
-        writeFailed(infoText);
+    // Sections that failed before it have reported their failure.
+    const bool sectionsFailed = m_project->isOpen() && !m_project->writingOk();
+    const bool written = !m_writeFailed && !sectionsFailed && m_writer
+                         && m_writer->writeRaw(MeasurementHeaderFormat::encode(info, m_scrambled));
+    if (written) {
+        m_wholeEnd = m_device->pos();
+    } else if (!m_writeFailed) {
+        // Without a whole header there is no log: nothing is kept.
+        m_project->cancelWriting();
+        m_writeFailed = true;
+        if (!sectionsFailed)
+            reportError(infoText, FileErrorResponse::WriteError);
+    }
     return written;
 }
 
@@ -248,10 +259,14 @@ bool SafetyMeasureFile05::writeMeasurementData(const MeasurementData &record)
         return false;
     }
     m_data = record;
+    if (m_writeFailed)
+        return false;
     const bool written
         = m_writer && m_writer->writeRaw(MeasurementRecordFormat::encode(record, m_scrambled));
-    if (!written)
-        writeFailed(dataText);
+    if (written)
+        m_wholeEnd = m_device->pos();
+    else
+        failWriting(dataText);
     return written;
 }
 
@@ -317,16 +332,23 @@ MeasurementData SafetyMeasureFile05::readMeasurementData(qint64 *index, bool *wh
     return record;
 }
 
+QString SafetyMeasureFile05::keptRecordingName() const
+{
+    return m_project->keptRecordingName();
+}
+
 void SafetyMeasureFile05::setPasswordWritten(bool written)
 {
     m_project->setPasswordWritten(written);
 }
 
-void SafetyMeasureFile05::writeFailed(const QString &text)
+void SafetyMeasureFile05::failWriting(const QString &text)
 {
-    // A recording with a gap is not committed: its close fails and the
-    // previous file stays.
-    m_project->cancelWriting();
+    // The recording ends at its last whole record: the scans written are
+    // kept, a record half written is cut off, and nothing follows a gap.
+    m_writeFailed = true;
+    if (m_wholeEnd >= 0)
+        m_project->endRecordingAt(m_wholeEnd);
     reportError(text, FileErrorResponse::WriteError);
 }
 

@@ -61,8 +61,13 @@ public:
     QIODevice *openDevice(const QString &fileName, bool scrambled) override;
     bool isOpen() const override;
     // Write mode: commits the recording; false (and error 1) when anything
-    // written failed, the previous file then stays.
+    // written failed. A failed header drops the recording (the previous file
+    // stays); a failed record ends it at the last whole record, which is kept
+    // under the target's name (see keptRecordingName).
     bool close() override;
+    // Where the scans of the last recording that did not close cleanly are
+    // kept; empty when it closed cleanly or nothing was kept.
+    QString keptRecordingName() const;
 
     void startIndexing() override;
     bool seek(qint64 index) override;
@@ -94,13 +99,15 @@ public:
     // The number among all records of the file of the indexed record at
     // index.
     qint64 fileRecordNumber(qint64 index) const;
+    // Write mode: a write failed; the recording takes no more records.
+    bool writeFailed() const { return m_writeFailed; }
     // The text of the last failed header read.
     QString errorText() const { return m_errorText; }
 
 private:
     void stopIndexing();
     void runIndex(const QString &fileName, bool scrambled);
-    void writeFailed(const QString &text);
+    void failWriting(const QString &text);
     void reportError(const QString &text, int type);
 
     int m_mode;
@@ -112,6 +119,10 @@ private:
     MeasurementData m_data;
     QString m_errorText;
     std::unique_ptr<SectionWriter> m_writer;
+    // Write mode: the end of the header or of the last whole record; -1
+    // before the header is written.
+    qint64 m_wholeEnd = -1;
+    bool m_writeFailed = false;
     std::unique_ptr<MeasurementLineSource> m_lines;
 
     mutable std::mutex m_mutex;

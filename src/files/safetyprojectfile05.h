@@ -51,6 +51,11 @@ public:
     // Drops what was written: the close that follows fails and the previous
     // file stays.
     void cancelWriting() { m_file.cancelWriting(); }
+    // Write mode: every section so far was written.
+    bool writingOk() const { return m_file.writingOk(); }
+    // A recording whose writing failed keeps what was written up to end.
+    bool endRecordingAt(qint64 end) { return m_file.endPartialAt(end); }
+    QString keptRecordingName() const { return m_file.keptRecordingName(); }
 
     // Read mode: where the sections end when other content follows them;
     // nothing from there on is searched. Set after each open.

@@ -1,6 +1,6 @@
 #include "sectionedfile.h"
 
-#include "savefilecommit.h"
+#include "savefile.h"
 
 #include "crctrailer.h"
 #include "projectfilenames.h"
@@ -83,8 +83,8 @@ bool SectionedFile::open(const QString &fileName, bool scrambled)
 
 bool SectionedFile::openForWriting(const QString &fileName, bool scrambled)
 {
-    m_saveFile = std::make_unique<QSaveFile>(fileName);
-    if (!openSaveFile(*m_saveFile)) {
+    m_saveFile = std::make_unique<SaveFile>(fileName);
+    if (!m_saveFile->open(QIODevice::WriteOnly)) {
         m_saveFile.reset();
         reportError(FileErrorResponse::AccessError);
         return false;
@@ -107,27 +107,43 @@ bool SectionedFile::openPartialForWriting(const QString &fileName, bool scramble
     }
     m_partialTarget = fileName;
     m_partialCancelled = false;
+    m_partialEndedEarly = false;
+    m_keptRecording.clear();
     m_scrambled = scrambled;
     m_writer
         = std::make_unique<SectionWriter>(m_partialFile.get(), m_scrambled, false, m_scrambler);
     return true;
 }
 
+bool SectionedFile::endPartialAt(qint64 end)
+{
+    if (!m_partialFile || !m_partialFile->isOpen() || m_partialCancelled)
+        return false;
+    m_partialEndedEarly = true;
+    return m_partialFile->resize(end);
+}
+
 bool SectionedFile::closePartial()
 {
-    bool ok = !m_partialCancelled && m_writer && m_writer->ok() && m_partialFile->flush()
-              && m_partialFile->error() == QFileDevice::NoError;
+    const bool written = !m_partialCancelled && !m_partialEndedEarly && m_writer && m_writer->ok()
+                         && m_partialFile->flush()
+                         && m_partialFile->error() == QFileDevice::NoError;
     m_partialFile->close();
-    if (ok) {
+    // A recording holds scans that cannot be taken again: one that ended
+    // early stays. Only a cancelled one (its header failed) is dropped.
+    const bool keep = !m_partialCancelled && (written || m_partialEndedEarly);
+    bool renamed = false;
+    if (keep) {
         // rename(2) replaces an existing log in one step.
-        ok = std::rename(QFile::encodeName(m_partialFile->fileName()).constData(),
-                         QFile::encodeName(m_partialTarget).constData())
-             == 0;
-    }
-    if (!ok) {
-        // A recording with a gap is not kept: the previous file stays.
+        renamed = std::rename(QFile::encodeName(m_partialFile->fileName()).constData(),
+                              QFile::encodeName(m_partialTarget).constData())
+                  == 0;
+        if (m_partialEndedEarly || !renamed)
+            m_keptRecording = renamed ? m_partialTarget : m_partialFile->fileName();
+    } else {
         m_partialFile->remove();
     }
+    const bool ok = written && renamed;
     m_partialFile.reset();
     m_partialTarget.clear();
     resetLineAccess();
@@ -233,14 +249,11 @@ bool SectionedFile::close()
         bool ok = m_writer && m_writer->ok();
         if (ok && ProjectFileNames::hasCrcTrailer(m_suffix))
             ok = CrcTrailer::write(*m_writer);
-        if (!ok) {
-            // A cancelled commit discards the temporary file and leaves the
-            // previous file untouched.
+        if (!ok)
             m_saveFile->cancelWriting();
-            m_saveFile->commit();
-        } else {
-            ok = commitSaveFile(*m_saveFile);
-        }
+        // A failed or cancelled commit discards the temporary file and leaves
+        // the previous file untouched.
+        ok = m_saveFile->commit();
         m_saveFile.reset();
         resetLineAccess();
         if (!ok)

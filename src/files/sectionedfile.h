@@ -3,14 +3,15 @@
 
 #include "fileerrorresponse.h"
 #include "linescrambler.h"
+#include "sectionwriter.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QObject>
-#include <QSaveFile>
 
 #include <memory>
 
+class SaveFile;
 class SectionReader;
 class SectionWriter;
 
@@ -21,9 +22,10 @@ class SectionWriter;
 // commits it, so a failed save keeps the previous file. A measurement log is
 // a recording, not a save: it is written unbuffered into its named partial
 // file, so that a crash leaves every record written so far, and close renames
-// it to the target. Reading a project, FoE or template file checks and then
-// parses the same bytes in memory; measurement logs (and partial recordings)
-// are read from the file itself.
+// it to the target. A recording whose writing failed keeps what was written
+// up to the last whole record (see endPartialAt). Reading a project, FoE or template file checks
+// and then parses the same bytes in memory; measurement logs (and partial recordings) are read from
+// the file itself.
 class SectionedFile : public QObject
 {
     Q_OBJECT
@@ -65,9 +67,20 @@ public:
     SectionReader *reader();
     SectionWriter *writer();
 
+    // Write mode: every line so far was written.
+    bool writingOk() const { return m_writer && m_writer->ok(); }
     // Drops everything written so far; the close that follows fails and the
     // previous file stays.
     void cancelWriting();
+    // A recording whose writing failed: the partial file is cut back to end
+    // (the end of its last whole record), nothing more is written, and close
+    // still renames it to the target (and still reports error 1). False when
+    // the file could not be cut; it then ends in a cut record.
+    bool endPartialAt(qint64 end);
+    // Where the scans of the last recording that did not close cleanly are
+    // kept: the target (it ended early, see endPartialAt), or the partial
+    // file when the rename failed; empty otherwise.
+    QString keptRecordingName() const { return m_keptRecording; }
 
     void reportError(int type);
 
@@ -93,10 +106,12 @@ private:
     QFile m_file;
     QByteArray m_contentBytes;
     QBuffer m_content;
-    std::unique_ptr<QSaveFile> m_saveFile;
+    std::unique_ptr<SaveFile> m_saveFile;
     std::unique_ptr<QFile> m_partialFile;
     QString m_partialTarget;
     bool m_partialCancelled = false;
+    bool m_partialEndedEarly = false;
+    QString m_keptRecording;
     std::unique_ptr<SectionReader> m_reader;
     std::unique_ptr<SectionWriter> m_writer;
 };

@@ -4,7 +4,7 @@
 #include "areatablemodel.h"
 #include "regionobject.h"
 #include "regionparams.h"
-#include "savefilecommit.h"
+#include "savefile.h"
 #include "xmlfilehandler.h"
 #include "xmlimportreport.h"
 
@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QMap>
-#include <QSaveFile>
 #include <QSet>
 #include <QXmlStreamWriter>
 
@@ -125,8 +124,8 @@ int XmlProjectManager::rowCount() const
 ProjectManager::OperationError XmlProjectManager::save(const QString &fileName, bool flag)
 {
     Q_UNUSED(flag)
-    QSaveFile file(fileName);
-    if (!openSaveFile(file))
+    SaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
         return FileAccessError;
     QXmlStreamWriter writer(&file);
     writer.setAutoFormatting(true);
@@ -141,12 +140,7 @@ ProjectManager::OperationError XmlProjectManager::save(const QString &fileName, 
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    if (writer.hasError()) {
-        file.cancelWriting();
-        file.commit();
-        return FileAccessError;
-    }
-    return commitSaveFile(file) ? NoError : FileAccessError;
+    return !writer.hasError() && file.commit() ? NoError : FileAccessError;
 }
 
 void XmlProjectManager::writeArea(QXmlStreamWriter &writer, const AreaObject &area) const

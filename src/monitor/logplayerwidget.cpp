@@ -229,10 +229,9 @@ void LogPlayerWidget::openButtonClicked()
 void LogPlayerWidget::chooseAndOpenFile()
 {
     m_closed = false;
-    const QString extension = ProjectFileNames::measurementFileExtension();
-    const QString fileName
-        = prompts().openFileName(this, tr("Open measurement file"), QDir::currentPath(),
-                                 tr("Log File (*.%1)").arg(extension));
+    const QString fileName = prompts().openFileName(
+        this, tr("Open measurement file"), QDir::currentPath(),
+        tr("Log File (%1)").arg(ProjectFileNames::measurementFilePatterns()));
     if (fileName.isEmpty()) {
         enableOpenButton();
         return;

@@ -44,6 +44,7 @@ LogRecorderWidget::LogRecorderWidget(QWidget *parent)
             &LogRecorderWidget::recordStopPressed);
     connect(this, &LogRecorderWidget::recordProcessStopped, this,
             &LogRecorderWidget::onRecordProcessStopped);
+    connect(this, &LogRecorderWidget::recordingFailed, this, &LogRecorderWidget::onRecordingFailed);
     connect(this, &LogRecorderWidget::recorderProgress, this, &LogRecorderWidget::recordProgress);
     connect(this, &LogRecorderWidget::recorderElapseTime, this,
             &LogRecorderWidget::recordElapseTime);
@@ -215,6 +216,7 @@ void LogRecorderWidget::recordStartPressed()
             m_startButton->setEnabled(false);
             m_stopButton->setEnabled(true);
             clearQueue();
+            m_recordingFile = fileName;
             // Active before the loop runs, so that no record handed over
             // after recordStarted is dropped.
             m_pageRecording = true;
@@ -305,7 +307,14 @@ void LogRecorderWidget::recordLoop()
         if (entry.response.flagged)
             continue;
         entry.response.logTime = RecorderTexts::logTime(QDateTime::currentDateTime());
-        written = std::max(written, m_manager->writeRecord(entry));
+        const int count = m_manager->writeRecord(entry);
+        if (count < 0) {
+            // The recording ends at its last whole record.
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_active.store(false);
+            break;
+        }
+        written = std::max(written, count);
         emit recorderScanCount(written);
         if (scanLimit != 0) {
             emit recorderProgress(
@@ -319,6 +328,8 @@ void LogRecorderWidget::recordLoop()
     const bool open = m_manager->isOpen(MeasurementManager::RecordFile);
     const bool committed = m_manager->close(MeasurementManager::RecordFile);
     m_saved.store(open && committed);
+    if (open && !committed)
+        emit recordingFailed(m_recordingFile, m_manager->keptRecordingName(), written);
     emit recordProcessStopped();
 }
 
@@ -347,7 +358,42 @@ void LogRecorderWidget::recordStopPressed()
 
 void LogRecorderWidget::onMeasFileErrorDetected(const FileErrorResponse &response)
 {
+    // A failed write ends the recording, and its end says which file and
+    // what was kept (onRecordingFailed); a failed header fails the start.
+    if (response.type() == FileErrorResponse::WriteError)
+        return;
     RecorderTexts::showFileError(this, response);
+}
+
+QString LogRecorderWidget::keptScansText(int scans, const QString &kept) const
+{
+    return tr("The scans recorded before (%1) were kept in %2.")
+        .arg(scans)
+        .arg(QDir::toNativeSeparators(kept));
+}
+
+void LogRecorderWidget::onRecordingFailed(const QString &fileName, const QString &kept, int scans)
+{
+    QString text = tr("The recording could not be written to %1 and was stopped.")
+                       .arg(QDir::toNativeSeparators(fileName));
+    if (!kept.isEmpty())
+        text += QLatin1Char('\n') + keptScansText(scans, kept);
+    prompts().warning(this, QCoreApplication::applicationName(), text);
+}
+
+void LogRecorderWidget::stopAtLinkEnd()
+{
+    const bool wasRecording = m_pageRecording;
+    recordStopPressed();
+    if (!wasRecording || !lastFileSaved() || !m_manager)
+        return;
+    const QString text = tr("The connection to the sensor ended, so the recording was stopped.")
+                         + QLatin1Char('\n')
+                         + keptScansText(m_manager->currentIndex(), m_recordingFile);
+    // Told once the link's end has been dealt with, not in the middle of it.
+    QMetaObject::invokeMethod(
+        this, [this, text] { prompts().warning(this, QCoreApplication::applicationName(), text); },
+        Qt::QueuedConnection);
 }
 
 void LogRecorderWidget::resetReadouts()

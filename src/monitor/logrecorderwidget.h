@@ -57,6 +57,9 @@ public slots:
     void addData(const SafetyLogData &data);
     void recordStartPressed();
     void recordStopPressed();
+    // The stop when the link to the scanner ended: a recording that was
+    // running is committed, and a message says which file kept its scans.
+    void stopAtLinkEnd();
     void onMeasFileErrorDetected(const FileErrorResponse &response);
     void recordProgress(int value);
     void recordElapseTime(int value);
@@ -70,12 +73,16 @@ signals:
     void recorderElapseTime(int value);
     void recorderScanCount(int value);
     void error(const QString &header, const QString &message);
+    // The recording into fileName could not be written to its end; kept
+    // names the file holding the scans recorded before (empty: none).
+    void recordingFailed(const QString &fileName, const QString &kept, int scans);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
     void onRecordProcessStopped();
+    void onRecordingFailed(const QString &fileName, const QString &kept, int scans);
 
 private:
     static int runLoop(void *widget);
@@ -86,6 +93,7 @@ private:
     void resetReadouts();
     void clearQueue();
     QString askFileName();
+    QString keptScansText(int scans, const QString &kept) const;
     // Tells the user about partial recordings in the chosen file's folder;
     // true when the chosen file's own partial file exists (the recording
     // must not start over it).
@@ -98,6 +106,8 @@ private:
     // GUI thread: a recording was started and not yet stopped.
     bool m_pageRecording = false;
     std::atomic<int> m_scanLimit{0};
+    // The file being recorded; set before the worker starts.
+    QString m_recordingFile;
     int m_fallbackLimit = MaximumScanLimit;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     QPointer<AreaTableModel> m_areaModel;

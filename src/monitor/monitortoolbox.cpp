@@ -4,6 +4,7 @@
 #include "logplayerwidget.h"
 #include "logrecorderwidget.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -30,8 +31,22 @@ MonitorToolBox::MonitorToolBox(QWidget *parent) : QToolBox(parent)
     setCurrentIndex(EventRecorderPage);
     layout()->setSpacing(6);
 
+    m_liveScans.setSingleShot(true);
+    m_liveScans.setInterval(LiveScanTimeoutMs);
+    connect(&m_liveScans, &QTimer::timeout, this, [this] {
+        // A dialog (a recorder's own file dialog among them) holds the
+        // measurement paused: the tools keep their state, or the dialog of a
+        // tool disabled under it could not be used.
+        if (QApplication::activeModalWidget()) {
+            m_liveScans.start();
+            return;
+        }
+        m_scansArriving = false;
+        updateToolStates();
+    });
     wirePlayer();
     wireRecorders();
+    updateToolStates();
 }
 
 QWidget *MonitorToolBox::addToolPage(QWidget *tool, const char *pageName)
@@ -89,31 +104,59 @@ void MonitorToolBox::wireRecorders()
             &MonitorToolBox::recordStopped);
 
     // A log recording leaves the player usable; an armed event recorder
-    // leaves nothing else running.
-    connect(m_logRecorder, &LogRecorderWidget::recordStarted, m_eventLogRecorder,
-            [this] { m_eventLogRecorder->setEnabled(false); });
-    connect(m_logRecorder, &LogRecorderWidget::recordStopped, m_eventLogRecorder,
-            [this] { m_eventLogRecorder->setEnabled(true); });
+    // leaves nothing else running (updateToolStates).
+    connect(m_logRecorder, &LogRecorderWidget::recordStarted, this, [this] {
+        m_logRecording = true;
+        updateToolStates();
+    });
+    connect(m_logRecorder, &LogRecorderWidget::recordStopped, this, [this] {
+        m_logRecording = false;
+        updateToolStates();
+    });
     connect(m_eventLogRecorder, &EventLogRecorderWidget::recordStarted, this, [this] {
-        m_logRecorder->setEnabled(false);
-        m_logPlayer->setEnabled(false);
+        m_eventRecording = true;
+        updateToolStates();
     });
     connect(m_eventLogRecorder, &EventLogRecorderWidget::recordStopped, this, [this] {
-        m_logRecorder->setEnabled(true);
-        m_logPlayer->setEnabled(true);
+        m_eventRecording = false;
+        updateToolStates();
     });
+}
+
+void MonitorToolBox::updateToolStates()
+{
+    // A running tool stays enabled, so that it can be stopped; a stop
+    // never enables a tool that could not be started before.
+    const bool live = m_recordersAllowed && m_scansArriving;
+    m_logRecorder->setEnabled(m_logRecording || (live && !m_eventRecording));
+    m_eventLogRecorder->setEnabled(m_eventRecording || (live && !m_logRecording));
+    m_logPlayer->setEnabled(m_playerAllowed && !m_eventRecording);
 }
 
 void MonitorToolBox::addData(const SafetyLogData &data)
 {
     m_logRecorder->addData(data);
     m_eventLogRecorder->addData(data);
+    m_liveScans.start();
+    if (!m_scansArriving) {
+        m_scansArriving = true;
+        updateToolStates();
+    }
 }
 
 void MonitorToolBox::stopRecording()
 {
     m_logRecorder->recordStopPressed();
     m_eventLogRecorder->stopRecordProcess();
+}
+
+void MonitorToolBox::stopRecordingAtLinkEnd()
+{
+    m_scansArriving = false;
+    m_liveScans.stop();
+    m_logRecorder->stopAtLinkEnd();
+    m_eventLogRecorder->stopRecordProcess();
+    updateToolStates();
 }
 
 bool MonitorToolBox::isRecording() const
@@ -137,13 +180,14 @@ void MonitorToolBox::setSensorSettings(SafetyData::SafetySensorSettings *setting
 
 void MonitorToolBox::setPlayerEnabled(bool enabled)
 {
-    m_logPlayer->setEnabled(enabled);
+    m_playerAllowed = enabled;
+    updateToolStates();
 }
 
 void MonitorToolBox::setRecordersEnabled(bool enabled)
 {
-    m_logRecorder->setEnabled(enabled);
-    m_eventLogRecorder->setEnabled(enabled);
+    m_recordersAllowed = enabled;
+    updateToolStates();
 }
 
 bool MonitorToolBox::openFile(const QString &path)

@@ -8,6 +8,7 @@
 #include "safetysensorsettings.h"
 
 #include <QSharedPointer>
+#include <QTimer>
 #include <QToolBox>
 #include <QVector>
 
@@ -26,13 +27,17 @@ class SafetySensorSettings;
 // recorder and the log player, one page each. It passes the page's data and
 // settings on to the three tools, relays their signals, and keeps the two
 // recorders from running at the same time as each other, and the event
-// recorder from running with the player.
+// recorder from running with the player. A recorder can be started only
+// while live scans arrive: a lost link, or a scanner that stopped answering,
+// leaves nothing to record.
 class MonitorToolBox : public QToolBox
 {
     Q_OBJECT
 
 public:
     enum Page { RecorderPage = 0, EventRecorderPage = 1, PlayerPage = 2 };
+    // How long after the last live scan the recorders can still be started.
+    static constexpr int LiveScanTimeoutMs = 2000;
 
     explicit MonitorToolBox(QWidget *parent = nullptr);
 
@@ -42,10 +47,15 @@ public:
 
     void addData(const SafetyLogData &data);
     void stopRecording();
+    // The same when the link to the scanner ended: a log recording that was
+    // running says which file kept its scans.
+    void stopRecordingAtLinkEnd();
     bool isRecording() const;
     void setSensor(SafetySensor *sensor);
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     void setPlayerEnabled(bool enabled);
+    // Whether the recorders may be started (a scanner is connected); they
+    // are enabled while live scans arrive too, or while they run.
     void setRecordersEnabled(bool enabled);
     bool openFile(const QString &path);
     void closeReplay();
@@ -79,10 +89,17 @@ private:
     void wirePlayer();
     void wireRecorders();
     void retranslate();
+    void updateToolStates();
 
     LogRecorderWidget *m_logRecorder = nullptr;
     EventLogRecorderWidget *m_eventLogRecorder = nullptr;
     LogPlayerWidget *m_logPlayer = nullptr;
+    bool m_recordersAllowed = true;
+    bool m_playerAllowed = true;
+    bool m_scansArriving = false;
+    bool m_logRecording = false;
+    bool m_eventRecording = false;
+    QTimer m_liveScans;
 };
 
 #endif // MONITORTOOLBOX_H

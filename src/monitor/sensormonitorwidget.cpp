@@ -821,6 +821,12 @@ void SensorMonitorWidget::stopRecording()
         m_toolBox->stopRecording();
 }
 
+void SensorMonitorWidget::stopRecordingAtLinkEnd()
+{
+    if (m_toolBox)
+        m_toolBox->stopRecordingAtLinkEnd();
+}
+
 bool SensorMonitorWidget::isRecording() const
 {
     return m_toolBox && m_toolBox->isRecording();

@@ -111,6 +111,8 @@ public:
     bool isSensorFlipped() const;
 
     void stopRecording();
+    // The stop when the link to the scanner ended (see MonitorToolBox).
+    void stopRecordingAtLinkEnd();
     bool isRecording() const;
     void setRecordersEnabled(bool enabled);
     bool openMeasurementFile(const QString &path);

@@ -1,9 +1,8 @@
 #include "canvasimagefile.h"
 
-#include "savefilecommit.h"
+#include "savefile.h"
 
 #include <QPixmap>
-#include <QSaveFile>
 
 namespace CanvasImageFile {
 
@@ -17,14 +16,8 @@ bool save(const QPixmap &picture, const QString &fileName)
 {
     if (picture.isNull())
         return false;
-    QSaveFile file(fileName);
-    if (!openSaveFile(file))
-        return false;
-    if (!picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return commitSaveFile(file);
+    SaveFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
 }
 
 } // namespace CanvasImageFile

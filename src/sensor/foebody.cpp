@@ -1,11 +1,9 @@
 #include "foebody.h"
 
-#include "savefilecommit.h"
+#include "savefile.h"
 
 #include "safetyprotocol.h"
 #include "vcrc16calculator.h"
-
-#include <QSaveFile>
 
 QByteArray FoeBody::wrapEachPayload(SafetyProtocol *protocol, const QList<QByteArray> &payloads)
 {
@@ -23,13 +21,6 @@ QByteArray FoeBody::appendCrc16ToEachPayload(const QList<QByteArray> &payloads)
 
 bool FoeBody::save(const QString &fileName, const QByteArray &body)
 {
-    QSaveFile file(fileName);
-    if (!openSaveFile(file))
-        return false;
-    if (file.write(body) != body.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return commitSaveFile(file);
+    SaveFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
 }

@@ -1,12 +1,11 @@
 #include "settingsfile.h"
 
 #include "ethernetconnectionwidget.h"
-#include "savefilecommit.h"
+#include "savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -32,7 +31,7 @@ bool writeIniValues(const QString &path, const SettingsValues &values)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QTemporaryFile scratch(QFileInfo(path).absolutePath() + QStringLiteral("/Settings.XXXXXX"));
+    QTemporaryFile scratch(SaveFile::temporaryTemplate(path));
     if (!scratch.open())
         return false;
     scratch.close();
@@ -64,7 +63,7 @@ bool writeIniValues(const QString &path, const SettingsValues &values)
     const QByteArray content = source.readAll();
     // QSettings answers a path it wrote from its own memory, so the content
     // is read back through a second file it has never seen.
-    QTemporaryFile check(QFileInfo(path).absolutePath() + QStringLiteral("/Settings.XXXXXX"));
+    QTemporaryFile check(SaveFile::temporaryTemplate(path));
     if (!check.open() || check.write(content) != content.size() || !check.flush())
         return false;
     check.close();
@@ -82,9 +81,9 @@ bool writeIniValues(const QString &path, const SettingsValues &values)
                 return false;
         }
     }
-    QSaveFile target(path);
-    return openSaveFile(target) && target.write(content) == content.size()
-           && commitSaveFile(target);
+    SaveFile target(path);
+    return target.open(QIODevice::WriteOnly) && target.write(content) == content.size()
+           && target.commit();
 }
 
 } // namespace

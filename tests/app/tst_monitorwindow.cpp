@@ -12,6 +12,7 @@
 #include "functionmodel.h"
 #include "functiontexts.h"
 #include "inputoutputwidget.h"
+#include "linkdropschedule.h"
 #include "logplayerwidget.h"
 #include "logrecorderwidget.h"
 #include "mainwindow.h"
@@ -34,6 +35,7 @@
 #include "support_emulatorwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
@@ -162,6 +164,7 @@ private slots:
     void fileDialogsLeaveTheLiveView();
     void offlineFunctionViewShowsTheOpenProject();
     void liveMonitoringRecordingAndReplay();
+    void lostLinkEndsTheRecordingAndDisablesRecord();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -175,6 +178,54 @@ private:
     std::unique_ptr<ScriptedPrompts> m_prompts;
     std::unique_ptr<ScannerEmulator> m_scanner;
 };
+
+// A link that ends while a log is recorded: the recording stops with the
+// scans it took, one message names the file, the window is usable again, and
+// Record cannot start a recording of nothing.
+void MonitorWindowTest::lostLinkEndsTheRecordingAndDisablesRecord()
+{
+    const auto window = makeWindow();
+    window->show();
+    SensorMonitorWidget *page = window->monitorPage();
+    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+    QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+    page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
+    LogRecorderWidget *recorder = page->toolBox()->logRecorder();
+    auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
+    QVERIFY(waitForMonitor(
+        [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
+
+    const QString logName = m_logs.filePath(QStringLiteral("cut-off.dsx"));
+    m_prompts->fileNames = QStringList{logName};
+    record->click();
+    QVERIFY(page->isRecording());
+    QVERIFY(!window->modeSelector()->isEnabled());
+    QVERIFY(waitForReplies(10));
+    const int messagesBefore = m_prompts->calls.size();
+    LinkDropSchedule drop(*m_scanner, 1);
+    QVERIFY(waitForMonitor([page] { return !page->isRecording(); }));
+    QVERIFY(drop.hasDropped());
+    QVERIFY(waitForMonitor(
+        [this, messagesBefore] { return m_prompts->calls.size() > messagesBefore; }));
+    const QStringList told = m_prompts->texts().mid(messagesBefore);
+    const int recorded = recordsWithRanges(logName);
+    QVERIFY2(recorded >= 9, qPrintable(QString::number(recorded)));
+    const QString expected
+        = QStringLiteral("The connection to the sensor ended, so the recording was stopped.\n"
+                         "The scans recorded before (%1) were kept in %2.")
+              .arg(recorded)
+              .arg(QDir::toNativeSeparators(logName));
+    QVERIFY2(told.contains(expected), qPrintable(told.join(QLatin1String(" | "))));
+    QVERIFY(!QFile::exists(logName + QStringLiteral(".part")));
+
+    // Offline: nothing to record, and the window is no longer locked.
+    QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
+    QVERIFY(!recorder->isEnabled());
+    QVERIFY(!page->toolBox()->eventLogRecorder()->isEnabled());
+    QVERIFY(window->modeSelector()->isEnabled());
+    QVERIFY(!page->isRecording());
+}
 
 std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()
 {
@@ -332,15 +383,18 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     int replayed = 0;
     int stops = 0;
     int replayedAfterStop = 0;
+    // The counters' context ends with them: a queued call still pending at
+    // the end of the test is dropped, not run on counters that are gone.
+    QObject counters;
     connect(
-        player, &LogPlayerWidget::measurementAvailable, this,
+        player, &LogPlayerWidget::measurementAvailable, &counters,
         [&replayed, &stops, &replayedAfterStop] {
             ++replayed;
             replayedAfterStop += stops;
         },
         Qt::QueuedConnection);
     connect(
-        player, &LogPlayerWidget::readingStopped, this, [&stops] { ++stops; },
+        player, &LogPlayerWidget::readingStopped, &counters, [&stops] { ++stops; },
         Qt::QueuedConnection);
     m_prompts->fileNames = QStringList{logName};
     window->welcomeOpenTriggered();

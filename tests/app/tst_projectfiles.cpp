@@ -589,23 +589,27 @@ void TestProjectFiles::menuOpenDuringWelcomeOpenReportsCancel()
 
 void TestProjectFiles::welcomeOpenOfALog_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("readable");
-    QTest::newRow("opens") << true;
-    QTest::newRow("monitor page refuses") << false;
+    QTest::newRow("opens") << "scan.DSX" << true;
+    QTest::newRow("monitor page refuses") << "scan.DSX" << false;
+    QTest::newRow("partial recording") << "scan.dsx.part" << true;
 }
 
 void TestProjectFiles::welcomeOpenOfALog()
 {
+    QFETCH(QString, name);
     QFETCH(bool, readable);
-    const QString log = path(QStringLiteral("scan.DSX"));
+    const QString log = path(name);
     writeBytes(log, "log");
     Rig rig;
     ScriptedPrompts prompts;
     rig.host.measurementReadable = readable;
     prompts.fileNames << log;
     rig.commands.welcomeOpenTriggered();
-    QCOMPARE(prompts.calls.at(0).filter, QStringLiteral("Project File (*.kzp);;Log File (*.dsx)"));
-    QCOMPARE(rig.host.log.value(0), QStringLiteral("openMeasurementFile scan.DSX"));
+    QCOMPARE(prompts.calls.at(0).filter,
+             QStringLiteral("Project File (*.kzp);;Log File (*.dsx *.dsx.part)"));
+    QCOMPARE(rig.host.log.value(0), QStringLiteral("openMeasurementFile ") + name);
     QCOMPARE(rig.host.page, readable ? 2 : 0);
     QCOMPARE(prompts.calls.size(), 1);
 }

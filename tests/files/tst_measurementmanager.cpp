@@ -134,7 +134,8 @@ private slots:
     void closingOrDestroyingWhileIndexing_data();
     void closingOrDestroyingWhileIndexing();
     void recordingIntoMissingFolder();
-    void failedWriteIsReported();
+    void failedWriteKeepsTheWholeRecords_data();
+    void failedWriteKeepsTheWholeRecords();
     void logIsReplacedOnlyByAClosedRecording();
     void recordingIsReadableBeforeItIsClosed();
     void cutLogCountsOnlyWholeRecords_data();
@@ -576,29 +577,72 @@ void TestMeasurementManager::recordingIntoMissingFolder()
     QVERIFY(!QDir(path(QStringLiteral("no"))).exists());
 }
 
-void TestMeasurementManager::failedWriteIsReported()
+void TestMeasurementManager::failedWriteKeepsTheWholeRecords_data()
 {
+    QTest::addColumn<int>("kept");    // whole records before the failure
+    QTest::addColumn<bool>("inside"); // the failure cuts into the next record
+    QTest::newRow("inside the first record") << 0 << true;
+    QTest::newRow("inside the third record") << 2 << true;
+    QTest::newRow("right after the second record") << 2 << false;
+}
+
+// A write that fails (a full disk) ends the recording at its last whole
+// record: those records are kept under the target's name and replay, a
+// record half written is cut off, and nothing is written after the gap.
+void TestMeasurementManager::failedWriteKeepsTheWholeRecords()
+{
+    QFETCH(int, kept);
+    QFETCH(bool, inside);
+    const int written = 5;
     const QString fileName = path(QStringLiteral("full.dsx"));
-    QVERIFY(record(fileName, {namedRecord(0)}));
-    const QByteArray before = FileFixtures::readAll(fileName);
+    const QString partial = fileName + QStringLiteral(".part");
+    // Where each record ends, from the same recording without a limit.
+    QVector<qint64> ends;
+    {
+        MeasurementManager sizing;
+        QVERIFY(sizing.startRecording(fileName, true));
+        ends.append(QFileInfo(partial).size());
+        for (int i = 0; i < written; ++i) {
+            QCOMPARE(sizing.writeRecord(LogFixtures::liveDataOf(namedRecord(i))), i + 1);
+            ends.append(QFileInfo(partial).size());
+        }
+    }
+    QVERIFY(record(fileName, {namedRecord(90)})); // an earlier log under that name
+    const qint64 limitBytes = inside ? (ends.at(kept) + ends.at(kept + 1)) / 2 : ends.at(kept);
 
     MeasurementManager recorder;
     QSignalSpy spy(&recorder, &MeasurementManager::measFileErrorDetected);
     QVERIFY(recorder.startRecording(fileName, true));
+    QList<int> counts;
     bool closed = true;
     {
-        const FileSizeLimit limit(256 * 1024);
+        const FileSizeLimit limit(static_cast<rlim_t>(limitBytes));
         QVERIFY(limit.isSet());
-        for (int i = 0; i < 60; ++i)
-            recorder.writeRecord(LogFixtures::liveDataOf(LogFixtures::variedRecord(2 * i)));
+        for (int i = 0; i < written; ++i)
+            counts.append(recorder.writeRecord(LogFixtures::liveDataOf(namedRecord(i))));
         closed = recorder.close(MeasurementManager::RecordFile);
     }
+    QList<int> expectedCounts;
+    for (int i = 0; i < written; ++i)
+        expectedCounts.append(i < kept ? i + 1 : -1);
+    QCOMPARE(counts, expectedCounts);
     QVERIFY(!closed);
     const QList<FileErrorResponse> reported = errorResponses(spy);
-    QVERIFY(!reported.isEmpty());
-    QVERIFY(reported.contains(FileErrorResponse(QStringLiteral("MeasurementData"), 1)));
-    QCOMPARE(reported.last(), FileErrorResponse(QString(), 1));
-    QCOMPARE(FileFixtures::readAll(fileName), before);
+    QCOMPARE(reported.count(FileErrorResponse(QStringLiteral("MeasurementData"), 1)), 1);
+    QCOMPARE(recorder.keptRecordingName(), fileName);
+
+    QVERIFY(!QFile::exists(partial));
+    QCOMPARE(QFileInfo(fileName).size(), ends.at(kept));
+    const Replay replay = replayAll(fileName);
+    QVERIFY(replay.opened);
+    QCOMPARE(replay.total, kept);
+    QCOMPARE(replay.cutRecord, -1);
+    QCOMPARE(replay.stamps, stampsFrom(0, kept));
+    QCOMPARE(replay.damaged, QList<int>());
+
+    // A clean recording afterwards names nothing kept.
+    QVERIFY(record(fileName, {namedRecord(0)}, &recorder));
+    QCOMPARE(recorder.keptRecordingName(), QString());
 }
 
 void TestMeasurementManager::logIsReplacedOnlyByAClosedRecording()

@@ -147,6 +147,7 @@ private slots:
     void logWithoutRecordsPlaysNothing();
     void unreadableLogWarnsAndKeepsControls();
     void closeDuringOpenEndsQuietly();
+    void dialogOpensChosenLog_data();
     void dialogOpensChosenLog();
     void closeAndReopenDuringPlay();
     void damagedLogPlaysOnlyWholeRecords_data();
@@ -426,19 +427,30 @@ void LogPlayerTest::closeDuringOpenEndsQuietly()
     QVERIFY(available.isEmpty());
 }
 
+void LogPlayerTest::dialogOpensChosenLog_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("log") << "chosen.dsx";
+    // What a recording that did not end normally left: it replays too.
+    QTest::newRow("partial recording") << "chosen.dsx.part";
+}
+
 void LogPlayerTest::dialogOpensChosenLog()
 {
-    const QString fileName = log(QStringLiteral("chosen.dsx"), 3);
+    QFETCH(QString, name);
+    const QString fileName = log(name, 3);
     QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
+    QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
     m_prompts->fileNames.append(fileName);
     m_player->chooseAndOpenFile();
     QCOMPARE(m_prompts->calls.size(), 1);
     QCOMPARE(m_prompts->calls.first().kind, QStringLiteral("open"));
     QCOMPARE(m_prompts->calls.first().title, QStringLiteral("Open measurement file"));
-    QCOMPARE(m_prompts->calls.first().filter, QStringLiteral("Log File (*.dsx)"));
+    QCOMPARE(m_prompts->calls.first().filter, QStringLiteral("Log File (*.dsx *.dsx.part)"));
     QCOMPARE(QDir::currentPath(), QFileInfo(fileName).absolutePath());
     QCOMPARE(m_player->findChild<QLineEdit *>(QStringLiteral("filenameLine"))->text(), fileName);
     QVERIFY(waitStopped(stopped));
+    QCOMPARE(available.size(), 3);
 
     // Cancelled: only the Open button comes back.
     m_player->closeFile();

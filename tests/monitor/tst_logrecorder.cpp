@@ -66,7 +66,7 @@ private slots:
     void newPageShowsZeroReadouts();
     void passwordNeverReachesLog();
     void unwritableFolderReportsHeaderFailure();
-    void fullDiskKeepsOldFile();
+    void fullDiskKeepsTheScansRecorded();
     void readoutsShowWorkerProgress();
     void killedRecordingLeavesItsRecords();
     void partialRecordingIsReported_data();
@@ -357,31 +357,59 @@ void LogRecorderTest::unwritableFolderReportsHeaderFailure()
     QCOMPARE(m_prompts->calls.last().text, FileErrorResponse::typeMessage(6));
 }
 
-void LogRecorderTest::fullDiskKeepsOldFile()
+// A write that fails while recording (a full disk) stops the recording by
+// itself; the scans written before it stay in the chosen file, whole, and
+// one message names the file and what was kept.
+void LogRecorderTest::fullDiskKeepsTheScansRecorded()
 {
-    const QString fileName = m_dir->filePath(QStringLiteral("old.dsx"));
+    const QString fileName = m_dir->filePath(QStringLiteral("full.dsx"));
     // How large a log with a header and no records is.
     QVERIFY(startRecording(fileName));
     m_recorder->recordStopPressed();
     const qint64 headerSize = QFileInfo(fileName).size();
     QVERIFY(headerSize > 0);
-    const QByteArray old = contentsOf(fileName);
 
     QSignalSpy stopped(m_recorder.get(), &LogRecorderWidget::recordStopped);
+    int scans = -1;
+    connect(m_recorder.get(), &LogRecorderWidget::recorderScanCount, this,
+            [&scans](int value) { scans = value; });
     {
-        FileSizeLimit limit(static_cast<rlim_t>(headerSize + 4096));
+        // Room for a few scans of about 8 kB each, not for a hundred.
+        FileSizeLimit limit(static_cast<rlim_t>(headerSize + 40000));
         QVERIFY(limit.isSet());
         QVERIFY(startRecording(fileName));
         for (int i = 0; i < 100; ++i)
             m_recorder->addData(liveRecord(i));
-        m_recorder->recordStopPressed();
+        QVERIFY(waitUntil([&stopped] { return stopped.size() == 1; }));
     }
+    QVERIFY(!m_recorder->isRecording());
     QVERIFY(!m_recorder->lastFileSaved());
-    QCOMPARE(contentsOf(fileName), old);
-    QVERIFY(waitUntil(
-        [this] { return m_prompts->texts().contains(FileErrorResponse::typeMessage(1)); }));
+    QVERIFY(m_recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"))->isEnabled());
+    const auto messages = [this] {
+        QList<PromptCall> found;
+        for (const PromptCall &call : qAsConst(m_prompts->calls)) {
+            if (call.kind == QLatin1String("message"))
+                found.append(call);
+        }
+        return found;
+    };
+    QVERIFY(waitUntil([&messages] { return !messages().isEmpty(); }));
+    QTest::qWait(100); // nothing else follows
+    QCOMPARE(messages().size(), 1);
     QCOMPARE(m_prompts->calls.last().icon, QMessageBox::Warning);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"old.dsx"});
+    const QString native = QDir::toNativeSeparators(fileName);
+    QCOMPARE(m_prompts->calls.last().text,
+             QStringLiteral("The recording could not be written to %1 and was stopped.\n"
+                            "The scans recorded before (%2) were kept in %1.")
+                 .arg(native)
+                 .arg(scans));
+
+    const ReplayedLog log = replayLog(fileName);
+    QVERIFY(log.opened);
+    QVERIFY2(scans > 0 && scans < 100, qPrintable(QString::number(scans)));
+    QCOMPARE(indexesOf(log), indexRange(0, scans));
+    QCOMPARE(log.damaged, 0);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"full.dsx"});
 }
 
 void LogRecorderTest::readoutsShowWorkerProgress()

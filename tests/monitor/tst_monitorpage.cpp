@@ -273,6 +273,9 @@ void MonitorPageTest::contentWaitsForFirstUse()
     QCOMPARE(page.plotArea()->zoomLevel(), 12);
     QCOMPARE(page.plotArea()->sensorRotation(), 90.0);
     QVERIFY(page.plotArea()->isSensorFlipped());
+    // Allowed before the content, the recorders start once live scans arrive.
+    QVERIFY(!page.toolBox()->logRecorder()->isEnabled());
+    page.toolBox()->addData(SafetyLogData());
     QVERIFY(page.toolBox()->logRecorder()->isEnabled());
     QCOMPARE(page.currentArea(), 0);
     // The form: tool box with three pages, the first current; docks hidden

@@ -8,6 +8,7 @@
 
 #include "safetysensor.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +29,10 @@ private slots:
     void nullSensorKeepsRecorderSensors();
     void failedOpenReportsFalse();
     void playerRelaysReplay();
+    void recordersOnlyWhileLiveScansArrive();
+    void aDialogKeepsTheRecordersUsable();
+    void linkEndKeepsRecordersDisabled_data();
+    void linkEndKeepsRecordersDisabled();
 
 private:
     bool startLogRecording();
@@ -87,6 +92,7 @@ void MonitorToolBoxTest::pagesInOrder()
 
 void MonitorToolBoxTest::logRecordingLeavesPlayerUsable()
 {
+    m_box->addData(liveRecord(0));
     QSignalSpy started(m_box.get(), &MonitorToolBox::recordStarted);
     QSignalSpy stopped(m_box.get(), &MonitorToolBox::recordStopped);
     QVERIFY(startLogRecording());
@@ -102,6 +108,7 @@ void MonitorToolBoxTest::logRecordingLeavesPlayerUsable()
 
 void MonitorToolBoxTest::armedEventRecorderBlocksTheOthers()
 {
+    m_box->addData(liveRecord(0));
     QVERIFY(armEventRecorder());
     QVERIFY(m_box->isRecording());
     QVERIFY(!m_box->logRecorder()->isEnabled());
@@ -144,6 +151,96 @@ void MonitorToolBoxTest::playerRelaysReplay()
     QCOMPARE(records.size(), 3);
     m_box->closeReplay();
     QVERIFY(!m_box->logPlayer()->isPlaying());
+}
+
+void MonitorToolBoxTest::recordersOnlyWhileLiveScansArrive()
+{
+    const auto recordersEnabled = [this] {
+        return QList<bool>{m_box->logRecorder()->isEnabled(),
+                           m_box->eventLogRecorder()->isEnabled()};
+    };
+    const QList<bool> both{true, true};
+    const QList<bool> none{false, false};
+    QCOMPARE(recordersEnabled(), none); // connected, no scan yet
+    QVERIFY(m_box->logPlayer()->isEnabled());
+    m_box->addData(liveRecord(0));
+    QCOMPARE(recordersEnabled(), both);
+    m_box->setRecordersEnabled(false); // the link ended
+    m_box->addData(liveRecord(1));
+    QCOMPARE(recordersEnabled(), none);
+    m_box->setRecordersEnabled(true);
+    QCOMPARE(recordersEnabled(), both);
+    // The scanner stopped answering: the scans stop arriving.
+    QTRY_COMPARE_WITH_TIMEOUT(recordersEnabled(), none, 5 * MonitorToolBox::LiveScanTimeoutMs);
+    QVERIFY(m_box->logPlayer()->isEnabled());
+}
+
+// The recorder's file dialog pauses the measurement: the recorder (the
+// dialog's parent) must stay enabled under it, or the dialog could not be
+// used; once no dialog is up, the scans that stay away disable it.
+void MonitorToolBoxTest::aDialogKeepsTheRecordersUsable()
+{
+    m_box->addData(liveRecord(0));
+    QVERIFY(m_box->logRecorder()->isEnabled());
+    {
+        QDialog dialog(m_box->logRecorder());
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QApplication::activeModalWidget());
+        QTest::qWait(2 * MonitorToolBox::LiveScanTimeoutMs);
+        QVERIFY(m_box->logRecorder()->isEnabled());
+        QVERIFY(dialog.isEnabled());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_box->logRecorder()->isEnabled(),
+                             5 * MonitorToolBox::LiveScanTimeoutMs);
+}
+
+void MonitorToolBoxTest::linkEndKeepsRecordersDisabled_data()
+{
+    QTest::addColumn<bool>("recording");
+    QTest::newRow("idle") << false;
+    QTest::newRow("a log recording runs") << true;
+}
+
+// The window's steps when the link ends: a stop at the link's end, the
+// recorders disallowed, and once more the stop of every mode change. No
+// stop may enable a recorder again, and a recording keeps its scans and
+// says where.
+void MonitorToolBoxTest::linkEndKeepsRecordersDisabled()
+{
+    QFETCH(bool, recording);
+    m_box->setRecordersEnabled(true);
+    m_box->addData(liveRecord(0));
+    const QString fileName = m_dir->filePath(QStringLiteral("box.dsx"));
+    if (recording) {
+        QVERIFY(startLogRecording());
+        for (int i = 1; i <= 3; ++i)
+            m_box->addData(liveRecord(i));
+    }
+    m_box->stopRecordingAtLinkEnd();
+    m_box->setRecordersEnabled(false);
+    m_box->stopRecording();
+    QVERIFY(!m_box->isRecording());
+    QVERIFY(!m_box->logRecorder()->isEnabled());
+    QVERIFY(!m_box->eventLogRecorder()->isEnabled());
+    QVERIFY(m_box->logPlayer()->isEnabled());
+
+    QTest::qWait(50); // the message is told after the link's end is dealt with
+    QStringList messages;
+    for (const PromptCall &call : qAsConst(m_prompts->calls)) {
+        if (call.kind == QLatin1String("message"))
+            messages.append(call.text);
+    }
+    if (!recording) {
+        QCOMPARE(messages, QStringList());
+        return;
+    }
+    QCOMPARE(messages,
+             QStringList{QStringLiteral("The connection to the sensor ended, so the recording was "
+                                        "stopped.\nThe scans recorded before (3) were kept in %1.")
+                             .arg(QDir::toNativeSeparators(fileName))});
+    QVERIFY(m_box->logRecorder()->lastFileSaved());
+    QCOMPARE(replayLog(fileName).records.size(), 3);
 }
 
 ZW_TEST_MAIN(MonitorToolBoxTest)

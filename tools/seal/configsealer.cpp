@@ -2,9 +2,7 @@
 
 #include "boundeduncompress.h"
 #include "configcipher.h"
-#include "savefilecommit.h"
-
-#include <QSaveFile>
+#include "savefile.h"
 
 ConfigSealer::ConfigSealer(quint64 key, int flags) : m_key(key), m_flags(flags) {}
 
@@ -51,9 +49,8 @@ bool ConfigSealer::sealToFile(const QByteArray &text, const QString &path, QStri
                      .arg(maxConfigurationBytes);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-        || !commitSaveFile(file)) {
+    SaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         *error = file.errorString();
         return false;
     }

@@ -1,13 +1,12 @@
 #include "xdgdesktopintegration.h"
 
 #include "desktopentry.h"
-#include "savefilecommit.h"
+#include "savefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <memory>
@@ -19,11 +18,10 @@ bool saveWhole(const QString &path, const QByteArray &content)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!openSaveFile(file))
-        return false;
     // An unfinished file is discarded with the save file.
-    return file.write(content) == content.size() && commitSaveFile(file);
+    SaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
+           && file.commit();
 }
 
 QString dataHome()

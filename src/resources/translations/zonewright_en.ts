@@ -2144,10 +2144,6 @@ The application is closing the connection.</translation>
         <translation>Open measurement file</translation>
     </message>
     <message>
-        <source>Log File (*.%1)</source>
-        <translation>Log File (*.%1)</translation>
-    </message>
-    <message>
         <source>Retrieving the sensor settings from file...</source>
         <translation>Retrieving the sensor settings from file...</translation>
     </message>
@@ -2178,6 +2174,10 @@ The application is closing the connection.</translation>
     <message>
         <source>Damaged records skipped in this file: %1.</source>
         <translation>Damaged records skipped in this file: %1.</translation>
+    </message>
+    <message>
+        <source>Log File (%1)</source>
+        <translation>Log File (%1)</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2237,18 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Recording into %1 would overwrite %2. Choose another file name.</source>
         <translation>Recording into %1 would overwrite %2. Choose another file name.</translation>
+    </message>
+    <message>
+        <source>The scans recorded before (%1) were kept in %2.</source>
+        <translation>The scans recorded before (%1) were kept in %2.</translation>
+    </message>
+    <message>
+        <source>The recording could not be written to %1 and was stopped.</source>
+        <translation>The recording could not be written to %1 and was stopped.</translation>
+    </message>
+    <message>
+        <source>The connection to the sensor ended, so the recording was stopped.</source>
+        <translation>The connection to the sensor ended, so the recording was stopped.</translation>
     </message>
 </context>
 <context>

@@ -2144,10 +2144,6 @@ The application is closing the connection.</source>
         <translation>計測ファイルを開く</translation>
     </message>
     <message>
-        <source>Log File (*.%1)</source>
-        <translation>ログファイル (*.%1)</translation>
-    </message>
-    <message>
         <source>Retrieving the sensor settings from file...</source>
         <translation>ファイルからセンサ設定を読み込んでいます...</translation>
     </message>
@@ -2178,6 +2174,10 @@ The application is closing the connection.</source>
     <message>
         <source>Damaged records skipped in this file: %1.</source>
         <translation>このファイルでスキップした破損レコード数: %1</translation>
+    </message>
+    <message>
+        <source>Log File (%1)</source>
+        <translation>ログファイル (%1)</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2237,18 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Recording into %1 would overwrite %2. Choose another file name.</source>
         <translation>%1 に記録すると %2 が上書きされます。別のファイル名を選んでください。</translation>
+    </message>
+    <message>
+        <source>The scans recorded before (%1) were kept in %2.</source>
+        <translation>それまでに記録したスキャン (%1) は %2 に保存されました。</translation>
+    </message>
+    <message>
+        <source>The recording could not be written to %1 and was stopped.</source>
+        <translation>%1 に記録を書き込めなかったため、記録を停止しました。</translation>
+    </message>
+    <message>
+        <source>The connection to the sensor ended, so the recording was stopped.</source>
+        <translation>センサとの接続が切れたため、記録を停止しました。</translation>
     </message>
 </context>
 <context>

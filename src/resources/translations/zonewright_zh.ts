@@ -2144,10 +2144,6 @@ The application is closing the connection.</source>
         <translation>打开测量文件</translation>
     </message>
     <message>
-        <source>Log File (*.%1)</source>
-        <translation>日志文件 (*.%1)</translation>
-    </message>
-    <message>
         <source>Retrieving the sensor settings from file...</source>
         <translation>正在从文件读取传感器设置...</translation>
     </message>
@@ -2178,6 +2174,10 @@ The application is closing the connection.</source>
     <message>
         <source>Damaged records skipped in this file: %1.</source>
         <translation>此文件中跳过的损坏记录数：%1。</translation>
+    </message>
+    <message>
+        <source>Log File (%1)</source>
+        <translation>日志文件 (%1)</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2237,18 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Recording into %1 would overwrite %2. Choose another file name.</source>
         <translation>记录到 %1 将覆盖 %2。请选择其他文件名。</translation>
+    </message>
+    <message>
+        <source>The scans recorded before (%1) were kept in %2.</source>
+        <translation>此前记录的扫描 (%1) 已保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>The recording could not be written to %1 and was stopped.</source>
+        <translation>无法将记录写入 %1，记录已停止。</translation>
+    </message>
+    <message>
+        <source>The connection to the sensor ended, so the recording was stopped.</source>
+        <translation>与传感器的连接已断开，记录已停止。</translation>
     </message>
 </context>
 <context>
