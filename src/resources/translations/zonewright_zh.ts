@@ -2765,7 +2765,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>%1 could not be opened: %2</source>
-        <translation>无法打开 %1：%2</translation>
+        <translation>文件 %1 无法打开，原因：%2</translation>
     </message>
 </context>
 <context>
