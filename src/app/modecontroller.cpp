@@ -411,7 +411,8 @@ void ModeController::showHeldSettingsOffline()
         return;
     if (w.m_editionPage && w.m_welcomePage
         && w.m_welcomePage->projectType() != WelcomeWindowWidget::NoProject)
-        monitor->changeSensorIndication(w.m_editionPage->heldSettings());
+        monitor->showHeldConfiguration(w.m_editionPage->heldSettings(),
+                                       w.m_editionPage->localAreas());
     else
         monitor->refillFunctionView();
 }

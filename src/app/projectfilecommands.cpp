@@ -51,6 +51,7 @@ public:
     QTemporaryDir folder;
     QString copy;
     ProjectUnsupportErrors flags;
+    OpenFailure failure;
 };
 
 ProjectFileCommands::ProjectFileCommands(FileAreaManager *dispatcher, ProjectFileHost *host,
@@ -239,13 +240,17 @@ void ProjectFileCommands::updateFileSensorInformation(const LnxInformation *info
 
 bool ProjectFileCommands::stage(StagedProject &staged, const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > LargestConfigurationFile || !staged.folder.isValid())
+    staged.failure = OpenFailure::ofFile(path, LargestConfigurationFile);
+    if (!staged.failure.isFailure() && !staged.folder.isValid())
+        staged.failure = OpenFailure(OpenFailure::Unreadable);
+    if (staged.failure.isFailure())
         return false;
     // Both reads see the same bytes, whatever happens to the file meanwhile.
-    staged.copy = staged.folder.filePath(info.fileName());
-    if (!QFile::copy(path, staged.copy))
+    staged.copy = staged.folder.filePath(QFileInfo(path).fileName());
+    if (!QFile::copy(path, staged.copy)) {
+        staged.failure = OpenFailure(OpenFailure::Unreadable);
         return false;
+    }
     // A read without an area model checks the whole file (trailer,
     // sections, settings) and fills nothing.
     const QVector<ProjectManager *> managers = m_dispatcher->managers();
@@ -258,6 +263,8 @@ bool ProjectFileCommands::stage(StagedProject &staged, const QString &path)
     for (const QPointer<SafetySensorSettings> &settings : qAsConst(m_checkedSettings))
         delete settings.data();
     m_checkedSettings.clear();
+    if (!readable)
+        staged.failure = m_dispatcher->openFailure();
     return readable;
 }
 
@@ -266,44 +273,84 @@ bool ProjectFileCommands::apply(StagedProject &staged, ProjectUnsupportErrors *f
     m_host->clearEditionAreas();
     m_dispatcher->setAreaModel(m_host->editionAreaModel());
     ProjectUnsupportErrors loaded;
-    if (!m_dispatcher->openFile(staged.copy, &loaded))
+    if (!m_dispatcher->openFile(staged.copy, &loaded)) {
+        staged.failure = m_dispatcher->openFailure();
         return false;
+    }
     if (flags)
         *flags = loaded;
     return true;
 }
 
-bool ProjectFileCommands::openQXR05Project(const QString &path, ProjectUnsupportErrors *flags)
+bool ProjectFileCommands::openQXR05Project(const QString &path, ProjectUnsupportErrors *flags,
+                                           OpenFailure *failure)
 {
     qDebug() << "MainWindow::openQXR05Project start";
     StagedProject staged;
     const bool opened = stage(staged, path) && apply(staged, flags);
     m_host->applyVersionType();
     qDebug() << "MainWindow::openQXR05Project end";
+    if (failure)
+        *failure = staged.failure;
     return opened;
 }
 
-bool ProjectFileCommands::openProjectAsked(const QString &path, ProjectUnsupportErrors *flags)
+bool ProjectFileCommands::openProjectFile(const QString &path)
 {
     setActionEnabled(m_openAction, false);
     m_host->showOperationProgress(tr("Retrieving the settings from file..."), StorageTarget,
                                   Receiving);
-    const bool opened = openQXR05Project(path, flags);
+    ProjectUnsupportErrors flags;
+    OpenFailure failure;
+    const bool opened = openQXR05Project(path, &flags, &failure);
     if (opened) {
         m_host->setWelcomeProjectType(2);
         m_host->showFileNameInTitle(QFileInfo(path).fileName());
         m_host->showEditionPage();
         setCurrentProjectFile(path);
-    } else {
-        warn(tr("Project could not be opened."));
     }
     m_host->hideOperationProgress();
     if (opened) {
         m_host->resetEditionChangeState();
         m_host->warnEditionAlterations();
+    } else {
+        warn(failure.message(path));
     }
     setActionEnabled(m_openAction, true);
+    if (opened)
+        warnUnsupportedCurrentSettings(flags);
     return opened;
+}
+
+bool ProjectFileCommands::openNamedFile(const QString &path)
+{
+    switch (FileAreaManager::fileKind(path)) {
+    case FileAreaManager::ProjectFile:
+        if (!openProjectFile(path))
+            return false;
+        // The window enters the edition mode with the project, as from the
+        // welcome page.
+        m_host->cancelWelcomeOpened(false);
+        return true;
+    case FileAreaManager::MeasurementFile:
+        // The player names a log it cannot open.
+        if (!m_host->openMeasurementFile(path))
+            return false;
+        m_host->switchToOfflineMonitoring();
+        m_host->resetEditionChangeState();
+        return true;
+    default:
+        warnUnopenable(path, OpenFailure::UnknownKind);
+        return false;
+    }
+}
+
+void ProjectFileCommands::warnUnopenable(const QString &path, OpenFailure::Reason otherKind)
+{
+    OpenFailure failure = OpenFailure::ofFile(path);
+    if (!failure.isFailure())
+        failure = OpenFailure(otherKind);
+    warn(failure.message(path));
 }
 
 void ProjectFileCommands::openTriggered()
@@ -320,13 +367,11 @@ void ProjectFileCommands::openTriggered()
                                  QDir::currentPath(), filter(tr("Project File"), extension));
     bool cancelled = true;
     if (!path.isEmpty()) {
-        ProjectUnsupportErrors flags;
-        if (QFileInfo::exists(path)) {
-            makeFolderCurrent(path);
-            if (isProjectFile(path))
-                openProjectAsked(path, &flags);
-        }
-        warnUnsupportedCurrentSettings(flags);
+        makeFolderCurrent(path);
+        if (isProjectFile(path))
+            openProjectFile(path);
+        else
+            warnUnopenable(path, OpenFailure::NotAProject);
         cancelled = false;
     }
 
@@ -348,18 +393,7 @@ void ProjectFileCommands::welcomeOpenTriggered()
             + QStringLiteral(" (%1)").arg(ProjectFileNames::measurementFilePatterns()));
     if (!path.isEmpty()) {
         makeFolderCurrent(path);
-        if (QFileInfo::exists(path)) {
-            if (isProjectFile(path)) {
-                ProjectUnsupportErrors flags;
-                openProjectAsked(path, &flags);
-                warnUnsupportedCurrentSettings(flags);
-                m_host->cancelWelcomeOpened(false);
-            } else if (ProjectFileNames::isMeasurementFile(path)
-                       && m_host->openMeasurementFile(path)) {
-                m_host->switchToOfflineMonitoring();
-                m_host->resetEditionChangeState();
-            }
-        }
+        openNamedFile(path);
     }
     m_host->setOpeningFromWelcome(false);
 }
@@ -466,8 +500,8 @@ void ProjectFileCommands::openFoeSettings()
     qDebug() << "MainWindow::openQXR05Project start";
     StagedProject staged;
     ProjectUnsupportErrors flags;
-    const bool opened = stage(staged, configurationPath) && m_host->loadSdCardInfo(devicePath)
-                        && apply(staged, &flags);
+    const bool readable = stage(staged, configurationPath);
+    const bool opened = readable && m_host->loadSdCardInfo(devicePath) && apply(staged, &flags);
     m_host->applyVersionType();
     qDebug() << "MainWindow::openQXR05Project end";
 
@@ -479,7 +513,8 @@ void ProjectFileCommands::openFoeSettings()
         warnUnsupportedCurrentSettings(flags);
     } else {
         m_host->hideOperationProgress();
-        warn(tr("FoE settings could not be opened."));
+        warn(readable ? tr("FoE settings could not be opened.")
+                      : staged.failure.message(configurationPath));
         m_host->restoreEditionType();
     }
 }
@@ -489,26 +524,11 @@ bool ProjectFileCommands::openCommandLineFile(const QStringList &arguments)
     if (arguments.size() != 2)
         return false;
     const QString path = arguments.at(1);
+    // A switch alone (such as "-d") names no file.
+    if (path.isEmpty() || path.startsWith(QLatin1Char('-')))
+        return false;
     makeFolderCurrent(path);
-    if (isProjectFile(path)) {
-        ProjectUnsupportErrors flags;
-        if (!openQXR05Project(path, &flags)) {
-            warn(tr("Project could not be opened."));
-            return false;
-        }
-        m_host->showEditionPage();
-        setCurrentProjectFile(path);
-        m_host->showFileNameInTitle(QFileInfo(path).fileName());
-        m_host->warnEditionAlterations();
-        warnUnsupportedCurrentSettings(flags);
-        return true;
-    }
-    if (hasSuffix(path, ProjectFileNames::measurementFileExtension())
-        && m_host->openMeasurementFile(path)) {
-        m_host->switchToOfflineMonitoring();
-        return true;
-    }
-    return false;
+    return openNamedFile(path);
 }
 
 bool ProjectFileCommands::acceptsDrop(const QList<QUrl> &urls)
@@ -531,17 +551,8 @@ bool ProjectFileCommands::dropUrls(const QList<QUrl> &urls)
             continue;
         if (!askToSaveChanges(tr("The application is opening file.")))
             return true;
-        ProjectUnsupportErrors flags;
-        if (openQXR05Project(path, &flags)) {
-            m_host->showEditionPage();
+        if (openProjectFile(path))
             m_host->switchToEditionForNewProject();
-            setCurrentProjectFile(path);
-            m_host->resetEditionChangeState();
-            m_host->warnEditionAlterations();
-            warnUnsupportedCurrentSettings(flags);
-        } else {
-            warn(tr("Project could not be opened."));
-        }
         return true;
     }
     return false;

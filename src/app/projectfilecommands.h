@@ -2,6 +2,7 @@
 #define PROJECTFILECOMMANDS_H
 
 #include "fileerrorresponse.h"
+#include "openfailure.h"
 #include "projectunsupporterrors.h"
 
 #include <QCoreApplication>
@@ -71,8 +72,20 @@ public:
     // maximum range of the sensor onto the dispatcher, in this order.
     void updateFileSensorInformation(const LnxInformation *information);
     // Opens a project, FoE or template file into the edition page. On
-    // failure nothing of the page changes and flags keep their value.
-    bool openQXR05Project(const QString &path, ProjectUnsupportErrors *flags);
+    // failure nothing of the page changes, flags keep their value and
+    // failure (when given) tells why.
+    bool openQXR05Project(const QString &path, ProjectUnsupportErrors *flags,
+                          OpenFailure *failure = nullptr);
+    // Opens a project file the user named (a dialog, a drop, through
+    // openNamedFile) into the edition page, with the file in the title and
+    // the warnings of what had to change; or names the file and why it
+    // cannot be opened. The caller enters the mode it needs.
+    bool openProjectFile(const QString &path);
+    // Opens a file the user named on the welcome page or the command line
+    // by its kind: a project into the edition mode, a measurement log (or
+    // a partial recording) for replay in the monitoring mode. Any other
+    // file is named in a message with the reason.
+    bool openNamedFile(const QString &path);
     // Opens the file given on a command line of exactly two arguments.
     bool openCommandLineFile(const QStringList &arguments);
 
@@ -113,7 +126,9 @@ private:
     void changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     bool stage(StagedProject &staged, const QString &path);
     bool apply(StagedProject &staged, ProjectUnsupportErrors *flags);
-    bool openProjectAsked(const QString &path, ProjectUnsupportErrors *flags);
+    // One message naming a file that cannot be opened here: why it cannot
+    // be read, else otherKind.
+    void warnUnopenable(const QString &path, OpenFailure::Reason otherKind);
     void warn(const QString &text);
     void setActionEnabled(QAction *action, bool enabled);
     bool isProjectFile(const QString &path) const;

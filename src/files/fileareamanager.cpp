@@ -3,15 +3,33 @@
 #include "kzfprojectmanager.h"
 #include "kzpprojectmanager.h"
 #include "pdfprojectmanager.h"
+#include "projectfilenames.h"
 #include "safetysensorsettings.h"
 #include "tplprojectmanager.h"
 #include "xmlprojectmanager.h"
 
 #include <QFileInfo>
 
-FileAreaManager::FileAreaManager(QWidget *parent)
-    : QWidget(parent)
-    , filename_(QStringLiteral("*"))
+FileAreaManager::FileKind FileAreaManager::fileKind(const QString &fileName)
+{
+    if (ProjectFileNames::isPartialRecording(fileName))
+        return MeasurementFile;
+    const QString suffix = QFileInfo(fileName).suffix();
+    const auto is = [&suffix](const QString &extension) {
+        return suffix.compare(extension, Qt::CaseInsensitive) == 0;
+    };
+    if (is(ProjectFileNames::projectFileExtension()))
+        return ProjectFile;
+    if (is(ProjectFileNames::foeFileExtension()))
+        return FoeFile;
+    if (is(ProjectFileNames::templateFileExtension()))
+        return TemplateFile;
+    if (is(ProjectFileNames::measurementFileExtension()))
+        return MeasurementFile;
+    return UnknownFile;
+}
+
+FileAreaManager::FileAreaManager(QWidget *parent) : QWidget(parent), filename_(QStringLiteral("*"))
 {
     // The table order is the dispatch order.
     managers_.reserve(5);
@@ -48,8 +66,8 @@ QVector<ProjectManager *> FileAreaManager::managers() const
 }
 
 ProjectManager::OperationError FileAreaManager::dispatch(
-        const QString &fileName, OperationType operation,
-        const std::function<ProjectManager::OperationError(ProjectManager &)> &call)
+    const QString &fileName, OperationType operation,
+    const std::function<ProjectManager::OperationError(ProjectManager &)> &call)
 {
     // A slot run during the call must not disturb the walk.
     const QVector<ManagerEntry> table = managers_;
@@ -68,8 +86,8 @@ ProjectManager::OperationError FileAreaManager::dispatch(
 bool FileAreaManager::importFile(const QString &fileName, ProjectUnsupportErrors *unused)
 {
     const ProjectManager::OperationError result
-            = dispatch(fileName, ImportOperation,
-                       [&](ProjectManager &manager) { return manager.load(fileName, unused); });
+        = dispatch(fileName, ImportOperation,
+                   [&](ProjectManager &manager) { return manager.load(fileName, unused); });
     switch (result) {
     case ProjectManager::NoError:
         emit xmlFileImported();
@@ -89,14 +107,21 @@ bool FileAreaManager::importFile(const QString &fileName, ProjectUnsupportErrors
 
 bool FileAreaManager::openFile(const QString &fileName, ProjectUnsupportErrors *unsupported)
 {
+    // No manager opens a file of another kind.
+    openFailure_ = OpenFailure(OpenFailure::NotAProject);
     const ProjectManager::OperationError result
-            = dispatch(fileName, OpenOperation, [&](ProjectManager &manager) {
-                  ProjectUnsupportErrors reported;
-                  const ProjectManager::OperationError error = manager.load(fileName, &reported);
-                  if (unsupported)
-                      *unsupported = reported;
-                  return error;
-              });
+        = dispatch(fileName, OpenOperation, [&](ProjectManager &manager) {
+              ProjectUnsupportErrors reported;
+              const ProjectManager::OperationError error = manager.load(fileName, &reported);
+              if (unsupported)
+                  *unsupported = reported;
+              openFailure_ = manager.openFailure();
+              if (error != ProjectManager::NoError && !openFailure_.isFailure())
+                  openFailure_ = OpenFailure(OpenFailure::Unreadable);
+              return error;
+          });
+    if (result == ProjectManager::NoError)
+        openFailure_ = OpenFailure();
     return result == ProjectManager::NoError;
 }
 
@@ -110,8 +135,8 @@ bool FileAreaManager::saveFile(const QString &fileName, bool flag)
 bool FileAreaManager::exportFile(const QString &fileName, bool flag)
 {
     const ProjectManager::OperationError result
-            = dispatch(fileName, ExportOperation,
-                       [&](ProjectManager &manager) { return manager.save(fileName, flag); });
+        = dispatch(fileName, ExportOperation,
+                   [&](ProjectManager &manager) { return manager.save(fileName, flag); });
     if (result == ProjectManager::NoError)
         emit xmlFileExported();
     else if (result == ProjectManager::FileAccessError

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "detectionlogdata.h"
+#include "openfailure.h"
 #include "projectmanager.h"
 
 #include <QPointer>
@@ -29,6 +30,11 @@ public:
     Q_DECLARE_FLAGS(OperationTypes, OperationType)
     Q_FLAG(OperationTypes)
 
+    // What a file is by its name: the suffix, compared without regard to
+    // case; a partial recording ("run.dsx.part") is a measurement log.
+    enum FileKind : int { UnknownFile, ProjectFile, FoeFile, TemplateFile, MeasurementFile };
+    static FileKind fileKind(const QString &fileName);
+
     explicit FileAreaManager(QWidget *parent = nullptr);
 
     QString filename() const { return filename_; }
@@ -40,6 +46,8 @@ public:
 
     // The result of the last request (NoError before the first).
     ProjectManager::OperationError lastError() const { return lastError_; }
+    // Why the last openFile failed; no failure after one that succeeded.
+    OpenFailure openFailure() const { return openFailure_; }
 
     // Appends a manager to the dispatch table; the dispatcher becomes its
     // parent and relays its load results.
@@ -98,6 +106,7 @@ private:
     QString filename_;
     QVector<ManagerEntry> managers_;
     ProjectManager::OperationError lastError_ = ProjectManager::NoError;
+    OpenFailure openFailure_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(FileAreaManager::OperationTypes)

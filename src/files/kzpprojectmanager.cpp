@@ -1,6 +1,7 @@
 #include "kzpprojectmanager.h"
 
 #include "areaobject.h"
+#include "filecontentcheck.h"
 #include "safetyprojectfile05.h"
 #include "safetysensorsettings.h"
 
@@ -42,12 +43,17 @@ ProjectManager::OperationError KzpProjectManager::save(const QString &fileName, 
 ProjectManager::OperationError KzpProjectManager::load(const QString &fileName,
                                                        ProjectUnsupportErrors *unsupported)
 {
-    if (!QFileInfo::exists(fileName))
+    setOpenFailure(OpenFailure());
+    if (!QFileInfo::exists(fileName)) {
+        setOpenFailure(OpenFailure(OpenFailure::Missing));
         return FileNotFoundError;
+    }
     m_file->setMode(SectionedFile::ReadMode);
     m_file->setProductName(productName());
     if (!m_file->open(fileName, scrambled())) {
         m_file->close();
+        setOpenFailure(FileContentCheck::configurationFile(fileName, scrambled(),
+                                                           SectionedFile::maxContentSize));
         return FileAccessError;
     }
     m_file->setAreaModel(areaModel());

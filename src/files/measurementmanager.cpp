@@ -3,6 +3,7 @@
 #include "areaobject.h"
 #include "areaparametersetting.h"
 #include "areatablemodel.h"
+#include "filecontentcheck.h"
 #include "measurementmetatypes.h"
 #include "measurementresponse.h"
 #include "regiontype.h"
@@ -113,8 +114,19 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     m_headerSteps = 0;
     prepareAreaModel();
     m_reader.setAreaModel(m_areaModel);
-    if (!m_reader.open(fileName, scrambled))
+    m_openFailure = OpenFailure();
+    if (!m_reader.open(fileName, scrambled)) {
+        m_openFailure = FileContentCheck::measurementLog(fileName, scrambled);
+        if (!m_openFailure.isFailure())
+            m_openFailure = OpenFailure(OpenFailure::Unreadable);
         return false;
+    }
+    // Anything else opens as a log without records: it is named instead.
+    m_openFailure = FileContentCheck::measurementLog(fileName, scrambled);
+    if (m_openFailure.isFailure()) {
+        m_reader.close();
+        return false;
+    }
     // The index reads the file through a device of its own and touches
     // nothing the reads below use: it runs while the header, areas and
     // settings are read.

@@ -2,6 +2,7 @@
 #define MEASUREMENTMANAGER_H
 
 #include "fileerrorresponse.h"
+#include "openfailure.h"
 #include "safetymeasurefile05.h"
 #include "scangeometry.h"
 
@@ -70,6 +71,9 @@ public:
     // (processing events) until its records are indexed. False when the log
     // cannot be opened, or is closed or the manager destroyed meanwhile.
     bool openForReplay(const QString &fileName, bool scrambled);
+    // Why the last openForReplay could not open its log; no failure when it
+    // opened it (or stopped for another reason).
+    OpenFailure openFailure() const { return m_openFailure; }
     // Reads the record at the position into response and status. The
     // record's index, or -1 when the position is past the last record. A
     // record that does not read whole (cut or garbled) moves the position on
@@ -139,6 +143,7 @@ private:
 
     std::atomic<int> m_total{0};
     int m_headerSteps = 0;
+    OpenFailure m_openFailure;
     std::atomic<qint64> m_recordsWritten{0};
 
     QEventLoop *m_indexLoop = nullptr;

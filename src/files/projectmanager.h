@@ -2,6 +2,7 @@
 #define PROJECTMANAGER_H
 
 #include "fileerrorresponse.h"
+#include "openfailure.h"
 #include "projectunsupporterrors.h"
 #include "safetyerrordata.h"
 #include "xmlimporterrors.h"
@@ -50,6 +51,9 @@ public:
     virtual OperationError save(const QString &fileName, bool flag);
     virtual void setScrambled(bool scrambled);
     virtual bool scrambled() const;
+    // Why the last load failed, as far as the manager tells; no failure
+    // when it succeeded or the manager tells nothing.
+    OpenFailure openFailure() const { return m_openFailure; }
 
     // The settings saved and reported: the set last pushed, or the manager's
     // own default set when none (or null) was pushed. Borrowed: the owner
@@ -90,6 +94,9 @@ public:
     int protectionCount() const { return m_protectionCount; }
     void setProtectionCount(int count) { m_protectionCount = count; }
 
+protected:
+    void setOpenFailure(const OpenFailure &failure) { m_openFailure = failure; }
+
 signals:
     // With the import's line for each value changed.
     void currentAreasUnsupported(AreaUnsupportErrors errors,
@@ -120,6 +127,7 @@ private:
     QHash<int, QHash<int, QString>> m_patternExLabels;
     bool m_projectDataOnly = false;
     int m_protectionCount = 1;
+    OpenFailure m_openFailure;
 };
 
 #endif // PROJECTMANAGER_H

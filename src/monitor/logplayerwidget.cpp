@@ -292,8 +292,10 @@ bool LogPlayerWidget::openFile(const QString &fileName)
         m_stopButton->setEnabled(false);
         reportUnreadableRecords();
     } else if (!m_openCancelled) {
+        const OpenFailure failure = m_manager->openFailure();
         prompts().warning(this, QCoreApplication::applicationName(),
-                          tr("Measurement file could not be opened."));
+                          failure.isFailure() ? failure.message(fileName)
+                                              : tr("Measurement file could not be opened."));
     }
     m_progressBox->hide();
     m_opening = false;

@@ -53,6 +53,8 @@ public:
     ~LogPlayerWidget() override;
 
     bool openFile(const QString &fileName);
+    // The log replayed now or last; empty before the first open.
+    QString openFileName() const { return m_openFileName; }
     void chooseAndOpenFile();
     void closeFile();
     void enableOpenButton();

@@ -941,6 +941,33 @@ void SensorMonitorWidget::refillFunctionView()
         m_treeView->expandAll();
 }
 
+void SensorMonitorWidget::showHeldConfiguration(SafetyData::SafetySensorSettings *settings,
+                                                const AreaList &areas)
+{
+    buildContent();
+    if (AreaTableModel *model = areaModel()) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QSharedPointer<AreaObject> area = areas.value(row);
+            if (area)
+                model->loadRemoteAreaContent(row, area->content());
+            else
+                model->deleteRemoteArea(row);
+        }
+    }
+    resetAreaView();
+    // The settings rows count the protections of the areas just loaded; the
+    // reference area is drawn behind when the reference monitor is on.
+    changeSensorIndication(settings);
+    int shown = 1;
+    while (shown < areas.size() && !(areas.at(shown) && areas.at(shown)->isEnabled()))
+        ++shown;
+    if (shown >= areas.size())
+        shown = 1;
+    followArea(shown - 1);
+    if (m_functionModel)
+        m_functionModel->setArea(shown - 1);
+}
+
 void SensorMonitorWidget::clearIfPlayerShown()
 {
     if (isPlayerShown())

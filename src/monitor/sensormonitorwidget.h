@@ -125,6 +125,12 @@ public:
     // Fills the function view again from the shown settings set after a
     // clear emptied it.
     void refillFunctionView();
+    // Without a scanner: shows a configuration the window holds (the project
+    // open in the editor) as a read one is shown. Its areas become the
+    // area model's scanner copies, its settings fill the function view, and
+    // since no scanner names an active area, the first enabled area is
+    // drawn and its response times listed.
+    void showHeldConfiguration(SafetyData::SafetySensorSettings *settings, const AreaList &areas);
     void clearIfPlayerShown();
     void clearOutputHistories();
 

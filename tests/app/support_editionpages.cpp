@@ -15,11 +15,14 @@
 #include <QStackedWidget>
 
 bool writeEditionProject(const QString &path, SafetyData::SafetySensorSettings *settings,
-                         const QVector<QSharedPointer<AreaObject>> &areas)
+                         const QVector<QSharedPointer<AreaObject>> &areas,
+                         const QJsonObject &regionParameters)
 {
     RegionFactory factory;
     AreaTableModel model;
     model.setRegionFactory(&factory);
+    if (!regionParameters.isEmpty())
+        model.setRegionParametersModel(regionParameters);
     model.setRegionCount(ProfileRegionSlots);
     model.setItemCount(areas.size());
     QStringList texts;

@@ -1,6 +1,7 @@
 #ifndef SUPPORT_EDITIONPAGES_H
 #define SUPPORT_EDITIONPAGES_H
 
+#include <QJsonObject>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -22,10 +23,12 @@ constexpr int ProfileRegionSlots = 1;
 
 // Writes the settings and areas as a project file laid out for the window's
 // region slots, as the window saves it: the reference area keeps only the
-// reference region the scanner uses (the last of its slots). False when
-// the file was not written.
+// reference region the scanner uses (the last of its slots). The regions
+// keep their parameters (ON and OFF delays) when the profile's region
+// parameters are given. False when the file was not written.
 bool writeEditionProject(const QString &path, SafetyData::SafetySensorSettings *settings,
-                         const QVector<QSharedPointer<AreaObject>> &areas);
+                         const QVector<QSharedPointer<AreaObject>> &areas,
+                         const QJsonObject &regionParameters = QJsonObject());
 
 // Connects the window to the rig's emulator and waits until the window,
 // monitoring, has read the configuration (its first area's comment is

@@ -8,9 +8,14 @@
 #include "fakedevicewatcher.h"
 #include "fileareamanager.h"
 #include "generalsettingwidget.h"
+#include "logplayerwidget.h"
 #include "mainwindow.h"
+#include "measurementmanager.h"
+#include "monitortoolbox.h"
+#include "safetylogdata.h"
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
+#include "sensormonitorwidget.h"
 #include "settingsfile.h"
 #include "support_nomodelwarning.h"
 #include "support_projecthost.h"
@@ -28,6 +33,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using SafetyData::SafetySensorSettings;
 
@@ -62,6 +69,10 @@ private slots:
     void commandLine_data();
     void commandLine();
     void dropOpensAProject();
+    void unopenableFileIsNamedWithItsReason_data();
+    void unopenableFileIsNamedWithItsReason();
+    void partialRecordingOpensForReplay_data();
+    void partialRecordingOpensForReplay();
     void welcomeNewAsksFirst();
     void welcomeTemplateOpensFromTheProgramFolder();
     void helpActionsOpenDocuments();
@@ -69,10 +80,14 @@ private slots:
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QStringList &arguments = {"zonewright"});
+    // Fixtures of files the window cannot open, in a folder of their own.
+    void writeUnopenableFiles();
+    QString unopenable(const QString &name) const { return m_unopenable.filePath(name); }
     int page(MainWindow &window) const { return window.form()->stackedMode->currentIndex(); }
 
     QTemporaryDir m_folder;
     QTemporaryDir m_emptyPlugins;
+    QTemporaryDir m_unopenable;
     QString m_project;
     FakeDesktopIntegration m_desktop;
     FakeDeviceWatcher m_watcher;
@@ -109,6 +124,39 @@ void MainWindowFilesTest::initTestCase()
     QVERIFY(m_folder.isValid() && m_emptyPlugins.isValid());
     m_project = m_folder.filePath(QStringLiteral("alpha project.kzp"));
     QVERIFY(writeConfiguration(m_project, QStringLiteral("Alpha"), QStringLiteral("Alpha area")));
+    writeUnopenableFiles();
+}
+
+void MainWindowFilesTest::writeUnopenableFiles()
+{
+    QVERIFY(m_unopenable.isValid());
+    const auto write = [this](const QString &name, const QByteArray &bytes) {
+        QFile file(unopenable(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QByteArray random;
+    for (int i = 0; i < 4096; ++i)
+        random += char((i * 151 + 3) % 256);
+    QFile source(m_project);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray project = source.readAll();
+    QVERIFY(project.size() > 400);
+    QByteArray damaged = project;
+    QVERIFY(damaged.at(120) != '\n');
+    damaged[120] = 'X';
+
+    QVERIFY(QDir(m_unopenable.path()).mkdir(QStringLiteral("folder.kzp")));
+    QVERIFY(::mkfifo(QFile::encodeName(unopenable(QStringLiteral("pipe.kzp"))).constData(), 0600)
+            == 0);
+    QVERIFY(write(QStringLiteral("empty.kzp"), QByteArray()));
+    QVERIFY(write(QStringLiteral("random.kzp"), random));
+    QVERIFY(write(QStringLiteral("damaged.kzp"), damaged));
+    QVERIFY(write(QStringLiteral("cut.kzp"), project.left(301)));
+    QVERIFY(write(QStringLiteral("notes.txt"), "Belt 3: check the muting lamp.\n"));
+    QVERIFY(write(QStringLiteral("random.dsx"), random));
+    // Sparse: larger than any project file may be, without the bytes.
+    QFile large(unopenable(QStringLiteral("large.kzp")));
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(64 * 1024 * 1024 + 1));
 }
 
 void MainWindowFilesTest::init()
@@ -174,7 +222,10 @@ void MainWindowFilesTest::corruptedOpenChangesNothing()
     const QString title = window->windowTitle();
     window->form()->action_Open->trigger();
 
-    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Project could not be opened."));
+    QCOMPARE(m_prompts->texts().last(),
+             QDir::toNativeSeparators(bad)
+                 + QStringLiteral(
+                     " could not be opened: it is not a project file of this application."));
     // Nothing reached the pages: no settings spread, areas and changes kept.
     QCOMPARE(edition->generalPage()->userName(), QStringLiteral("kept"));
     QCOMPARE(edition->localAreas().size(), 4);
@@ -323,6 +374,155 @@ void MainWindowFilesTest::dropOpensAProject()
     refused.ignore();
     QApplication::sendEvent(window.get(), &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+void MainWindowFilesTest::unopenableFileIsNamedWithItsReason_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+
+    const QString neither = QStringLiteral(
+        "it is neither a project file nor a measurement file of this application.");
+    const QString notProject = QStringLiteral("it is not a project file of this application.");
+    const QString notLog = QStringLiteral("it is not a measurement file of this application.");
+    QTest::newRow("command line, missing project") << "command line"
+                                                   << "gone.kzp"
+                                                   << "it does not exist.";
+    QTest::newRow("command line, folder") << "command line"
+                                          << "folder.kzp"
+                                          << "it is a folder.";
+    QTest::newRow("command line, pipe") << "command line"
+                                        << "pipe.kzp"
+                                        << "it cannot be read.";
+    QTest::newRow("command line, empty") << "command line"
+                                         << "empty.kzp"
+                                         << "it is empty.";
+    QTest::newRow("command line, random bytes") << "command line"
+                                                << "random.kzp" << notProject;
+    QTest::newRow("command line, 64 MB and a byte") << "command line"
+                                                    << "large.kzp"
+                                                    << "it is too large (over 64 MB).";
+    QTest::newRow("command line, damaged") << "command line"
+                                           << "damaged.kzp"
+                                           << "it is damaged at byte 120.";
+    QTest::newRow("command line, cut short") << "command line"
+                                             << "cut.kzp"
+                                             << "it is cut short after byte 301.";
+    QTest::newRow("command line, text file") << "command line"
+                                             << "notes.txt" << neither;
+    QTest::newRow("command line, missing text file") << "command line"
+                                                     << "gone.txt"
+                                                     << "it does not exist.";
+    QTest::newRow("command line, random log") << "command line"
+                                              << "random.dsx" << notLog;
+    QTest::newRow("command line, missing partial recording") << "command line"
+                                                             << "gone.dsx.part"
+                                                             << "it does not exist.";
+    QTest::newRow("Open, text file") << "Open"
+                                     << "notes.txt" << notProject;
+    QTest::newRow("Open, damaged") << "Open"
+                                   << "damaged.kzp"
+                                   << "it is damaged at byte 120.";
+    QTest::newRow("Open, missing") << "Open"
+                                   << "gone.kzp"
+                                   << "it does not exist.";
+    QTest::newRow("welcome Open, folder") << "welcome Open"
+                                          << "folder.kzp"
+                                          << "it is a folder.";
+    QTest::newRow("welcome Open, random log") << "welcome Open"
+                                              << "random.dsx" << notLog;
+    QTest::newRow("welcome Open, text file") << "welcome Open"
+                                             << "notes.txt" << neither;
+    QTest::newRow("drop, empty") << "drop"
+                                 << "empty.kzp"
+                                 << "it is empty.";
+}
+
+// One message names the file and why it cannot be opened, whatever the way
+// it was given; nothing of the window changes.
+void MainWindowFilesTest::unopenableFileIsNamedWithItsReason()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString path = unopenable(name);
+    const QString message
+        = QStringLiteral("%1 could not be opened: %2").arg(QDir::toNativeSeparators(path), reason);
+
+    std::unique_ptr<MainWindow> window;
+    if (route == QLatin1String("command line")) {
+        window = makeWindow({"zonewright", path});
+        QCOMPARE(page(*window), 0);
+    } else {
+        window = makeWindow();
+        const QString title = window->windowTitle();
+        if (route == QLatin1String("drop")) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(window.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window.get(), &drop);
+        } else {
+            m_prompts->fileNames << path;
+            if (route == QLatin1String("Open"))
+                window->form()->action_Open->trigger();
+            else
+                window->welcomeOpenTriggered();
+            QCOMPARE(m_prompts->calls.takeFirst().kind, QStringLiteral("open"));
+        }
+        QCOMPARE(page(*window), 0);
+        QCOMPARE(window->windowTitle(), title);
+    }
+    QCOMPARE(m_prompts->texts(), QStringList{message});
+    QCOMPARE(m_prompts->calls.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
+    QCOMPARE(window->welcomePage()->projectType(), WelcomeWindowWidget::NoProject);
+}
+
+void MainWindowFilesTest::partialRecordingOpensForReplay_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("command line") << "command line";
+    QTest::newRow("welcome Open") << "welcome Open";
+}
+
+// A recording cut off before its end stays as a partial file; given by
+// name it opens for replay as a log does.
+void MainWindowFilesTest::partialRecordingOpensForReplay()
+{
+    QFETCH(QString, route);
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("run.dsx"));
+    {
+        MeasurementManager recorder;
+        QVERIFY(recorder.startRecording(log, true));
+        SafetyLogData scan;
+        scan.response.ranges = QVector<int>(1081, 1500);
+        scan.response.logTime = QStringLiteral("2026/12/15 20:00:00.000");
+        QCOMPARE(recorder.writeRecord(scan), 1);
+        scan.response.logTime = QStringLiteral("2026/12/15 20:00:00.030");
+        QCOMPARE(recorder.writeRecord(scan), 2);
+        QVERIFY(recorder.close(MeasurementManager::RecordFile));
+    }
+    const QString partial = log + QStringLiteral(".PART");
+    QVERIFY(QFile::rename(log, partial));
+
+    std::unique_ptr<MainWindow> window;
+    if (route == QLatin1String("command line")) {
+        window = makeWindow({"zonewright", partial});
+    } else {
+        window = makeWindow();
+        m_prompts->fileNames << partial;
+        window->welcomeOpenTriggered();
+        QCOMPARE(m_prompts->calls.takeFirst().kind, QStringLiteral("open"));
+    }
+    QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->texts().join('|')));
+    QCOMPARE(page(*window), 2);
+    QCOMPARE(window->monitorPage()->toolBox()->logPlayer()->openFileName(), partial);
 }
 
 void MainWindowFilesTest::welcomeNewAsksFirst()

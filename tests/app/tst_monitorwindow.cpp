@@ -11,6 +11,8 @@
 #include "fakedevicewatcher.h"
 #include "functionmodel.h"
 #include "functiontexts.h"
+#include "generalsetting.h"
+#include "generalsettingwidget.h"
 #include "inputoutputwidget.h"
 #include "linkdropschedule.h"
 #include "logplayerwidget.h"
@@ -21,7 +23,10 @@
 #include "modeselection.h"
 #include "monitortoolbox.h"
 #include "plotareaform.h"
+#include "projectfilecommands.h"
 #include "referencemonitorsetting.h"
+#include "regionobject.h"
+#include "regiontype.h"
 #include "safetysensorsettings.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
@@ -117,6 +122,32 @@ QString functionValue(FunctionModel &model, const QString &group, const QString 
     return QStringLiteral("<no row %1/%2>").arg(group, name);
 }
 
+// The value of a row two levels down the function tree ("Response time",
+// "Protection1", "OFF delay").
+QString functionValue(FunctionModel &model, const QString &group, const QString &row,
+                      const QString &name)
+{
+    for (int top = 0; top < model.rowCount(); ++top) {
+        const QModelIndex groupIndex = model.index(top, FunctionModel::FunctionName);
+        if (groupIndex.data().toString() != group)
+            continue;
+        for (int middle = 0; middle < model.rowCount(groupIndex); ++middle) {
+            const QModelIndex rowIndex
+                = model.index(middle, FunctionModel::FunctionName, groupIndex);
+            if (rowIndex.data().toString() != row)
+                continue;
+            for (int child = 0; child < model.rowCount(rowIndex); ++child) {
+                if (model.index(child, FunctionModel::FunctionName, rowIndex).data().toString()
+                    == name)
+                    return model.index(child, FunctionModel::FunctionValue, rowIndex)
+                        .data()
+                        .toString();
+            }
+        }
+    }
+    return QStringLiteral("<no row %1/%2/%3>").arg(group, row, name);
+}
+
 int responseTimeRows(FunctionModel &model)
 {
     const QModelIndex responseTime = model.index(model.rowCount() - 1, 0);
@@ -163,6 +194,8 @@ private slots:
     void fileDialogsLeaveTheLiveView_data();
     void fileDialogsLeaveTheLiveView();
     void offlineFunctionViewShowsTheOpenProject();
+    void namedProjectShownOnEveryPageAndKept_data();
+    void namedProjectShownOnEveryPageAndKept();
     void liveMonitoringRecordingAndReplay();
     void lostLinkEndsTheRecordingAndDisablesRecord();
 
@@ -517,6 +550,104 @@ void MonitorWindowTest::offlineFunctionViewShowsTheOpenProject()
         functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Area input delay")),
         areaInputDelayText(2));
     QCOMPARE(functionValue(functions, QStringLiteral("Reference monitor")), enabledText(false));
+}
+
+void MonitorWindowTest::namedProjectShownOnEveryPageAndKept_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("command line") << "command line";
+    QTest::newRow("welcome Open") << "welcome Open";
+}
+
+// A project named on the command line or chosen on the welcome page is the
+// window's configuration: the editor's pages, the offline monitor's function
+// view with the response times of the area it draws, and the editor again,
+// unchanged and without a question.
+void MonitorWindowTest::namedProjectShownOnEveryPageAndKept()
+{
+    QFETCH(QString, route);
+    SourceConfiguration source;
+    SafetyData::SafetySensorSettings project(*source.settings());
+    project.generalSetting()->setUserName(QStringLiteral("Cell4"));
+    // 70 mm, 120 ms and the reference monitor on.
+    project.sensingSetting()->setMinimumDetectionWidth(2);
+    project.sensingSetting()->setAreaInputDelay(1);
+    project.referenceMonitorSetting()->setEnabled(true);
+    // The profile's region parameters carry the ON and OFF delays.
+    const QJsonObject regionParameters = QJsonDocument::fromJson(shortScannerProfile())
+                                             .object()
+                                             .value(QLatin1String("region_parameters"))
+                                             .toObject();
+    source.protocol->areaModel()->setRegionParametersModel(regionParameters);
+    const QVector<QSharedPointer<AreaObject>> areas = source.areas();
+    RegionObject *protection = areas.at(1)->regionObject(RegionType::ProtectionRegion, 0);
+    QVERIFY(protection);
+    QVERIFY(protection->setOnDelay(2));
+    QVERIFY(protection->setOffDelay(3));
+    QCOMPARE(protection->offDelay(), 3);
+    areas.at(1)->setComment(QStringLiteral("Infeed"));
+    const QString path = m_logs.filePath(QStringLiteral("cell 4.kzp"));
+    QVERIFY(writeEditionProject(path, &project, areas, regionParameters));
+
+    MainWindowEnvironment environment
+        = emulatorWindowEnvironment(m_plugins.path(), &m_desktop, &m_watcher, m_prompts.get());
+    if (route == QLatin1String("command line"))
+        environment.arguments << path;
+    const auto window = makeEmulatorWindow(environment);
+    window->show();
+    if (route == QLatin1String("welcome Open")) {
+        m_prompts->fileNames << path;
+        window->welcomeOpenTriggered();
+        QCOMPARE(m_prompts->calls.takeFirst().kind, QStringLiteral("open"));
+    }
+    QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->texts().join('|')));
+
+    // The editor.
+    SensorEditionWidget *edition = window->editionPage();
+    const auto editorShowsTheProject = [&] {
+        QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+        QVERIFY(window->modeSelector()->isConfigurationChecked());
+        QVERIFY(window->windowTitle().contains(QStringLiteral("cell 4.kzp")));
+        QCOMPARE(window->projectFiles()->currentProjectFile(), path);
+        QCOMPARE(edition->generalPage()->userName(), QStringLiteral("Cell4"));
+        const SafetyData::SafetySensorSettings *held = edition->heldSettings();
+        QCOMPARE(held->sensingSetting()->minimumDetectionWidth(), 2);
+        QCOMPARE(held->sensingSetting()->areaInputDelay(), 1);
+        QVERIFY(held->referenceMonitorSetting()->enabled());
+        QCOMPARE(edition->localAreas().value(1)->comment(), QStringLiteral("Infeed"));
+        QVERIFY(!edition->isChanged());
+    };
+    editorShowsTheProject();
+    if (QTest::currentTestFailed())
+        return;
+
+    // The monitor without a scanner.
+    window->onMonitorActionTriggered();
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
+    FunctionModel &functions = *window->monitorPage()->functionModel();
+    QCOMPARE(
+        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Min detection width")),
+        QStringLiteral("70 [mm]"));
+    QCOMPARE(
+        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Area input delay")),
+        QStringLiteral("120 [ms]"));
+    QCOMPARE(functionValue(functions, QStringLiteral("Reference monitor")), enabledText(true));
+    QCOMPARE(functionValue(functions, QStringLiteral("Response time"), protectionRowName(1),
+                           onDelayRowName()),
+             QStringLiteral("80 ms"));
+    QCOMPARE(functionValue(functions, QStringLiteral("Response time"), protectionRowName(1),
+                           offDelayRowName()),
+             QStringLiteral("110 ms"));
+    const QSharedPointer<AreaObject> drawn = window->monitorPage()->areaView()->area();
+    QVERIFY(drawn);
+    QCOMPARE(drawn->comment(), QStringLiteral("Infeed"));
+    QCOMPARE(drawn->content(), edition->localAreas().value(1)->content());
+    QVERIFY(window->monitorPage()->areaView()->backgroundArea());
+
+    // Back to the editor: the same project, nothing asked.
+    window->onEditionActionTriggered();
+    QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->texts().join('|')));
+    editorShowsTheProject();
 }
 
 ZW_TEST_MAIN(MonitorWindowTest)

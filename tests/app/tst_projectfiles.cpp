@@ -507,21 +507,30 @@ void TestProjectFiles::failedOpenChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("reason");
     QByteArray good = contents(path(QStringLiteral("alpha.kzp")));
     QByteArray flipped = good;
-    flipped[flipped.size() / 2] = char(flipped.at(flipped.size() / 2) ^ 0x20);
-    QTest::newRow("one byte changed") << flipped << qint64(0);
-    QTest::newRow("cut short") << good.left(good.size() / 2) << qint64(0);
-    QTest::newRow("empty") << QByteArray() << qint64(0);
-    QTest::newRow("foreign") << QByteArray("%PDF-1.4 not a project\n") << qint64(0);
-    QTest::newRow("binary") << QByteArray(4096, '\0') << qint64(0);
-    QTest::newRow("huge") << QByteArray() << qint64(65 * 1024 * 1024);
+    const int middle = good.size() / 2;
+    flipped[middle] = char(flipped.at(middle) ^ 0x20);
+    const QString notProject = QStringLiteral("it is not a project file of this application.");
+    QTest::newRow("one byte changed")
+        << flipped << qint64(0)
+        << QStringLiteral("it is damaged at byte %1.").arg(QLocale().toString(middle));
+    QTest::newRow("cut short")
+        << good.left(middle) << qint64(0)
+        << QStringLiteral("it is cut short after byte %1.").arg(QLocale().toString(middle));
+    QTest::newRow("empty") << QByteArray() << qint64(0) << "it is empty.";
+    QTest::newRow("foreign") << QByteArray("%PDF-1.4 not a project\n") << qint64(0) << notProject;
+    QTest::newRow("binary") << QByteArray(4096, '\0') << qint64(0) << notProject;
+    QTest::newRow("huge") << QByteArray() << qint64(65 * 1024 * 1024)
+                          << "it is too large (over 64 MB).";
 }
 
 void TestProjectFiles::failedOpenChangesNothing()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, size);
+    QFETCH(QString, reason);
     QTemporaryDir target;
     const QString bad = target.filePath(QStringLiteral("bad #1.kzp"));
     writeBytes(bad, bytes);
@@ -540,7 +549,8 @@ void TestProjectFiles::failedOpenChangesNothing()
     prompts.fileNames << bad;
     rig.commands.openTriggered();
 
-    QCOMPARE(prompts.texts().last(), QStringLiteral("Project could not be opened."));
+    QCOMPARE(prompts.texts().last(),
+             QDir::toNativeSeparators(bad) + QStringLiteral(" could not be opened: ") + reason);
     QCOMPARE(rig.host.edition.model().localArea(1)->comment(), QStringLiteral("unsaved edit"));
     QCOMPARE(rig.host.edition.remoteTexts(), before);
     QVERIFY(!rig.host.applied);
@@ -562,7 +572,13 @@ void TestProjectFiles::openOfAnotherKindOpensNothing()
     prompts.fileNames << text << path(QStringLiteral("gone.kzp"));
     rig.commands.openTriggered();
     rig.commands.openTriggered();
-    QCOMPARE(prompts.calls.size(), 2);
+    // Each named with the reason.
+    QCOMPARE(prompts.texts().mid(1, 1),
+             QStringList{text
+                         + " could not be opened: it is not a project file of this "
+                           "application."});
+    QCOMPARE(prompts.texts().mid(3),
+             QStringList{path("gone.kzp") + " could not be opened: it does not exist."});
     QVERIFY(!rig.host.applied);
     QCOMPARE(rig.host.page, 0);
 }
@@ -822,11 +838,15 @@ void TestProjectFiles::commandLine_data()
     QTest::newRow("log") << QStringList{"zonewright", "scan.DSX"} << true << 2 << "";
     QTest::newRow("with -d") << QStringList{"zonewright", "-d", "alpha.kzp"} << false << 0 << "";
     QTest::newRow("no file") << QStringList{"zonewright"} << false << 0 << "";
-    QTest::newRow("other kind") << QStringList{"zonewright", "notes.txt"} << false << 0 << "";
+    QTest::newRow("other kind")
+        << QStringList{"zonewright", "notes.txt"} << false << 0
+        << "@ could not be opened: it is neither a project file nor a measurement file of this "
+           "application.";
     QTest::newRow("damaged project")
-        << QStringList{"zonewright", "damaged.kzp"} << false << 0 << "Project could not be opened.";
+        << QStringList{"zonewright", "damaged.kzp"} << false << 0
+        << "@ could not be opened: it is not a project file of this application.";
     QTest::newRow("missing project") << QStringList{"zonewright", "/nowhere/a.kzp"} << false << 0
-                                     << "Project could not be opened.";
+                                     << "/nowhere/a.kzp could not be opened: it does not exist.";
     QTest::newRow("empty argument") << QStringList{"zonewright", ""} << false << 0 << "";
 }
 
@@ -838,10 +858,14 @@ void TestProjectFiles::commandLine()
     QFETCH(QString, message);
     writeBytes(path(QStringLiteral("scan.DSX")), "log");
     writeBytes(path(QStringLiteral("damaged.kzp")), "[General]\n");
+    writeBytes(path(QStringLiteral("notes.txt")), "notes\n");
     for (QString &argument : arguments)
-        if (argument.endsWith(QLatin1String(".kzp")) || argument.endsWith(QLatin1String(".DSX")))
+        if (argument.endsWith(QLatin1String(".kzp")) || argument.endsWith(QLatin1String(".DSX"))
+            || argument.endsWith(QLatin1String(".txt")))
             if (!argument.startsWith(QLatin1Char('/')))
                 argument = path(argument);
+    // "@" stands for the file given.
+    message.replace(QLatin1Char('@'), arguments.value(1));
     QDir::setCurrent(QDir::tempPath());
     Rig rig;
     ScriptedPrompts prompts;
@@ -939,8 +963,9 @@ void TestProjectFiles::dropOpensTheFirstProjectFile()
     QCOMPARE(rig.host.appliedUserName(), QStringLiteral("Alpha"));
     QCOMPARE(rig.commands.currentProjectFile(), m_project);
     QCOMPARE(QDir::currentPath(), m_folder.path());
-    QCOMPARE(rig.host.title, QStringLiteral("Zonewright"));
-    QCOMPARE(rig.host.welcomeProjectType, 0);
+    // Opened as by File > Open: the title names the file.
+    QCOMPARE(rig.host.title, QStringLiteral("Zonewright - alpha.kzp"));
+    QCOMPARE(rig.host.welcomeProjectType, 2);
     QVERIFY(!rig.host.log.contains(QStringLiteral("pauseMeasurement")));
     QVERIFY(rig.host.log.contains(QStringLiteral("switchToEditionForNewProject")));
 }

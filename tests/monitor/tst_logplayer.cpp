@@ -145,6 +145,7 @@ private slots:
     void errorDistanceFlag_data();
     void errorDistanceFlag();
     void logWithoutRecordsPlaysNothing();
+    void unreadableLogWarnsAndKeepsControls_data();
     void unreadableLogWarnsAndKeepsControls();
     void closeDuringOpenEndsQuietly();
     void dialogOpensChosenLog_data();
@@ -378,14 +379,11 @@ void LogPlayerTest::errorDistanceFlag()
 
 void LogPlayerTest::logWithoutRecordsPlaysNothing()
 {
-    const QString fileName = m_dir->filePath(QStringLiteral("empty.dsx"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("not a measurement log\n");
-    file.close();
+    const QString fileName = log(QStringLiteral("empty.dsx"), 0);
+    QVERIFY(!fileName.isEmpty());
     QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
     QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
-    // The log opens (nothing in it names it otherwise) but holds no record.
+    // The log opens but holds no record.
     QVERIFY(m_player->openFile(fileName));
     QVERIFY(waitStopped(stopped));
     QVERIFY(available.isEmpty());
@@ -397,16 +395,36 @@ void LogPlayerTest::logWithoutRecordsPlaysNothing()
     QVERIFY(available.isEmpty());
 }
 
+void LogPlayerTest::unreadableLogWarnsAndKeepsControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.dsx" << QByteArray() << "it does not exist.";
+    QTest::newRow("empty") << "empty.dsx" << QByteArray("") << "it is empty.";
+    QTest::newRow("text") << "notes.dsx" << QByteArray("not a measurement log\n")
+                          << "it is not a measurement file of this application.";
+}
+
 void LogPlayerTest::unreadableLogWarnsAndKeepsControls()
 {
-    const QString fileName = m_dir->filePath(QStringLiteral("missing.dsx"));
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString fileName = m_dir->filePath(name);
+    if (!content.isNull()) {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
     button("openButton")->click();
     QVERIFY(!button("openButton")->isEnabled());
     QVERIFY(!m_player->openFile(fileName));
     QCOMPARE(m_prompts->calls.size(), 1);
     QCOMPARE(m_prompts->calls.first().icon, QMessageBox::Warning);
-    QCOMPARE(m_prompts->calls.first().text,
-             QStringLiteral("Measurement file could not be opened."));
+    QCOMPARE(m_prompts->calls.first().text, QDir::toNativeSeparators(fileName)
+                                                + QStringLiteral(" could not be opened: ")
+                                                + reason);
     QVERIFY(!button("openButton")->isEnabled());
     QVERIFY(!button("playButton")->isEnabled());
     m_player->enableOpenButton();

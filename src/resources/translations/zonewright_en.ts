@@ -2776,6 +2776,57 @@ It can be replayed up to its last whole record.</translation>
     </message>
 </context>
 <context>
+    <name>OpenFailure</name>
+    <message>
+        <source>it does not exist.</source>
+        <translation>it does not exist.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>it is too large (over %1 MB).</source>
+        <translation>it is too large (over %1 MB).</translation>
+    </message>
+    <message>
+        <source>it is empty.</source>
+        <translation>it is empty.</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this application.</source>
+        <translation>it is not a project file of this application.</translation>
+    </message>
+    <message>
+        <source>it is not a measurement file of this application.</source>
+        <translation>it is not a measurement file of this application.</translation>
+    </message>
+    <message>
+        <source>it is neither a project file nor a measurement file of this application.</source>
+        <translation>it is neither a project file nor a measurement file of this application.</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1.</source>
+        <translation>it is damaged at byte %1.</translation>
+    </message>
+    <message>
+        <source>it is cut short after byte %1.</source>
+        <translation>it is cut short after byte %1.</translation>
+    </message>
+    <message>
+        <source>it is damaged: its content does not match its check sum.</source>
+        <translation>it is damaged: its content does not match its check sum.</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>it cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 could not be opened: %2</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Running</source>
@@ -3061,10 +3112,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Retrieving the settings from file...</source>
         <translation>Retrieving the settings from file...</translation>
-    </message>
-    <message>
-        <source>Project could not be opened.</source>
-        <translation>Project could not be opened.</translation>
     </message>
     <message>
         <source>The application is opening file.</source>

@@ -2776,6 +2776,57 @@ It can be replayed up to its last whole record.</source>
     </message>
 </context>
 <context>
+    <name>OpenFailure</name>
+    <message>
+        <source>it does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>フォルダーです。</translation>
+    </message>
+    <message>
+        <source>it is too large (over %1 MB).</source>
+        <translation>ファイルが大きすぎます（%1 MB を超えています）。</translation>
+    </message>
+    <message>
+        <source>it is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this application.</source>
+        <translation>このアプリケーションのプロジェクトファイルではありません。</translation>
+    </message>
+    <message>
+        <source>it is not a measurement file of this application.</source>
+        <translation>このアプリケーションの計測ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>it is neither a project file nor a measurement file of this application.</source>
+        <translation>このアプリケーションのプロジェクトファイルでも計測ファイルでもありません。</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1.</source>
+        <translation>バイト位置 %1 で破損しています。</translation>
+    </message>
+    <message>
+        <source>it is cut short after byte %1.</source>
+        <translation>%1 バイトの後で途切れています。</translation>
+    </message>
+    <message>
+        <source>it is damaged: its content does not match its check sum.</source>
+        <translation>破損しています。内容がチェックサムと一致しません。</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 を開けませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Running</source>
@@ -3061,10 +3112,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Retrieving the settings from file...</source>
         <translation>ファイルから設定を読み込んでいます...</translation>
-    </message>
-    <message>
-        <source>Project could not be opened.</source>
-        <translation>プロジェクトを開けませんでした。</translation>
     </message>
     <message>
         <source>The application is opening file.</source>

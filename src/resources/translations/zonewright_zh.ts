@@ -2776,6 +2776,57 @@ It can be replayed up to its last whole record.</source>
     </message>
 </context>
 <context>
+    <name>OpenFailure</name>
+    <message>
+        <source>it does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>这是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>it is too large (over %1 MB).</source>
+        <translation>文件过大（超过 %1 MB）。</translation>
+    </message>
+    <message>
+        <source>it is empty.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>it is not a project file of this application.</source>
+        <translation>不是本应用程序的项目文件。</translation>
+    </message>
+    <message>
+        <source>it is not a measurement file of this application.</source>
+        <translation>不是本应用程序的测量文件。</translation>
+    </message>
+    <message>
+        <source>it is neither a project file nor a measurement file of this application.</source>
+        <translation>既不是本应用程序的项目文件，也不是测量文件。</translation>
+    </message>
+    <message>
+        <source>it is damaged at byte %1.</source>
+        <translation>在字节位置 %1 处已损坏。</translation>
+    </message>
+    <message>
+        <source>it is cut short after byte %1.</source>
+        <translation>在第 %1 字节之后被截断。</translation>
+    </message>
+    <message>
+        <source>it is damaged: its content does not match its check sum.</source>
+        <translation>文件已损坏：内容与校验和不符。</translation>
+    </message>
+    <message>
+        <source>it cannot be read.</source>
+        <translation>无法读取。</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>文件 %1 无法打开，原因：%2</translation>
+    </message>
+</context>
+<context>
     <name>OperationProgress</name>
     <message>
         <source>Running</source>
@@ -3061,10 +3112,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Retrieving the settings from file...</source>
         <translation>正在从文件读取设置...</translation>
-    </message>
-    <message>
-        <source>Project could not be opened.</source>
-        <translation>无法打开项目。</translation>
     </message>
     <message>
         <source>The application is opening file.</source>
