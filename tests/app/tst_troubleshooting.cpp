@@ -171,16 +171,17 @@ QVector<SourceFile> sourceFiles()
 }
 
 // Where the text of a box built elsewhere comes from: the messages of the
-// bodies of the named functions ("*": the whole file) and of the calls of the
-// named functions anywhere in the code; with neither, the function the box
-// is shown from. Fragments are messages of those places that are only a part
-// of a line (a name put into another message), not a line of their own.
+// bodies of the named functions ("file:function"; "file:*" for the whole
+// file) and of the calls of the named functions ("file:function"; "*" as the
+// file for every file); an empty file is the box's own. With neither, the
+// function the box is shown from. Fragments are messages of those places
+// that are only a part of a line (a name put into another message), not a
+// line of their own.
 struct BuiltBox
 {
     QString file;
     QString builtPart; // what builtPart() leaves of its text arguments
     QStringList bodies;
-    QString bodyFile; // the file of the bodies, the box's own when empty
     QStringList calls;
     QStringList fragments;
 };
@@ -190,8 +191,7 @@ const QVector<BuiltBox> &builtBoxes()
     static const QVector<BuiltBox> boxes{
         {"wizard/sensoreditionwidget.cpp",
          "SettingAlterations::headinglines.join",
-         {"*"},
-         "wizard/settingalterations.cpp",
+         {"wizard/settingalterations.cpp:*"},
          {},
          {"restart mode", "interlock delay", "muting input sequence",
           "muting input time difference", "maximum muting period", "maximum override period",
@@ -200,21 +200,51 @@ const QVector<BuiltBox> &builtBoxes()
           "UDP communication mode", "UDP data type"}},
         {"wizard/transmissionhandover.cpp",
          "textinformative",
-         {"askToContinue"},
-         {},
-         {"askToContinue"},
+         {":askToContinue"},
+         {":askToContinue"},
          {}},
-        {"wizard/transmissionhandover.cpp", "failureTexttype", {"failureText"}, {}, {}, {}},
-        {"wizard/stepvalidation.cpp", "text", {"*"}, {}, {}, {}},
-        {"app/projectfilecommands.cpp", "text", {}, {}, {"warn"}, {}},
-        {"app/projectfilecommands.cpp", "textinformativeText", {}, {}, {"askToSaveChanges"}, {}},
-        {"app/mainwindow.cpp", "text", {"loadWarning"}, "app/sensorprofilemodel.cpp", {}, {}},
-        {"report/reportwidget.cpp", "failure", {}, {}, {"request"}, {}},
-        {"monitor/recordertexts.cpp", "fileErrorTextresponse.type", {"fileErrorText"}, {}, {}, {}},
-        {"monitor/logrecorderwidget.cpp", "text", {}, {}, {}, {}},
-        {"areas/areaexchangemessages.cpp", "lines.join", {}, {}, {}, {}},
-        {"fields/settingscontainerwidget.cpp", "text", {}, {}, {}, {}},
-        {"fields/settingscontainerwidget.cpp", "message", {}, {}, {"reportProblem"}, {}},
+        {"wizard/transmissionhandover.cpp", "failureTexttype", {":failureText"}, {}, {}},
+        {"wizard/stepvalidation.cpp", "text", {":*"}, {}, {}},
+        {"app/projectfilecommands.cpp",
+         "text",
+         {"files/openfailure.cpp:message", ":unsupportedSettingsText",
+          "files/projectunsupporterrors.cpp:*", "files/fileerrorresponse.cpp:typeMessage"},
+         {":warn"},
+         {}},
+        {"app/projectfilecommands.cpp", "textinformativeText", {}, {"*:askToSaveChanges"}, {}},
+        {"app/mainwindow.cpp", "text", {"app/sensorprofilemodel.cpp:loadWarning"}, {}, {}},
+        {"app/helpdocuments.cpp",
+         "failureTextinformative",
+         {":noProgramText", ":openXmlFileFormat"},
+         {":open"},
+         {}},
+        {"app/helpdocuments.cpp",
+         "manualPatternslanguages.isEmpty?:missingTextmanualPatternslanguages.join,m_folder",
+         {":missingText"},
+         {},
+         {}},
+        {"app/helpdocuments.cpp", "failure", {":openXmlFileFormat"}, {}, {}},
+        {"app/helpdocuments.cpp",
+         "failuremissingTextfile.fileName,file.absolutePath",
+         {":openXmlFileFormat", ":missingText"},
+         {},
+         {}},
+        {"report/reportwidget.cpp", "failure", {}, {":request"}, {}},
+        {"monitor/recordertexts.cpp",
+         "fileErrorTextresponse.type",
+         {":fileErrorText", "files/fileerrorresponse.cpp:typeMessage"},
+         {},
+         {}},
+        {"monitor/logrecorderwidget.cpp", "text", {}, {}, {}},
+        {"monitor/logplayerwidget.cpp",
+         "failure.isFailure?failure.messagefileName:",
+         {"files/openfailure.cpp:message"},
+         {},
+         {}},
+        {"monitor/logplayerwidget.cpp", "textinformative", {":reportSkippedRecord"}, {}, {}},
+        {"areas/areaexchangemessages.cpp", "lines.join", {}, {}, {}},
+        {"fields/settingscontainerwidget.cpp", "text", {}, {}, {}},
+        {"fields/settingscontainerwidget.cpp", "message", {}, {":reportProblem"}, {}},
     };
     return boxes;
 }
@@ -337,20 +367,26 @@ QVector<BoxText> boxTexts(QStringList *unnamed)
                 continue;
             }
             used.insert(entry);
-            const QString bodyCode
-                = fileCode(entry->bodyFile.isEmpty() ? file.name : entry->bodyFile);
             QStringList sources;
             if (entry->bodies.isEmpty() && entry->calls.isEmpty())
                 sources << enclosingBlock(file.code, match.capturedStart());
-            for (const QString &name : entry->bodies) {
+            for (const QString &body : entry->bodies) {
+                const QString where = body.section(QLatin1Char(':'), 0, 0);
+                const QString name = body.section(QLatin1Char(':'), 1);
+                const QString code = fileCode(where.isEmpty() ? file.name : where);
                 if (name == QLatin1String("*"))
-                    sources << bodyCode;
+                    sources << code;
                 else
-                    sources << bodies(bodyCode, name);
+                    sources << bodies(code, name);
             }
-            for (const QString &name : entry->calls) {
-                for (const SourceFile &other : files)
-                    sources << calls(other.code, name);
+            for (const QString &call : entry->calls) {
+                const QString where = call.section(QLatin1Char(':'), 0, 0);
+                const QString name = call.section(QLatin1Char(':'), 1);
+                for (const SourceFile &other : files) {
+                    if (where == QLatin1String("*")
+                        || other.name == (where.isEmpty() ? file.name : where))
+                        sources << calls(other.code, name);
+                }
             }
             for (const QString &source : sources) {
                 for (const QString &text : messages(source)) {
