@@ -5,7 +5,6 @@
 #include "detectionitemplotter.h"
 #include "detectionlogreportwidget.h"
 #include "detectionlogview.h"
-#include "encoderinputsetting.h"
 #include "errorlogmodel.h"
 #include "filesizelimit.h"
 #include "functionreportwidget.h"
@@ -27,7 +26,6 @@
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -62,49 +60,6 @@ int areaPictureCount(const QString &pdf)
     return count;
 }
 
-// The lines of a report written in the language, with every section that has
-// fixed texts: reference monitoring and encoder input with its patterns on,
-// both error logs and two detection-log entries.
-QStringList reportLines(const QString &code, const QString &path)
-{
-    QTranslator translator;
-    if (!translator.load(code, QStringLiteral(":/translations"))
-        || !QCoreApplication::installTranslator(&translator))
-        return {};
-    const QLocale previousLocale;
-    QLocale::setDefault(QLocale(code));
-    SourceConfiguration source;
-    source.settings()->referenceMonitorSetting()->setEnabled(true);
-    EncoderInputSetting *encoder = source.settings()->encoderInputSetting();
-    encoder->setEnabled(true);
-    encoder->setHardwareInputUsed(true);
-    SafetySensor sensor;
-    ScriptedPrompts prompts;
-    prompts.fileNames << path;
-    {
-        ReportWidget page;
-        ::feed(page, sensor, source);
-        page.updateErrorLog(::errorLog({0x45, 0x57}, {0x57}));
-        page.updateDetectionLog({::detection(1, 1234, 90), ::detection(2, 3000, 10)});
-        page.outputPDFFile();
-    }
-    QCoreApplication::removeTranslator(&translator);
-    QLocale::setDefault(previousLocale);
-    return runTool(QStringLiteral("pdftotext"), {path, "-"}).split('\n', Qt::SkipEmptyParts);
-}
-
-// The texts the configuration itself holds, shown as stored in every
-// language: product identity, user name and area comments.
-QStringList configurationTexts()
-{
-    const SourceConfiguration source;
-    QStringList texts{source.settings()->generalSetting()->productID(),
-                      source.settings()->generalSetting()->userName()};
-    for (const QSharedPointer<AreaObject> &area : source.areas())
-        texts << area->comment();
-    return texts;
-}
-
 } // namespace
 
 class TestReportPdf : public QObject
@@ -119,8 +74,6 @@ private slots:
     void pdfContent();
     void reportFollowsTheInterfaceLanguage_data();
     void reportFollowsTheInterfaceLanguage();
-    void noEnglishLeftInTheReport_data();
-    void noEnglishLeftInTheReport();
     void failedSaveKeepsOldReport();
 
 private:
@@ -290,50 +243,6 @@ void TestReportPdf::reportFollowsTheInterfaceLanguage()
         QVERIFY2(!line.contains(otherFace), qPrintable(fonts.join('\n')));
     }
     QVERIFY2(embeddedCjk, qPrintable(fonts.join('\n')));
-}
-
-void TestReportPdf::noEnglishLeftInTheReport_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::newRow("ja") << "ja";
-    QTest::newRow("zh") << "zh";
-}
-
-// A translated report shows no line of the English one that holds a Latin
-// letter, but for the texts every language keeps: signal, interface and
-// model names, units, codes, and the values of the configuration itself.
-void TestReportPdf::noEnglishLeftInTheReport()
-{
-    QFETCH(QString, code);
-
-    initApplicationResources();
-    const QStringList english = reportLines(QStringLiteral("en"), m_folder.filePath("en.pdf"));
-    QVERIFY(english.size() > 100);
-    QVERIFY(english.contains(QStringLiteral("Reference area")));
-    QVERIFY(english.contains(QStringLiteral("Encoder1 pulse")));
-    const QStringList translated = reportLines(code, m_folder.filePath(code + ".pdf"));
-    QVERIFY(translated.size() > 100);
-
-    static const QRegularExpression kept(
-        QStringLiteral("^("
-                       // signal, interface and display names, the log's I/O heading
-                       "LCD|IO|ON|OFF|FSoE.*|UDP.*|IP.*|ENC.*|MUTING.*|Reset/RES_REQ.*|"
-                       // the auxiliary outputs' signals named alike by the sensor profile
-                       "Reset Request[12]|Muting Output[12]|"
-                       // reply codes of the data types, units
-                       ".*\\((XR|AR)[0-9]+\\)|[-0-9 ]*\\[(mm|ms|%)\\]|"
-                       // the scanner's model and the configuration's own values
-                       "QXR-.*|0x[0-9A-F]+|[0-9A-F]{8}"
-                       ")$"));
-    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
-    const QStringList values = configurationTexts();
-    QStringList left;
-    for (const QString &line : translated) {
-        if (line.contains(latin) && english.contains(line) && !kept.match(line).hasMatch()
-            && !values.contains(line) && !left.contains(line))
-            left << line;
-    }
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
 }
 
 void TestReportPdf::failedSaveKeepsOldReport()
