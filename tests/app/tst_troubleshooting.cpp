@@ -242,7 +242,11 @@ const QVector<BuiltBox> &builtBoxes()
          {},
          {}},
         {"monitor/logplayerwidget.cpp", "textinformative", {":reportSkippedRecord"}, {}, {}},
-        {"areas/areaexchangemessages.cpp", "lines.join", {}, {}, {}},
+        {"areas/areaexchangemessages.cpp",
+         "lines.join",
+         {":areasUnsupported", ":importErrors", ":imported", "files/xmlimportreport.cpp:*"},
+         {},
+         {"Reference area", "Area %1", "Protection %1", "Warning %1", "Muting %1", "Reference"}},
         {"fields/settingscontainerwidget.cpp", "text", {}, {}, {}},
         {"fields/settingscontainerwidget.cpp", "message", {}, {":reportProblem"}, {}},
     };

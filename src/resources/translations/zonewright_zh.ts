@@ -5074,7 +5074,7 @@ Area %0</source>
     </message>
     <message>
         <source>Transmission failed while configuring the reference area.</source>
-        <translation>配置参考区域时传输失败。</translation>
+        <translation>配置基准区域时传输失败。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the protection areas.</source>
