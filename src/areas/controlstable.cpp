@@ -110,6 +110,11 @@ QSize ControlsTable::minimumSizeHint() const
                            header->sectionSizeHint(column), sizeHintForColumn(column)});
     }
     size.setWidth(qMax(size.width(), width));
+    // A few points in sight, whatever else shares the room.
+    constexpr int VisibleRows = 3;
+    const int height = 2 * frameWidth() + header->sizeHint().height()
+                       + VisibleRows * verticalHeader()->defaultSectionSize();
+    size.setHeight(qMax(size.height(), height));
     return size;
 }
 

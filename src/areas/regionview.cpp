@@ -155,6 +155,9 @@ void RegionView::setupUi()
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(5);
+    // Narrow margins here and in the tables' tabs leave the point tables
+    // their rows in a window of 800 pixels.
+    layout->setContentsMargins(4, 4, 4, 4);
     m_parameters = new RegionParametersView(this);
     m_parameters->setObjectName(QStringLiteral("parameters"));
     layout->addWidget(m_parameters);
@@ -212,6 +215,7 @@ QWidget *RegionView::buildClipboardButtons()
     row->setObjectName(QStringLiteral("widget"));
     auto *layout = new QHBoxLayout(row);
     layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setContentsMargins(0, 0, 0, 0);
     m_copyButton = clipboardButton(row, QStringLiteral("copyButton"),
                                    QStringLiteral(":/DrawToolFrame/copy"));
     m_pasteButton = clipboardButton(row, QStringLiteral("pasteButton"),
@@ -231,6 +235,7 @@ QWidget *RegionView::buildControlsTabs()
     coordinates->setObjectName(QStringLiteral("tab"));
     auto *coordinatesLayout = new QVBoxLayout(coordinates);
     coordinatesLayout->setObjectName(QStringLiteral("verticalLayout_4"));
+    coordinatesLayout->setContentsMargins(2, 2, 2, 2);
     m_tableTabs = new QTabWidget(coordinates);
     m_tableTabs->setObjectName(QStringLiteral("tabWidget"));
     m_tableTabs->setTabPosition(QTabWidget::South);
@@ -240,6 +245,7 @@ QWidget *RegionView::buildControlsTabs()
     m_xyTable->setObjectName(QStringLiteral("xyTable"));
     auto *cartesianLayout = new QVBoxLayout(cartesian);
     cartesianLayout->setObjectName(QStringLiteral("verticalLayout_5"));
+    cartesianLayout->setContentsMargins(2, 2, 2, 2);
     cartesianLayout->addWidget(m_xyTable);
     auto *polar = new QWidget;
     polar->setObjectName(QStringLiteral("polar"));
@@ -247,6 +253,7 @@ QWidget *RegionView::buildControlsTabs()
     m_rthTable->setObjectName(QStringLiteral("rthTable"));
     auto *polarLayout = new QVBoxLayout(polar);
     polarLayout->setObjectName(QStringLiteral("verticalLayout_3"));
+    polarLayout->setContentsMargins(2, 2, 2, 2);
     polarLayout->addWidget(m_rthTable);
     m_tableTabs->addTab(cartesian, QString());
     m_tableTabs->addTab(polar, QString());

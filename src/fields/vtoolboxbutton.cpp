@@ -21,9 +21,19 @@ int VToolBoxButton::smallIconSize() const
 QSize VToolBoxButton::sizeHint() const
 {
     const int s = smallIconSize();
-    const QSize iconSize = icon().isNull() ? QSize(8, 8) : QSize(s + 10, s + 8);
+    // Beside the text: the icon with four pixels before and after it, and
+    // two more, and four after the text, as the style lays the label out.
+    const QSize iconSize = icon().isNull() ? QSize(8, 8) : QSize(s + 14, s + 8);
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(0, 8);
-    const QSize total(iconSize.width() + textSize.width(),
+    // The style keeps part of the tab beside its contents (the slanted edge
+    // of the tab shape): the text must fit beside that part.
+    QStyleOptionToolBox option = styleOption();
+    constexpr int ProbeWidth = 1000;
+    option.rect = QRect(0, 0, ProbeWidth, textSize.height());
+    const int reserved
+        = ProbeWidth
+          - style()->subElementRect(QStyle::SE_ToolBoxTabContents, &option, this).width();
+    const QSize total(iconSize.width() + textSize.width() + qMax(reserved, 0),
                       qMax(iconSize.height(), textSize.height()));
     return total.expandedTo(QApplication::globalStrut());
 }

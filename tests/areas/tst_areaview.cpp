@@ -12,16 +12,20 @@
 #include "support_areamodel.h"
 #include "testprogram.h"
 #include "vtoolbox.h"
+#include "vtoolboxbutton.h"
 
 #include <QAction>
 #include <QGraphicsPathItem>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionToolBox>
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
@@ -94,6 +98,8 @@ private slots:
     void currentAreaIndexFollowsOrientation();
     void panelAtItsNarrowestShowsWholeValues_data();
     void panelAtItsNarrowestShowsWholeValues();
+    void panelInAWindowOf800_data();
+    void panelInAWindowOf800();
 };
 
 void AreaViewTest::showsOnePagePerShownRegion()
@@ -514,6 +520,76 @@ void AreaViewTest::panelAtItsNarrowestShowsWholeValues()
                  qPrintable(QStringLiteral("%1: %2 px for %3").arg(column).arg(width).arg(header)));
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void AreaViewTest::panelInAWindowOf800_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    QTest::newRow("ja") << QStringLiteral("ja");
+}
+
+// The panel of an area with a protection region (with muting) and a
+// warning region at the height it has in a window of 1280 × 800 pixels:
+// the region headers show their titles and the muting button's text whole,
+// and the open region's point table has room for three points in sight.
+void AreaViewTest::panelInAWindowOf800()
+{
+    QFETCH(QString, language);
+    initApplicationResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator
+        = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    AreaFixture fixture(1, 1, true);
+    AreaView view;
+    view.show();
+    view.setArea(fixture.area);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    view.resize(view.minimumSizeHint().width(), 585);
+    QCoreApplication::processEvents();
+
+    VToolBox *box = view.toolBox();
+    QCOMPARE(box->count(), 2);
+    const QList<VToolBoxButton *> buttons = box->findChildren<VToolBoxButton *>();
+    int titles = 0;
+    for (const VToolBoxButton *button : buttons) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        QStyleOptionToolBox option = button->styleOption();
+        option.rect = button->rect();
+        const int icon = button->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, box);
+        const int room = button->style()
+                             ->subElementRect(QStyle::SE_ToolBoxTabContents, &option, button)
+                             .width()
+                         - (icon + 13);
+        QVERIFY2(room >= button->fontMetrics().horizontalAdvance(button->text()),
+                 qPrintable(QStringLiteral("%1: %2 px").arg(button->text()).arg(room)));
+        ++titles;
+    }
+    // Two titles and the muting button.
+    QCOMPARE(titles, 3);
+
+    box->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    // The XY table of the region's coordinates tab.
+    QWidget *coordinates
+        = view.editor(0, 0)->findChild<QTabWidget *>(QStringLiteral("controls"))->widget(0);
+    auto *table = qobject_cast<ControlsTable *>(
+        coordinates->findChild<QTabWidget *>(QStringLiteral("tabWidget"))
+            ->currentWidget()
+            ->findChild<QTableView *>());
+    QVERIFY(table);
+    QVERIFY(table->isVisible());
+    const int shown = table->visibleRegion().boundingRect().height() - 2 * table->frameWidth()
+                      - table->horizontalHeader()->height();
+    QVERIFY2(shown >= 3 * table->verticalHeader()->defaultSectionSize(),
+             qPrintable(QStringLiteral("%1 px in sight, rows of %2 px")
+                            .arg(shown)
+                            .arg(table->verticalHeader()->defaultSectionSize())));
 }
 
 ZW_TEST_MAIN(AreaViewTest)

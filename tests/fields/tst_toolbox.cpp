@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionToolBox>
 #include <QtTest>
 
 namespace {
@@ -291,11 +293,20 @@ void TestToolBox::headerTextsWholeAtNarrowest()
     if (mutingShown)
         shown << headerButton(box, 0, 1);
     for (VToolBoxButton *button : shown) {
-        QVERIFY2(button->width() >= button->sizeHint().width(),
-                 qPrintable(QStringLiteral("%1: %2 of %3 px")
+        // What the style leaves for the label beside the tab's edge, less
+        // the icon and its margins.
+        QStyleOptionToolBox option = button->styleOption();
+        option.rect = button->rect();
+        const int icon = button->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &box);
+        const int room = button->style()
+                             ->subElementRect(QStyle::SE_ToolBoxTabContents, &option, button)
+                             .width()
+                         - (icon + 13);
+        QVERIFY2(room >= button->fontMetrics().horizontalAdvance(button->text()),
+                 qPrintable(QStringLiteral("%1: %2 px for %3 px")
                                 .arg(button->text())
-                                .arg(button->width())
-                                .arg(button->sizeHint().width())));
+                                .arg(room)
+                                .arg(button->fontMetrics().horizontalAdvance(button->text()))));
     }
 }
 
