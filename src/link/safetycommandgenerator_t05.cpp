@@ -214,26 +214,7 @@ QByteArray SafetyCommandGenerator_t05::protectionPointData(AbstractRegionObject 
 
 QByteArray SafetyCommandGenerator_t05::mutingPointData(AbstractRegionObject *region) const
 {
-    const auto *object = qobject_cast<RegionObject *>(region);
-    if (!object)
-        return QByteArray();
-    // Completed on a copy: the region itself keeps its own grid.
-    QVector<RegionPoint> points = object->points();
-    const auto *master = qobject_cast<RegionObject *>(object->masterRegion().data());
-    const QVector<RegionPoint> masterPoints = master ? master->points() : QVector<RegionPoint>();
-    // Steps beyond a shorter master grid are left as they are.
-    const int steps = qMin(points.size(), masterPoints.size());
-    for (int i = 0; i < steps; ++i) {
-        RegionPoint &point = points[i];
-        if (point.distance != 0)
-            continue;
-        const int masterDistance = masterPoints.at(i).distance;
-        if (masterDistance > 0)
-            point.distance = masterDistance;
-        else
-            point.control = false;
-    }
-    return pointData(points, object->maxRange(), 0);
+    return warningPointData(region);
 }
 
 QByteArray SafetyCommandGenerator_t05::referencePointData(AbstractRegionObject *region,

@@ -89,8 +89,10 @@ public slots:
     // bits 0-14 the distance); empty without a region.
     virtual QByteArray warningPointData(AbstractRegionObject *region) const;
     virtual QByteArray protectionPointData(AbstractRegionObject *region) const;
-    // The muting region's grid completed from its master region's: a step
-    // without a distance of its own takes the master's distance there.
+    // The muting region's own grid, step by step as it holds it: a step
+    // without a distance stays empty and every vertex flag stays as it is,
+    // so a zone read from the scanner goes back as it came and the scanner
+    // holds what the Area page shows.
     virtual QByteArray mutingPointData(AbstractRegionObject *region) const;
     // The reference outline for Center, its inner band edge for Min and its
     // outer band edge for Max (the tolerance subtracted or added).

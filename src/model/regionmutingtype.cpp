@@ -39,16 +39,34 @@ QVector<RegionPoint> RegionMutingType::markRunEnds(QVector<RegionPoint> grid)
     return grid;
 }
 
+QVector<RegionPoint> RegionMutingType::cutToMaster(QVector<RegionPoint> grid, bool *cut) const
+{
+    *cut = false;
+    const QVector<RegionPoint> master = masterPoints();
+    for (int i = 0; i < grid.size(); ++i) {
+        if (grid.at(i).distance > master.at(i).distance) {
+            grid[i].clear();
+            *cut = true;
+        }
+    }
+    return grid;
+}
+
 QVector<RegionPoint> RegionMutingType::preparePoints(QVector<RegionPoint> grid)
 {
     if (!masterMatches(grid))
         return grid;
-    const QVector<RegionPoint> master = masterPoints();
-    for (int i = 0; i < grid.size(); ++i) {
-        if (grid.at(i).distance > master.at(i).distance)
-            grid[i].clear();
-    }
-    return markRunEnds(grid);
+    bool cut = false;
+    return markRunEnds(cutToMaster(std::move(grid), &cut));
+}
+
+QVector<RegionPoint> RegionMutingType::settlePoints(QVector<RegionPoint> grid)
+{
+    if (!masterMatches(grid))
+        return grid;
+    bool cut = false;
+    grid = cutToMaster(std::move(grid), &cut);
+    return cut ? markRunEnds(std::move(grid)) : grid;
 }
 
 QVector<RegionPoint> RegionMutingType::addPoint(QVector<RegionPoint> grid, QPointF position)

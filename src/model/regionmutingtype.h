@@ -16,6 +16,10 @@ public:
 
     int typeId() const override;
     QVector<RegionPoint> preparePoints(QVector<RegionPoint> grid) override;
+    // A grid given whole (as the scanner keeps it) keeps its steps and
+    // vertices while it lies within the master; only where it is cut back
+    // to the master do the new stretch ends become vertices.
+    QVector<RegionPoint> settlePoints(QVector<RegionPoint> grid) override;
     QVector<RegionPoint> addPoint(QVector<RegionPoint> grid, QPointF position) override;
     QVector<RegionPoint> addLine(QVector<RegionPoint> grid, QLineF line) override;
     QVector<RegionPoint> addSquare(QVector<RegionPoint> grid, QPolygonF corners) override;
@@ -42,6 +46,9 @@ public:
 
 private:
     bool masterMatches(const QVector<RegionPoint> &grid) const;
+    // Clears the points beyond the master's distance; cut tells whether
+    // there was one.
+    QVector<RegionPoint> cutToMaster(QVector<RegionPoint> grid, bool *cut) const;
 };
 
 #endif // REGIONMUTINGTYPE_H

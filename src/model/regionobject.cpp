@@ -874,7 +874,7 @@ void RegionObject::masterRegionChanged()
         return;
     beginUpdate();
     takeMasterGrid();
-    m_points = m_regionType->preparePoints(std::move(m_points));
+    m_points = m_regionType->settlePoints(std::move(m_points));
     limitToMaxRange();
     endUpdate();
 }
@@ -1139,6 +1139,6 @@ void RegionObject::readPoints(const QStringRef &text)
         if (point.distance < 1)
             point.control = false;
     }
-    m_points = m_regionType->preparePoints(std::move(m_points));
+    m_points = m_regionType->settlePoints(std::move(m_points));
     limitToMaxRange();
 }

@@ -16,6 +16,11 @@ QVector<RegionPoint> RegionType::preparePoints(QVector<RegionPoint> grid)
     return grid;
 }
 
+QVector<RegionPoint> RegionType::settlePoints(QVector<RegionPoint> grid)
+{
+    return preparePoints(std::move(grid));
+}
+
 QVector<RegionPoint> RegionType::addPoint(QVector<RegionPoint> grid, QPointF)
 {
     return grid;

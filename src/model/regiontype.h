@@ -37,6 +37,10 @@ public:
 
     virtual int typeId() const;
     virtual QVector<RegionPoint> preparePoints(QVector<RegionPoint> grid);
+    // The preparation of a grid the region is given whole (read from its
+    // text, or held while its master region changes) rather than edited:
+    // preparePoints, unless the strategy keeps such a grid's vertices.
+    virtual QVector<RegionPoint> settlePoints(QVector<RegionPoint> grid);
     virtual QVector<RegionPoint> addPoint(QVector<RegionPoint> grid, QPointF position);
     virtual QVector<RegionPoint> addLine(QVector<RegionPoint> grid, QLineF line);
     virtual QVector<RegionPoint> addSquare(QVector<RegionPoint> grid, QPolygonF corners);

@@ -636,7 +636,7 @@ void TestMeasurementManager::failedWriteKeepsTheWholeRecords()
     const Replay replay = replayAll(fileName);
     QVERIFY(replay.opened);
     QCOMPARE(replay.total, kept);
-    QCOMPARE(replay.cutRecord, -1);
+    QVERIFY(replay.skipped.isEmpty());
     QCOMPARE(replay.stamps, stampsFrom(0, kept));
     QCOMPARE(replay.damaged, QList<int>());
 

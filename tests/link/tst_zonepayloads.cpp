@@ -57,8 +57,8 @@ private slots:
     void disabledReferenceZone();
     void referenceValuesThatDoNotFitGiveNoPayload_data();
     void referenceValuesThatDoNotFitGiveNoPayload();
-    void mutingZoneCompletedFromMaster();
-    void mutingZoneWithShorterMaster();
+    void mutingZoneCarriesItsOwnSteps_data();
+    void mutingZoneCarriesItsOwnSteps();
     void mutingZoneWithoutMaster();
     void noRegionGivesNoPayload();
 
@@ -276,59 +276,61 @@ void TestZonePayloads::referenceValuesThatDoNotFitGiveNoPayload()
     QVERIFY(generator.referenceZoneWriteCommand(region.data(), Gen::Min, false).startsWith("RW01"));
 }
 
-void TestZonePayloads::mutingZoneCompletedFromMaster()
+void TestZonePayloads::mutingZoneCarriesItsOwnSteps_data()
 {
-    const Region master = makeRegion(RegionType::ProtectionRegion);
-    setLeadingPoints(*master, {{2000, true}, {0, false}, {900, false}});
-    const Region muting = makeRegion(RegionType::MutingRegion);
-    muting->setMasterRegion(master);
-    // Own distance 0 at steps 0 and 1, own distance 700 at step 2.
-    setLeadingPoints(*muting, {{0, false}, {0, true}, {700, false}});
+    using Steps = QList<QPair<int, bool>>;
+    QTest::addColumn<Steps>("master");
+    QTest::addColumn<Steps>("own");
+    QTest::addColumn<QByteArray>("points");
 
-    QCOMPARE(generator.zoneWriteCommand(2, muting.data(), false), "MW002003020000"
-                                                                  "07D0"
-                                                                  "0000"
-                                                                  "02BC"
-                                                                      + fieldTimes("0000", 1078));
-    QCOMPARE(generator.mutingZoneWriteCommand(muting.data(), 2, true),
-             "MR00200"
-             "003020000"
-             "07D0"
-             "0000"
-             "02BC"
-                 + fieldTimes("0000", 1078));
-    // Completed on a copy: the region keeps its own grid.
-    QCOMPARE(muting->points().at(0).distance, 0);
-    QCOMPARE(muting->points().at(1).control, true);
+    // Steps without a distance of their own stay empty where the master
+    // has one: an empty muting region is written empty.
+    QTest::newRow("empty beside the master's outline")
+        << Steps{{2000, true}, {1500, false}, {900, true}} << Steps{{0, false}, {0, false}}
+        << QByteArray("0000"
+                      "0000"
+                      "0000");
+    QTest::newRow("own steps and flags, not the master's")
+        << Steps{{2000, true}, {0, false}, {900, false}}
+        << Steps{{0, false}, {0, true}, {700, true}, {650, false}}
+        << QByteArray("0000"
+                      "8000"
+                      "82BC"
+                      "028A");
+    // The master's grid plays no part, whatever its length.
+    QTest::newRow("shorter master") << Steps{{500, true}} << Steps{{0, false}, {400, false}}
+                                    << QByteArray("0000"
+                                                  "0190"
+                                                  "0000");
 }
 
-void TestZonePayloads::mutingZoneWithShorterMaster()
+void TestZonePayloads::mutingZoneCarriesItsOwnSteps()
 {
-    const Region master = makeRegion(RegionType::ProtectionRegion);
+    using Steps = QList<QPair<int, bool>>;
+    QFETCH(Steps, master);
+    QFETCH(Steps, own);
+    QFETCH(QByteArray, points);
+    const Region protection = makeRegion(RegionType::ProtectionRegion);
+    setLeadingPoints(*protection, master);
     const Region muting = makeRegion(RegionType::MutingRegion);
-    muting->setMasterRegion(master);
-    QVector<RegionPoint> own = muting->points();
-    for (RegionPoint &point : own) {
-        point.distance = 0;
-        point.control = false;
+    muting->setMasterRegion(protection);
+    QVector<RegionPoint> grid = muting->points();
+    for (RegionPoint &point : grid)
+        point = RegionPoint(false, 0, point.angle);
+    muting->setPoints(grid);
+    setLeadingPoints(*muting, own);
+    if (master.size() == 1) {
+        const QSignalBlocker blocker(protection.data());
+        protection->setPoints(protection->points().mid(0, 1));
     }
-    own[5].control = true;
-    muting->setPoints(own);
-    QVector<RegionPoint> shortGrid = master->points().mid(0, 3);
-    shortGrid[2].distance = 500;
-    master->blockSignals(true);
-    master->setPoints(shortGrid);
-    master->blockSignals(false);
-    QCOMPARE(master->points().size(), 3);
+    const QVector<RegionPoint> before = muting->points();
 
-    // Steps 3 and later have no master step: they stay as they are.
-    QCOMPARE(generator.mutingPointData(muting.data()), "0000"
-                                                       "0000"
-                                                       "01F4"
-                                                       "0000"
-                                                       "0000"
-                                                       "8000"
-                                                           + fieldTimes("0000", 1075));
+    const QByteArray tail = fieldTimes("0000", 1081 - points.size() / 4);
+    QCOMPARE(generator.zoneWriteCommand(2, muting.data(), false), "MW002003020000" + points + tail);
+    QCOMPARE(generator.mutingZoneWriteCommand(muting.data(), 2, true), "MR00200"
+                                                                       "003020000"
+                                                                           + points + tail);
+    QCOMPARE(muting->points(), before);
 }
 
 void TestZonePayloads::mutingZoneWithoutMaster()

@@ -91,6 +91,8 @@ private slots:
     void oneSignalPerEdit();
     void draggingAVertex();
     void mutingFollowsMaster();
+    void mutingGridStaysWhileTheMasterOutlineDoes_data();
+    void mutingGridStaysWhileTheMasterOutlineDoes();
     void copyTakesGeometryAndParameters();
     void parameterSetFollowsModel();
     void brushes();
@@ -552,8 +554,8 @@ void TestRegions::textItems_data()
         << "StepsFactor=0" << QStringList() << "stepsFactor" << QVariant(1);
     QTest::newRow("StepsFactor") << "StepsFactor=2" << QStringList() << "stepsFactor"
                                  << QVariant(2);
-    QTest::newRow("StepsFactor=16") << "StepsFactor=16" << QStringList() << "stepsFactor"
-                                    << QVariant(16);
+    QTest::newRow("StepsFactor=16")
+        << "StepsFactor=16" << QStringList() << "stepsFactor" << QVariant(16);
     QTest::newRow("StepsFactor=17 is ignored")
         << "StepsFactor=2:StepsFactor=17" << QStringList() << "stepsFactor" << QVariant(2);
     QTest::newRow("StepsFactor=-1 is ignored")
@@ -787,6 +789,69 @@ void TestRegions::mutingFollowsMaster()
     muting.setMasterRegion(QSharedPointer<AbstractRegionObject>());
     protection->resetPoints();
     QCOMPARE(muting.regionPoint(540).distance, cut);
+}
+
+void TestRegions::mutingGridStaysWhileTheMasterOutlineDoes_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("master's enabled flag") << "enabled" << false;
+    QTest::newRow("master's range beyond every step") << "range" << false;
+    QTest::newRow("master's text read back") << "master text" << false;
+    QTest::newRow("its own text read back") << "own text" << false;
+    QTest::newRow("master grown") << "grow" << false;
+    QTest::newRow("master cut into the muting region") << "cut" << true;
+}
+
+// A muting grid as the scanner keeps it (stretches whose ends are no
+// vertices) stays as it is while it lies within its master; where the
+// master cuts it back, the new stretch ends become vertices.
+void TestRegions::mutingGridStaysWhileTheMasterOutlineDoes()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, cut);
+    RegionPointer protection = makeRegion(0, RegionType::ProtectionRegion);
+    protection->addCircle(QPointF(), 2000);
+    RegionPointer muting = makeRegion(0, RegionType::MutingRegion);
+    muting->setMasterRegion(protection);
+    QVector<RegionPoint> held = muting->points();
+    for (int i = 0; i < held.size(); ++i) {
+        const bool inside = (i >= 100 && i <= 200) || (i >= 300 && i <= 310);
+        held[i] = RegionPoint(i == 150 || i == 300, inside ? 1500 : 0, held.at(i).angle);
+    }
+    muting->setPoints(held);
+
+    if (change == QLatin1String("enabled")) {
+        protection->setEnabled(false);
+    } else if (change == QLatin1String("range")) {
+        protection->setMaxRange(30000);
+    } else if (change == QLatin1String("master text")) {
+        protection->setContent(protection->content());
+    } else if (change == QLatin1String("own text")) {
+        muting->setContent(muting->content());
+    } else if (change == QLatin1String("grow")) {
+        protection->addCircle(QPointF(0, -2500), 800);
+    } else {
+        // Steps 120 to 140 of the master come back to 1000 mm.
+        QVector<RegionPoint> master = protection->points();
+        for (int i = 120; i <= 140; ++i)
+            master[i].setPolar(1000, master.at(i).angle);
+        protection->setPoints(master);
+    }
+    QVERIFY(protection->points() != muting->points());
+
+    if (!cut) {
+        QCOMPARE(muting->points(), held);
+        return;
+    }
+    for (int i = 120; i <= 140; ++i)
+        QCOMPARE(muting->regionPoint(i).distance, 0);
+    for (const int end : {100, 119, 141, 200})
+        QVERIFY2(muting->regionPoint(end).control, qPrintable(QString::number(end)));
+    QCOMPARE(muting->regionPoint(150).distance, 1500);
+    QVERIFY(muting->regionPoint(300).control);
+    QVERIFY(!muting->regionPoint(305).control);
 }
 
 void TestRegions::copyTakesGeometryAndParameters()

@@ -26,6 +26,9 @@ private slots:
     void configurationWrites_data();
     void configurationWrites();
     void writesNeedSettingMode();
+    void heldWritesAnswerTheReads();
+    void badHeldWritesKeepTheConfiguration_data();
+    void badHeldWritesKeepTheConfiguration();
     void defaultRestore_data();
     void defaultRestore();
     void malformedRequests_data();
@@ -276,6 +279,59 @@ void TestEmulator::writesNeedSettingMode()
     QVERIFY(m_client->waitForFrames(1));
     QCOMPARE(m_client->takePayloads(), QList<QByteArray>{request + "60"});
     QVERIFY(m_emulator->state().image.settings.isEmpty());
+}
+
+// What a configuration file gives the emulator to start with is answered
+// as if it had been written, outside setting mode too.
+void TestEmulator::heldWritesAnswerTheReads()
+{
+    const QByteArray muting = QByteArray("0100002207D007D0").repeated(8);
+    QByteArray points = QByteArray("0000").repeated(1081);
+    points.replace(400, 8, "83E80384");
+    QString error;
+    QVERIFY(m_emulator->holdWrites({"SW06" + muting, QByteArray(),
+                                    "MW0000"
+                                    "01010000"
+                                        + points},
+                                   &error));
+    QVERIFY(error.isEmpty());
+    QVERIFY(!m_emulator->state().settingMode);
+    QCOMPARE(m_client->ask("SR06"), "SR0600" + muting);
+    QCOMPARE(m_client->ask("MR0000"), "MR000000"
+                                      "01010000"
+                                          + points);
+    // A zone written without points holds empty steps.
+    QVERIFY(m_emulator->holdWrites({"MW001001010000"}));
+    QCOMPARE(m_client->ask("MR0010"), "MR001000"
+                                      "01010000"
+                                          + QByteArray("0000").repeated(1081));
+    QVERIFY(m_emulator->protocolFaults().isEmpty());
+}
+
+void TestEmulator::badHeldWritesKeepTheConfiguration_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("not a write") << QByteArray("DS00") << "line 2: not a setting or zone write";
+    QTest::newRow("short setting data")
+        << QByteArray("SW0601") << "line 2: wrong length 4 after \"SW\"";
+    QTest::newRow("unknown sub-code")
+        << QByteArray("SW77") + QByteArray(16, '0') << "line 2: unknown sub-code after \"SW\"";
+}
+
+void TestEmulator::badHeldWritesKeepTheConfiguration()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, error);
+    QVERIFY(m_emulator->holdWrites({QByteArray("SW03") + "0012"}));
+    const QByteArray held = m_client->ask("SR03");
+    QString reason;
+    QVERIFY(!m_emulator->holdWrites({QByteArray("SW03") + "0034", payload}, &reason));
+    QCOMPARE(reason, error);
+    QCOMPARE(m_client->ask("SR03"), held);
+    QCOMPARE(held, QByteArray("SR0300") + "0012");
+    QVERIFY(!m_emulator->state().settingMode);
 }
 
 void TestEmulator::defaultRestore_data()

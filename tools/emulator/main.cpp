@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 namespace {
@@ -60,7 +61,13 @@ int main(int argc, char *argv[])
         QStringLiteral("model"),
         QStringLiteral("The model name the version reply gives (default QXR-50EC)."),
         QStringLiteral("name"));
-    parser.addOptions({portOption, ptyOption, faultOption, quietOption, modelOption});
+    const QCommandLineOption loadOption(
+        QStringLiteral("load"),
+        QStringLiteral("Start holding the configuration that FILE writes: one setting or zone "
+                       "write payload a line (SW, PW, WW, MW, RW, as the program sends them), "
+                       "taken as in setting mode; empty lines are skipped."),
+        QStringLiteral("file"));
+    parser.addOptions({portOption, ptyOption, faultOption, quietOption, modelOption, loadOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -80,6 +87,22 @@ int main(int argc, char *argv[])
         }
         // The field is 16 characters wide, the name at its right.
         emulator.state().versionFields[0] = model.rightJustified(16, ' ');
+    }
+    if (parser.isSet(loadOption)) {
+        QFile file(parser.value(loadOption));
+        if (!file.open(QIODevice::ReadOnly)) {
+            err << "cannot read --load " << file.fileName() << ": " << file.errorString()
+                << Qt::endl;
+            return 2;
+        }
+        QList<QByteArray> payloads;
+        for (const QByteArray &line : file.readAll().split('\n'))
+            payloads << line.trimmed();
+        QString error;
+        if (!emulator.holdWrites(payloads, &error)) {
+            err << "bad --load " << file.fileName() << ", " << error << Qt::endl;
+            return 2;
+        }
     }
     for (const QString &rule : parser.values(faultOption)) {
         QString error;

@@ -113,6 +113,39 @@ bool ScannerEmulator::addFaultRule(const QString &text, QString *error)
     return rule.has_value();
 }
 
+bool ScannerEmulator::holdWrites(const QList<QByteArray> &payloads, QString *error)
+{
+    static const QList<QByteArray> writes = {"SW", "PW", "WW", "MW", "RW"};
+    const ConfigurationImage held = m_state.image;
+    const bool settingMode = std::exchange(m_state.settingMode, true);
+    QString problem;
+    int line = 0;
+    for (const QByteArray &payload : payloads) {
+        ++line;
+        if (payload.isEmpty())
+            continue;
+        if (!writes.contains(payload.left(2))) {
+            problem = QStringLiteral("not a setting or zone write");
+        } else {
+            problem = m_formats.problemWith(payload);
+            if (problem.isEmpty()) {
+                const EmulatorReply reply = m_replies.reply(payload, m_state);
+                if (reply.payload.mid(reply.statusOffset, 2) != EmulatorReply::Success)
+                    problem = QStringLiteral("refused");
+            }
+        }
+        if (!problem.isEmpty())
+            break;
+    }
+    m_state.settingMode = settingMode;
+    if (problem.isEmpty())
+        return true;
+    m_state.image = held;
+    if (error)
+        *error = QStringLiteral("line %1: %2").arg(line).arg(problem);
+    return false;
+}
+
 void ScannerEmulator::setHistoryLimit(int limit)
 {
     m_historyLimit = qMax(0, limit);

@@ -49,6 +49,14 @@ public:
     ReplyTable &replies() { return m_replies; }
     ScannerState &state() { return m_state; }
 
+    // Holds what the write payloads (setting and zone writes: "SW", "PW",
+    // "WW", "MW", "RW") write, as the scanner takes them in setting mode,
+    // through its own request formats and reply tables; the reads answer
+    // from it; empty payloads are skipped. At the first payload that is no write, is malformed or
+    // is refused, it keeps the configuration it held, names the payload's line (counted from 1) and
+    // the reason in error and returns false.
+    bool holdWrites(const QList<QByteArray> &payloads, QString *error = nullptr);
+
     void addFaultRule(const FaultRule &rule) { m_faultScript.add(rule); }
     bool addFaultRule(const QString &text, QString *error = nullptr);
     void clearFaultRules() { m_faultScript.clear(); }
