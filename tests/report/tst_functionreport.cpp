@@ -506,8 +506,11 @@ void TestFunctionReport::picture()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const QString path = QDir(QCoreApplication::applicationDirPath())
                              .filePath(QStringLiteral("report-function.png"));
-    QVERIFY(page.widget()->grab().save(path));
-    QVERIFY(QImage(path).height() > 1000);
+    // Checked in memory: copies of this program run side by side write the
+    // same file.
+    const QPixmap picture = page.widget()->grab();
+    QVERIFY(picture.save(path));
+    QVERIFY(picture.height() > 1000);
 }
 
 ZW_TEST_MAIN(TestFunctionReport)
