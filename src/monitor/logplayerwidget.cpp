@@ -290,14 +290,17 @@ bool LogPlayerWidget::openFile(const QString &fileName)
         m_openButton->setEnabled(false);
         m_pauseButton->setEnabled(false);
         m_stopButton->setEnabled(false);
-        reportUnreadableRecords();
     } else if (!m_openCancelled) {
+        m_progressBox->hide();
         const OpenFailure failure = m_manager->openFailure();
         prompts().warning(this, QCoreApplication::applicationName(),
                           failure.isFailure() ? failure.message(fileName)
                                               : tr("Measurement file could not be opened."));
     }
+    // The progress box is gone before anything is said about the records.
     m_progressBox->hide();
+    if (opened)
+        reportUnreadableRecords();
     m_opening = false;
     return opened;
 }
