@@ -116,7 +116,7 @@ bool SaveFile::open(OpenMode mode)
     m_file.setFileTemplate(temporaryTemplate(m_target));
     m_file.setAutoRemove(true);
     if (!m_file.open())
-        return fail(m_file.errorString());
+        return fail(SaveFailure::fromErrno(errno));
     // Unbuffered here: the temporary file buffers, and its flush is checked.
     return QIODevice::open(mode | Unbuffered);
 }
@@ -168,12 +168,12 @@ bool SaveFile::commit()
         return fail(QStringLiteral("The file was not open."));
     if (m_cancelled) {
         close();
-        return fail(QStringLiteral("The save was cancelled."));
+        return fail(SaveFailure(SaveFailure::Cancelled));
     }
     // QFileDevice::close does not report a failed last flush: it is
     // flushed and checked first.
     if (!m_file.flush() || m_file.error() != QFileDevice::NoError || !syncToDisk(m_file.handle())) {
-        const QString reason = m_file.errorString();
+        const SaveFailure reason = SaveFailure::fromErrno(errno);
         close();
         return fail(reason);
     }
@@ -189,19 +189,28 @@ bool SaveFile::commit()
     if (std::rename(QFile::encodeName(m_file.fileName()).constData(),
                     QFile::encodeName(m_target).constData())
         != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const SaveFailure reason = SaveFailure::fromErrno(errno);
         m_file.remove();
         m_file.setAutoRemove(false);
         return fail(reason);
     }
     m_file.setAutoRemove(false);
     syncFolder(previous.absolutePath());
+    m_failure = SaveFailure();
     return true;
 }
 
 bool SaveFile::fail(const QString &text)
 {
+    m_failure = SaveFailure(SaveFailure::Other, text);
     setErrorString(text);
+    return false;
+}
+
+bool SaveFile::fail(const SaveFailure &failure)
+{
+    m_failure = failure;
+    setErrorString(failure.reasonText());
     return false;
 }
 

@@ -1,6 +1,8 @@
 #ifndef SAVEFILE_H
 #define SAVEFILE_H
 
+#include "savefailure.h"
+
 #include <QDateTime>
 #include <QIODevice>
 #include <QString>
@@ -49,6 +51,8 @@ public:
     bool commit();
     // The commit that follows fails and keeps the previous file.
     void cancelWriting();
+    // Why the last open, write or commit failed; no failure after a success.
+    SaveFailure failure() const { return m_failure; }
 
     // The pattern of the temporary file names of target, for QTemporaryFile
     // (".<name>.zwsave-XXXXXX" in the target's folder): scratch files made
@@ -72,11 +76,13 @@ protected:
 
 private:
     bool fail(const QString &text);
+    bool fail(const SaveFailure &failure);
 
     QString m_target;
     QTemporaryFile m_file;
     bool m_cancelled = false;
     bool m_used = false;
+    SaveFailure m_failure;
 };
 
 #endif // SAVEFILE_H

@@ -1,0 +1,69 @@
+#include "savefailure.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <cstring>
+
+SaveFailure SaveFailure::fromErrno(int error)
+{
+    switch (error) {
+    case 0:
+        return SaveFailure();
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return SaveFailure(FolderNotWritable);
+    case ENOENT:
+        return SaveFailure(FolderMissing);
+    case EISDIR:
+        return SaveFailure(Folder);
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return SaveFailure(DiskFull);
+    case ELOOP:
+        return SaveFailure(LinkLoop);
+    case ENAMETOOLONG:
+        return SaveFailure(NameTooLong);
+    default:
+        return SaveFailure(Other, QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+QString SaveFailure::reasonText() const
+{
+    switch (m_reason) {
+    case NoFailure:
+        return QString();
+    case WriteProtected:
+        return tr("it is write-protected.");
+    case FolderMissing:
+        return tr("its folder does not exist.");
+    case FolderNotWritable:
+        return tr("its folder cannot be written.");
+    case Folder:
+        return tr("it is a folder.");
+    case DiskFull:
+        return tr("the disk is full.");
+    case Cancelled:
+        return tr("the save was cancelled.");
+    case LinkLoop:
+        return tr("it is a link that leads back to itself.");
+    case NameTooLong:
+        return tr("its name is too long.");
+    case Other:
+        break;
+    }
+    if (m_detail.isEmpty())
+        return tr("it cannot be written.");
+    //: %1 is the operating system's own description of the error.
+    return tr("it cannot be written (%1).").arg(m_detail);
+}
+
+QString SaveFailure::message(const QString &path) const
+{
+    const QString reason = isFailure() ? reasonText() : SaveFailure(Other).reasonText();
+    return tr("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), reason);
+}
