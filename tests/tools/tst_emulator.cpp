@@ -1,12 +1,15 @@
 #include "faultrule.h"
 #include "safetyprotocolformat.h"
 #include "scanneremulator.h"
+#include "sourceconfiguration.h"
 #include "support_emulatorclient.h"
 #include "testprogram.h"
 
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <algorithm>
 
 class TestEmulator : public QObject
 {
@@ -27,6 +30,8 @@ private slots:
     void configurationWrites();
     void writesNeedSettingMode();
     void heldWritesAnswerTheReads();
+    void configurationFileTakesTheApplicationsPayloads_data();
+    void configurationFileTakesTheApplicationsPayloads();
     void badHeldWritesKeepTheConfiguration_data();
     void badHeldWritesKeepTheConfiguration();
     void defaultRestore_data();
@@ -305,6 +310,37 @@ void TestEmulator::heldWritesAnswerTheReads()
     QCOMPARE(m_client->ask("MR0010"), "MR001000"
                                       "01010000"
                                           + QByteArray("0000").repeated(1081));
+    QVERIFY(m_emulator->protocolFaults().isEmpty());
+}
+
+void TestEmulator::configurationFileTakesTheApplicationsPayloads_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+}
+
+// A configuration file made of every write the application sends for a
+// whole configuration loads as it stands, trailing blanks of padded
+// setting payloads included, and each read answers what its write wrote.
+void TestEmulator::configurationFileTakesTheApplicationsPayloads()
+{
+    QFETCH(QByteArray, lineEnd);
+    const SourceConfiguration source;
+    const QList<QByteArray> payloads = source.writePayloads();
+    QVERIFY(std::any_of(payloads.cbegin(), payloads.cend(),
+                        [](const QByteArray &payload) { return payload.endsWith(' '); }));
+    const QByteArray text = payloads.join(lineEnd) + lineEnd + "   " + lineEnd;
+    QString error;
+    QVERIFY2(m_emulator->holdWrites(ScannerEmulator::payloadLines(text), &error),
+             qPrintable(error));
+    for (const QByteArray &payload : payloads) {
+        // "SW06…" is read as "SR06", "PW0010…" as "PR0010", "RW01…" as "RW01".
+        const int head = payload.startsWith("SW") || payload.startsWith("RW") ? 4 : 6;
+        const QByteArray read = payload.left(1) + 'R' + payload.mid(2, head - 2);
+        QCOMPARE(m_client->ask(read), read + "00" + payload.mid(head));
+    }
     QVERIFY(m_emulator->protocolFaults().isEmpty());
 }
 

@@ -95,11 +95,8 @@ int main(int argc, char *argv[])
                 << Qt::endl;
             return 2;
         }
-        QList<QByteArray> payloads;
-        for (const QByteArray &line : file.readAll().split('\n'))
-            payloads << line.trimmed();
         QString error;
-        if (!emulator.holdWrites(payloads, &error)) {
+        if (!emulator.holdWrites(ScannerEmulator::payloadLines(file.readAll()), &error)) {
             err << "bad --load " << file.fileName() << ", " << error << Qt::endl;
             return 2;
         }

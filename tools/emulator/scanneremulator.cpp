@@ -146,6 +146,18 @@ bool ScannerEmulator::holdWrites(const QList<QByteArray> &payloads, QString *err
     return false;
 }
 
+QList<QByteArray> ScannerEmulator::payloadLines(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            line.clear();
+    }
+    return lines;
+}
+
 void ScannerEmulator::setHistoryLimit(int limit)
 {
     m_historyLimit = qMax(0, limit);

@@ -56,6 +56,11 @@ public:
     // is refused, it keeps the configuration it held, names the payload's line (counted from 1) and
     // the reason in error and returns false.
     bool holdWrites(const QList<QByteArray> &payloads, QString *error = nullptr);
+    // The payloads of a configuration file, one a line as holdWrites takes
+    // them: a line ends at "\n" or "\r\n" and keeps its spaces, since
+    // setting payloads may end in blanks (padded names); a line of blanks
+    // only counts as empty.
+    static QList<QByteArray> payloadLines(const QByteArray &text);
 
     void addFaultRule(const FaultRule &rule) { m_faultScript.add(rule); }
     bool addFaultRule(const QString &text, QString *error = nullptr);
