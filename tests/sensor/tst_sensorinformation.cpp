@@ -70,7 +70,7 @@ void SensorInformationTest::sevenItemsShowReportedValues()
     QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("QXR-50EC"));
     QCOMPARE(value(dialog, "firmwareVersionLabel"), QStringLiteral("2.4.1"));
     QCOMPARE(value(dialog, "serialNumberLabel"), QStringLiteral("SN0042"));
-    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Connection state"));
+    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Connected"));
     QCOMPARE(value(dialog, "sdCardStatusLabel"), QStringLiteral("Not Available"));
     for (QLabel *label : dialog.findChildren<QLabel *>())
         QVERIFY2(!label->text().contains("item"), qPrintable(label->objectName()));
@@ -78,10 +78,10 @@ void SensorInformationTest::sevenItemsShowReportedValues()
     // Without a connected sensor the reply still shows, as disconnected.
     sensor.connectedState = false;
     dialog.onVersionInfoReady(versionReply(7));
-    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnection state"));
+    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnected"));
     SensorInformation unbound;
     unbound.onVersionInfoReady(versionReply(7));
-    QCOMPARE(value(unbound, "sensorStatusLabel"), QStringLiteral("Disconnection state"));
+    QCOMPARE(value(unbound, "sensorStatusLabel"), QStringLiteral("Disconnected"));
     QCOMPARE(value(unbound, "productNameLabel"), QStringLiteral("QXR-50EC"));
 }
 
@@ -107,7 +107,7 @@ void SensorInformationTest::otherLengthsChangeNothing()
     QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("--"));
     QCOMPARE(value(dialog, "firmwareVersionLabel"), QStringLiteral("--"));
     QCOMPARE(value(dialog, "serialNumberLabel"), QStringLiteral("--"));
-    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnection state"));
+    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnected"));
 }
 
 void SensorInformationTest::itemsShowAsPlainText()
@@ -149,7 +149,7 @@ void SensorInformationTest::lostConnectionShowsDashes()
     QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("--"));
     QCOMPARE(value(dialog, "firmwareVersionLabel"), QStringLiteral("--"));
     QCOMPARE(value(dialog, "serialNumberLabel"), QStringLiteral("--"));
-    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnection state"));
+    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnected"));
 
     // A new connection's reply replaces them.
     sensor.connectedState = true;
@@ -157,7 +157,7 @@ void SensorInformationTest::lostConnectionShowsDashes()
     reply[0] = "QXR-20EC";
     dialog.onVersionInfoReady(reply);
     QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("QXR-20EC"));
-    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Connection state"));
+    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Connected"));
 }
 
 void SensorInformationTest::languageChange_data()
@@ -166,9 +166,9 @@ void SensorInformationTest::languageChange_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("status");
     QTest::newRow("connected") << true << "QXR-50EC"
-                               << "[xx] Connected state";
+                               << "[xx] Connected";
     QTest::newRow("disconnected") << false << "--"
-                                  << "[xx] Disconnection state";
+                                  << "[xx] Disconnected";
 }
 
 void SensorInformationTest::languageChange()

@@ -4525,16 +4525,12 @@ Area %0</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Connection state</source>
-        <translation>Connection state</translation>
+        <source>Connected</source>
+        <translation>Connected</translation>
     </message>
     <message>
-        <source>Disconnection state</source>
-        <translation>Disconnection state</translation>
-    </message>
-    <message>
-        <source>Connected state</source>
-        <translation>Connected state</translation>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
     </message>
 </context>
 <context>

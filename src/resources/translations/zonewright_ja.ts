@@ -4525,16 +4525,12 @@ Area %0</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Connection state</source>
+        <source>Connected</source>
         <translation>接続中</translation>
     </message>
     <message>
-        <source>Disconnection state</source>
+        <source>Disconnected</source>
         <translation>未接続</translation>
-    </message>
-    <message>
-        <source>Connected state</source>
-        <translation>接続済み</translation>
     </message>
 </context>
 <context>
@@ -5216,7 +5212,7 @@ Area %0</source>
         <source>Open project file 
 or measurement file</source>
         <translation>プロジェクトファイル
-または測定ファイルを開く</translation>
+または計測ファイルを開く</translation>
     </message>
     <message>
         <source>Connect</source>

@@ -4525,16 +4525,12 @@ Area %0</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Connection state</source>
+        <source>Connected</source>
         <translation>已连接</translation>
     </message>
     <message>
-        <source>Disconnection state</source>
+        <source>Disconnected</source>
         <translation>未连接</translation>
-    </message>
-    <message>
-        <source>Connected state</source>
-        <translation>已连接</translation>
     </message>
 </context>
 <context>
