@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -39,6 +40,8 @@ private slots:
     void languageChange();
     void sdCardRowVisibility();
     void closeButtonHides();
+    void pictureKeepsItsShape_data();
+    void pictureKeepsItsShape();
 
 private:
     static QString value(const SensorInformation &dialog, const char *name)
@@ -214,6 +217,35 @@ void SensorInformationTest::closeButtonHides()
     dialog.findChild<QToolButton *>("closeButton")->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("QXR-50EC"));
+}
+
+void SensorInformationTest::pictureKeepsItsShape_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("connected") << true;
+    QTest::newRow("disconnected") << false;
+}
+
+// The scanner's picture at its own size beside the values, whatever they
+// hold: the dialog grows to it instead of squeezing it.
+void SensorInformationTest::pictureKeepsItsShape()
+{
+    QFETCH(bool, connected);
+    SensorInformation dialog;
+    FakeSensor sensor;
+    sensor.connectedState = connected;
+    dialog.setSensor(&sensor);
+    dialog.onVersionInfoReady(versionReply(7));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto *picture = dialog.findChild<QLabel *>("sensorIcon");
+    const QPixmap pixmap = picture->pixmap(Qt::ReturnByValue);
+    QVERIFY(!pixmap.isNull());
+    QVERIFY(!picture->hasScaledContents());
+    QCOMPARE(picture->size(), pixmap.size());
+    QVERIFY(dialog.height() >= pixmap.height());
+    QCOMPARE(value(dialog, "sensorStatusLabel"),
+             connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
 }
 
 ZW_TEST_MAIN(SensorInformationTest)
