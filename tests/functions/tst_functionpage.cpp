@@ -810,6 +810,8 @@ void FunctionPageTest::encoderPageScrollsToEveryControl()
         rect = QRect(table->horizontalHeader()->sectionViewportPosition(last), 0,
                      table->horizontalHeader()->sectionSize(last), 1);
         target = table->viewport();
+        // The table is as wide as its columns: only the step scrolls.
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     } else {
         target = form.encoderInput->findChild<QWidget *>(name);
         QVERIFY(target && target->isVisible());
