@@ -13,7 +13,12 @@ SplashScreen::SplashScreen(const QString &picture)
     m_height = pixmap.height();
     setPixmap(pixmap);
     setCursor(Qt::BusyCursor);
-    showMessage(QStringLiteral("Loading..."), Qt::AlignBottom | Qt::AlignLeft, Qt::black);
+    showLoadingMessage();
+}
+
+void SplashScreen::showLoadingMessage()
+{
+    showMessage(tr("Loading..."), Qt::AlignBottom | Qt::AlignLeft, Qt::black);
 }
 
 QRect SplashScreen::progressBarRect() const
@@ -24,7 +29,10 @@ QRect SplashScreen::progressBarRect() const
 void SplashScreen::setProgress(int value)
 {
     m_progress = qBound(0, value, 100);
-    repaint();
+    // The main window installs the chosen language while it builds, with no
+    // event loop to deliver the change event: each step looks the text up
+    // again (showing the message repaints).
+    showLoadingMessage();
     emit progressChanged(m_progress);
 }
 

@@ -3,9 +3,10 @@
 
 #include <QSplashScreen>
 
-// The start-up picture with "Loading..." and a progress bar that the main
-// window advances while it builds. The bar repaints at once, since no event
-// loop runs during that construction.
+// The start-up picture with "Loading..." (in the language installed at each
+// step) and a progress bar that the main window advances while it builds.
+// The bar repaints at once, since no event loop runs during that
+// construction.
 class SplashScreen : public QSplashScreen
 {
     Q_OBJECT
@@ -20,7 +21,8 @@ public:
     QRect progressBarRect() const;
 
 public slots:
-    // Clamps value to 0..100 and repaints.
+    // Clamps value to 0..100 and repaints, the message in the language
+    // installed now.
     void setProgress(int value);
 
 signals:
@@ -31,6 +33,8 @@ protected:
     void drawContents(QPainter *painter) override;
 
 private:
+    void showLoadingMessage();
+
     int m_progress = 0;
     int m_width = 0;
     int m_height = 0;

@@ -89,7 +89,9 @@ QString WireConnectionDialog::wireDocument(const QStringList &rows)
 {
     QString html;
     html.append(QStringLiteral("<table border=3 width=\"100%\" align=center><tr "
-                               "bgcolor=\"lightgray\"><th>No</th><th>"));
+                               "bgcolor=\"lightgray\"><th>"));
+    html.append(tr("No", "pin number").toHtmlEscaped());
+    html.append(QStringLiteral("</th><th>"));
     html.append(tr("Signal").toHtmlEscaped());
     html.append(QStringLiteral("</th><th>"));
     html.append(tr("Function").toHtmlEscaped());

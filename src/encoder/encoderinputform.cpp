@@ -6,11 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -28,13 +26,10 @@ QSpinBox *pulseBox(QWidget *parent, const char *name)
 void EncoderInputForm::setupUi(QWidget *host)
 {
     host->resize(792, 596);
-    auto *hostLayout = new QVBoxLayout(host);
-    auto *scroll = named(new QScrollArea(host), "scrollArea");
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    hostLayout->addWidget(scroll);
-    auto *content = named(new QWidget(scroll), "scrollAreaWidgetContents");
-    scroll->setWidget(content);
+    // The page scrolls in the step's own scroll area: one of its own inside
+    // that one would end where the outer one cuts it off, with its bar out
+    // of view.
+    auto *content = host;
     auto *contentLayout = new QVBoxLayout(content);
 
     groupBox_3 = named(new QGroupBox(content), "groupBox_3");

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 #include <climits>
 #include <limits>
@@ -62,6 +63,20 @@ EncoderSpeedTable::EncoderSpeedTable(QWidget *parent)
             &EncoderSpeedTable::keepToMinimaAtStarts);
     connect(m_delegate, &EncoderSpeedTableDelegate::areaComboChanged, this,
             &EncoderSpeedTable::onAreaComboChanged);
+    // New texts (rows, area names, a language) change the width needed.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updateGeometry(); });
+    connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this] { updateGeometry(); });
+    connect(this, &EncoderSpeedTable::encoderSpeedChanged, this, [this] { updateGeometry(); });
+}
+
+QSize EncoderSpeedTable::minimumSizeHint() const
+{
+    QSize size = QTableView::minimumSizeHint();
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        width += qMax(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+    size.setWidth(qMax(size.width(), width));
+    return size;
 }
 
 int EncoderSpeedTable::rows() const

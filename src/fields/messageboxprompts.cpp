@@ -1,5 +1,7 @@
 #include "messageboxprompts.h"
 
+#include "sensiblelinebreaks.h"
+
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -7,22 +9,26 @@
 
 namespace {
 
-// The widest a message line is kept whole; longer lines wrap.
+// The widest a message line is kept whole; longer lines are broken.
 constexpr int WholeLineLimit = 500;
 
-// A label as wide as its longest line, up to the limit: the box would
-// otherwise wrap a short line at the width of a shorter text beside it,
-// and in a language written without blanks that may cut a word in two.
+// A label as wide as its longest line, up to the limit, its long lines
+// broken where a reader expects (`SensibleLineBreaks`): left to itself the
+// box would wrap a short line at the width of a shorter text beside it, and
+// wrap a language written without blanks inside a word.
 void keepLinesWhole(QLabel *label)
 {
-    qreal widest = 0;
     const QFontMetricsF metrics(label->font());
-    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    const QMargins margins = label->contentsMargins();
+    const int frame = margins.left() + margins.right() + 2 * label->margin();
+    const QString text = SensibleLineBreaks::wrap(label->text(), metrics, WholeLineLimit - frame);
+    if (text != label->text())
+        label->setText(text);
+    qreal widest = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString &line : lines)
         widest = qMax(widest, metrics.horizontalAdvance(line));
-    const QMargins margins = label->contentsMargins();
-    label->setMinimumWidth(qMin(
-        qCeil(widest) + margins.left() + margins.right() + 2 * label->margin(), WholeLineLimit));
+    label->setMinimumWidth(qMin(qCeil(widest) + frame, WholeLineLimit));
 }
 
 } // namespace

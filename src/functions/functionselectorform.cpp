@@ -182,6 +182,9 @@ void FunctionSelector::setupUi(QWidget *owner)
     // Each step's page scrolls at its own height: the Detailed Function
     // step does not keep the Sensing page's.
     sizeStackByCurrentPage(displayStackedWidget);
+    // The same for the function pages beside the list: the encoder page's
+    // width makes the step scroll only while it is shown.
+    sizeStackByCurrentPage(stackedWidget);
     stackedWidget->setCurrentIndex(0);
     tabWidget->setCurrentIndex(1);
     tabWidget_2->setCurrentIndex(1);

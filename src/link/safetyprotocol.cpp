@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString ConnectionHeader = QStringLiteral("Connection");
 const QByteArray SensorDataRequest = SafetyProtocolCommand::makeSensorDataReadCommand();
 
 } // namespace
@@ -137,7 +136,7 @@ void SafetyProtocol::wireCommand(SafetyProtocolCommand *command)
 
 void SafetyProtocol::retry()
 {
-    if (countFailure(m_receptionFailures, "Reception failed count %1"))
+    if (countFailure(m_receptionFailures, tr("Reception failed count %1")))
         return;
     requeueAwaited();
 }
@@ -356,8 +355,8 @@ void SafetyProtocol::handleFrame(const QByteArray &content)
         // A late copy of an answer already taken: handing it on would
         // settle the wrong payload or land its data in the wrong place.
         emit warning(
-            ConnectionHeader,
-            QStringLiteral("Unexpected reply %1")
+            tr("Connection"),
+            tr("Unexpected reply %1")
                 .arg(QString::fromLatin1(ReplyEchoMatcher::echoText(reply.header, reply.data))));
         return;
     }
@@ -402,7 +401,7 @@ void SafetyProtocol::handleFrame(const QByteArray &content)
 void SafetyProtocol::onTimeout()
 {
     m_replyTimer.stop();
-    if (countFailure(m_timeoutFailures, "Timeout failed count %1")) {
+    if (countFailure(m_timeoutFailures, tr("Timeout failed count %1"))) {
         sendNextCommand();
         return;
     }
@@ -420,11 +419,11 @@ void SafetyProtocol::onTimeout()
         m_replyTimer.start();
 }
 
-bool SafetyProtocol::countFailure(int &counter, const char *message)
+bool SafetyProtocol::countFailure(int &counter, const QString &message)
 {
     if (counter < m_maxRetryCount - 1) {
         ++counter;
-        emit warning(ConnectionHeader, QString::fromLatin1(message).arg(counter));
+        emit warning(tr("Connection"), message.arg(counter));
         return false;
     }
     counter = 0;

@@ -264,8 +264,9 @@ protected slots:
 
 private:
     // Counts one failure; true when the limit was reached, in which case the
-    // queues are empty and retryCountError has gone out.
-    bool countFailure(int &counter, const char *message);
+    // queues are empty and retryCountError has gone out. Below the limit the
+    // (translated) message, its %1 the count, goes out as a warning.
+    bool countFailure(int &counter, const QString &message);
     // The awaited payload goes back to the head of the send queue.
     void requeueAwaited();
     void handleFrame(const QByteArray &content);

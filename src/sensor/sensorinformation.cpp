@@ -4,6 +4,7 @@
 #include "vsensor.h"
 
 #include <QEvent>
+#include <QPixmap>
 
 namespace {
 
@@ -21,12 +22,16 @@ QString scannerText(const QByteArray &item)
 } // namespace
 
 SensorInformation::SensorInformation(QWidget *parent)
-    : QDialog(parent)
-    , ui(std::make_unique<Ui::SensorInformation>())
+    : QDialog(parent), ui(std::make_unique<Ui::SensorInformation>())
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    ui->sensorIcon->setPixmap(QPixmap(QStringLiteral(":/sensors/tlm_50p")));
+    // The picture keeps its own size and shape: the layout gives the
+    // dialog the height it needs instead of squeezing it.
+    const QPixmap picture(QStringLiteral(":/sensors/tlm_50p"));
+    ui->sensorIcon->setScaledContents(false);
+    ui->sensorIcon->setPixmap(picture);
+    ui->sensorIcon->setFixedSize(picture.size());
     connect(ui->closeButton, &QToolButton::clicked, this, &QDialog::close);
 }
 
@@ -56,8 +61,7 @@ void SensorInformation::onVersionInfoReady(const QList<QByteArray> &data)
     m_firmwareVersion = scannerText(data.at(FirmwareItem));
     m_serialNumber = scannerText(data.at(SerialItem));
     showReportedValues();
-    ui->sensorStatusLabel->setText(sensorConnected() ? tr("Connection state")
-                                                     : tr("Disconnection state"));
+    ui->sensorStatusLabel->setText(sensorConnected() ? tr("Connected") : tr("Disconnected"));
 }
 
 void SensorInformation::showReportedValues()
@@ -74,7 +78,7 @@ void SensorInformation::disconnectionState()
     m_firmwareVersion = none;
     m_serialNumber = none;
     showReportedValues();
-    ui->sensorStatusLabel->setText(tr("Disconnection state"));
+    ui->sensorStatusLabel->setText(tr("Disconnected"));
 }
 
 void SensorInformation::changeEvent(QEvent *event)
@@ -83,7 +87,7 @@ void SensorInformation::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         if (sensorConnected()) {
             showReportedValues();
-            ui->sensorStatusLabel->setText(tr("Connected state"));
+            ui->sensorStatusLabel->setText(tr("Connected"));
         } else {
             disconnectionState();
         }

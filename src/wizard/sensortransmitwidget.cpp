@@ -154,7 +154,7 @@ void SensorTransmitWidget::prepare(SafetyData::SafetySensorSettings *settings,
     m_plan = TransmitPlan::of(m_settings, areaModel);
     m_rowSteps = m_plan.steps();
     buildTexts();
-    m_progress->setMaximum(m_rowSteps.size());
+    m_progress->setMaximum(int(m_rowSteps.size()) * StepScale);
     buildRows();
 
     for (StateType step : qAsConst(m_rowSteps))
@@ -279,8 +279,8 @@ void SensorTransmitWidget::completeStep(StateType done, StateType next)
     m_currentText = m_runningTexts.value(next);
     setRowState(done, ProgressState::Success, m_completionTexts.value(done));
     setRowState(next, ProgressState::Loading, m_runningTexts.value(next));
-    m_progress->setValue(m_progressCount);
     ++m_progressCount;
+    m_progress->setValue(m_progressCount * StepScale);
     showProgressText();
 }
 
@@ -291,7 +291,7 @@ void SensorTransmitWidget::failStep(StateType failed, StateType next)
     m_currentText = m_runningTexts.value(failed);
     setRowState(failed, ProgressState::Failure, m_runningTexts.value(failed));
     setRowState(next, ProgressState::Waiting, m_runningTexts.value(next));
-    m_progress->setValue(m_progressCount);
+    m_progress->setValue(m_progressCount * StepScale);
     showProgressText();
     emit transmissionFailed(failed);
 }
@@ -404,14 +404,21 @@ void SensorTransmitWidget::failWriteEndProcess()
         return;
     m_currentText = m_runningTexts.value(WriteEndStep);
     setRowState(WriteEndStep, ProgressState::Failure, m_currentText);
-    m_progress->setValue(m_progressCount);
+    m_progress->setValue(m_progressCount * StepScale);
     showProgressText();
 }
 
 void SensorTransmitWidget::updateRowProgress(StateType step, int count)
 {
-    if (ProgressState *row = rowOf(step))
-        row->setValue(count);
+    ProgressState *row = rowOf(step);
+    if (!row)
+        return;
+    row->setValue(count);
+    // The running step's share moves the overall bar with its row.
+    if (row->currentIndex() == ProgressState::Loading && row->maximum() > 0) {
+        const int share = StepScale * qBound(0, count, row->maximum()) / row->maximum();
+        m_progress->setValue(m_progressCount * StepScale + share);
+    }
 }
 
 void SensorTransmitWidget::updateParametersProgress(int count)
@@ -461,8 +468,8 @@ void SensorTransmitWidget::finishRestartWait()
 {
     m_currentText = m_completionTexts.value(RestartWaitStep);
     setRowState(RestartWaitStep, ProgressState::Success, m_currentText);
-    m_progressCount = m_progress->maximum();
-    m_progress->setValue(m_progressCount);
+    m_progressCount = int(m_rowSteps.size());
+    m_progress->setValue(m_progress->maximum());
     showProgressText();
     prompts().information(this, QCoreApplication::applicationName(), tr("Transmission succeeded."));
     emit transmissionSucceeded();

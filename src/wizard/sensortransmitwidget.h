@@ -30,6 +30,9 @@ class SensorTransmitWidget : public QWidget
 
 public:
     static constexpr int RestartIntervalMs = 1000;
+    // The overall bar's units per step: it shows the steps done and the
+    // running step's share of its own row.
+    static constexpr int StepScale = 100;
 
     explicit SensorTransmitWidget(QWidget *parent = nullptr);
 

@@ -213,7 +213,7 @@ void TestShellDialogs::wiringFollowsALanguageChange()
         QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("printButton"))->text(),
                  QStringLiteral("PDF ausgeben"));
         QVERIFY(dialog.document().contains(
-            QStringLiteral("<th>No</th><th>Signal (de)</th><th>Funktion</th>")));
+            QStringLiteral("<th>Nein</th><th>Signal (de)</th><th>Funktion</th>")));
         QVERIFY(dialog.document().contains(QStringLiteral("&nbsp;Ausgang</td>")));
         QVERIFY(!dialog.document().contains(QStringLiteral("Output")));
     }

@@ -360,7 +360,7 @@ void TransmitLockWindowTest::whatTheWriteTookIsGivenBack()
     QVERIFY(!ui->actionInformation->isEnabled());
     const auto *state = window.sensorInformationDialog().findChild<QLabel *>("sensorStatusLabel");
     QVERIFY(state);
-    QCOMPARE(state->text(), QStringLiteral("Disconnection state"));
+    QCOMPARE(state->text(), QStringLiteral("Disconnected"));
     if (page == 1) {
         for (QWidget *widget :
              {static_cast<QWidget *>(ui->menu_File), static_cast<QWidget *>(ui->menuConnections),

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
+
 class TestPrompts : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ private slots:
     void boxDefaultButton();
     void boxKeepsShortLinesWhole_data();
     void boxKeepsShortLinesWhole();
+    void boxBreaksLongLinesBetweenWords_data();
+    void boxBreaksLongLinesBetweenWords();
     void saveDialogDefaultSuffix();
     void scriptedPromptsInstallAndRestore();
     void scriptedPromptsAnswerInOrder();
@@ -115,6 +119,53 @@ void TestPrompts::boxKeepsShortLinesWhole()
         ++checked;
     }
     QCOMPARE(checked, 2);
+}
+
+void TestPrompts::boxBreaksLongLinesBetweenWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+
+    // The open failure in Japanese and Chinese: the box once broke them
+    // inside a word.
+    QTest::newRow("ja") << QString::fromUtf8(
+        "/home/user/documents/projects/line-2/p.kzp を開けませんでした: "
+        "このアプリケーションのプロジェクトファイルでも計測ファイルでもありません。")
+                        << QStringList{QString::fromUtf8("アプリケーション"),
+                                       QString::fromUtf8("プロジェクトファイル"),
+                                       QString::fromUtf8("計測ファイル")};
+    QTest::newRow("zh") << QString::fromUtf8(
+        "文件 /home/user/documents/projects/line-2/p.kzp 无法打开，"
+        "原因：既不是本应用程序的项目文件，也不是测量文件。")
+                        << QStringList{QString::fromUtf8("应用程序"), QString::fromUtf8("项目文件"),
+                                       QString::fromUtf8("测量文件")};
+}
+
+void TestPrompts::boxBreaksLongLinesBetweenWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    const auto box
+        = MessageBoxPrompts::buildMessageBox(QMessageBox::Warning, nullptr, "Zonewright", text,
+                                             QString(), QMessageBox::Ok, QMessageBox::Ok);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QList<QLabel *> labels = box->findChildren<QLabel *>();
+    const auto shown = std::find_if(labels.cbegin(), labels.cend(), [&text](const QLabel *label) {
+        return !label->text().isEmpty()
+               && QString(label->text()).remove('\n').remove(' ') == QString(text).remove(' ');
+    });
+    QVERIFY(shown != labels.cend());
+    const QFontMetricsF metrics((*shown)->font());
+    const QStringList lines = (*shown)->text().split('\n');
+    QVERIFY(lines.size() > 1);
+    for (const QString &line : lines)
+        QVERIFY2((*shown)->contentsRect().width() >= metrics.horizontalAdvance(line),
+                 qPrintable(line));
+    for (const QString &word : words)
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                             [&word](const QString &line) { return line.contains(word); }),
+                 qPrintable(word + " cut in: " + lines.join(" | ")));
 }
 
 void TestPrompts::saveDialogDefaultSuffix()

@@ -3,6 +3,7 @@
 // address check and bad input, with the real sub-pages.
 #include "areasequencesettingwidget.h"
 #include "encoderinputsettingwidget.h"
+#include "encoderspeedtable.h"
 #include "functionselector.h"
 #include "functionselectorform.h"
 #include "interlocksettingwidget.h"
@@ -15,7 +16,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -118,6 +122,8 @@ private slots:
     void mutingOverEncoderOrder();
     void loadOrderOfProtections();
     void mapSetWrittenInItsOrder();
+    void encoderPageScrollsToEveryControl_data();
+    void encoderPageScrollsToEveryControl();
 };
 
 void FunctionPageTest::initTestCase()
@@ -768,6 +774,65 @@ void FunctionPageTest::mapSetWrittenInItsOrder()
     QVERIFY(maps->mutingSetting(0)->enabled());
     QVERIFY(!maps->mutingSetting(1)->enabled());
     QCOMPARE(maps->sensingSetting()->mutingHardwareInputUsed(), (QList<bool>{false, true}));
+}
+
+void FunctionPageTest::encoderPageScrollsToEveryControl_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("area column") << "areaColumn";
+    QTest::newRow("copy button") << "copyButton";
+    QTest::newRow("paste button") << "pasteButton";
+}
+
+// The encoder page of a pattern with speed bands, in the room the Detailed
+// Function step has on a 1280 by 800 screen beside the bit maps: the step's
+// scroll bar brings every control whole into view, and moving it right
+// moves the page left.
+void FunctionPageTest::encoderPageScrollsToEveryControl()
+{
+    QFETCH(QString, name);
+    FunctionSelector page;
+    Ui::FunctionSelector &form = *page.form();
+    page.setAreaCount(4);
+    loadPatterns(page, {}, {1, 2});
+    page.setEncoderInputChecked(true);
+    page.resize(1270, 640);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(shownPage(page), int(EncoderInputPage));
+
+    auto *table = form.encoderInput->findChild<EncoderSpeedTable *>();
+    QVERIFY(table && table->isVisible());
+    QWidget *target = table;
+    QRect rect;
+    if (name == QLatin1String("areaColumn")) {
+        const int last = table->model()->columnCount() - 1;
+        rect = QRect(table->horizontalHeader()->sectionViewportPosition(last), 0,
+                     table->horizontalHeader()->sectionSize(last), 1);
+        target = table->viewport();
+        // The table is as wide as its columns: only the step scrolls.
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    } else {
+        target = form.encoderInput->findChild<QWidget *>(name);
+        QVERIFY(target && target->isVisible());
+        rect = target->rect();
+    }
+    QWidget *viewport = form.displayScrollArea->viewport();
+    QScrollBar *bar = form.displayScrollArea->horizontalScrollBar();
+    bar->setValue(bar->minimum());
+    const int leftAtStart = target->mapTo(viewport, rect.topLeft()).x();
+
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const QRect shown(target->mapTo(viewport, rect.topLeft()), rect.size());
+    QVERIFY2(viewport->rect().contains(shown), qPrintable(QString("%1 at %2..%3 in %4")
+                                                              .arg(name)
+                                                              .arg(shown.left())
+                                                              .arg(shown.right())
+                                                              .arg(viewport->width())));
+    // Nothing between the page and the step's viewport cuts it off.
+    QVERIFY(target->visibleRegion().boundingRect().contains(rect.intersected(target->rect())));
+    QVERIFY(shown.left() <= leftAtStart);
 }
 
 ZW_TEST_MAIN(FunctionPageTest)

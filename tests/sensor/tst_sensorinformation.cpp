@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -39,6 +40,8 @@ private slots:
     void languageChange();
     void sdCardRowVisibility();
     void closeButtonHides();
+    void pictureKeepsItsShape_data();
+    void pictureKeepsItsShape();
 
 private:
     static QString value(const SensorInformation &dialog, const char *name)
@@ -70,7 +73,7 @@ void SensorInformationTest::sevenItemsShowReportedValues()
     QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("QXR-50EC"));
     QCOMPARE(value(dialog, "firmwareVersionLabel"), QStringLiteral("2.4.1"));
     QCOMPARE(value(dialog, "serialNumberLabel"), QStringLiteral("SN0042"));
-    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Connection state"));
+    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Connected"));
     QCOMPARE(value(dialog, "sdCardStatusLabel"), QStringLiteral("Not Available"));
     for (QLabel *label : dialog.findChildren<QLabel *>())
         QVERIFY2(!label->text().contains("item"), qPrintable(label->objectName()));
@@ -78,10 +81,10 @@ void SensorInformationTest::sevenItemsShowReportedValues()
     // Without a connected sensor the reply still shows, as disconnected.
     sensor.connectedState = false;
     dialog.onVersionInfoReady(versionReply(7));
-    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnection state"));
+    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnected"));
     SensorInformation unbound;
     unbound.onVersionInfoReady(versionReply(7));
-    QCOMPARE(value(unbound, "sensorStatusLabel"), QStringLiteral("Disconnection state"));
+    QCOMPARE(value(unbound, "sensorStatusLabel"), QStringLiteral("Disconnected"));
     QCOMPARE(value(unbound, "productNameLabel"), QStringLiteral("QXR-50EC"));
 }
 
@@ -107,7 +110,7 @@ void SensorInformationTest::otherLengthsChangeNothing()
     QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("--"));
     QCOMPARE(value(dialog, "firmwareVersionLabel"), QStringLiteral("--"));
     QCOMPARE(value(dialog, "serialNumberLabel"), QStringLiteral("--"));
-    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnection state"));
+    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnected"));
 }
 
 void SensorInformationTest::itemsShowAsPlainText()
@@ -149,7 +152,7 @@ void SensorInformationTest::lostConnectionShowsDashes()
     QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("--"));
     QCOMPARE(value(dialog, "firmwareVersionLabel"), QStringLiteral("--"));
     QCOMPARE(value(dialog, "serialNumberLabel"), QStringLiteral("--"));
-    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnection state"));
+    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnected"));
 
     // A new connection's reply replaces them.
     sensor.connectedState = true;
@@ -157,7 +160,7 @@ void SensorInformationTest::lostConnectionShowsDashes()
     reply[0] = "QXR-20EC";
     dialog.onVersionInfoReady(reply);
     QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("QXR-20EC"));
-    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Connection state"));
+    QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Connected"));
 }
 
 void SensorInformationTest::languageChange_data()
@@ -166,9 +169,9 @@ void SensorInformationTest::languageChange_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("status");
     QTest::newRow("connected") << true << "QXR-50EC"
-                               << "[xx] Connected state";
+                               << "[xx] Connected";
     QTest::newRow("disconnected") << false << "--"
-                                  << "[xx] Disconnection state";
+                                  << "[xx] Disconnected";
 }
 
 void SensorInformationTest::languageChange()
@@ -214,6 +217,35 @@ void SensorInformationTest::closeButtonHides()
     dialog.findChild<QToolButton *>("closeButton")->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("QXR-50EC"));
+}
+
+void SensorInformationTest::pictureKeepsItsShape_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("connected") << true;
+    QTest::newRow("disconnected") << false;
+}
+
+// The scanner's picture at its own size beside the values, whatever they
+// hold: the dialog grows to it instead of squeezing it.
+void SensorInformationTest::pictureKeepsItsShape()
+{
+    QFETCH(bool, connected);
+    SensorInformation dialog;
+    FakeSensor sensor;
+    sensor.connectedState = connected;
+    dialog.setSensor(&sensor);
+    dialog.onVersionInfoReady(versionReply(7));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto *picture = dialog.findChild<QLabel *>("sensorIcon");
+    const QPixmap pixmap = picture->pixmap(Qt::ReturnByValue);
+    QVERIFY(!pixmap.isNull());
+    QVERIFY(!picture->hasScaledContents());
+    QCOMPARE(picture->size(), pixmap.size());
+    QVERIFY(dialog.height() >= pixmap.height());
+    QCOMPARE(value(dialog, "sensorStatusLabel"),
+             connected ? QStringLiteral("Connected") : QStringLiteral("Disconnected"));
 }
 
 ZW_TEST_MAIN(SensorInformationTest)

@@ -134,7 +134,7 @@ void TransmissionTest::fullWriteMovesEveryRowInTurn()
 
     QVERIFY(t.start());
     QCOMPARE(page.rowSteps(), (QVector<StateType>{0, 1, 2, 3, 4, 5, 6, 7}));
-    QCOMPARE(page.overallMaximum(), 8);
+    QCOMPARE(page.overallMaximum(), 8 * SensorTransmitWidget::StepScale);
     QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, 20000));
 
     QCOMPARE(failed.count(), 0);
@@ -150,7 +150,7 @@ void TransmissionTest::fullWriteMovesEveryRowInTurn()
     QCOMPARE(succeededAtBox, 0);
     QCOMPARE(t.prompts.texts(), QStringList{"Transmission succeeded."});
     QCOMPARE(rowStates(page), QVector<int>(8, ProgressState::Success));
-    QCOMPARE(page.overallValue(), 8);
+    QCOMPARE(page.overallValue(), page.overallMaximum());
     QCOMPARE(page.rowOf(1)->value(), 32);
     QVERIFY(grabbed);
 

@@ -4,6 +4,7 @@
 #include "sensortransmitwidget.h"
 #include "support_wizardareas.h"
 #include "testprogram.h"
+#include "transmitplan.h"
 #include "transmitwidget.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,9 @@ private slots:
     void rowsFollowTheConfiguration();
     void nextStepAfterEachCompletion_data();
     void nextStepAfterEachCompletion();
-    void overallBarLagsOneStepBehind();
+    void overallBarCountsDoneStepsAndTheRunningShare();
+    void overallBarFollowsTheRunningRow_data();
+    void overallBarFollowsTheRunningRow();
     void progressOnlyMovesShownBars();
     void confirmedEndWaitsForTheRestart();
     void otherWriteEndStatuses_data();
@@ -125,7 +128,7 @@ void TransmitPageTest::rowsFollowTheConfiguration()
     PreparedPage prepared(reference, warning, muting, protection);
     SensorTransmitWidget &page = prepared.sensorPage();
     QCOMPARE(page.rowSteps(), steps);
-    QCOMPARE(page.overallMaximum(), steps.size());
+    QCOMPARE(page.overallMaximum(), steps.size() * SensorTransmitWidget::StepScale);
     QCOMPARE(page.overallValue(), 0);
     QVector<int> shownMaxima;
     QVector<int> expectedStates;
@@ -200,20 +203,49 @@ void TransmitPageTest::nextStepAfterEachCompletion()
              QStringLiteral("Progress: ") + SensorTransmitWidget::runningText(next));
 }
 
-void TransmitPageTest::overallBarLagsOneStepBehind()
+void TransmitPageTest::overallBarCountsDoneStepsAndTheRunningShare()
 {
     PreparedPage prepared(true, 1, true);
     TransmitWidget &page = prepared.page;
+    SensorTransmitWidget &sensorPage = prepared.sensorPage();
+    const int step = SensorTransmitWidget::StepScale;
     const QVector<void (TransmitWidget::*)()> steps{
         &TransmitWidget::completeWriteStartProcess,  &TransmitWidget::completeParametersWrite,
         &TransmitWidget::completeReferenceAreaWrite, &TransmitWidget::completeProtectAreaWrite,
         &TransmitWidget::completeWarningAreaWrite,   &TransmitWidget::completeMutingAreaWrite};
     QVector<int> values;
-    for (auto step : steps) {
-        (page.*step)();
-        values.append(prepared.sensorPage().overallValue());
+    for (auto complete : steps) {
+        (page.*complete)();
+        values.append(sensorPage.overallValue());
     }
-    QCOMPARE(values, (QVector<int>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(values, (QVector<int>{step, 2 * step, 3 * step, 4 * step, 5 * step, 6 * step}));
+}
+
+void TransmitPageTest::overallBarFollowsTheRunningRow_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("share");
+    const int parameters = TransmitPlan::ParameterCount;
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("a quarter") << parameters / 4 << SensorTransmitWidget::StepScale / 4;
+    QTest::newRow("all") << parameters << SensorTransmitWidget::StepScale;
+    QTest::newRow("beyond the row") << parameters + 5 << SensorTransmitWidget::StepScale;
+}
+
+// The parameter row at a share of its writes: the overall bar holds the
+// finished start step and the same share of the next one; a row still
+// waiting moves nothing.
+void TransmitPageTest::overallBarFollowsTheRunningRow()
+{
+    QFETCH(int, count);
+    QFETCH(int, share);
+    PreparedPage prepared(true, 1, true);
+    SensorTransmitWidget &page = prepared.sensorPage();
+    prepared.page.completeWriteStartProcess();
+    prepared.page.updateParametersProgress(count);
+    QCOMPARE(page.overallValue(), SensorTransmitWidget::StepScale + share);
+    prepared.page.updateReferenceAreasProgress(1);
+    QCOMPARE(page.overallValue(), SensorTransmitWidget::StepScale + share);
 }
 
 void TransmitPageTest::progressOnlyMovesShownBars()
@@ -275,7 +307,7 @@ void TransmitPageTest::confirmedEndWaitsForTheRestart()
     QVERIFY(!page.isRestartWaitRunning());
     QCOMPARE(pageRowStates(page), (QVector<int>{2, 2, 2, 2, 2}));
     QCOMPARE(page.rowOf(7)->title(), QStringLiteral("Sensor is restarted."));
-    QCOMPARE(page.overallValue(), 5);
+    QCOMPARE(page.overallValue(), 5 * SensorTransmitWidget::StepScale);
 
     // The timer runs the same wait on its own.
     prepared.page.preparePage(TransmitWidget::SensorPage, prepared.areas.settings(),
@@ -312,7 +344,8 @@ void TransmitPageTest::otherWriteEndStatuses()
     prepared.page.completeWriteEndProcess(SafetyProtocolCommand::ConfirmStatus(status));
     QCOMPARE(waiting.count() + succeeded.count() + failed.count(), 0);
     QVERIFY(!page.isRestartWaitRunning());
-    QCOMPARE(page.overallValue(), 0);
+    // The start step stays counted as done.
+    QCOMPARE(page.overallValue(), SensorTransmitWidget::StepScale);
     if (!discarded) {
         QCOMPARE(pageRowStates(page), before);
         QCOMPARE(rowTitles(page), titlesBefore);
@@ -354,7 +387,7 @@ void TransmitPageTest::failureAndDiscardInEitherOrder()
     QCOMPARE(pageRowStates(failing.sensorPage()), expected);
     QCOMPARE(pageRowStates(cancelled.sensorPage()), expected);
     QCOMPARE(rowTitles(failing.sensorPage()), rowTitles(cancelled.sensorPage()));
-    QCOMPARE(failing.sensorPage().overallValue(), 3);
+    QCOMPARE(failing.sensorPage().overallValue(), 3 * SensorTransmitWidget::StepScale);
     QVERIFY(!failing.sensorPage().rowOf(3)->warnIconLabel()->pixmap(Qt::ReturnByValue).isNull());
 }
 
@@ -369,7 +402,7 @@ void TransmitPageTest::failedWriteEndEmitsNothing()
     SensorTransmitWidget &page = prepared.sensorPage();
     QCOMPARE(page.rowOf(6)->currentIndex(), int(ProgressState::Failure));
     QCOMPARE(page.currentText(), QStringLiteral("Completing the transmission process."));
-    QCOMPARE(page.overallValue(), 1);
+    QCOMPARE(page.overallValue(), SensorTransmitWidget::StepScale);
 }
 
 void TransmitPageTest::oddRowsAreDark()
@@ -481,7 +514,8 @@ void TransmitPageTest::stepsWithoutRowsAndCallsAfterAFailure()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), 1);
     QCOMPARE(pageRowStates(page), (QVector<int>{1, 3, 2, 1, 0}));
-    QCOMPARE(page.overallValue(), 0);
+    // The protection row completed after the failure counts.
+    QCOMPARE(page.overallValue(), SensorTransmitWidget::StepScale);
 }
 
 ZW_TEST_MAIN(TransmitPageTest)

@@ -4041,6 +4041,25 @@ Area %0</translation>
     </message>
 </context>
 <context>
+    <name>SafetyProtocol</name>
+    <message>
+        <source>Reception failed count %1</source>
+        <translation>Reception failed count %1</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Unexpected reply %1</source>
+        <translation>Unexpected reply %1</translation>
+    </message>
+    <message>
+        <source>Timeout failed count %1</source>
+        <translation>Timeout failed count %1</translation>
+    </message>
+</context>
+<context>
     <name>SafetySensor</name>
     <message>
         <source>Internal system error.</source>
@@ -4241,6 +4260,54 @@ Area %0</translation>
     <message>
         <source>Reconfigure the device.</source>
         <translation>Reconfigure the device.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>it is write-protected.</source>
+        <translation>it is write-protected.</translation>
+    </message>
+    <message>
+        <source>its folder does not exist.</source>
+        <translation>its folder does not exist.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written.</source>
+        <translation>its folder cannot be written.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>the disk is full.</translation>
+    </message>
+    <message>
+        <source>the save was cancelled.</source>
+        <translation>the save was cancelled.</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself.</source>
+        <translation>it is a link that leads back to itself.</translation>
+    </message>
+    <message>
+        <source>its name is too long.</source>
+        <translation>its name is too long.</translation>
+    </message>
+    <message>
+        <source>it cannot be written.</source>
+        <translation>it cannot be written.</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1).</source>
+        <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
+        <translation>it cannot be written (%1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 could not be saved: %2</translation>
     </message>
 </context>
 <context>
@@ -4458,16 +4525,12 @@ Area %0</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Connection state</source>
-        <translation>Connection state</translation>
+        <source>Connected</source>
+        <translation>Connected</translation>
     </message>
     <message>
-        <source>Disconnection state</source>
-        <translation>Disconnection state</translation>
-    </message>
-    <message>
-        <source>Connected state</source>
-        <translation>Connected state</translation>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
     </message>
 </context>
 <context>
@@ -4849,6 +4912,13 @@ Area %0</translation>
     <message>
         <source>Reading the settings from sensor...</source>
         <translation>Reading the settings from sensor...</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
     </message>
 </context>
 <context>

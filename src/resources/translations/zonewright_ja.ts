@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Laser OFF</source>
-        <translation>レーザー停止</translation>
+        <translation>レーザ停止</translation>
     </message>
 </context>
 <context>
@@ -782,7 +782,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>No detection logs</source>
-        <translation>検出ログはありません</translation>
+        <translation>検出ログなし</translation>
     </message>
     <message>
         <source>Details</source>
@@ -974,7 +974,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>ENC signal</source>
-        <translation>ENC信号</translation>
+        <translation>ENC 信号</translation>
     </message>
     <message>
         <source>Use hardware IO</source>
@@ -1006,7 +1006,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>[cm/sec]</source>
-        <translation>[cm/sec]</translation>
+        <translation>[cm/秒]</translation>
     </message>
     <message>
         <source>Max velocity : </source>
@@ -1084,7 +1084,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
-        <translation>警告: -10～9 [cm/sec] の範囲の値は無効です。</translation>
+        <translation>警告: -10～9 [cm/秒] の範囲の値は無効です。</translation>
     </message>
     <message>
         <source>Velocity monitoring</source>
@@ -1092,11 +1092,11 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>From velocity [cm/sec]</source>
-        <translation>開始速度 [cm/sec]</translation>
+        <translation>開始速度 [cm/秒]</translation>
     </message>
     <message>
         <source>To velocity [cm/sec]</source>
-        <translation>終了速度 [cm/sec]</translation>
+        <translation>終了速度 [cm/秒]</translation>
     </message>
     <message>
         <source>Encoder2</source>
@@ -1147,11 +1147,11 @@ The application is closing the connection.</source>
     <name>EncoderSpeedTableModel</name>
     <message>
         <source>From velocity [cm/sec]</source>
-        <translation>開始速度 [cm/sec]</translation>
+        <translation>開始速度 [cm/秒]</translation>
     </message>
     <message>
         <source>To velocity [cm/sec]</source>
-        <translation>終了速度 [cm/sec]</translation>
+        <translation>終了速度 [cm/秒]</translation>
     </message>
     <message>
         <source>Select area</source>
@@ -1871,11 +1871,11 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>No file named %1 is in the folder %2.</source>
-        <translation>フォルダー %2 に %1 という名前のファイルがありません。</translation>
+        <translation>フォルダ %2 に %1 という名前のファイルがありません。</translation>
     </message>
     <message>
         <source>No program could open %1 in the folder %2.</source>
-        <translation>フォルダー %2 の %1 を開けるプログラムがありませんでした。</translation>
+        <translation>フォルダ %2 の %1 を開けるプログラムがありませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1914,7 +1914,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>[cm/sec]</source>
-        <translation>[cm/sec]</translation>
+        <translation>[cm/秒]</translation>
     </message>
 </context>
 <context>
@@ -2515,7 +2515,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation>変更を保存しますか?</translation>
+        <translation>変更を保存しますか？</translation>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
@@ -2593,7 +2593,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Do you want to read settings from sensor?</source>
-        <translation>センサから設定を読み込みますか?</translation>
+        <translation>センサから設定を読み込みますか？</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
@@ -2605,7 +2605,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation>変更を保存しますか?</translation>
+        <translation>変更を保存しますか？</translation>
     </message>
     <message>
         <source>Log replay requires disconnecting from sensor.</source>
@@ -2613,7 +2613,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Do you want to disconnect?</source>
-        <translation>切断しますか?</translation>
+        <translation>切断しますか？</translation>
     </message>
 </context>
 <context>
@@ -2752,7 +2752,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>MUTING/OVERRIDE signal</source>
-        <translation>MUTING/OVERRIDE信号</translation>
+        <translation>MUTING/OVERRIDE 信号</translation>
     </message>
     <message>
         <source>Use hardware IO</source>
@@ -2783,7 +2783,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>it is a folder.</source>
-        <translation>フォルダーです。</translation>
+        <translation>フォルダです。</translation>
     </message>
     <message>
         <source>it is too large (over %1 MB).</source>
@@ -3091,7 +3091,7 @@ It can be replayed up to its last whole record.</source>
     <name>ProjectFileCommands</name>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation>変更を保存しますか?</translation>
+        <translation>変更を保存しますか？</translation>
     </message>
     <message>
         <source>Save project file</source>
@@ -3158,7 +3158,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Laser off mode is disabled.</source>
-        <translation>レーザー停止モードは無効になりました。</translation>
+        <translation>レーザ停止モードは無効になりました。</translation>
     </message>
     <message>
         <source>Upside down configuration is disabled.</source>
@@ -3349,7 +3349,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Safety Laser Scanner</source>
-        <translation>セーフティレーザースキャナ</translation>
+        <translation>セーフティレーザスキャナ</translation>
     </message>
     <message>
         <source>Safety Sensor</source>
@@ -3541,7 +3541,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>MUTING/OVERRIDE %1</source>
-        <translation>ミューティング/オーバーライド %1</translation>
+        <translation>MUTING/OVERRIDE %1</translation>
     </message>
     <message>
         <source>Muting input sequence</source>
@@ -3565,7 +3565,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>ENC %1</source>
-        <translation>エンコーダ %1</translation>
+        <translation>ENC %1</translation>
     </message>
     <message>
         <source>Tolerance</source>
@@ -3887,7 +3887,7 @@ Area %0</source>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation>置き換えますか?</translation>
+        <translation>置き換えますか？</translation>
     </message>
     <message>
         <source>Report file was saved.</source>
@@ -4041,6 +4041,25 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>SafetyProtocol</name>
+    <message>
+        <source>Reception failed count %1</source>
+        <translation>受信失敗回数 %1</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Unexpected reply %1</source>
+        <translation>予期しない応答 %1</translation>
+    </message>
+    <message>
+        <source>Timeout failed count %1</source>
+        <translation>タイムアウト回数 %1</translation>
+    </message>
+</context>
+<context>
     <name>SafetySensor</name>
     <message>
         <source>Internal system error.</source>
@@ -4140,7 +4159,7 @@ Area %0</source>
     </message>
     <message>
         <source>Laser error.</source>
-        <translation>レーザーエラー。</translation>
+        <translation>レーザエラー。</translation>
     </message>
     <message>
         <source>Interfering signals are detected.</source>
@@ -4244,6 +4263,54 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>it is write-protected.</source>
+        <translation>書き込み禁止です。</translation>
+    </message>
+    <message>
+        <source>its folder does not exist.</source>
+        <translation>保存先のフォルダが存在しません。</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written.</source>
+        <translation>保存先のフォルダに書き込めません。</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>フォルダです。</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>the save was cancelled.</source>
+        <translation>保存が取り消されました。</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself.</source>
+        <translation>自分自身を指すリンクです。</translation>
+    </message>
+    <message>
+        <source>its name is too long.</source>
+        <translation>名前が長すぎます。</translation>
+    </message>
+    <message>
+        <source>it cannot be written.</source>
+        <translation>書き込めません。</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1).</source>
+        <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
+        <translation>書き込めません (%1)。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 を保存できませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileName</name>
     <message>
         <source>%1 already exists.</source>
@@ -4251,7 +4318,7 @@ Area %0</source>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation>置き換えますか?</translation>
+        <translation>置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -4458,16 +4525,12 @@ Area %0</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Connection state</source>
+        <source>Connected</source>
         <translation>接続中</translation>
     </message>
     <message>
-        <source>Disconnection state</source>
+        <source>Disconnected</source>
         <translation>未接続</translation>
-    </message>
-    <message>
-        <source>Connected state</source>
-        <translation>接続済み</translation>
     </message>
 </context>
 <context>
@@ -4852,6 +4915,13 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+</context>
+<context>
     <name>SquareDrawForm</name>
     <message>
         <source>Form</source>
@@ -5040,11 +5110,11 @@ Area %0</source>
     </message>
     <message>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
-        <translation>-10～9 [cm/sec] の範囲外の速度を選択してください。</translation>
+        <translation>-10～9 [cm/秒] の範囲外の速度を選択してください。</translation>
     </message>
     <message>
         <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
-        <translation>-9～9 [cm/sec] の範囲外の速度を選択してください。</translation>
+        <translation>-9～9 [cm/秒] の範囲外の速度を選択してください。</translation>
     </message>
     <message>
         <source>Please assign area so that no area is used more than once.</source>
@@ -5074,7 +5144,7 @@ Area %0</source>
     </message>
     <message>
         <source>Transmission failed while configuring the reference area.</source>
-        <translation>参照エリアの構成中に送信が失敗しました。</translation>
+        <translation>基準エリアの構成中に送信が失敗しました。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the protection areas.</source>
@@ -5106,7 +5176,7 @@ Area %0</source>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation>続行しますか?</translation>
+        <translation>続行しますか？</translation>
     </message>
     <message>
         <source>Verification is not complete for all areas.</source>
@@ -5142,7 +5212,7 @@ Area %0</source>
         <source>Open project file 
 or measurement file</source>
         <translation>プロジェクトファイル
-または測定ファイルを開く</translation>
+または計測ファイルを開く</translation>
     </message>
     <message>
         <source>Connect</source>

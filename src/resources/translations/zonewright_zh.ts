@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>Sensor is in setting mode.</source>
-        <translation>传感器处于设置模式。</translation>
+        <translation>传感器处于配置模式。</translation>
     </message>
     <message>
         <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
@@ -782,7 +782,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>No detection logs</source>
-        <translation>没有检测日志</translation>
+        <translation>无检测日志</translation>
     </message>
     <message>
         <source>Details</source>
@@ -974,7 +974,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>ENC signal</source>
-        <translation>ENC信号</translation>
+        <translation>ENC 信号</translation>
     </message>
     <message>
         <source>Use hardware IO</source>
@@ -1006,7 +1006,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>[cm/sec]</source>
-        <translation>[cm/sec]</translation>
+        <translation>[cm/秒]</translation>
     </message>
     <message>
         <source>Max velocity : </source>
@@ -1084,7 +1084,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
-        <translation>警告: -10至9 [cm/sec] 范围内的值无效。</translation>
+        <translation>警告: -10至9 [cm/秒] 范围内的值无效。</translation>
     </message>
     <message>
         <source>Velocity monitoring</source>
@@ -1092,11 +1092,11 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>From velocity [cm/sec]</source>
-        <translation>起始速度 [cm/sec]</translation>
+        <translation>起始速度 [cm/秒]</translation>
     </message>
     <message>
         <source>To velocity [cm/sec]</source>
-        <translation>结束速度 [cm/sec]</translation>
+        <translation>结束速度 [cm/秒]</translation>
     </message>
     <message>
         <source>Encoder2</source>
@@ -1147,11 +1147,11 @@ The application is closing the connection.</source>
     <name>EncoderSpeedTableModel</name>
     <message>
         <source>From velocity [cm/sec]</source>
-        <translation>起始速度 [cm/sec]</translation>
+        <translation>起始速度 [cm/秒]</translation>
     </message>
     <message>
         <source>To velocity [cm/sec]</source>
-        <translation>结束速度 [cm/sec]</translation>
+        <translation>结束速度 [cm/秒]</translation>
     </message>
     <message>
         <source>Select area</source>
@@ -1774,7 +1774,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Configuration ID (Complete settings)</source>
-        <translation>配置ID (全部设置)</translation>
+        <translation>配置ID (完整设置)</translation>
     </message>
     <message>
         <source>Configuration ID (Without IP configuration and Date)</source>
@@ -1914,7 +1914,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>[cm/sec]</source>
-        <translation>[cm/sec]</translation>
+        <translation>[cm/秒]</translation>
     </message>
 </context>
 <context>
@@ -2515,7 +2515,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation>是否保存更改?</translation>
+        <translation>是否保存更改？</translation>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
@@ -2567,7 +2567,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>A transmission is running.</source>
-        <translation>正在传输。</translation>
+        <translation>正在发送。</translation>
     </message>
 </context>
 <context>
@@ -2593,7 +2593,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Do you want to read settings from sensor?</source>
-        <translation>是否从传感器读取设置?</translation>
+        <translation>是否从传感器读取设置？</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
@@ -2605,7 +2605,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation>是否保存更改?</translation>
+        <translation>是否保存更改？</translation>
     </message>
     <message>
         <source>Log replay requires disconnecting from sensor.</source>
@@ -2613,7 +2613,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Do you want to disconnect?</source>
-        <translation>是否断开连接?</translation>
+        <translation>是否断开连接？</translation>
     </message>
 </context>
 <context>
@@ -2752,7 +2752,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>MUTING/OVERRIDE signal</source>
-        <translation>MUTING/OVERRIDE信号</translation>
+        <translation>MUTING/OVERRIDE 信号</translation>
     </message>
     <message>
         <source>Use hardware IO</source>
@@ -3541,7 +3541,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>MUTING/OVERRIDE %1</source>
-        <translation>屏蔽/超控 %1</translation>
+        <translation>MUTING/OVERRIDE %1</translation>
     </message>
     <message>
         <source>Muting input sequence</source>
@@ -3565,7 +3565,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>ENC %1</source>
-        <translation>编码器 %1</translation>
+        <translation>ENC %1</translation>
     </message>
     <message>
         <source>Tolerance</source>
@@ -4041,6 +4041,25 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>SafetyProtocol</name>
+    <message>
+        <source>Reception failed count %1</source>
+        <translation>接收失败次数 %1</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Unexpected reply %1</source>
+        <translation>意外的应答 %1</translation>
+    </message>
+    <message>
+        <source>Timeout failed count %1</source>
+        <translation>超时次数 %1</translation>
+    </message>
+</context>
+<context>
     <name>SafetySensor</name>
     <message>
         <source>Internal system error.</source>
@@ -4244,6 +4263,54 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>it is write-protected.</source>
+        <translation>文件受写保护。</translation>
+    </message>
+    <message>
+        <source>its folder does not exist.</source>
+        <translation>所在文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written.</source>
+        <translation>无法写入所在文件夹。</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>这是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>the save was cancelled.</source>
+        <translation>保存已取消。</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself.</source>
+        <translation>这是指向自身的链接。</translation>
+    </message>
+    <message>
+        <source>its name is too long.</source>
+        <translation>文件名过长。</translation>
+    </message>
+    <message>
+        <source>it cannot be written.</source>
+        <translation>无法写入。</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1).</source>
+        <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
+        <translation>无法写入（%1）。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>文件 %1 无法保存，原因：%2</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileName</name>
     <message>
         <source>%1 already exists.</source>
@@ -4420,7 +4487,7 @@ Area %0</source>
     </message>
     <message>
         <source>A transmission is running.</source>
-        <translation>正在传输。</translation>
+        <translation>正在发送。</translation>
     </message>
 </context>
 <context>
@@ -4458,16 +4525,12 @@ Area %0</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Connection state</source>
+        <source>Connected</source>
         <translation>已连接</translation>
     </message>
     <message>
-        <source>Disconnection state</source>
+        <source>Disconnected</source>
         <translation>未连接</translation>
-    </message>
-    <message>
-        <source>Connected state</source>
-        <translation>已连接</translation>
     </message>
 </context>
 <context>
@@ -4695,11 +4758,11 @@ Area %0</source>
     <name>SettingAlterations</name>
     <message>
         <source>The settings read cannot be shown as they are. The editor changed them:</source>
-        <translation>读取的设置无法按原样显示。编辑器已作如下更改:</translation>
+        <translation>读取的设置无法按原样显示。编辑器已作如下更改：</translation>
     </message>
     <message>
         <source>%1: the value %2 is not in the list; it was changed to %3.</source>
-        <translation>%1: 值 %2 不在列表中，已更改为 %3。</translation>
+        <translation>%1：值 %2 不在列表中，已更改为 %3。</translation>
     </message>
     <message>
         <source>%1 was switched on.</source>
@@ -4735,35 +4798,35 @@ Area %0</source>
     </message>
     <message>
         <source>Protection %1: interlock and muting cannot both be on; interlock was switched off.</source>
-        <translation>保护 %1: 联锁和屏蔽不能同时打开，联锁已关闭。</translation>
+        <translation>保护 %1：联锁和屏蔽不能同时打开，联锁已关闭。</translation>
     </message>
     <message>
         <source>Protection %1: interlock cannot be on while muting is on; interlock was switched off.</source>
-        <translation>保护 %1: 屏蔽打开时联锁不能打开，联锁已关闭。</translation>
+        <translation>保护 %1：屏蔽打开时联锁不能打开，联锁已关闭。</translation>
     </message>
     <message>
         <source>Protection %1: interlock was switched on.</source>
-        <translation>保护 %1: 联锁已打开。</translation>
+        <translation>保护 %1：联锁已打开。</translation>
     </message>
     <message>
         <source>Protection %1: interlock was switched off.</source>
-        <translation>保护 %1: 联锁已关闭。</translation>
+        <translation>保护 %1：联锁已关闭。</translation>
     </message>
     <message>
         <source>Protection %1: %2</source>
-        <translation>保护 %1: %2</translation>
+        <translation>保护 %1：%2</translation>
     </message>
     <message>
         <source>Protection %1: muting cannot be on while the encoder input is on; muting was switched off.</source>
-        <translation>保护 %1: 编码器输入打开时屏蔽不能打开，屏蔽已关闭。</translation>
+        <translation>保护 %1：编码器输入打开时屏蔽不能打开，屏蔽已关闭。</translation>
     </message>
     <message>
         <source>Protection %1: muting was switched on.</source>
-        <translation>保护 %1: 屏蔽已打开。</translation>
+        <translation>保护 %1：屏蔽已打开。</translation>
     </message>
     <message>
         <source>Protection %1: muting was switched off.</source>
-        <translation>保护 %1: 屏蔽已关闭。</translation>
+        <translation>保护 %1：屏蔽已关闭。</translation>
     </message>
     <message>
         <source>Minimum detection width</source>
@@ -4849,6 +4912,13 @@ Area %0</source>
     <message>
         <source>Reading the settings from sensor...</source>
         <translation>正在从传感器读取设置...</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
     </message>
 </context>
 <context>
@@ -5040,11 +5110,11 @@ Area %0</source>
     </message>
     <message>
         <source>Select velocity value outside of range from -10 to 9 [cm/sec].</source>
-        <translation>请选择-10至9 [cm/sec] 范围之外的速度值。</translation>
+        <translation>请选择-10至9 [cm/秒] 范围之外的速度值。</translation>
     </message>
     <message>
         <source>Select velocity value outside of range from -9 to 9 [cm/sec].</source>
-        <translation>请选择-9至9 [cm/sec] 范围之外的速度值。</translation>
+        <translation>请选择-9至9 [cm/秒] 范围之外的速度值。</translation>
     </message>
     <message>
         <source>Please assign area so that no area is used more than once.</source>
@@ -5066,39 +5136,39 @@ Area %0</source>
     <name>TransmissionHandOver</name>
     <message>
         <source>Transmission failed while starting communication.</source>
-        <translation>开始通信时传输失败。</translation>
+        <translation>开始通信时发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the functional settings.</source>
-        <translation>配置功能设置时传输失败。</translation>
+        <translation>配置功能设置时发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the reference area.</source>
-        <translation>配置基准区域时传输失败。</translation>
+        <translation>配置基准区域时发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the protection areas.</source>
-        <translation>配置保护区域时传输失败。</translation>
+        <translation>配置保护区域时发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the warning areas.</source>
-        <translation>配置警告区域时传输失败。</translation>
+        <translation>配置警告区域时发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the muting areas.</source>
-        <translation>配置屏蔽区域时传输失败。</translation>
+        <translation>配置屏蔽区域时发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed while finishing communication.</source>
-        <translation>结束通信时传输失败。</translation>
+        <translation>结束通信时发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed.</source>
-        <translation>传输失败。</translation>
+        <translation>发送失败。</translation>
     </message>
     <message>
         <source>Transmission will be started.</source>
-        <translation>将开始传输。</translation>
+        <translation>将开始发送。</translation>
     </message>
     <message>
         <source>Save will be started.</source>
@@ -5106,7 +5176,7 @@ Area %0</source>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation>是否继续?</translation>
+        <translation>是否继续？</translation>
     </message>
     <message>
         <source>Verification is not complete for all areas.</source>

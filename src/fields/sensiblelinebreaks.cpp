@@ -1,0 +1,96 @@
+#include "sensiblelinebreaks.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+
+namespace {
+
+enum BreakKind { AfterBlankOrMark, AfterPhrase, BetweenHan, Anywhere, KindCount };
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x3000);
+}
+
+// Marks a line may end with: the ideographic ones, closing brackets and a
+// path's slash. A Latin full stop, comma or colon ends a clause only before
+// a blank ("p.kzp" is one name), where the blank already allows the break.
+bool isClosingMark(QChar c)
+{
+    static const QString marks = QStringLiteral("、。，．；：！？）」』】〕〉》)]}/");
+    return marks.contains(c);
+}
+
+bool isHiragana(QChar c)
+{
+    return c.unicode() >= 0x3041 && c.unicode() <= 0x309F;
+}
+
+bool isHan(QChar c)
+{
+    return c.script() == QChar::Script_Han;
+}
+
+// Whether a line may break between before and after for the kind.
+bool breaksBetween(QChar before, QChar after, int kind)
+{
+    switch (kind) {
+    case AfterBlankOrMark:
+        return isBlank(before) || (isClosingMark(before) && !isClosingMark(after));
+    case AfterPhrase:
+        return isHiragana(before) && !isHiragana(after) && !isClosingMark(after)
+               && after.unicode() != 0x30FC;
+    case BetweenHan:
+        return isHan(before) && isHan(after);
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+QString SensibleLineBreaks::wrap(const QString &text, const QFontMetricsF &metrics, qreal limit)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = wrapLine(line, metrics, limit);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString SensibleLineBreaks::wrapLine(QString line, const QFontMetricsF &metrics, qreal limit)
+{
+    QStringList pieces;
+    while (metrics.horizontalAdvance(line) > limit) {
+        int cut = 0;
+        for (int kind = AfterBlankOrMark; kind < KindCount && cut == 0; ++kind)
+            cut = lastBreak(line, metrics, limit, kind);
+        if (cut == 0)
+            cut = 1;
+        QString head = line.left(cut);
+        while (!head.isEmpty() && isBlank(head.back()))
+            head.chop(1);
+        pieces << head;
+        line = line.mid(cut);
+        while (!line.isEmpty() && isBlank(line.front()))
+            line.remove(0, 1);
+    }
+    pieces << line;
+    return pieces.join(QLatin1Char('\n'));
+}
+
+int SensibleLineBreaks::lastBreak(const QString &line, const QFontMetricsF &metrics, qreal limit,
+                                  int kind)
+{
+    int found = 0;
+    for (int count = 1; count < line.size(); ++count) {
+        if (line.at(count - 1).isHighSurrogate())
+            continue;
+        const QString head = line.left(count);
+        // A blank at the end of the first line is dropped there.
+        if (metrics.horizontalAdvance(head.trimmed()) > limit)
+            break;
+        if (breaksBetween(line.at(count - 1), line.at(count), kind))
+            found = count;
+    }
+    return found;
+}
