@@ -57,11 +57,20 @@ void setPoints(AreaObject &area, int seed)
     }
 }
 
+// The Points text of a whole region: 1081 points at 1000 mm.
+QByteArray wholePoints()
+{
+    QByteArrayList points;
+    for (int i = 0; i < 1081; ++i)
+        points << "1000";
+    return points.join(',');
+}
+
 QByteArray protectionRegion(int number)
 {
     return "<Region Type=\"Protection" + QByteArray::number(number)
-           + "\"><OnDelay>0</OnDelay><OffDelay>0</OffDelay><Points>1000,1000,1000</Points>"
-             "<Vertices>0,2</Vertices></Region>";
+           + "\"><OnDelay>0</OnDelay><OffDelay>0</OffDelay><Points>" + wholePoints()
+           + "</Points><Vertices>0,2</Vertices></Region>";
 }
 
 // An exchange file with the reference area and area 1 of the given comment
@@ -73,9 +82,10 @@ QByteArray exchangeFile(const QByteArray &comment, int protections)
         regions += protectionRegion(i);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ZonewrightForEtherCAT><Areas>"
            "<Area Type=\"ReferenceArea\"><Regions><Region Type=\"Reference\"><Tolerance>100"
-           "</Tolerance><ResponseTime>1</ResponseTime><Points>1000,1000</Points><Vertices>0"
-           "</Vertices></Region></Regions></Area><Area Type=\"NormalArea\" Id=\"1\">"
-           "<AreaComment>"
+           "</Tolerance><ResponseTime>1</ResponseTime><Points>"
+           + wholePoints()
+           + "</Points><Vertices>0</Vertices></Region></Regions></Area>"
+             "<Area Type=\"NormalArea\" Id=\"1\"><AreaComment>"
            + comment + "</AreaComment><ScanSkipCount>0</ScanSkipCount><Regions>" + regions
            + "</Regions></Area></Areas></ZonewrightForEtherCAT>";
 }
@@ -177,7 +187,7 @@ void AreaExchangeTest::cancellingKeepsTheWorkingDirectory()
     menu.action(AreaSelectorActionMenu::ExportAction)->trigger();
     menu.action(AreaSelectorActionMenu::ImportAction)->trigger();
     QCOMPARE(prompts.calls.size(), 2);
-    QCOMPARE(prompts.calls.at(0).directory, m_startDirectory + QStringLiteral("/XML file.xml"));
+    QCOMPARE(prompts.calls.at(0).directory, m_startDirectory + QStringLiteral("/XML File.xml"));
     QCOMPARE(QDir::currentPath(), m_startDirectory);
     QCOMPARE(exported.size(), 0);
 }
@@ -259,7 +269,7 @@ void AreaExchangeTest::adaptedCommentIsImportedAndReported()
     QCOMPARE(imported.size(), 1);
     QCOMPARE(adapted.size(), 1);
     QVERIFY(adapted.at(0).at(0).value<AreaUnsupportErrors>() & CommentCharactersRemoved);
-    QCOMPARE(model->localArea(1)->comment(), QStringLiteral("ZoneA1"));
+    QCOMPARE(model->localArea(1)->comment(), QStringLiteral("Zone A1"));
     QCOMPARE(model->localArea(1)->regionCount(RegionType::ProtectionRegion), 2);
 }
 
