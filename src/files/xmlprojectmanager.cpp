@@ -138,6 +138,12 @@ int XmlProjectManager::rowCount() const
     return areaModel() ? areaModel()->rowCount(QModelIndex()) : 0;
 }
 
+RegionObject *XmlProjectManager::referenceRegion() const
+{
+    const QSharedPointer<AreaObject> area = rowCount() > 0 ? areaModel()->localArea(0) : nullptr;
+    return area ? area->regionObject(RegionType::ReferenceRegion, 0) : nullptr;
+}
+
 ProjectManager::OperationError XmlProjectManager::save(const QString &fileName, bool flag)
 {
     Q_UNUSED(flag)
@@ -237,6 +243,10 @@ ProjectManager::OperationError XmlProjectManager::load(const QString &fileName,
 
     Import import;
     import.failed = handler.failErrors();
+    if (const RegionObject *reference = referenceRegion()) {
+        import.referenceOnDelay = reference->onDelay();
+        import.referenceOffDelay = reference->offDelay();
+    }
     if (!import.failed) {
         for (const XmlFileHandler::Operation &operation : handler.operations()) {
             if (operation.kind == XmlFileHandler::Operation::ClearAreas) {
@@ -307,10 +317,13 @@ void XmlProjectManager::applyReferenceArea(const QJsonObject &object, Import *im
     }
     if (reference.isEmpty())
         return;
-    const QSharedPointer<AreaObject> area = areaModel()->localArea(0);
-    RegionObject *target = area ? area->regionObject(RegionType::ReferenceRegion, 0) : nullptr;
+    RegionObject *target = referenceRegion();
     if (target && target->isEnabled()) {
         applyRegion(target, reference, {areaName, regionName}, import);
+        if (import->referenceOnDelay >= 0)
+            target->setOnDelay(import->referenceOnDelay);
+        if (import->referenceOffDelay >= 0)
+            target->setOffDelay(import->referenceOffDelay);
     } else {
         import->report.noTarget(areaName, regionName);
         import->failed |= InvalidAreaConfiguration;

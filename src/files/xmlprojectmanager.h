@@ -40,6 +40,10 @@ private:
         ImportFailErrors failed;
         AreaUnsupportErrors adapted;
         XmlImportReport report;
+        // The reference region's delays before the import: the format does
+        // not carry them, so a reference region imported keeps them.
+        int referenceOnDelay = -1;
+        int referenceOffDelay = -1;
     };
     // How the import's message names a region.
     struct RegionNames
@@ -82,6 +86,8 @@ private:
     void applyPoints(RegionObject *target, const QVector<int> &distances,
                      const QJsonObject &object) const;
     int rowCount() const;
+    // The local reference area's reference region, if there is one.
+    RegionObject *referenceRegion() const;
 };
 
 #endif // XMLPROJECTMANAGER_H

@@ -1,6 +1,7 @@
 #include "areaobject.h"
 #include "areaselectoractionmenu.h"
 #include "areatablemodel.h"
+#include "openfailure.h"
 #include "regionobject.h"
 #include "regionpoint.h"
 #include "scriptedprompts.h"
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -197,12 +200,24 @@ void AreaExchangeTest::failedImportsLeaveTheAreas_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("missing") << "none.xml" << QByteArray() << "notFound";
+    // What the name is when it is no file with the bytes: "fifo", "folder",
+    // "device" (a link to /dev/zero) or "empty".
+    QTest::addColumn<QString>("special");
+    QTest::newRow("missing") << "none.xml" << QByteArray() << "notFound" << QString();
     QTest::newRow("corrupted") << "bad.xml" << QByteArray("<?xml version=\"1.0\"?><Zone")
-                               << "failed";
+                               << "failed" << QString();
     QTest::newRow("wrong root") << "root.xml"
                                 << QByteArray("<?xml version=\"1.0\"?><Other><Areas/></Other>")
-                                << "errors";
+                                << "errors" << QString();
+    // Never opened: a read from a pipe or device may not end.
+    QTest::newRow("FIFO") << "fifo.xml" << QByteArray() << "failed"
+                          << "fifo";
+    QTest::newRow("device") << "zero.xml" << QByteArray() << "failed"
+                            << "device";
+    QTest::newRow("folder") << "folder.xml" << QByteArray() << "failed"
+                            << "folder";
+    QTest::newRow("empty") << "empty.xml" << QByteArray() << "failed"
+                           << "empty";
 }
 
 void AreaExchangeTest::failedImportsLeaveTheAreas()
@@ -210,6 +225,7 @@ void AreaExchangeTest::failedImportsLeaveTheAreas()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, outcome);
+    QFETCH(QString, special);
     const auto model = makeModel(m_fixture, 3);
     model->localArea(1)->setComment(QStringLiteral("Kept"));
     setPoints(*model->localArea(1), 3);
@@ -217,6 +233,14 @@ void AreaExchangeTest::failedImportsLeaveTheAreas()
     const QString fileName = m_dir.filePath(name);
     if (!bytes.isEmpty())
         QVERIFY(writeFile(fileName, bytes));
+    if (special == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(fileName).constData(), 0600), 0);
+    else if (special == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), fileName));
+    else if (special == QLatin1String("folder"))
+        QVERIFY(QDir(m_dir.path()).mkdir(name));
+    else if (special == QLatin1String("empty"))
+        QVERIFY(writeFile(fileName, QByteArray()));
 
     AreaSelectorActionMenu menu;
     menu.setAllAreas(model.get());
@@ -230,6 +254,14 @@ void AreaExchangeTest::failedImportsLeaveTheAreas()
     QCOMPARE(failed.size() + errors.size() > 0, outcome != QLatin1String("notFound"));
     QCOMPARE(imported.size(), 0);
     QCOMPARE(localTexts(*model), before);
+    // A file that cannot be opened is named with the reason; content that
+    // cannot be read has no open failure to tell.
+    if (!failed.isEmpty()) {
+        const QString openFailure = failed.at(0).at(0).toString();
+        QCOMPARE(openFailure,
+                 special.isEmpty() ? QString() : OpenFailure::ofFile(fileName).message(fileName));
+        QVERIFY(special.isEmpty() || openFailure.contains(QDir::toNativeSeparators(fileName)));
+    }
 }
 
 void AreaExchangeTest::fuzzCorpusNeverHalfImports()

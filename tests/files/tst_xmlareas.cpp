@@ -156,13 +156,21 @@ TestXmlAreas::import(AreaModelFixture &fixture, const QByteArray &bytes, ImportF
 
 void TestXmlAreas::exportThenImportGivesEqualTexts()
 {
+    // Delays of 0, 1, 2 and 3 are offered.
+    const QJsonObject delays = offeredDelays(1);
     AreaModelFixture fixture(4);
+    fixture.model().setRegionParametersModel(delays);
     fixture.fillReference(1);
     fixture.fill(1, 2, 1, true, 3);
     fixture.fill(2, 1, 2, false, 5);
     fixture.fill(3, 1, 0, false, 7);
-    // A scanner's own comment holds a space.
+    // As a scanner gives them: a comment with a space, and delays on the
+    // reference region that the file does not carry.
     fixture.local(2)->setComment(QStringLiteral("Default area"));
+    RegionObject *reference = fixture.local(0)->regionObject(RegionType::ReferenceRegion, 0);
+    QVERIFY(reference->setOnDelay(1));
+    QVERIFY(reference->setOffDelay(3));
+    fixture.local(1)->regionObject(RegionType::ProtectionRegion, 1)->setOffDelay(2);
     const QStringList before = fixture.localTexts();
     const QByteArray bytes = exported(fixture);
     QVERIFY(!bytes.isEmpty());
