@@ -71,11 +71,11 @@ void AreaExchangeMessages::imported()
 
 void AreaExchangeMessages::importFailed(const QString &openFailure)
 {
-    QStringList lines{
-        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file could not be imported."))};
+    QString text
+        = pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file could not be imported."));
     if (!openFailure.isEmpty())
-        lines << openFailure;
-    prompts().critical(m_page, title(), lines.join(QLatin1Char('\n')));
+        text += QLatin1Char('\n') + openFailure;
+    prompts().critical(m_page, title(), text);
 }
 
 void AreaExchangeMessages::fileNotFound()
