@@ -1,6 +1,7 @@
 // Imports arbitrary bytes as an XML area exchange file into a small area
 // model: whatever the file holds, a failed import leaves every local area's
-// text as it was.
+// text as it was, and a good one leaves areas whose export imports back
+// unchanged and without a warning.
 #include "areaobject.h"
 #include "areatablemodel.h"
 #include "regionfactory.h"
@@ -50,13 +51,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     model.setItemCount(4);
     model.localArea(0)->setAreaType(AreaObject::ReferenceAreaType);
     model.localArea(2)->setMutingEnabled(true);
+    // Every area in use, as the application holds them.
+    for (int row = 0; row < model.rowCount(); ++row)
+        model.localArea(row)->setEnabled(true);
     const QStringList before = localTexts(model);
 
     XmlProjectManager manager;
     manager.setAreaModel(&model);
     const ProjectManager::OperationError result = manager.load(fileName, nullptr);
-    if (result != ProjectManager::NoError && localTexts(model) != before) {
-        fprintf(stderr, "a failed import changed the areas\n");
+    if (result != ProjectManager::NoError) {
+        if (localTexts(model) != before) {
+            fprintf(stderr, "a failed import changed the areas\n");
+            abort();
+        }
+        return 0;
+    }
+
+    const QStringList imported = localTexts(model);
+    const QString exported = dir.filePath(QStringLiteral("exported.xml"));
+    if (manager.save(exported, false) != ProjectManager::NoError)
+        abort();
+    bool warned = false;
+    QObject::connect(&manager, &ProjectManager::currentAreasUnsupported,
+                     [&warned] { warned = true; });
+    QObject::connect(&manager, &ProjectManager::xmlFileImportErrors, [&warned] { warned = true; });
+    if (manager.load(exported, nullptr) != ProjectManager::NoError || warned
+        || localTexts(model) != imported) {
+        fprintf(stderr, "the export of an import did not come back unchanged\n");
         abort();
     }
     return 0;

@@ -69,11 +69,13 @@ void AreaExchangeMessages::imported()
                                          "Please verify imported data before proceeding.")));
 }
 
-void AreaExchangeMessages::importFailed()
+void AreaExchangeMessages::importFailed(const QString &openFailure)
 {
-    prompts().critical(
-        m_page, title(),
-        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file could not be imported.")));
+    QString text
+        = pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file could not be imported."));
+    if (!openFailure.isEmpty())
+        text += QLatin1Char('\n') + openFailure;
+    prompts().critical(m_page, title(), text);
 }
 
 void AreaExchangeMessages::fileNotFound()

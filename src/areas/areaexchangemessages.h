@@ -24,7 +24,8 @@ public:
 public slots:
     void exportFailed();
     void imported();
-    void importFailed();
+    // With the line naming the file and why it could not be opened, if any.
+    void importFailed(const QString &openFailure = QString());
     void fileNotFound();
     // The flags' lines, then the import's own lines naming each value changed
     // or region not taken.

@@ -99,7 +99,9 @@ void AreaSelectorActionMenu::exportAreas()
 {
     if (!m_model || !m_files)
         return;
-    const QString proposed = QDir::currentPath() + QStringLiteral("/XML file.xml");
+    // The proposed name in the interface language, as the filter names the kind.
+    const QString proposed
+        = QDir(QDir::currentPath()).filePath(tr("XML File") + QStringLiteral(".xml"));
     QString fileName = prompts().saveFileName(this, tr("Save XML file"), proposed, fileFilter(),
                                               QStringLiteral("xml"));
     if (fileName.isEmpty())

@@ -44,7 +44,7 @@ signals:
     void xmlFileExported();
     void xmlFileExportFailed();
     void xmlFileImported();
-    void xmlFileImportFailed();
+    void xmlFileImportFailed(const QString &openFailure = QString());
     void xmlFileNotFound();
 
 public slots:

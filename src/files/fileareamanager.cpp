@@ -85,9 +85,14 @@ ProjectManager::OperationError FileAreaManager::dispatch(
 
 bool FileAreaManager::importFile(const QString &fileName, ProjectUnsupportErrors *unused)
 {
+    // Why the file could not be opened, when that is why the import failed.
+    OpenFailure failure;
     const ProjectManager::OperationError result
-        = dispatch(fileName, ImportOperation,
-                   [&](ProjectManager &manager) { return manager.load(fileName, unused); });
+        = dispatch(fileName, ImportOperation, [&](ProjectManager &manager) {
+              const ProjectManager::OperationError error = manager.load(fileName, unused);
+              failure = manager.openFailure();
+              return error;
+          });
     switch (result) {
     case ProjectManager::NoError:
         emit xmlFileImported();
@@ -97,7 +102,7 @@ bool FileAreaManager::importFile(const QString &fileName, ProjectUnsupportErrors
         break;
     case ProjectManager::CorruptedContentError:
     case ProjectManager::ExtensionNotSupportedError:
-        emit xmlFileImportFailed();
+        emit xmlFileImportFailed(failure.isFailure() ? failure.message(fileName) : QString());
         break;
     default:
         break;

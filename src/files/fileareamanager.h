@@ -68,7 +68,9 @@ signals:
     void xmlFileExportFailed();
     void xmlFileImported();
     void xmlFileNotFound();
-    void xmlFileImportFailed();
+    // With "<file> could not be opened: <reason>" when the file could not
+    // be opened at all; empty when its content could not be read.
+    void xmlFileImportFailed(const QString &openFailure = QString());
 
 public slots:
     void setFilename(const QString &filename);

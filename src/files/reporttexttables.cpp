@@ -1,5 +1,6 @@
 #include "reporttexttables.h"
 
+#include "regiondelay.h"
 #include "safetyprojectreport.h"
 
 #include <QCoreApplication>
@@ -90,7 +91,7 @@ QHash<int, QString> ReportTextTables::overridePeriodTexts()
 QHash<int, QString> ReportTextTables::detectionWidthTexts()
 {
     const QString distance
-            = QCoreApplication::translate("ProjectManager", "Max protection distance");
+        = QCoreApplication::translate("ProjectManager", "Max protection distance");
     auto text = [&distance](const char *prefix, const char *suffix) {
         return QLatin1String(prefix) + distance + QLatin1String(suffix);
     };
@@ -146,8 +147,8 @@ QHash<int, QString> ReportTextTables::delayTexts()
 {
     QHash<int, QString> texts;
     for (int key = 0; key < 100; ++key)
-        texts.insert(key,
-                     QCoreApplication::translate("ProjectManager", "%0 [ms]").arg(30 * key + 20));
+        texts.insert(key, QCoreApplication::translate("ProjectManager", "%0 [ms]")
+                              .arg(regionDelayMilliseconds(key)));
     return texts;
 }
 

@@ -1,9 +1,19 @@
 #include "xmlimportreport.h"
 
+#include "regiondelay.h"
+
 namespace {
 
 // A type text from the file is shown as text, cut short when long.
-constexpr int ShownTypeLength = 32;
+constexpr int ShownTextLength = 32;
+
+QString shown(const QString &text)
+{
+    QString kept = text.left(ShownTextLength);
+    if (kept.size() < text.size())
+        kept += QStringLiteral("...");
+    return kept;
+}
 
 } // namespace
 
@@ -52,19 +62,66 @@ void XmlImportReport::noTarget(const QString &area, const QString &region)
 
 void XmlImportReport::foreignType(const QString &area, const QString &type)
 {
-    QString shown = type.left(ShownTypeLength);
-    if (shown.size() < type.size())
-        shown += QStringLiteral("...");
-    m_notImported
-        << tr("%1: region type \"%2\" is not one this area takes; not imported.").arg(area, shown);
+    m_notImported << tr("%1: region type \"%2\" is not one this area takes; not imported.")
+                         .arg(area, shown(type));
 }
 
-void XmlImportReport::notOffered(const QString &area, const QString &region, const QString &element,
-                                 int requested, int taken)
+void XmlImportReport::wrongPointCount(const QString &area, const QString &region, int count,
+                                      int expected)
 {
-    m_changed << tr("%1, %2: %3 %4 is not offered; set to %5.")
-                     .arg(area, region, element)
+    const QString line = count == 1
+                             ? tr("%1, %2: has 1 point where %3 are expected; not imported.")
+                                   .arg(area, region)
+                                   .arg(expected)
+                             : tr("%1, %2: has %3 points where %4 are expected; not imported.")
+                                   .arg(area, region)
+                                   .arg(count)
+                                   .arg(expected);
+    m_notImported << line;
+}
+
+void XmlImportReport::pointWithoutValue(const QString &area, const QString &region, int point)
+{
+    m_notImported
+        << tr("%1, %2: point %3 has no value; not imported.").arg(area, region).arg(point);
+}
+
+void XmlImportReport::pointNotNumber(const QString &area, const QString &region, int point,
+                                     const QString &text)
+{
+    m_notImported << tr("%1, %2: point %3 is \"%4\", not a whole number; not imported.")
+                         .arg(area, region)
+                         .arg(point)
+                         .arg(shown(text));
+}
+
+void XmlImportReport::pointOutsideRange(const QString &area, const QString &region, int point,
+                                        const QString &text, int maximum)
+{
+    m_notImported << tr("%1, %2: point %3 is %4, outside 0 to %5 mm; not imported.")
+                         .arg(area, region)
+                         .arg(point)
+                         .arg(shown(text))
+                         .arg(maximum);
+}
+
+QString XmlImportReport::onDelayName()
+{
+    return tr("ON delay");
+}
+
+QString XmlImportReport::offDelayName()
+{
+    return tr("OFF delay");
+}
+
+void XmlImportReport::delayNotOffered(const QString &area, const QString &region,
+                                      const QString &delay, int requested, int taken)
+{
+    m_changed << tr("%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).")
+                     .arg(area, region, delay)
                      .arg(requested)
+                     .arg(regionDelayMilliseconds(taken))
                      .arg(taken);
 }
 

@@ -28,11 +28,25 @@ public:
     void noTarget(const QString &area, const QString &region);
     void foreignType(const QString &area, const QString &type);
 
-    // The value was changed on the way in.
-    void notOffered(const QString &area, const QString &region, const QString &element,
-                    int requested, int taken);
+    // The region's points are not taken whole: a point is named by its
+    // number from 0, as Vertices numbers them, and the file's text.
+    void wrongPointCount(const QString &area, const QString &region, int count, int expected);
+    void pointWithoutValue(const QString &area, const QString &region, int point);
+    void pointNotNumber(const QString &area, const QString &region, int point, const QString &text);
+    void pointOutsideRange(const QString &area, const QString &region, int point,
+                           const QString &text, int maximum);
+
+    // The value was changed on the way in. A delay is named as the Area
+    // page names it ("OFF delay"), the file's code and the delay taken in
+    // milliseconds with its code.
+    void delayNotOffered(const QString &area, const QString &region, const QString &delay,
+                         int requested, int taken);
     void outsideRange(const QString &area, const QString &region, const QString &element,
                       int requested, int minimum, int maximum, int taken);
+
+    // "ON delay" and "OFF delay", the words of the Area page.
+    static QString onDelayName();
+    static QString offDelayName();
 
     QStringList notImported() const { return m_notImported; }
     QStringList changed() const { return m_changed; }

@@ -2,6 +2,7 @@
 
 #include "areaobject.h"
 #include "areatablemodel.h"
+#include "openfailure.h"
 #include "regionobject.h"
 #include "regionparams.h"
 #include "savefile.h"
@@ -9,7 +10,6 @@
 #include "xmlimportreport.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QMap>
 #include <QSet>
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -37,17 +38,33 @@ const RegionKind numberedKinds[] = {
     {RegionType::MutingRegion, QStringLiteral("Muting")},
 };
 
-// The area comment characters the scanner takes: 0-9, A-Z and a-z.
-QString alphanumeric(const QString &text)
+// The area comment characters the scanner takes: 0-9, A-Z, a-z and the
+// space its own comments hold ("Default area").
+QString commentCharacters(const QString &text)
 {
     QString kept;
     for (const QChar c : text) {
         const char latin = c.toLatin1();
         if ((latin >= '0' && latin <= '9') || (latin >= 'A' && latin <= 'Z')
-            || (latin >= 'a' && latin <= 'z'))
+            || (latin >= 'a' && latin <= 'z') || latin == ' ')
             kept.append(c);
     }
     return kept;
+}
+
+// A point's text is a plain decimal integer, a sign allowed, spaces and
+// line breaks around it ignored; no decimal point, exponent or other
+// character.
+bool isWholeNumber(const QString &text)
+{
+    int at = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (at >= text.size())
+        return false;
+    for (; at < text.size(); ++at) {
+        if (text.at(at) < QLatin1Char('0') || text.at(at) > QLatin1Char('9'))
+            return false;
+    }
+    return true;
 }
 
 // The number after the kind's word in a region type ("Protection2" gives
@@ -119,6 +136,12 @@ QString XmlProjectManager::extension() const
 int XmlProjectManager::rowCount() const
 {
     return areaModel() ? areaModel()->rowCount(QModelIndex()) : 0;
+}
+
+RegionObject *XmlProjectManager::referenceRegion() const
+{
+    const QSharedPointer<AreaObject> area = rowCount() > 0 ? areaModel()->localArea(0) : nullptr;
+    return area ? area->regionObject(RegionType::ReferenceRegion, 0) : nullptr;
 }
 
 ProjectManager::OperationError XmlProjectManager::save(const QString &fileName, bool flag)
@@ -201,8 +224,13 @@ ProjectManager::OperationError XmlProjectManager::load(const QString &fileName,
                                                        ProjectUnsupportErrors *unsupported)
 {
     Q_UNUSED(unsupported)
-    if (!QFileInfo::exists(fileName))
+    // A pipe, socket or device is refused before it is opened: a read from
+    // it may never end.
+    setOpenFailure(OpenFailure::ofFile(fileName, XmlFileHandler::maxDocumentSize));
+    if (openFailure().reason() == OpenFailure::Missing)
         return FileNotFoundError;
+    if (openFailure().isFailure())
+        return CorruptedContentError;
     QFile file(fileName);
     XmlFileHandler handler;
     if (!file.open(QIODevice::ReadOnly) || !handler.parse(&file))
@@ -215,6 +243,10 @@ ProjectManager::OperationError XmlProjectManager::load(const QString &fileName,
 
     Import import;
     import.failed = handler.failErrors();
+    if (const RegionObject *reference = referenceRegion()) {
+        import.referenceOnDelay = reference->onDelay();
+        import.referenceOffDelay = reference->offDelay();
+    }
     if (!import.failed) {
         for (const XmlFileHandler::Operation &operation : handler.operations()) {
             if (operation.kind == XmlFileHandler::Operation::ClearAreas) {
@@ -285,10 +317,13 @@ void XmlProjectManager::applyReferenceArea(const QJsonObject &object, Import *im
     }
     if (reference.isEmpty())
         return;
-    const QSharedPointer<AreaObject> area = areaModel()->localArea(0);
-    RegionObject *target = area ? area->regionObject(RegionType::ReferenceRegion, 0) : nullptr;
+    RegionObject *target = referenceRegion();
     if (target && target->isEnabled()) {
         applyRegion(target, reference, {areaName, regionName}, import);
+        if (import->referenceOnDelay >= 0)
+            target->setOnDelay(import->referenceOnDelay);
+        if (import->referenceOffDelay >= 0)
+            target->setOffDelay(import->referenceOffDelay);
     } else {
         import->report.noTarget(areaName, regionName);
         import->failed |= InvalidAreaConfiguration;
@@ -311,7 +346,7 @@ void XmlProjectManager::applyNumberedArea(const QJsonObject &object, Import *imp
     }
     if (object.contains(QStringLiteral("AreaComment"))) {
         const QString comment = object.value(QStringLiteral("AreaComment")).toString();
-        const QString kept = alphanumeric(comment).left(maxCommentLength);
+        const QString kept = commentCharacters(comment).left(maxCommentLength);
         if (kept != comment)
             import->adapted |= CommentCharactersRemoved;
         area->setComment(kept);
@@ -422,24 +457,32 @@ void XmlProjectManager::applyRegion(RegionObject *target, const QJsonObject &obj
                                     const RegionNames &names, Import *import) const
 {
     const RegionType::RegionTypeEnum kind = target->zoneType();
+    const QString tolerance = QStringLiteral("Tolerance");
+    const QString responseTime = QStringLiteral("ResponseTime");
+    const QString onDelay = QStringLiteral("OnDelay");
+    const QString offDelay = QStringLiteral("OffDelay");
+    // Every fault of the region is named before it is left.
+    bool complete = true;
+    if (kind == RegionType::ReferenceRegion)
+        complete = hasNumbers(object, {tolerance, responseTime}, names, import);
+    else if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion)
+        complete = hasNumbers(object, {onDelay, offDelay}, names, import);
+    QVector<int> distances;
+    if (!wholePoints(target, object, names, import, &distances) || !complete)
+        return;
+
     if (kind == RegionType::ReferenceRegion) {
-        const QString tolerance = QStringLiteral("Tolerance");
-        const QString responseTime = QStringLiteral("ResponseTime");
-        if (!hasNumbers(object, {tolerance, responseTime}, names, import))
-            return;
         target->setTolerance(inRange(object, tolerance, RegionObject::MinTolerance,
                                      RegionObject::MaxTolerance, names, import));
         target->setResponseTime(
             inRange(object, responseTime, 0, RegionObject::MaxResponseTimeIndex, names, import));
     } else if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion) {
-        const QString onDelay = QStringLiteral("OnDelay");
-        const QString offDelay = QStringLiteral("OffDelay");
-        if (!hasNumbers(object, {onDelay, offDelay}, names, import))
-            return;
-        target->setOnDelay(offered(target, object, onDelay, names, import));
-        target->setOffDelay(offered(target, object, offDelay, names, import));
+        target->setOnDelay(
+            offered(target, object, onDelay, XmlImportReport::onDelayName(), names, import));
+        target->setOffDelay(
+            offered(target, object, offDelay, XmlImportReport::offDelayName(), names, import));
     }
-    applyPoints(target, object);
+    applyPoints(target, distances, object);
 }
 
 int XmlProjectManager::inRange(const QJsonObject &object, const QString &element, int minimum,
@@ -454,38 +497,77 @@ int XmlProjectManager::inRange(const QJsonObject &object, const QString &element
 }
 
 int XmlProjectManager::offered(const RegionObject *target, const QJsonObject &object,
-                               const QString &element, const RegionNames &names,
-                               Import *import) const
+                               const QString &element, const QString &delayName,
+                               const RegionNames &names, Import *import) const
 {
     const int requested = object.value(element).toInt();
     const RegionParams *parameters = target->parametersManager();
     if (!parameters)
         return requested;
     const int taken = nearestOffered(parameters->allowedValues(element), requested);
-    if (taken != requested) {
-        import->report.notOffered(names.area, names.region, element, requested, taken);
-        import->adapted |= ResponseTimeAdjusted;
-    }
+    // A delay is no response time: it is named in its own line only.
+    if (taken != requested)
+        import->report.delayNotOffered(names.area, names.region, delayName, requested, taken);
     return taken;
 }
 
-void XmlProjectManager::applyPoints(RegionObject *target, const QJsonObject &object) const
+bool XmlProjectManager::wholePoints(const RegionObject *target, const QJsonObject &object,
+                                    const RegionNames &names, Import *import,
+                                    QVector<int> *distances) const
 {
-    const QStringList distances = object.value(pointsKey)
-                                      .toString()
-                                      .split(QLatin1Char(','), Qt::SkipEmptyParts)
-                                      .mid(0, maxPointCount);
-    const QStringList vertexList = object.value(QStringLiteral("Vertices"))
-                                       .toString()
-                                       .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QString text = object.value(pointsKey).toString();
+    const QStringList parts
+        = text.trimmed().isEmpty() ? QStringList() : text.split(QLatin1Char(','));
+    const int expected = target->points().size();
+    // No range is known before the scanner's model gives one: only the
+    // lower limit holds, as it does for the Area page.
+    const qint64 maximum = target->maxRange() > 0 ? qint64(target->maxRange())
+                                                  : qint64(std::numeric_limits<int>::max());
+    const auto refuse = [import] {
+        import->failed |= InvalidAreaConfiguration;
+        return false;
+    };
+    if (parts.size() != expected) {
+        import->report.wrongPointCount(names.area, names.region, parts.size(), expected);
+        return refuse();
+    }
+    distances->clear();
+    distances->reserve(parts.size());
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString value = parts.at(i).trimmed();
+        if (value.isEmpty()) {
+            import->report.pointWithoutValue(names.area, names.region, i);
+            return refuse();
+        }
+        if (!isWholeNumber(value)) {
+            import->report.pointNotNumber(names.area, names.region, i, value);
+            return refuse();
+        }
+        bool fits = false;
+        const qint64 distance = value.toLongLong(&fits, 10);
+        if (!fits || distance < 0 || distance > maximum) {
+            import->report.pointOutsideRange(names.area, names.region, i, value, int(maximum));
+            return refuse();
+        }
+        distances->append(int(distance));
+    }
+    return true;
+}
+
+void XmlProjectManager::applyPoints(RegionObject *target, const QVector<int> &distances,
+                                    const QJsonObject &object) const
+{
+    QStringList vertexList = object.value(QStringLiteral("Vertices"))
+                                 .toString()
+                                 .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString &vertex : vertexList)
+        vertex = vertex.trimmed();
     const QSet<QString> vertices(vertexList.cbegin(), vertexList.cend());
-    const int maxRange = int(target->maxRange());
     QStringList entries;
     entries.reserve(distances.size());
     for (int i = 0; i < distances.size(); ++i) {
-        const int distance = std::clamp(distances.at(i).toInt(), 0, std::max(0, maxRange));
         const int flag = vertices.contains(QString::number(i)) ? 1 : 0;
-        entries.append(QStringLiteral("%1,%2").arg(flag).arg(distance));
+        entries.append(QStringLiteral("%1,%2").arg(flag).arg(distances.at(i)));
     }
     QStringList parts = target->content().split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (int i = parts.size() - 1; i >= 0; --i) {

@@ -18,10 +18,8 @@ class XmlProjectManager : public ProjectManager
     Q_OBJECT
 
 public:
-    // The most regions all numbered areas may hold together, and the most
-    // points one region takes from a file.
+    // The most regions all numbered areas may hold together.
     static constexpr int maxRegionCount = 176;
-    static constexpr int maxPointCount = 1081;
     static constexpr int maxCommentLength = 64;
 
     explicit XmlProjectManager(QWidget *parent = nullptr);
@@ -42,6 +40,10 @@ private:
         ImportFailErrors failed;
         AreaUnsupportErrors adapted;
         XmlImportReport report;
+        // The reference region's delays before the import: the format does
+        // not carry them, so a reference region imported keeps them.
+        int referenceOnDelay = -1;
+        int referenceOffDelay = -1;
     };
     // How the import's message names a region.
     struct RegionNames
@@ -70,13 +72,22 @@ private:
     // value outside is named with what was taken.
     int inRange(const QJsonObject &object, const QString &element, int minimum, int maximum,
                 const RegionNames &names, Import *import) const;
-    // The offered value of the region's parameter nearest to the element's
-    // (of two as near, the smaller); a value not offered is named with what
-    // was taken.
+    // The offered value of the region's delay parameter nearest to the
+    // element's (of two as near, the smaller); a value not offered is named
+    // with what was taken, under the delay's name on the Area page.
     int offered(const RegionObject *target, const QJsonObject &object, const QString &element,
-                const RegionNames &names, Import *import) const;
-    void applyPoints(RegionObject *target, const QJsonObject &object) const;
+                const QString &delayName, const RegionNames &names, Import *import) const;
+    // The distances of "Points", taken only whole: one per point of the
+    // target, each a whole number from 0 to the target's maximum range.
+    // Otherwise the import fails naming the first point that is not, or the
+    // count, and false is returned.
+    bool wholePoints(const RegionObject *target, const QJsonObject &object,
+                     const RegionNames &names, Import *import, QVector<int> *distances) const;
+    void applyPoints(RegionObject *target, const QVector<int> &distances,
+                     const QJsonObject &object) const;
     int rowCount() const;
+    // The local reference area's reference region, if there is one.
+    RegionObject *referenceRegion() const;
 };
 
 #endif // XMLPROJECTMANAGER_H

@@ -3,7 +3,8 @@
 // put in by hand. A file the import cannot take whole changes nothing and
 // its message names each region it left; a file whose values lie outside
 // what the page offers is taken with each value named as changed, and what
-// the write then sends is the value the page holds.
+// the write then sends is the value the page holds. The page's own export
+// comes back unchanged with no warning.
 #include "applicationidentity.h"
 #include "areaeditionwidget.h"
 #include "areaobject.h"
@@ -53,6 +54,18 @@ QByteArray edited(const QByteArray &exported, const QList<Edit> &edits)
         text.replace(pattern, edit.second);
     }
     return text.toUtf8();
+}
+
+// A Points text of count values of 1000 mm, with the given values put in
+// at their points.
+QString pointsText(int count, const QList<QPair<int, QString>> &values)
+{
+    QStringList points;
+    for (int i = 0; i < count; ++i)
+        points << QStringLiteral("1000");
+    for (const auto &value : values)
+        points[value.first] = value.second;
+    return points.join(QLatin1Char(','));
 }
 
 } // namespace
@@ -141,6 +154,35 @@ void XmlImportWindowTest::importThroughTheAreaPage_data()
         << QList<Edit>{{R"((Id="2">.*?)<Region Type="Warning1">.*?</Region>)", "\\1"}}
         << QStringList{failed + "  - Area 2, Warning 2: Warning 1 is missing; not imported."}
         << QStringList();
+    // Points are taken whole or not at all: never cut to the range or
+    // made 0.
+    const QString firstProtection
+        = QStringLiteral(R"((Id="1">.*?<Region Type="Protection1">.*?<Points>)[^<]*)");
+    QTest::newRow("100 points instead of 1081")
+        << QList<Edit>{{firstProtection, "\\1" + pointsText(100, {})}}
+        << QStringList{failed
+                       + "  - Area 1, Protection 1: has 100 points where 1081 are expected; not "
+                         "imported."}
+        << QStringList();
+    QTest::newRow("99999, abc and -500")
+        << QList<Edit>{{firstProtection,
+                        "\\1" + pointsText(1081, {{3, "99999"}, {5, "abc"}, {9, "-500"}})}}
+        << QStringList{failed
+                       + "  - Area 1, Protection 1: point 3 is 99999, outside 0 to 5300 mm; not "
+                         "imported."}
+        << QStringList();
+    QTest::newRow("abc")
+        << QList<Edit>{{firstProtection, "\\1" + pointsText(1081, {{5, "abc"}})}}
+        << QStringList{failed
+                       + "  - Area 1, Protection 1: point 5 is \"abc\", not a whole number; not "
+                         "imported."}
+        << QStringList();
+    // The page's own export comes back without a word but the success.
+    QTest::newRow("export taken back as it is")
+        << QList<Edit>()
+        << QStringList{"XML file is imported successfully.\n"
+                       "Please verify imported data before proceeding."}
+        << QStringList();
     QTest::newRow("missing Tolerance")
         << QList<Edit>{{R"(<Tolerance>\d+</Tolerance>)", QString()}}
         << QStringList{failed + "  - Reference area, Reference: no Tolerance; not imported."}
@@ -154,13 +196,13 @@ void XmlImportWindowTest::importThroughTheAreaPage_data()
                         "\\1<OffDelay>150</OffDelay>"}}
         << QStringList{"The connected sensor does not support the current setting.\n"
                        "Refer to user's manual for detail.\n"
-                       // The scanner's comments hold spaces the file format does not take.
-                       "  - Unsupported characters from the area comment is removed.\n"
-                       "  - Unsupported response time is reset to the nearest value.\n"
+                       // Delays are named in ms with their code, and not as a response time.
                        "  - Reference area, Reference: Tolerance 70000 is outside 100 to 10000; "
                        "set to 10000.\n"
-                       "  - Area 1, Protection 1: OnDelay -3 is not offered; set to 0.\n"
-                       "  - Area 1, Protection 1: OffDelay 150 is not offered; set to 99.",
+                       "  - Area 1, Protection 1: ON delay code -3 is not offered; set to 20 ms "
+                       "(code 0).\n"
+                       "  - Area 1, Protection 1: OFF delay code 150 is not offered; set to 2990 "
+                       "ms (code 99).",
                        "XML file is imported successfully.\n"
                        "Please verify imported data before proceeding."}
         // The reference write: 10000 mm (2710), response time 1; the first

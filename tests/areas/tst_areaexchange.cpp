@@ -1,6 +1,7 @@
 #include "areaobject.h"
 #include "areaselectoractionmenu.h"
 #include "areatablemodel.h"
+#include "openfailure.h"
 #include "regionobject.h"
 #include "regionpoint.h"
 #include "scriptedprompts.h"
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,11 +60,20 @@ void setPoints(AreaObject &area, int seed)
     }
 }
 
+// The Points text of a whole region: 1081 points at 1000 mm.
+QByteArray wholePoints()
+{
+    QByteArrayList points;
+    for (int i = 0; i < 1081; ++i)
+        points << "1000";
+    return points.join(',');
+}
+
 QByteArray protectionRegion(int number)
 {
     return "<Region Type=\"Protection" + QByteArray::number(number)
-           + "\"><OnDelay>0</OnDelay><OffDelay>0</OffDelay><Points>1000,1000,1000</Points>"
-             "<Vertices>0,2</Vertices></Region>";
+           + "\"><OnDelay>0</OnDelay><OffDelay>0</OffDelay><Points>" + wholePoints()
+           + "</Points><Vertices>0,2</Vertices></Region>";
 }
 
 // An exchange file with the reference area and area 1 of the given comment
@@ -73,9 +85,10 @@ QByteArray exchangeFile(const QByteArray &comment, int protections)
         regions += protectionRegion(i);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ZonewrightForEtherCAT><Areas>"
            "<Area Type=\"ReferenceArea\"><Regions><Region Type=\"Reference\"><Tolerance>100"
-           "</Tolerance><ResponseTime>1</ResponseTime><Points>1000,1000</Points><Vertices>0"
-           "</Vertices></Region></Regions></Area><Area Type=\"NormalArea\" Id=\"1\">"
-           "<AreaComment>"
+           "</Tolerance><ResponseTime>1</ResponseTime><Points>"
+           + wholePoints()
+           + "</Points><Vertices>0</Vertices></Region></Regions></Area>"
+             "<Area Type=\"NormalArea\" Id=\"1\"><AreaComment>"
            + comment + "</AreaComment><ScanSkipCount>0</ScanSkipCount><Regions>" + regions
            + "</Regions></Area></Areas></ZonewrightForEtherCAT>";
 }
@@ -177,7 +190,7 @@ void AreaExchangeTest::cancellingKeepsTheWorkingDirectory()
     menu.action(AreaSelectorActionMenu::ExportAction)->trigger();
     menu.action(AreaSelectorActionMenu::ImportAction)->trigger();
     QCOMPARE(prompts.calls.size(), 2);
-    QCOMPARE(prompts.calls.at(0).directory, m_startDirectory + QStringLiteral("/XML file.xml"));
+    QCOMPARE(prompts.calls.at(0).directory, m_startDirectory + QStringLiteral("/XML File.xml"));
     QCOMPARE(QDir::currentPath(), m_startDirectory);
     QCOMPARE(exported.size(), 0);
 }
@@ -187,12 +200,24 @@ void AreaExchangeTest::failedImportsLeaveTheAreas_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("missing") << "none.xml" << QByteArray() << "notFound";
+    // What the name is when it is no file with the bytes: "fifo", "folder",
+    // "device" (a link to /dev/zero) or "empty".
+    QTest::addColumn<QString>("special");
+    QTest::newRow("missing") << "none.xml" << QByteArray() << "notFound" << QString();
     QTest::newRow("corrupted") << "bad.xml" << QByteArray("<?xml version=\"1.0\"?><Zone")
-                               << "failed";
+                               << "failed" << QString();
     QTest::newRow("wrong root") << "root.xml"
                                 << QByteArray("<?xml version=\"1.0\"?><Other><Areas/></Other>")
-                                << "errors";
+                                << "errors" << QString();
+    // Never opened: a read from a pipe or device may not end.
+    QTest::newRow("FIFO") << "fifo.xml" << QByteArray() << "failed"
+                          << "fifo";
+    QTest::newRow("device") << "zero.xml" << QByteArray() << "failed"
+                            << "device";
+    QTest::newRow("folder") << "folder.xml" << QByteArray() << "failed"
+                            << "folder";
+    QTest::newRow("empty") << "empty.xml" << QByteArray() << "failed"
+                           << "empty";
 }
 
 void AreaExchangeTest::failedImportsLeaveTheAreas()
@@ -200,6 +225,7 @@ void AreaExchangeTest::failedImportsLeaveTheAreas()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, outcome);
+    QFETCH(QString, special);
     const auto model = makeModel(m_fixture, 3);
     model->localArea(1)->setComment(QStringLiteral("Kept"));
     setPoints(*model->localArea(1), 3);
@@ -207,6 +233,14 @@ void AreaExchangeTest::failedImportsLeaveTheAreas()
     const QString fileName = m_dir.filePath(name);
     if (!bytes.isEmpty())
         QVERIFY(writeFile(fileName, bytes));
+    if (special == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(fileName).constData(), 0600), 0);
+    else if (special == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), fileName));
+    else if (special == QLatin1String("folder"))
+        QVERIFY(QDir(m_dir.path()).mkdir(name));
+    else if (special == QLatin1String("empty"))
+        QVERIFY(writeFile(fileName, QByteArray()));
 
     AreaSelectorActionMenu menu;
     menu.setAllAreas(model.get());
@@ -220,6 +254,14 @@ void AreaExchangeTest::failedImportsLeaveTheAreas()
     QCOMPARE(failed.size() + errors.size() > 0, outcome != QLatin1String("notFound"));
     QCOMPARE(imported.size(), 0);
     QCOMPARE(localTexts(*model), before);
+    // A file that cannot be opened is named with the reason; content that
+    // cannot be read has no open failure to tell.
+    if (!failed.isEmpty()) {
+        const QString openFailure = failed.at(0).at(0).toString();
+        QCOMPARE(openFailure,
+                 special.isEmpty() ? QString() : OpenFailure::ofFile(fileName).message(fileName));
+        QVERIFY(special.isEmpty() || openFailure.contains(QDir::toNativeSeparators(fileName)));
+    }
 }
 
 void AreaExchangeTest::fuzzCorpusNeverHalfImports()
@@ -259,7 +301,7 @@ void AreaExchangeTest::adaptedCommentIsImportedAndReported()
     QCOMPARE(imported.size(), 1);
     QCOMPARE(adapted.size(), 1);
     QVERIFY(adapted.at(0).at(0).value<AreaUnsupportErrors>() & CommentCharactersRemoved);
-    QCOMPARE(model->localArea(1)->comment(), QStringLiteral("ZoneA1"));
+    QCOMPARE(model->localArea(1)->comment(), QStringLiteral("Zone A1"));
     QCOMPARE(model->localArea(1)->regionCount(RegionType::ProtectionRegion), 2);
 }
 

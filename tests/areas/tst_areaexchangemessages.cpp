@@ -49,6 +49,9 @@ void AreaExchangeMessagesTest::relayedOutcomesGiveTheirBoxes_data()
                                  "Please verify imported data before proceeding.";
     QTest::newRow("import failed")
         << 2 << int(QMessageBox::Critical) << "XML file could not be imported.";
+    QTest::newRow("import failed, the file not opened")
+        << 5 << int(QMessageBox::Critical)
+        << "XML file could not be imported.\n/tmp/x.xml could not be opened: it cannot be read.";
     QTest::newRow("not found") << 3 << int(QMessageBox::Critical) << "The file could not be found.";
     QTest::newRow("exported") << 4 << -1 << QString();
 }
@@ -75,6 +78,10 @@ void AreaExchangeMessagesTest::relayedOutcomesGiveTheirBoxes()
         break;
     case 3:
         emit menu.xmlFileNotFound();
+        break;
+    case 5:
+        emit menu.xmlFileImportFailed(
+            QStringLiteral("/tmp/x.xml could not be opened: it cannot be read."));
         break;
     default:
         emit menu.xmlFileExported();
@@ -105,9 +112,12 @@ void AreaExchangeMessagesTest::unsupportedLinesInOrder_data()
         << QStringList{"  - Scan skip count function is disabled.",
                        "  - Unsupported response time is reset to the nearest value."};
     QTest::newRow("2 with the values changed, after the flag")
-        << 2 << QStringList{"Area 1, Protection 1: OnDelay 16 is not offered; set to 20."}
+        << 2
+        << QStringList{"Area 1, Protection 1: ON delay code 16 is not offered; set to 620 ms (code "
+                       "20)."}
         << QStringList{"  - Unsupported response time is reset to the nearest value.",
-                       "  - Area 1, Protection 1: OnDelay 16 is not offered; set to 20."};
+                       "  - Area 1, Protection 1: ON delay code 16 is not offered; set to 620 ms "
+                       "(code 20)."};
     QTest::newRow("a value changed without a flag")
         << 0
         << QStringList{"Reference area, Reference: Tolerance 70000 is outside 100 to 10000; set "

@@ -33,6 +33,30 @@ QString xmlExample(const QString &path)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// The example with each Points run written short ("1200,1200,...,1200", the
+// values left out being the one before "...", as the document says) given
+// whole: one value for each of the 1081 points a region has.
+QString filledPoints(const QString &xml)
+{
+    constexpr int pointCount = 1081;
+    static const QRegularExpression points(QStringLiteral("<Points>([^<]*)</Points>"));
+    QString filled;
+    int from = 0;
+    for (auto it = points.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QStringList values = match.captured(1).split(QLatin1Char(','));
+        const int gap = values.indexOf(QStringLiteral("..."));
+        if (gap > 0) {
+            values.removeAt(gap);
+            while (values.size() < pointCount)
+                values.insert(gap, values.at(gap - 1));
+        }
+        filled += xml.mid(from, match.capturedStart(1) - from) + values.join(QLatin1Char(','));
+        from = match.capturedEnd(1);
+    }
+    return filled + xml.mid(from);
+}
+
 // One region as the example file gives it.
 struct ExpectedRegion
 {
@@ -126,7 +150,8 @@ void FormatExampleTest::exampleImports()
     QVERIFY(!xml.isEmpty());
     // The translations show the very file the English document shows.
     QCOMPARE(xml, english);
-    const QVector<ExpectedArea> expected = expectedAreas(xml);
+    const QString whole = filledPoints(xml);
+    const QVector<ExpectedArea> expected = expectedAreas(whole);
     QVERIFY(!expected.isEmpty());
 
     const QString startDirectory = QDir::currentPath();
@@ -135,7 +160,7 @@ void FormatExampleTest::exampleImports()
     const QString path = dir.filePath(QStringLiteral("example.xml"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(xml.toUtf8()) > 0);
+    QVERIFY(file.write(whole.toUtf8()) > 0);
     file.close();
 
     ScriptedPrompts prompts;

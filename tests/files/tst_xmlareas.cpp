@@ -26,6 +26,17 @@ QByteArray numberedArea(int id, const QByteArray &inner)
     return "<Area Type=\"NormalArea\" Id=\"" + QByteArray::number(id) + "\">" + inner + "</Area>";
 }
 
+// The Points text of a whole region: the given values, then fill up to
+// count points.
+QByteArray pointList(const QList<QByteArray> &first = {}, int count = 1081,
+                     const QByteArray &fill = "1000")
+{
+    QList<QByteArray> values = first.mid(0, count);
+    while (values.size() < count)
+        values.append(fill);
+    return values.join(',');
+}
+
 QByteArray region(const QByteArray &type, const QByteArray &points,
                   const QByteArray &vertices = QByteArray())
 {
@@ -86,6 +97,8 @@ private slots:
     void importAdapts_data();
     void importAdapts();
     void importPoints();
+    void importRefusesPointsNotWhole_data();
+    void importRefusesPointsNotWhole();
     void importResponseTimes_data();
     void importResponseTimes();
     void failedImportsLeaveAreas_data();
@@ -143,11 +156,21 @@ TestXmlAreas::import(AreaModelFixture &fixture, const QByteArray &bytes, ImportF
 
 void TestXmlAreas::exportThenImportGivesEqualTexts()
 {
+    // Delays of 0, 1, 2 and 3 are offered.
+    const QJsonObject delays = offeredDelays(1);
     AreaModelFixture fixture(4);
+    fixture.model().setRegionParametersModel(delays);
     fixture.fillReference(1);
     fixture.fill(1, 2, 1, true, 3);
     fixture.fill(2, 1, 2, false, 5);
     fixture.fill(3, 1, 0, false, 7);
+    // As a scanner gives them: a comment with a space, and delays on the
+    // reference region that the file does not carry.
+    fixture.local(2)->setComment(QStringLiteral("Default area"));
+    RegionObject *reference = fixture.local(0)->regionObject(RegionType::ReferenceRegion, 0);
+    QVERIFY(reference->setOnDelay(1));
+    QVERIFY(reference->setOffDelay(3));
+    fixture.local(1)->regionObject(RegionType::ProtectionRegion, 1)->setOffDelay(2);
     const QStringList before = fixture.localTexts();
     const QByteArray bytes = exported(fixture);
     QVERIFY(!bytes.isEmpty());
@@ -170,12 +193,14 @@ void TestXmlAreas::exportThenImportGivesEqualTexts()
                 ++areaSignals;
             });
     QSignalSpy adapted(&manager, &ProjectManager::currentAreasUnsupported);
+    QSignalSpy failed(&manager, &ProjectManager::xmlFileImportErrors);
     const QString fileName = path(QStringLiteral("again.xml"));
     QVERIFY(FileFixtures::writeAll(fileName, bytes));
     QCOMPARE(manager.load(fileName, nullptr), ProjectManager::NoError);
     QCOMPARE(fixture.localTexts(), before);
     QCOMPARE(areaSignals, 1);
     QCOMPARE(adapted.count(), 0);
+    QCOMPARE(failed.count(), 0);
     QCOMPARE(areas.size(), 4);
     QCOMPARE(areas.at(2), fixture.local(2));
 }
@@ -234,7 +259,7 @@ void TestXmlAreas::importAdapts_data()
 
     QTest::newRow("comment characters removed")
         << numberedArea(1, "<AreaComment>Zone A-1!</AreaComment>") << int(CommentCharactersRemoved)
-        << "ZoneA1" << 0 << 1;
+        << "Zone A1" << 0 << 1;
     QTest::newRow("comment cut to 64")
         << numberedArea(1, "<AreaComment>" + QByteArray(70, 'k') + "</AreaComment>")
         << int(CommentCharactersRemoved) << QString(64, QLatin1Char('k')) << 0 << 1;
@@ -243,10 +268,10 @@ void TestXmlAreas::importAdapts_data()
         << 1;
     QTest::newRow("scan skip count 3 stays")
         << numberedArea(1, "<ScanSkipCount>3</ScanSkipCount>") << 0 << "" << 3 << 1;
-    QTest::newRow("Protection3 raises the protection count")
-        << numberedArea(1, "<Regions>" + region("Protection1", "100") + region("Protection2", "100")
-                               + region("Protection3", "100") + "</Regions>")
-        << 0 << "" << 0 << 3;
+    QTest::newRow("Protection3 raises the protection count") << numberedArea(
+        1, "<Regions>" + region("Protection1", pointList()) + region("Protection2", pointList())
+               + region("Protection3", pointList()) + "</Regions>")
+                                                             << 0 << "" << 0 << 3;
     QTest::newRow("area of another type ignored")
         << QByteArray("<Area Type=\"Other\" Id=\"1\"><AreaComment>x</AreaComment></Area>") << 0
         << "" << 0 << 1;
@@ -272,19 +297,28 @@ void TestXmlAreas::importAdapts()
 
 void TestXmlAreas::importPoints()
 {
+    // Spaces and line breaks around a value are the file's layout; a sign
+    // and leading zeros are still the number. A vertex number beyond the
+    // points marks nothing.
     AreaModelFixture fixture(2);
     fixture.fill(1, 1, 0, false, 2);
-    QByteArray points = "50,-5,x,99999";
-    for (int i = 4; i < 1100; ++i)
-        points += "," + QByteArray::number(i);
-    QCOMPARE(import(fixture, document(numberedArea(
-                                 1, "<Regions>" + region("Protection1", points, "0,3,1080,1090")
-                                        + "</Regions>"))),
+    QList<QByteArray> values{" 50", "0 ", "\n30000\t", "+7", "0042"};
+    for (int i = values.size(); i < 1081; ++i)
+        values.append(QByteArray::number(i));
+    ImportFailErrors failed;
+    QStringList lines;
+    QCOMPARE(import(fixture,
+                    document(numberedArea(
+                        1, "<Regions>" + region("Protection1", values.join(','), " 0,3 ,1080,1090")
+                               + "</Regions>")),
+                    &failed, nullptr, &lines),
              ProjectManager::NoError);
+    QCOMPARE(int(failed), 0);
+    QCOMPARE(lines, QStringList());
     const RegionObject *target = fixture.local(1)->regionObject(RegionType::ProtectionRegion, 0);
     const QVector<int> distances = distancesOf(target);
     QCOMPARE(distances.size(), 1081);
-    QCOMPARE(distances.mid(0, 4), QVector<int>({50, 0, 0, int(AreaModelFixture::maxRange)}));
+    QCOMPARE(distances.mid(0, 6), QVector<int>({50, 0, 30000, 7, 42, 5}));
     QCOMPARE(distances.last(), 1080);
     QVERIFY(target->points().at(0).control);
     QVERIFY(target->points().at(3).control);
@@ -292,26 +326,132 @@ void TestXmlAreas::importPoints()
     QVERIFY(target->points().at(1080).control);
 }
 
+void TestXmlAreas::importRefusesPointsNotWhole_data()
+{
+    QTest::addColumn<QByteArray>("areas");
+    // The one line the failed import gives.
+    QTest::addColumn<QString>("line");
+
+    const auto protection = [](const QByteArray &points) {
+        return numberedArea(1, "<Regions>" + region("Protection1", points) + "</Regions>");
+    };
+    const auto withValue = [](int point, const QByteArray &value) {
+        QList<QByteArray> values = pointList().split(',');
+        values[point] = value;
+        return values.join(',');
+    };
+    const QString head = QStringLiteral("Area 1, Protection 1: ");
+
+    QTest::newRow("0 points") << protection(QByteArray())
+                              << head + "has 0 points where 1081 are expected; not imported.";
+    QTest::newRow("1 point") << protection("2500")
+                             << head + "has 1 point where 1081 are expected; not imported.";
+    QTest::newRow("100 points") << protection(pointList({}, 100))
+                                << head + "has 100 points where 1081 are expected; not imported.";
+    QTest::newRow("1,080 points") << protection(
+        pointList({}, 1080)) << head + "has 1080 points where 1081 are expected; not imported.";
+    QTest::newRow("1,082 points") << protection(
+        pointList({}, 1082)) << head + "has 1082 points where 1081 are expected; not imported.";
+    QTest::newRow("a comma after the last point")
+        << protection(pointList() + ",")
+        << head + "has 1082 points where 1081 are expected; not imported.";
+
+    // The protection range is 5300 mm.
+    const QString outside = head + "point 7 is %1, outside 0 to 5300 mm; not imported.";
+    const QString notNumber = head + "point 7 is \"%1\", not a whole number; not imported.";
+    QTest::newRow("-1") << protection(withValue(7, "-1")) << outside.arg("-1");
+    QTest::newRow("-500") << protection(withValue(7, "-500")) << outside.arg("-500");
+    QTest::newRow("99999") << protection(withValue(7, "99999")) << outside.arg("99999");
+    QTest::newRow("5301") << protection(withValue(7, "5301")) << outside.arg("5301");
+    QTest::newRow("beyond any integer")
+        << protection(withValue(7, "99999999999999999999")) << outside.arg("99999999999999999999");
+    QTest::newRow("1e9") << protection(withValue(7, "1e9")) << notNumber.arg("1e9");
+    QTest::newRow("NaN") << protection(withValue(7, "NaN")) << notNumber.arg("NaN");
+    QTest::newRow("abc") << protection(withValue(7, "abc")) << notNumber.arg("abc");
+    QTest::newRow("decimal point") << protection(withValue(7, "2500.5")) << notNumber.arg("2500.5");
+    QTest::newRow("whole number with a decimal point")
+        << protection(withValue(7, "2500.0")) << notNumber.arg("2500.0");
+    QTest::newRow("space inside") << protection(withValue(7, "25 00")) << notNumber.arg("25 00");
+    QTest::newRow("long text cut in the message")
+        << protection(withValue(7, QByteArray(40, 'x')))
+        << notNumber.arg(QString(32, QLatin1Char('x')) + "...");
+    QTest::newRow("empty") << protection(withValue(7, QByteArray()))
+                           << head + "point 7 has no value; not imported.";
+    QTest::newRow("only spaces") << protection(withValue(7, " \t "))
+                                 << head + "point 7 has no value; not imported.";
+    // The file: three faults, the first one named.
+    QList<QByteArray> three = pointList().split(',');
+    three[3] = "99999";
+    three[5] = "abc";
+    three[9] = "-500";
+    QTest::newRow("99999, abc and -500")
+        << protection(three.join(','))
+        << head + "point 3 is 99999, outside 0 to 5300 mm; not imported.";
+
+    QTest::newRow("warning region, its own range")
+        << numberedArea(1, "<Regions>" + region("Protection1", pointList())
+                               + region("Warning1", withValue(1080, "30001")) + "</Regions>")
+        << QStringLiteral("Area 1, Warning 1: point 1080 is 30001, outside 0 to 30000 mm; not "
+                          "imported.");
+    QTest::newRow("reference region")
+        << QByteArray("<Area Type=\"ReferenceArea\"><Regions><Region Type=\"Reference\">"
+                      "<Tolerance>100</Tolerance><ResponseTime>0</ResponseTime><Points>"
+                      + withValue(0, "x") + "</Points><Vertices/></Region></Regions></Area>")
+        << QStringLiteral("Reference area, Reference: point 0 is \"x\", not a whole number; not "
+                          "imported.");
+}
+
+void TestXmlAreas::importRefusesPointsNotWhole()
+{
+    QFETCH(QByteArray, areas);
+    QFETCH(QString, line);
+
+    AreaModelFixture fixture(2);
+    fixture.model().setProtectionRange(5300);
+    fixture.fillReference(1);
+    fixture.fill(1, 1, 1, false, 2);
+    const QStringList before = fixture.localTexts();
+
+    ImportFailErrors failed;
+    QStringList lines;
+    QCOMPARE(import(fixture, document(areas), &failed, nullptr, &lines),
+             ProjectManager::ImportFailError);
+    QCOMPARE(int(failed), int(InvalidAreaConfiguration));
+    QCOMPARE(lines, QStringList{line});
+    QCOMPARE(fixture.localTexts(), before);
+}
+
 void TestXmlAreas::importResponseTimes_data()
 {
     QTest::addColumn<QByteArray>("onDelay");
     QTest::addColumn<QByteArray>("offDelay");
-    QTest::addColumn<int>("adapted");
+    // A delay changed is named in ms with its code, and never as a
+    // response time.
+    QTest::addColumn<QStringList>("changed");
     QTest::addColumn<int>("storedOn");
     QTest::addColumn<int>("storedOff");
 
-    QTest::newRow("supported") << QByteArray("100") << QByteArray("300") << 0 << 100 << 300;
+    QTest::newRow("supported") << QByteArray("100") << QByteArray("300") << QStringList() << 100
+                               << 300;
     QTest::newRow("off delay snapped")
-        << QByteArray("200") << QByteArray("250") << int(ResponseTimeAdjusted) << 200 << 200;
+        << QByteArray("200") << QByteArray("250")
+        << QStringList{"Area 1, Protection 1: OFF delay code 250 is not offered; set to 6020 ms "
+                       "(code 200)."}
+        << 200 << 200;
     QTest::newRow("empty elements take 9 and 2")
-        << QByteArray() << QByteArray() << int(ResponseTimeAdjusted) << 0 << 0;
+        << QByteArray() << QByteArray()
+        << QStringList{"Area 1, Protection 1: ON delay code 9 is not offered; set to 20 ms (code "
+                       "0).",
+                       "Area 1, Protection 1: OFF delay code 2 is not offered; set to 20 ms (code "
+                       "0)."}
+        << 0 << 0;
 }
 
 void TestXmlAreas::importResponseTimes()
 {
     QFETCH(QByteArray, onDelay);
     QFETCH(QByteArray, offDelay);
-    QFETCH(int, adapted);
+    QFETCH(QStringList, changed);
     QFETCH(int, storedOn);
     QFETCH(int, storedOff);
 
@@ -321,13 +461,15 @@ void TestXmlAreas::importResponseTimes()
     fixture.model().setRegionParametersModel(delays);
     fixture.fill(1, 1, 0, false, 2);
     const QByteArray regionXml = "<Region Type=\"Protection1\"><OnDelay>" + onDelay
-                                 + "</OnDelay><OffDelay>" + offDelay
-                                 + "</OffDelay><Points>100</Points><Vertices>0</Vertices></Region>";
+                                 + "</OnDelay><OffDelay>" + offDelay + "</OffDelay><Points>"
+                                 + pointList() + "</Points><Vertices>0</Vertices></Region>";
     AreaUnsupportErrors got;
+    QStringList lines;
     QCOMPARE(import(fixture, document(numberedArea(1, "<Regions>" + regionXml + "</Regions>")),
-                    nullptr, &got),
+                    nullptr, &got, &lines),
              ProjectManager::NoError);
-    QCOMPARE(int(got), adapted);
+    QCOMPARE(int(got), 0);
+    QCOMPARE(lines, changed);
     const RegionObject *target = fixture.local(1)->regionObject(RegionType::ProtectionRegion, 0);
     QCOMPARE(target->onDelay(), storedOn);
     QCOMPARE(target->offDelay(), storedOff);
@@ -347,8 +489,9 @@ void TestXmlAreas::failedImportsLeaveAreas_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("failed");
 
-    const QByteArray good = numberedArea(1, "<AreaComment>New</AreaComment><Regions>"
-                                                + region("Protection1", "100,200") + "</Regions>");
+    const QByteArray good
+        = numberedArea(1, "<AreaComment>New</AreaComment><Regions>"
+                              + region("Protection1", pointList({"100", "200"})) + "</Regions>");
     QTest::newRow("wrong root") << QByteArray("<?xml version=\"1.0\"?><Other><Areas>" + good
                                               + "</Areas></Other>")
                                 << 3 << int(ProjectManager::ImportFailError)
@@ -368,19 +511,20 @@ void TestXmlAreas::failedImportsLeaveAreas_data()
         << int(InvalidActiveAreaCount);
     QByteArray six;
     for (int i = 1; i <= 6; ++i)
-        six += region("Protection" + QByteArray::number(i), "100");
+        six += region("Protection" + QByteArray::number(i), pointList());
     QTest::newRow("six regions without muting")
         << document(good + numberedArea(2, "<Regions>" + six + "</Regions>")) << 3
         << int(ProjectManager::ImportFailError) << int(InvalidAreaConfiguration);
     QTest::newRow("muting region of an area without muting")
-        << document(good + numberedArea(2, "<Regions>" + region("Muting1", "5") + "</Regions>"))
+        << document(good
+                    + numberedArea(2, "<Regions>" + region("Muting1", pointList()) + "</Regions>"))
         << 3 << int(ProjectManager::ImportFailError) << int(InvalidAreaConfiguration);
     // 35 areas with 5 regions and one with 2: 177 regions, one too many.
     QByteArray many;
     for (int id = 1; id <= 36; ++id) {
         QByteArray regions;
         for (int i = 1; i <= (id <= 35 ? 5 : 2); ++i)
-            regions += region("Protection" + QByteArray::number(i), "100");
+            regions += region("Protection" + QByteArray::number(i), pointList());
         many += numberedArea(id, "<Regions>" + regions + "</Regions>");
     }
     QTest::newRow("177 regions") << document(many) << 37 << int(ProjectManager::ImportFailError)
@@ -422,16 +566,16 @@ void TestXmlAreas::importNamesWhatItChangesOrLeaves_data()
     QTest::addColumn<QByteArray>("written");
 
     const auto delayed = [](const QByteArray &type, const QByteArray &values) {
-        return "<Region Type=\"" + type + "\">" + values
-               + "<Points>1500,2500</Points><Vertices>0,1</Vertices></Region>";
+        return "<Region Type=\"" + type + "\">" + values + "<Points>" + pointList({"1500", "2500"})
+               + "</Points><Vertices>0,1</Vertices></Region>";
     };
     const auto delays = [](const QByteArray &on, const QByteArray &off) {
         return "<OnDelay>" + on + "</OnDelay><OffDelay>" + off + "</OffDelay>";
     };
     const auto reference = [](const QByteArray &values) {
         return QByteArray("<Area Type=\"ReferenceArea\"><Regions><Region Type=\"Reference\">")
-               + values
-               + "<Points>900,900</Points><Vertices>1</Vertices></Region></Regions></Area>";
+               + values + "<Points>" + pointList({"900", "900"})
+               + "</Points><Vertices>1</Vertices></Region></Regions></Area>";
     };
     const auto referenceValues = [](const QByteArray &tolerance, const QByteArray &time) {
         return "<Tolerance>" + tolerance + "</Tolerance><ResponseTime>" + time + "</ResponseTime>";
@@ -484,9 +628,10 @@ void TestXmlAreas::importNamesWhatItChangesOrLeaves_data()
         << QStringList{"Area 1: region type \"Zone1\" is not one this area takes; not imported."}
         << 0 << 0 << 0 << QByteArray();
     QTest::newRow("muting region the area lacks")
-        << regions(1, "<Region Type=\"Muting1\"><Points>5</Points><Vertices/></Region>") << fail
-        << QStringList{"Area 1, Muting 1: the area has no such region; not imported."} << 0 << 0
-        << 0 << QByteArray();
+        << regions(1, "<Region Type=\"Muting1\"><Points>" + pointList()
+                          + "</Points><Vertices/></Region>")
+        << fail << QStringList{"Area 1, Muting 1: the area has no such region; not imported."} << 0
+        << 0 << 0 << QByteArray();
 
     // Tolerance field 4 digits, response-time index 2: 10000 is 2710.
     QTest::newRow("tolerance 70000")
@@ -509,19 +654,25 @@ void TestXmlAreas::importNamesWhatItChangesOrLeaves_data()
     // Offered delays 0, 10, 20 and 30; the write gives the off delay, then
     // the on delay, two digits each.
     QTest::newRow("delays between offered values, the tie to the smaller")
-        << regions(1, delayed("Protection1", delays("16", "25"))) << int(ResponseTimeAdjusted)
-        << QStringList{"Area 1, Protection 1: OnDelay 16 is not offered; set to 20.",
-                       "Area 1, Protection 1: OffDelay 25 is not offered; set to 20."}
+        << regions(1, delayed("Protection1", delays("16", "25"))) << 0
+        << QStringList{"Area 1, Protection 1: ON delay code 16 is not offered; set to 620 ms (code "
+                       "20).",
+                       "Area 1, Protection 1: OFF delay code 25 is not offered; set to 620 ms "
+                       "(code "
+                       "20)."}
         << 1 << protection << 0 << QByteArray("PW000000001414");
     QTest::newRow("delays below every offered value")
-        << regions(1, delayed("Protection1", delays("-5", "-1"))) << int(ResponseTimeAdjusted)
-        << QStringList{"Area 1, Protection 1: OnDelay -5 is not offered; set to 0.",
-                       "Area 1, Protection 1: OffDelay -1 is not offered; set to 0."}
+        << regions(1, delayed("Protection1", delays("-5", "-1"))) << 0
+        << QStringList{"Area 1, Protection 1: ON delay code -5 is not offered; set to 20 ms (code "
+                       "0).",
+                       "Area 1, Protection 1: OFF delay code -1 is not offered; set to 20 ms (code "
+                       "0)."}
         << 1 << protection << 0 << QByteArray("PW000000000000");
     QTest::newRow("delay above every offered value")
-        << regions(1, delayed("Protection1", delays("99", "10"))) << int(ResponseTimeAdjusted)
-        << QStringList{"Area 1, Protection 1: OnDelay 99 is not offered; set to 30."} << 1
-        << protection << 0 << QByteArray("PW000000000A1E");
+        << regions(1, delayed("Protection1", delays("99", "10"))) << 0
+        << QStringList{"Area 1, Protection 1: ON delay code 99 is not offered; set to 920 ms (code "
+                       "30)."}
+        << 1 << protection << 0 << QByteArray("PW000000000A1E");
 }
 
 void TestXmlAreas::importNamesWhatItChangesOrLeaves()
@@ -579,7 +730,7 @@ void TestXmlAreas::regionLimitHolds()
     for (int id = 1; id <= 36; ++id) {
         QByteArray regions;
         for (int i = 1; i <= (id <= 35 ? 5 : 1); ++i)
-            regions += region("Protection" + QByteArray::number(i), "100");
+            regions += region("Protection" + QByteArray::number(i), pointList());
         areas += numberedArea(id, "<Regions>" + regions + "</Regions>");
     }
     AreaModelFixture fixture(37);

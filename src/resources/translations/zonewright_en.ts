@@ -5398,12 +5398,40 @@ or measurement file</translation>
         <translation>%1: region type &quot;%2&quot; is not one this area takes; not imported.</translation>
     </message>
     <message>
-        <source>%1, %2: %3 %4 is not offered; set to %5.</source>
-        <translation>%1, %2: %3 %4 is not offered; set to %5.</translation>
-    </message>
-    <message>
         <source>%1, %2: %3 %4 is outside %5 to %6; set to %7.</source>
         <translation>%1, %2: %3 %4 is outside %5 to %6; set to %7.</translation>
+    </message>
+    <message>
+        <source>%1, %2: has 1 point where %3 are expected; not imported.</source>
+        <translation>%1, %2: has 1 point where %3 are expected; not imported.</translation>
+    </message>
+    <message>
+        <source>%1, %2: has %3 points where %4 are expected; not imported.</source>
+        <translation>%1, %2: has %3 points where %4 are expected; not imported.</translation>
+    </message>
+    <message>
+        <source>%1, %2: point %3 has no value; not imported.</source>
+        <translation>%1, %2: point %3 has no value; not imported.</translation>
+    </message>
+    <message>
+        <source>%1, %2: point %3 is &quot;%4&quot;, not a whole number; not imported.</source>
+        <translation>%1, %2: point %3 is &quot;%4&quot;, not a whole number; not imported.</translation>
+    </message>
+    <message>
+        <source>%1, %2: point %3 is %4, outside 0 to %5 mm; not imported.</source>
+        <translation>%1, %2: point %3 is %4, outside 0 to %5 mm; not imported.</translation>
+    </message>
+    <message>
+        <source>ON delay</source>
+        <translation>ON delay</translation>
+    </message>
+    <message>
+        <source>OFF delay</source>
+        <translation>OFF delay</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).</source>
+        <translation>%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).</translation>
     </message>
 </context>
 <context>

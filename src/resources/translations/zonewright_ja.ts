@@ -5398,12 +5398,40 @@ or measurement file</source>
         <translation>%1: 領域タイプ「%2」はこのエリアでは使えません。インポートされません。</translation>
     </message>
     <message>
-        <source>%1, %2: %3 %4 is not offered; set to %5.</source>
-        <translation>%1、%2: %3 %4 は選べない値です。%5 に設定しました。</translation>
-    </message>
-    <message>
         <source>%1, %2: %3 %4 is outside %5 to %6; set to %7.</source>
         <translation>%1、%2: %3 %4 は %5～%6 の範囲外です。%7 に設定しました。</translation>
+    </message>
+    <message>
+        <source>%1, %2: has 1 point where %3 are expected; not imported.</source>
+        <translation>%1、%2: 点の数が 1 です。%3 個必要です。インポートされません。</translation>
+    </message>
+    <message>
+        <source>%1, %2: has %3 points where %4 are expected; not imported.</source>
+        <translation>%1、%2: 点の数が %3 です。%4 個必要です。インポートされません。</translation>
+    </message>
+    <message>
+        <source>%1, %2: point %3 has no value; not imported.</source>
+        <translation>%1、%2: 点 %3 に値がありません。インポートされません。</translation>
+    </message>
+    <message>
+        <source>%1, %2: point %3 is &quot;%4&quot;, not a whole number; not imported.</source>
+        <translation>%1、%2: 点 %3 の値「%4」は整数ではありません。インポートされません。</translation>
+    </message>
+    <message>
+        <source>%1, %2: point %3 is %4, outside 0 to %5 mm; not imported.</source>
+        <translation>%1、%2: 点 %3 の値 %4 は 0～%5 mm の範囲外です。インポートされません。</translation>
+    </message>
+    <message>
+        <source>ON delay</source>
+        <translation>オン遅延</translation>
+    </message>
+    <message>
+        <source>OFF delay</source>
+        <translation>オフ遅延</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).</source>
+        <translation>%1、%2: %3 のコード %4 は選べない値です。%5 ms（コード %6）に設定しました。</translation>
     </message>
 </context>
 <context>

@@ -5398,12 +5398,40 @@ or measurement file</source>
         <translation>%1：区域段类型“%2”不适用于此区域；未导入。</translation>
     </message>
     <message>
-        <source>%1, %2: %3 %4 is not offered; set to %5.</source>
-        <translation>%1，%2：%3 %4 不是可选值；已设为 %5。</translation>
-    </message>
-    <message>
         <source>%1, %2: %3 %4 is outside %5 to %6; set to %7.</source>
         <translation>%1，%2：%3 %4 超出 %5 至 %6 的范围；已设为 %7。</translation>
+    </message>
+    <message>
+        <source>%1, %2: has 1 point where %3 are expected; not imported.</source>
+        <translation>%1，%2：点数为 1，应为 %3；未导入。</translation>
+    </message>
+    <message>
+        <source>%1, %2: has %3 points where %4 are expected; not imported.</source>
+        <translation>%1，%2：点数为 %3，应为 %4；未导入。</translation>
+    </message>
+    <message>
+        <source>%1, %2: point %3 has no value; not imported.</source>
+        <translation>%1，%2：点 %3 没有值；未导入。</translation>
+    </message>
+    <message>
+        <source>%1, %2: point %3 is &quot;%4&quot;, not a whole number; not imported.</source>
+        <translation>%1，%2：点 %3 的值“%4”不是整数；未导入。</translation>
+    </message>
+    <message>
+        <source>%1, %2: point %3 is %4, outside 0 to %5 mm; not imported.</source>
+        <translation>%1，%2：点 %3 的值 %4 超出 0 至 %5 mm 的范围；未导入。</translation>
+    </message>
+    <message>
+        <source>ON delay</source>
+        <translation>接通延迟</translation>
+    </message>
+    <message>
+        <source>OFF delay</source>
+        <translation>断开延迟</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).</source>
+        <translation>%1，%2：%3 的代码 %4 不是可选值；已设为 %5 ms（代码 %6）。</translation>
     </message>
 </context>
 <context>
