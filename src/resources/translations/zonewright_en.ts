@@ -4244,6 +4244,54 @@ Area %0</translation>
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>it is write-protected.</source>
+        <translation>it is write-protected.</translation>
+    </message>
+    <message>
+        <source>its folder does not exist.</source>
+        <translation>its folder does not exist.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written.</source>
+        <translation>its folder cannot be written.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>the disk is full.</translation>
+    </message>
+    <message>
+        <source>the save was cancelled.</source>
+        <translation>the save was cancelled.</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself.</source>
+        <translation>it is a link that leads back to itself.</translation>
+    </message>
+    <message>
+        <source>its name is too long.</source>
+        <translation>its name is too long.</translation>
+    </message>
+    <message>
+        <source>it cannot be written.</source>
+        <translation>it cannot be written.</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1).</source>
+        <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
+        <translation>it cannot be written (%1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 could not be saved: %2</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileName</name>
     <message>
         <source>%1 already exists.</source>

@@ -4244,6 +4244,54 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>it is write-protected.</source>
+        <translation>書き込み禁止になっています。</translation>
+    </message>
+    <message>
+        <source>its folder does not exist.</source>
+        <translation>フォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written.</source>
+        <translation>フォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>フォルダーです。</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>the save was cancelled.</source>
+        <translation>保存は取り消されました。</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself.</source>
+        <translation>自分自身に戻るリンクです。</translation>
+    </message>
+    <message>
+        <source>its name is too long.</source>
+        <translation>名前が長すぎます。</translation>
+    </message>
+    <message>
+        <source>it cannot be written.</source>
+        <translation>書き込めません。</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1).</source>
+        <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
+        <translation>書き込めません（%1）。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 を保存できませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileName</name>
     <message>
         <source>%1 already exists.</source>

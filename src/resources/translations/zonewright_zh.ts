@@ -4244,6 +4244,54 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>it is write-protected.</source>
+        <translation>文件受写保护。</translation>
+    </message>
+    <message>
+        <source>its folder does not exist.</source>
+        <translation>其文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written.</source>
+        <translation>无法写入其文件夹。</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>这是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>the save was cancelled.</source>
+        <translation>保存已取消。</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself.</source>
+        <translation>这是一个指回自身的链接。</translation>
+    </message>
+    <message>
+        <source>its name is too long.</source>
+        <translation>名称过长。</translation>
+    </message>
+    <message>
+        <source>it cannot be written.</source>
+        <translation>无法写入。</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1).</source>
+        <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
+        <translation>无法写入（%1）。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>文件 %1 无法保存，原因：%2</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileName</name>
     <message>
         <source>%1 already exists.</source>
