@@ -633,9 +633,14 @@ void MainWindow::connectWelcomePage()
     }
     // Quit from the welcome page keeps unsaved edits like any other way out.
     m_welcomePage->setQuitConfirmation([this] {
-        return m_modes->askToSaveChanges(
-            tr("The application is quitting."), tr("Do you want to save your changes?"),
-            m_modeSelector && m_modeSelector->isConfigurationChecked());
+        if (!m_modes->askToSaveChanges(tr("The application is quitting."),
+                                       tr("Do you want to save your changes?"),
+                                       m_modeSelector && m_modeSelector->isConfigurationChecked()))
+            return false;
+        // The start page ends the run itself, past the final close: the
+        // settings are saved here, while a failure can still be shown.
+        saveSettings();
+        return true;
     });
 }
 

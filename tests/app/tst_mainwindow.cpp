@@ -41,7 +41,9 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -128,6 +130,7 @@ private slots:
     void rewrittenSettingsHoldOnlyKnownKeys();
     void hostileSettingsLineStartsWithDefaults_data();
     void hostileSettingsLineStartsWithDefaults();
+    void failedSettingsSaveAtCloseIsNamed_data();
     void failedSettingsSaveAtCloseIsNamed();
 
 private:
@@ -1149,15 +1152,36 @@ void MainWindowTest::hostileSettingsLineStartsWithDefaults()
     QVERIFY(!values.value(SettingsKeys::mainWindowState()).toByteArray().isEmpty());
 }
 
+void MainWindowTest::failedSettingsSaveAtCloseIsNamed_data()
+{
+    QTest::addColumn<bool>("startPageQuit");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("start page's Quit") << true;
+}
+
 void MainWindowTest::failedSettingsSaveAtCloseIsNamed()
 {
-    // A folder in the file's place: the save at the final close fails.
+    QFETCH(bool, startPageQuit);
+    // A folder in the file's place: the save at the end of the run fails.
     const QString path = settingsFilePath();
     QVERIFY(QDir().mkpath(path));
     {
         const auto window = makeWindow();
         window->show();
-        QVERIFY(window->close());
+        if (startPageQuit) {
+            auto *quit
+                = window->welcomePage()->findChild<QToolButton *>(QStringLiteral("quitButton"));
+            QVERIFY(quit);
+            QTimer::singleShot(0, quit, &QToolButton::click);
+            // The guard ends a loop that Quit failed to end, with another code.
+            QTimer guard;
+            guard.setSingleShot(true);
+            connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+            guard.start(5000);
+            QCOMPARE(QCoreApplication::exec(), 0);
+        } else {
+            QVERIFY(window->close());
+        }
         QCOMPARE(m_prompts->calls.size(), 1);
         QCOMPARE(m_prompts->calls.first().icon, QMessageBox::Warning);
         QCOMPARE(m_prompts->calls.first().text, SaveFailure(SaveFailure::Folder).message(path));
