@@ -25,11 +25,13 @@
 #include "prompts.h"
 #include "reportwidget.h"
 #include "safetysensorsettings.h"
+#include "savefailure.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "sensorprofilemodel.h"
 #include "sensorwritemachine.h"
 #include "settingscollectionmachine.h"
+#include "settingsfile.h"
 #include "settingsreadprocedure.h"
 #include "splashscreen.h"
 #include "windowsettings.h"
@@ -206,7 +208,11 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
 
 MainWindow::~MainWindow()
 {
-    saveSettings();
+    // The event loop has ended: a failure here goes to the log only (the
+    // final close before it has already told the user of its own).
+    const SaveFailure failure = writeSettings();
+    if (failure.isFailure())
+        qWarning("%s", qUtf8Printable(failure.message(settingsFilePath())));
     // The commands borrow the window's parts: they go first.
     delete m_projectFiles;
     // The two machines have no parent.
@@ -342,6 +348,15 @@ void MainWindow::applySettingsModel()
 
 void MainWindow::saveSettings()
 {
+    // The window is hidden by now, but the run goes on until this returns:
+    // a box is the one place the user still sees.
+    const SaveFailure failure = writeSettings();
+    if (failure.isFailure())
+        prompts().warning(this, applicationTitle(), failure.message(settingsFilePath()));
+}
+
+SaveFailure MainWindow::writeSettings()
+{
     WindowSettings settings;
     settings.geometry = saveGeometry();
     settings.state = saveState(0);
@@ -355,8 +370,9 @@ void MainWindow::saveSettings()
         settings.sensorFlipped = m_editionPage->isSensorFlipped();
     }
     settings.versionSelection = m_versionSelector.versionType();
-    if (!writeWindowSettings(settings))
-        qWarning("The window settings could not be saved.");
+    SaveFailure failure;
+    writeWindowSettings(settings, &failure);
+    return failure;
 }
 
 void MainWindow::placeForFirstStart()
@@ -617,9 +633,14 @@ void MainWindow::connectWelcomePage()
     }
     // Quit from the welcome page keeps unsaved edits like any other way out.
     m_welcomePage->setQuitConfirmation([this] {
-        return m_modes->askToSaveChanges(
-            tr("The application is quitting."), tr("Do you want to save your changes?"),
-            m_modeSelector && m_modeSelector->isConfigurationChecked());
+        if (!m_modes->askToSaveChanges(tr("The application is quitting."),
+                                       tr("Do you want to save your changes?"),
+                                       m_modeSelector && m_modeSelector->isConfigurationChecked()))
+            return false;
+        // The start page ends the run itself, past the final close: the
+        // settings are saved here, while a failure can still be shown.
+        saveSettings();
+        return true;
     });
 }
 

@@ -19,6 +19,7 @@
 #include "projectunsupporterrors.h"
 #include "reportwidget.h"
 #include "safetysensor.h"
+#include "savefailure.h"
 #include "sensoreditionwidget.h"
 #include "sensorinformation.h"
 #include "sensormonitorwidget.h"
@@ -85,8 +86,11 @@ public:
     // dispatcher and the sensor object.
     void applyVersionType(VersionType type);
 
-    // Settings.ini: the window's layout and working state.
+    // Settings.ini: the window's layout and working state. saveSettings is
+    // the save at the final close, which tells the user in a box when the
+    // file could not be saved; writeSettings only writes and says why not.
     void saveSettings();
+    SaveFailure writeSettings();
     void restoreSettings();
     void placeForFirstStart();
 

@@ -4,9 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
-
-#include <cmath>
+#include <QVariantMap>
 
 namespace {
 
@@ -27,51 +25,21 @@ int boundedZoomLevel(int level)
                : WindowSettings::DefaultZoomLevel;
 }
 
-int readInt(const QSettings &settings, const QString &key, int fallback)
-{
-    bool ok = false;
-    const int value = settings.value(key).toString().trimmed().toInt(&ok);
-    return ok ? value : fallback;
-}
-
-double readReal(const QSettings &settings, const QString &key, double fallback)
-{
-    bool ok = false;
-    const double value = settings.value(key).toString().trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : fallback;
-}
-
-bool readBool(const QSettings &settings, const QString &key, bool fallback)
-{
-    const QString text = settings.value(key).toString().trimmed().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0"))
-        return false;
-    return fallback;
-}
-
-QByteArray readBytes(const QSettings &settings, const QString &key)
-{
-    const QVariant value = settings.value(key);
-    return value.type() == QVariant::ByteArray ? value.toByteArray() : QByteArray();
-}
-
 } // namespace
 
 WindowSettings readWindowSettings()
 {
-    const QSettings file(settingsFilePath(), QSettings::IniFormat);
+    const QVariantMap file = readSettings();
     WindowSettings settings;
-    settings.geometry = readBytes(file, GeometryKey);
-    settings.state = readBytes(file, StateKey);
-    settings.serialConnection = readBool(file, SerialKey, settings.serialConnection);
+    settings.geometry = file.value(GeometryKey).toByteArray();
+    settings.state = file.value(StateKey).toByteArray();
+    settings.serialConnection = file.value(SerialKey, settings.serialConnection).toBool();
     settings.currentPath = file.value(CurrentPathKey).toString();
-    settings.monitorZoomLevel = readInt(file, MonitorZoomKey, settings.monitorZoomLevel);
-    settings.editionZoomLevel = readInt(file, EditionZoomKey, settings.editionZoomLevel);
-    settings.sensorRotation = readReal(file, RotationKey, settings.sensorRotation);
-    settings.sensorFlipped = readBool(file, FlippedKey, settings.sensorFlipped);
-    settings.versionSelection = readInt(file, VersionKey, settings.versionSelection);
+    settings.monitorZoomLevel = file.value(MonitorZoomKey, settings.monitorZoomLevel).toInt();
+    settings.editionZoomLevel = file.value(EditionZoomKey, settings.editionZoomLevel).toInt();
+    settings.sensorRotation = file.value(RotationKey, settings.sensorRotation).toDouble();
+    settings.sensorFlipped = file.value(FlippedKey, settings.sensorFlipped).toBool();
+    settings.versionSelection = file.value(VersionKey, settings.versionSelection).toInt();
     return settings;
 }
 
@@ -100,7 +68,7 @@ bool fitsAvailableScreens(const QRect &geometry)
            && geometry.height() <= desktop.height();
 }
 
-bool writeWindowSettings(const WindowSettings &settings)
+bool writeWindowSettings(const WindowSettings &settings, SaveFailure *failure)
 {
     return writeSettingsValues({{GeometryKey, settings.geometry},
                                 {StateKey, settings.state},
@@ -110,7 +78,8 @@ bool writeWindowSettings(const WindowSettings &settings)
                                 {EditionZoomKey, settings.editionZoomLevel},
                                 {RotationKey, settings.sensorRotation},
                                 {FlippedKey, settings.sensorFlipped},
-                                {VersionKey, settings.versionSelection}});
+                                {VersionKey, settings.versionSelection}},
+                               failure);
 }
 
 QString interfaceLanguageCode(const QString &storedName)

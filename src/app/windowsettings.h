@@ -1,6 +1,8 @@
 #ifndef WINDOWSETTINGS_H
 #define WINDOWSETTINGS_H
 
+#include "savefailure.h"
+
 #include <QByteArray>
 #include <QRect>
 #include <QString>
@@ -42,8 +44,9 @@ WindowSettings boundedWindowSettings(WindowSettings settings);
 bool fitsAvailableScreens(const QRect &geometry);
 
 // Writes the window's keys into Settings.ini and checks that they reached the
-// disk; on a failure the previous file stays and false is returned.
-bool writeWindowSettings(const WindowSettings &settings);
+// disk; on a failure the previous file stays, false is returned and failure
+// (when given) says why.
+bool writeWindowSettings(const WindowSettings &settings, SaveFailure *failure = nullptr);
 
 // The user-interface language of a stored language or locale name ("ja_JP"
 // gives "ja"): "en", "ja" or "zh"; any other becomes "en".

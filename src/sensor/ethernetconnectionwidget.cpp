@@ -1,11 +1,13 @@
 #include "ethernetconnectionwidget.h"
 
+#include "savefailure.h"
 #include "settingsfile.h"
 #include "ui_ethernetconnectionwidget.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QVariantMap>
 #include <QtDebug>
 
 #include <utility>
@@ -32,8 +34,9 @@ EthernetConnectionWidget::EthernetConnectionWidget(QWidget *parent)
             &EthernetConnectionWidget::disconnectPressed);
     ui->port_spinbox_->setRange(MinimumPort, MaximumPort);
     // A stored address or port outside its range is not taken.
-    ui->address_lineedit_->setText(checkedLastAddress(readSettingsValue(LastAddressKey, {})));
-    ui->port_spinbox_->setValue(checkedLastPort(readSettingsValue(LastPortKey, {})));
+    const QVariantMap stored = readSettings();
+    ui->address_lineedit_->setText(checkedLastAddress(stored.value(LastAddressKey)));
+    ui->port_spinbox_->setValue(checkedLastPort(stored.value(LastPortKey)));
     connect(ui->address_lineedit_, &QLineEdit::textChanged, this,
             &EthernetConnectionWidget::addressChanged);
     connect(ui->port_spinbox_, QOverload<int>::of(&QSpinBox::valueChanged), this,
@@ -85,10 +88,13 @@ void EthernetConnectionWidget::setPortVisible(bool visible)
 
 void EthernetConnectionWidget::setConnected(bool connected)
 {
+    // A failure goes to the log: the link is up and works without it, and
+    // the same file's save at the end of the run names it to the user.
+    SaveFailure failure;
     if (connected
-        && !(writeSettingsValue(LastAddressKey, address())
-             && writeSettingsValue(LastPortKey, static_cast<int>(port()))))
-        qWarning() << "Could not store the last address in" << settingsFilePath();
+        && !writeSettingsValues(
+            {{LastAddressKey, address()}, {LastPortKey, static_cast<int>(port())}}, &failure))
+        qWarning().noquote() << failure.message(settingsFilePath());
     ui->connect_button_->setEnabled(!connected);
     ui->disconnect_button_->setEnabled(connected);
     ui->address_lineedit_->setEnabled(!connected);

@@ -12,7 +12,9 @@
 #include "functionselectorform.h"
 #include "generalsetting.h"
 #include "generalsettingwidget.h"
+#include "inidocument.h"
 #include "mainwindow.h"
+#include "savefailure.h"
 #include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "sensingsettingwidget.h"
@@ -39,7 +41,9 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -124,6 +128,10 @@ private slots:
     void absurdGeometryOpensOnScreen_data();
     void absurdGeometryOpensOnScreen();
     void rewrittenSettingsHoldOnlyKnownKeys();
+    void hostileSettingsLineStartsWithDefaults_data();
+    void hostileSettingsLineStartsWithDefaults();
+    void failedSettingsSaveAtCloseIsNamed_data();
+    void failedSettingsSaveAtCloseIsNamed();
 
 private:
     MainWindowEnvironment environment();
@@ -1082,6 +1090,106 @@ void MainWindowTest::rewrittenSettingsHoldOnlyKnownKeys()
     QCOMPARE(written.value(SettingsKeys::editionZoomLevel()).toInt(), 50);
     QCOMPARE(written.value(SettingsKeys::sensorRotation()).toDouble(), 0.0);
     QCOMPARE(written.value(SettingsKeys::lastAddress()).toString(), QStringLiteral("10.1.2.3"));
+}
+
+void MainWindowTest::hostileSettingsLineStartsWithDefaults_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray variant("@Variant(\\0\\0\\0G\\x7f\\xff\\xff\\xff)");
+    QTest::newRow("junk key") << "SomeJunkKey=" + variant;
+    QTest::newRow("version") << "VersionSelection=" + variant;
+    QTest::newRow("geometry") << "MainWindowGeometry=" + variant;
+    QTest::newRow("state as a rectangle") << QByteArray("MainWindowState=@Rect(0 0 -1 99999999)");
+    QTest::newRow("state cut short")
+        << QByteArray("MainWindowState=@ByteArray(\\0\\0\\0\\xff\\0\\0\\0\\0\\xfd\\xff)");
+    QTest::newRow("geometry cut short")
+        << QByteArray("MainWindowGeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3\\0)");
+    QTest::newRow("zoom as a size") << QByteArray("EditionZoomLevel=@Size(1 2)");
+    QTest::newRow("rotation as a point") << QByteArray("SensorRotation=@Point(1 2)");
+    QTest::newRow("connection as bytes") << QByteArray("SerialConnectionDefault=@ByteArray(true)");
+    QTest::newRow("flipped as a list") << QByteArray("SensorFlipped=true,false");
+    QTest::newRow("path as a variant") << "CurrentPath=" + variant;
+    QTest::newRow("binary noise") << QByteArray("\xff\xfe\x00[=]\x01VersionSelection=\x80", 25);
+}
+
+void MainWindowTest::hostileSettingsLineStartsWithDefaults()
+{
+    QFETCH(QByteArray, line);
+    const QString path = settingsFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("[General]\n" + line + "\n") > 0);
+    }
+    const QString before = QDir::currentPath();
+    {
+        const auto window = makeWindow();
+        QCOMPARE(window->editionPage()->zoomLevel(), 50);
+        QCOMPARE(window->editionPage()->sensorRotation(), 0.0);
+        QVERIFY(!window->editionPage()->isSensorFlipped());
+        QVERIFY(window->form()->actionSerial_connection->isChecked());
+        QCOMPARE(window->versionSelector().versionType(), 0);
+        QCOMPARE(QDir::currentPath(), before);
+    }
+    // The file the window rewrote holds the known keys only, with the
+    // defaults in place of what could not be read.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY2(!written.contains("@Variant") && !written.contains("@Rect")
+                 && !written.contains("@Size") && !written.contains("@Point"),
+             written.constData());
+    for (const QString &key : IniDocument::fromText(written).keys())
+        QVERIFY2(SettingsKeys::all().contains(key), qPrintable(key));
+    const QVariantMap values = readSettings();
+    QCOMPARE(values.value(SettingsKeys::editionZoomLevel()), QVariant(50));
+    QCOMPARE(values.value(SettingsKeys::sensorRotation()), QVariant(0.0));
+    QCOMPARE(values.value(SettingsKeys::sensorFlipped()), QVariant(false));
+    QCOMPARE(values.value(SettingsKeys::serialConnection()), QVariant(true));
+    QCOMPARE(values.value(SettingsKeys::versionSelection()), QVariant(0));
+    QVERIFY(!values.value(SettingsKeys::mainWindowGeometry()).toByteArray().isEmpty());
+    QVERIFY(!values.value(SettingsKeys::mainWindowState()).toByteArray().isEmpty());
+}
+
+void MainWindowTest::failedSettingsSaveAtCloseIsNamed_data()
+{
+    QTest::addColumn<bool>("startPageQuit");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("start page's Quit") << true;
+}
+
+void MainWindowTest::failedSettingsSaveAtCloseIsNamed()
+{
+    QFETCH(bool, startPageQuit);
+    // A folder in the file's place: the save at the end of the run fails.
+    const QString path = settingsFilePath();
+    QVERIFY(QDir().mkpath(path));
+    {
+        const auto window = makeWindow();
+        window->show();
+        if (startPageQuit) {
+            auto *quit
+                = window->welcomePage()->findChild<QToolButton *>(QStringLiteral("quitButton"));
+            QVERIFY(quit);
+            QTimer::singleShot(0, quit, &QToolButton::click);
+            // The guard ends a loop that Quit failed to end, with another code.
+            QTimer guard;
+            guard.setSingleShot(true);
+            connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+            guard.start(5000);
+            QCOMPARE(QCoreApplication::exec(), 0);
+        } else {
+            QVERIFY(window->close());
+        }
+        QCOMPARE(m_prompts->calls.size(), 1);
+        QCOMPARE(m_prompts->calls.first().icon, QMessageBox::Warning);
+        QCOMPARE(m_prompts->calls.first().text, SaveFailure(SaveFailure::Folder).message(path));
+        QVERIFY(m_prompts->calls.first().text.contains(QStringLiteral("Settings.ini")));
+    }
+    // The destructor's second save tells the log only.
+    QCOMPARE(m_prompts->calls.size(), 1);
+    QVERIFY(QDir().rmdir(path));
 }
 
 ZW_TEST_MAIN(MainWindowTest)

@@ -98,7 +98,8 @@ void WindowSettingsTest::valuesComeBackAsWritten_data()
 
     WindowSettings full;
     full.geometry = QByteArray("\x01\xd9\xd0\xcb\x00\x03\n=[]", 10);
-    full.state = QByteArray(40, '\0');
+    // A main window's state begins with its marker.
+    full.state = QByteArray("\x00\x00\x00\xff", 4) + QByteArray(36, '\0');
     full.currentPath
         = QString::fromUtf8("/tmp/Zone Wright/\xe3\x83\x86\xe3\x82\xb9\xe3\x83\x88; a=b");
     full.monitorZoomLevel = 1234;

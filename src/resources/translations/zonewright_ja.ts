@@ -4266,19 +4266,19 @@ Area %0</source>
     <name>SaveFailure</name>
     <message>
         <source>it is write-protected.</source>
-        <translation>書き込み禁止です。</translation>
+        <translation>書き込み禁止になっています。</translation>
     </message>
     <message>
         <source>its folder does not exist.</source>
-        <translation>保存先のフォルダが存在しません。</translation>
+        <translation>フォルダーが存在しません。</translation>
     </message>
     <message>
         <source>its folder cannot be written.</source>
-        <translation>保存先のフォルダに書き込めません。</translation>
+        <translation>フォルダーに書き込めません。</translation>
     </message>
     <message>
         <source>it is a folder.</source>
-        <translation>フォルダです。</translation>
+        <translation>フォルダーです。</translation>
     </message>
     <message>
         <source>the disk is full.</source>
@@ -4286,11 +4286,11 @@ Area %0</source>
     </message>
     <message>
         <source>the save was cancelled.</source>
-        <translation>保存が取り消されました。</translation>
+        <translation>保存は取り消されました。</translation>
     </message>
     <message>
         <source>it is a link that leads back to itself.</source>
-        <translation>自分自身を指すリンクです。</translation>
+        <translation>自分自身に戻るリンクです。</translation>
     </message>
     <message>
         <source>its name is too long.</source>
@@ -4303,7 +4303,7 @@ Area %0</source>
     <message>
         <source>it cannot be written (%1).</source>
         <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
-        <translation>書き込めません (%1)。</translation>
+        <translation>書き込めません（%1）。</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>

@@ -4270,11 +4270,11 @@ Area %0</source>
     </message>
     <message>
         <source>its folder does not exist.</source>
-        <translation>所在文件夹不存在。</translation>
+        <translation>其文件夹不存在。</translation>
     </message>
     <message>
         <source>its folder cannot be written.</source>
-        <translation>无法写入所在文件夹。</translation>
+        <translation>无法写入其文件夹。</translation>
     </message>
     <message>
         <source>it is a folder.</source>
@@ -4290,11 +4290,11 @@ Area %0</source>
     </message>
     <message>
         <source>it is a link that leads back to itself.</source>
-        <translation>这是指向自身的链接。</translation>
+        <translation>这是一个指回自身的链接。</translation>
     </message>
     <message>
         <source>its name is too long.</source>
-        <translation>文件名过长。</translation>
+        <translation>名称过长。</translation>
     </message>
     <message>
         <source>it cannot be written.</source>
