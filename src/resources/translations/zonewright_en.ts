@@ -1340,6 +1340,13 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>FoeFilePair</name>
+    <message>
+        <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
+        <translation>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Name</source>
@@ -3142,12 +3149,12 @@ It can be replayed up to its last whole record.</translation>
         <translation>Select folder</translation>
     </message>
     <message>
-        <source>FoE settings could not be opened.</source>
-        <translation>FoE settings could not be opened.</translation>
-    </message>
-    <message>
         <source>The file does not support the current setting.</source>
         <translation>The file does not support the current setting.</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Save anyway?</translation>
     </message>
 </context>
 <context>
@@ -4244,6 +4251,54 @@ Area %0</translation>
     </message>
 </context>
 <context>
+    <name>SaveFailure</name>
+    <message>
+        <source>it is write-protected.</source>
+        <translation>it is write-protected.</translation>
+    </message>
+    <message>
+        <source>its folder does not exist.</source>
+        <translation>its folder does not exist.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written.</source>
+        <translation>its folder cannot be written.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>the disk is full.</translation>
+    </message>
+    <message>
+        <source>the save was cancelled.</source>
+        <translation>the save was cancelled.</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself.</source>
+        <translation>it is a link that leads back to itself.</translation>
+    </message>
+    <message>
+        <source>its name is too long.</source>
+        <translation>its name is too long.</translation>
+    </message>
+    <message>
+        <source>it cannot be written.</source>
+        <translation>it cannot be written.</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1).</source>
+        <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
+        <translation>it cannot be written (%1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 could not be saved: %2</translation>
+    </message>
+</context>
+<context>
     <name>SaveFileName</name>
     <message>
         <source>%1 already exists.</source>
@@ -5122,6 +5177,33 @@ Area %0</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>UnkeptContent</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of this application (%2).</source>
+        <translation>%1 was written by a newer version of this application (%2).</translation>
+    </message>
+    <message>
+        <source>This version knows everything it holds.</source>
+        <translation>This version knows everything it holds.</translation>
+    </message>
+    <message>
+        <source>This version does not know the following and will not keep it when the project is saved:</source>
+        <translation>This version does not know the following and will not keep it when the project is saved:</translation>
+    </message>
+    <message>
+        <source>%1 holds settings this version does not know. It will not keep them when the project is saved:</source>
+        <translation>%1 holds settings this version does not know. It will not keep them when the project is saved:</translation>
+    </message>
+    <message>
+        <source>Saving the project leaves out what this version does not know of %1:</source>
+        <translation>Saving the project leaves out what this version does not know of %1:</translation>
     </message>
 </context>
 <context>
