@@ -1,4 +1,5 @@
 #include "areaobject.h"
+#include "childprocess.h"
 #include "commandlineswitches.h"
 #include "crctrailer.h"
 #include "fileareamanager.h"
@@ -19,7 +20,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 using SafetyData::SafetySensorSettings;
@@ -875,19 +875,17 @@ void TestProjectFiles::foeOpenPutsBackACutOffSave()
     const QByteArray oldConfiguration = contents(configuration);
     // A save killed after the new body went in and before the new
     // configuration did.
-    const pid_t child = ::fork();
-    if (child == 0) {
+    constexpr int killedAtStep = 42;
+    const int exitCode = runInChild([&] {
         FoeFilePair::setStepHook([](FoeFilePair::Step step) {
             if (step == FoeFilePair::PutConfigurationIn)
-                ::_exit(0);
+                ::_exit(killedAtStep);
             return true;
         });
         FoeFilePair(folder.path()).save("new device", "new configuration");
-        ::_exit(1);
-    }
-    int status = -1;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return QByteArray();
+    });
+    QCOMPARE(exitCode, killedAtStep);
     QCOMPARE(contents(device), QByteArray("new device"));
 
     Rig rig;

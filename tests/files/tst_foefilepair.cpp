@@ -1,3 +1,4 @@
+#include "childprocess.h"
 #include "foefilepair.h"
 #include "savefailure.h"
 #include "savefile.h"
@@ -18,7 +19,6 @@
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -89,40 +89,6 @@ struct PairFolder
     FoeFilePair pair{dir.path()};
     QStringList before;
 };
-
-// Runs work in a child process: its exit code, or -1 when it did not end
-// normally; what it wrote to the pipe comes back in text.
-int inChild(const std::function<QByteArray()> &work, QByteArray *text = nullptr)
-{
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return -1;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        const QByteArray result = work();
-        const bool written = ::write(pipeEnds[1], result.constData(), size_t(result.size()))
-                             == ssize_t(result.size());
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    QByteArray received;
-    char buffer[512];
-    for (ssize_t got = 0; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            break;
-        received.append(buffer, int(got));
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    if (text)
-        *text = received;
-    return WEXITSTATUS(status);
-}
 
 // Gives a folder and everything in it to the user without rights, so that a
 // child running as that user meets only the protection the case sets up.
@@ -237,7 +203,7 @@ void FoeFilePairTest::killAtEachStep()
     QFETCH(bool, withOldPair);
     QFETCH(bool, nextIsSave);
     PairFolder folder(withOldPair);
-    const int exitCode = inChild([&] {
+    const int exitCode = runInChild([&] {
         FoeFilePair::setStepHook([step](FoeFilePair::Step at) {
             if (at == step)
                 ::_exit(KilledAtStep);
@@ -325,7 +291,7 @@ void FoeFilePairTest::protectedTargetsAreRefused()
                                           | QFile::ReadOther));
 
     QByteArray message;
-    const int exitCode = inChild(
+    const int exitCode = runInChild(
         [&] {
             if (!dropPrivileges())
                 return QByteArray("<still privileged>");

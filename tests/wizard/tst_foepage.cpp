@@ -1,6 +1,7 @@
 #include "areaobject.h"
 #include "areatableitem.h"
 #include "areatablemodel.h"
+#include "childprocess.h"
 #include "fileareamanager.h"
 #include "filesizelimit.h"
 #include "filetransmitwidget.h"
@@ -34,7 +35,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -131,11 +131,8 @@ struct FoeRig
     QTemporaryDir dir;
 };
 
-// A save of a plain pair into folder, as another process would make it.
-void FoePairFolderSave(const QString &folder)
-{
-    FoeFilePair(folder).save("new body", "new configuration");
-}
+// The exit code of a child ended at the step it was to stop at.
+constexpr int KilledAtStep = 42;
 
 const Rows TwoDevices{{"V1234567", "12345678"}, {"V7654321", "87654321"}};
 
@@ -606,19 +603,16 @@ void FoePageTest::cutOffSaveIsPutBackAndTold()
     const QString configuration = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.kzf"));
     QVERIFY(writeBytes(body, "old body") && writeBytes(configuration, "old configuration"));
     // Another process's save ends between the two files going in.
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const int exitCode = runInChild([&] {
         FoeFilePair::setStepHook([](FoeFilePair::Step step) {
             if (step == FoeFilePair::PutConfigurationIn)
-                ::_exit(0);
+                ::_exit(KilledAtStep);
             return true;
         });
-        FoePairFolderSave(t.dir.path());
-        ::_exit(1);
-    }
-    int status = -1;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        FoeFilePair(t.dir.path()).save("new body", "new configuration");
+        return QByteArray();
+    });
+    QCOMPARE(exitCode, KilledAtStep);
     QCOMPARE(readBytes(body), QByteArray("new body"));
 
     t.prompts.fileNames = QStringList{t.dir.path()};
