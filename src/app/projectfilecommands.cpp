@@ -1,13 +1,16 @@
 #include "projectfilecommands.h"
 
+#include "applicationidentity.h"
 #include "areaobject.h"
 #include "fileareamanager.h"
+#include "foefilepair.h"
 #include "lnxinformation.h"
 #include "projectfilehost.h"
 #include "projectfilenames.h"
 #include "prompts.h"
 #include "safetysensorsettings.h"
 #include "savefilename.h"
+#include "unkeptcontent.h"
 
 #include <QAction>
 #include <QDate>
@@ -98,6 +101,23 @@ bool ProjectFileCommands::isProjectFile(const QString &path) const
     return hasSuffix(path, ProjectFileNames::projectFileExtension());
 }
 
+bool ProjectFileCommands::confirmDroppingUnkept()
+{
+    if (!m_unkept.dropsSomething())
+        return true;
+    return prompts().question(m_host->dialogParent(), QCoreApplication::applicationName(),
+                              m_unkept.saveQuestion(m_unkeptSource), tr("Save anyway?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                              QMessageBox::Warning)
+           == QMessageBox::Yes;
+}
+
+void ProjectFileCommands::forgetUnkept()
+{
+    m_unkept = UnkeptContent();
+    m_unkeptSource.clear();
+}
+
 void ProjectFileCommands::warn(const QString &text)
 {
     prompts().warning(m_host->dialogParent(), QCoreApplication::applicationName(), text);
@@ -177,6 +197,13 @@ bool ProjectFileCommands::saveProject()
     if (measuring)
         m_host->pauseMeasurement();
 
+    // What this version does not know of the opened file goes only when the
+    // user says so.
+    if (!confirmDroppingUnkept()) {
+        if (measuring)
+            m_host->startMeasurement();
+        return false;
+    }
     QString path = currentProjectFile();
     if (path.isEmpty()) {
         const QString extension = ProjectFileNames::projectFileExtension();
@@ -197,8 +224,10 @@ bool ProjectFileCommands::saveProject()
             m_host->showFileNameInTitle(QFileInfo(path).fileName());
         }
         m_host->hideOperationProgress();
-        if (saved)
+        if (saved) {
             m_host->resetEditionChangeState();
+            forgetUnkept();
+        }
     }
 
     if (measuring)
@@ -283,11 +312,14 @@ bool ProjectFileCommands::apply(StagedProject &staged, ProjectUnsupportErrors *f
 }
 
 bool ProjectFileCommands::openQXR05Project(const QString &path, ProjectUnsupportErrors *flags,
-                                           OpenFailure *failure)
+                                           OpenFailure *failure, UnkeptContent *unkept)
 {
     qDebug() << "MainWindow::openQXR05Project start";
     StagedProject staged;
-    const bool opened = stage(staged, path) && apply(staged, flags);
+    bool opened = stage(staged, path);
+    if (opened && unkept)
+        *unkept = UnkeptContent::ofFile(staged.copy, ApplicationIdentity::version());
+    opened = opened && apply(staged, flags);
     m_host->applyVersionType();
     qDebug() << "MainWindow::openQXR05Project end";
     if (failure)
@@ -302,14 +334,19 @@ bool ProjectFileCommands::openProjectFile(const QString &path)
                                   Receiving);
     ProjectUnsupportErrors flags;
     OpenFailure failure;
-    const bool opened = openQXR05Project(path, &flags, &failure);
+    UnkeptContent unkept;
+    const bool opened = openQXR05Project(path, &flags, &failure, &unkept);
     if (opened) {
+        m_unkept = unkept;
+        m_unkeptSource = path;
         m_host->setWelcomeProjectType(2);
         m_host->showFileNameInTitle(QFileInfo(path).fileName());
         m_host->showEditionPage();
         setCurrentProjectFile(path);
     }
     m_host->hideOperationProgress();
+    if (opened && !unkept.isEmpty())
+        warn(unkept.openMessage(path));
     if (opened) {
         m_host->resetEditionChangeState();
         m_host->warnEditionAlterations();
@@ -405,6 +442,7 @@ void ProjectFileCommands::newProject(int type)
     setActionEnabled(m_newAction, false);
     m_host->showOperationProgress(tr("Initializing sensor settings..."), StorageTarget, Receiving);
     setCurrentProjectFile(QString());
+    forgetUnkept();
     m_host->setProjectType(type);
     m_host->switchToEditionForNewProject();
     m_host->showEditionPage();
@@ -460,6 +498,7 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(const QJsonObject &param)
         const bool opened = apply(staged, nullptr);
         m_host->applyVersionType();
         if (opened) {
+            forgetUnkept();
             setCurrentProjectFile(QString());
             m_host->setProjectType(2);
             if (param.contains(QStringLiteral("onDelay")))
@@ -481,18 +520,24 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(const QJsonObject &param)
 
 void ProjectFileCommands::openFoeSettings()
 {
-    const QString configurationName
-        = QStringLiteral("foe_config.%1").arg(ProjectFileNames::foeFileExtension());
-    const QString deviceName
-        = QStringLiteral("foe_config.%1").arg(ProjectFileNames::foeDeviceFileExtension());
     const QString folder = prompts().existingDirectory(m_host->dialogParent(), tr("Select folder"),
                                                        QDir::currentPath());
     if (folder.isEmpty()) {
         m_host->restoreEditionType();
         return;
     }
-    const QString configurationPath = folder + QLatin1Char('/') + configurationName;
-    const QString devicePath = folder + QLatin1Char('/') + deviceName;
+    // A save cut off in this folder is undone first: a pair from two saves
+    // is never opened.
+    FoeFilePair pair(folder);
+    if (pair.recover()) {
+        warn(pair.restoredMessage());
+    } else if (pair.failure().isFailure()) {
+        warn(pair.failureMessage());
+        m_host->restoreEditionType();
+        return;
+    }
+    const QString configurationPath = pair.configurationPath();
+    const QString devicePath = pair.bodyPath();
     m_host->showOperationProgress(tr("Retrieving the settings from file..."), StorageTarget,
                                   Receiving);
 
@@ -500,12 +545,26 @@ void ProjectFileCommands::openFoeSettings()
     qDebug() << "MainWindow::openQXR05Project start";
     StagedProject staged;
     ProjectUnsupportErrors flags;
-    const bool readable = stage(staged, configurationPath);
-    const bool opened = readable && m_host->loadSdCardInfo(devicePath) && apply(staged, &flags);
+    QString failedFile = configurationPath;
+    OpenFailure failure;
+    bool opened = stage(staged, configurationPath);
+    if (opened) {
+        failedFile = devicePath;
+        failure = OpenFailure::ofFile(devicePath, LargestConfigurationFile);
+        opened = !failure.isFailure() && m_host->loadSdCardInfo(devicePath);
+    }
+    if (opened) {
+        failedFile = configurationPath;
+        opened = apply(staged, &flags);
+    }
+    if (!opened && !failure.isFailure())
+        failure
+            = staged.failure.isFailure() ? staged.failure : OpenFailure(OpenFailure::Unreadable);
     m_host->applyVersionType();
     qDebug() << "MainWindow::openQXR05Project end";
 
     if (opened) {
+        forgetUnkept();
         m_host->showEditionPage();
         m_host->hideOperationProgress();
         setCurrentProjectFile(QString());
@@ -513,8 +572,7 @@ void ProjectFileCommands::openFoeSettings()
         warnUnsupportedCurrentSettings(flags);
     } else {
         m_host->hideOperationProgress();
-        warn(readable ? tr("FoE settings could not be opened.")
-                      : staged.failure.message(configurationPath));
+        warn(failure.message(failedFile));
         m_host->restoreEditionType();
     }
 }

@@ -4,6 +4,7 @@
 #include "fileerrorresponse.h"
 #include "openfailure.h"
 #include "projectunsupporterrors.h"
+#include "unkeptcontent.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -65,7 +66,9 @@ public:
     bool askToSaveChanges(const QString &text);
 
     // True when the project was written; false leaves the previous file,
-    // the project file name and the changed state as they were.
+    // the project file name and the changed state as they were. When the
+    // opened project holds what this version does not keep, the user is
+    // asked first; "No" saves nothing.
     bool saveProject();
     bool writeProjectFile(const QString &path);
     // Product name, serial number, firmware version, total steps and
@@ -73,9 +76,10 @@ public:
     void updateFileSensorInformation(const LnxInformation *information);
     // Opens a project, FoE or template file into the edition page. On
     // failure nothing of the page changes, flags keep their value and
-    // failure (when given) tells why.
+    // failure (when given) tells why; unkept (when given) gets what this
+    // version does not keep of the file.
     bool openQXR05Project(const QString &path, ProjectUnsupportErrors *flags,
-                          OpenFailure *failure = nullptr);
+                          OpenFailure *failure = nullptr, UnkeptContent *unkept = nullptr);
     // Opens a project file the user named (a dialog, a drop, through
     // openNamedFile) into the edition page, with the file in the title and
     // the warnings of what had to change; or names the file and why it
@@ -130,6 +134,9 @@ private:
     // be read, else otherKind.
     void warnUnopenable(const QString &path, OpenFailure::Reason otherKind);
     void warn(const QString &text);
+    // True when nothing would be dropped or the user agreed to drop it.
+    bool confirmDroppingUnkept();
+    void forgetUnkept();
     void setActionEnabled(QAction *action, bool enabled);
     bool isProjectFile(const QString &path) const;
 
@@ -140,6 +147,9 @@ private:
     QPointer<QAction> m_saveAsAction;
     QString m_applicationFolder;
     bool m_checkingFile = false;
+    // What the opened project holds that a save leaves out, and its file.
+    UnkeptContent m_unkept;
+    QString m_unkeptSource;
     // Settings sets made by a check; nobody else has them.
     QVector<QPointer<SafetyData::SafetySensorSettings>> m_checkedSettings;
 };

@@ -37,16 +37,22 @@ void SafetyProjectFile05::writeSettings(SafetySensorSettings *settings)
         reportWriteError();
         return;
     }
-    GeneralSections::writeGeneral(*writer, *settings);
-    GeneralSections::writeSensing(*writer, *settings);
-    GeneralSections::writeNanoSegDisplay(*writer, *settings);
-    GeneralSections::writeUdpCommunication(*writer, *settings);
-    ProtectionSections::writeInterlock(*writer, *settings);
-    ProtectionSections::writeMuting(*writer, *settings);
-    GeneralSections::writeReferenceMonitor(*writer, *settings);
-    EncoderSections::writeEncoderInput(*writer, *settings);
-    EncoderSections::writeAreaSequence(*writer, *settings);
-    GeneralSections::writeFram(*writer, *settings, m_passwordWritten);
+    writeSections(*writer, *settings, m_passwordWritten);
+}
+
+void SafetyProjectFile05::writeSections(SectionWriter &writer, const SafetySensorSettings &settings,
+                                        bool withPassword)
+{
+    GeneralSections::writeGeneral(writer, settings);
+    GeneralSections::writeSensing(writer, settings);
+    GeneralSections::writeNanoSegDisplay(writer, settings);
+    GeneralSections::writeUdpCommunication(writer, settings);
+    ProtectionSections::writeInterlock(writer, settings);
+    ProtectionSections::writeMuting(writer, settings);
+    GeneralSections::writeReferenceMonitor(writer, settings);
+    EncoderSections::writeEncoderInput(writer, settings);
+    EncoderSections::writeAreaSequence(writer, settings);
+    GeneralSections::writeFram(writer, settings, withPassword);
 }
 
 SafetySensorSettings *SafetyProjectFile05::readSettings()
@@ -56,20 +62,25 @@ SafetySensorSettings *SafetyProjectFile05::readSettings()
         emit onNotValidMode();
         return nullptr;
     }
+    auto *settings = new SafetySensorSettings(parent());
+    readSections(*reader, settings);
+    return settings;
+}
+
+void SafetyProjectFile05::readSections(SectionReader &reader, SafetySensorSettings *settings)
+{
     // The interlock and muting readers come after the sensing reader: their
     // hardware-input flags decide.
-    auto *settings = new SafetySensorSettings(parent());
-    GeneralSections::readGeneral(*reader, settings);
-    GeneralSections::readSensing(*reader, settings);
-    GeneralSections::readNanoSegDisplay(*reader, settings);
-    GeneralSections::readUdpCommunication(*reader, settings);
-    ProtectionSections::readInterlock(*reader, settings);
-    ProtectionSections::readMuting(*reader, settings);
-    GeneralSections::readReferenceMonitor(*reader, settings);
-    EncoderSections::readEncoderInput(*reader, settings);
-    GeneralSections::readAuxiliary(*reader, settings);
-    EncoderSections::readAreaSequence(*reader, settings);
-    return settings;
+    GeneralSections::readGeneral(reader, settings);
+    GeneralSections::readSensing(reader, settings);
+    GeneralSections::readNanoSegDisplay(reader, settings);
+    GeneralSections::readUdpCommunication(reader, settings);
+    ProtectionSections::readInterlock(reader, settings);
+    ProtectionSections::readMuting(reader, settings);
+    GeneralSections::readReferenceMonitor(reader, settings);
+    EncoderSections::readEncoderInput(reader, settings);
+    GeneralSections::readAuxiliary(reader, settings);
+    EncoderSections::readAreaSequence(reader, settings);
 }
 
 void SafetyProjectFile05::writeAreaList(const QVector<QSharedPointer<AreaObject>> &areas)

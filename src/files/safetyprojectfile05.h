@@ -9,6 +9,8 @@
 
 class AreaObject;
 class AreaTableModel;
+class SectionReader;
+class SectionWriter;
 
 // The project, FoE and template file (and the head of a measurement log):
 // the settings sections in a fixed order, every line scrambled when opened
@@ -24,6 +26,13 @@ public:
     void setMode(int mode) override;
     void writeSettings(SafetyData::SafetySensorSettings *settings) override;
     SafetyData::SafetySensorSettings *readSettings() override;
+    // The ten settings sections in file order, [FRAM] with the password
+    // when withPassword, else empty.
+    static void writeSections(SectionWriter &writer,
+                              const SafetyData::SafetySensorSettings &settings, bool withPassword);
+    // The settings sections into settings, in the order that lets the
+    // interlock and muting hardware-input flags decide.
+    static void readSections(SectionReader &reader, SafetyData::SafetySensorSettings *settings);
     // Write mode only: the [Areas] section from the list (null entries are
     // left out).
     void writeAreaList(const QVector<QSharedPointer<AreaObject>> &areas);

@@ -553,20 +553,17 @@ bool SafetySensor::saveFoeFile(const QString &fileName, bool flag)
     return !body.isEmpty() && FoeBody::save(fileName, body);
 }
 
-bool SafetySensor::saveFoeFile(const QString &fileName, bool flag,
-                               SafetyData::SafetySensorSettings *settings, const AreaList &areas,
-                               const QList<QByteArray> &devices)
+QByteArray SafetySensor::buildFoeBody(SafetyData::SafetySensorSettings *settings,
+                                      const AreaList &areas, const QList<QByteArray> &devices)
 {
-    Q_UNUSED(flag)
     SafetyCatProtocol *protocol = currentProtocol();
     if (!protocol || !settings || !checkAreaGrids(areas))
-        return false;
-    const QByteArray body = protocol->buildTransferImage(
+        return QByteArray();
+    return protocol->buildTransferImage(
         [protocol](const QList<QByteArray> &payloads) {
             return FoeBody::wrapEachPayload(protocol, payloads);
         },
         FoeBody::appendCrc16ToEachPayload, settings, areas, devices);
-    return !body.isEmpty() && FoeBody::save(fileName, body);
 }
 
 SDCardSettings SafetySensor::parseSdCardInfo(const QByteArray &bytes)

@@ -107,11 +107,12 @@ public:
     QByteArray buildFoeBody(bool flag);
     // True when the file holds the body; a failed save keeps the old file.
     bool saveFoeFile(const QString &fileName, bool flag);
-    // The same for the given settings set, areas (reference area first) and
-    // device list, for this call only: the protocols keep the set, area
-    // model and device list they hold.
-    bool saveFoeFile(const QString &fileName, bool flag, SafetyData::SafetySensorSettings *settings,
-                     const AreaList &areas, const QList<QByteArray> &devices);
+    // The FoE transfer body of the given settings set, areas (reference area
+    // first) and device list, for this call only: the protocols keep the
+    // set, area model and device list they hold. Empty without a protocol or
+    // set, or when an area cannot be sent whole.
+    QByteArray buildFoeBody(SafetyData::SafetySensorSettings *settings, const AreaList &areas,
+                            const QList<QByteArray> &devices);
     SDCardSettings parseSdCardInfo(const QByteArray &bytes);
     // Emits sdCardInfoReady and returns true for a readable, valid file.
     bool loadSdCardInfo(const QString &fileName);

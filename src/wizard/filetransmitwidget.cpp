@@ -1,7 +1,7 @@
 #include "filetransmitwidget.h"
 
 #include "areatablemodel.h"
-#include "fileareamanager.h"
+#include "configurationcontent.h"
 #include "foedevicetext.h"
 #include "foefilepair.h"
 #include "prompts.h"
@@ -310,7 +310,7 @@ void FileTransmitWidget::pasteFromClipBoard()
     }
 }
 
-bool FileTransmitWidget::writeFiles(const QString &folder)
+bool FileTransmitWidget::writeFiles(FoeFilePair &pair)
 {
     SafetySensor *sensor = m_sensor;
     SafetyData::SafetySensorSettings *settings = m_settings ? m_settings.data() : m_ownSettings;
@@ -321,17 +321,16 @@ bool FileTransmitWidget::writeFiles(const QString &folder)
         for (int row = 0; row < m_areaModel->rowCount(); ++row)
             areas.append(m_areaModel->localArea(row));
     }
-    const QList<QByteArray> devices = deviceEntries();
-    const bool excludeIp = m_excludeIp->isChecked();
+    const QByteArray body = sensor->buildFoeBody(settings, areas, deviceEntries());
+    const QByteArray configuration = ConfigurationContent::of(*settings, areas);
+    return !body.isEmpty() && !configuration.isEmpty() && pair.save(body, configuration);
+}
 
-    FileAreaManager files;
-    files.setSensorSettings(settings);
-    files.setAreaModel(m_areaModel);
-    return FoeFilePair(folder).save(
-        [&](const QString &fileName) {
-            return sensor->saveFoeFile(fileName, excludeIp, settings, areas, devices);
-        },
-        [&](const QString &fileName) { return files.saveFile(fileName, false); });
+QString FileTransmitWidget::failureText(const FoeFilePair &pair)
+{
+    // Without a file failure the settings gave no transfer files.
+    return pair.failure().isFailure() ? pair.failureMessage()
+                                      : tr("FoE settings could not be saved.");
 }
 
 void FileTransmitWidget::saveSDCardInfo()
@@ -340,14 +339,17 @@ void FileTransmitWidget::saveSDCardInfo()
     const QString folder
         = prompts().existingDirectory(this, tr("Select folder"), QDir::currentPath());
     if (!folder.isEmpty()) {
-        if (writeFiles(folder)) {
+        FoeFilePair pair(folder);
+        const bool saved = writeFiles(pair);
+        if (pair.restored())
+            prompts().warning(this, QCoreApplication::applicationName(), pair.restoredMessage());
+        if (saved) {
             prompts().information(this, QCoreApplication::applicationName(),
                                   tr("Transmission succeeded."));
             resetDeviceTable();
             emit sdCardSaveSucceeded();
         } else {
-            prompts().warning(this, QCoreApplication::applicationName(),
-                              tr("FoE settings could not be saved."));
+            prompts().warning(this, QCoreApplication::applicationName(), failureText(pair));
         }
     }
     changeLineEditText();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class AreaTableModel;
+class FoeFilePair;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -65,7 +66,11 @@ protected:
 
 private:
     void addDeviceRow(int row);
-    bool writeFiles(const QString &folder);
+    // Both transfer files of the page's configuration into the pair's folder.
+    bool writeFiles(FoeFilePair &pair);
+    // The message of a failed save: the file and why, or that no transfer
+    // files could be made.
+    static QString failureText(const FoeFilePair &pair);
     void retranslate();
 
     QPointer<SafetySensor> m_sensor;

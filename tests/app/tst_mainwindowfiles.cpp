@@ -294,13 +294,16 @@ void MainWindowFilesTest::quitAfterAFailedSaveDoesNotGoOn()
 void MainWindowFilesTest::foeSettingsWithoutAScanner_data()
 {
     QTest::addColumn<QByteArray>("device");
-    QTest::newRow("no device file") << QByteArray();
-    QTest::newRow("damaged device file") << QByteArray("not a device list\n");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no device file") << QByteArray() << "it does not exist.";
+    QTest::newRow("damaged device file")
+        << QByteArray("not a device list\n") << "it cannot be read.";
 }
 
 void MainWindowFilesTest::foeSettingsWithoutAScanner()
 {
     QFETCH(QByteArray, device);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
     QVERIFY(writeConfiguration(folder.filePath(QStringLiteral("foe_config.kzf")),
                                QStringLiteral("Fieldbus"), QStringLiteral("FoE area")));
@@ -319,7 +322,9 @@ void MainWindowFilesTest::foeSettingsWithoutAScanner()
     // Read settings while no scanner is connected: the FoE files of a folder.
     emit edition->readFromSensorTriggered();
     QCOMPARE(m_prompts->calls.at(0).kind, QStringLiteral("folder"));
-    QCOMPARE(m_prompts->texts().last(), QStringLiteral("FoE settings could not be opened."));
+    const QString devicePath = folder.filePath(QStringLiteral("foe_config.foe"));
+    QCOMPARE(m_prompts->texts().last(),
+             devicePath + QStringLiteral(" could not be opened: ") + reason);
     // Areas and settings untouched; the step bar back as it was.
     QCOMPARE(edition->localAreas().size(), 4);
     QCOMPARE(edition->generalPage()->userName(), QStringLiteral("unsaved"));

@@ -1,12 +1,17 @@
 #include "areaobject.h"
+#include "childprocess.h"
 #include "commandlineswitches.h"
+#include "crctrailer.h"
 #include "fileareamanager.h"
 #include "filesizelimit.h"
+#include "foefilepair.h"
+#include "linescrambler.h"
 #include "lnxinformation.h"
 #include "projectfilecommands.h"
 #include "scriptedprompts.h"
 #include "support_projecthost.h"
 #include "testprogram.h"
+#include "unkeptcontent.h"
 
 #include <QAction>
 #include <QFile>
@@ -14,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using SafetyData::SafetySensorSettings;
 
@@ -57,6 +64,35 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+// A project as a newer version writes it: this version's project with the
+// newer version recorded, a key added to [Sensing] and a section of its own,
+// its check sum right.
+bool writeNewerProject(const QString &path)
+{
+    if (!writeConfiguration(path, QStringLiteral("Future"), QStringLiteral("Future area")))
+        return false;
+    const LineScrambler scrambler;
+    QByteArray rewritten;
+    for (const QByteArray &encoded : contents(path).split('\n')) {
+        const QString line = QString::fromLatin1(scrambler.unscrambleBytes(encoded));
+        if (line == QLatin1String("[CRC]"))
+            break;
+        QStringList lines{line};
+        if (line.startsWith(QLatin1String("Application Version=")))
+            lines = QStringList{QStringLiteral("Application Version=Ver_9.0.0")};
+        else if (line == QLatin1String("[Sensing]"))
+            lines << QStringLiteral("FutureKey=7");
+        else if (line == QLatin1String("[Areas]"))
+            lines = QStringList{QStringLiteral("[FutureSection]"), QStringLiteral("Speed=3"), line};
+        for (const QString &text : qAsConst(lines))
+            rewritten += scrambler.encodeLine(text, true) + '\n';
+    }
+    rewritten += scrambler.encodeLine(QStringLiteral("[CRC]"), true) + '\n';
+    rewritten += CrcTrailer::checksum(rewritten);
+    writeBytes(path, rewritten);
+    return true;
 }
 
 } // namespace
@@ -103,7 +139,12 @@ private slots:
 
     void foeSettings_data();
     void foeSettings();
+    void foeOpenPutsBackACutOffSave();
     void foeFolderCancelled();
+
+    void newerProjectIsToldOnOpen();
+    void saveAsksBeforeDroppingWhatIsUnknown_data();
+    void saveAsksBeforeDroppingWhatIsUnknown();
 
     void commandLine_data();
     void commandLine();
@@ -776,17 +817,19 @@ void TestProjectFiles::foeSettings_data()
 {
     QTest::addColumn<bool>("deviceFile");
     QTest::addColumn<bool>("deviceReadable");
-    QTest::addColumn<bool>("opened");
-    QTest::newRow("both files") << true << true << true;
-    QTest::newRow("no device file") << false << true << false;
-    QTest::newRow("unreadable device file") << true << false << false;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("both files") << true << true << "";
+    QTest::newRow("no device file")
+        << false << true << "@/foe_config.foe could not be opened: it does not exist.";
+    QTest::newRow("unreadable device file")
+        << true << false << "@/foe_config.foe could not be opened: it cannot be read.";
 }
 
 void TestProjectFiles::foeSettings()
 {
     QFETCH(bool, deviceFile);
     QFETCH(bool, deviceReadable);
-    QFETCH(bool, opened);
+    QFETCH(QString, message);
     QTemporaryDir folder;
     QVERIFY(writeConfiguration(folder.filePath(QStringLiteral("foe_config.kzf")),
                                QStringLiteral("Fieldbus"), QStringLiteral("FoE area")));
@@ -801,8 +844,8 @@ void TestProjectFiles::foeSettings()
     rig.commands.openFoeSettings();
     QCOMPARE(prompts.calls.at(0).kind, QStringLiteral("folder"));
     QCOMPARE(prompts.calls.at(0).title, QStringLiteral("Select folder"));
-    QVERIFY(rig.host.log.contains(QStringLiteral("loadSdCardInfo foe_config.foe")));
-    if (opened) {
+    QCOMPARE(rig.host.log.contains(QStringLiteral("loadSdCardInfo foe_config.foe")), deviceFile);
+    if (message.isEmpty()) {
         QCOMPARE(rig.host.appliedUserName(), QStringLiteral("Fieldbus"));
         QCOMPARE(rig.host.edition.model().remoteArea(1)->comment(), QStringLiteral("FoE area"));
         QCOMPARE(rig.commands.currentProjectFile(), QString());
@@ -813,10 +856,50 @@ void TestProjectFiles::foeSettings()
         QCOMPARE(rig.host.edition.model().localArea(1)->comment(), QStringLiteral("unsaved"));
         QVERIFY(!rig.host.log.contains(QStringLiteral("clearEditionAreas")));
         QCOMPARE(rig.commands.currentProjectFile(), m_project);
-        QCOMPARE(prompts.texts().last(), QStringLiteral("FoE settings could not be opened."));
+        QCOMPARE(prompts.texts().last(), message.replace('@', folder.path()));
         QCOMPARE(rig.host.log.last(), QStringLiteral("restoreEditionType"));
+        // The progress box is gone before the message.
+        QVERIFY(rig.host.log.lastIndexOf(QStringLiteral("hideOperationProgress"))
+                > rig.host.log.lastIndexOf(QRegularExpression(QStringLiteral("^progress "))));
         QCOMPARE(rig.host.page, 0);
     }
+}
+
+void TestProjectFiles::foeOpenPutsBackACutOffSave()
+{
+    QTemporaryDir folder;
+    const QString configuration = folder.filePath(QStringLiteral("foe_config.kzf"));
+    const QString device = folder.filePath(QStringLiteral("foe_config.foe"));
+    QVERIFY(writeConfiguration(configuration, QStringLiteral("Fieldbus"), QStringLiteral("Old")));
+    writeBytes(device, "device");
+    const QByteArray oldConfiguration = contents(configuration);
+    // A save killed after the new body went in and before the new
+    // configuration did.
+    constexpr int killedAtStep = 42;
+    const int exitCode = runInChild([&] {
+        FoeFilePair::setStepHook([](FoeFilePair::Step step) {
+            if (step == FoeFilePair::PutConfigurationIn)
+                ::_exit(killedAtStep);
+            return true;
+        });
+        FoeFilePair(folder.path()).save("new device", "new configuration");
+        return QByteArray();
+    });
+    QCOMPARE(exitCode, killedAtStep);
+    QCOMPARE(contents(device), QByteArray("new device"));
+
+    Rig rig;
+    ScriptedPrompts prompts;
+    prompts.fileNames << folder.path();
+    rig.commands.openFoeSettings();
+    QCOMPARE(prompts.texts().value(1),
+             QStringLiteral("The last save of the FoE files in %1 was cut off. Both files were "
+                            "put back as they were before it.")
+                 .arg(folder.path()));
+    QCOMPARE(contents(device), QByteArray("device"));
+    QCOMPARE(contents(configuration), oldConfiguration);
+    QCOMPARE(rig.host.appliedUserName(), QStringLiteral("Fieldbus"));
+    QCOMPARE(rig.host.page, 1);
 }
 
 void TestProjectFiles::foeFolderCancelled()
@@ -826,6 +909,94 @@ void TestProjectFiles::foeFolderCancelled()
     rig.commands.openFoeSettings();
     QCOMPARE(rig.host.log, QStringList{"restoreEditionType"});
     QCOMPARE(prompts.calls.size(), 1);
+}
+
+void TestProjectFiles::newerProjectIsToldOnOpen()
+{
+    const QString future = path(QStringLiteral("future.kzp"));
+    QVERIFY(writeNewerProject(future));
+    Rig rig;
+    ScriptedPrompts prompts;
+    QVERIFY(rig.commands.openProjectFile(future));
+    QCOMPARE(rig.host.appliedUserName(), QStringLiteral("Future"));
+    QCOMPARE(prompts.texts(),
+             QStringList{
+                 future
+                 + QStringLiteral(" was written by a newer version of this application (9.0.0).\n"
+                                  "This version does not know the following and will not keep it "
+                                  "when the project is saved:\n"
+                                  "  - [Sensing] FutureKey\n"
+                                  "  - [FutureSection]")});
+    QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Warning);
+    QVERIFY(rig.host.log.indexOf(QStringLiteral("hideOperationProgress")) >= 0);
+
+    // A project of this version opens without a word.
+    Rig plain;
+    ScriptedPrompts quiet;
+    QVERIFY(plain.commands.openProjectFile(m_project));
+    QCOMPARE(quiet.calls.size(), 0);
+}
+
+void TestProjectFiles::saveAsksBeforeDroppingWhatIsUnknown_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("save, yes") << false << true;
+    QTest::newRow("save, no") << false << false;
+    QTest::newRow("save as, yes") << true << true;
+    QTest::newRow("save as, no") << true << false;
+}
+
+void TestProjectFiles::saveAsksBeforeDroppingWhatIsUnknown()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(bool, yes);
+    const QMessageBox::StandardButton answer = yes ? QMessageBox::Yes : QMessageBox::No;
+    const QString future = path(QStringLiteral("future-save.kzp"));
+    QVERIFY(writeNewerProject(future));
+    const QByteArray before = contents(future);
+    const QString copy = path(QStringLiteral("future-copy.kzp"));
+    QFile::remove(copy);
+    Rig rig;
+    ScriptedPrompts prompts;
+    QVERIFY(rig.commands.openProjectFile(future));
+    rig.host.changed = true;
+    prompts.calls.clear();
+    prompts.answers << answer;
+    prompts.fileNames << copy;
+    if (saveAs)
+        rig.commands.saveAsTriggered();
+    else
+        rig.commands.saveTriggered();
+
+    QCOMPARE(prompts.calls.at(0).kind, QStringLiteral("question"));
+    QCOMPARE(prompts.calls.at(0).text,
+             QStringLiteral("Saving the project leaves out what this version does not know of ")
+                 + future + QStringLiteral(":\n  - [Sensing] FutureKey\n  - [FutureSection]"));
+    QCOMPARE(prompts.calls.at(0).informativeText, QStringLiteral("Save anyway?"));
+    QCOMPARE(prompts.calls.at(0).defaultButton, QMessageBox::No);
+    const QString target = saveAs ? copy : future;
+    if (answer == QMessageBox::No) {
+        // Nothing is written and nothing is asked further.
+        QCOMPARE(prompts.calls.size(), 1);
+        QCOMPARE(contents(future), before);
+        QVERIFY(!QFile::exists(copy));
+        QVERIFY(rig.host.changed);
+        QCOMPARE(rig.commands.currentProjectFile(), future);
+        return;
+    }
+    QVERIFY(!rig.host.changed);
+    QCOMPARE(rig.commands.currentProjectFile(), target);
+    QCOMPARE(readConfiguration(target).value(0),
+             rig.host.editionSettings.generalSetting()->userName());
+    QVERIFY(!contents(target).isEmpty() && contents(target) != before);
+    QVERIFY(UnkeptContent::ofFile(target, QStringLiteral("1.0.0")).entries().isEmpty());
+    // Once saved, what was unknown is gone: the next save asks nothing.
+    prompts.calls.clear();
+    rig.host.changed = true;
+    rig.commands.saveTriggered();
+    QCOMPARE(prompts.calls.size(), 0);
+    QVERIFY(!rig.host.changed);
 }
 
 void TestProjectFiles::commandLine_data()

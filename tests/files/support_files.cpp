@@ -22,6 +22,20 @@ QByteArray withTrailer(const QStringList &lines, bool scrambled)
     return bytes + CrcTrailer::checksum(bytes);
 }
 
+QStringList linesBeforeTrailer(const QByteArray &content, bool scrambled)
+{
+    const LineScrambler scrambler;
+    QStringList lines;
+    for (const QByteArray &line : content.split('\n')) {
+        const QString text = scrambled ? QString::fromLatin1(scrambler.unscrambleBytes(line))
+                                       : QString::fromLatin1(line);
+        if (text == QLatin1String("[CRC]"))
+            break;
+        lines << text;
+    }
+    return lines;
+}
+
 QByteArray readAll(const QString &fileName)
 {
     QFile file(fileName);

@@ -13,6 +13,9 @@ namespace FileFixtures {
 QByteArray encodedLines(const QStringList &lines, bool scrambled);
 // The lines followed by a correct CRC trailer.
 QByteArray withTrailer(const QStringList &lines, bool scrambled);
+// The decoded lines of a file the program wrote, up to its "[CRC]" trailer,
+// so that a test can change them and write them back with withTrailer.
+QStringList linesBeforeTrailer(const QByteArray &content, bool scrambled);
 
 QByteArray readAll(const QString &fileName);
 bool writeAll(const QString &fileName, const QByteArray &bytes);

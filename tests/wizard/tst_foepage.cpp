@@ -1,6 +1,7 @@
 #include "areaobject.h"
 #include "areatableitem.h"
 #include "areatablemodel.h"
+#include "childprocess.h"
 #include "fileareamanager.h"
 #include "filesizelimit.h"
 #include "filetransmitwidget.h"
@@ -30,6 +31,11 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +131,9 @@ struct FoeRig
     QTemporaryDir dir;
 };
 
+// The exit code of a child ended at the step it was to stop at.
+constexpr int KilledAtStep = 42;
+
 const Rows TwoDevices{{"V1234567", "12345678"}, {"V7654321", "87654321"}};
 
 } // namespace
@@ -155,7 +164,7 @@ private slots:
     void cutConfigurationWriteKeepsBothOldFiles();
     void failedSavesClaimNothing();
     void borrowedSetGoneFallsBackToTheOwnSet();
-    void failureBetweenTheRenames();
+    void cutOffSaveIsPutBackAndTold();
 };
 
 void FoePageTest::filtersKeepTheCursor_data()
@@ -512,7 +521,9 @@ void FoePageTest::cutConfigurationWriteKeepsBothOldFiles()
         QVERIFY(!t.save(t.dir.path()));
     }
     QVERIFY(limited);
-    QCOMPARE(t.prompts.texts().last(), QStringLiteral("FoE settings could not be saved."));
+    QCOMPARE(t.prompts.texts().last(),
+             configuration + QStringLiteral(" could not be saved: it cannot be written (")
+                 + QString::fromLocal8Bit(std::strerror(EFBIG)) + QStringLiteral(")."));
     QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Warning);
     QCOMPARE(readBytes(body), QByteArray("old body"));
     QCOMPARE(readBytes(configuration), QByteArray("old configuration"));
@@ -538,13 +549,20 @@ void FoePageTest::failedSavesClaimNothing()
     // A folder that vanished, and one that cannot be written.
     const QString vanished = QDir(t.dir.path()).filePath(QStringLiteral("gone"));
     QVERIFY(!t.save(vanished));
-    QCOMPARE(t.prompts.texts().last(), QStringLiteral("FoE settings could not be saved."));
+    QCOMPARE(t.prompts.texts().last(),
+             vanished
+                 + QStringLiteral("/foe_config.foe could not be saved: its folder does not "
+                                  "exist."));
     const QString locked = QDir(t.dir.path()).filePath(QStringLiteral("locked"));
     QVERIFY(QDir().mkdir(locked));
     QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
     const bool writable = QFileInfo(locked).isWritable() && writeBytes(locked + "/probe", "x");
     if (!writable) {
         QVERIFY(!t.save(locked));
+        QCOMPARE(t.prompts.texts().last(),
+                 locked
+                     + QStringLiteral("/foe_config.foe could not be saved: its folder cannot "
+                                      "be written."));
         QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -577,39 +595,38 @@ void FoePageTest::borrowedSetGoneFallsBackToTheOwnSet()
     QCOMPARE(image.devices.size(), 2);
 }
 
-void FoePageTest::failureBetweenTheRenames()
+void FoePageTest::cutOffSaveIsPutBackAndTold()
 {
-    QTemporaryDir dir;
-    FoeFilePair pair(dir.path());
-    QVERIFY(writeBytes(pair.bodyPath(), "old body") && writeBytes(pair.configurationPath(), "old"));
-    int renames = 0;
-    pair.setRename([&](const QString &from, const QString &to) {
-        if (++renames == 2)
-            return false;
-        return QFile::remove(to) && QFile::rename(from, to);
+    FoeRig t;
+    t.fill(TwoDevices);
+    const QString body = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"));
+    const QString configuration = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.kzf"));
+    QVERIFY(writeBytes(body, "old body") && writeBytes(configuration, "old configuration"));
+    // Another process's save ends between the two files going in.
+    const int exitCode = runInChild([&] {
+        FoeFilePair::setStepHook([](FoeFilePair::Step step) {
+            if (step == FoeFilePair::PutConfigurationIn)
+                ::_exit(KilledAtStep);
+            return true;
+        });
+        FoeFilePair(t.dir.path()).save("new body", "new configuration");
+        return QByteArray();
     });
-    const auto writer = [](const QByteArray &bytes) {
-        return [bytes](const QString &name) {
-            return writeBytes(name, bytes);
-        };
-    };
-    QVERIFY(!pair.save(writer("new body"), writer("new configuration")));
-    // The folder holds no pair from two saves, and no temporary.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"foe_config.kzf"});
-    QCOMPARE(readBytes(pair.configurationPath()), QByteArray("old"));
+    QCOMPARE(exitCode, KilledAtStep);
+    QCOMPARE(readBytes(body), QByteArray("new body"));
 
-    // A configuration temporary ends in the suffix the dispatcher routes.
-    QString configurationTemporary;
-    FoeFilePair plain(dir.path());
-    QVERIFY(plain.save(writer("body"), [&](const QString &name) {
-        configurationTemporary = name;
-        return writeBytes(name, "configuration");
-    }));
-    QCOMPARE(QFileInfo(configurationTemporary).suffix(), QStringLiteral("kzf"));
-    QCOMPARE(QFileInfo(configurationTemporary).absolutePath(),
-             QFileInfo(dir.path()).absoluteFilePath());
-    QCOMPARE(readBytes(plain.bodyPath()), QByteArray("body"));
-    QCOMPARE(readBytes(plain.configurationPath()), QByteArray("configuration"));
+    t.prompts.fileNames = QStringList{t.dir.path()};
+    t.foe().saveSDCardInfo();
+    const QStringList texts = t.prompts.texts();
+    QCOMPARE(texts.last(), QStringLiteral("Transmission succeeded."));
+    QCOMPARE(texts.mid(texts.size() - 2, 1),
+             QStringList{QStringLiteral("The last save of the FoE files in %1 was cut off. Both "
+                                        "files were put back as they were before it.")
+                             .arg(t.dir.path())});
+    QCOMPARE(t.prompts.calls.at(t.prompts.calls.size() - 2).icon, QMessageBox::Warning);
+    QVERIFY(readBytes(body) != "old body" && readBytes(body) != "new body");
+    QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"foe_config.foe", "foe_config.kzf"}));
 }
 
 ZW_TEST_MAIN(FoePageTest)

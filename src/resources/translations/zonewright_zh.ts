@@ -3142,12 +3142,12 @@ It can be replayed up to its last whole record.</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <source>FoE settings could not be opened.</source>
-        <translation>无法打开 FoE 设置。</translation>
-    </message>
-    <message>
         <source>The file does not support the current setting.</source>
         <translation>该文件不支持当前设置。</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>仍要保存吗？</translation>
     </message>
 </context>
 <context>
@@ -4266,7 +4266,7 @@ Area %0</source>
     <name>SaveFailure</name>
     <message>
         <source>it is write-protected.</source>
-        <translation>文件受写保护。</translation>
+        <translation>该文件受写保护。</translation>
     </message>
     <message>
         <source>its folder does not exist.</source>
@@ -4274,7 +4274,7 @@ Area %0</source>
     </message>
     <message>
         <source>its folder cannot be written.</source>
-        <translation>无法写入其文件夹。</translation>
+        <translation>其文件夹不可写。</translation>
     </message>
     <message>
         <source>it is a folder.</source>
@@ -5467,6 +5467,40 @@ or measurement file</source>
     <message>
         <source>XML File</source>
         <translation>XML文件</translation>
+    </message>
+</context>
+<context>
+    <name>FoeFilePair</name>
+    <message>
+        <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
+        <translation>%1 中 FoE 文件的上次保存被中断。两个文件均已恢复为保存之前的状态。</translation>
+    </message>
+</context>
+<context>
+    <name>UnkeptContent</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>另外 %1 项</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of this application (%2).</source>
+        <translation>%1 是由本应用程序的较新版本（%2）写入的。</translation>
+    </message>
+    <message>
+        <source>This version knows everything it holds.</source>
+        <translation>本版本能够识别其全部内容。</translation>
+    </message>
+    <message>
+        <source>This version does not know the following and will not keep it when the project is saved:</source>
+        <translation>本版本无法识别以下内容，保存项目时不会保留：</translation>
+    </message>
+    <message>
+        <source>%1 holds settings this version does not know. It will not keep them when the project is saved:</source>
+        <translation>%1 包含本版本无法识别的设置。保存项目时不会保留这些设置：</translation>
+    </message>
+    <message>
+        <source>Saving the project leaves out what this version does not know of %1:</source>
+        <translation>保存项目将丢失 %1 中本版本无法识别的以下内容：</translation>
     </message>
 </context>
 </TS>

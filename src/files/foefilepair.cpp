@@ -1,0 +1,352 @@
+#include "foefilepair.h"
+
+#include "projectfilenames.h"
+#include "savefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QLatin1String AsideMark(".zwprevious");
+// More links in a row than this are taken for a loop, as the system does.
+constexpr int MostLinksFollowed = 40;
+// A journal is a few short lines; more is not read.
+constexpr qint64 JournalLimit = 4096;
+
+std::function<bool(FoeFilePair::Step)> &pairStepHook()
+{
+    static std::function<bool(FoeFilePair::Step)> hook;
+    return hook;
+}
+
+bool renameFile(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// A rename is on the disk only once its folder is.
+void syncPairFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+#else
+    Q_UNUSED(folder)
+#endif
+}
+
+bool syncFileToDisk(QFile &file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    Q_UNUSED(file)
+    return true;
+#endif
+}
+
+// The file a chain of links ends in (the path itself when it is no link);
+// empty for a loop.
+QString finalFile(const QString &path)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops <= MostLinksFollowed; ++hops) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = info.symLinkTarget();
+    }
+    return QString();
+}
+
+bool existsOrDangles(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+QString FoeFilePair::fileName(const QString &extension)
+{
+    return QStringLiteral("foe_config.%1").arg(extension);
+}
+
+FoeFilePair::FoeFilePair(const QString &folder) : m_folder(folder)
+{
+    m_members[0].named
+        = QDir(m_folder).filePath(fileName(ProjectFileNames::foeDeviceFileExtension()));
+    m_members[1].named = QDir(m_folder).filePath(fileName(ProjectFileNames::foeFileExtension()));
+}
+
+QString FoeFilePair::bodyPath() const
+{
+    return m_members[0].named;
+}
+
+QString FoeFilePair::configurationPath() const
+{
+    return m_members[1].named;
+}
+
+QString FoeFilePair::journalPath() const
+{
+    return QDir(m_folder).filePath(QStringLiteral(".foe_config.zwpair"));
+}
+
+QString FoeFilePair::failureMessage() const
+{
+    return m_failure.isFailure() ? m_failure.message(m_failedFile) : QString();
+}
+
+QString FoeFilePair::restoredMessage() const
+{
+    return tr("The last save of the FoE files in %1 was cut off. Both files were put back as "
+              "they were before it.")
+        .arg(QDir::toNativeSeparators(m_folder));
+}
+
+void FoeFilePair::syncFolders() const
+{
+    syncPairFolder(m_folder);
+    for (const Member &member : m_members)
+        if (QFileInfo(member.target).absolutePath() != QFileInfo(m_folder).absoluteFilePath())
+            syncPairFolder(QFileInfo(member.target).absolutePath());
+}
+
+void FoeFilePair::setStepHook(std::function<bool(Step)> hook)
+{
+    pairStepHook() = std::move(hook);
+}
+
+bool FoeFilePair::fail(const QString &file, const SaveFailure &failure)
+{
+    // The first failure is the one to tell; undoing may fail after it.
+    if (!m_failure.isFailure()) {
+        m_failure = failure.isFailure() ? failure : SaveFailure(SaveFailure::Other);
+        m_failedFile = file;
+    }
+    return false;
+}
+
+bool FoeFilePair::failStep(Step step, const QString &file)
+{
+    if (!pairStepHook() || pairStepHook()(step))
+        return true;
+    return fail(file, SaveFailure::fromErrno(EIO));
+}
+
+bool FoeFilePair::resolveMembers()
+{
+    for (Member &member : m_members) {
+        member.target = finalFile(member.named);
+        if (member.target.isEmpty())
+            return fail(member.named, SaveFailure(SaveFailure::LinkLoop));
+        const QFileInfo target(member.target);
+        member.aside
+            = target.absoluteDir().filePath(QLatin1Char('.') + target.fileName() + AsideMark);
+    }
+    return true;
+}
+
+bool FoeFilePair::rollBack(const std::array<bool, 2> &existed)
+{
+    bool whole = true;
+    for (std::size_t i = 0; i < m_members.size(); ++i) {
+        const Member &member = m_members[i];
+        if (existsOrDangles(member.aside)) {
+            // The old file goes back over the new one, if that is in.
+            if (!renameFile(member.aside, member.target))
+                whole = fail(member.target, SaveFailure::fromErrno(errno));
+        } else if (!existed[i] && existsOrDangles(member.target)) {
+            // There was no old file: the one there is this save's.
+            if (!QFile::remove(member.target))
+                whole = fail(member.target, SaveFailure::fromErrno(errno));
+        }
+    }
+    syncFolders();
+    return whole;
+}
+
+bool FoeFilePair::recover()
+{
+    m_restored = false;
+    m_failure = SaveFailure();
+    m_failedFile.clear();
+    if (!resolveMembers())
+        return false;
+    QFile journal(journalPath());
+    if (!journal.exists()) {
+        // A save that committed and was stopped before it removed the old
+        // copies: they are not needed any more.
+        for (const Member &member : m_members)
+            if (QFileInfo(member.aside).isFile() && !QFileInfo(member.aside).isSymLink())
+                QFile::remove(member.aside);
+        return false;
+    }
+    // A journal that cannot be read counts both old files as there: then no
+    // file is removed that might be the user's.
+    std::array<bool, 2> existed{true, true};
+    if (journal.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = journal.read(JournalLimit).split('\n');
+        journal.close();
+        for (std::size_t i = 0; i < m_members.size(); ++i) {
+            Member &member = m_members[i];
+            const QByteArray key = QFileInfo(member.named).suffix().toLatin1();
+            for (const QByteArray &line : lines) {
+                const int equals = line.indexOf('=');
+                if (equals < 0)
+                    continue;
+                const QByteArray value = line.mid(equals + 1);
+                if (line.left(equals) == key)
+                    existed[i] = value != "0";
+                // Only a name of the save helper's pattern beside the target
+                // is taken for a temporary of the cut-off save.
+                else if (line.left(equals) == key + ".new"
+                         && SaveFile::isOwnTemporary(member.target, QFile::decodeName(value)))
+                    member.temporary
+                        = QFileInfo(member.target).absoluteDir().filePath(QFile::decodeName(value));
+            }
+        }
+    }
+    removeTemporaries();
+    if (!rollBack(existed))
+        return false;
+    if (!QFile::remove(journalPath()))
+        return fail(m_members[0].target, SaveFailure::fromErrno(errno));
+    syncFolders();
+    m_restored = true;
+    return true;
+}
+
+bool FoeFilePair::writeTemporary(Member &member, const QByteArray &bytes)
+{
+    QTemporaryFile file(SaveFile::temporaryTemplate(member.target));
+    if (!file.open())
+        return fail(member.target, SaveFailure::fromErrno(errno));
+    if (file.write(bytes) != bytes.size() || !file.flush() || !syncFileToDisk(file))
+        return fail(member.target, SaveFailure::fromErrno(errno));
+    // A new file gets what every save gives, a replacing one the old bits.
+    const QFile::Permissions permissions
+        = member.existed ? QFileInfo(member.target).permissions()
+                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                               | QFile::ReadGroup | QFile::ReadOther;
+    if (!file.setPermissions(permissions))
+        return fail(member.target, SaveFailure::fromErrno(errno));
+    file.close();
+    file.setAutoRemove(false);
+    member.temporary = file.fileName();
+    return true;
+}
+
+bool FoeFilePair::writeJournal()
+{
+    QByteArray text;
+    for (const Member &member : m_members) {
+        const QByteArray key = QFileInfo(member.named).suffix().toLatin1();
+        text += key + '=' + (member.existed ? "1" : "0") + '\n';
+        text += key + ".new=" + QFile::encodeName(QFileInfo(member.temporary).fileName()) + '\n';
+    }
+    SaveFile journal(journalPath());
+    if (journal.open(QIODevice::WriteOnly) && journal.write(text) == text.size()
+        && journal.commit())
+        return true;
+    return fail(m_members[0].target, journal.failure());
+}
+
+void FoeFilePair::removeTemporaries()
+{
+    for (Member &member : m_members) {
+        if (!member.temporary.isEmpty())
+            QFile::remove(member.temporary);
+        member.temporary.clear();
+    }
+}
+
+bool FoeFilePair::save(const QByteArray &body, const QByteArray &configuration)
+{
+    recover();
+    if (m_failure.isFailure())
+        return false;
+    if (!QFileInfo(m_folder).isDir())
+        return fail(m_members[0].named, SaveFailure(SaveFailure::FolderMissing));
+    // Nothing is written while either file may not be replaced.
+    for (Member &member : m_members) {
+        const QFileInfo target(member.target);
+        member.existed = target.exists();
+        if (target.isDir())
+            return fail(member.target, SaveFailure(SaveFailure::Folder));
+        if (member.existed && !target.isWritable())
+            return fail(member.target, SaveFailure(SaveFailure::WriteProtected));
+        member.temporary.clear();
+        SaveFile::removeStaleTemporaries(member.target);
+    }
+    Member &bodyFile = m_members[0];
+    Member &configurationFile = m_members[1];
+    if (!failStep(WriteBody, bodyFile.target) || !writeTemporary(bodyFile, body)
+        || !failStep(WriteConfiguration, configurationFile.target)
+        || !writeTemporary(configurationFile, configuration)
+        || !failStep(WriteJournal, bodyFile.target) || !writeJournal()) {
+        removeTemporaries();
+        return false;
+    }
+
+    const std::array<bool, 2> existed{bodyFile.existed, configurationFile.existed};
+    const auto undo = [&] {
+        if (rollBack(existed) && QFile::remove(journalPath()))
+            syncFolders();
+        removeTemporaries();
+        return false;
+    };
+    const auto setAside = [&](Step step, const Member &member) {
+        if (!failStep(step, member.target))
+            return false;
+        return !member.existed || renameFile(member.target, member.aside)
+               || fail(member.target, SaveFailure::fromErrno(errno));
+    };
+    const auto putIn = [&](Step step, Member &member) {
+        if (!failStep(step, member.target))
+            return false;
+        if (!renameFile(member.temporary, member.target))
+            return fail(member.target, SaveFailure::fromErrno(errno));
+        member.temporary.clear();
+        return true;
+    };
+    if (!setAside(SetOldBodyAside, bodyFile)
+        || !setAside(SetOldConfigurationAside, configurationFile) || !putIn(PutBodyIn, bodyFile)
+        || !putIn(PutConfigurationIn, configurationFile))
+        return undo();
+    syncFolders();
+    // Removing the journal commits the new pair.
+    if (!failStep(Commit, bodyFile.target))
+        return undo();
+    if (!QFile::remove(journalPath())) {
+        fail(bodyFile.target, SaveFailure::fromErrno(errno));
+        return undo();
+    }
+    syncFolders();
+    if (failStep(DropOldCopies, bodyFile.target)) {
+        for (const Member &member : m_members)
+            if (member.existed)
+                QFile::remove(member.aside);
+    } else {
+        // The new pair is in: what is left over is no failure of the save.
+        m_failure = SaveFailure();
+        m_failedFile.clear();
+    }
+    return true;
+}

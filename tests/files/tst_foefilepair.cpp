@@ -1,0 +1,381 @@
+#include "childprocess.h"
+#include "foefilepair.h"
+#include "savefailure.h"
+#include "savefile.h"
+#include "testprogram.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray OldBody("old body");
+const QByteArray OldConfiguration("old configuration");
+const QByteArray NewBody("new body, longer than the old one");
+const QByteArray NewConfiguration("new configuration");
+const QByteArray NewerBody("newer body");
+const QByteArray NewerConfiguration("newer configuration");
+
+// The exit code of a child that reached the step it was to stop at.
+constexpr int KilledAtStep = 42;
+// The user and group without rights that the privilege cases run as.
+constexpr uid_t Nobody = 65534;
+
+const std::array<const char *, FoeFilePair::StepCount> StepNames{"write body",
+                                                                 "write configuration",
+                                                                 "write journal",
+                                                                 "set old body aside",
+                                                                 "set old configuration aside",
+                                                                 "put body in",
+                                                                 "put configuration in",
+                                                                 "commit",
+                                                                 "drop old copies"};
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every entry of a folder, hidden ones and dangling links included.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The file a failure at a step names: the body's steps and the journal's
+// name the body, the configuration's steps the configuration.
+bool namesConfiguration(FoeFilePair::Step step)
+{
+    return step == FoeFilePair::WriteConfiguration || step == FoeFilePair::SetOldConfigurationAside
+           || step == FoeFilePair::PutConfigurationIn;
+}
+
+// A folder with or without an old pair.
+struct PairFolder
+{
+    explicit PairFolder(bool withOldPair)
+    {
+        if (withOldPair) {
+            writeBytes(pair.bodyPath(), OldBody);
+            writeBytes(pair.configurationPath(), OldConfiguration);
+        }
+        before = entries(dir.path());
+    }
+    QByteArray body() const { return readBytes(pair.bodyPath()); }
+    QByteArray configuration() const { return readBytes(pair.configurationPath()); }
+
+    QTemporaryDir dir;
+    FoeFilePair pair{dir.path()};
+    QStringList before;
+};
+
+// Gives a folder and everything in it to the user without rights, so that a
+// child running as that user meets only the protection the case sets up.
+bool giveToNobody(const QString &folder)
+{
+    if (::geteuid() != 0)
+        return true;
+    bool given = ::chown(QFile::encodeName(folder).constData(), Nobody, Nobody) == 0;
+    for (const QString &name : entries(folder))
+        given = ::lchown(QFile::encodeName(QDir(folder).filePath(name)).constData(), Nobody, Nobody)
+                    == 0
+                && given;
+    return given;
+}
+
+// Root writes whatever it likes: a child that runs a protected case drops
+// to the user without rights first. False when it could not.
+bool dropPrivileges()
+{
+    if (::geteuid() != 0)
+        return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0
+           && ::geteuid() == Nobody;
+}
+
+} // namespace
+
+// The FoE pair saved as one unit: a failure or a kill at any step of a save
+// leaves both old files (or none, as before) or both new ones, never one of
+// each; what is protected is refused before anything is written.
+class FoeFilePairTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { FoeFilePair::setStepHook({}); }
+
+    void failureAtEachStep_data();
+    void failureAtEachStep();
+    void killAtEachStep_data();
+    void killAtEachStep();
+    void protectedTargetsAreRefused_data();
+    void protectedTargetsAreRefused();
+    void linksLeadToTheFinalFile();
+    void linkLoopIsRefused();
+    void permissions_data();
+    void permissions();
+};
+
+void FoeFilePairTest::failureAtEachStep_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("withOldPair");
+    for (int step = 0; step < FoeFilePair::StepCount; ++step) {
+        QTest::addRow("%s, old pair", StepNames[step]) << step << true;
+        QTest::addRow("%s, no old pair", StepNames[step]) << step << false;
+    }
+}
+
+void FoeFilePairTest::failureAtEachStep()
+{
+    QFETCH(int, step);
+    QFETCH(bool, withOldPair);
+    PairFolder folder(withOldPair);
+    FoeFilePair::setStepHook([step](FoeFilePair::Step at) { return at != step; });
+    const bool saved = folder.pair.save(NewBody, NewConfiguration);
+
+    if (step == FoeFilePair::DropOldCopies) {
+        // After the commit the new pair stands; the old copies left over go
+        // with the next open.
+        QVERIFY(saved);
+        QCOMPARE(folder.body(), NewBody);
+        QCOMPARE(folder.configuration(), NewConfiguration);
+        QVERIFY(folder.pair.failureMessage().isEmpty());
+        FoeFilePair::setStepHook({});
+        QVERIFY(!FoeFilePair(folder.dir.path()).recover());
+        QCOMPARE(entries(folder.dir.path()), (QStringList{"foe_config.foe", "foe_config.kzf"}));
+        return;
+    }
+    QVERIFY(!saved);
+    QCOMPARE(folder.body(), withOldPair ? OldBody : QByteArray("<missing>"));
+    QCOMPARE(folder.configuration(), withOldPair ? OldConfiguration : QByteArray("<missing>"));
+    // No temporary, journal or copy set aside is left.
+    QCOMPARE(entries(folder.dir.path()), folder.before);
+    const QString named = namesConfiguration(FoeFilePair::Step(step))
+                              ? folder.pair.configurationPath()
+                              : folder.pair.bodyPath();
+    QCOMPARE(folder.pair.failedFile(), named);
+    QCOMPARE(folder.pair.failureMessage(),
+             named + QStringLiteral(" could not be saved: it cannot be written (")
+                 + QString::fromLocal8Bit(std::strerror(EIO)) + QStringLiteral(")."));
+}
+
+void FoeFilePairTest::killAtEachStep_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("withOldPair");
+    QTest::addColumn<bool>("nextIsSave");
+    for (int step = 0; step < FoeFilePair::StepCount; ++step) {
+        for (const bool withOldPair : {true, false}) {
+            const char *old = withOldPair ? "old pair" : "no old pair";
+            QTest::addRow("%s, %s, then open", StepNames[step], old)
+                << step << withOldPair << false;
+            QTest::addRow("%s, %s, then save", StepNames[step], old) << step << withOldPair << true;
+        }
+    }
+}
+
+void FoeFilePairTest::killAtEachStep()
+{
+    QFETCH(int, step);
+    QFETCH(bool, withOldPair);
+    QFETCH(bool, nextIsSave);
+    PairFolder folder(withOldPair);
+    const int exitCode = runInChild([&] {
+        FoeFilePair::setStepHook([step](FoeFilePair::Step at) {
+            if (at == step)
+                ::_exit(KilledAtStep);
+            return true;
+        });
+        folder.pair.save(NewBody, NewConfiguration);
+        return QByteArray();
+    });
+    QCOMPARE(exitCode, KilledAtStep);
+
+    // Between the journal and the commit the old pair was put aside: the
+    // next save or open puts it back and tells so.
+    const bool journalled = step > FoeFilePair::WriteJournal && step <= FoeFilePair::Commit;
+    const bool committed = step == FoeFilePair::DropOldCopies;
+    FoeFilePair next(folder.dir.path());
+    if (nextIsSave) {
+        QVERIFY(next.save(NewerBody, NewerConfiguration));
+        QCOMPARE(readBytes(next.bodyPath()), NewerBody);
+        QCOMPARE(readBytes(next.configurationPath()), NewerConfiguration);
+    } else {
+        QCOMPARE(next.recover(), journalled);
+        const QByteArray body = committed ? NewBody : withOldPair ? OldBody : "<missing>";
+        const QByteArray configuration = committed     ? NewConfiguration
+                                         : withOldPair ? OldConfiguration
+                                                       : "<missing>";
+        QCOMPARE(readBytes(next.bodyPath()), body);
+        QCOMPARE(readBytes(next.configurationPath()), configuration);
+    }
+    QCOMPARE(next.restored(), journalled);
+    QVERIFY(next.failureMessage().isEmpty());
+    if (journalled)
+        QCOMPARE(next.restoredMessage(),
+                 QStringLiteral("The last save of the FoE files in %1 was cut off. Both files "
+                                "were put back as they were before it.")
+                     .arg(folder.dir.path()));
+
+    // Beside the pair only the killed save's temporaries may be left, and
+    // the save after a minute sweeps them.
+    QStringList left = entries(folder.dir.path());
+    left.removeAll(QStringLiteral("foe_config.foe"));
+    left.removeAll(QStringLiteral("foe_config.kzf"));
+    for (const QString &name : qAsConst(left)) {
+        QVERIFY2(SaveFile::isOwnTemporary(next.bodyPath(), name)
+                     || SaveFile::isOwnTemporary(next.configurationPath(), name),
+                 qPrintable(name));
+        QFile file(QDir(folder.dir.path()).filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120),
+                                 QFileDevice::FileModificationTime));
+    }
+    QVERIFY(FoeFilePair(folder.dir.path()).save(NewerBody, NewerConfiguration));
+    QCOMPARE(entries(folder.dir.path()), (QStringList{"foe_config.foe", "foe_config.kzf"}));
+}
+
+void FoeFilePairTest::protectedTargetsAreRefused_data()
+{
+    QTest::addColumn<QString>("protectedName");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("write-protected body") << "foe_config.foe"
+                                          << "foe_config.foe"
+                                          << "it is write-protected.";
+    QTest::newRow("write-protected configuration") << "foe_config.kzf"
+                                                   << "foe_config.kzf"
+                                                   << "it is write-protected.";
+    QTest::newRow("read-only folder") << ""
+                                      << "foe_config.foe"
+                                      << "its folder cannot be written.";
+}
+
+void FoeFilePairTest::protectedTargetsAreRefused()
+{
+    QFETCH(QString, protectedName);
+    QFETCH(QString, named);
+    QFETCH(QString, reason);
+    PairFolder folder(true);
+    const QString path = folder.dir.path();
+    QVERIFY(giveToNobody(path));
+    if (protectedName.isEmpty())
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser
+                                                | QFile::ExeUser));
+    else
+        QVERIFY(QFile::setPermissions(QDir(path).filePath(protectedName),
+                                      QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup
+                                          | QFile::ReadOther));
+
+    QByteArray message;
+    const int exitCode = runInChild(
+        [&] {
+            if (!dropPrivileges())
+                return QByteArray("<still privileged>");
+            FoeFilePair pair(path);
+            return pair.save(NewBody, NewConfiguration) ? QByteArray("<saved>")
+                                                        : pair.failureMessage().toUtf8();
+        },
+        &message);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(QString::fromUtf8(message),
+             QDir(path).filePath(named) + QStringLiteral(" could not be saved: ") + reason);
+    QCOMPARE(folder.body(), OldBody);
+    QCOMPARE(folder.configuration(), OldConfiguration);
+    QCOMPARE(entries(path), folder.before);
+}
+
+void FoeFilePairTest::linksLeadToTheFinalFile()
+{
+    PairFolder folder(false);
+    const QDir dir(folder.dir.path());
+    QVERIFY(dir.mkdir(QStringLiteral("store")));
+    const QString finalBody = dir.filePath(QStringLiteral("store/body.foe"));
+    QVERIFY(writeBytes(finalBody, OldBody));
+    // foe_config.foe -> middle.foe -> store/body.foe
+    QVERIFY(QFile::link(finalBody, dir.filePath(QStringLiteral("middle.foe"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("middle.foe")), folder.pair.bodyPath()));
+    QVERIFY(writeBytes(folder.pair.configurationPath(), OldConfiguration));
+
+    QVERIFY(folder.pair.save(NewBody, NewConfiguration));
+    QVERIFY(QFileInfo(folder.pair.bodyPath()).isSymLink());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("middle.foe"))).isSymLink());
+    QCOMPARE(readBytes(finalBody), NewBody);
+    QCOMPARE(readBytes(folder.pair.configurationPath()), NewConfiguration);
+    QCOMPARE(entries(dir.filePath(QStringLiteral("store"))), QStringList{"body.foe"});
+    QCOMPARE(entries(dir.path()), (QStringList{"foe_config.foe", "foe_config.kzf", "middle.foe"}));
+}
+
+void FoeFilePairTest::linkLoopIsRefused()
+{
+    PairFolder folder(false);
+    QVERIFY(writeBytes(folder.pair.bodyPath(), OldBody));
+    const QString other = QDir(folder.dir.path()).filePath(QStringLiteral("other.kzf"));
+    QVERIFY(QFile::link(other, folder.pair.configurationPath()));
+    QVERIFY(QFile::link(folder.pair.configurationPath(), other));
+    const QStringList before = entries(folder.dir.path());
+
+    QVERIFY(!folder.pair.save(NewBody, NewConfiguration));
+    QCOMPARE(folder.pair.failureMessage(),
+             folder.pair.configurationPath()
+                 + QStringLiteral(" could not be saved: it is a link that leads back to itself."));
+    QCOMPARE(readBytes(folder.pair.bodyPath()), OldBody);
+    QCOMPARE(entries(folder.dir.path()), before);
+}
+
+void FoeFilePairTest::permissions_data()
+{
+    QTest::addColumn<bool>("withOldPair");
+    QTest::addColumn<int>("oldBits");
+    QTest::addColumn<int>("newBits");
+    QTest::newRow("new files") << false << 0 << 0644;
+    QTest::newRow("old files readable by the group only") << true << 0640 << 0640;
+    QTest::newRow("old files readable by everyone") << true << 0664 << 0664;
+}
+
+void FoeFilePairTest::permissions()
+{
+    QFETCH(bool, withOldPair);
+    QFETCH(int, oldBits);
+    QFETCH(int, newBits);
+    PairFolder folder(withOldPair);
+    const auto bitsOf = [](const QString &path) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0
+                   ? int(status.st_mode & 0777)
+                   : -1;
+    };
+    for (const QString &path : {folder.pair.bodyPath(), folder.pair.configurationPath()})
+        if (withOldPair)
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(oldBits)), 0);
+    QVERIFY(folder.pair.save(NewBody, NewConfiguration));
+    QCOMPARE(bitsOf(folder.pair.bodyPath()), newBits);
+    QCOMPARE(bitsOf(folder.pair.configurationPath()), newBits);
+}
+
+ZW_TEST_GUILESS_MAIN(FoeFilePairTest)
+#include "tst_foefilepair.moc"
