@@ -1340,6 +1340,13 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>FoeFilePair</name>
+    <message>
+        <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
+        <translation>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Name</source>
@@ -5195,6 +5202,33 @@ Area %0</translation>
     </message>
 </context>
 <context>
+    <name>UnkeptContent</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of this application (%2).</source>
+        <translation>%1 was written by a newer version of this application (%2).</translation>
+    </message>
+    <message>
+        <source>This version knows everything it holds.</source>
+        <translation>This version knows everything it holds.</translation>
+    </message>
+    <message>
+        <source>This version does not know the following and will not keep it when the project is saved:</source>
+        <translation>This version does not know the following and will not keep it when the project is saved:</translation>
+    </message>
+    <message>
+        <source>%1 holds settings this version does not know. It will not keep them when the project is saved:</source>
+        <translation>%1 holds settings this version does not know. It will not keep them when the project is saved:</translation>
+    </message>
+    <message>
+        <source>Saving the project leaves out what this version does not know of %1:</source>
+        <translation>Saving the project leaves out what this version does not know of %1:</translation>
+    </message>
+</context>
+<context>
     <name>WelcomeWindowWidget</name>
     <message>
         <source>Form</source>
@@ -5467,40 +5501,6 @@ or measurement file</translation>
     <message>
         <source>XML File</source>
         <translation>XML File</translation>
-    </message>
-</context>
-<context>
-    <name>FoeFilePair</name>
-    <message>
-        <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
-        <translation>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</translation>
-    </message>
-</context>
-<context>
-    <name>UnkeptContent</name>
-    <message>
-        <source>and %1 more</source>
-        <translation>and %1 more</translation>
-    </message>
-    <message>
-        <source>%1 was written by a newer version of this application (%2).</source>
-        <translation>%1 was written by a newer version of this application (%2).</translation>
-    </message>
-    <message>
-        <source>This version knows everything it holds.</source>
-        <translation>This version knows everything it holds.</translation>
-    </message>
-    <message>
-        <source>This version does not know the following and will not keep it when the project is saved:</source>
-        <translation>This version does not know the following and will not keep it when the project is saved:</translation>
-    </message>
-    <message>
-        <source>%1 holds settings this version does not know. It will not keep them when the project is saved:</source>
-        <translation>%1 holds settings this version does not know. It will not keep them when the project is saved:</translation>
-    </message>
-    <message>
-        <source>Saving the project leaves out what this version does not know of %1:</source>
-        <translation>Saving the project leaves out what this version does not know of %1:</translation>
     </message>
 </context>
 </TS>

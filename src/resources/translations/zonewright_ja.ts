@@ -1340,6 +1340,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>FoeFilePair</name>
+    <message>
+        <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
+        <translation>%1 の FoE ファイルの前回の保存は途中で中断されました。両方のファイルを保存前の状態に戻しました。</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Name</source>
@@ -5195,6 +5202,33 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>UnkeptContent</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of this application (%2).</source>
+        <translation>%1 は、このアプリケーションの新しいバージョン (%2) で書き込まれています。</translation>
+    </message>
+    <message>
+        <source>This version knows everything it holds.</source>
+        <translation>このバージョンは、その内容をすべて扱えます。</translation>
+    </message>
+    <message>
+        <source>This version does not know the following and will not keep it when the project is saved:</source>
+        <translation>このバージョンは次の内容を認識できないため、プロジェクトを保存するときに保持しません:</translation>
+    </message>
+    <message>
+        <source>%1 holds settings this version does not know. It will not keep them when the project is saved:</source>
+        <translation>%1 には、このバージョンが認識できない設定があります。プロジェクトを保存するときには保持しません:</translation>
+    </message>
+    <message>
+        <source>Saving the project leaves out what this version does not know of %1:</source>
+        <translation>プロジェクトを保存すると、%1 のうちこのバージョンが認識できない次の内容は失われます:</translation>
+    </message>
+</context>
+<context>
     <name>WelcomeWindowWidget</name>
     <message>
         <source>Form</source>
@@ -5467,40 +5501,6 @@ or measurement file</source>
     <message>
         <source>XML File</source>
         <translation>XMLファイル</translation>
-    </message>
-</context>
-<context>
-    <name>FoeFilePair</name>
-    <message>
-        <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
-        <translation>%1 の FoE ファイルの前回の保存は途中で中断されました。両方のファイルを保存前の状態に戻しました。</translation>
-    </message>
-</context>
-<context>
-    <name>UnkeptContent</name>
-    <message>
-        <source>and %1 more</source>
-        <translation>ほか %1 件</translation>
-    </message>
-    <message>
-        <source>%1 was written by a newer version of this application (%2).</source>
-        <translation>%1 は、このアプリケーションの新しいバージョン (%2) で書き込まれています。</translation>
-    </message>
-    <message>
-        <source>This version knows everything it holds.</source>
-        <translation>このバージョンは、その内容をすべて扱えます。</translation>
-    </message>
-    <message>
-        <source>This version does not know the following and will not keep it when the project is saved:</source>
-        <translation>このバージョンは次の内容を認識できないため、プロジェクトを保存するときに保持しません:</translation>
-    </message>
-    <message>
-        <source>%1 holds settings this version does not know. It will not keep them when the project is saved:</source>
-        <translation>%1 には、このバージョンが認識できない設定があります。プロジェクトを保存するときには保持しません:</translation>
-    </message>
-    <message>
-        <source>Saving the project leaves out what this version does not know of %1:</source>
-        <translation>プロジェクトを保存すると、%1 のうちこのバージョンが認識できない次の内容は失われます:</translation>
     </message>
 </context>
 </TS>

@@ -1340,6 +1340,13 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>FoeFilePair</name>
+    <message>
+        <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
+        <translation>%1 中 FoE 文件的上次保存被中断。两个文件均已恢复为保存之前的状态。</translation>
+    </message>
+</context>
+<context>
     <name>FunctionModel</name>
     <message>
         <source>Name</source>
@@ -5195,6 +5202,33 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>UnkeptContent</name>
+    <message>
+        <source>and %1 more</source>
+        <translation>另外 %1 项</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of this application (%2).</source>
+        <translation>%1 是由本应用程序的较新版本（%2）写入的。</translation>
+    </message>
+    <message>
+        <source>This version knows everything it holds.</source>
+        <translation>本版本能够识别其全部内容。</translation>
+    </message>
+    <message>
+        <source>This version does not know the following and will not keep it when the project is saved:</source>
+        <translation>本版本无法识别以下内容，保存项目时不会保留：</translation>
+    </message>
+    <message>
+        <source>%1 holds settings this version does not know. It will not keep them when the project is saved:</source>
+        <translation>%1 包含本版本无法识别的设置。保存项目时不会保留这些设置：</translation>
+    </message>
+    <message>
+        <source>Saving the project leaves out what this version does not know of %1:</source>
+        <translation>保存项目将丢失 %1 中本版本无法识别的以下内容：</translation>
+    </message>
+</context>
+<context>
     <name>WelcomeWindowWidget</name>
     <message>
         <source>Form</source>
@@ -5467,40 +5501,6 @@ or measurement file</source>
     <message>
         <source>XML File</source>
         <translation>XML文件</translation>
-    </message>
-</context>
-<context>
-    <name>FoeFilePair</name>
-    <message>
-        <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
-        <translation>%1 中 FoE 文件的上次保存被中断。两个文件均已恢复为保存之前的状态。</translation>
-    </message>
-</context>
-<context>
-    <name>UnkeptContent</name>
-    <message>
-        <source>and %1 more</source>
-        <translation>另外 %1 项</translation>
-    </message>
-    <message>
-        <source>%1 was written by a newer version of this application (%2).</source>
-        <translation>%1 是由本应用程序的较新版本（%2）写入的。</translation>
-    </message>
-    <message>
-        <source>This version knows everything it holds.</source>
-        <translation>本版本能够识别其全部内容。</translation>
-    </message>
-    <message>
-        <source>This version does not know the following and will not keep it when the project is saved:</source>
-        <translation>本版本无法识别以下内容，保存项目时不会保留：</translation>
-    </message>
-    <message>
-        <source>%1 holds settings this version does not know. It will not keep them when the project is saved:</source>
-        <translation>%1 包含本版本无法识别的设置。保存项目时不会保留这些设置：</translation>
-    </message>
-    <message>
-        <source>Saving the project leaves out what this version does not know of %1:</source>
-        <translation>保存项目将丢失 %1 中本版本无法识别的以下内容：</translation>
     </message>
 </context>
 </TS>
