@@ -20,6 +20,9 @@
 
 namespace {
 
+// The PDF report shows the area picture at 1/ReportShrink of its size.
+constexpr qreal ReportShrink = 2;
+
 RegionObject *regionOf(const QSharedPointer<AbstractRegionObject> &region)
 {
     return qobject_cast<RegionObject *>(region.data());
@@ -1307,7 +1310,7 @@ QPixmap AreaObject::pixmap()
             painter.fillPath(outline, highlight);
         }
         for (AbstractRegionObject *muting : qAsConst(mutings))
-            MutingLook::paint(&painter, muting->zonePath(), muting->color());
+            MutingLook::paint(&painter, muting->zonePath(), muting->color(), ReportShrink);
     }
     return picture;
 }

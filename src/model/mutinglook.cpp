@@ -17,7 +17,8 @@ constexpr qreal HatchSpacing = 7;
 
 } // namespace
 
-void MutingLook::paint(QPainter *painter, const QPainterPath &zone, const QColor &colour)
+void MutingLook::paint(QPainter *painter, const QPainterPath &zone, const QColor &colour,
+                       qreal scale)
 {
     if (zone.isEmpty())
         return;
@@ -28,18 +29,19 @@ void MutingLook::paint(QPainter *painter, const QPainterPath &zone, const QColor
     // The hatch runs in device coordinates, on lines x + y = k * spacing, so
     // that it lies on the same pixels however the zone is drawn.
     painter->resetTransform();
-    QPen hatch(opaque, HatchWidth);
+    const qreal spacing = HatchSpacing * scale;
+    QPen hatch(opaque, HatchWidth * scale);
     hatch.setCosmetic(true);
     painter->setPen(hatch);
     painter->setBrush(Qt::NoBrush);
-    const qreal first = std::floor((bounds.left() + bounds.top()) / HatchSpacing) * HatchSpacing;
-    for (qreal k = first; k <= bounds.right() + bounds.bottom(); k += HatchSpacing)
+    const qreal first = std::floor((bounds.left() + bounds.top()) / spacing) * spacing;
+    for (qreal k = first; k <= bounds.right() + bounds.bottom(); k += spacing)
         painter->drawLine(QPointF(k - bounds.bottom(), bounds.bottom()),
                           QPointF(k - bounds.top(), bounds.top()));
     painter->restore();
 
     painter->save();
-    QPen outline(opaque, OutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen outline(opaque, OutlineWidth * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     outline.setCosmetic(true);
     painter->setPen(outline);
     painter->setBrush(Qt::NoBrush);

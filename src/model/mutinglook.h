@@ -17,8 +17,11 @@ class QPainterPath;
 class MutingLook
 {
 public:
-    // Draws the zone, given in the painter's coordinates, in that colour.
-    static void paint(QPainter *painter, const QPainterPath &zone, const QColor &colour);
+    // Draws the zone, given in the painter's coordinates, in that colour;
+    // a picture shown at 1/scale of its size is drawn with widths and
+    // spacing that many times larger.
+    static void paint(QPainter *painter, const QPainterPath &zone, const QColor &colour,
+                      qreal scale = 1);
 
     // A legend swatch of that size in that colour: a square drawn in the
     // look on white.
