@@ -13,6 +13,7 @@
 #include "spinboxdelegate.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -36,6 +37,8 @@ namespace {
 
 constexpr int CoordinatesTab = 0;
 constexpr int TeachingTab = 1;
+// The stacking order of muting outlines on the plot, over the other regions.
+constexpr qreal MutingLayer = 1;
 constexpr int SkipCountLines = 4;
 
 // A range in whole millimetres, truncated toward zero; not a number as 0.
@@ -465,7 +468,12 @@ void RegionView::updateRegionPath()
             outline->setBrush(m_region->backgroundBrush());
             outline->setGraphicsEffect(nullptr);
         }
-        outline->setPath(m_region->path());
+        // A muting region is drawn in the muting look over the region it
+        // mutes, whose outline it may cover exactly.
+        const bool muting = m_region->zoneType() == RegionType::MutingRegion;
+        outline->setMutingColour(muting ? m_region->color() : QColor());
+        outline->setZValue(muting ? MutingLayer : 0);
+        outline->setPath(m_region->zonePath());
     }
     outline->setVisible(m_region && m_visibilityBox->isChecked());
 }
@@ -609,7 +617,7 @@ void RegionView::selectObjectDrawn(DrawToolFrame::OperationType type, QPointF st
     Q_UNUSED(startPt)
     Q_UNUSED(endPt)
     if (acceptsShapes())
-        m_items->outline()->setPath(m_region->path());
+        m_items->outline()->setPath(m_region->zonePath());
 }
 
 void RegionView::lineObjectDrawn(DrawToolFrame::OperationType type, QPointF startPt, QPointF endPt)

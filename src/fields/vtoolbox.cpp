@@ -1,13 +1,17 @@
 #include "vtoolbox.h"
 
+#include "mutinglook.h"
 #include "vtoolboxbutton.h"
 
+#include <QColor>
 #include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSize>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,9 +101,9 @@ int VToolBox::insertItem(int index, QWidget *widget, const QIcon &icon, const QS
 
     page->muting = new VToolBoxButton(this);
     page->muting->setMinimumWidth(120);
-    QPixmap mutingColour(24, 24);
-    mutingColour.fill(QColor(255, 170, 255));
-    page->muting->setIcon(QIcon(mutingColour));
+    // The muting region's colour, in the look the region is drawn in.
+    page->muting->setIcon(
+        QIcon(QPixmap::fromImage(MutingLook::swatch(QSize(24, 24), QColor(255, 170, 255)))));
     connect(page->muting, &QAbstractButton::clicked, this, &VToolBox::_q_mutingButtonClicked);
 
     page->remove = new VToolBoxButton(this);

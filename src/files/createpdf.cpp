@@ -1,11 +1,14 @@
 #include "createpdf.h"
 
+#include "mutinglook.h"
 #include "pdfgenerator.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QObject>
+#include <QSize>
 
 static void initReportResources()
 {
@@ -20,6 +23,9 @@ const QString logoMarkup = QStringLiteral(
 const QString mainTable = QStringLiteral("border=\"1\" class=\"main\"");
 const QString logTable = QStringLiteral("<table border=\"2\" class=\"main\">");
 const QString centered = QStringLiteral("align=\"center\"");
+const QString mutingKey = QStringLiteral("muting");
+const QString mutingSampleName = QStringLiteral("area://muting-legend.png");
+const QSize legendSampleSize(50, 10);
 
 } // namespace
 
@@ -27,7 +33,7 @@ CreatePDF::CreatePDF(const QString &fileName) : fileName_(fileName), printer_(ne
 {
     CreatePDF::initResources();
     legendColours_.insert(QStringLiteral("protect"), QStringLiteral("#ff0000"));
-    legendColours_.insert(QStringLiteral("muting"), QStringLiteral("#ffaaff"));
+    legendColours_.insert(mutingKey, QStringLiteral("#ffaaff"));
     legendColours_.insert(QStringLiteral("warning"), QStringLiteral("#ffff00"));
     legendColours_.insert(QStringLiteral("reference"), QStringLiteral("#aaff7f"));
 }
@@ -188,7 +194,7 @@ void CreatePDF::writeLegend()
 {
     body_ += QStringLiteral("<br></br><table border=1 class=\"legend\"><tr>");
     writeLegendCell(QStringLiteral("protect"), QObject::tr("Protection"));
-    writeLegendCell(QStringLiteral("muting"), QObject::tr("Muting "));
+    writeLegendCell(mutingKey, QObject::tr("Muting "));
     writeLegendCell(QStringLiteral("warning"), QObject::tr("Warning"));
     writeLegendCell(QStringLiteral("reference"), QObject::tr("Reference area"));
     body_ += QStringLiteral("</tr></table>");
@@ -196,11 +202,21 @@ void CreatePDF::writeLegend()
 
 void CreatePDF::writeLegendCell(const QString &key, const QString &text)
 {
-    body_ += QStringLiteral("<td width=\"5%\"><div style=\"background-color: %1; opacity:0.6;\" "
-                            "width=\"50\" height=\"10\"></div></td><td width=\"20%\" "
-                            "align=\"center\">")
-                 .arg(legendColour(key))
-             + escaped(text) + QStringLiteral("</td>");
+    // Muting is sampled in the look the area pictures draw it in.
+    const QString sample
+        = key == mutingKey
+              ? QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+                    .arg(mutingSampleName)
+                    .arg(legendSampleSize.width())
+                    .arg(legendSampleSize.height())
+              : QStringLiteral("<div style=\"background-color: %1; opacity:0.6;\" width=\"%2\" "
+                               "height=\"%3\"></div>")
+                    .arg(legendColour(key))
+                    .arg(legendSampleSize.width())
+                    .arg(legendSampleSize.height());
+    body_ += QStringLiteral("<td width=\"5%\">") + sample
+             + QStringLiteral("</td><td width=\"20%\" align=\"center\">") + escaped(text)
+             + QStringLiteral("</td>");
 }
 
 QString CreatePDF::legendColour(const QString &key) const
@@ -420,6 +436,8 @@ QHash<QString, QImage> CreatePDF::registerImages() const
 {
     QHash<QString, QImage> images;
     images.insert(QStringLiteral("sensor://logo.png"), logo_.toImage());
+    images.insert(mutingSampleName,
+                  MutingLook::swatch(legendSampleSize, QColor(legendColour(mutingKey))));
     images.insert(QStringLiteral("area://reference.png"), scaleImage(reference_.toImage(), 0.5));
     for (int n = 0; n < areaPictures_.size(); ++n)
         images.insert(QStringLiteral("area://area%1.png").arg(n + 1),

@@ -40,6 +40,10 @@ public:
     virtual void copy(const AbstractRegionObject *other);
     virtual int id() const;
     virtual QPainterPath path() = 0;
+    // The outline of the zone the scanner holds for the region: path() but
+    // for a muting region, whose path() is the band it leaves of its
+    // protection region while its zone reaches out to its own contour.
+    virtual QPainterPath zonePath() { return path(); }
     virtual QBrush highlightBrush();
     virtual QBrush brush();
     virtual QBrush backgroundBrush();

@@ -2,6 +2,7 @@
 
 #include "abstractregionfactory.h"
 #include "functionexecutionsupport.h"
+#include "mutinglook.h"
 #include "regionobject.h"
 #include "regionparams.h"
 #include "safetyareaparams.h"
@@ -10,12 +11,17 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
+#include <QVector>
 
 #include <cmath>
 #include <utility>
 
 namespace {
+
+// The PDF report shows the area picture at 1/ReportShrink of its size.
+constexpr qreal ReportShrink = 2;
 
 RegionObject *regionOf(const QSharedPointer<AbstractRegionObject> &region)
 {
@@ -1288,15 +1294,23 @@ QPixmap AreaObject::pixmap()
         painter.scale(-scale, scale);
         painter.setPen(Qt::NoPen);
         const QTransform toDevice = painter.worldTransform().inverted();
+        QVector<AbstractRegionObject *> mutings;
         for (const auto &region : qAsConst(*this)) {
             if (!region->isEnabled())
                 continue;
+            // Muting regions go over the regions they mute.
+            if (region->zoneType() == RegionType::MutingRegion) {
+                mutings.append(region.data());
+                continue;
+            }
             const QPainterPath outline = region->path();
             painter.fillPath(outline, region->brush());
             QBrush highlight = region->highlightBrush();
             highlight.setTransform(QTransform::fromScale(3, 3) * toDevice);
             painter.fillPath(outline, highlight);
         }
+        for (AbstractRegionObject *muting : qAsConst(mutings))
+            MutingLook::paint(&painter, muting->zonePath(), muting->color(), ReportShrink);
     }
     return picture;
 }

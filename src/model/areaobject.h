@@ -99,6 +99,8 @@ public:
     QPainterPath fieldOfView() const { return m_fieldOfView; }
     int firstIndexOfType(int kind) const;
     int rowToRegionIndex(int row) const;
+    // The area's picture for the PDF report, which shows it at half its
+    // size.
     QPixmap pixmap();
 
     int id() const { return m_id; }

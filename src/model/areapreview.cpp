@@ -3,6 +3,7 @@
 #include "abstractregionobject.h"
 #include "areaobject.h"
 #include "languagechangenotifier.h"
+#include "mutinglook.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -148,11 +149,16 @@ void AreaPreview::paintArea(QPainter *painter, const QSize &size)
 
     QVector<QPainterPath> outlines;
     QVector<QColor> colours;
+    QVector<QPainterPath> mutingZones;
+    QVector<QColor> mutingColours;
     double range = 0;
     const int scaleKind
         = m_area->isReferenceArea() ? RegionType::ReferenceRegion : RegionType::ProtectionRegion;
     for (const auto &region : qAsConst(*m_area)) {
-        if (region->isEnabled()) {
+        if (region->isEnabled() && region->zoneType() == RegionType::MutingRegion) {
+            mutingZones.append(region->zonePath());
+            mutingColours.append(region->color());
+        } else if (region->isEnabled()) {
             outlines.append(region->path());
             colours.append(region->color());
         }
@@ -182,5 +188,8 @@ void AreaPreview::paintArea(QPainter *painter, const QSize &size)
         painter->setPen(QPen(colours.at(i).darker(200)));
         painter->drawPath(outlines.at(i));
     }
+    // Muting regions go over the regions they mute.
+    for (int i = 0; i < mutingZones.size(); ++i)
+        MutingLook::paint(painter, mutingZones.at(i), mutingColours.at(i));
     painter->restore();
 }

@@ -3,6 +3,7 @@
 #include "abstractregionfactory.h"
 #include "fanoutline.h"
 #include "regiongeometry.h"
+#include "regionmutingtype.h"
 #include "regionprotectiontype.h"
 #include "regiontypefactory.h"
 #include "regionwarningtype.h"
@@ -934,20 +935,43 @@ QPainterPath RegionObject::path()
     if (m_regionType) {
         if (followsMaster())
             takeMasterGrid();
-        // The disc is cut from a fan's polygon before it becomes a path.
-        const RegionPolygonType *fan
-            = m_minRangePath.isEmpty() ? nullptr : fanStrategy(m_regionType.data());
-        if (!fan
-            || !FanOutline::subtractDisc(fan->fanPolygon(m_points), m_minRangeRadius, &outline)) {
-            outline = m_regionType->path(m_points);
-            if (!m_minRangePath.isEmpty()
-                && !FanOutline::subtractDisc(outline, m_minRangeRadius, &outline))
-                outline = outline.subtracted(m_minRangePath);
-        }
+        const RegionPolygonType *fan = fanStrategy(m_regionType.data());
+        outline = fan ? fanOutline(fan->fanPolygon(m_points))
+                      : outsideMinRange(m_regionType->path(m_points));
     }
     m_outline = outline;
     m_dirty = false;
     return m_outline;
+}
+
+QPainterPath RegionObject::zonePath()
+{
+    const auto *muting = dynamic_cast<const RegionMutingType *>(m_regionType.data());
+    if (!muting)
+        return path();
+    if (followsMaster())
+        takeMasterGrid();
+    return fanOutline(muting->fanPolygon(muting->fillFromMaster(m_points)));
+}
+
+QPainterPath RegionObject::fanOutline(const QPolygonF &fan) const
+{
+    // The disc is cut from the polygon before it becomes a path.
+    QPainterPath outline;
+    if (!m_minRangePath.isEmpty() && FanOutline::subtractDisc(fan, m_minRangeRadius, &outline))
+        return outline;
+    outline.addPolygon(fan);
+    return outsideMinRange(outline);
+}
+
+QPainterPath RegionObject::outsideMinRange(const QPainterPath &outline) const
+{
+    if (m_minRangePath.isEmpty())
+        return outline;
+    QPainterPath cut;
+    if (FanOutline::subtractDisc(outline, m_minRangeRadius, &cut))
+        return cut;
+    return outline.subtracted(m_minRangePath);
 }
 
 // ---- copying ---------------------------------------------------------------

@@ -62,6 +62,7 @@ public:
     void copy(const AbstractRegionObject *other) override;
     int id() const override;
     QPainterPath path() override;
+    QPainterPath zonePath() override;
     bool isDefault() const override;
     void reset() override;
     QStringList parametersContent() const override;
@@ -197,6 +198,10 @@ private:
     void edit(Edit operation);
     void copyFrom(const RegionObject *other);
     void takeMasterGrid();
+    // A fan polygon as a path, less the minimum range around the scanner.
+    QPainterPath fanOutline(const QPolygonF &fan) const;
+    // The outline less the minimum range around the scanner.
+    QPainterPath outsideMinRange(const QPainterPath &outline) const;
     int gridStepsFor(double fieldOfView, double resolution) const;
     int controlPositionOf(const QVector<int> &controls, const QVector<RegionPoint> &grid,
                           int gridIndex) const;

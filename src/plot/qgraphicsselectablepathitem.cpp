@@ -1,5 +1,7 @@
 #include "qgraphicsselectablepathitem.h"
 
+#include "mutinglook.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -26,13 +28,21 @@ bool QGraphicsSelectablePathItem::CacheKey::operator==(const CacheKey &other) co
     return world == other.world && viewportSize == other.viewportSize
            && deviceRect == other.deviceRect && pixelRatio == other.pixelRatio
            && hints == other.hints && pen == other.pen && brush == other.brush
-           && path == other.path;
+           && mutingColour == other.mutingColour && path == other.path;
 }
 
 void QGraphicsSelectablePathItem::setCached(bool cached)
 {
     m_cached = cached;
     m_picture = QImage();
+    update();
+}
+
+void QGraphicsSelectablePathItem::setMutingColour(const QColor &colour)
+{
+    if (m_mutingColour == colour)
+        return;
+    m_mutingColour = colour;
     update();
 }
 
@@ -49,6 +59,10 @@ void QGraphicsSelectablePathItem::paint(QPainter *painter, const QStyleOptionGra
 
 void QGraphicsSelectablePathItem::paintOutline(QPainter *painter) const
 {
+    if (m_mutingColour.isValid()) {
+        MutingLook::paint(painter, path(), m_mutingColour);
+        return;
+    }
     painter->setPen(pen());
     const QBrush itemBrush = brush();
     const bool hatched = itemBrush.style() != Qt::SolidPattern;
@@ -83,6 +97,7 @@ void QGraphicsSelectablePathItem::paintCached(QPainter *painter, const QWidget *
     key.path = path();
     key.pen = pen();
     key.brush = brush();
+    key.mutingColour = m_mutingColour;
     key.hints = int(painter->renderHints());
     if (key.deviceRect.isEmpty())
         return;

@@ -2,6 +2,7 @@
 #define QGRAPHICSSELECTABLEPATHITEM_H
 
 #include <QBrush>
+#include <QColor>
 #include <QGraphicsPathItem>
 #include <QImage>
 #include <QObject>
@@ -13,7 +14,8 @@
 
 // A region outline. A patterned brush paints a translucent fill plus a
 // darker hatch whose spacing stays the same on screen at any zoom, turn or
-// flip of the view; a release on the outline reports a click.
+// flip of the view; a muting region is drawn in the muting look instead
+// (MutingLook). A release on the outline reports a click.
 //
 // On a view's viewport the outline is drawn once into a picture of the
 // viewport and its part copied from there at every repaint, until the view,
@@ -34,6 +36,11 @@ public:
     // Whether a viewport's repaint copies the kept picture (the default) or
     // draws the outline again.
     void setCached(bool cached);
+    // A valid colour draws the path in the muting look in that colour, in
+    // place of pen and brush; an invalid one (the default) draws pen and
+    // brush.
+    void setMutingColour(const QColor &colour);
+    QColor mutingColour() const { return m_mutingColour; }
     // How often the picture was drawn.
     int cacheRenderCount() const { return m_cacheRenders; }
 
@@ -54,6 +61,7 @@ private:
         QPainterPath path;
         QPen pen;
         QBrush brush;
+        QColor mutingColour;
         int hints = 0;
         bool operator==(const CacheKey &other) const;
     };
@@ -62,6 +70,7 @@ private:
     void paintCached(QPainter *painter, const QWidget *viewport);
 
     bool m_cached = true;
+    QColor m_mutingColour;
     QImage m_picture;
     CacheKey m_key;
     int m_cacheRenders = 0;

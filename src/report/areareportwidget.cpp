@@ -8,6 +8,7 @@
 #include "areatableview.h"
 #include "encoderinputsetting.h"
 #include "inverterproxymodel.h"
+#include "mutinglook.h"
 #include "mutingsetting.h"
 #include "plotareaform.h"
 #include "referencemonitorsetting.h"
@@ -42,10 +43,15 @@ constexpr int LeftPanelExtra = 217;
 constexpr int PlaceholderOnDelay = 9;
 constexpr int PlaceholderOffDelay = 2;
 
-QLabel *swatch(const QColor &colour, QWidget *parent)
+// A legend's colour sample; muting is drawn in its look, as in the pictures.
+QLabel *swatch(const QColor &colour, bool muting, QWidget *parent)
 {
     QPixmap picture(SwatchSide, SwatchSide);
-    picture.fill(colour);
+    if (muting) {
+        picture = QPixmap::fromImage(MutingLook::swatch(picture.size(), colour));
+    } else {
+        picture.fill(colour);
+    }
     auto *label = new QLabel(parent);
     label->setPixmap(picture);
     label->setFrameShape(QFrame::Box);
@@ -224,12 +230,14 @@ QWidget *AreaReportWidget::buildLegend()
     auto *grid = new QGridLayout(frame);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setSpacing(2);
+    // In the order of the texts of retranslate().
     const QColor colours[4]
         = {translucentRed(), translucentPink(), translucentYellow(), translucentGreen()};
+    const int mutingEntry = 1;
     for (int i = 0; i < 4; ++i) {
         const int row = i / 2;
         const int column = 2 * (i % 2);
-        grid->addWidget(swatch(colours[i], frame), row, column);
+        grid->addWidget(swatch(colours[i], i == mutingEntry, frame), row, column);
         auto *text = new QLabel(frame);
         text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         grid->addWidget(text, row, column + 1);

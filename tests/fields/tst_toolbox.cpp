@@ -242,7 +242,20 @@ void TestToolBox::newPageHeader()
     QCOMPARE(muting->minimumWidth(), 120);
     const QImage swatch = muting->icon().pixmap(24, 24).toImage();
     QCOMPARE(swatch.size(), QSize(24, 24));
-    QCOMPARE(QColor(swatch.pixel(12, 12)), QColor(255, 170, 255));
+    // The muting region's colour in the look muting regions are drawn in:
+    // outlined in it, hatched in it on white.
+    QCOMPARE(QColor(swatch.pixel(1, 12)), QColor(255, 170, 255));
+    int hatched = 0;
+    int white = 0;
+    for (int y = 5; y < 19; ++y) {
+        for (int x = 5; x < 19; ++x) {
+            const QRgb pixel = swatch.pixel(x, y);
+            white += pixel == qRgb(255, 255, 255);
+            hatched += qRed(pixel) == 255 && qBlue(pixel) == 255 && qGreen(pixel) < 230;
+        }
+    }
+    QVERIFY(hatched > 0);
+    QVERIFY(white > 0);
     QCOMPARE(remove->toolTip(), QString("Delete"));
     QCOMPARE(QColor(remove->icon().pixmap(16, 16).toImage().pixel(8, 8)), QColor(Qt::red));
     QVERIFY(visibility->isChecked());

@@ -157,8 +157,8 @@ void TestReportMarkup::fragment_data()
             "<br></br><table border=1 class=\"legend\"><tr>"
             "<td width=\"5%\"><div style=\"background-color: #ff0000; opacity:0.6;\" width=\"50\" "
             "height=\"10\"></div></td><td width=\"20%\" align=\"center\">Protection</td>"
-            "<td width=\"5%\"><div style=\"background-color: #ffaaff; opacity:0.6;\" width=\"50\" "
-            "height=\"10\"></div></td><td width=\"20%\" align=\"center\">Muting </td>"
+            "<td width=\"5%\"><img src=\"area://muting-legend.png\" width=\"50\" "
+            "height=\"10\"></td><td width=\"20%\" align=\"center\">Muting </td>"
             "<td width=\"5%\"><div style=\"background-color: #ffff00; opacity:0.6;\" width=\"50\" "
             "height=\"10\"></div></td><td width=\"20%\" align=\"center\">Warning</td>"
             "<td width=\"5%\"><div style=\"background-color: #aaff7f; opacity:0.6;\" width=\"50\" "
@@ -344,8 +344,10 @@ void TestReportMarkup::imageTableFollowsPictures()
     picture.fill(Qt::red);
     document.addImage(picture, true);
     const QHash<QString, QImage> images = document.registerImages();
-    QCOMPARE(images.size(), 3);
+    QCOMPARE(images.size(), 4);
     QVERIFY(images.contains("sensor://logo.png"));
+    // The legend's muting sample, drawn as the pictures draw muting.
+    QCOMPARE(images.value("area://muting-legend.png").size(), QSize(50, 10));
     QVERIFY(images.value("area://reference.png").isNull());
     QCOMPARE(images.value("area://area1.png").size(), QSize(20, 10));
 }
