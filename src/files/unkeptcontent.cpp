@@ -36,7 +36,7 @@ bool isHeader(const QString &line)
     return line.trimmed().startsWith(QLatin1Char('['));
 }
 
-QString shown(const QString &name)
+QString shownName(const QString &name)
 {
     const QString trimmed = name.trimmed();
     return trimmed.size() <= LongestShownName ? trimmed
@@ -128,14 +128,14 @@ UnkeptContent UnkeptContent::of(const QByteArray &content, const QString &ownVer
         }
         const auto known = keptKeys.constFind(header);
         if (known == keptKeys.cend()) {
-            result.m_entries.append(shown(section.header));
+            result.m_entries.append(shownName(section.header));
             continue;
         }
         if (!isComparedSection(header))
             continue;
         for (const QString &key : section.keys)
             if (!known->contains(key))
-                result.m_entries.append(shown(section.header) + QLatin1Char(' ') + shown(key));
+                result.m_entries.append(shownName(section.header) + QLatin1Char(' ') + shownName(key));
     }
     return result;
 }
