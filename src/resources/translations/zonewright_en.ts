@@ -657,10 +657,6 @@
         <translation>Report file was saved.</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>Report file could not be saved.</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>Widget</translation>
     </message>
@@ -2073,10 +2069,6 @@ The application is closing the connection.</translation>
         <translation>Log is saved successfully.</translation>
     </message>
     <message>
-        <source>Output file could not be created.</source>
-        <translation>Output file could not be created.</translation>
-    </message>
-    <message>
         <source>Log Console</source>
         <translation>Log Console</translation>
     </message>
@@ -3067,10 +3059,6 @@ It can be replayed up to its last whole record.</translation>
         <source>Image File (*.png)</source>
         <translation>Image File (*.png)</translation>
     </message>
-    <message>
-        <source>The image could not be saved.</source>
-        <translation>The image could not be saved.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressState</name>
@@ -3104,10 +3092,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Saving the settings to file...</source>
         <translation>Saving the settings to file...</translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation>Project could not be saved</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -3894,10 +3878,6 @@ Area %0</translation>
         <translation>Report file was saved.</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>Report file could not be saved.</translation>
-    </message>
-    <message>
         <source>Report file</source>
         <translation>Report file</translation>
     </message>
@@ -4241,6 +4221,54 @@ Area %0</translation>
     <message>
         <source>Reconfigure the device.</source>
         <translation>Reconfigure the device.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>it is write-protected.</source>
+        <translation>it is write-protected.</translation>
+    </message>
+    <message>
+        <source>its folder does not exist.</source>
+        <translation>its folder does not exist.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written.</source>
+        <translation>its folder cannot be written.</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>the disk is full.</translation>
+    </message>
+    <message>
+        <source>the save was cancelled.</source>
+        <translation>the save was cancelled.</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself.</source>
+        <translation>it is a link that leads back to itself.</translation>
+    </message>
+    <message>
+        <source>its name is too long.</source>
+        <translation>its name is too long.</translation>
+    </message>
+    <message>
+        <source>it cannot be written.</source>
+        <translation>it cannot be written.</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1).</source>
+        <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
+        <translation>it cannot be written (%1).</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 could not be saved: %2</translation>
     </message>
 </context>
 <context>
@@ -5254,10 +5282,6 @@ or measurement file</translation>
     <message>
         <source>PDF File (*.pdf)</source>
         <translation>PDF File (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The wiring sheet could not be saved.</source>
-        <translation>The wiring sheet could not be saved.</translation>
     </message>
     <message>
         <source>Print preview</source>

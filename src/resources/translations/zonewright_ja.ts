@@ -657,10 +657,6 @@
         <translation>レポートファイルを保存しました。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>レポートファイルを保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>ウィジェット</translation>
     </message>
@@ -2073,10 +2069,6 @@ The application is closing the connection.</source>
         <translation>ログを保存しました。</translation>
     </message>
     <message>
-        <source>Output file could not be created.</source>
-        <translation>出力ファイルを作成できませんでした。</translation>
-    </message>
-    <message>
         <source>Log Console</source>
         <translation>ログコンソール</translation>
     </message>
@@ -3067,10 +3059,6 @@ It can be replayed up to its last whole record.</source>
         <source>Image File (*.png)</source>
         <translation>画像ファイル (*.png)</translation>
     </message>
-    <message>
-        <source>The image could not be saved.</source>
-        <translation>画像を保存できませんでした。</translation>
-    </message>
 </context>
 <context>
     <name>ProgressState</name>
@@ -3104,10 +3092,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Saving the settings to file...</source>
         <translation>設定をファイルに保存しています...</translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation>プロジェクトを保存できませんでした</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -3894,10 +3878,6 @@ Area %0</source>
         <translation>レポートファイルを保存しました。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>レポートファイルを保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Report file</source>
         <translation>レポートファイル</translation>
     </message>
@@ -4241,6 +4221,54 @@ Area %0</source>
     <message>
         <source>Reconfigure the device.</source>
         <translation>デバイスを再設定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>it is write-protected.</source>
+        <translation>書き込み禁止になっています。</translation>
+    </message>
+    <message>
+        <source>its folder does not exist.</source>
+        <translation>保存先のフォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written.</source>
+        <translation>保存先のフォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>フォルダーです。</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>the save was cancelled.</source>
+        <translation>保存がキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself.</source>
+        <translation>自分自身に戻るリンクです。</translation>
+    </message>
+    <message>
+        <source>its name is too long.</source>
+        <translation>名前が長すぎます。</translation>
+    </message>
+    <message>
+        <source>it cannot be written.</source>
+        <translation>書き込めません。</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1).</source>
+        <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
+        <translation>書き込めません（%1）。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 を保存できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -5254,10 +5282,6 @@ or measurement file</source>
     <message>
         <source>PDF File (*.pdf)</source>
         <translation>PDFファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The wiring sheet could not be saved.</source>
-        <translation>配線シートを保存できませんでした。</translation>
     </message>
     <message>
         <source>Print preview</source>

@@ -657,10 +657,6 @@
         <translation>报告文件已保存。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>无法保存报告文件。</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>窗口部件</translation>
     </message>
@@ -2073,10 +2069,6 @@ The application is closing the connection.</source>
         <translation>日志已成功保存。</translation>
     </message>
     <message>
-        <source>Output file could not be created.</source>
-        <translation>无法创建输出文件。</translation>
-    </message>
-    <message>
         <source>Log Console</source>
         <translation>日志控制台</translation>
     </message>
@@ -3067,10 +3059,6 @@ It can be replayed up to its last whole record.</source>
         <source>Image File (*.png)</source>
         <translation>图像文件 (*.png)</translation>
     </message>
-    <message>
-        <source>The image could not be saved.</source>
-        <translation>无法保存图像。</translation>
-    </message>
 </context>
 <context>
     <name>ProgressState</name>
@@ -3104,10 +3092,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Saving the settings to file...</source>
         <translation>正在将设置保存到文件...</translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation>无法保存项目</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -3894,10 +3878,6 @@ Area %0</source>
         <translation>报告文件已保存。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>无法保存报告文件。</translation>
-    </message>
-    <message>
         <source>Report file</source>
         <translation>报告文件</translation>
     </message>
@@ -4241,6 +4221,54 @@ Area %0</source>
     <message>
         <source>Reconfigure the device.</source>
         <translation>请重新配置设备。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>it is write-protected.</source>
+        <translation>文件已写保护。</translation>
+    </message>
+    <message>
+        <source>its folder does not exist.</source>
+        <translation>所在文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written.</source>
+        <translation>所在文件夹不可写入。</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>这是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>the save was cancelled.</source>
+        <translation>保存已取消。</translation>
+    </message>
+    <message>
+        <source>it is a link that leads back to itself.</source>
+        <translation>这是一个指回自身的链接。</translation>
+    </message>
+    <message>
+        <source>its name is too long.</source>
+        <translation>文件名过长。</translation>
+    </message>
+    <message>
+        <source>it cannot be written.</source>
+        <translation>无法写入。</translation>
+    </message>
+    <message>
+        <source>it cannot be written (%1).</source>
+        <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
+        <translation>无法写入（%1）。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>文件 %1 无法保存，原因：%2</translation>
     </message>
 </context>
 <context>
@@ -5254,10 +5282,6 @@ or measurement file</source>
     <message>
         <source>PDF File (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The wiring sheet could not be saved.</source>
-        <translation>无法保存接线图。</translation>
     </message>
     <message>
         <source>Print preview</source>
