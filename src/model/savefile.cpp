@@ -379,7 +379,9 @@ bool SaveFile::commit()
 
 bool SaveFile::fail(const QString &text)
 {
-    m_failure = SaveFailure(SaveFailure::Other, text);
+    // A misuse of the class: the developer reads the text, the user is told
+    // the file cannot be written, in their language.
+    m_failure = SaveFailure(SaveFailure::Other);
     setErrorString(text);
     return false;
 }
