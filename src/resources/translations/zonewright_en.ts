@@ -657,10 +657,6 @@
         <translation>Report file was saved.</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>Report file could not be saved.</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>Widget</translation>
     </message>
@@ -2080,10 +2076,6 @@ The application is closing the connection.</translation>
         <translation>Log is saved successfully.</translation>
     </message>
     <message>
-        <source>Output file could not be created.</source>
-        <translation>Output file could not be created.</translation>
-    </message>
-    <message>
         <source>Log Console</source>
         <translation>Log Console</translation>
     </message>
@@ -3074,10 +3066,6 @@ It can be replayed up to its last whole record.</translation>
         <source>Image File (*.png)</source>
         <translation>Image File (*.png)</translation>
     </message>
-    <message>
-        <source>The image could not be saved.</source>
-        <translation>The image could not be saved.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressState</name>
@@ -3111,10 +3099,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Saving the settings to file...</source>
         <translation>Saving the settings to file...</translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation>Project could not be saved</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -3899,10 +3883,6 @@ Area %0</translation>
     <message>
         <source>Report file was saved.</source>
         <translation>Report file was saved.</translation>
-    </message>
-    <message>
-        <source>Report file could not be saved.</source>
-        <translation>Report file could not be saved.</translation>
     </message>
     <message>
         <source>Report file</source>
@@ -5358,10 +5338,6 @@ or measurement file</translation>
     <message>
         <source>PDF File (*.pdf)</source>
         <translation>PDF File (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The wiring sheet could not be saved.</source>
-        <translation>The wiring sheet could not be saved.</translation>
     </message>
     <message>
         <source>Print preview</source>

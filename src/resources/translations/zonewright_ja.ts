@@ -657,10 +657,6 @@
         <translation>レポートファイルを保存しました。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>レポートファイルを保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>ウィジェット</translation>
     </message>
@@ -2080,10 +2076,6 @@ The application is closing the connection.</source>
         <translation>ログを保存しました。</translation>
     </message>
     <message>
-        <source>Output file could not be created.</source>
-        <translation>出力ファイルを作成できませんでした。</translation>
-    </message>
-    <message>
         <source>Log Console</source>
         <translation>ログコンソール</translation>
     </message>
@@ -3074,10 +3066,6 @@ It can be replayed up to its last whole record.</source>
         <source>Image File (*.png)</source>
         <translation>画像ファイル (*.png)</translation>
     </message>
-    <message>
-        <source>The image could not be saved.</source>
-        <translation>画像を保存できませんでした。</translation>
-    </message>
 </context>
 <context>
     <name>ProgressState</name>
@@ -3111,10 +3099,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Saving the settings to file...</source>
         <translation>設定をファイルに保存しています...</translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation>プロジェクトを保存できませんでした</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -3901,10 +3885,6 @@ Area %0</source>
         <translation>レポートファイルを保存しました。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>レポートファイルを保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Report file</source>
         <translation>レポートファイル</translation>
     </message>
@@ -4277,11 +4257,11 @@ Area %0</source>
     </message>
     <message>
         <source>its folder does not exist.</source>
-        <translation>フォルダーが存在しません。</translation>
+        <translation>保存先のフォルダーが存在しません。</translation>
     </message>
     <message>
         <source>its folder cannot be written.</source>
-        <translation>フォルダーに書き込めません。</translation>
+        <translation>保存先のフォルダーに書き込めません。</translation>
     </message>
     <message>
         <source>it is a folder.</source>
@@ -4293,7 +4273,7 @@ Area %0</source>
     </message>
     <message>
         <source>the save was cancelled.</source>
-        <translation>保存は取り消されました。</translation>
+        <translation>保存がキャンセルされました。</translation>
     </message>
     <message>
         <source>it is a link that leads back to itself.</source>
@@ -4310,7 +4290,7 @@ Area %0</source>
     <message>
         <source>it cannot be written (%1).</source>
         <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
-        <translation>書き込めません (%1)。</translation>
+        <translation>書き込めません（%1）。</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
@@ -5358,10 +5338,6 @@ or measurement file</source>
     <message>
         <source>PDF File (*.pdf)</source>
         <translation>PDFファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The wiring sheet could not be saved.</source>
-        <translation>配線シートを保存できませんでした。</translation>
     </message>
     <message>
         <source>Print preview</source>

@@ -657,10 +657,6 @@
         <translation>报告文件已保存。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>无法保存报告文件。</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>窗口部件</translation>
     </message>
@@ -2080,10 +2076,6 @@ The application is closing the connection.</source>
         <translation>日志已成功保存。</translation>
     </message>
     <message>
-        <source>Output file could not be created.</source>
-        <translation>无法创建输出文件。</translation>
-    </message>
-    <message>
         <source>Log Console</source>
         <translation>日志控制台</translation>
     </message>
@@ -3074,10 +3066,6 @@ It can be replayed up to its last whole record.</source>
         <source>Image File (*.png)</source>
         <translation>图像文件 (*.png)</translation>
     </message>
-    <message>
-        <source>The image could not be saved.</source>
-        <translation>无法保存图像。</translation>
-    </message>
 </context>
 <context>
     <name>ProgressState</name>
@@ -3111,10 +3099,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Saving the settings to file...</source>
         <translation>正在将设置保存到文件...</translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation>无法保存项目</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -3901,10 +3885,6 @@ Area %0</source>
         <translation>报告文件已保存。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>无法保存报告文件。</translation>
-    </message>
-    <message>
         <source>Report file</source>
         <translation>报告文件</translation>
     </message>
@@ -4273,15 +4253,15 @@ Area %0</source>
     <name>SaveFailure</name>
     <message>
         <source>it is write-protected.</source>
-        <translation>该文件受写保护。</translation>
+        <translation>文件已写保护。</translation>
     </message>
     <message>
         <source>its folder does not exist.</source>
-        <translation>其文件夹不存在。</translation>
+        <translation>所在文件夹不存在。</translation>
     </message>
     <message>
         <source>its folder cannot be written.</source>
-        <translation>其文件夹不可写。</translation>
+        <translation>所在文件夹不可写入。</translation>
     </message>
     <message>
         <source>it is a folder.</source>
@@ -4301,7 +4281,7 @@ Area %0</source>
     </message>
     <message>
         <source>its name is too long.</source>
-        <translation>名称过长。</translation>
+        <translation>文件名过长。</translation>
     </message>
     <message>
         <source>it cannot be written.</source>
@@ -5358,10 +5338,6 @@ or measurement file</source>
     <message>
         <source>PDF File (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The wiring sheet could not be saved.</source>
-        <translation>无法保存接线图。</translation>
     </message>
     <message>
         <source>Print preview</source>
