@@ -251,11 +251,9 @@ void ConnectionController::finishDisconnectMachine()
     emit disconnectionFinished();
 }
 
-void ConnectionController::connexionError(const QString &reason)
+void ConnectionController::connexionError(const QString &message)
 {
-    // The reason is the socket's or port's own text; it is not shown.
-    Q_UNUSED(reason)
-    warn(tr("The application could not connect to the sensor."));
+    warn(message);
     connexionLost(nullptr);
     if (m_openingFromWelcome)
         m_host->switchToWelcomeWindow();

@@ -109,6 +109,9 @@ void MainWindowHost::acceptConnectedSensor(const SensorVersion &version)
         m_window.switchToEditionMode();
         m_window.m_currentMode = ModeSelection::EDITION;
     }
+    // Every recording names the scanner it was taken from.
+    if (m_window.m_monitorPage)
+        m_window.m_monitorPage->setScannerModel(version.model);
     if (version.isFamilyModel()) {
         // The status bar and the report page carry the identity of the
         // scanner read just now; the Confirm step once the editor reads its
@@ -477,7 +480,8 @@ void MainWindowHost::setRecordersEnabled(bool enabled)
 
 void MainWindowHost::stopRecordingAtLinkEnd()
 {
-    // Called when the link ended: what was recorded is kept, and said so.
-    if (m_window.m_monitorPage && m_window.m_monitorPage->isRecording())
+    // Called when the link ended: what was recorded is kept, and said so; a
+    // recorder whose start waits on its dialog does not start.
+    if (m_window.m_monitorPage)
         m_window.m_monitorPage->stopRecordingAtLinkEnd();
 }

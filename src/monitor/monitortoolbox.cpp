@@ -155,7 +155,7 @@ void MonitorToolBox::stopRecordingAtLinkEnd()
     m_scansArriving = false;
     m_liveScans.stop();
     m_logRecorder->stopAtLinkEnd();
-    m_eventLogRecorder->stopRecordProcess();
+    m_eventLogRecorder->stopAtLinkEnd();
     updateToolStates();
 }
 
@@ -170,6 +170,12 @@ void MonitorToolBox::setSensor(SafetySensor *sensor)
         return;
     m_logRecorder->setSensor(sensor);
     m_eventLogRecorder->setSensor(sensor);
+}
+
+void MonitorToolBox::setScannerModel(const QString &model)
+{
+    m_logRecorder->setScannerModel(model);
+    m_eventLogRecorder->setScannerModel(model);
 }
 
 void MonitorToolBox::setSensorSettings(SafetyData::SafetySensorSettings *settings)

@@ -231,6 +231,7 @@ void SensorMonitorWidget::buildContent()
     m_toolBox = toolBox;
     m_toolBox->setPlayerEnabled(true);
     m_toolBox->setRecordersEnabled(m_recordersEnabled);
+    m_toolBox->setScannerModel(m_scannerModel);
     if (m_errDistLimit >= 0)
         m_toolBox->setErrDistLimit(m_errDistLimit);
     if (m_errDistThreshold >= 0)
@@ -837,6 +838,13 @@ void SensorMonitorWidget::setRecordersEnabled(bool enabled)
     m_recordersEnabled = enabled;
     if (m_toolBox)
         m_toolBox->setRecordersEnabled(enabled);
+}
+
+void SensorMonitorWidget::setScannerModel(const QString &model)
+{
+    m_scannerModel = model;
+    if (m_toolBox)
+        m_toolBox->setScannerModel(model);
 }
 
 bool SensorMonitorWidget::openMeasurementFile(const QString &path)

@@ -194,8 +194,12 @@ void ConnectionHandlingTest::failedConnectFromWelcome()
     ScriptedPrompts prompts;
     ConnectionWindow w;
     QSignalSpy released(&w.controller, &ConnectionController::linkReleased);
-    w.controller.connectToEthernetSensor("127.0.0.1", closedPort());
-    QCOMPARE(prompts.texts(), QStringList{"The application could not connect to the sensor."});
+    const quint16 port = closedPort();
+    w.controller.connectToEthernetSensor("127.0.0.1", port);
+    QCOMPARE(prompts.texts(),
+             QStringList{QStringLiteral("The application could not connect to the sensor at "
+                                        "127.0.0.1, port %1: the connection was refused.")
+                             .arg(port)});
     QCOMPARE(released.size(), 1);
     QCOMPARE(released.at(0).at(0).toBool(), true);
     QVERIFY(w.steps.contains("settle monitor"));

@@ -20,10 +20,12 @@
 #include "mainwindow.h"
 #include "measurementmanager.h"
 #include "measurementplotwidget.h"
+#include "messageboxprompts.h"
 #include "modeselection.h"
 #include "monitortoolbox.h"
 #include "plotareaform.h"
 #include "projectfilecommands.h"
+#include "projectfilenames.h"
 #include "referencemonitorsetting.h"
 #include "regionobject.h"
 #include "regiontype.h"
@@ -40,14 +42,17 @@
 #include "support_emulatorwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenuBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -171,6 +176,94 @@ int recordsWithRanges(const QString &fileName)
     return count;
 }
 
+// The general section's "Sensor Name" of a log.
+QString recordedSensorName(const QString &fileName)
+{
+    MeasurementManager manager;
+    QString name;
+    QObject::connect(&manager, &MeasurementManager::sensorSettingsChanged,
+                     [&name](SafetyData::SafetySensorSettings *settings) {
+                         if (settings && settings->generalSetting())
+                             name = settings->generalSetting()->sensorModel();
+                     });
+    return manager.openForReplay(fileName, true) ? name : QStringLiteral("<unreadable>");
+}
+
+// Prompts that show one real dialog or box of a kind ("save", "open" or
+// "message"), built as the application builds it, and end the link while it
+// is open; every other prompt is scripted.
+class LinkEndPrompts : public ScriptedPrompts
+{
+public:
+    QString kind;
+    std::function<void()> endLink;
+    // Whether the window has dealt with the link's end.
+    std::function<bool()> linkEnded;
+    // Whether the dialog and its answer button could be used once the link
+    // had ended, and whether the answer closed it.
+    bool usable = false;
+    bool closed = false;
+
+    void message(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
+                 const QString &informativeText) override
+    {
+        ScriptedPrompts::message(icon, parent, title, text, informativeText);
+        if (kind != QLatin1String("message") || !std::exchange(m_pending, false))
+            return;
+        const auto box = MessageBoxPrompts::buildMessageBox(
+            icon, parent, title, text, informativeText, QMessageBox::Ok, QMessageBox::Ok);
+        runWhileLinkEnds(*box, box->button(QMessageBox::Ok));
+    }
+
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                         const QString &filter, const QString &defaultSuffix) override
+    {
+        const QString name
+            = ScriptedPrompts::saveFileName(parent, caption, directory, filter, defaultSuffix);
+        if (kind != QLatin1String("save") || !std::exchange(m_pending, false))
+            return name;
+        const auto dialog
+            = MessageBoxPrompts::buildSaveDialog(parent, caption, directory, filter, defaultSuffix);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        runWhileLinkEnds(*dialog, cancelButton(*dialog));
+        return QString();
+    }
+
+    QString openFileName(QWidget *parent, const QString &caption, const QString &directory,
+                         const QString &filter) override
+    {
+        ScriptedPrompts::openFileName(parent, caption, directory, filter);
+        if (kind != QLatin1String("open") || !std::exchange(m_pending, false))
+            return QString();
+        const auto dialog = MessageBoxPrompts::buildOpenDialog(parent, caption, directory, filter);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        runWhileLinkEnds(*dialog, cancelButton(*dialog));
+        return QString();
+    }
+
+private:
+    static QAbstractButton *cancelButton(QFileDialog &dialog)
+    {
+        const auto *buttons = dialog.findChild<QDialogButtonBox *>();
+        return buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+    }
+
+    void runWhileLinkEnds(QDialog &dialog, QAbstractButton *answer)
+    {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        endLink();
+        if (!SensorRig::waitFor(linkEnded, 20000))
+            return;
+        usable = dialog.isEnabled() && answer && answer->isEnabled();
+        if (answer)
+            answer->click();
+        closed = dialog.isHidden();
+    }
+
+    bool m_pending = true;
+};
+
 QString evidencePath(const QString &name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
@@ -198,6 +291,8 @@ private slots:
     void namedProjectShownOnEveryPageAndKept();
     void liveMonitoringRecordingAndReplay();
     void lostLinkEndsTheRecordingAndDisablesRecord();
+    void linkEndLeavesOpenDialogUsable_data();
+    void linkEndLeavesOpenDialogUsable();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -251,6 +346,9 @@ void MonitorWindowTest::lostLinkEndsTheRecordingAndDisablesRecord()
               .arg(QDir::toNativeSeparators(logName));
     QVERIFY2(told.contains(expected), qPrintable(told.join(QLatin1String(" | "))));
     QVERIFY(!QFile::exists(logName + QStringLiteral(".part")));
+    // The log names the scanner it was taken from.
+    QCOMPARE(recordedSensorName(logName),
+             QString::fromLatin1(m_scanner->state().versionFields.value(0).trimmed()));
 
     // Offline: nothing to record, and the window is no longer locked.
     QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
@@ -258,6 +356,85 @@ void MonitorWindowTest::lostLinkEndsTheRecordingAndDisablesRecord()
     QVERIFY(!page->toolBox()->eventLogRecorder()->isEnabled());
     QVERIFY(window->modeSelector()->isEnabled());
     QVERIFY(!page->isRecording());
+}
+
+void MonitorWindowTest::linkEndLeavesOpenDialogUsable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("partialRecording");
+    QTest::addColumn<int>("toolPage");
+
+    QTest::newRow("recorder's save dialog") << "save" << false << int(MonitorToolBox::RecorderPage);
+    QTest::newRow("partial recording warning")
+        << "message" << true << int(MonitorToolBox::RecorderPage);
+    QTest::newRow("player's open dialog") << "open" << false << int(MonitorToolBox::PlayerPage);
+}
+
+// The scanner goes away while a dialog or box of the recorders or the player
+// is open: the dialog stays usable and its answer closes it; the page is
+// offline after it, nothing is recorded, and the lost link is told once.
+void MonitorWindowTest::linkEndLeavesOpenDialogUsable()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, partialRecording);
+    QFETCH(int, toolPage);
+
+    LinkEndPrompts prompts;
+    const auto window = makeEmulatorWindow(
+        emulatorWindowEnvironment(m_plugins.path(), &m_desktop, &m_watcher, &prompts));
+    window->show();
+    SensorMonitorWidget *page = window->monitorPage();
+    const quint16 port = m_scanner->serverPort();
+    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
+    QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+    LogRecorderWidget *recorder = page->toolBox()->logRecorder();
+    auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
+    QVERIFY(waitForMonitor(
+        [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
+
+    QTemporaryDir folder;
+    const QString logName = folder.filePath(QStringLiteral("never.dsx"));
+    if (partialRecording) {
+        QFile partial(
+            ProjectFileNames::partialRecordingName(folder.filePath(QStringLiteral("earlier.dsx"))));
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+    }
+    prompts.fileNames = QStringList{logName};
+    prompts.kind = kind;
+    prompts.endLink = [this] {
+        m_scanner->stopListening();
+        m_scanner->dropConnections();
+    };
+    prompts.linkEnded = [&window, recorder] {
+        return !window->sensor().isConnected() && !recorder->isEnabled();
+    };
+    page->toolBox()->setCurrentIndex(toolPage);
+    if (toolPage == MonitorToolBox::PlayerPage)
+        page->showOpenFileDialog();
+    else
+        record->click();
+
+    QVERIFY(prompts.usable);
+    QVERIFY(prompts.closed);
+    QVERIFY(!page->isRecording());
+    QVERIFY(!QFile::exists(logName));
+    QVERIFY(!recorder->isEnabled());
+    QVERIFY(!page->toolBox()->eventLogRecorder()->isEnabled());
+    QVERIFY(window->menuBar()->isEnabled());
+    QVERIFY(window->modeSelector()->isEnabled());
+
+    // The attempts to reconnect end; the loss is told once, naming the link.
+    const QString lost
+        = QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was lost and could "
+                         "not be restored: the connection was refused.")
+              .arg(port);
+    QVERIFY(waitForMonitor([&prompts, &lost] { return prompts.texts().contains(lost); }));
+    QVERIFY(waitForMonitor([&window] { return !window->connectionPanel().isConnecting(); }));
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts.texts().count(lost), 1);
+    QVERIFY2(!prompts.texts().join(QLatin1Char('|')).contains(QStringLiteral("could not connect")),
+             qPrintable(prompts.texts().join(QLatin1Char('|'))));
 }
 
 std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()
