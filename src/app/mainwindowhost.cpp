@@ -249,8 +249,11 @@ void MainWindowHost::resetAfterDisconnection()
             edition->clearLiveMeasurement();
     } else if (monitor) {
         monitor->clearMonitorView();
-        // Offline the function view goes on showing the last read.
-        monitor->refillFunctionView();
+        // Offline the page shows the configuration the window holds, whole
+        // (its area's response times, its area number), or nothing: the
+        // area the scanner reported went with the link.
+        if (m_window.m_modes->holdsConfiguration())
+            m_window.m_modes->showHeldSettingsOffline();
     }
     m_window.clearSensorInformation();
     // A configuration shown or held from now on did not come from a

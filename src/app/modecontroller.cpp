@@ -409,12 +409,17 @@ void ModeController::showHeldSettingsOffline()
     SensorMonitorWidget *monitor = w.m_monitorPage;
     if (!monitor)
         return;
-    if (w.m_editionPage && w.m_welcomePage
-        && w.m_welcomePage->projectType() != WelcomeWindowWidget::NoProject)
+    if (holdsConfiguration())
         monitor->showHeldConfiguration(w.m_editionPage->heldSettings(),
                                        w.m_editionPage->localAreas());
     else
         monitor->refillFunctionView();
+}
+
+bool ModeController::holdsConfiguration() const
+{
+    return w.m_editionPage && w.m_welcomePage
+           && w.m_welcomePage->projectType() != WelcomeWindowWidget::NoProject;
 }
 
 void ModeController::startMonitorProcedure()

@@ -930,8 +930,9 @@ void SensorMonitorWidget::resetAreaView()
 
 void SensorMonitorWidget::clearMonitorView()
 {
+    // No area is shown rather than an area 0 nobody reported.
     if (m_ioPanel)
-        m_ioPanel->setAreaNumber(0);
+        m_ioPanel->setAreaNumber(-1);
     m_liveScan->clear();
     if (m_functionModel)
         m_functionModel->clear();

@@ -356,6 +356,11 @@ void MonitorWindowTest::lostLinkEndsTheRecordingAndDisablesRecord()
     QVERIFY(!page->toolBox()->eventLogRecorder()->isEnabled());
     QVERIFY(window->modeSelector()->isEnabled());
     QVERIFY(!page->isRecording());
+    // Without a configuration of the window's own, the offline page shows
+    // nothing of the link that ended: no function rows without their
+    // response times, no area number.
+    QCOMPARE(page->functionModel()->rowCount(), 0);
+    QCOMPARE(panelText(*page, "areaNumber"), QString());
 }
 
 void MonitorWindowTest::linkEndLeavesOpenDialogUsable_data()
