@@ -13,6 +13,7 @@
 #include "functiontexts.h"
 #include "generalsetting.h"
 #include "generalsettingwidget.h"
+#include "graphicsview.h"
 #include "inputoutputwidget.h"
 #include "linkdropschedule.h"
 #include "logplayerwidget.h"
@@ -24,6 +25,7 @@
 #include "modeselection.h"
 #include "monitortoolbox.h"
 #include "plotareaform.h"
+#include "plotframe.h"
 #include "projectfilecommands.h"
 #include "projectfilenames.h"
 #include "referencemonitorsetting.h"
@@ -31,6 +33,7 @@
 #include "regiontype.h"
 #include "safetysensorsettings.h"
 #include "scanneremulator.h"
+#include "scene.h"
 #include "scriptedprompts.h"
 #include "sensingsetting.h"
 #include "sensoreditionwidget.h"
@@ -54,6 +57,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -293,6 +297,8 @@ private slots:
     void lostLinkEndsTheRecordingAndDisablesRecord();
     void linkEndLeavesOpenDialogUsable_data();
     void linkEndLeavesOpenDialogUsable();
+    void oneSetOfAxisLabelsAfterReconnects_data();
+    void oneSetOfAxisLabelsAfterReconnects();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -440,6 +446,63 @@ void MonitorWindowTest::linkEndLeavesOpenDialogUsable()
     QCOMPARE(prompts.texts().count(lost), 1);
     QVERIFY2(!prompts.texts().join(QLatin1Char('|')).contains(QStringLiteral("could not connect")),
              qPrintable(prompts.texts().join(QLatin1Char('|'))));
+}
+
+void MonitorWindowTest::oneSetOfAxisLabelsAfterReconnects_data()
+{
+    QTest::addColumn<bool>("cached");
+    QTest::newRow("background picture") << true;
+    QTest::newRow("drawn directly") << false;
+}
+
+// The grid's labels stand at the edges of the grid each background paint
+// lays out. After three reconnects, repaints of parts of the view lay out
+// one grid, the whole view's: one set of labels, never a second one at the
+// edges of a part.
+void MonitorWindowTest::oneSetOfAxisLabelsAfterReconnects()
+{
+    QFETCH(bool, cached);
+    const auto window = makeWindow();
+    window->resize(1280, 800);
+    window->show();
+    SensorMonitorWidget *page = window->monitorPage();
+    for (int connection = 0; connection < 4; ++connection) {
+        if (connection > 0) {
+            window->connectionPanel().disconnectCurrent();
+            QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
+        }
+        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+        QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+        QVERIFY(waitForReplies(3));
+    }
+    GraphicsView *view = page->plotArea()->plotFrame()->view();
+    QWidget *viewport = view->viewport();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // A background paint anew, then parts of the view (the whole view's
+    // pending update first, or a part's repaint would take it in).
+    QSignalSpy grids(page->plotArea()->plotFrame()->scene(), &Scene::gridUpdated);
+    view->setBackgroundCached(cached);
+    QCoreApplication::processEvents();
+    viewport->repaint();
+    const QRect whole = viewport->rect();
+    for (const QRect &part : {QRect(whole.center(), whole.size() / 3),
+                              QRect(whole.topLeft() + QPoint(5, 5), QSize(40, 30)),
+                              QRect(QPoint(whole.width() / 2, 0), QSize(60, whole.height()))})
+        viewport->repaint(part);
+    // The picture is laid out once for all; drawn directly, each repaint
+    // lays the grid out.
+    QVERIFY(grids.size() >= (cached ? 1 : 4));
+    QSet<QString> laidOut;
+    for (const QList<QVariant> &grid : qAsConst(grids)) {
+        const QRectF rect = grid.at(0).toRectF();
+        laidOut.insert(QStringLiteral("%1,%2 %3x%4")
+                           .arg(rect.x())
+                           .arg(rect.y())
+                           .arg(rect.width())
+                           .arg(rect.height()));
+    }
+    QCOMPARE(laidOut.size(), 1);
 }
 
 std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()
