@@ -253,10 +253,13 @@ void ConnectionController::finishDisconnectMachine()
 
 void ConnectionController::connexionError(const QString &message)
 {
-    warn(message);
+    // The window is offline and back on the page it connects from before the
+    // box opens: the box stands over a page drawn whole, not over a page
+    // half switched to monitoring.
     connexionLost(nullptr);
     if (m_openingFromWelcome)
         m_host->switchToWelcomeWindow();
+    warn(message);
 }
 
 void ConnectionController::showConnectFailure()

@@ -194,6 +194,10 @@ void ConnectionHandlingTest::failedConnectFromWelcome()
     ScriptedPrompts prompts;
     ConnectionWindow w;
     QSignalSpy released(&w.controller, &ConnectionController::linkReleased);
+    QStringList stepsBeforeTheBox;
+    prompts.onPrompt = [&](const PromptCall &) {
+        stepsBeforeTheBox = w.steps;
+    };
     const quint16 port = closedPort();
     w.controller.connectToEthernetSensor("127.0.0.1", port);
     QCOMPARE(prompts.texts(),
@@ -205,6 +209,9 @@ void ConnectionHandlingTest::failedConnectFromWelcome()
     QVERIFY(w.steps.contains("settle monitor"));
     QVERIFY(w.steps.contains("welcome"));
     QVERIFY(w.steps.contains("released"));
+    // The box opens over the welcome page, the window already offline.
+    QVERIFY2(stepsBeforeTheBox.contains("welcome") && stepsBeforeTheBox.contains("released"),
+             qPrintable(stepsBeforeTheBox.join(',')));
     QVERIFY(w.offline);
     QVERIFY(offlineAndClean(w));
     QVERIFY(!w.controller.isOpeningFromWelcome());

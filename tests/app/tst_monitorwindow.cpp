@@ -444,6 +444,9 @@ void MonitorWindowTest::linkEndLeavesOpenDialogUsable()
     QVERIFY(waitForMonitor([&window] { return !window->connectionPanel().isConnecting(); }));
     QCoreApplication::processEvents();
     QCOMPARE(prompts.texts().count(lost), 1);
+    // Offline after the failed reconnects: nothing of the link that ended.
+    QCOMPARE(page->functionModel()->rowCount(), 0);
+    QCOMPARE(panelText(*page, "areaNumber"), QString());
     QVERIFY2(!prompts.texts().join(QLatin1Char('|')).contains(QStringLiteral("could not connect")),
              qPrintable(prompts.texts().join(QLatin1Char('|'))));
 }
