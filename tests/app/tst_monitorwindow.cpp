@@ -56,6 +56,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -297,6 +298,7 @@ private slots:
     void lostLinkEndsTheRecordingAndDisablesRecord();
     void linkEndLeavesOpenDialogUsable_data();
     void linkEndLeavesOpenDialogUsable();
+    void eventRecorderStopsAtItsFirstFailedFile();
     void oneSetOfAxisLabelsAfterReconnects_data();
     void oneSetOfAxisLabelsAfterReconnects();
 
@@ -449,6 +451,54 @@ void MonitorWindowTest::linkEndLeavesOpenDialogUsable()
     QCOMPARE(panelText(*page, "areaNumber"), QString());
     QVERIFY2(!prompts.texts().join(QLatin1Char('|')).contains(QStringLiteral("could not connect")),
              qPrintable(prompts.texts().join(QLatin1Char('|'))));
+}
+
+// The event recorder armed on a folder that is gone when the walking
+// object first switches the protection output off: one message names the
+// event file and why, and the recorder is disarmed; later switch-offs try
+// nothing more.
+void MonitorWindowTest::eventRecorderStopsAtItsFirstFailedFile()
+{
+    const auto window = makeWindow();
+    window->show();
+    SensorMonitorWidget *page = window->monitorPage();
+    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+    QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+    page->toolBox()->setCurrentIndex(MonitorToolBox::EventRecorderPage);
+    EventLogRecorderWidget *recorder = page->toolBox()->eventLogRecorder();
+    QVERIFY(waitForMonitor([recorder] { return recorder->isEnabled(); }));
+
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("events"));
+    QVERIFY(QDir().mkpath(folder));
+    m_prompts->fileNames = QStringList{folder};
+    const int before = m_prompts->calls.size();
+    recorder->findChildren<QToolButton *>().constFirst()->click();
+    QVERIFY(recorder->isRecording());
+    QVERIFY(QDir(folder).removeRecursively());
+    // Scripted scans: the protection output on, then off, on and off again.
+    MeasurementScript &script = m_scanner->state().measurement;
+    script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);
+    for (const QByteArray &outputs : {"00000000", "10000000", "00000000", "10000000"}) {
+        script.ossd = outputs;
+        QVERIFY(waitForReplies(10));
+    }
+    QVERIFY(waitForMonitor([recorder] { return !recorder->isRecording(); }));
+
+    QStringList messages;
+    for (const PromptCall &call : m_prompts->calls.mid(before)) {
+        if (call.kind == QLatin1String("message"))
+            messages << call.text;
+    }
+    QCOMPARE(messages.size(), 1);
+    const QRegularExpression expected(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QDir::toNativeSeparators(folder + QLatin1Char('/')))
+        + QStringLiteral("[0-9_]+\\.dsx could not be saved: its folder does not exist\\.\n"
+                         "The event recorder was stopped\\.")));
+    QVERIFY2(expected.match(messages.first()).hasMatch(), qPrintable(messages.first()));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(recorder->isEnabled());
 }
 
 void MonitorWindowTest::oneSetOfAxisLabelsAfterReconnects_data()
