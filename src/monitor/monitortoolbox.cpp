@@ -35,8 +35,9 @@ MonitorToolBox::MonitorToolBox(QWidget *parent) : QToolBox(parent)
     m_liveScans.setInterval(LiveScanTimeoutMs);
     connect(&m_liveScans, &QTimer::timeout, this, [this] {
         // A dialog (a recorder's own file dialog among them) holds the
-        // measurement paused: the tools keep their state, or the dialog of a
-        // tool disabled under it could not be used.
+        // measurement paused: the tools keep their state while it is open,
+        // so that the start waiting on it goes on. Only a link end changes
+        // them under it (its dialogs belong to the window and stay usable).
         if (QApplication::activeModalWidget()) {
             m_liveScans.start();
             return;
