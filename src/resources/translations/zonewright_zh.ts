@@ -1209,7 +1209,7 @@ The application is closing the connection.</source>
     <message>
         <source>Log duration before and after
  the Protection output is off</source>
-        <translation>保护输出OFF前后的
+        <translation>保护输出关闭前后的
  日志记录时长</translation>
     </message>
     <message>
@@ -1227,6 +1227,10 @@ The application is closing the connection.</source>
     <message>
         <source>Save measurement file</source>
         <translation>保存测量文件</translation>
+    </message>
+    <message>
+        <source>The event recorder was stopped.</source>
+        <translation>事件记录器已停止。</translation>
     </message>
 </context>
 <context>
@@ -2216,10 +2220,6 @@ The application is closing the connection.</source>
     <message>
         <source>Saving the Sensor settings to file...</source>
         <translation>正在将传感器设置保存到文件...</translation>
-    </message>
-    <message>
-        <source>File could not be saved.</source>
-        <translation>无法保存文件。</translation>
     </message>
     <message>
         <source>%0 scans</source>
@@ -4253,19 +4253,19 @@ Area %0</source>
     <name>SaveFailure</name>
     <message>
         <source>it is write-protected.</source>
-        <translation>文件已写保护。</translation>
+        <translation>该文件受写保护。</translation>
     </message>
     <message>
         <source>its folder does not exist.</source>
-        <translation>所在文件夹不存在。</translation>
+        <translation>其文件夹不存在。</translation>
     </message>
     <message>
         <source>its folder cannot be written.</source>
-        <translation>所在文件夹不可写入。</translation>
+        <translation>无法写入其文件夹。</translation>
     </message>
     <message>
         <source>it is a folder.</source>
-        <translation>这是一个文件夹。</translation>
+        <translation>它是一个文件夹。</translation>
     </message>
     <message>
         <source>the disk is full.</source>
@@ -4277,11 +4277,11 @@ Area %0</source>
     </message>
     <message>
         <source>it is a link that leads back to itself.</source>
-        <translation>这是一个指回自身的链接。</translation>
+        <translation>它是指向自身的链接。</translation>
     </message>
     <message>
         <source>its name is too long.</source>
-        <translation>文件名过长。</translation>
+        <translation>其名称过长。</translation>
     </message>
     <message>
         <source>it cannot be written.</source>
@@ -4294,7 +4294,7 @@ Area %0</source>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
-        <translation>文件 %1 无法保存，原因：%2</translation>
+        <translation>无法保存 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -5477,6 +5477,70 @@ or measurement file</source>
     <message>
         <source>XML File</source>
         <translation>XML文件</translation>
+    </message>
+</context>
+<context>
+    <name>LinkFailure</name>
+    <message>
+        <source>the connection was refused.</source>
+        <translation>连接被拒绝。</translation>
+    </message>
+    <message>
+        <source>no answer came in time.</source>
+        <translation>未在规定时间内收到应答。</translation>
+    </message>
+    <message>
+        <source>no route leads to the address.</source>
+        <translation>没有通往该地址的路由。</translation>
+    </message>
+    <message>
+        <source>the address was not found.</source>
+        <translation>找不到该地址。</translation>
+    </message>
+    <message>
+        <source>the device does not exist.</source>
+        <translation>该设备不存在。</translation>
+    </message>
+    <message>
+        <source>the device is busy or may not be used.</source>
+        <translation>该设备正忙或不允许使用。</translation>
+    </message>
+    <message>
+        <source>the sensor at %1, port %2</source>
+        <translation>%1（端口 %2）上的传感器</translation>
+    </message>
+    <message>
+        <source>the sensor on %1</source>
+        <translation>%1 上的传感器</translation>
+    </message>
+    <message>
+        <source>the attempt was cancelled.</source>
+        <translation>连接尝试已取消。</translation>
+    </message>
+    <message>
+        <source>the link could not be opened.</source>
+        <translation>无法打开连接。</translation>
+    </message>
+    <message>
+        <source>the link could not be opened (%1).</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>无法打开连接（%1）。</translation>
+    </message>
+    <message>
+        <source>The application could not connect to %1: %2</source>
+        <translation>应用程序无法连接到%1：%2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>与%1的连接已断开。</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>正在重新连接...</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost and could not be restored: %2</source>
+        <translation>与%1的连接已断开，且无法恢复：%2</translation>
     </message>
 </context>
 </TS>
