@@ -2044,6 +2044,70 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>LinkFailure</name>
+    <message>
+        <source>the connection was refused.</source>
+        <translation>the connection was refused.</translation>
+    </message>
+    <message>
+        <source>no answer came in time.</source>
+        <translation>no answer came in time.</translation>
+    </message>
+    <message>
+        <source>no route leads to the address.</source>
+        <translation>no route leads to the address.</translation>
+    </message>
+    <message>
+        <source>the address was not found.</source>
+        <translation>the address was not found.</translation>
+    </message>
+    <message>
+        <source>the device does not exist.</source>
+        <translation>the device does not exist.</translation>
+    </message>
+    <message>
+        <source>the device is busy or may not be used.</source>
+        <translation>the device is busy or may not be used.</translation>
+    </message>
+    <message>
+        <source>the sensor at %1, port %2</source>
+        <translation>the sensor at %1, port %2</translation>
+    </message>
+    <message>
+        <source>the sensor on %1</source>
+        <translation>the sensor on %1</translation>
+    </message>
+    <message>
+        <source>the attempt was cancelled.</source>
+        <translation>the attempt was cancelled.</translation>
+    </message>
+    <message>
+        <source>the link could not be opened.</source>
+        <translation>the link could not be opened.</translation>
+    </message>
+    <message>
+        <source>the link could not be opened (%1).</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>the link could not be opened (%1).</translation>
+    </message>
+    <message>
+        <source>The application could not connect to %1: %2</source>
+        <translation>The application could not connect to %1: %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>The connection to %1 was lost.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconnecting...</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost and could not be restored: %2</source>
+        <translation>The connection to %1 was lost and could not be restored: %2</translation>
+    </message>
+</context>
+<context>
     <name>LnxInformation</name>
     <message>
         <source>Not set</source>
@@ -5477,70 +5541,6 @@ or measurement file</translation>
     <message>
         <source>XML File</source>
         <translation>XML File</translation>
-    </message>
-</context>
-<context>
-    <name>LinkFailure</name>
-    <message>
-        <source>the connection was refused.</source>
-        <translation>the connection was refused.</translation>
-    </message>
-    <message>
-        <source>no answer came in time.</source>
-        <translation>no answer came in time.</translation>
-    </message>
-    <message>
-        <source>no route leads to the address.</source>
-        <translation>no route leads to the address.</translation>
-    </message>
-    <message>
-        <source>the address was not found.</source>
-        <translation>the address was not found.</translation>
-    </message>
-    <message>
-        <source>the device does not exist.</source>
-        <translation>the device does not exist.</translation>
-    </message>
-    <message>
-        <source>the device is busy or may not be used.</source>
-        <translation>the device is busy or may not be used.</translation>
-    </message>
-    <message>
-        <source>the sensor at %1, port %2</source>
-        <translation>the sensor at %1, port %2</translation>
-    </message>
-    <message>
-        <source>the sensor on %1</source>
-        <translation>the sensor on %1</translation>
-    </message>
-    <message>
-        <source>the attempt was cancelled.</source>
-        <translation>the attempt was cancelled.</translation>
-    </message>
-    <message>
-        <source>the link could not be opened.</source>
-        <translation>the link could not be opened.</translation>
-    </message>
-    <message>
-        <source>the link could not be opened (%1).</source>
-        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>the link could not be opened (%1).</translation>
-    </message>
-    <message>
-        <source>The application could not connect to %1: %2</source>
-        <translation>The application could not connect to %1: %2</translation>
-    </message>
-    <message>
-        <source>The connection to %1 was lost.</source>
-        <translation>The connection to %1 was lost.</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>Reconnecting...</translation>
-    </message>
-    <message>
-        <source>The connection to %1 was lost and could not be restored: %2</source>
-        <translation>The connection to %1 was lost and could not be restored: %2</translation>
     </message>
 </context>
 </TS>

@@ -2044,6 +2044,70 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>LinkFailure</name>
+    <message>
+        <source>the connection was refused.</source>
+        <translation>接続が拒否されました。</translation>
+    </message>
+    <message>
+        <source>no answer came in time.</source>
+        <translation>時間内に応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>no route leads to the address.</source>
+        <translation>そのアドレスへの経路がありません。</translation>
+    </message>
+    <message>
+        <source>the address was not found.</source>
+        <translation>そのアドレスが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>the device does not exist.</source>
+        <translation>そのデバイスは存在しません。</translation>
+    </message>
+    <message>
+        <source>the device is busy or may not be used.</source>
+        <translation>そのデバイスは使用中か、使用が許可されていません。</translation>
+    </message>
+    <message>
+        <source>the sensor at %1, port %2</source>
+        <translation>%1 (ポート %2) のセンサ</translation>
+    </message>
+    <message>
+        <source>the sensor on %1</source>
+        <translation>%1 のセンサ</translation>
+    </message>
+    <message>
+        <source>the attempt was cancelled.</source>
+        <translation>接続の試行がキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>the link could not be opened.</source>
+        <translation>接続を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>the link could not be opened (%1).</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>接続を開けませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The application could not connect to %1: %2</source>
+        <translation>%1に接続できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>%1との接続が切れました。</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>再接続しています...</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost and could not be restored: %2</source>
+        <translation>%1との接続が切れ、再接続できませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>LnxInformation</name>
     <message>
         <source>Not set</source>
@@ -5477,70 +5541,6 @@ or measurement file</source>
     <message>
         <source>XML File</source>
         <translation>XMLファイル</translation>
-    </message>
-</context>
-<context>
-    <name>LinkFailure</name>
-    <message>
-        <source>the connection was refused.</source>
-        <translation>接続が拒否されました。</translation>
-    </message>
-    <message>
-        <source>no answer came in time.</source>
-        <translation>時間内に応答がありませんでした。</translation>
-    </message>
-    <message>
-        <source>no route leads to the address.</source>
-        <translation>そのアドレスへの経路がありません。</translation>
-    </message>
-    <message>
-        <source>the address was not found.</source>
-        <translation>そのアドレスが見つかりませんでした。</translation>
-    </message>
-    <message>
-        <source>the device does not exist.</source>
-        <translation>そのデバイスは存在しません。</translation>
-    </message>
-    <message>
-        <source>the device is busy or may not be used.</source>
-        <translation>そのデバイスは使用中か、使用が許可されていません。</translation>
-    </message>
-    <message>
-        <source>the sensor at %1, port %2</source>
-        <translation>%1 (ポート %2) のセンサ</translation>
-    </message>
-    <message>
-        <source>the sensor on %1</source>
-        <translation>%1 のセンサ</translation>
-    </message>
-    <message>
-        <source>the attempt was cancelled.</source>
-        <translation>接続の試行がキャンセルされました。</translation>
-    </message>
-    <message>
-        <source>the link could not be opened.</source>
-        <translation>接続を開けませんでした。</translation>
-    </message>
-    <message>
-        <source>the link could not be opened (%1).</source>
-        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>接続を開けませんでした (%1)。</translation>
-    </message>
-    <message>
-        <source>The application could not connect to %1: %2</source>
-        <translation>%1に接続できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>The connection to %1 was lost.</source>
-        <translation>%1との接続が切れました。</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>再接続しています...</translation>
-    </message>
-    <message>
-        <source>The connection to %1 was lost and could not be restored: %2</source>
-        <translation>%1との接続が切れ、再接続できませんでした: %2</translation>
     </message>
 </context>
 </TS>

@@ -2044,6 +2044,70 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>LinkFailure</name>
+    <message>
+        <source>the connection was refused.</source>
+        <translation>连接被拒绝。</translation>
+    </message>
+    <message>
+        <source>no answer came in time.</source>
+        <translation>未在规定时间内收到应答。</translation>
+    </message>
+    <message>
+        <source>no route leads to the address.</source>
+        <translation>没有通往该地址的路由。</translation>
+    </message>
+    <message>
+        <source>the address was not found.</source>
+        <translation>找不到该地址。</translation>
+    </message>
+    <message>
+        <source>the device does not exist.</source>
+        <translation>该设备不存在。</translation>
+    </message>
+    <message>
+        <source>the device is busy or may not be used.</source>
+        <translation>该设备正忙或不允许使用。</translation>
+    </message>
+    <message>
+        <source>the sensor at %1, port %2</source>
+        <translation>%1（端口 %2）上的传感器</translation>
+    </message>
+    <message>
+        <source>the sensor on %1</source>
+        <translation>%1 上的传感器</translation>
+    </message>
+    <message>
+        <source>the attempt was cancelled.</source>
+        <translation>连接尝试已取消。</translation>
+    </message>
+    <message>
+        <source>the link could not be opened.</source>
+        <translation>无法打开连接。</translation>
+    </message>
+    <message>
+        <source>the link could not be opened (%1).</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>无法打开连接（%1）。</translation>
+    </message>
+    <message>
+        <source>The application could not connect to %1: %2</source>
+        <translation>应用程序无法连接到%1：%2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>与%1的连接已断开。</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>正在重新连接...</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost and could not be restored: %2</source>
+        <translation>与%1的连接已断开，且无法恢复：%2</translation>
+    </message>
+</context>
+<context>
     <name>LnxInformation</name>
     <message>
         <source>Not set</source>
@@ -5477,70 +5541,6 @@ or measurement file</source>
     <message>
         <source>XML File</source>
         <translation>XML文件</translation>
-    </message>
-</context>
-<context>
-    <name>LinkFailure</name>
-    <message>
-        <source>the connection was refused.</source>
-        <translation>连接被拒绝。</translation>
-    </message>
-    <message>
-        <source>no answer came in time.</source>
-        <translation>未在规定时间内收到应答。</translation>
-    </message>
-    <message>
-        <source>no route leads to the address.</source>
-        <translation>没有通往该地址的路由。</translation>
-    </message>
-    <message>
-        <source>the address was not found.</source>
-        <translation>找不到该地址。</translation>
-    </message>
-    <message>
-        <source>the device does not exist.</source>
-        <translation>该设备不存在。</translation>
-    </message>
-    <message>
-        <source>the device is busy or may not be used.</source>
-        <translation>该设备正忙或不允许使用。</translation>
-    </message>
-    <message>
-        <source>the sensor at %1, port %2</source>
-        <translation>%1（端口 %2）上的传感器</translation>
-    </message>
-    <message>
-        <source>the sensor on %1</source>
-        <translation>%1 上的传感器</translation>
-    </message>
-    <message>
-        <source>the attempt was cancelled.</source>
-        <translation>连接尝试已取消。</translation>
-    </message>
-    <message>
-        <source>the link could not be opened.</source>
-        <translation>无法打开连接。</translation>
-    </message>
-    <message>
-        <source>the link could not be opened (%1).</source>
-        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>无法打开连接（%1）。</translation>
-    </message>
-    <message>
-        <source>The application could not connect to %1: %2</source>
-        <translation>应用程序无法连接到%1：%2</translation>
-    </message>
-    <message>
-        <source>The connection to %1 was lost.</source>
-        <translation>与%1的连接已断开。</translation>
-    </message>
-    <message>
-        <source>Reconnecting...</source>
-        <translation>正在重新连接...</translation>
-    </message>
-    <message>
-        <source>The connection to %1 was lost and could not be restored: %2</source>
-        <translation>与%1的连接已断开，且无法恢复：%2</translation>
     </message>
 </context>
 </TS>
