@@ -3202,7 +3202,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Save anyway?</source>
-        <translation>それでも保存しますか?</translation>
+        <translation>それでも保存しますか？</translation>
     </message>
 </context>
 <context>
@@ -4317,19 +4317,19 @@ Area %0</source>
     <name>SaveFailure</name>
     <message>
         <source>it is write-protected.</source>
-        <translation>書き込み禁止です。</translation>
+        <translation>書き込み禁止になっています。</translation>
     </message>
     <message>
         <source>its folder does not exist.</source>
-        <translation>フォルダーが存在しません。</translation>
+        <translation>保存先のフォルダが存在しません。</translation>
     </message>
     <message>
         <source>its folder cannot be written.</source>
-        <translation>フォルダーに書き込めません。</translation>
+        <translation>保存先のフォルダに書き込めません。</translation>
     </message>
     <message>
         <source>it is a folder.</source>
-        <translation>フォルダーです。</translation>
+        <translation>フォルダです。</translation>
     </message>
     <message>
         <source>the disk is full.</source>
@@ -4341,7 +4341,7 @@ Area %0</source>
     </message>
     <message>
         <source>it is a link that leads back to itself.</source>
-        <translation>自分自身を指すリンクです。</translation>
+        <translation>自分自身に戻るリンクです。</translation>
     </message>
     <message>
         <source>its name is too long.</source>
@@ -4354,7 +4354,7 @@ Area %0</source>
     <message>
         <source>it cannot be written (%1).</source>
         <extracomment>%1 is the operating system&apos;s own description of the error.</extracomment>
-        <translation>書き込めません (%1)。</translation>
+        <translation>書き込めません（%1）。</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>

@@ -4317,19 +4317,19 @@ Area %0</source>
     <name>SaveFailure</name>
     <message>
         <source>it is write-protected.</source>
-        <translation>该文件受写保护。</translation>
+        <translation>文件已写保护。</translation>
     </message>
     <message>
         <source>its folder does not exist.</source>
-        <translation>其文件夹不存在。</translation>
+        <translation>所在文件夹不存在。</translation>
     </message>
     <message>
         <source>its folder cannot be written.</source>
-        <translation>无法写入其文件夹。</translation>
+        <translation>所在文件夹不可写入。</translation>
     </message>
     <message>
         <source>it is a folder.</source>
-        <translation>它是一个文件夹。</translation>
+        <translation>这是一个文件夹。</translation>
     </message>
     <message>
         <source>the disk is full.</source>
@@ -4341,11 +4341,11 @@ Area %0</source>
     </message>
     <message>
         <source>it is a link that leads back to itself.</source>
-        <translation>它是指向自身的链接。</translation>
+        <translation>这是一个指回自身的链接。</translation>
     </message>
     <message>
         <source>its name is too long.</source>
-        <translation>其名称过长。</translation>
+        <translation>文件名过长。</translation>
     </message>
     <message>
         <source>it cannot be written.</source>
@@ -4358,7 +4358,7 @@ Area %0</source>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
-        <translation>无法保存 %1：%2</translation>
+        <translation>文件 %1 无法保存，原因：%2</translation>
     </message>
 </context>
 <context>
