@@ -85,9 +85,15 @@ ProjectManager::OperationError FileAreaManager::dispatch(
 
 bool FileAreaManager::importFile(const QString &fileName, ProjectUnsupportErrors *unused)
 {
+    openFailure_ = OpenFailure(OpenFailure::UnknownKind);
     const ProjectManager::OperationError result
-        = dispatch(fileName, ImportOperation,
-                   [&](ProjectManager &manager) { return manager.load(fileName, unused); });
+        = dispatch(fileName, ImportOperation, [&](ProjectManager &manager) {
+              const ProjectManager::OperationError error = manager.load(fileName, unused);
+              openFailure_ = manager.openFailure();
+              return error;
+          });
+    if (result == ProjectManager::NoError)
+        openFailure_ = OpenFailure();
     switch (result) {
     case ProjectManager::NoError:
         emit xmlFileImported();

@@ -82,6 +82,27 @@ QByteArray LineScrambler::unscrambleBytes(const QByteArray &text) const
     return result;
 }
 
+bool LineScrambler::unscrambleChecked(const char *text, int size, char *out) const
+{
+    if (size % 2 != 0 || (m_key.isEmpty() && size > 0))
+        return false;
+    const int keyLength = m_key.size();
+    const char *const key = m_key.constData();
+    const int count = size / 2;
+    // Any byte that is not a digit gives -1, so one test of the OR of all
+    // nibbles finds a pair that is not hex.
+    int invalid = 0;
+    for (int i = 0, k = 0; i < count; ++i, text += 2) {
+        const int high = hexValue(text[0]);
+        const int low = hexValue(text[1]);
+        invalid |= high | low;
+        out[i] = static_cast<char>((((high & 0x0f) << 4) | (low & 0x0f)) ^ key[k]);
+        if (++k == keyLength)
+            k = 0;
+    }
+    return invalid >= 0;
+}
+
 QByteArray LineScrambler::encodeLine(const QString &text, bool scrambled) const
 {
     const QByteArray bytes = text.toLatin1();

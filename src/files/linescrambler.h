@@ -24,6 +24,11 @@ public:
     // The reverse: pairs of characters read as hex (a pair that is not hex
     // gives 0), XOR key[i mod length]; an odd last character is ignored.
     QByteArray unscrambleBytes(const QByteArray &text) const;
+    // The reverse as a recording is read: `size` characters into size / 2
+    // bytes at `out`. False, with `out` undefined, when a pair is not two
+    // hexadecimal digits or a character is left over: such a line was not
+    // written scrambled.
+    bool unscrambleChecked(const char *text, int size, char *out) const;
 
     // A text as written to a file: its Latin-1 bytes, scrambled when asked for
     // and the text is not empty. The line end is not included.

@@ -27,6 +27,11 @@ public:
     static bool decode(const char *line, int size, QVector<int> *distances,
                        QVector<int> *intensities);
 
+    // Whether the line is as a recording writes it, as decode tells, in one
+    // pass that stores nothing: `steps` (when given) is then its number of
+    // parts.
+    static bool check(const char *line, int size, int *steps = nullptr);
+
     // A decimal number with optional sign and surrounding blanks, as in
     // "-12" or " 7 "; false when the text is anything else or out of range.
     static bool parseInteger(const char *begin, const char *end, qint64 *value);

@@ -201,8 +201,11 @@ ProjectManager::OperationError XmlProjectManager::load(const QString &fileName,
                                                        ProjectUnsupportErrors *unsupported)
 {
     Q_UNUSED(unsupported)
-    if (!QFileInfo::exists(fileName))
+    setOpenFailure(OpenFailure::ofFile(fileName));
+    if (openFailure().reason() == OpenFailure::Missing)
         return FileNotFoundError;
+    if (openFailure().isFailure())
+        return CorruptedContentError;
     QFile file(fileName);
     XmlFileHandler handler;
     if (!file.open(QIODevice::ReadOnly) || !handler.parse(&file))

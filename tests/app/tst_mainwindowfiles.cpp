@@ -17,6 +17,7 @@
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "settingsfile.h"
+#include "specialfiles.h"
 #include "support_nomodelwarning.h"
 #include "support_projecthost.h"
 #include "testprogram.h"
@@ -146,8 +147,12 @@ void MainWindowFilesTest::writeUnopenableFiles()
     damaged[120] = 'X';
 
     QVERIFY(QDir(m_unopenable.path()).mkdir(QStringLiteral("folder.kzp")));
-    QVERIFY(::mkfifo(QFile::encodeName(unopenable(QStringLiteral("pipe.kzp"))).constData(), 0600)
-            == 0);
+    for (const QString suffix : {"kzp", "dsx", "kzf", "xml"}) {
+        for (const char *kind : SpecialFiles::kinds) {
+            const QString name = QLatin1String(kind) + QLatin1Char('.') + suffix;
+            QVERIFY2(SpecialFiles::make(QLatin1String(kind), unopenable(name)), qPrintable(name));
+        }
+    }
     QVERIFY(write(QStringLiteral("empty.kzp"), QByteArray()));
     QVERIFY(write(QStringLiteral("random.kzp"), random));
     QVERIFY(write(QStringLiteral("damaged.kzp"), damaged));
@@ -392,9 +397,24 @@ void MainWindowFilesTest::unopenableFileIsNamedWithItsReason_data()
     QTest::newRow("command line, folder") << "command line"
                                           << "folder.kzp"
                                           << "it is a folder.";
-    QTest::newRow("command line, pipe") << "command line"
-                                        << "pipe.kzp"
-                                        << "it cannot be read.";
+    // A pipe, a device and a socket under any name of the application's
+    // files: refused before they are opened, never waited on.
+    const QString special = QStringLiteral("it is not a regular file.");
+    for (const char *kind : SpecialFiles::kinds) {
+        for (const QString suffix : {"kzp", "dsx", "kzf", "xml"}) {
+            const QString name = QLatin1String(kind) + QLatin1Char('.') + suffix;
+            QTest::newRow(qPrintable(QStringLiteral("command line, ") + name))
+                << "command line" << name << special;
+        }
+    }
+    QTest::newRow("welcome Open, pipe.dsx") << "welcome Open"
+                                            << "pipe.dsx" << special;
+    QTest::newRow("welcome Open, socket.kzp") << "welcome Open"
+                                              << "socket.kzp" << special;
+    QTest::newRow("Open, zero.kzp") << "Open"
+                                    << "zero.kzp" << special;
+    QTest::newRow("drop, pipe.kzp") << "drop"
+                                    << "pipe.kzp" << special;
     QTest::newRow("command line, empty") << "command line"
                                          << "empty.kzp"
                                          << "it is empty.";

@@ -2818,6 +2818,14 @@ It can be replayed up to its last whole record.</translation>
         <translation>it is damaged: its content does not match its check sum.</translation>
     </message>
     <message>
+        <source>it is not a regular file.</source>
+        <translation>it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>it is cut short in its header, after byte %1.</source>
+        <translation>it is cut short in its header, after byte %1.</translation>
+    </message>
+    <message>
         <source>it cannot be read.</source>
         <translation>it cannot be read.</translation>
     </message>

@@ -2818,6 +2818,14 @@ It can be replayed up to its last whole record.</source>
         <translation>破損しています。内容がチェックサムと一致しません。</translation>
     </message>
     <message>
+        <source>it is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>it is cut short in its header, after byte %1.</source>
+        <translation>ヘッダーの途中、%1 バイトの後で途切れています。</translation>
+    </message>
+    <message>
         <source>it cannot be read.</source>
         <translation>読み込めません。</translation>
     </message>

@@ -2818,6 +2818,14 @@ It can be replayed up to its last whole record.</source>
         <translation>文件已损坏：内容与校验和不符。</translation>
     </message>
     <message>
+        <source>it is not a regular file.</source>
+        <translation>不是普通文件。</translation>
+    </message>
+    <message>
+        <source>it is cut short in its header, after byte %1.</source>
+        <translation>在文件头中第 %1 字节之后被截断。</translation>
+    </message>
+    <message>
         <source>it cannot be read.</source>
         <translation>无法读取。</translation>
     </message>
