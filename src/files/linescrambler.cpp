@@ -1,5 +1,7 @@
 #include "linescrambler.h"
 
+#include <vector>
+
 namespace {
 
 // The value of each byte as a hexadecimal digit; -1 for any other byte.
@@ -35,6 +37,22 @@ unsigned char unscrambledByte(const char *pair, char key)
 }
 
 } // namespace
+
+const qint16 *LineScrambler::pairValues()
+{
+    static const std::vector<qint16> table = [] {
+        std::vector<qint16> values(256 * 256);
+        for (int high = 0; high < 256; ++high) {
+            for (int low = 0; low < 256; ++low) {
+                const int h = hexTable.value[high];
+                const int l = hexTable.value[low];
+                values[size_t(high * 256 + low)] = h < 0 || l < 0 ? qint16(-1) : qint16(h * 16 + l);
+            }
+        }
+        return values;
+    }();
+    return table.data();
+}
 
 QByteArray LineScrambler::defaultKey()
 {
@@ -89,16 +107,27 @@ bool LineScrambler::unscrambleChecked(const char *text, int size, char *out) con
     const int keyLength = m_key.size();
     const char *const key = m_key.constData();
     const int count = size / 2;
-    // Any byte that is not a digit gives -1, so one test of the OR of all
-    // nibbles finds a pair that is not hex.
+    // One look-up per pair; any pair that is not hex gives -1, so one test of
+    // the OR of all values finds it.
+    const qint16 *const pairs = pairValues();
+    const auto pairAt = [text, pairs](int i) {
+        return pairs[static_cast<unsigned char>(text[2 * i]) << 8
+                     | static_cast<unsigned char>(text[2 * i + 1])];
+    };
     int invalid = 0;
-    for (int i = 0, k = 0; i < count; ++i, text += 2) {
-        const int high = hexValue(text[0]);
-        const int low = hexValue(text[1]);
-        invalid |= high | low;
-        out[i] = static_cast<char>((((high & 0x0f) << 4) | (low & 0x0f)) ^ key[k]);
-        if (++k == keyLength)
-            k = 0;
+    int i = 0;
+    // Whole turns of the key first, without a key index to wrap.
+    for (; i + keyLength <= count; i += keyLength) {
+        for (int k = 0; k < keyLength; ++k) {
+            const int value = pairAt(i + k);
+            invalid |= value;
+            out[i + k] = static_cast<char>(value ^ key[k]);
+        }
+    }
+    for (int k = 0; i < count; ++i, ++k) {
+        const int value = pairAt(i);
+        invalid |= value;
+        out[i] = static_cast<char>(value ^ key[k]);
     }
     return invalid >= 0;
 }

@@ -3,6 +3,7 @@
 #include "measurementlinesource.h"
 #include "measurementrecordlayout.h"
 #include "measurementtags.h"
+#include "scanlinecodec.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -119,6 +120,14 @@ public:
         }
         if (!m_scrambled || layout.broken()) {
             layout.take(line, int(size), ended, true);
+            return after;
+        }
+        if (layout.awaitsScan()) {
+            // Most of a log's bytes: checked as they are decoded.
+            LineScrambler::Reader chars(m_scrambler, line, int(size));
+            int steps = 0;
+            const bool wellFormed = size % 2 == 0 && ScanLineCodec::checkChars(chars, &steps);
+            layout.takeScan(wellFormed, steps, ended);
             return after;
         }
         if (m_line.size() < size_t(size / 2 + 1))

@@ -126,6 +126,22 @@ void MeasurementRecordLayout::take(const char *line, int size, bool ended, bool 
     m_broken = !readable || !(m_awaitingValue ? takeValue(line, size) : takeTag(line, size));
 }
 
+bool MeasurementRecordLayout::awaitsScan() const
+{
+    return !m_record && !m_broken && m_awaitingValue && entries().at(m_entry).value == Value::Scan;
+}
+
+void MeasurementRecordLayout::takeScan(bool wellFormed, int steps, bool ended)
+{
+    m_lastEnded = ended;
+    if (!awaitsScan())
+        return;
+    m_steps = wellFormed ? steps : 0;
+    m_broken = !wellFormed;
+    m_awaitingValue = false;
+    ++m_entry;
+}
+
 bool MeasurementRecordLayout::takeTag(const char *line, int size)
 {
     const QVector<Entry> &table = entries();

@@ -51,6 +51,12 @@ public:
     // `ended`: it ended in a line end; `readable`: it was not too long and
     // descrambled.
     void take(const char *line, int size, bool ended, bool readable);
+    // The next line is the scan's value, and nothing is stored: it may be
+    // checked as it is decoded and handed over as takeScan.
+    bool awaitsScan() const;
+    // The scan line, checked by ScanLineCodec: whether it is well formed,
+    // and its steps.
+    void takeScan(bool wellFormed, int steps, bool ended);
     // Once true, no line can make the record whole.
     bool broken() const { return m_broken; }
     // The record ends, at the end of the data or else at the next record's

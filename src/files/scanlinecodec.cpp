@@ -66,28 +66,19 @@ bool readInteger(const char *begin, const char *end, int *value)
     return true;
 }
 
-// Passes over a number as readInteger takes it: an optional minus sign and
-// one to ten digits within the range of int. False when there is none.
-bool skipInteger(const char *&p, const char *end)
+// The characters of a stored line.
+class StoredChars
 {
-    const bool negative = p < end && *p == '-';
-    if (negative)
-        ++p;
-    const char *const digits = p;
-    qint64 number = 0;
-    while (p < end && p - digits <= 10) {
-        const auto digit = static_cast<unsigned>(*p - '0');
-        if (digit > 9)
-            break;
-        number = number * 10 + digit;
-        ++p;
-    }
-    const qint64 length = p - digits;
-    if (length == 0 || length > 10)
-        return false;
-    return negative ? -number >= std::numeric_limits<int>::min()
-                    : number <= std::numeric_limits<int>::max();
-}
+public:
+    StoredChars(const char *line, int size) : m_at(line), m_end(line + size) {}
+    bool atEnd() const { return m_at == m_end; }
+    char peek() const { return *m_at; }
+    void next() { ++m_at; }
+
+private:
+    const char *m_at;
+    const char *m_end;
+};
 
 } // namespace
 
@@ -161,34 +152,8 @@ bool ScanLineCodec::decode(const char *line, int size, QVector<int> *distances,
 
 bool ScanLineCodec::check(const char *line, int size, int *steps)
 {
-    const char *p = line;
-    const char *const end = line + size;
-    if (size <= 0)
-        return false;
-    int parts = 0;
-    int withIntensity = 0;
-    for (;;) {
-        if (!skipInteger(p, end))
-            return false;
-        if (p < end && *p == '|') {
-            ++p;
-            if (!skipInteger(p, end))
-                return false;
-            ++withIntensity;
-        }
-        ++parts;
-        if (p == end)
-            break;
-        // Only the next part may follow; after its separator a part must
-        // come.
-        if (*p != ';' || ++p == end)
-            return false;
-    }
-    if (withIntensity != 0 && withIntensity != parts)
-        return false;
-    if (steps)
-        *steps = parts;
-    return true;
+    StoredChars chars(line, qMax(0, size));
+    return checkChars(chars, steps);
 }
 
 bool ScanLineCodec::parseInteger(const char *begin, const char *end, qint64 *value)
