@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDevice>
 #include <QHash>
 #include <QIODevice>
@@ -14,6 +15,7 @@
 #include <QtConcurrent>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -26,24 +28,22 @@ struct FoundRecord
     int steps = 0;
 };
 
-// The stored bytes of the device, all at once: the file mapped, a buffer's
-// own bytes, or else a copy read from the device.
-class StoredBytes
+// Where the index reads the bytes from: a buffer's own bytes in place, a
+// file through a device of each reader's own (so that parts of it can be
+// read at the same time), or else a copy of the device read whole.
+class ByteSource
 {
 public:
-    explicit StoredBytes(QIODevice &device)
+    explicit ByteSource(QIODevice &device)
     {
         auto *file = qobject_cast<QFileDevice *>(&device);
-        if (file && file->size() > 0)
-            m_map = file->map(0, file->size());
-        if (m_map) {
-            m_file = file;
-            m_data = reinterpret_cast<const char *>(m_map);
+        if (file && !file->fileName().isEmpty() && !file->isSequential()) {
+            m_fileName = file->fileName();
             m_size = file->size();
             return;
         }
         if (auto *buffer = qobject_cast<QBuffer *>(&device)) {
-            m_data = buffer->data().constData();
+            m_memory = buffer->data().constData();
             m_size = buffer->data().size();
             return;
         }
@@ -52,69 +52,155 @@ public:
         if (device.reset())
             m_copy = device.readAll();
         device.setTextModeEnabled(text);
-        m_data = m_copy.constData();
+        m_memory = m_copy.constData();
         m_size = m_copy.size();
     }
-    ~StoredBytes()
-    {
-        if (m_map)
-            m_file->unmap(m_map);
-    }
-    StoredBytes(const StoredBytes &) = delete;
-    StoredBytes &operator=(const StoredBytes &) = delete;
+    ByteSource(const ByteSource &) = delete;
+    ByteSource &operator=(const ByteSource &) = delete;
 
-    const char *data() const { return m_data; }
     qint64 size() const { return m_size; }
+    // The bytes when they are in memory; null when they are read from the
+    // file.
+    const char *memory() const { return m_memory; }
+    QString fileName() const { return m_fileName; }
 
 private:
-    QFileDevice *m_file = nullptr;
-    uchar *m_map = nullptr;
+    QString m_fileName;
     QByteArray m_copy;
-    const char *m_data = nullptr;
+    const char *m_memory = nullptr;
     qint64 m_size = 0;
 };
 
-// The lines of the stored bytes as MeasurementLineSource reads them from the
+// The bytes of a source up to `end`, read forward in blocks into a buffer
+// of its own: a file is never held whole, and a line longer than the limit
+// of a line is passed over, never kept.
+class ByteWindow
+{
+public:
+    static constexpr qint64 blockSize = 1024 * 1024;
+
+    ByteWindow(const ByteSource &source, qint64 end)
+        : m_memory(source.memory()), m_end(qMin(end, source.size()))
+    {
+        if (!m_memory) {
+            m_file = std::make_unique<QFile>(source.fileName());
+            if (!m_file->open(QIODevice::ReadOnly))
+                m_end = 0;
+        }
+    }
+
+    qint64 end() const { return m_end; }
+    // Makes at least `count` bytes from `pos` readable, as far as there are
+    // any: the number readable at at(pos).
+    qint64 fetch(qint64 pos, qint64 count)
+    {
+        if (m_memory)
+            return m_end - pos;
+        const qint64 held = m_start + m_buffer.size();
+        if (pos >= m_start && pos + count <= held)
+            return held - pos;
+        if (pos < m_start || pos > held) {
+            m_start = pos;
+            m_buffer.clear();
+        } else {
+            m_buffer.erase(m_buffer.begin(), m_buffer.begin() + (pos - m_start));
+            m_start = pos;
+        }
+        const auto kept = qint64(m_buffer.size());
+        // A block more than what is kept: a line end is looked for across it.
+        const qint64 wanted = qMin(qMax(count, kept + blockSize), m_end - pos);
+        if (wanted > kept) {
+            m_buffer.resize(size_t(wanted));
+            const qint64 read = m_file->seek(pos + kept)
+                                    ? m_file->read(m_buffer.data() + kept, wanted - kept)
+                                    : -1;
+            m_buffer.resize(size_t(kept + qMax<qint64>(0, read)));
+        }
+        return qint64(m_buffer.size());
+    }
+    const char *at(qint64 pos) const
+    {
+        return m_memory ? m_memory + pos : m_buffer.data() + (pos - m_start);
+    }
+
+private:
+    const char *m_memory;
+    qint64 m_end;
+    std::unique_ptr<QFile> m_file;
+    std::vector<char> m_buffer;
+    qint64 m_start = 0;
+};
+
+// The lines of the bytes as MeasurementLineSource reads them from the
 // device: a "\r" before the line end dropped on a text-mode device, a line
 // over the length limit unreadable and unended, a scrambled line
 // descrambled, and unreadable when it is no hexadecimal pairs.
 class StoredLines
 {
 public:
-    StoredLines(const StoredBytes &bytes, bool scrambled, bool textMode)
-        : m_data(bytes.data()), m_size(bytes.size()), m_scrambled(scrambled), m_textMode(textMode)
+    StoredLines(const ByteSource &source, qint64 end, bool scrambled, bool textMode)
+        : m_bytes(source, end), m_scrambled(scrambled), m_textMode(textMode)
     {}
 
-    qint64 size() const { return m_size; }
+    qint64 end() const { return m_bytes.end(); }
 
-    // The position after the line at `pos`.
-    qint64 next(qint64 pos, qint64 *stored = nullptr, bool *ended = nullptr) const
+    // The position after the line at `pos`; `stored` its bytes before the
+    // line end, readable at `line` unless they are over the limit (null).
+    qint64 next(qint64 pos, qint64 *stored = nullptr, bool *ended = nullptr,
+                const char **line = nullptr)
     {
-        const auto *found
-            = static_cast<const char *>(std::memchr(m_data + pos, '\n', size_t(m_size - pos)));
-        const qint64 end = found ? found - m_data : m_size;
-        if (stored)
-            *stored = end - pos;
-        if (ended)
-            *ended = found != nullptr;
-        return found ? end + 1 : end;
+        const auto done = [&](qint64 length, bool withEnd, const char *kept) {
+            if (stored)
+                *stored = length;
+            if (ended)
+                *ended = withEnd;
+            if (line)
+                *line = kept;
+            return pos + length + (withEnd ? 1 : 0);
+        };
+        // Looked for in one window while the line can still be kept.
+        const qint64 keep = MeasurementLineSource::maxLineLength + 2;
+        qint64 searched = 0;
+        while (searched < keep) {
+            const qint64 ahead = m_bytes.fetch(pos, searched + 1);
+            const char *start = m_bytes.at(pos);
+            const auto *found = static_cast<const char *>(
+                std::memchr(start + searched, '\n', size_t(ahead - searched)));
+            if (found)
+                return done(found - start, true, start);
+            if (pos + ahead >= m_bytes.end() || ahead <= searched)
+                return done(ahead, false, start);
+            searched = ahead;
+        }
+        // Longer: passed over block by block, nothing kept.
+        for (qint64 from = pos + searched;;) {
+            const qint64 ahead = m_bytes.fetch(from, 1);
+            const char *start = m_bytes.at(from);
+            const auto *found = static_cast<const char *>(
+                std::memchr(start, '\n', size_t(qMax<qint64>(0, ahead))));
+            if (found)
+                return done(from - pos + (found - start), true, nullptr);
+            if (from + ahead >= m_bytes.end() || ahead <= 0)
+                return done(from - pos + qMax<qint64>(0, ahead), false, nullptr);
+            from += ahead;
+        }
     }
-    bool startsRecord(qint64 pos) const
+    bool startsRecord(qint64 pos)
     {
-        const qint64 left = m_size - pos;
         const int length = MeasurementTags::recordStartLength(m_scrambled);
-        return left >= length && MeasurementTags::isRecordStart(m_data + pos, length, m_scrambled);
+        return m_bytes.fetch(pos, length) >= length
+               && MeasurementTags::isRecordStart(m_bytes.at(pos), length, m_scrambled);
     }
     // Hands the line at `pos` to the layout; the position after it.
     qint64 feed(qint64 pos, MeasurementRecordLayout &layout)
     {
         qint64 size = 0;
         bool ended = false;
-        const qint64 after = next(pos, &size, &ended);
-        const char *line = m_data + pos;
-        if (ended && m_textMode && size > 0 && line[size - 1] == '\r')
+        const char *line = nullptr;
+        const qint64 after = next(pos, &size, &ended, &line);
+        if (line && ended && m_textMode && size > 0 && line[size - 1] == '\r')
             --size;
-        if (size > MeasurementLineSource::maxLineLength) {
+        if (!line || size > MeasurementLineSource::maxLineLength) {
             layout.take(nullptr, 0, false, false);
             return after;
         }
@@ -138,22 +224,30 @@ public:
     }
 
 private:
-    const char *m_data;
-    qint64 m_size;
+    ByteWindow m_bytes;
     bool m_scrambled;
     bool m_textMode;
     LineScrambler m_scrambler;
     std::vector<char> m_line;
 };
 
+// How the index reads: from where, and the lines as stored.
+struct Reading
+{
+    const ByteSource &source;
+    bool scrambled;
+    bool textMode;
+};
+
 // The records that start in [begin, end), where `begin` is a line start and
 // `end` a record start or the end of the data; lines before the first
 // record belong to none. `found` is called with each record's offset. An
 // empty list when stopped.
-QVector<FoundRecord> scanRecords(StoredLines lines, qint64 begin, qint64 end,
+QVector<FoundRecord> scanRecords(const Reading &reading, qint64 begin, qint64 end,
                                  const std::atomic<bool> &stop,
                                  const std::function<void(qint64)> &found)
 {
+    StoredLines lines(reading.source, end, reading.scrambled, reading.textMode);
     QVector<FoundRecord> records;
     records.reserve(
         int(qMin<qint64>((end - begin) / MeasurementIndexTask::bytesPerRecordEstimate, 1 << 24)));
@@ -169,7 +263,7 @@ QVector<FoundRecord> scanRecords(StoredLines lines, qint64 begin, qint64 end,
         do {
             pos = lines.feed(pos, layout);
         } while (pos < end && !lines.startsRecord(pos));
-        record.damage = layout.finish(pos >= lines.size());
+        record.damage = layout.finish(pos >= reading.source.size());
         record.steps = layout.steps();
         records.append(record);
         if (found)
@@ -180,22 +274,23 @@ QVector<FoundRecord> scanRecords(StoredLines lines, qint64 begin, qint64 end,
 
 // Where the records are split for scanning apart: record starts at about
 // equal distances, one part per core for a large log.
-QVector<qint64> splitPoints(const StoredLines &lines)
+QVector<qint64> splitPoints(const Reading &reading)
 {
     constexpr qint64 smallestPart = 4 * 1024 * 1024;
+    const qint64 size = reading.source.size();
     const int parts
-        = int(qBound<qint64>(1, lines.size() / smallestPart, qMax(1, QThread::idealThreadCount())));
+        = int(qBound<qint64>(1, size / smallestPart, qMax(1, QThread::idealThreadCount())));
     QVector<qint64> points = {0};
+    StoredLines lines(reading.source, size, reading.scrambled, reading.textMode);
     for (int i = 1; i < parts; ++i) {
-        qint64 pos = lines.size() / parts * i;
         // From the next line start on, to the next record start.
-        pos = lines.next(pos);
-        while (pos < lines.size() && !lines.startsRecord(pos))
+        qint64 pos = lines.next(size / parts * i);
+        while (pos < size && !lines.startsRecord(pos))
             pos = lines.next(pos);
-        if (pos > points.last() && pos < lines.size())
+        if (pos > points.last() && pos < size)
             points.append(pos);
     }
-    points.append(lines.size());
+    points.append(size);
     return points;
 }
 
@@ -213,9 +308,9 @@ MeasurementIndex MeasurementIndexTask::run(QIODevice &device, bool scrambled,
     MeasurementIndex index;
     if (!device.isOpen())
         return index;
-    const StoredBytes bytes(device);
-    const StoredLines lines(bytes, scrambled, device.isTextModeEnabled());
-    const qint64 size = lines.size();
+    const ByteSource source(device);
+    const Reading reading{source, scrambled, device.isTextModeEnabled()};
+    const qint64 size = source.size();
 
     int reported = 0;
     const auto report = [&](qint64 offset) {
@@ -235,15 +330,16 @@ MeasurementIndex MeasurementIndexTask::run(QIODevice &device, bool scrambled,
 
     // The first part is scanned here, reporting as it goes; the others on
     // the thread pool meanwhile, each starting at a record start.
-    const QVector<qint64> points = splitPoints(lines);
+    const QVector<qint64> points = splitPoints(reading);
     QVector<QFuture<QVector<FoundRecord>>> others;
     for (int i = 1; i + 1 < points.size(); ++i) {
         const qint64 begin = points.at(i);
         const qint64 end = points.at(i + 1);
-        others.append(QtConcurrent::run(
-            [lines, begin, end, &stop] { return scanRecords(lines, begin, end, stop, nullptr); }));
+        others.append(QtConcurrent::run([&reading, begin, end, &stop] {
+            return scanRecords(reading, begin, end, stop, nullptr);
+        }));
     }
-    QVector<FoundRecord> found = scanRecords(lines, 0, points.at(1), stop, report);
+    QVector<FoundRecord> found = scanRecords(reading, 0, points.at(1), stop, report);
     for (QFuture<QVector<FoundRecord>> &part : others) {
         const QVector<FoundRecord> records = part.result();
         found += records;

@@ -28,8 +28,9 @@ public:
     // About one record per this many bytes: the offsets are reserved up front.
     static constexpr qint64 bytesPerRecordEstimate = 10400;
 
-    // Scans the device from its start: a file is mapped, a buffer read in
-    // place, any other device read whole. The scan checks `stop` before every
+    // Scans the device from its start: a file is read in blocks, each part
+    // through a device of its own, a buffer in place, any other device read
+    // whole. The scan checks `stop` before every
     // record and gives up when it is raised: `completed` is then false and
     // the index empty.
     static MeasurementIndex run(QIODevice &device, bool scrambled, const std::atomic<bool> &stop,

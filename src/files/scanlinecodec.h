@@ -47,6 +47,51 @@ public:
     static qint64 toInt64(const char *begin, const char *end);
 
 private:
+    enum CharClass : unsigned {
+        DigitClass,
+        BarClass,
+        SemicolonClass,
+        MinusClass,
+        OtherClass,
+        StartClass
+    };
+    // The class of every byte, looked up: no branch on the data.
+    struct ClassTable
+    {
+        unsigned char classes[256];
+        constexpr ClassTable() : classes()
+        {
+            for (int c = 0; c < 256; ++c) {
+                classes[c] = static_cast<unsigned char>(c >= '0' && c <= '9' ? DigitClass
+                                                        : c == '|'           ? BarClass
+                                                        : c == ';'           ? SemicolonClass
+                                                        : c == '-'           ? MinusClass
+                                                                             : OtherClass);
+            }
+        }
+    };
+    static unsigned charClass(char c)
+    {
+        static constexpr ClassTable table;
+        return table.classes[static_cast<unsigned char>(c)];
+    }
+    // Bit previous * 8 + current is set where `current` may follow
+    // `previous`.
+    static constexpr quint64 follows(unsigned previous, unsigned current)
+    {
+        return quint64(1) << (previous * 8 + current);
+    }
+    static constexpr quint64 followers()
+    {
+        return follows(StartClass, DigitClass) | follows(StartClass, MinusClass)
+               | follows(DigitClass, DigitClass) | follows(DigitClass, BarClass)
+               | follows(DigitClass, SemicolonClass) | follows(BarClass, DigitClass)
+               | follows(BarClass, MinusClass) | follows(SemicolonClass, DigitClass)
+               | follows(SemicolonClass, MinusClass) | follows(MinusClass, DigitClass);
+    }
+
+    template<typename Chars>
+    static bool checkExactly(Chars &chars, int *steps);
     // Passes over a number as a recording writes it: an optional minus sign
     // and one to ten digits within the range of int. False when there is
     // none.
@@ -78,7 +123,7 @@ bool ScanLineCodec::skipInteger(Chars &chars)
 }
 
 template<typename Chars>
-bool ScanLineCodec::checkChars(Chars &chars, int *steps)
+bool ScanLineCodec::checkExactly(Chars &chars, int *steps)
 {
     if (chars.atEnd())
         return false;
@@ -108,6 +153,54 @@ bool ScanLineCodec::checkChars(Chars &chars, int *steps)
         return false;
     if (steps)
         *steps = parts;
+    return true;
+}
+
+template<typename Chars>
+bool ScanLineCodec::checkChars(Chars &chars, int *steps)
+{
+    // Each character is checked against the one before it, without a branch
+    // that depends on the data: digits, "|" and ";" between numbers, "-"
+    // before one. Separators alternate "|", ";", "|" … "|" when there are
+    // intensities, and are ";" alone when there are none. Only a number of
+    // ten digits may be out of range: a line with one is checked again
+    // number by number.
+    const Chars start = chars;
+    // A copy of its own keeps the reader in registers.
+    Chars line = chars;
+    unsigned previous = StartClass;
+    unsigned lastSeparator = OtherClass;
+    unsigned wellFormed = 1;
+    unsigned sameSeparatorTwice = 0;
+    unsigned longNumber = 0;
+    int run = 0;
+    int bars = 0;
+    int semicolons = 0;
+    constexpr quint64 allowed = followers();
+    for (; !line.atEnd(); line.next()) {
+        const unsigned current = charClass(line.peek());
+        wellFormed &= unsigned(allowed >> (previous * 8 + current)) & 1u;
+        run = current == DigitClass ? run + 1 : 0;
+        longNumber |= unsigned(run >= 10);
+        const bool separator = current == BarClass || current == SemicolonClass;
+        sameSeparatorTwice |= unsigned(separator && current == lastSeparator);
+        lastSeparator = separator ? current : lastSeparator;
+        bars += current == BarClass;
+        semicolons += current == SemicolonClass;
+        previous = current;
+    }
+    wellFormed &= unsigned(previous == DigitClass);
+    if (bars > 0)
+        wellFormed &= unsigned(bars == semicolons + 1 && !sameSeparatorTwice);
+    if (!wellFormed)
+        return false;
+    chars = line;
+    if (longNumber) {
+        Chars again = start;
+        return checkExactly(again, steps);
+    }
+    if (steps)
+        *steps = semicolons + 1;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "measurementtags.h"
 #include "safetymeasurefile05.h"
 #include "safetysensorsettings.h"
+#include "scanlinecodec.h"
 #include "support_files.h"
 #include "support_measurementlogs.h"
 #include "testprogram.h"
@@ -204,6 +205,8 @@ private slots:
     void recordRead();
     void recordDamage_data();
     void recordDamage();
+    void scanLineCheck_data();
+    void scanLineCheck();
     void recordValues_data();
     void recordValues();
     void gluedRecordIsGarbled_data();
@@ -617,6 +620,65 @@ void TestMeasurementLog::recordDamage()
     RecordDamage found = RecordDamage::Garbled;
     QCOMPARE(MeasurementRecordFormat::read(source, &record, &found), damage == 0);
     QCOMPARE(int(found), damage);
+}
+
+void TestMeasurementLog::scanLineCheck_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("steps"); // 0: not as a recording writes it
+
+    QTest::newRow("with intensities") << QByteArray("1520|310;1518|305") << 2;
+    QTest::newRow("distances only") << QByteArray("1520;1518;1530") << 3;
+    QTest::newRow("zero and negative") << QByteArray("0|0;-4|7") << 2;
+    QTest::newRow("ten digits at the limits") << QByteArray("2147483647|-2147483648") << 1;
+    QTest::newRow("ten digits with zeros") << QByteArray("0000000001") << 1;
+    QTest::newRow("one step") << QByteArray("7") << 1;
+    QTest::newRow("above int") << QByteArray("2147483648") << 0;
+    QTest::newRow("below int") << QByteArray("1;-2147483649") << 0;
+    QTest::newRow("eleven digits") << QByteArray("12345678901") << 0;
+    QTest::newRow("intensities on some steps") << QByteArray("1520|310;1518") << 0;
+    QTest::newRow("intensity on the last step only") << QByteArray("1;2|3") << 0;
+    QTest::newRow("as many bars as parts, two in one") << QByteArray("1|2;3|4|5;6") << 0;
+    QTest::newRow("bars on every other step") << QByteArray("1|2;3;4|5") << 0;
+    QTest::newRow("two bars") << QByteArray("1|2|3") << 0;
+    QTest::newRow("an empty part") << QByteArray("1;;2") << 0;
+    QTest::newRow("a separator first") << QByteArray(";1") << 0;
+    QTest::newRow("a separator last") << QByteArray("1;") << 0;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("a sign alone") << QByteArray("-") << 0;
+    QTest::newRow("two signs") << QByteArray("--1") << 0;
+    QTest::newRow("a sign inside") << QByteArray("1-2") << 0;
+    QTest::newRow("no intensity after the bar") << QByteArray("1|") << 0;
+    QTest::newRow("no distance before the bar") << QByteArray("|1") << 0;
+    QTest::newRow("a blank") << QByteArray("1 ;2") << 0;
+    QTest::newRow("a letter") << QByteArray("1;2a") << 0;
+    QTest::newRow("a plus") << QByteArray("+1") << 0;
+}
+
+// The three checks of a scan line agree: decoding it into values, checking
+// it stored, and checking it as it is descrambled.
+void TestMeasurementLog::scanLineCheck()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, steps);
+    QVector<int> distances;
+    QVector<int> intensities;
+    const bool decoded
+        = ScanLineCodec::decode(line.constData(), line.size(), &distances, &intensities);
+    QCOMPARE(decoded, steps > 0);
+    if (decoded)
+        QCOMPARE(distances.size(), steps);
+    int checkedSteps = -1;
+    QCOMPARE(ScanLineCodec::check(line.constData(), line.size(), &checkedSteps), steps > 0);
+    if (steps > 0)
+        QCOMPARE(checkedSteps, steps);
+    const LineScrambler scrambler;
+    const QByteArray scrambled = scrambler.scrambleBytes(line);
+    LineScrambler::Reader chars(scrambler, scrambled.constData(), scrambled.size());
+    int readSteps = -1;
+    QCOMPARE(ScanLineCodec::checkChars(chars, &readSteps), steps > 0);
+    if (steps > 0)
+        QCOMPARE(readSteps, steps);
 }
 
 void TestMeasurementLog::recordValues_data()
