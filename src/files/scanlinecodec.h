@@ -47,14 +47,7 @@ public:
     static qint64 toInt64(const char *begin, const char *end);
 
 private:
-    enum CharClass : unsigned {
-        DigitClass,
-        BarClass,
-        SemicolonClass,
-        MinusClass,
-        OtherClass,
-        StartClass
-    };
+    enum CharClass : unsigned { DigitClass, BarClass, SemicolonClass, MinusClass, OtherClass };
     // The class of every byte, looked up: no branch on the data.
     struct ClassTable
     {
@@ -75,20 +68,64 @@ private:
         static constexpr ClassTable table;
         return table.classes[static_cast<unsigned char>(c)];
     }
-    // Bit previous * 8 + current is set where `current` may follow
-    // `previous`.
-    static constexpr quint64 follows(unsigned previous, unsigned current)
+    // The states of a line being checked: the class of the character
+    // before (start, digit, "|", ";" or "-") and the separators so far (none,
+    // ";" alone, "|" last, or ";" after a "|"), then a broken line. A digit
+    // follows anything but the end of a number's part; "|" and ";" follow a
+    // digit; "-" starts a number. Separators are ";" alone, or alternate
+    // "|", ";", "|" … and end in "|": every part then has an intensity.
+    struct Transitions
     {
-        return quint64(1) << (previous * 8 + current);
-    }
-    static constexpr quint64 followers()
-    {
-        return follows(StartClass, DigitClass) | follows(StartClass, MinusClass)
-               | follows(DigitClass, DigitClass) | follows(DigitClass, BarClass)
-               | follows(DigitClass, SemicolonClass) | follows(BarClass, DigitClass)
-               | follows(BarClass, MinusClass) | follows(SemicolonClass, DigitClass)
-               | follows(SemicolonClass, MinusClass) | follows(MinusClass, DigitClass);
-    }
+        static constexpr unsigned classes = 5;
+        static constexpr unsigned broken = classes * 4;
+        unsigned char next[(broken + 1) * 8];
+        bool accepting[broken + 1];
+
+        static constexpr bool follows(unsigned previous, unsigned current)
+        {
+            // Previous classes: 0 start, 1 digit, 2 "|", 3 ";", 4 "-".
+            switch (current) {
+            case DigitClass:
+                return true;
+            case BarClass:
+            case SemicolonClass:
+                return previous == 1;
+            case MinusClass:
+                return previous == 0 || previous == 2 || previous == 3;
+            default:
+                return false;
+            }
+        }
+        // Separators: 0 none, 1 ";" alone, 2 "|" last, 3 ";" after "|";
+        // -1 when the separator breaks the order.
+        static constexpr int separators(unsigned seen, unsigned current)
+        {
+            if (current == SemicolonClass)
+                return seen == 0 || seen == 1 ? 1 : seen == 2 ? 3 : -1;
+            if (current == BarClass)
+                return seen == 0 || seen == 3 ? 2 : -1;
+            return int(seen);
+        }
+        constexpr Transitions() : next(), accepting()
+        {
+            for (unsigned state = 0; state <= broken; ++state) {
+                const unsigned previous = state % classes;
+                const unsigned seen = state / classes;
+                accepting[state] = state != broken && previous == 1 && seen != 3;
+                for (unsigned current = 0; current < 8; ++current) {
+                    const int order = state == broken ? -1 : separators(seen, current);
+                    const bool allowed
+                        = state != broken && follows(previous, current) && order >= 0;
+                    const unsigned kind = current == DigitClass       ? 1
+                                          : current == BarClass       ? 2
+                                          : current == SemicolonClass ? 3
+                                                                      : 4;
+                    next[state * 8 + current] = static_cast<unsigned char>(
+                        allowed ? unsigned(order) * classes + kind : broken);
+                }
+            }
+        }
+    };
 
     template<typename Chars>
     static bool checkExactly(Chars &chars, int *steps);
@@ -159,42 +196,28 @@ bool ScanLineCodec::checkExactly(Chars &chars, int *steps)
 template<typename Chars>
 bool ScanLineCodec::checkChars(Chars &chars, int *steps)
 {
-    // Each character is checked against the one before it, without a branch
-    // that depends on the data: digits, "|" and ";" between numbers, "-"
-    // before one. Separators alternate "|", ";", "|" … "|" when there are
-    // intensities, and are ";" alone when there are none. Only a number of
-    // ten digits may be out of range: a line with one is checked again
-    // number by number.
+    // One table step per character, without a branch on the data (see
+    // Transitions). Only a number of ten digits may be out of range: a line
+    // with one is checked again number by number.
+    static constexpr Transitions table;
     const Chars start = chars;
     // A copy of its own keeps the reader in registers.
     Chars line = chars;
-    unsigned previous = StartClass;
-    unsigned lastSeparator = OtherClass;
-    unsigned wellFormed = 1;
-    unsigned sameSeparatorTwice = 0;
+    unsigned state = 0;
+    unsigned digits = 0;
     unsigned longNumber = 0;
-    int run = 0;
-    int bars = 0;
     int semicolons = 0;
-    constexpr quint64 allowed = followers();
     for (; !line.atEnd(); line.next()) {
         const unsigned current = charClass(line.peek());
-        wellFormed &= unsigned(allowed >> (previous * 8 + current)) & 1u;
-        run = current == DigitClass ? run + 1 : 0;
-        longNumber |= unsigned(run >= 10);
-        const bool separator = current == BarClass || current == SemicolonClass;
-        sameSeparatorTwice |= unsigned(separator && current == lastSeparator);
-        lastSeparator = separator ? current : lastSeparator;
-        bars += current == BarClass;
+        state = table.next[state * 8 + current];
         semicolons += current == SemicolonClass;
-        previous = current;
+        // The last ten characters, a bit for each digit.
+        digits = ((digits << 1) | unsigned(current == DigitClass)) & 0x3ffu;
+        longNumber |= unsigned(digits == 0x3ffu);
     }
-    wellFormed &= unsigned(previous == DigitClass);
-    if (bars > 0)
-        wellFormed &= unsigned(bars == semicolons + 1 && !sameSeparatorTwice);
-    if (!wellFormed)
-        return false;
     chars = line;
+    if (!table.accepting[state])
+        return false;
     if (longNumber) {
         Chars again = start;
         return checkExactly(again, steps);
