@@ -76,6 +76,8 @@ private slots:
     void partialRecordingOpensForReplay();
     void welcomeNewAsksFirst();
     void welcomeTemplateOpensFromTheProgramFolder();
+    void welcomeTemplateRefusesASpecialFile_data();
+    void welcomeTemplateRefusesASpecialFile();
     void helpActionsOpenDocuments();
     void aboutAndWiringActionsShowTheirDialogs();
 
@@ -587,6 +589,40 @@ void MainWindowFilesTest::welcomeTemplateOpensFromTheProgramFolder()
     QCOMPARE(edition->generalPage()->userName(), QStringLiteral("Belt"));
     QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
     QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void MainWindowFilesTest::welcomeTemplateRefusesASpecialFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("pipe") << "pipe" << true;
+    QTest::newRow("socket") << "socket" << true;
+    // A link to a device leads out of the program folder: such a template
+    // is not taken, as any other from outside.
+    QTest::newRow("link to a device") << "zero" << false;
+}
+
+// A pipe or socket under a template's name is named as not a regular file,
+// never opened; the pages keep what they had.
+void MainWindowFilesTest::welcomeTemplateRefusesASpecialFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, named);
+    QDir(m_folder.path()).mkpath(QStringLiteral("templates"));
+    const QString name = QStringLiteral("templates/%1.tpl").arg(kind);
+    const QString path = m_folder.filePath(name);
+    QFile::remove(path);
+    QVERIFY(SpecialFiles::make(kind, path));
+    auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    edition->generalPage()->setUserName(QStringLiteral("before"));
+    edition->resetChangeState();
+    emit window->welcomePage()->templateFileOpened({{"path", name}});
+    const QString message = QStringLiteral("%1 could not be opened: it is not a regular file.")
+                                .arg(QDir::toNativeSeparators(path));
+    QCOMPARE(m_prompts->texts(), named ? QStringList{message} : QStringList());
+    QCOMPARE(edition->generalPage()->userName(), QStringLiteral("before"));
+    QVERIFY(!edition->isChanged());
 }
 
 void MainWindowFilesTest::helpActionsOpenDocuments()
