@@ -1,5 +1,7 @@
 #include "linescrambler.h"
 
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -57,6 +59,41 @@ const qint16 *LineScrambler::pairValues()
 QByteArray LineScrambler::defaultKey()
 {
     return QByteArrayLiteral("Zw7kQ");
+}
+
+namespace {
+
+std::vector<unsigned char> decodedPairTable(const QByteArray &key, const qint16 *pairs)
+{
+    std::vector<unsigned char> table(size_t(key.size()) << 16);
+    for (int k = 0; k < key.size(); ++k) {
+        const auto keyByte = static_cast<unsigned char>(key.at(k));
+        for (int pair = 0; pair < 1 << 16; ++pair) {
+            table[size_t(k) << 16 | size_t(pair)]
+                = pairs[pair] < 0 ? 0 : static_cast<unsigned char>(pairs[pair] ^ keyByte);
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+const unsigned char *LineScrambler::decodedPairs(const QByteArray &key)
+{
+    if (key.isEmpty())
+        return nullptr;
+    // The key every file uses without a lock; any other once per key.
+    static const QByteArray usual = defaultKey();
+    static const std::vector<unsigned char> usualTable = decodedPairTable(usual, pairValues());
+    if (key == usual)
+        return usualTable.data();
+    static std::mutex mutex;
+    static std::map<QByteArray, std::vector<unsigned char>> tables;
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::vector<unsigned char> &table = tables[key];
+    if (table.empty())
+        table = decodedPairTable(key, pairValues());
+    return table.data();
 }
 
 LineScrambler::LineScrambler(const QByteArray &key) : m_key(key) {}

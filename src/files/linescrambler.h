@@ -37,18 +37,15 @@ public:
     {
     public:
         Reader(const LineScrambler &scrambler, const char *text, int size)
-            : m_text(text), m_end(text + size / 2 * 2), m_key(scrambler.m_key.constData()),
-              m_keyLength(scrambler.m_key.size()), m_pairs(pairValues())
-        {
-            if (m_keyLength == 0)
-                m_end = m_text;
-        }
+            : m_text(text), m_decoded(decodedPairs(scrambler.m_key)),
+              m_end(m_decoded ? text + size / 2 * 2 : text), m_keyLength(scrambler.m_key.size())
+        {}
         bool atEnd() const { return m_text == m_end; }
         char peek() const
         {
-            const int value = m_pairs[static_cast<unsigned char>(m_text[0]) << 8
-                                      | static_cast<unsigned char>(m_text[1])];
-            return value < 0 ? '\0' : static_cast<char>(value ^ m_key[m_keyAt]);
+            return static_cast<char>(
+                m_decoded[unsigned(m_keyAt) << 16 | static_cast<unsigned char>(m_text[0]) << 8
+                          | static_cast<unsigned char>(m_text[1])]);
         }
         void next()
         {
@@ -59,11 +56,10 @@ public:
 
     private:
         const char *m_text;
+        const unsigned char *m_decoded;
         const char *m_end;
-        const char *m_key;
         int m_keyLength;
         int m_keyAt = 0;
-        const qint16 *m_pairs;
     };
 
     // A text as written to a file: its Latin-1 bytes, scrambled when asked for
@@ -81,6 +77,11 @@ private:
     // the first character times 256 plus the second; -1 for a pair that is
     // not hexadecimal.
     static const qint16 *pairValues();
+    // For each key position in turn, the byte every pair of characters
+    // gives there (0 for a pair that is not hexadecimal), indexed as
+    // pairValues; kept for the program's life, one table per key. Null for
+    // an empty key.
+    static const unsigned char *decodedPairs(const QByteArray &key);
 
     QByteArray m_key;
 };

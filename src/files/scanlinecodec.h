@@ -68,36 +68,31 @@ private:
         static constexpr ClassTable table;
         return table.classes[static_cast<unsigned char>(c)];
     }
-    // The states of a line being checked: the class of the character
-    // before (start, digit, "|", ";" or "-") and the separators so far (none,
-    // ";" alone, "|" last, or ";" after a "|"), then a broken line. A digit
-    // follows anything but the end of a number's part; "|" and ";" follow a
-    // digit; "-" starts a number. Separators are ";" alone, or alternate
-    // "|", ";", "|" … and end in "|": every part then has an intensity.
+    // The states of a line being checked: what came last (the start, a
+    // digit with the length of its number so far, "|", ";" or "-"), the
+    // separators so far (none, ";" alone, "|" last, or ";" after a "|"),
+    // whether a number of ten digits was met, then a broken line. A digit
+    // follows anything but a tenth digit; "|" and ";" follow a digit; "-"
+    // starts a number. Separators are ";" alone, or alternate "|", ";", "|"
+    // … and end in "|": every part then has an intensity.
     struct Transitions
     {
-        static constexpr unsigned classes = 5;
-        static constexpr unsigned broken = classes * 4;
+        // What came last: 0 the start, 1 to 10 a digit ending a number of
+        // that length, 11 "|", 12 ";", 13 "-".
+        static constexpr unsigned lasts = 14;
+        static constexpr unsigned broken = lasts * 4 * 2;
         unsigned char next[(broken + 1) * 8];
+        // Two characters at once: next of next, so that a line takes half
+        // as many steps, each waiting on the one before.
+        unsigned char nextTwo[(broken + 1) * 64];
         bool accepting[broken + 1];
+        bool longNumber[broken + 1];
 
-        static constexpr bool follows(unsigned previous, unsigned current)
+        static constexpr unsigned state(unsigned last, unsigned separators, unsigned tenDigits)
         {
-            // Previous classes: 0 start, 1 digit, 2 "|", 3 ";", 4 "-".
-            switch (current) {
-            case DigitClass:
-                return true;
-            case BarClass:
-            case SemicolonClass:
-                return previous == 1;
-            case MinusClass:
-                return previous == 0 || previous == 2 || previous == 3;
-            default:
-                return false;
-            }
+            return (tenDigits * 4 + separators) * lasts + last;
         }
-        // Separators: 0 none, 1 ";" alone, 2 "|" last, 3 ";" after "|";
-        // -1 when the separator breaks the order.
+        // The separators after `current`; -1 when it breaks their order.
         static constexpr int separators(unsigned seen, unsigned current)
         {
             if (current == SemicolonClass)
@@ -106,23 +101,35 @@ private:
                 return seen == 0 || seen == 3 ? 2 : -1;
             return int(seen);
         }
-        constexpr Transitions() : next(), accepting()
+        constexpr Transitions() : next(), nextTwo(), accepting(), longNumber()
         {
-            for (unsigned state = 0; state <= broken; ++state) {
-                const unsigned previous = state % classes;
-                const unsigned seen = state / classes;
-                accepting[state] = state != broken && previous == 1 && seen != 3;
+            for (unsigned from = 0; from < broken; ++from) {
+                const unsigned last = from % lasts;
+                const unsigned seen = from / lasts % 4;
+                const unsigned tenDigits = from / (lasts * 4);
+                const bool afterDigit = last >= 1 && last <= 10;
+                accepting[from] = afterDigit && seen != 3;
+                longNumber[from] = tenDigits == 1;
                 for (unsigned current = 0; current < 8; ++current) {
-                    const int order = state == broken ? -1 : separators(seen, current);
-                    const bool allowed
-                        = state != broken && follows(previous, current) && order >= 0;
-                    const unsigned kind = current == DigitClass       ? 1
-                                          : current == BarClass       ? 2
-                                          : current == SemicolonClass ? 3
-                                                                      : 4;
-                    next[state * 8 + current] = static_cast<unsigned char>(
-                        allowed ? unsigned(order) * classes + kind : broken);
+                    unsigned to = broken;
+                    const int order = separators(seen, current);
+                    if (current == DigitClass && last != 10) {
+                        const unsigned length = afterDigit ? last + 1 : 1;
+                        to = state(length, seen, length == 10 ? 1 : tenDigits);
+                    } else if ((current == BarClass || current == SemicolonClass) && afterDigit
+                               && order >= 0) {
+                        to = state(current == BarClass ? 11 : 12, unsigned(order), tenDigits);
+                    } else if (current == MinusClass && (last == 0 || last == 11 || last == 12)) {
+                        to = state(13, seen, tenDigits);
+                    }
+                    next[from * 8 + current] = static_cast<unsigned char>(to);
                 }
+            }
+            for (unsigned current = 0; current < 8; ++current)
+                next[broken * 8 + current] = static_cast<unsigned char>(broken);
+            for (unsigned from = 0; from <= broken; ++from) {
+                for (unsigned pair = 0; pair < 64; ++pair)
+                    nextTwo[from * 64 + pair] = next[next[from * 8 + pair / 8] * 8 + pair % 8];
             }
         }
     };
@@ -196,7 +203,7 @@ bool ScanLineCodec::checkExactly(Chars &chars, int *steps)
 template<typename Chars>
 bool ScanLineCodec::checkChars(Chars &chars, int *steps)
 {
-    // One table step per character, without a branch on the data (see
+    // One table step per two characters, without a branch on the data (see
     // Transitions). Only a number of ten digits may be out of range: a line
     // with one is checked again number by number.
     static constexpr Transitions table;
@@ -204,21 +211,24 @@ bool ScanLineCodec::checkChars(Chars &chars, int *steps)
     // A copy of its own keeps the reader in registers.
     Chars line = chars;
     unsigned state = 0;
-    unsigned digits = 0;
-    unsigned longNumber = 0;
     int semicolons = 0;
-    for (; !line.atEnd(); line.next()) {
-        const unsigned current = charClass(line.peek());
-        state = table.next[state * 8 + current];
-        semicolons += current == SemicolonClass;
-        // The last ten characters, a bit for each digit.
-        digits = ((digits << 1) | unsigned(current == DigitClass)) & 0x3ffu;
-        longNumber |= unsigned(digits == 0x3ffu);
+    while (!line.atEnd()) {
+        const unsigned first = charClass(line.peek());
+        line.next();
+        semicolons += first == SemicolonClass;
+        if (line.atEnd()) {
+            state = table.next[state * 8 + first];
+            break;
+        }
+        const unsigned second = charClass(line.peek());
+        line.next();
+        semicolons += second == SemicolonClass;
+        state = table.nextTwo[state * 64 + first * 8 + second];
     }
     chars = line;
     if (!table.accepting[state])
         return false;
-    if (longNumber) {
+    if (table.longNumber[state]) {
         Chars again = start;
         return checkExactly(again, steps);
     }
