@@ -2,7 +2,8 @@
 // scans of 1081 steps with intensities. Writing is measured per record; the
 // record index and the opening for replay over a log of about 300 MB are
 // measured against the floor of a plain read of the same file in 1 MiB
-// blocks (and a line-by-line read through QIODevice::readLine), and the
+// blocks (and a line-by-line read through QIODevice::readLine), the index
+// of a log of about 100 MB as a ratio to a block read of it, and the
 // memory a replay keeps is reported as counters. The log carries the
 // settings and the 177 areas of a table as the application lays it out, and
 // the replay fills an area model, as the log player's does.
@@ -75,12 +76,12 @@ void layOut(AreaTableModel &model)
     model.setItemCount(177);
 }
 
-// A log of about 300 MB with the settings and areas at its head, written
+// A log of `records` scans with the settings and areas at its head, written
 // once through the manager.
-const QString &largeLog()
+QString writeLog(const QString &baseName, int records)
 {
-    static const QString fileName = [] {
-        const QString name = workDir().filePath(QStringLiteral("large.dsx"));
+    const QString name = workDir().filePath(baseName);
+    {
         AreaTableModel areas;
         layOut(areas);
         QVector<QSharedPointer<AreaObject>> areaList;
@@ -101,11 +102,25 @@ const QString &largeLog()
         QVector<SafetyLogData> scans;
         for (int i = 0; i < 64; ++i)
             scans.append(liveScan(i));
-        for (int i = 0; i < 14500; ++i)
+        for (int i = 0; i < records; ++i)
             recorder.writeRecord(scans.at(i % scans.size()));
         recorder.close(MeasurementManager::RecordFile);
-        return name;
-    }();
+    }
+    return name;
+}
+
+// About 300 MB.
+const QString &largeLog()
+{
+    static const QString fileName = writeLog(QStringLiteral("large.dsx"), 14500);
+    return fileName;
+}
+
+// About 100 MB.
+constexpr int mediumLogRecords = 4850;
+const QString &mediumLog()
+{
+    static const QString fileName = writeLog(QStringLiteral("medium.dsx"), mediumLogRecords);
     return fileName;
 }
 
@@ -230,6 +245,40 @@ void BM_IndexRecords(benchmark::State &state)
     state.counters["floor_ms"] = floor;
 }
 
+// The index of a log of about 100 MB against a block read of the same file,
+// both timed in every iteration, one after the other: the counter "ratio" is
+// the index's time over the read's, summed over the run, so that both see the
+// same machine load and the same page cache.
+void BM_IndexToBlockReadRatio(benchmark::State &state)
+{
+    const QString &fileName = mediumLog();
+    QByteArray buffer(1024 * 1024, Qt::Uninitialized);
+    const std::atomic<bool> stop{false};
+    double readNs = 0;
+    double indexNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(blockRead(fileName, buffer));
+        readNs += double(timer.nsecsElapsed());
+        timer.restart();
+        QFile file(fileName);
+        file.open(QIODevice::ReadOnly | QIODevice::Text);
+        bool completed = false;
+        const qint64 count
+            = MeasurementIndexTask::run(file, true, stop, nullptr, &completed).offsets.size();
+        indexNs += double(timer.nsecsElapsed());
+        if (!completed || count != mediumLogRecords)
+            state.SkipWithError("records missed");
+    }
+    const double iterations = double(state.iterations());
+    state.SetBytesProcessed(int64_t(state.iterations()) * QFileInfo(fileName).size());
+    state.counters["log_MB"] = double(QFileInfo(fileName).size()) / 1e6;
+    state.counters["read_ms"] = readNs / iterations / 1e6;
+    state.counters["index_ms"] = indexNs / iterations / 1e6;
+    state.counters["ratio"] = readNs > 0 ? indexNs / readNs : 0;
+}
+
 // The whole replay opening: header, sections, the index on the thread pool
 // with its progress reports, then the first seek. The counters give what the
 // open log keeps: the record offsets, and the growth of the resident memory.
@@ -273,6 +322,7 @@ BENCHMARK(BM_WriteRecords)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainBlockRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexToBlockReadRatio)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_OpenForReplay)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 int main(int argc, char **argv)

@@ -490,8 +490,10 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(const QJsonObject &param)
     m_host->showOperationProgress(tr("Initializing sensor settings..."), StorageTarget, Receiving);
 
     StagedProject staged;
-    if (!path.isEmpty() && hasSuffix(path, ProjectFileNames::templateFileExtension())
-        && stage(staged, path)) {
+    const bool readable = !path.isEmpty()
+                          && hasSuffix(path, ProjectFileNames::templateFileExtension())
+                          && stage(staged, path);
+    if (readable) {
         m_host->showEditionPage();
         m_host->switchToEditionForNewProject();
         m_host->initializeEditionSettings();
@@ -511,6 +513,10 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(const QJsonObject &param)
     }
 
     m_host->hideOperationProgress();
+    // A template that could not be read (a pipe under its name, say) is
+    // named with the reason.
+    if (!readable && staged.failure.isFailure())
+        warn(staged.failure.message(path));
     m_host->warnEditionAlterations();
     m_host->setOpeningFromWelcome(false);
     m_host->clearOncePerLoginFlags();

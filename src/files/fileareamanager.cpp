@@ -86,13 +86,15 @@ ProjectManager::OperationError FileAreaManager::dispatch(
 bool FileAreaManager::importFile(const QString &fileName, ProjectUnsupportErrors *unused)
 {
     // Why the file could not be opened, when that is why the import failed.
-    OpenFailure failure;
+    openFailure_ = OpenFailure(OpenFailure::UnknownKind);
     const ProjectManager::OperationError result
         = dispatch(fileName, ImportOperation, [&](ProjectManager &manager) {
               const ProjectManager::OperationError error = manager.load(fileName, unused);
-              failure = manager.openFailure();
+              openFailure_ = manager.openFailure();
               return error;
           });
+    if (result == ProjectManager::NoError)
+        openFailure_ = OpenFailure();
     switch (result) {
     case ProjectManager::NoError:
         emit xmlFileImported();
@@ -102,7 +104,8 @@ bool FileAreaManager::importFile(const QString &fileName, ProjectUnsupportErrors
         break;
     case ProjectManager::CorruptedContentError:
     case ProjectManager::ExtensionNotSupportedError:
-        emit xmlFileImportFailed(failure.isFailure() ? failure.message(fileName) : QString());
+        emit xmlFileImportFailed(openFailure_.isFailure() ? openFailure_.message(fileName)
+                                                          : QString());
         break;
     default:
         break;

@@ -46,7 +46,9 @@ public:
 
     // The result of the last request (NoError before the first).
     ProjectManager::OperationError lastError() const { return lastError_; }
-    // Why the last openFile failed; no failure after one that succeeded.
+    // Why the last openFile or importFile failed; no failure after one that
+    // succeeded. An import that failed on the XML it read gives no reason
+    // here, only one that the file itself stood in the way of.
     OpenFailure openFailure() const { return openFailure_; }
     // Why the last saveFile or exportFile failed; no failure after one that
     // succeeded.

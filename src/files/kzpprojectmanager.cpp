@@ -5,8 +5,6 @@
 #include "safetyprojectfile05.h"
 #include "safetysensorsettings.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 using SafetyData::SafetySensorSettings;
@@ -47,11 +45,11 @@ ProjectManager::OperationError KzpProjectManager::save(const QString &fileName, 
 ProjectManager::OperationError KzpProjectManager::load(const QString &fileName,
                                                        ProjectUnsupportErrors *unsupported)
 {
-    setOpenFailure(OpenFailure());
-    if (!QFileInfo::exists(fileName)) {
-        setOpenFailure(OpenFailure(OpenFailure::Missing));
-        return FileNotFoundError;
-    }
+    // Nothing but a regular file is opened: a pipe would hang the open.
+    const OpenFailure before = OpenFailure::ofFile(fileName, SectionedFile::maxContentSize);
+    setOpenFailure(before);
+    if (before.isFailure())
+        return before.reason() == OpenFailure::Missing ? FileNotFoundError : FileAccessError;
     m_file->setMode(SectionedFile::ReadMode);
     m_file->setProductName(productName());
     if (!m_file->open(fileName, scrambled())) {

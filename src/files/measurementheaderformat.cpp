@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QVector>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -94,18 +95,30 @@ const QHash<QString, int> &headerTagFields()
 // the lines before the first record finds them all. The source is left
 // after the last field's value, or at the first record or the end of the
 // data when that field is missing.
-QVector<std::optional<QByteArray>> findTags(MeasurementLineSource &source)
+struct FoundTags
+{
+    QVector<std::optional<QByteArray>> values;
+    // The data ended before any record, and inside the header: a field is
+    // missing, a tag has no value line or the last line no line end.
+    bool cut = false;
+};
+
+FoundTags findTags(MeasurementLineSource &source)
 {
     const QHash<QString, int> &fields = headerTagFields();
     const int last = fields.size() - 1;
-    QVector<std::optional<QByteArray>> values(fields.size());
+    FoundTags found;
+    QVector<std::optional<QByteArray>> &values = found.values;
+    values.resize(fields.size());
     if (!source.rewind())
-        return values;
+        return found;
     int waiting = -1; // the field whose tag the last line was
     qint64 afterLast = -1;
     QByteArray line;
+    bool lastEnded = true;
     while (!source.atEnd() && !source.nextStartsRecord()) {
         const bool read = source.readLine(&line) == MeasurementLineSource::LineRead;
+        lastEnded = source.lineEnded();
         if (waiting >= 0) {
             values[waiting] = line;
             if (waiting == last)
@@ -120,9 +133,15 @@ QVector<std::optional<QByteArray>> findTags(MeasurementLineSource &source)
             waiting = field;
         }
     }
+    if (source.atEnd()) {
+        const bool allFound
+            = std::all_of(values.cbegin(), values.cend(),
+                          [](const std::optional<QByteArray> &value) { return bool(value); });
+        found.cut = !allFound || waiting >= 0 || !lastEnded;
+    }
     if (afterLast >= 0)
         source.seek(afterLast);
-    return values;
+    return found;
 }
 
 QString oneLine(QString text)
@@ -156,7 +175,9 @@ MeasurementHeaderFormat::Reading MeasurementHeaderFormat::read(MeasurementLineSo
     reading.info = previous;
     QString lastValue;
     const QStringList &keys = MeasurementTags::headerKeys();
-    const QVector<std::optional<QByteArray>> values = findTags(source);
+    const FoundTags found = findTags(source);
+    const QVector<std::optional<QByteArray>> &values = found.values;
+    reading.cut = found.cut;
     for (int i = 0; i < keys.size(); ++i) {
         if (!values.at(i)) {
             if (i < MeasurementTags::mandatoryHeaderFields) {

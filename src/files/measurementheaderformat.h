@@ -20,6 +20,9 @@ public:
         bool ok = true;
         // For a missing mandatory tag: the tag, ":" and the value read last.
         QString errorText;
+        // The data ends inside the configuration or the header, before any
+        // record: a field is missing, or its value line or line end.
+        bool cut = false;
     };
 
     // The header's lines as stored, each followed by "\n".

@@ -11,9 +11,12 @@
 class QIODevice;
 
 // Lists the records of a measurement log that replay, in one pass over the
-// file: every record is read as a replay reads it, so that one cut short,
-// garbled or of another scan step count than the file's other records is
-// left out (and listed as skipped) wherever it stands.
+// file's bytes: every record is checked line by line as a replay reads it
+// (MeasurementRecordLayout), without storing its values, so that one cut
+// short, garbled or of another scan step count than the file's other records
+// is left out (and listed as skipped) wherever it stands. A large file is
+// split at record starts and its parts checked on the global thread pool at
+// the same time.
 class MeasurementIndexTask
 {
 public:
@@ -25,7 +28,9 @@ public:
     // About one record per this many bytes: the offsets are reserved up front.
     static constexpr qint64 bytesPerRecordEstimate = 10400;
 
-    // Scans the device from its start. The scan checks `stop` before every
+    // Scans the device from its start: a file is read in blocks, each part
+    // through a device of its own, a buffer in place, any other device read
+    // whole. The scan checks `stop` before every
     // record and gives up when it is raised: `completed` is then false and
     // the index empty.
     static MeasurementIndex run(QIODevice &device, bool scrambled, const std::atomic<bool> &stop,

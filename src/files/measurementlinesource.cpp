@@ -30,9 +30,15 @@ MeasurementLineSource::Status MeasurementLineSource::readLine(QByteArray *line)
         return LineTooLong;
     m_lineEnded = raw.ended;
     const int length = static_cast<int>(size);
-    *line = m_scrambled && length > 0
-                ? m_scrambler.unscrambleBytes(QByteArray::fromRawData(raw.data, length))
-                : QByteArray(raw.data, length);
+    if (!m_scrambled) {
+        *line = QByteArray(raw.data, length);
+        return LineRead;
+    }
+    line->resize(length / 2);
+    if (!m_scrambler.unscrambleChecked(raw.data, length, line->data())) {
+        line->clear();
+        return NotHexadecimal;
+    }
     return LineRead;
 }
 
@@ -45,12 +51,7 @@ bool MeasurementLineSource::nextStartsRecord() const
 {
     if (atEnd())
         return false;
-    // The head as a text-mode device shows it: without any "\r".
-    const int wanted = qMin(MeasurementTags::recordStartLength(m_scrambled), 64);
-    QByteArray head = m_reader->peek(wanted * 2);
-    if (m_device->isTextModeEnabled() && head.contains('\r'))
-        head.replace('\r', QByteArray());
-    head.truncate(wanted);
+    const QByteArray head = m_reader->peek(MeasurementTags::recordStartLength(m_scrambled));
     return !head.isEmpty()
            && MeasurementTags::isRecordStart(head.constData(), head.size(), m_scrambled);
 }

@@ -14,25 +14,28 @@ class QIODevice;
 // end, descrambled when the log is scrambled, as Latin-1 bytes. Lines are
 // bounded: a scrambled scan of 1081 steps with intensities is under 30 KB, so
 // a line above maxLineLength is damage; it is skipped, never kept whole. On a
-// text-mode device a "\r\n" line end counts as "\n".
+// text-mode device a "\r\n" line end counts as "\n". A scrambled line that
+// is not pairs of hexadecimal digits was not written by a recording: it is
+// not descrambled into something that might pass.
 class MeasurementLineSource
 {
 public:
     static constexpr int maxLineLength = 1024 * 1024;
 
-    enum Status : int { LineRead, LineTooLong, EndOfData };
+    enum Status : int { LineRead, LineTooLong, NotHexadecimal, EndOfData };
 
     MeasurementLineSource(QIODevice *device, bool scrambled,
                           const LineScrambler &scrambler = LineScrambler());
     ~MeasurementLineSource();
 
-    // The next line into `line` (empty for LineTooLong and EndOfData).
+    // The next line into `line` (empty unless LineRead).
     Status readLine(QByteArray *line);
     // Whether the last line read ended in a line end: a line cut by the end
     // of the data has none.
     bool lineEnded() const { return m_lineEnded; }
     bool atEnd() const;
-    // Whether the next line starts a record; reads nothing.
+    // Whether the next line starts a record, its stored bytes compared;
+    // reads nothing.
     bool nextStartsRecord() const;
     bool rewind();
     // Moves to a device position (a record start); lines are read from there.

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPointer>
 
 #include <limits>
@@ -114,17 +115,13 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     m_headerSteps = 0;
     prepareAreaModel();
     m_reader.setAreaModel(m_areaModel);
-    m_openFailure = OpenFailure();
-    if (!m_reader.open(fileName, scrambled)) {
-        m_openFailure = FileContentCheck::measurementLog(fileName, scrambled);
-        if (!m_openFailure.isFailure())
-            m_openFailure = OpenFailure(OpenFailure::Unreadable);
-        return false;
-    }
-    // Anything else opens as a log without records: it is named instead.
+    // Checked before it is opened: a pipe, socket or device would hang the
+    // open, and anything else than a log would open as one without records.
     m_openFailure = FileContentCheck::measurementLog(fileName, scrambled);
-    if (m_openFailure.isFailure()) {
-        m_reader.close();
+    if (m_openFailure.isFailure())
+        return false;
+    if (!m_reader.open(fileName, scrambled)) {
+        m_openFailure = OpenFailure(OpenFailure::Unreadable);
         return false;
     }
     // The index reads the file through a device of its own and touches
@@ -134,6 +131,13 @@ bool MeasurementManager::openForReplay(const QString &fileName, bool scrambled)
     m_reader.startIndexing();
 
     const MeasurementInfo info = m_reader.readMeasurementInfo();
+    if (m_reader.headerCut()) {
+        // Without its whole header a log has no record to show: the byte it
+        // stops at is named rather than an empty log.
+        m_openFailure = OpenFailure(OpenFailure::HeaderCutShort, QFileInfo(fileName).size());
+        m_reader.close();
+        return false;
+    }
     m_reader.setSparseAreaRows(info.detectArea);
     m_headerSteps = info.scanValueCount();
     QCoreApplication::processEvents();

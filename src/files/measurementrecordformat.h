@@ -19,15 +19,13 @@ public:
     static QByteArray encode(const MeasurementData &record, bool scrambled,
                              const LineScrambler &scrambler = LineScrambler());
 
-    // Reads the record at the source's position into `record` (which starts
-    // empty). Tags match by prefix and case; other lines are skipped. The
-    // record ends after its last status line, at the next record's first line
-    // (which stays unread) or at the end of the data. It is read as far as it
-    // goes: true when it is whole, that is, it has its time stamp, log time
-    // and a scan line as a recording writes it (ScanLineCodec), every line
-    // it read ended in a line end and nothing broke on the way. A failed read
-    // leaves the source at the next record. `damage` (when given) tells why
-    // a record is not whole: cut when the data ends inside it, else garbled.
+    // Reads the record at the source's position (or at the first record
+    // after it) into `record` (which starts empty), up to the next record's
+    // first line (which stays unread) or the end of the data. True when it is
+    // whole: every line as MeasurementRecordLayout has it, the last one
+    // ended. `damage` (when given) tells why a record is not whole: cut when
+    // the data ends inside it, else garbled. The values taken before a
+    // record broke stay in `record`.
     static bool read(MeasurementLineSource &source, MeasurementData *record,
                      RecordDamage *damage = nullptr);
 };

@@ -33,6 +33,10 @@ QString OpenFailure::reasonText() const
         return tr("it is cut short after byte %1.").arg(locale.toString(m_byte));
     case ChecksumMismatch:
         return tr("it is damaged: its content does not match its check sum.");
+    case NotRegularFile:
+        return tr("it is not a regular file.");
+    case HeaderCutShort:
+        return tr("it is cut short in its header, after byte %1.").arg(locale.toString(m_byte));
     }
     return tr("it cannot be read.");
 }
@@ -50,9 +54,10 @@ OpenFailure OpenFailure::ofFile(const QString &path, qint64 maxSize)
         return OpenFailure(Missing);
     if (info.isDir())
         return OpenFailure(Folder);
-    // A pipe or a device is not opened: a read from it may never end.
+    // A pipe, socket or device is not opened: the open itself may wait for
+    // ever.
     if (!info.isFile())
-        return OpenFailure(Unreadable);
+        return OpenFailure(NotRegularFile);
     if (maxSize >= 0 && info.size() > maxSize)
         return OpenFailure(TooLarge, -1, maxSize);
     if (!QFile(path).open(QIODevice::ReadOnly))

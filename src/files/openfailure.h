@@ -28,6 +28,11 @@ public:
         // Well formed throughout, but not the content its check sum was
         // made of.
         ChecksumMismatch,
+        // A pipe, socket or device: a read from it may never end.
+        NotRegularFile,
+        // A measurement log that stops inside its configuration or header
+        // after the given number of bytes.
+        HeaderCutShort,
     };
 
     OpenFailure() = default;
@@ -36,7 +41,7 @@ public:
     {}
 
     Reason reason() const { return m_reason; }
-    // The byte of DamagedAt and CutShort; -1 otherwise.
+    // The byte of DamagedAt, CutShort and HeaderCutShort; -1 otherwise.
     qint64 byte() const { return m_byte; }
     // The size limit of TooLarge in bytes; -1 otherwise.
     qint64 limit() const { return m_limit; }
@@ -50,8 +55,10 @@ public:
     QString message(const QString &path) const;
 
     // What stands between the path and a read of its content: missing, a
-    // folder, larger than maxSize bytes (when not negative), unreadable,
-    // empty; no failure when none of these.
+    // folder, not a regular file, larger than maxSize bytes (when not
+    // negative), unreadable, empty; no failure when none of these. Nothing
+    // but a regular file is opened, so this never waits on a pipe: every
+    // open of a file the user names asks this first.
     static OpenFailure ofFile(const QString &path, qint64 maxSize = -1);
 
     bool operator==(const OpenFailure &other) const

@@ -281,6 +281,7 @@ MeasurementInfo SafetyMeasureFile05::readMeasurementInfo()
     const MeasurementHeaderFormat::Reading reading
         = MeasurementHeaderFormat::read(m_lines ? *m_lines : none, m_info);
     m_info = reading.info;
+    m_headerCut = reading.cut;
     const MeasurementInfo info = m_info;
     lock.unlock();
     if (!reading.ok) {

@@ -103,6 +103,8 @@ public:
     bool writeFailed() const { return m_writeFailed; }
     // The text of the last failed header read.
     QString errorText() const { return m_errorText; }
+    // The last header read found the file cut short before its header ended.
+    bool headerCut() const { return m_headerCut; }
 
 private:
     void stopIndexing();
@@ -118,6 +120,7 @@ private:
     MeasurementInfo m_info;
     MeasurementData m_data;
     QString m_errorText;
+    bool m_headerCut = false;
     std::unique_ptr<SectionWriter> m_writer;
     // Write mode: the end of the header or of the last whole record; -1
     // before the header is written.

@@ -66,6 +66,20 @@ bool readInteger(const char *begin, const char *end, int *value)
     return true;
 }
 
+// The characters of a stored line.
+class StoredChars
+{
+public:
+    StoredChars(const char *line, int size) : m_at(line), m_end(line + size) {}
+    bool atEnd() const { return m_at == m_end; }
+    char peek() const { return *m_at; }
+    void next() { ++m_at; }
+
+private:
+    const char *m_at;
+    const char *m_end;
+};
+
 } // namespace
 
 void ScanLineCodec::append(QByteArray &line, const QVector<int> &distances,
@@ -134,6 +148,12 @@ bool ScanLineCodec::decode(const char *line, int size, QVector<int> *distances,
         start = p + 1;
     }
     return wellFormed && (withIntensity == 0 || withIntensity == parts);
+}
+
+bool ScanLineCodec::check(const char *line, int size, int *steps)
+{
+    StoredChars chars(line, qMax(0, size));
+    return checkChars(chars, steps);
 }
 
 bool ScanLineCodec::parseInteger(const char *begin, const char *end, qint64 *value)

@@ -3,6 +3,7 @@
 #include "savefile.h"
 
 #include "crctrailer.h"
+#include "openfailure.h"
 #include "projectfilenames.h"
 #include "sectionreader.h"
 #include "sectionwriter.h"
@@ -56,9 +57,18 @@ SectionedFile::~SectionedFile()
 
 bool SectionedFile::open(const QString &fileName, bool scrambled)
 {
-    if (m_mode == ReadMode && !QFileInfo::exists(fileName)) {
-        reportError(FileErrorResponse::NotFoundError);
-        return false;
+    // A pipe, socket or device is refused before it is opened: the open
+    // itself would wait on it.
+    if (m_mode == ReadMode) {
+        const OpenFailure::Reason before = OpenFailure::ofFile(fileName).reason();
+        if (before == OpenFailure::Missing) {
+            reportError(FileErrorResponse::NotFoundError);
+            return false;
+        }
+        if (before == OpenFailure::Folder || before == OpenFailure::NotRegularFile) {
+            reportError(FileErrorResponse::OpenError);
+            return false;
+        }
     }
     // A refused open leaves the open file as it is: its kind decides what
     // its close writes.

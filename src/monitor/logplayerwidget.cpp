@@ -625,7 +625,8 @@ void LogPlayerWidget::reportSkippedRecord(const SkippedRecord &record, int skipp
         return;
     m_damageReported = true;
     // One pass over the placeholders: the file's name may hold "%" itself.
-    const QString number = QString::number(record.record);
+    // Records are counted from 1 for the user.
+    const QString number = QString::number(record.record + 1);
     const QString file = QDir::toNativeSeparators(m_openFileName);
     QString text;
     switch (record.damage) {

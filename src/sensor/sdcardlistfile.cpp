@@ -1,11 +1,14 @@
 #include "sdcardlistfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 std::optional<SDCardSettings> SdCardListFile::load(const QString &fileName, const Parser &parse)
 {
     QFile file(fileName);
-    if (!parse || !file.open(QIODevice::ReadOnly) || file.size() > MaxSize)
+    // Only a regular file is opened: the open of a pipe waits for a writer.
+    if (!parse || !QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)
+        || file.size() > MaxSize)
         return std::nullopt;
     const QByteArray bytes = file.read(MaxSize + 1);
     if (bytes.isEmpty() || bytes.size() > MaxSize || file.error() != QFile::NoError)

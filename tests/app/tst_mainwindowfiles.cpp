@@ -17,6 +17,7 @@
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "settingsfile.h"
+#include "specialfiles.h"
 #include "support_nomodelwarning.h"
 #include "support_projecthost.h"
 #include "testprogram.h"
@@ -75,6 +76,8 @@ private slots:
     void partialRecordingOpensForReplay();
     void welcomeNewAsksFirst();
     void welcomeTemplateOpensFromTheProgramFolder();
+    void welcomeTemplateRefusesASpecialFile_data();
+    void welcomeTemplateRefusesASpecialFile();
     void helpActionsOpenDocuments();
     void aboutAndWiringActionsShowTheirDialogs();
 
@@ -146,8 +149,12 @@ void MainWindowFilesTest::writeUnopenableFiles()
     damaged[120] = 'X';
 
     QVERIFY(QDir(m_unopenable.path()).mkdir(QStringLiteral("folder.kzp")));
-    QVERIFY(::mkfifo(QFile::encodeName(unopenable(QStringLiteral("pipe.kzp"))).constData(), 0600)
-            == 0);
+    for (const QString suffix : {"kzp", "dsx", "kzf", "xml"}) {
+        for (const char *kind : SpecialFiles::kinds) {
+            const QString name = QLatin1String(kind) + QLatin1Char('.') + suffix;
+            QVERIFY2(SpecialFiles::make(QLatin1String(kind), unopenable(name)), qPrintable(name));
+        }
+    }
     QVERIFY(write(QStringLiteral("empty.kzp"), QByteArray()));
     QVERIFY(write(QStringLiteral("random.kzp"), random));
     QVERIFY(write(QStringLiteral("damaged.kzp"), damaged));
@@ -401,9 +408,24 @@ void MainWindowFilesTest::unopenableFileIsNamedWithItsReason_data()
     QTest::newRow("command line, folder") << "command line"
                                           << "folder.kzp"
                                           << "it is a folder.";
-    QTest::newRow("command line, pipe") << "command line"
-                                        << "pipe.kzp"
-                                        << "it cannot be read.";
+    // A pipe, a device and a socket under any name of the application's
+    // files: refused before they are opened, never waited on.
+    const QString special = QStringLiteral("it is not a regular file.");
+    for (const char *kind : SpecialFiles::kinds) {
+        for (const QString suffix : {"kzp", "dsx", "kzf", "xml"}) {
+            const QString name = QLatin1String(kind) + QLatin1Char('.') + suffix;
+            QTest::newRow(qPrintable(QStringLiteral("command line, ") + name))
+                << "command line" << name << special;
+        }
+    }
+    QTest::newRow("welcome Open, pipe.dsx") << "welcome Open"
+                                            << "pipe.dsx" << special;
+    QTest::newRow("welcome Open, socket.kzp") << "welcome Open"
+                                              << "socket.kzp" << special;
+    QTest::newRow("Open, zero.kzp") << "Open"
+                                    << "zero.kzp" << special;
+    QTest::newRow("drop, pipe.kzp") << "drop"
+                                    << "pipe.kzp" << special;
     QTest::newRow("command line, empty") << "command line"
                                          << "empty.kzp"
                                          << "it is empty.";
@@ -576,6 +598,40 @@ void MainWindowFilesTest::welcomeTemplateOpensFromTheProgramFolder()
     QCOMPARE(edition->generalPage()->userName(), QStringLiteral("Belt"));
     QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
     QVERIFY(m_prompts->calls.isEmpty());
+}
+
+void MainWindowFilesTest::welcomeTemplateRefusesASpecialFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("pipe") << "pipe" << true;
+    QTest::newRow("socket") << "socket" << true;
+    // A link to a device leads out of the program folder: such a template
+    // is not taken, as any other from outside.
+    QTest::newRow("link to a device") << "zero" << false;
+}
+
+// A pipe or socket under a template's name is named as not a regular file,
+// never opened; the pages keep what they had.
+void MainWindowFilesTest::welcomeTemplateRefusesASpecialFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, named);
+    QDir(m_folder.path()).mkpath(QStringLiteral("templates"));
+    const QString name = QStringLiteral("templates/%1.tpl").arg(kind);
+    const QString path = m_folder.filePath(name);
+    QFile::remove(path);
+    QVERIFY(SpecialFiles::make(kind, path));
+    auto window = makeWindow();
+    SensorEditionWidget *edition = window->editionPage();
+    edition->generalPage()->setUserName(QStringLiteral("before"));
+    edition->resetChangeState();
+    emit window->welcomePage()->templateFileOpened({{"path", name}});
+    const QString message = QStringLiteral("%1 could not be opened: it is not a regular file.")
+                                .arg(QDir::toNativeSeparators(path));
+    QCOMPARE(m_prompts->texts(), named ? QStringList{message} : QStringList());
+    QCOMPARE(edition->generalPage()->userName(), QStringLiteral("before"));
+    QVERIFY(!edition->isChanged());
 }
 
 void MainWindowFilesTest::helpActionsOpenDocuments()

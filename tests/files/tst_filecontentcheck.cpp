@@ -140,7 +140,7 @@ void TestFileContentCheck::file_data()
 
     QTest::newRow("missing") << "none.kzp" << int(OpenFailure::Missing);
     QTest::newRow("folder") << "folder.kzp" << int(OpenFailure::Folder);
-    QTest::newRow("pipe") << "pipe.kzp" << int(OpenFailure::Unreadable);
+    QTest::newRow("pipe") << "pipe.kzp" << int(OpenFailure::NotRegularFile);
     QTest::newRow("empty") << "empty.kzp" << int(OpenFailure::Empty);
     QTest::newRow("over the limit") << "large.kzp" << int(OpenFailure::TooLarge);
     QTest::newRow("cut") << "cut.kzp" << int(OpenFailure::CutShort);

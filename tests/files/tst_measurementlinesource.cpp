@@ -134,7 +134,11 @@ void TestMeasurementLineSource::index()
     // A record start after the line under test is only a record start when
     // that line has ended. The line is the first record's time stamp: that
     // record is no whole one, the one after it is.
-    const QByteArray whole = tag + "1\n[logtime]\nnow\n[scan]\n1\n";
+    const QByteArray whole = tag
+                             + "1\n[logtime]\nnow\n[scan]\n1\n[operationMode]\n1\n[areaNumber]\n3\n"
+                               "[errorStatus]\n0\n[lastErrorNumber]\n0\n[lockoutStatus]\n0\n"
+                               "[encoderSpeed]\n0\n[patternNumber]\n2\n[laserOff]\n0\n"
+                               "[ContaminationStatus]\n0\n";
     const QByteArray content = tag + line + ending + whole;
     const QString name = write(ended ? content : tag + line);
     QVERIFY(!name.isEmpty());

@@ -7,17 +7,21 @@
 #include "measurementtags.h"
 #include "safetymeasurefile05.h"
 #include "safetysensorsettings.h"
+#include "scanlinecodec.h"
 #include "support_files.h"
 #include "support_measurementlogs.h"
 #include "testprogram.h"
 
 #include <QBuffer>
 #include <QEventLoop>
+#include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -81,6 +85,17 @@ QStringList plainLines(const QByteArray &bytes)
     return lines;
 }
 
+// The status lines every record carries after its scan, as stored plain.
+const QStringList statusLines
+    = {"[operationMode]",   "1", "[areaNumber]",    "3", "[errorStatus]",         "0",
+       "[lastErrorNumber]", "0", "[lockoutStatus]", "0", "[encoderSpeed]",        "0",
+       "[patternNumber]",   "2", "[laserOff]",      "0", "[ContaminationStatus]", "0"};
+
+QByteArray plainBytes(const QStringList &lines)
+{
+    return lines.isEmpty() ? QByteArray() : lines.join(QLatin1Char('\n')).toLatin1() + '\n';
+}
+
 MeasurementData scanRecord(qint64 timestamp, const QVector<int> &distances,
                            const QVector<int> &intensities = {})
 {
@@ -105,6 +120,72 @@ MeasurementData readPlain(const QStringList &lines, bool *ok)
     return record;
 }
 
+// A record that carries every status group.
+MeasurementData fullRecord(int index)
+{
+    MeasurementData record = LogFixtures::variedRecord(index);
+    SafetyData::SafetyOperatingStatus &status = record.status;
+    status.areaNumber = 123;
+    status.ossdStatus = {true, false, true, false, true, false, true, false};
+    status.warningStatus = {false, true, false, true, false, true, false};
+    status.mutingState = status.ossdStatus;
+    status.resetRequest = status.ossdStatus;
+    return record;
+}
+
+QStringList linesOfRecord(const MeasurementData &record)
+{
+    return plainLines(MeasurementRecordFormat::encode(record, false));
+}
+
+// What the index finds and the replay reader reads, record by record.
+struct Found
+{
+    QVector<qint64> offsets;
+    QVector<qint64> skipped;
+    QVector<int> damages;
+};
+
+Found indexed(QByteArray content, bool scrambled)
+{
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    const std::atomic<bool> stop{false};
+    bool completed = false;
+    const MeasurementIndex index
+        = MeasurementIndexTask::run(buffer, scrambled, stop, nullptr, &completed);
+    Found found;
+    found.offsets = index.offsets;
+    for (const SkippedRecord &record : index.skipped) {
+        found.skipped.append(record.record);
+        found.damages.append(int(record.damage));
+    }
+    return found;
+}
+
+Found readInOrder(QByteArray content, bool scrambled)
+{
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    MeasurementLineSource source(&buffer, scrambled);
+    Found found;
+    QByteArray line;
+    while (!source.atEnd() && !source.nextStartsRecord())
+        source.readLine(&line);
+    for (qint64 number = 0; !source.atEnd(); ++number) {
+        const qint64 offset = source.pos();
+        MeasurementData record;
+        RecordDamage damage = RecordDamage::None;
+        if (MeasurementRecordFormat::read(source, &record, &damage)) {
+            found.offsets.append(offset);
+        } else {
+            found.skipped.append(number);
+            found.damages.append(int(damage));
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestMeasurementLog : public QObject
@@ -124,6 +205,17 @@ private slots:
     void recordRead();
     void recordDamage_data();
     void recordDamage();
+    void scanLineCheck_data();
+    void scanLineCheck();
+    void recordValues_data();
+    void recordValues();
+    void gluedRecordIsGarbled_data();
+    void gluedRecordIsGarbled();
+    void notHexPairIsGarbled();
+    void splitIndexMatchesAReadInOrder_data();
+    void splitIndexMatchesAReadInOrder();
+    void headerCut_data();
+    void headerCut();
     void prevailingStepCount_data();
     void prevailingStepCount();
     void recordsWithoutResetGroupEndAtNextRecord_data();
@@ -400,10 +492,11 @@ void TestMeasurementLog::recordRead_data()
     const QStringList start = {"[timestamp]", "4294967295", "[logtime]", "now"};
     using Rows = QList<QVector<int>>;
     QTest::newRow("distances with intensities")
-        << start + QStringList{"[scan]", "1520|310;1518|305;1530|290"} << true
+        << start + QStringList{"[scan]", "1520|310;1518|305;1530|290"} + statusLines << true
         << Q_INT64_C(4294967295) << Rows{{1520, 1518, 1530}} << Rows{{310, 305, 290}};
-    QTest::newRow("distances only") << start + QStringList{"[scan]", "1520;1518;1530"} << true
-                                    << Q_INT64_C(4294967295) << Rows{{1520, 1518, 1530}} << Rows();
+    QTest::newRow("distances only")
+        << start + QStringList{"[scan]", "1520;1518;1530"} + statusLines << true
+        << Q_INT64_C(4294967295) << Rows{{1520, 1518, 1530}} << Rows();
     // Scan lines that no recording writes read as far as they go, but the
     // record is not whole.
     QTest::newRow("a number and a bar give nothing")
@@ -425,27 +518,31 @@ void TestMeasurementLog::recordRead_data()
         << start + QStringList{"[scan]", "1520;1518;"} << false << Q_INT64_C(4294967295)
         << Rows{{1520, 1518}} << Rows();
     QTest::newRow("zero and negative values are numbers")
-        << start + QStringList{"[scan]", "0|0;-4|7"} << true << Q_INT64_C(4294967295)
+        << start + QStringList{"[scan]", "0|0;-4|7"} + statusLines << true << Q_INT64_C(4294967295)
         << Rows{{0, -4}} << Rows{{0, 7}};
-    QTest::newRow("two scan lines give two rows")
-        << start + QStringList{"[scan]", "1;2", "[scan]", "3|4"} << true << Q_INT64_C(4294967295)
-        << Rows{{1, 2}, {3}} << Rows{{4}};
-    QTest::newRow("a record tag in another case is skipped")
-        << QStringList{"[Timestamp]", "9", "[logtime]", "now", "[scan]", "1"} << false
-        << Q_INT64_C(0) << Rows{{1}} << Rows();
-    QTest::newRow("tags match by prefix")
-        << QStringList{"[timestamp]x", "12", "[logtime] ", "now", "[scan]!", "1"} << true
-        << Q_INT64_C(12) << Rows{{1}} << Rows();
+    // Every tag in its place: a second scan line where the operation mode
+    // belongs breaks the record.
+    QTest::newRow("a second scan line")
+        << start + QStringList{"[scan]", "1;2", "[scan]", "3|4"} + statusLines << false
+        << Q_INT64_C(4294967295) << Rows{{1, 2}} << Rows();
+    // A line that starts no record belongs to none: nothing is read.
+    QTest::newRow("a record tag in another case starts nothing")
+        << QStringList{"[Timestamp]", "9", "[logtime]", "now", "[scan]", "1"} + statusLines << false
+        << Q_INT64_C(0) << Rows() << Rows();
+    QTest::newRow("a tag with more after it")
+        << QStringList{"[timestamp]x", "12", "[logtime]", "now", "[scan]", "1"} + statusLines
+        << false << Q_INT64_C(0) << Rows() << Rows();
     QTest::newRow("empty scan fails")
         << start + QStringList{"[scan]", ""} << false << Q_INT64_C(4294967295) << Rows() << Rows();
     QTest::newRow("empty time stamp fails")
         << QStringList{"[timestamp]", "", "[logtime]", "now", "[scan]", "1"} << false
         << Q_INT64_C(0) << Rows() << Rows();
     QTest::newRow("time stamp that is no number")
-        << QStringList{"[timestamp]", "later", "[logtime]", "now", "[scan]", "1"} << true
-        << Q_INT64_C(0) << Rows{{1}} << Rows();
-    QTest::newRow("missing log time fails") << QStringList{"[timestamp]", "3", "[scan]", "1"}
-                                            << false << Q_INT64_C(3) << Rows{{1}} << Rows();
+        << QStringList{"[timestamp]", "later", "[logtime]", "now", "[scan]", "1"} + statusLines
+        << false << Q_INT64_C(0) << Rows() << Rows();
+    QTest::newRow("missing log time fails")
+        << QStringList{"[timestamp]", "3", "[scan]", "1"} + statusLines << false << Q_INT64_C(3)
+        << Rows() << Rows();
     QTest::newRow("truncated before its value")
         << start + QStringList{"[scan]"} << false << Q_INT64_C(4294967295) << Rows() << Rows();
     QTest::newRow("two empty lines end the read")
@@ -473,18 +570,29 @@ void TestMeasurementLog::recordDamage_data()
 {
     QTest::addColumn<QByteArray>("content"); // plain lines as stored
     QTest::addColumn<int>("damage");
-    const QByteArray record = "[timestamp]\n1\n[logtime]\nnow\n[scan]\n1;2\n";
-    const QByteArray next = "[timestamp]\n2\n[logtime]\nlater\n[scan]\n3;4\n";
+    const QByteArray head = "[timestamp]\n1\n[logtime]\nnow\n[scan]\n1;2\n";
+    const QByteArray record = head + plainBytes(statusLines);
+    const QByteArray next
+        = "[timestamp]\n2\n[logtime]\nlater\n[scan]\n3;4\n" + plainBytes(statusLines);
     const int none = int(RecordDamage::None);
     const int cut = int(RecordDamage::Cut);
     const int garbled = int(RecordDamage::Garbled);
     QTest::newRow("whole at the end of the data") << record << none;
     QTest::newRow("whole before the next record") << record + next << none;
-    QTest::newRow("whole, status without the reset group")
-        << record + "[operationMode]\n1\n[areaNumber]\n3\n"
+    QTest::newRow("whole, with the OSSD group only")
+        << record
+               + plainBytes({"[ossd1Status]", "1", "[ossd2Status]", "0", "[ossd3Status]", "1",
+                             "[ossd4Status]", "0", "[ossd5Status]", "1"})
         << none;
-    QTest::newRow("scan line without its line end") << record.left(record.size() - 1) << cut;
-    QTest::newRow("a status value without its line end") << record + "[areaNumber]\n3" << cut;
+    QTest::newRow("last line without its line end") << record.left(record.size() - 1) << cut;
+    QTest::newRow("scan line without its line end") << head.left(head.size() - 1) << cut;
+    QTest::newRow("the data ends after its scan line") << head << cut;
+    QTest::newRow("a status value without its line end") << head + "[operationMode]\n1" << cut;
+    QTest::newRow("the data ends inside a group")
+        << record + plainBytes({"[ossd1Status]", "1", "[ossd2Status]", "0"}) << cut;
+    QTest::newRow("the next record inside a group")
+        << record + plainBytes({"[ossd1Status]", "1", "[ossd2Status]", "0"}) + next << garbled;
+    QTest::newRow("the next record before its status") << head + next << garbled;
     QTest::newRow("the data ends before its scan")
         << QByteArray("[timestamp]\n1\n[logtime]\nnow\n") << cut;
     QTest::newRow("the data ends after its scan tag")
@@ -512,6 +620,326 @@ void TestMeasurementLog::recordDamage()
     RecordDamage found = RecordDamage::Garbled;
     QCOMPARE(MeasurementRecordFormat::read(source, &record, &found), damage == 0);
     QCOMPARE(int(found), damage);
+}
+
+void TestMeasurementLog::scanLineCheck_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("steps"); // 0: not as a recording writes it
+
+    QTest::newRow("with intensities") << QByteArray("1520|310;1518|305") << 2;
+    QTest::newRow("distances only") << QByteArray("1520;1518;1530") << 3;
+    QTest::newRow("zero and negative") << QByteArray("0|0;-4|7") << 2;
+    QTest::newRow("ten digits at the limits") << QByteArray("2147483647|-2147483648") << 1;
+    QTest::newRow("ten digits with zeros") << QByteArray("0000000001") << 1;
+    QTest::newRow("one step") << QByteArray("7") << 1;
+    QTest::newRow("above int") << QByteArray("2147483648") << 0;
+    QTest::newRow("below int") << QByteArray("1;-2147483649") << 0;
+    QTest::newRow("eleven digits") << QByteArray("12345678901") << 0;
+    QTest::newRow("intensities on some steps") << QByteArray("1520|310;1518") << 0;
+    QTest::newRow("intensity on the last step only") << QByteArray("1;2|3") << 0;
+    QTest::newRow("as many bars as parts, two in one") << QByteArray("1|2;3|4|5;6") << 0;
+    QTest::newRow("bars on every other step") << QByteArray("1|2;3;4|5") << 0;
+    QTest::newRow("two bars") << QByteArray("1|2|3") << 0;
+    QTest::newRow("an empty part") << QByteArray("1;;2") << 0;
+    QTest::newRow("a separator first") << QByteArray(";1") << 0;
+    QTest::newRow("a separator last") << QByteArray("1;") << 0;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("a sign alone") << QByteArray("-") << 0;
+    QTest::newRow("two signs") << QByteArray("--1") << 0;
+    QTest::newRow("a sign inside") << QByteArray("1-2") << 0;
+    QTest::newRow("no intensity after the bar") << QByteArray("1|") << 0;
+    QTest::newRow("no distance before the bar") << QByteArray("|1") << 0;
+    QTest::newRow("a blank") << QByteArray("1 ;2") << 0;
+    QTest::newRow("a letter") << QByteArray("1;2a") << 0;
+    QTest::newRow("a plus") << QByteArray("+1") << 0;
+}
+
+// The three checks of a scan line agree: decoding it into values, checking
+// it stored, and checking it as it is descrambled.
+void TestMeasurementLog::scanLineCheck()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, steps);
+    QVector<int> distances;
+    QVector<int> intensities;
+    const bool decoded
+        = ScanLineCodec::decode(line.constData(), line.size(), &distances, &intensities);
+    QCOMPARE(decoded, steps > 0);
+    if (decoded)
+        QCOMPARE(distances.size(), steps);
+    int checkedSteps = -1;
+    QCOMPARE(ScanLineCodec::check(line.constData(), line.size(), &checkedSteps), steps > 0);
+    if (steps > 0)
+        QCOMPARE(checkedSteps, steps);
+    const LineScrambler scrambler;
+    const QByteArray scrambled = scrambler.scrambleBytes(line);
+    LineScrambler::Reader chars(scrambler, scrambled.constData(), scrambled.size());
+    int readSteps = -1;
+    QCOMPARE(ScanLineCodec::checkChars(chars, &readSteps), steps > 0);
+    if (steps > 0)
+        QCOMPARE(readSteps, steps);
+}
+
+void TestMeasurementLog::recordValues_data()
+{
+    QTest::addColumn<bool>("scrambled");
+    // The tag line whose pair is replaced; the lines in its place.
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QStringList>("replacement");
+    QTest::addColumn<bool>("whole");
+
+    struct Case
+    {
+        const char *name;
+        const char *tag;
+        QStringList replacement;
+        bool whole;
+    };
+    const QList<Case> cases = {
+        {"as written", "[areaNumber]", {"[areaNumber]", "123"}, true},
+        {"letters in the time stamp", "[timestamp]", {"[timestamp]", "12a4"}, false},
+        {"a time stamp beyond 64 bits",
+         "[timestamp]",
+         {"[timestamp]", "9223372036854775808"},
+         false},
+        {"a blank before the time stamp", "[timestamp]", {"[timestamp]", " 1234"}, false},
+        {"an empty log time", "[logtime]", {"[logtime]", ""}, false},
+        {"letters in the area number", "[areaNumber]", {"[areaNumber]", "1x3"}, false},
+        {"a blank after the area number", "[areaNumber]", {"[areaNumber]", "123 "}, false},
+        {"an area number beyond int", "[areaNumber]", {"[areaNumber]", "2147483648"}, false},
+        {"an operation mode of 2", "[operationMode]", {"[operationMode]", "2"}, false},
+        {"a word for the error status", "[errorStatus]", {"[errorStatus]", "yes"}, false},
+        {"an exponent in the last error", "[lastErrorNumber]", {"[lastErrorNumber]", "1e3"}, false},
+        {"an empty lockout status", "[lockoutStatus]", {"[lockoutStatus]", ""}, false},
+        {"a plus sign on the encoder speed", "[encoderSpeed]", {"[encoderSpeed]", "+5"}, false},
+        {"hexadecimal pattern number", "[patternNumber]", {"[patternNumber]", "0x10"}, false},
+        {"laser off as 10", "[laserOff]", {"[laserOff]", "10"}, false},
+        {"a letter for contamination",
+         "[ContaminationStatus]",
+         {"[ContaminationStatus]", "o"},
+         false},
+        {"an OSSD state as a word", "[ossd3Status]", {"[ossd3Status]", "true"}, false},
+        {"the last reset request as 2", "[resetRequest5]", {"[resetRequest5]", "2"}, false},
+        {"a misspelt tag", "[lockoutStatus]", {"[lockoutStatux]", "0"}, false},
+        {"a tag in another case", "[areaNumber]", {"[AreaNumber]", "123"}, false},
+        {"a tag with a blank", "[encoderSpeed]", {"[encoderSpeed] ", "0"}, false},
+        {"a missing tag", "[errorStatus]", {}, false},
+        {"a tag before its place",
+         "[areaNumber]",
+         {"[errorStatus]", "0", "[areaNumber]", "123"},
+         false},
+        {"a tag twice", "[encoderSpeed]", {"[encoderSpeed]", "0", "[encoderSpeed]", "0"}, false},
+        {"a group short of an entry", "[warning3Status]", {}, false},
+        {"an empty line between pairs", "[laserOff]", {"", "[laserOff]", "0"}, false},
+        {"a line no recording writes", "[laserOff]", {"note", "[laserOff]", "0"}, false},
+    };
+    for (const bool scrambled : {false, true}) {
+        for (const Case &c : cases) {
+            QTest::newRow(qPrintable(
+                QString::fromLatin1(c.name)
+                + (scrambled ? QStringLiteral(", scrambled") : QStringLiteral(", plain"))))
+                << scrambled << QString::fromLatin1(c.tag) << c.replacement << c.whole;
+        }
+    }
+}
+
+// The second of three records is changed in one value or tag: it is left
+// out as garbled, and counted from 0 in the index (the player adds 1); the
+// index and a replay read agree.
+void TestMeasurementLog::recordValues()
+{
+    QFETCH(bool, scrambled);
+    QFETCH(QString, tag);
+    QFETCH(QStringList, replacement);
+    QFETCH(bool, whole);
+    QStringList middle = linesOfRecord(fullRecord(4));
+    const int at = middle.indexOf(tag);
+    QVERIFY(at >= 0);
+    middle.erase(middle.begin() + at, middle.begin() + at + 2);
+    for (int i = 0; i < replacement.size(); ++i)
+        middle.insert(at + i, replacement.at(i));
+    const QByteArray content
+        = FileFixtures::encodedLines(linesOfRecord(fullRecord(1)), scrambled)
+          + FileFixtures::encodedLines(middle, scrambled)
+          + FileFixtures::encodedLines(linesOfRecord(fullRecord(2)), scrambled);
+
+    const Found index = indexed(content, scrambled);
+    QCOMPARE(index.offsets.size(), whole ? 3 : 2);
+    QCOMPARE(index.skipped, whole ? QVector<qint64>() : QVector<qint64>{1});
+    QCOMPARE(index.damages, whole ? QVector<int>() : QVector<int>{int(RecordDamage::Garbled)});
+    const Found read = readInOrder(content, scrambled);
+    QCOMPARE(read.offsets, index.offsets);
+    QCOMPARE(read.skipped, index.skipped);
+    QCOMPARE(read.damages, index.damages);
+    if (whole) {
+        QByteArray bytes = content;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        MeasurementLineSource source(&buffer, scrambled);
+        QVERIFY(source.seek(index.offsets.at(1)));
+        MeasurementData record;
+        QVERIFY(MeasurementRecordFormat::read(source, &record));
+        QVERIFY(LogFixtures::difference(LogFixtures::asRead(fullRecord(4)), record).isEmpty());
+    }
+}
+
+void TestMeasurementLog::gluedRecordIsGarbled_data()
+{
+    QTest::addColumn<bool>("scrambled");
+    QTest::newRow("plain") << false;
+    QTest::newRow("scrambled") << true;
+}
+
+// A block cut out across two records: the head of one, up into a tag line,
+// and the tail of the next from inside the same tag line, give a record with
+// a misspelt tag. It is not replayed with the next record's status.
+void TestMeasurementLog::gluedRecordIsGarbled()
+{
+    QFETCH(bool, scrambled);
+    QStringList head = linesOfRecord(fullRecord(1));
+    QStringList tail = linesOfRecord(fullRecord(2));
+    const int headAt = head.indexOf(QStringLiteral("[lockoutStatus]"));
+    const int tailAt = tail.indexOf(QStringLiteral("[lockoutStatus]"));
+    QStringList glued = head.mid(0, headAt);
+    glued.append(QStringLiteral("[lockoutStatux"));
+    glued.append(tail.mid(tailAt + 1));
+    const QByteArray content
+        = FileFixtures::encodedLines(linesOfRecord(fullRecord(0)), scrambled)
+          + FileFixtures::encodedLines(glued, scrambled)
+          + FileFixtures::encodedLines(linesOfRecord(fullRecord(3)), scrambled);
+    const Found index = indexed(content, scrambled);
+    QCOMPARE(index.offsets.size(), 2);
+    QCOMPARE(index.skipped, QVector<qint64>{1});
+    QCOMPARE(index.damages, QVector<int>{int(RecordDamage::Garbled)});
+    const Found read = readInOrder(content, scrambled);
+    QCOMPARE(read.offsets, index.offsets);
+    QCOMPARE(read.skipped, index.skipped);
+}
+
+// A pair that is no hexadecimal number once read as 0, which the key made
+// a digit: an area number "12" followed by such a pair read as "127".
+void TestMeasurementLog::notHexPairIsGarbled()
+{
+    const LineScrambler scrambler;
+    QCOMPARE(LineScrambler::defaultKey().at(2), '7');
+    QStringList lines = linesOfRecord(fullRecord(4));
+    const int at = lines.indexOf(QStringLiteral("[areaNumber]"));
+    QByteArray content;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray plain = lines.at(i).toLatin1();
+        if (i == at + 1)
+            content += scrambler.scrambleBytes("12") + "zz\n";
+        else
+            content += (plain.isEmpty() ? plain : scrambler.scrambleBytes(plain)) + '\n';
+    }
+    const Found index = indexed(content, true);
+    QVERIFY(index.offsets.isEmpty());
+    QCOMPARE(index.damages, QVector<int>{int(RecordDamage::Garbled)});
+    QCOMPARE(readInOrder(content, true).damages, index.damages);
+}
+
+void TestMeasurementLog::splitIndexMatchesAReadInOrder_data()
+{
+    QTest::addColumn<bool>("textMode");
+    QTest::newRow("binary") << false;
+    QTest::newRow("text mode, CR LF") << true;
+}
+
+// A log large enough to be indexed in parts at once, damaged at records
+// spread over it: the parts together find what one read in order finds.
+void TestMeasurementLog::splitIndexMatchesAReadInOrder()
+{
+    QFETCH(bool, textMode);
+    QByteArray content = FileFixtures::encodedLines({"[General]", "Sensor Name=X"}, true)
+                         + LogFixtures::logBytes(LogFixtures::sampleHeader(), {}, true);
+    // Records broken off inside a line, and one whose time stamp is no
+    // hexadecimal pair.
+    const QSet<int> cut = {0, 137, 250, 251, 419};
+    int count = 0;
+    for (; count <= 419 || content.size() < 9 * 1024 * 1024; ++count) {
+        QByteArray record = MeasurementRecordFormat::encode(fullRecord(count % 4), true);
+        if (cut.contains(count)) {
+            record.truncate(record.size() / 3 + count);
+            record.append('\n');
+        }
+        if (count == 300)
+            record.replace(record.indexOf('\n') + 1, 2, "zz");
+        content += record;
+    }
+    if (textMode)
+        content.replace("\n", "\r\n");
+    const QString fileName = path(QStringLiteral("split.dsx"));
+    QVERIFY(FileFixtures::writeAll(fileName, content));
+    QFile file(fileName);
+    QVERIFY(file.open(textMode ? QIODevice::ReadOnly | QIODevice::Text : QIODevice::ReadOnly));
+    const std::atomic<bool> stop{false};
+    bool completed = false;
+    QList<int> progress;
+    const MeasurementIndex index = MeasurementIndexTask::run(
+        file, true, stop, [&progress](int percent, qint64) { progress.append(percent); },
+        &completed);
+    QVERIFY(completed);
+    QVERIFY(!progress.isEmpty());
+    QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
+
+    QVERIFY(file.reset());
+    MeasurementLineSource source(&file, true);
+    QVector<qint64> offsets;
+    QVector<qint64> skipped;
+    QByteArray line;
+    while (!source.atEnd() && !source.nextStartsRecord())
+        source.readLine(&line);
+    for (qint64 number = 0; !source.atEnd(); ++number) {
+        const qint64 offset = source.pos();
+        MeasurementData record;
+        if (MeasurementRecordFormat::read(source, &record))
+            offsets.append(offset);
+        else
+            skipped.append(number);
+    }
+    QCOMPARE(offsets.size(), count - 6);
+    QCOMPARE(index.offsets, offsets);
+    QVector<qint64> indexSkipped;
+    for (const SkippedRecord &record : index.skipped)
+        indexSkipped.append(record.record);
+    QCOMPARE(indexSkipped, (QVector<qint64>{0, 137, 250, 251, 300, 419}));
+    QCOMPARE(skipped, indexSkipped);
+}
+
+void TestMeasurementLog::headerCut_data()
+{
+    QTest::addColumn<int>("end"); // bytes kept; -1: all
+    QTest::addColumn<bool>("records");
+    QTest::addColumn<bool>("cut");
+
+    const int sections = FileFixtures::encodedLines({"[General]", "Sensor Name=X"}, true).size();
+    const int header = LogFixtures::logBytes(LogFixtures::sampleHeader(), {}, true).size();
+    QTest::newRow("whole with records") << -1 << true << false;
+    QTest::newRow("whole header, no record") << sections + header << false << false;
+    QTest::newRow("cut in the sections") << sections - 5 << false << true;
+    QTest::newRow("cut in the header's middle") << sections + header / 2 << false << true;
+    QTest::newRow("cut inside the last value") << sections + header - 2 << false << true;
+    QTest::newRow("the last line end missing") << sections + header - 1 << false << true;
+}
+
+void TestMeasurementLog::headerCut()
+{
+    QFETCH(int, end);
+    QFETCH(bool, records);
+    QFETCH(bool, cut);
+    QByteArray content = FileFixtures::encodedLines({"[General]", "Sensor Name=X"}, true)
+                         + LogFixtures::logBytes(LogFixtures::sampleHeader(),
+                                                 {fullRecord(1), fullRecord(2)}, true);
+    if (end >= 0)
+        content.truncate(end);
+    QBuffer buffer(&content);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    MeasurementLineSource source(&buffer, true);
+    const MeasurementHeaderFormat::Reading reading
+        = MeasurementHeaderFormat::read(source, MeasurementInfo());
+    QCOMPARE(reading.cut, cut);
+    QCOMPARE(indexed(content, true).offsets.isEmpty(), !records);
 }
 
 void TestMeasurementLog::prevailingStepCount_data()
@@ -769,8 +1197,9 @@ void TestMeasurementLog::damagedInputIsReadAsFarAsItGoes_data()
     // Only whole records are indexed: the reads go through them, then on
     // past the end.
     QTest::newRow("binary garbage") << garbage << qint64(0) << QList<bool>{false};
+    // Lines no recording writes after a record are part of it.
     QTest::newRow("garbage between records")
-        << header + one + garbage + '\n' + two << qint64(2) << QList<bool>{true, true};
+        << header + one + garbage + '\n' + two << qint64(1) << QList<bool>{true, false};
     const int twoScan = two.indexOf(LineScrambler().scrambleBytes("[scan]"));
     QTest::newRow("truncated record")
         << header + one + two.left(twoScan) << qint64(1) << QList<bool>{true, false, false};
@@ -852,7 +1281,9 @@ void TestMeasurementLog::truncatedRecordFailsAtItsPosition_data()
             cut);
         row("cut inside its scan line", scanValue + half - half % 2, 2, lastFails, cut);
         row("cut before its scan line's end", scanEnd, 2, lastFails, cut);
-        row("cut after its scan line", scanEnd + 1, 3, {true, true, true, false}, -1,
+        // Without its status a record is not what a recording writes.
+        row("cut after its scan line", scanEnd + 1, 2, lastFails, cut);
+        row("cut after its last line", whole.size(), 3, {true, true, true, false}, -1,
             records.last().distanceRows.first());
 
         // Whole scan lines that lack a value: a distance with its

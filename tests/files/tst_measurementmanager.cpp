@@ -72,6 +72,7 @@ QVector<qint64> recordStarts(const QString &fileName)
 struct Replay
 {
     bool opened = false;
+    OpenFailure failure;
     int total = 0;
     QList<QPair<qint64, RecordDamage>> skipped;
     QList<qint64> stamps;
@@ -83,6 +84,7 @@ Replay replayAll(const QString &fileName)
     Replay replay;
     MeasurementManager player;
     replay.opened = player.openForReplay(fileName, true);
+    replay.failure = player.openFailure();
     replay.total = player.totalRecordCount();
     for (const SkippedRecord &skipped : player.skippedRecords())
         replay.skipped.append({skipped.record, skipped.damage});
@@ -391,7 +393,9 @@ void TestMeasurementManager::failedReplayLeavesTheRangeSet()
     player.setAreaModel(&model.model());
     QSignalSpy spy(&player, &MeasurementManager::measFileErrorDetected);
     QVERIFY(!player.openForReplay(path(QStringLiteral("missing.dsx")), true));
-    QCOMPARE(errorResponses(spy), QList<FileErrorResponse>{FileErrorResponse(QString(), 6)});
+    // Named by its reason; nothing was opened, so no open error follows.
+    QCOMPARE(player.openFailure().reason(), OpenFailure::Missing);
+    QVERIFY(errorResponses(spy).isEmpty());
     for (int row = 1; row < 3; ++row) {
         const QSharedPointer<AreaObject> area = model.local(row);
         for (int id = 0; id < area->regionCount(RegionType::ProtectionRegion); ++id)
@@ -721,7 +725,10 @@ void TestMeasurementManager::cutLogCountsOnlyWholeRecords()
     QVERIFY(QFile::resize(fileName, size));
 
     const Replay replay = replayAll(fileName);
-    QVERIFY(replay.opened);
+    // A log cut in its header is named with the byte it stops after.
+    QCOMPARE(replay.opened, cutRecord >= 0);
+    QCOMPARE(replay.failure,
+             cutRecord >= 0 ? OpenFailure() : OpenFailure(OpenFailure::HeaderCutShort, size));
     QCOMPARE(replay.total, whole);
     using Skipped = QList<QPair<qint64, RecordDamage>>;
     QCOMPARE(replay.skipped, (cutRecord < 0 ? Skipped() : Skipped{{cutRecord, RecordDamage::Cut}}));

@@ -1,5 +1,6 @@
 #include "logplayerwidget.h"
 #include "scriptedprompts.h"
+#include "specialfiles.h"
 #include "support_recorderlogs.h"
 #include "testprogram.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -399,11 +401,18 @@ void LogPlayerTest::unreadableLogWarnsAndKeepsControls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // %1: the size of the file
     QTest::newRow("missing") << "missing.dsx" << QByteArray() << "it does not exist.";
     QTest::newRow("empty") << "empty.dsx" << QByteArray("") << "it is empty.";
     QTest::newRow("text") << "notes.dsx" << QByteArray("not a measurement log\n")
                           << "it is not a measurement file of this application.";
+    // Made by the test by name; the open of a pipe would wait for ever.
+    const QString special = QStringLiteral("it is not a regular file.");
+    QTest::newRow("a pipe") << "pipe.dsx" << QByteArray() << special;
+    QTest::newRow("a device") << "zero.dsx" << QByteArray() << special;
+    QTest::newRow("a socket") << "socket.dsx" << QByteArray() << special;
+    QTest::newRow("cut in the header")
+        << "header cut.dsx" << QByteArray() << "it is cut short in its header, after byte %1.";
 }
 
 void LogPlayerTest::unreadableLogWarnsAndKeepsControls()
@@ -416,6 +425,13 @@ void LogPlayerTest::unreadableLogWarnsAndKeepsControls()
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
+    } else if (name == QLatin1String("header cut.dsx")) {
+        QCOMPARE(log(name, 6), fileName);
+        const QVector<qint64> bounds = recordBounds(fileName);
+        QVERIFY(store(fileName, storedBytes(fileName).left(int(bounds.first() - 20))));
+        reason = reason.arg(QLocale().toString(bounds.first() - 20));
+    } else if (name != QLatin1String("missing.dsx")) {
+        QVERIFY(SpecialFiles::make(name.section(QLatin1Char('.'), 0, 0), fileName));
     }
     button("openButton")->click();
     QVERIFY(!button("openButton")->isEnabled());
@@ -514,24 +530,26 @@ void LogPlayerTest::damagedLogPlaysOnlyWholeRecords_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("message"); // %1: the file
     const int warning = QMessageBox::Warning;
-    QTest::newRow("cut in the header") << "cut 20 before its end" << -1 << QList<int>() << warning
-                                       << "The measurement file %1 holds no readable record.";
+    // Records are named counted from 1.
     QTest::newRow("cut in the first record")
         << "cut in its middle" << 0 << QList<int>() << warning
-        << "Record 0 of the measurement file %1 is cut short and was skipped.";
+        << "Record 1 of the measurement file %1 is cut short and was skipped.";
     QTest::newRow("cut inside a scan line in the middle")
         << "cut in its middle" << 3 << range(0, 3) << warning
-        << "Record 3 of the measurement file %1 is cut short and was skipped.";
+        << "Record 4 of the measurement file %1 is cut short and was skipped.";
     QTest::newRow("scan line in the middle cut to 532 values, its line end kept")
         << "scan line cut to 532 values" << 3 << (QList<int>{0, 1, 2, 4, 5}) << warning
-        << "Record 3 of the measurement file %1 holds 532 scan steps where the other records "
+        << "Record 4 of the measurement file %1 holds 532 scan steps where the other records "
            "of the file hold 1081. It was skipped.";
     QTest::newRow("a block cut across two records")
         << "block cut into the next scan line" << 2 << (QList<int>{0, 1, 4, 5}) << warning
-        << "Record 2 of the measurement file %1 is garbled and was skipped.";
+        << "Record 3 of the measurement file %1 is garbled and was skipped.";
+    QTest::newRow("a block cut across two tag lines")
+        << "block cut into the next lockout tag" << 2 << (QList<int>{0, 1, 4, 5}) << warning
+        << "Record 3 of the measurement file %1 is garbled and was skipped.";
     QTest::newRow("the last record cut")
         << "cut 10 before its end" << 5 << range(0, 5) << warning
-        << "Record 5 of the measurement file %1 is cut short and was skipped.";
+        << "Record 6 of the measurement file %1 is cut short and was skipped.";
     QTest::newRow("every record of another step count than the header")
         << "541 steps each" << -1 << range(0, 6) << int(QMessageBox::Information)
         << "The records of the measurement file %1 hold 541 scan steps each, not the 1081 its "
@@ -569,6 +587,14 @@ void LogPlayerTest::damagedLogPlaysOnlyWholeRecords()
             kept = values.indexOf(';', kept + 1);
         values.truncate(kept);
         bytes.replace(scan.first, scan.second - scan.first, LineScrambler().scrambleBytes(values));
+    } else if (damage == QLatin1String("block cut into the next lockout tag")) {
+        // From inside this record's lockout tag line to inside the next
+        // one's: the line glued from the two is no tag.
+        const QByteArray tag = LineScrambler().scrambleBytes("[lockoutStatus]");
+        const int from = bytes.indexOf(tag, int(begin)) + 20;
+        const int to = bytes.indexOf(tag, int(end)) + 22;
+        QVERIFY(from > 20 && from < end && to > end);
+        bytes.remove(from, to - from);
     } else if (damage == QLatin1String("block cut into the next scan line")) {
         // 11,705 bytes from the middle of this record's scan line on, into
         // the next one's: the next record's start is gone with it.
@@ -631,7 +657,7 @@ void LogPlayerTest::damagedRecordsInsideAreSkippedAndReportedOnce()
     // The first one is named, with the number of all.
     QCOMPARE(m_prompts->texts(),
              QStringList{
-                 QStringLiteral("Record 1 of the measurement file %1 is garbled and was skipped.")
+                 QStringLiteral("Record 2 of the measurement file %1 is garbled and was skipped.")
                      .arg(fileName)});
     QCOMPARE(m_prompts->calls.first().informativeText,
              QStringLiteral("Damaged records skipped in this file: 2."));

@@ -9,6 +9,7 @@
 #include "scanfan.h"
 #include "sdcardlistfile.h"
 #include "support_writerig.h"
+#include "specialfiles.h"
 #include "testprogram.h"
 
 #include <QDir>
@@ -52,6 +53,8 @@ private slots:
     void foeFileSaveFailureKeepsThePreviousFile();
     void sdCardListFile_data();
     void sdCardListFile();
+    void sdCardListFileRefusesSpecialFiles_data();
+    void sdCardListFileRefusesSpecialFiles();
     void scanFan_data();
     void scanFan();
 };
@@ -210,6 +213,32 @@ void TestConfigurationFiles::sdCardListFile()
     QCOMPARE(result.has_value(), loaded);
     QCOMPARE(parsed, content.isEmpty() || content.size() > SdCardListFile::MaxSize ? 0 : 1);
     QVERIFY(!SdCardListFile::load(dir.filePath(QStringLiteral("missing")), parse));
+}
+
+void TestConfigurationFiles::sdCardListFileRefusesSpecialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : SpecialFiles::kinds)
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// The FoE device file is never opened when it is no regular file: the
+// open of a pipe would wait for ever.
+void TestConfigurationFiles::sdCardListFileRefusesSpecialFiles()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("foe_config.foe"));
+    QVERIFY(SpecialFiles::make(kind, fileName));
+    int parsed = 0;
+    const auto parse = [&parsed](const QByteArray &) {
+        ++parsed;
+        SDCardSettings settings;
+        settings.present = true;
+        return settings;
+    };
+    QVERIFY(!SdCardListFile::load(fileName, parse));
+    QCOMPARE(parsed, 0);
 }
 
 void TestConfigurationFiles::scanFan_data()

@@ -2888,6 +2888,14 @@ It can be replayed up to its last whole record.</translation>
         <source>%1 could not be opened: %2</source>
         <translation>%1 could not be opened: %2</translation>
     </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>it is cut short in its header, after byte %1.</source>
+        <translation>it is cut short in its header, after byte %1.</translation>
+    </message>
 </context>
 <context>
     <name>OperationProgress</name>

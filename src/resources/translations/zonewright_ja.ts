@@ -2888,6 +2888,14 @@ It can be replayed up to its last whole record.</source>
         <source>%1 could not be opened: %2</source>
         <translation>%1 を開けませんでした: %2</translation>
     </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>it is cut short in its header, after byte %1.</source>
+        <translation>ヘッダーの途中、%1 バイトの後で途切れています。</translation>
+    </message>
 </context>
 <context>
     <name>OperationProgress</name>

@@ -2888,6 +2888,14 @@ It can be replayed up to its last whole record.</source>
         <source>%1 could not be opened: %2</source>
         <translation>文件 %1 无法打开，原因：%2</translation>
     </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>不是普通文件。</translation>
+    </message>
+    <message>
+        <source>it is cut short in its header, after byte %1.</source>
+        <translation>在文件头中第 %1 字节之后被截断。</translation>
+    </message>
 </context>
 <context>
     <name>OperationProgress</name>
