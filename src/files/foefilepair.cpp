@@ -6,21 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 const QLatin1String AsideMark(".zwprevious");
-// More links in a row than this are taken for a loop, as the system does.
-constexpr int MostLinksFollowed = 40;
 // A journal is a few short lines; more is not read.
 constexpr qint64 JournalLimit = 4096;
 
@@ -33,44 +25,6 @@ std::function<bool(FoeFilePair::Step)> &pairStepHook()
 bool renameFile(const QString &from, const QString &to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-// A rename is on the disk only once its folder is.
-void syncPairFolder(const QString &folder)
-{
-#ifdef Q_OS_UNIX
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-#else
-    Q_UNUSED(folder)
-#endif
-}
-
-bool syncFileToDisk(QFile &file)
-{
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    Q_UNUSED(file)
-    return true;
-#endif
-}
-
-// The file a chain of links ends in (the path itself when it is no link);
-// empty for a loop.
-QString finalFile(const QString &path)
-{
-    QString current = QFileInfo(path).absoluteFilePath();
-    for (int hops = 0; hops <= MostLinksFollowed; ++hops) {
-        const QFileInfo info(current);
-        if (!info.isSymLink())
-            return current;
-        current = info.symLinkTarget();
-    }
-    return QString();
 }
 
 bool existsOrDangles(const QString &path)
@@ -122,10 +76,10 @@ QString FoeFilePair::restoredMessage() const
 
 void FoeFilePair::syncFolders() const
 {
-    syncPairFolder(m_folder);
+    SaveFile::syncFolder(m_folder);
     for (const Member &member : m_members)
         if (QFileInfo(member.target).absolutePath() != QFileInfo(m_folder).absoluteFilePath())
-            syncPairFolder(QFileInfo(member.target).absolutePath());
+            SaveFile::syncFolder(QFileInfo(member.target).absolutePath());
 }
 
 void FoeFilePair::setStepHook(std::function<bool(Step)> hook)
@@ -153,7 +107,7 @@ bool FoeFilePair::failStep(Step step, const QString &file)
 bool FoeFilePair::resolveMembers()
 {
     for (Member &member : m_members) {
-        member.target = finalFile(member.named);
+        member.target = SaveFile::finalTarget(member.named);
         if (member.target.isEmpty())
             return fail(member.named, SaveFailure(SaveFailure::LinkLoop));
         const QFileInfo target(member.target);
@@ -235,21 +189,11 @@ bool FoeFilePair::recover()
 
 bool FoeFilePair::writeTemporary(Member &member, const QByteArray &bytes)
 {
-    QTemporaryFile file(SaveFile::temporaryTemplate(member.target));
-    if (!file.open())
-        return fail(member.target, SaveFailure::fromErrno(errno));
-    if (file.write(bytes) != bytes.size() || !file.flush() || !syncFileToDisk(file))
-        return fail(member.target, SaveFailure::fromErrno(errno));
-    // A new file gets what every save gives, a replacing one the old bits.
-    const QFile::Permissions permissions
-        = member.existed ? QFileInfo(member.target).permissions()
-                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-                               | QFile::ReadGroup | QFile::ReadOther;
-    if (!file.setPermissions(permissions))
-        return fail(member.target, SaveFailure::fromErrno(errno));
-    file.close();
-    file.setAutoRemove(false);
-    member.temporary = file.fileName();
+    SaveFile file(member.target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+        || !file.keepTemporary())
+        return fail(member.target, file.failure());
+    member.temporary = file.temporaryName();
     return true;
 }
 
@@ -282,18 +226,14 @@ bool FoeFilePair::save(const QByteArray &body, const QByteArray &configuration)
     recover();
     if (m_failure.isFailure())
         return false;
-    if (!QFileInfo(m_folder).isDir())
-        return fail(m_members[0].named, SaveFailure(SaveFailure::FolderMissing));
-    // Nothing is written while either file may not be replaced.
+    // Nothing is written while either file may not be replaced. Writing
+    // sweeps the stale temporaries of the targets' folders.
     for (Member &member : m_members) {
-        const QFileInfo target(member.target);
-        member.existed = target.exists();
-        if (target.isDir())
-            return fail(member.target, SaveFailure(SaveFailure::Folder));
-        if (member.existed && !target.isWritable())
-            return fail(member.target, SaveFailure(SaveFailure::WriteProtected));
+        const SaveFailure refused = SaveFile::checkTarget(member.target);
+        if (refused.isFailure())
+            return fail(member.target, refused);
+        member.existed = QFileInfo(member.target).exists();
         member.temporary.clear();
-        SaveFile::removeStaleTemporaries(member.target);
     }
     Member &bodyFile = m_members[0];
     Member &configurationFile = m_members[1];

@@ -14,8 +14,9 @@
 // failed or killed at any step, the folder holds either both new files or
 // both as they were.
 //
-// A save writes both new files as hidden temporaries beside their targets
-// (named like the save helper's, so a killed save's are swept the same way),
+// A save writes both new files through the save helper, which refuses what
+// it refuses and keeps them as its hidden temporaries beside their targets
+// (so a killed save's are swept the same way),
 // notes in a small journal which old files exist, sets the old files aside,
 // puts the new ones in, and only then drops the journal (the commit) and the
 // old copies. A failure restores the old pair; a save killed before its

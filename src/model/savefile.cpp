@@ -167,20 +167,6 @@ bool syncToDisk(int descriptor)
 #endif
 }
 
-// The rename is on the disk only once the folder is.
-void syncFolder(const QString &folder)
-{
-#ifdef Q_OS_UNIX
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (descriptor >= 0) {
-        ::fsync(descriptor);
-        ::close(descriptor);
-    }
-#else
-    Q_UNUSED(folder)
-#endif
-}
-
 } // namespace
 
 SaveFile::SaveFile(const QString &target, QObject *parent) : QIODevice(parent)
@@ -237,6 +223,25 @@ int SaveFile::removeStaleTemporariesIn(const QString &folder, const QDateTime &n
 {
     return removeStale(QDir(folder), QStringLiteral(".*") + TemporaryMark + QLatin1Char('*'),
                        &SaveFile::isSaveTemporary, now);
+}
+
+QString SaveFile::finalTarget(const QString &target)
+{
+    const ResolvedTarget resolved = resolveLinks(target);
+    return resolved.loop ? QString() : resolved.path;
+}
+
+void SaveFile::syncFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+#else
+    Q_UNUSED(folder)
+#endif
 }
 
 SaveFailure SaveFile::checkTarget(const QString &target)
@@ -326,7 +331,7 @@ void SaveFile::cancelWriting()
     m_cancelled = true;
 }
 
-bool SaveFile::commit()
+bool SaveFile::completeOnDisk()
 {
     if (!isOpen())
         return fail(QStringLiteral("The file was not open."));
@@ -348,6 +353,22 @@ bool SaveFile::commit()
         close();
         return fail(reason);
     }
+    return true;
+}
+
+void SaveFile::keepTargetPermissions()
+{
+    const QFileInfo previous(m_target);
+    m_file.setPermissions(previous.exists()
+                              ? previous.permissions()
+                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                    | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+}
+
+bool SaveFile::commit()
+{
+    if (!completeOnDisk())
+        return false;
     if (beforeRenameHook())
         beforeRenameHook()(*this);
     // The target may have been protected while the save was written.
@@ -356,11 +377,7 @@ bool SaveFile::commit()
         close();
         return fail(refused);
     }
-    const QFileInfo previous(m_target);
-    m_file.setPermissions(previous.exists()
-                              ? previous.permissions()
-                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
-                                    | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    keepTargetPermissions();
     QIODevice::close();
     m_file.close();
     if (std::rename(QFile::encodeName(m_file.fileName()).constData(),
@@ -372,7 +389,19 @@ bool SaveFile::commit()
         return fail(reason);
     }
     m_file.setAutoRemove(false);
-    syncFolder(previous.absolutePath());
+    syncFolder(QFileInfo(m_target).absolutePath());
+    m_failure = SaveFailure();
+    return true;
+}
+
+bool SaveFile::keepTemporary()
+{
+    if (!completeOnDisk())
+        return false;
+    keepTargetPermissions();
+    QIODevice::close();
+    m_file.close();
+    m_file.setAutoRemove(false);
     m_failure = SaveFailure();
     return true;
 }

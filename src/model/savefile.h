@@ -55,10 +55,15 @@ public:
     // Replaces the target with what was written; false when anything failed
     // or the save was cancelled (the previous file then stays).
     bool commit();
+    // Completes the temporary file as commit does (every byte on the disk,
+    // the target's permissions) but leaves it under temporaryName() for the
+    // caller to rename, for files replaced together; the caller then owns
+    // it. False as commit, the temporary file removed.
+    bool keepTemporary();
     // The commit that follows fails and keeps the previous file.
     void cancelWriting();
     // Why the last open, write or commit failed; no failure after a success.
-    SaveFailure failure() const { return m_failure; }
+    SaveFailure failure() const { return m_failure.isFailure() ? m_failure : m_writeFailure; }
 
     // The pattern of the temporary file names of target, for QTemporaryFile
     // (".<name>.zwsave-XXXXXX" in the target's folder): scratch files made
@@ -79,6 +84,12 @@ public:
     // link); the number removed.
     static int removeStaleTemporariesIn(const QString &folder,
                                         const QDateTime &now = QDateTime::currentDateTimeUtc());
+    // The file at the end of target's chain of links (target itself, as an
+    // absolute path, when it is no link); empty for a chain that leads back
+    // to itself.
+    static QString finalTarget(const QString &target);
+    // Puts folder's entries on the disk: a rename in it is there only then.
+    static void syncFolder(const QString &folder);
     // Why a save to target could not start, checked before anything is
     // written: a link loop, a write-protected or folder target, a missing or
     // unwritable folder; no failure when it can.
@@ -98,6 +109,10 @@ protected:
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
+    // Flushes the temporary file and puts it on the disk; on a failure (or
+    // a cancelled save) closes it and fails.
+    bool completeOnDisk();
+    void keepTargetPermissions();
     bool fail(const QString &text);
     bool fail(const SaveFailure &failure);
 

@@ -19,8 +19,12 @@ QByteArray FoeBody::appendCrc16ToEachPayload(const QList<QByteArray> &payloads)
     return result;
 }
 
-bool FoeBody::save(const QString &fileName, const QByteArray &body)
+bool FoeBody::save(const QString &fileName, const QByteArray &body, SaveFailure *failure)
 {
     SaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+    const bool saved
+        = file.open(QIODevice::WriteOnly) && file.write(body) == body.size() && file.commit();
+    if (failure)
+        *failure = saved ? SaveFailure() : file.failure();
+    return saved;
 }

@@ -1,6 +1,8 @@
 #ifndef FOEBODY_H
 #define FOEBODY_H
 
+#include "savefailure.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -17,8 +19,10 @@ public:
     // digits, in list order.
     static QByteArray appendCrc16ToEachPayload(const QList<QByteArray> &payloads);
     // Writes body as the whole file, atomically: true means the file holds
-    // it; on any failure the previous file is left as it was.
-    static bool save(const QString &fileName, const QByteArray &body);
+    // it; on any failure the previous file is left as it was and failure
+    // (when given) says why.
+    static bool save(const QString &fileName, const QByteArray &body,
+                     SaveFailure *failure = nullptr);
 };
 
 #endif // FOEBODY_H

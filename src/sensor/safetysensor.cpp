@@ -547,10 +547,15 @@ QByteArray SafetySensor::buildFoeBody(bool flag)
         FoeBody::appendCrc16ToEachPayload, flag);
 }
 
-bool SafetySensor::saveFoeFile(const QString &fileName, bool flag)
+bool SafetySensor::saveFoeFile(const QString &fileName, bool flag, SaveFailure *failure)
 {
     const QByteArray body = buildFoeBody(flag);
-    return !body.isEmpty() && FoeBody::save(fileName, body);
+    if (body.isEmpty()) {
+        if (failure)
+            *failure = SaveFailure(SaveFailure::Other);
+        return false;
+    }
+    return FoeBody::save(fileName, body, failure);
 }
 
 QByteArray SafetySensor::buildFoeBody(SafetyData::SafetySensorSettings *settings,

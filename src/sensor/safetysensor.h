@@ -8,6 +8,7 @@
 #include "safetylogdata.h"
 #include "safetyoperatingstatus.h"
 #include "safetyprotocolcommand.h"
+#include "savefailure.h"
 #include "scangeometry.h"
 #include "sdcardsettings.h"
 #include "versiontype.h"
@@ -105,8 +106,9 @@ public:
     // The FoE transfer body of the protocol's settings, SD-card list and
     // areas; empty when an area cannot be sent whole.
     QByteArray buildFoeBody(bool flag);
-    // True when the file holds the body; a failed save keeps the old file.
-    bool saveFoeFile(const QString &fileName, bool flag);
+    // True when the file holds the body; a failed save keeps the old file
+    // and failure (when given) says why: no body is Other.
+    bool saveFoeFile(const QString &fileName, bool flag, SaveFailure *failure = nullptr);
     // The FoE transfer body of the given settings set, areas (reference area
     // first) and device list, for this call only: the protocols keep the
     // set, area model and device list they hold. Empty without a protocol or

@@ -308,26 +308,20 @@ QVariantMap readSettings()
 bool writeSettingsValues(const SettingsValues &values, SaveFailure *failure)
 {
     const QString path = settingsFilePath();
-    const QFileInfo info(path);
-    // The user's protection stands, even where the folder would let the
-    // file be replaced.
-    if (info.exists() && !info.isDir() && !info.isWritable())
-        return failWith(failure, SaveFailure(SaveFailure::WriteProtected));
-    if (!QDir().mkpath(info.absolutePath()))
+    // The save helper refuses a file the user write-protected, and a folder
+    // that cannot be written, before anything is written.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return failWith(failure, SaveFailure(SaveFailure::FolderNotWritable));
     QVariantMap next = readSettings();
     for (const auto &value : values)
         next.insert(value.first, value.second);
     const QByteArray text = settingsText(next);
     SaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) {
-        if (failure)
-            *failure = SaveFailure();
-        return true;
-    }
-    return failWith(failure, file.failure().isFailure()
-                                 ? file.failure()
-                                 : SaveFailure(SaveFailure::Other, file.errorString()));
+    const bool saved
+        = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    if (failure)
+        *failure = saved ? SaveFailure() : file.failure();
+    return saved;
 }
 
 bool writeSettingsValue(const QString &key, const QVariant &value, SaveFailure *failure)

@@ -1,15 +1,28 @@
 #include "fileareamanager.h"
 #include "filesizelimit.h"
+#include "filetransmitwidget.h"
+#include "foedevicetext.h"
+#include "foefilepair.h"
 #include "logmessagemodel.h"
 #include "logmessagewidget.h"
+#include "operationprogress.h"
 #include "pdffilewriter.h"
 #include "plotareaform.h"
 #include "projectfilecommands.h"
 #include "scriptedprompts.h"
+#include "sensorrig.h"
+#include "settingsfile.h"
+#include "sourceconfiguration.h"
 #include "support_projecthost.h"
 #include "testprogram.h"
+#include "transferimageformat.h"
+#include "transferxorbyte.h"
+#include "transmitwidget.h"
+#include "windowsettings.h"
 #include "wireconnectiondialog.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,15 +31,18 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cerrno>
+#include <cstring>
 #include <grp.h>
 #include <memory>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <tuple>
 #include <unistd.h>
 
 // Every save path of the application meets what a user's files and folders
@@ -44,8 +60,28 @@ constexpr uid_t NobodyId = 65534;
 // The child's own disk, filled for the full-disk case.
 const char *const SmallDiskOptions = "size=1m,mode=0777";
 
-enum class SavePath { Project, Template, Xml, Pdf, Screenshot, MessageLog };
-enum class Case { WriteProtected, ReadOnlyFolder, LinkChain, LinkLoop, DiskFull, NameTooLong };
+enum class SavePath {
+    Project,
+    Template,
+    Xml,
+    Pdf,
+    Screenshot,
+    MessageLog,
+    // Settings.ini, written at quit.
+    SettingsIni,
+    // The FoE page's two files, saved as one unit.
+    FoePair,
+};
+enum class Case {
+    WriteProtected,
+    ReadOnlyFolder,
+    LinkChain,
+    LinkLoop,
+    DiskFull,
+    NameTooLong,
+    // A step of the FoE pair's save fails (its step hook).
+    FailedStep,
+};
 
 } // namespace
 
@@ -69,8 +105,40 @@ QString suffixOf(SavePath path)
         return QStringLiteral("png");
     case SavePath::MessageLog:
         return QStringLiteral("txt");
+    case SavePath::SettingsIni:
+        return QStringLiteral("ini");
+    case SavePath::FoePair:
+        break;
     }
     return QString();
+}
+
+// The names of the files a save writes: chosen by the user, or fixed.
+QStringList fileNamesOf(SavePath path)
+{
+    switch (path) {
+    case SavePath::SettingsIni:
+        return {QStringLiteral("Settings.ini")};
+    case SavePath::FoePair:
+        return {QStringLiteral("foe_config.foe"), QStringLiteral("foe_config.kzf")};
+    default:
+        return {QStringLiteral("saved.") + suffixOf(path)};
+    }
+}
+
+// What the Settings.ini save writes as the current folder.
+const QString SavedCurrentPath = QStringLiteral("/the/saved/folder");
+// The device the FoE page's save lists.
+const QList<QPair<QString, QString>> FoeDevices{{"V1234567", "12345678"}};
+
+// Whether a progress box is on the screen.
+bool progressShown()
+{
+    const QWidgetList windows = QApplication::allWidgets();
+    for (const QWidget *widget : windows)
+        if (qobject_cast<const OperationProgress *>(widget) && widget->isVisible())
+            return true;
+    return false;
 }
 
 QByteArray contentsOf(const QString &fileName)
@@ -135,13 +203,24 @@ bool isWhole(SavePath path, const QString &fileName)
         return !QImage(fileName, "PNG").isNull();
     case SavePath::MessageLog:
         return contentsOf(fileName).endsWith("saved line\n");
+    case SavePath::SettingsIni:
+        return settingsFromText(contentsOf(fileName)).value(SettingsKeys::currentPath())
+               == SavedCurrentPath;
+    case SavePath::FoePair:
+        // The configuration opens as a project, the body lists the device.
+        if (QFileInfo(fileName).suffix() != QLatin1String("foe"))
+            return isWhole(SavePath::Project, fileName);
+        return TransferImageFormat::read(contentsOf(fileName), TransferXorByte::current())
+                   .devices.size()
+               == FoeDevices.size();
     }
     return false;
 }
 
 // Saves through the path's own command, as the user does it; the message
 // the user is shown (empty after a save). Each command is answered the
-// file name target by the prompts.
+// file name (for the FoE page the folder) target by the prompts;
+// Settings.ini is where the configuration folder puts it.
 QString saveBy(SavePath path, const QString &target)
 {
     ScriptedPrompts prompts;
@@ -201,6 +280,36 @@ QString saveBy(SavePath path, const QString &target)
         const QString marker = QCoreApplication::applicationName() + QStringLiteral(": ");
         if (last.contains(QStringLiteral("Error")) && last.contains(marker))
             failure = last.mid(last.indexOf(marker) + marker.size());
+        break;
+    }
+    case SavePath::SettingsIni: {
+        // As the window's settings are saved at quit.
+        WindowSettings settings;
+        settings.currentPath = SavedCurrentPath;
+        SaveFailure reason;
+        if (!writeWindowSettings(settings, &reason))
+            failure = reason.message(settingsFilePath());
+        break;
+    }
+    case SavePath::FoePair: {
+        SensorRig rig;
+        SourceConfiguration source;
+        TransmitWidget page;
+        page.setSensor(&rig.sensor);
+        page.preparePage(TransmitWidget::FilePage, source.settings(), source.protocol->areaModel());
+        FileTransmitWidget &foe = *page.filePage();
+        QApplication::clipboard()->setText(FoeDeviceText::clipboardText(FoeDevices));
+        foe.pasteFromClipBoard();
+        bool progressBehind = false;
+        prompts.onPrompt = [&](const PromptCall &) {
+            progressBehind = progressBehind || progressShown();
+        };
+        foe.saveSDCardInfo();
+        const QString last = prompts.texts().value(prompts.calls.size() - 1);
+        if (last != QStringLiteral("Transmission succeeded."))
+            failure = last;
+        if (progressBehind)
+            failure += QStringLiteral(" (with the progress box behind it)");
         break;
     }
     }
@@ -264,6 +373,10 @@ void TestSaveFailures::saveFailures_data()
 {
     QTest::addColumn<SavePath>("path");
     QTest::addColumn<Case>("failure");
+    // Which of the path's files the case acts on, or the message names.
+    QTest::addColumn<int>("member");
+    // The FoE pair's step that fails, for FailedStep.
+    QTest::addColumn<int>("step");
     // The reason the message names; empty where the save succeeds.
     QTest::addColumn<QString>("reason");
     const QList<QPair<const char *, SavePath>> paths{
@@ -273,6 +386,8 @@ void TestSaveFailures::saveFailures_data()
         {"PDF", SavePath::Pdf},
         {"screenshot", SavePath::Screenshot},
         {"message log", SavePath::MessageLog},
+        {"Settings.ini", SavePath::SettingsIni},
+        {"FoE pair", SavePath::FoePair},
     };
     const QList<std::tuple<const char *, Case, QString>> cases{
         {"write-protected target", Case::WriteProtected, "it is write-protected."},
@@ -282,10 +397,42 @@ void TestSaveFailures::saveFailures_data()
         {"full disk", Case::DiskFull, "the disk is full."},
         {"name too long", Case::NameTooLong, "its name is too long."},
     };
-    for (const auto &path : paths)
-        for (const auto &saveCase : cases)
-            QTest::addRow("%s, %s", path.first, std::get<0>(saveCase))
-                << path.second << std::get<1>(saveCase) << std::get<2>(saveCase);
+    for (const auto &path : paths) {
+        const QStringList names = fileNamesOf(path.second);
+        for (const auto &saveCase : cases) {
+            const Case failure = std::get<1>(saveCase);
+            // A fixed name is never too long.
+            if (failure == Case::NameTooLong && path.second >= SavePath::SettingsIni)
+                continue;
+            // Each file of a pair is protected or linked in turn.
+            const bool eachFile = names.size() > 1
+                                  && (failure == Case::WriteProtected || failure == Case::LinkChain
+                                      || failure == Case::LinkLoop);
+            for (int member = 0; member < (eachFile ? names.size() : 1); ++member) {
+                const QByteArray tag
+                    = eachFile ? QStringLiteral("%1, %2 (%3)")
+                                     .arg(QLatin1String(path.first),
+                                          QLatin1String(std::get<0>(saveCase)), names.at(member))
+                                     .toUtf8()
+                               : QByteArray(path.first) + ", " + std::get<0>(saveCase);
+                QTest::newRow(tag.constData())
+                    << path.second << failure << member << -1 << std::get<2>(saveCase);
+            }
+        }
+    }
+    // The FoE pair's renames: the old files set aside, the new ones put in.
+    const QString ioError = QStringLiteral("it cannot be written (%1).")
+                                .arg(QString::fromLocal8Bit(std::strerror(EIO)));
+    const QList<std::tuple<const char *, FoeFilePair::Step, int>> renames{
+        {"setting the old body aside", FoeFilePair::SetOldBodyAside, 0},
+        {"setting the old configuration aside", FoeFilePair::SetOldConfigurationAside, 1},
+        {"putting the new body in", FoeFilePair::PutBodyIn, 0},
+        {"putting the new configuration in", FoeFilePair::PutConfigurationIn, 1},
+    };
+    for (const auto &rename : renames)
+        QTest::addRow("FoE pair, failure at %s", std::get<0>(rename))
+            << SavePath::FoePair << Case::FailedStep << std::get<2>(rename)
+            << int(std::get<1>(rename)) << ioError;
 }
 
 bool TestSaveFailures::runAsNobody(const QString &tag, QString *output)
@@ -317,6 +464,8 @@ void TestSaveFailures::saveFailures()
 {
     QFETCH(SavePath, path);
     QFETCH(Case, failure);
+    QFETCH(int, member);
+    QFETCH(int, step);
     QFETCH(QString, reason);
 
     if (::geteuid() == 0) {
@@ -330,55 +479,77 @@ void TestSaveFailures::saveFailures()
 
     QTemporaryDir dir(QDir(m_folder).filePath(QStringLiteral("case-XXXXXX")));
     QVERIFY(dir.isValid());
-    const QString suffix = suffixOf(path);
-    const QByteArray previous = "the user's previous file";
-    QString target = dir.filePath(QStringLiteral("saved.") + suffix);
-    QString kept = target; // the file that must stay or be replaced
+    QString folder = dir.path();
+    if (failure == Case::ReadOnlyFolder) {
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("locked")));
+        folder = dir.filePath(QStringLiteral("locked"));
+    }
+    if (path == SavePath::SettingsIni) {
+        // The configuration folder is the case's.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+        folder = QFileInfo(settingsFilePath()).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+    }
+    // The files as the user names them, and the files that hold what the
+    // user had (the last of a chain of links): each must stay or be
+    // replaced whole.
+    QStringList named;
+    for (const QString &name : fileNamesOf(path))
+        named << QDir(folder).filePath(name);
+    if (failure == Case::NameTooLong) {
+        // The name fits the folder, the save's hidden temporary name does not.
+        named[0] = QDir(folder).filePath(QString(250, QLatin1Char('n')) + QLatin1Char('.')
+                                         + suffixOf(path));
+    }
+    QStringList kept = named;
     QStringList links;
     std::unique_ptr<FileSizeLimit> limit;
+    const auto previousOf = [](const QString &file) {
+        return "the user's previous " + QFileInfo(file).fileName().toUtf8();
+    };
+    for (const QString &file : named)
+        if (failure != Case::NameTooLong)
+            QVERIFY(writeFile(file, previousOf(file)));
 
+    const QString acted = named.at(member);
+    const QString suffix = QLatin1Char('.') + QFileInfo(acted).suffix();
+    const QString b = QDir(folder).filePath(QStringLiteral("b") + suffix);
     switch (failure) {
     case Case::WriteProtected:
-        QVERIFY(writeFile(target, previous));
         QVERIFY(
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            QFile::setPermissions(acted, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         break;
     case Case::ReadOnlyFolder:
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
-        target = kept = dir.filePath(QStringLiteral("locked/saved.") + suffix);
-        QVERIFY(writeFile(target, previous));
-        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
-                                      QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         break;
     case Case::LinkChain:
         // a -> b -> c: c is the file, a and b stay links.
-        kept = dir.filePath(QStringLiteral("c.") + suffix);
-        QVERIFY(writeFile(kept, previous));
-        QVERIFY(QFile::link(QStringLiteral("c.") + suffix, dir.filePath("b." + suffix)));
-        QVERIFY(QFile::link(dir.filePath("b." + suffix), dir.filePath("a." + suffix)));
-        target = dir.filePath(QStringLiteral("a.") + suffix);
-        links << target << dir.filePath("b." + suffix);
+        kept[member] = QDir(folder).filePath(QStringLiteral("c") + suffix);
+        QVERIFY(QFile::rename(acted, kept.at(member)));
+        QVERIFY(QFile::link(QStringLiteral("c") + suffix, b));
+        QVERIFY(QFile::link(b, acted));
+        links << acted << b;
         break;
     case Case::LinkLoop:
-        QVERIFY(QFile::link(dir.filePath("b." + suffix), dir.filePath("a." + suffix)));
-        QVERIFY(QFile::link(dir.filePath("a." + suffix), dir.filePath("b." + suffix)));
-        target = kept = dir.filePath(QStringLiteral("a.") + suffix);
-        links << target << dir.filePath("b." + suffix);
+        QVERIFY(QFile::remove(acted));
+        QVERIFY(QFile::link(b, acted));
+        QVERIFY(QFile::link(acted, b));
+        links << acted << b;
         break;
     case Case::DiskFull:
-        QVERIFY(writeFile(target, previous));
         if (m_smallDisk) {
-            QVERIFY(fillDisk(dir.path()));
+            QVERIFY(fillDisk(folder));
         } else {
             // No disk of its own to fill: the process's file size limit
-            // ends every write past the previous file's size the same way.
-            limit = std::make_unique<FileSizeLimit>(previous.size());
+            // ends every write past the previous files' size the same way.
+            limit = std::make_unique<FileSizeLimit>(previousOf(acted).size());
             QVERIFY(limit->isSet());
         }
         break;
     case Case::NameTooLong:
-        // The name fits the folder, the save's hidden temporary name does not.
-        target = kept = dir.filePath(QString(250, QLatin1Char('n')) + QLatin1Char('.') + suffix);
+        break;
+    case Case::FailedStep:
+        FoeFilePair::setStepHook([step](FoeFilePair::Step at) { return at != step; });
         break;
     }
     const QStringList linkTargets = [&] {
@@ -387,33 +558,42 @@ void TestSaveFailures::saveFailures()
             list << QFileInfo(link).symLinkTarget();
         return list;
     }();
-    const QByteArray before = contentsOf(kept);
-    const QStringList entriesBefore = entriesOf(QFileInfo(kept).absolutePath());
-    const QFileDevice::Permissions modeBefore = QFileInfo(kept).permissions();
+    QList<QByteArray> before;
+    QList<QFileDevice::Permissions> modesBefore;
+    for (const QString &file : kept) {
+        before << contentsOf(file);
+        modesBefore << QFileInfo(file).permissions();
+    }
+    const QStringList entriesBefore = entriesOf(folder);
 
-    const QString message = saveBy(path, target);
+    const QString message = saveBy(path, path == SavePath::FoePair ? folder : named.at(0));
     limit.reset();
+    FoeFilePair::setStepHook({});
 
     if (reason.isEmpty()) {
         QCOMPARE(message, QString());
-        QVERIFY2(isWhole(path, kept), "the file was not replaced whole");
-        QVERIFY(contentsOf(kept) != before);
+        for (int i = 0; i < kept.size(); ++i) {
+            QVERIFY2(isWhole(path, kept.at(i)), qPrintable(kept.at(i) + " was not replaced whole"));
+            QVERIFY(contentsOf(kept.at(i)) != before.at(i));
+        }
     } else {
         QCOMPARE(message, QStringLiteral("%1 could not be saved: %2")
-                              .arg(QDir::toNativeSeparators(target), reason));
-        QCOMPARE(contentsOf(kept), before);
-        QCOMPARE(QFileInfo(kept).permissions(), modeBefore);
+                              .arg(QDir::toNativeSeparators(acted), reason));
+        for (int i = 0; i < kept.size(); ++i) {
+            QCOMPARE(contentsOf(kept.at(i)), before.at(i));
+            QCOMPARE(QFileInfo(kept.at(i)).permissions(), modesBefore.at(i));
+        }
     }
     // Every link stays the link it was; nothing else is left in the folder.
     for (int i = 0; i < links.size(); ++i) {
         QVERIFY2(QFileInfo(links.at(i)).isSymLink(), qPrintable(links.at(i)));
         QCOMPARE(QFileInfo(links.at(i)).symLinkTarget(), linkTargets.at(i));
     }
-    QCOMPARE(entriesOf(QFileInfo(kept).absolutePath()), entriesBefore);
+    QCOMPARE(entriesOf(folder), entriesBefore);
 
     if (failure == Case::ReadOnlyFolder)
-        QVERIFY(QFile::setPermissions(QFileInfo(kept).absolutePath(),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 ZW_TEST_MAIN(TestSaveFailures)

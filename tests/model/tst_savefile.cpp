@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -269,6 +270,7 @@ private slots:
             const QString next = i + 1 < links.size() ? dir.filePath(links.at(i + 1)) : real;
             QVERIFY(QFile::link(next, dir.filePath(links.at(i))));
         }
+        QCOMPARE(SaveFile::finalTarget(dir.filePath(links.first())), real);
         {
             SaveFile file(dir.filePath(links.first()));
             QCOMPARE(file.fileName(), real);
@@ -292,6 +294,7 @@ private slots:
         QVERIFY(!file.open(QIODevice::WriteOnly));
         QCOMPARE(file.failure().reason(), SaveFailure::LinkLoop);
         QCOMPARE(SaveFile::checkTarget(b).reason(), SaveFailure::LinkLoop);
+        QCOMPARE(SaveFile::finalTarget(b), QString());
         QVERIFY(QFileInfo(a).isSymLink() && QFileInfo(b).isSymLink());
         QCOMPARE(filesIn(dir.path()), (QStringList{"a.kzp", "b.kzp"}));
     }
@@ -314,6 +317,61 @@ private slots:
         QVERIFY(QFileInfo(link).isSymLink());
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(contentsOf(kept), QByteArray("the user's"));
+    }
+
+    void keptTemporaryIsCompleteAndLeftAlone_data()
+    {
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<qint64>("sizeLimit"); // 0: none
+        QTest::newRow("replacing a private file") << true << qint64(0);
+        QTest::newRow("a new file") << false << qint64(0);
+        QTest::newRow("the disk fills") << true << qint64(16);
+    }
+
+    // A temporary kept for its caller to rename holds every byte with the
+    // target's permissions, and the target stays as it was.
+    void keptTemporaryIsCompleteAndLeftAlone()
+    {
+        QFETCH(bool, previous);
+        QFETCH(qint64, sizeLimit);
+        QTemporaryDir dir;
+        const QString fileName = dir.filePath(QStringLiteral("member.foe"));
+        const QFile::Permissions privateMode
+            = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+        if (previous) {
+            QVERIFY(save(fileName, "previous"));
+            QVERIFY(QFile::setPermissions(fileName, privateMode));
+        }
+        // Larger than the file's buffer: the write itself meets a limit.
+        const QByteArray body(64 * 1024, 'b');
+        QString kept;
+        bool complete = false;
+        {
+            SaveFile file(fileName);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            std::unique_ptr<FileSizeLimit> limit;
+            if (sizeLimit > 0)
+                limit = std::make_unique<FileSizeLimit>(sizeLimit);
+            const bool written = file.write(body) == body.size();
+            // A failed write is named before any commit.
+            QCOMPARE(file.failure().reason(),
+                     written ? SaveFailure::NoFailure : SaveFailure::DiskFull);
+            complete = file.keepTemporary();
+            limit.reset();
+            kept = file.temporaryName();
+            QCOMPARE(file.failure().reason(),
+                     complete ? SaveFailure::NoFailure : SaveFailure::DiskFull);
+        }
+        QCOMPARE(complete, sizeLimit == 0);
+        QCOMPARE(contentsOf(fileName), previous ? QByteArray("previous") : QByteArray());
+        if (!complete) {
+            QCOMPARE(filesIn(dir.path()), QStringList{"member.foe"});
+            return;
+        }
+        QVERIFY(SaveFile::isOwnTemporary(fileName, QFileInfo(kept).fileName()));
+        QCOMPARE(contentsOf(kept), body);
+        QCOMPARE(QFileInfo(kept).permissions().testFlag(QFile::ReadOther), !previous);
+        QCOMPARE(QFileInfo(kept).permissions() & privateMode, privateMode);
     }
 
     void savedFileKeepsItsPermissions()

@@ -6,6 +6,7 @@
 #include "safetycatprotocolcommand.h"
 #include "safetyprotocolformat.h"
 #include "safetysensorsettings.h"
+#include "savefailure.h"
 #include "scanfan.h"
 #include "sdcardlistfile.h"
 #include "support_writerig.h"
@@ -158,7 +159,10 @@ void TestConfigurationFiles::foeFileSave()
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("second body"));
-    QVERIFY(!FoeBody::save(dir.filePath(QStringLiteral("missing/configuration.foe")), "body"));
+    SaveFailure failure;
+    QVERIFY(!FoeBody::save(dir.filePath(QStringLiteral("missing/configuration.foe")), "body",
+                           &failure));
+    QCOMPARE(failure.reason(), SaveFailure::FolderMissing);
 }
 
 void TestConfigurationFiles::foeFileSaveFailureKeepsThePreviousFile()
@@ -167,14 +171,16 @@ void TestConfigurationFiles::foeFileSaveFailureKeepsThePreviousFile()
     const QString fileName = dir.filePath(QStringLiteral("configuration.foe"));
     QVERIFY(FoeBody::save(fileName, "kept"));
     bool result = true;
+    SaveFailure failure;
     {
         // The size limit makes the write of a larger body fail.
         FileSizeLimit limit(64);
         QVERIFY(limit.isSet());
-        result = FoeBody::save(fileName, QByteArray(4096, 'x'));
+        result = FoeBody::save(fileName, QByteArray(4096, 'x'), &failure);
     }
 
     QVERIFY(!result);
+    QCOMPARE(failure.reason(), SaveFailure::DiskFull);
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("kept"));
