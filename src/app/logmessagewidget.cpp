@@ -69,8 +69,20 @@ void LogMessageWidget::addMessage(MessageType type, const QString &header, const
     if (isLocked() || !m_model)
         return;
     // A message may quote a frame; the panel shows and saves no password.
-    m_model->append(static_cast<LogMessageModel::MessageType>(type), TraceTextMasker::mask(header),
-                    TraceTextMasker::mask(message), QDateTime::currentDateTime());
+    appendLine(type, TraceTextMasker::mask(header), TraceTextMasker::mask(message));
+}
+
+void LogMessageWidget::addOwnMessage(MessageType type, const QString &message)
+{
+    if (isLocked() || !m_model)
+        return;
+    appendLine(type, QCoreApplication::applicationName(), message);
+}
+
+void LogMessageWidget::appendLine(MessageType type, const QString &header, const QString &message)
+{
+    m_model->append(static_cast<LogMessageModel::MessageType>(type), header, message,
+                    QDateTime::currentDateTime());
     m_view->scrollToBottom();
 }
 
@@ -131,9 +143,9 @@ void LogMessageWidget::save()
     if (file.isOpen())
         file.commit();
     if (!file.failure().isFailure())
-        onInformation(QCoreApplication::applicationName(), tr("Log is saved successfully."));
+        addOwnMessage(INFORMATION_MESSAGE, tr("Log is saved successfully."));
     else
-        onError(QCoreApplication::applicationName(), file.failure().message(fileName));
+        addOwnMessage(ERROR_MESSAGE, file.failure().message(fileName));
 }
 
 void LogMessageWidget::changeEvent(QEvent *event)

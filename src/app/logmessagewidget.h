@@ -49,6 +49,11 @@ protected:
 
 private:
     void retranslate();
+    // A line the panel builds itself (its own save's outcome): it names a
+    // file the user chose and quotes no protocol bytes, so nothing in it is
+    // taken for a password.
+    void addOwnMessage(MessageType type, const QString &message);
+    void appendLine(MessageType type, const QString &header, const QString &message);
 
     QPointer<LogMessageModel> m_model;
     QPointer<SafetySensor> m_sensor;

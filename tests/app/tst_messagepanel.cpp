@@ -226,8 +226,11 @@ void TestMessagePanel::failedSaveKeepsThePreviousFile()
     for (int i = 0; i < 200; ++i)
         panel.onWarning(QStringLiteral("Connection"),
                         QStringLiteral("Timeout failed count %1").arg(i));
-    const QString file = limited ? m_folder.filePath(QStringLiteral("previous.txt"))
-                                 : m_folder.filePath(QStringLiteral("nowhere/panel.txt"));
+    const QString file
+        = limited ? m_folder.filePath(QStringLiteral("previous.txt"))
+                  // Letters a protocol command begins with stay
+                  // as they are in the panel's own line.
+                  : m_folder.filePath(QStringLiteral("nowhere-SM12345678/UW0012345678.txt"));
     if (limited) {
         QFile previous(file);
         QVERIFY(previous.open(QIODevice::WriteOnly));
