@@ -1,5 +1,6 @@
 #include "inidocument.h"
 #include "savefailure.h"
+#include "settingsfiletest.h"
 #include "testprogram.h"
 #include "usersettings.h"
 
@@ -22,19 +23,6 @@ const QVariant Missing = QStringLiteral("<missing>");
 
 // The first bytes of a widget's saved geometry, as the window writes them.
 const QByteArray StoredGeometry("\x01\xd9\xd0\xcb\x00\x03\x00\x00\x00\x00\x01\x02", 12);
-
-bool writeText(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The known keys that hold a value that reads.
 QVariantMap readable(const UserSettings &settings)
@@ -126,7 +114,7 @@ void UserSettingsTest::hostileTextKeepsDefaults()
     QFETCH(QByteArray, text);
     QFETCH(QVariantMap, read);
 
-    QVERIFY(writeText(m_path, text));
+    QVERIFY(writeSettingsText(m_path, text));
     QCOMPARE(readable(UserSettings(m_path)), read);
 
     // The next write holds the values read and the one written, nothing
@@ -135,33 +123,13 @@ void UserSettingsTest::hostileTextKeepsDefaults()
     QVERIFY(settings.setValue(UserSettings::welcomeConnectionType(), QStringLiteral("Serial")));
     read.insert(UserSettings::welcomeConnectionType(), QStringLiteral("Serial"));
     QCOMPARE(readable(settings), read);
-    QCOMPARE(contents(m_path), UserSettings::toText(read));
+    QCOMPARE(settingsContents(m_path), UserSettings::toText(read));
     QCOMPARE(readable(UserSettings(m_path)), read);
 }
 
 void UserSettingsTest::serialisedValuesOnEveryKey_data()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QByteArray>("value");
-
-    const QList<QByteArray> forms{
-        "@Variant(\\0\\0\\0G\\x7f\\xff\\xff\\xff)",
-        "@Variant(\\0\\0\\0\\n\\xff\\xff\\xff\\xff)",
-        "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QColor\\0\\x1)",
-        "@Variant(",
-        "@ByteArray(\\xff\\xff\\xff\\xff",
-        "@ByteArray(12345678)",
-        "@Rect(1 2 3 4)",
-        "@Size(-1 99999999999)",
-        "@Point(x y)",
-        "@Invalid()",
-        "@DateTime(\\0\\0)",
-    };
-    for (const QString &key : UserSettings::knownKeys()) {
-        for (const QByteArray &form : forms)
-            QTest::newRow(qPrintable(key + QLatin1Char(' ') + QString::fromLatin1(form)))
-                << key << form;
-    }
+    addSerialisedValueRows(UserSettings::knownKeys());
 }
 
 void UserSettingsTest::serialisedValuesOnEveryKey()
@@ -173,8 +141,8 @@ void UserSettingsTest::serialisedValuesOnEveryKey()
     const QString other = key == UserSettings::connectionRetries()
                               ? UserSettings::reportZoomLevel()
                               : UserSettings::connectionRetries();
-    QVERIFY(writeText(m_path, "[General]\n" + key.toLatin1() + '=' + value + '\n' + other.toLatin1()
-                                  + "=6\n"));
+    QVERIFY(writeSettingsText(m_path, "[General]\n" + key.toLatin1() + '=' + value + '\n'
+                                          + other.toLatin1() + "=6\n"));
     UserSettings settings(m_path);
     // The key is there, for its reader to say that it could not be read.
     QVERIFY(settings.contains(key));
@@ -182,7 +150,7 @@ void UserSettingsTest::serialisedValuesOnEveryKey()
     QCOMPARE(readable(settings), (QVariantMap{{other, 6}}));
 
     QVERIFY(settings.setValue(other, 7));
-    QCOMPARE(contents(m_path), UserSettings::toText({{other, 7}}));
+    QCOMPARE(settingsContents(m_path), UserSettings::toText({{other, 7}}));
 }
 
 void UserSettingsTest::readsWhatTheSettingsStoreWrote()
@@ -214,14 +182,7 @@ void UserSettingsTest::readsWhatTheSettingsStoreWrote()
     QVariantMap written = values;
     written.insert(UserSettings::connectionRetries(), 21);
     QCOMPARE(readable(UserSettings(m_path)), written);
-    const QSettings store(m_path, QSettings::IniFormat);
-    QCOMPARE(store.allKeys().size(), written.size());
-    for (auto value = written.cbegin(); value != written.cend(); ++value) {
-        if (value.value().type() == QVariant::ByteArray)
-            QCOMPARE(store.value(value.key()).toByteArray(), value.value().toByteArray());
-        else
-            QCOMPARE(store.value(value.key()).toString(), value.value().toString());
-    }
+    compareWithTheStore(m_path, written);
 }
 
 void UserSettingsTest::isTheSettingsStoresFile_data()
@@ -271,13 +232,13 @@ void UserSettingsTest::failedWriteKeepsFileAndValues()
 {
     // The folder the file would go in is a file.
     const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
-    QVERIFY(writeText(blocked, "x"));
+    QVERIFY(writeSettingsText(blocked, "x"));
     UserSettings settings(blocked + QStringLiteral("/Zonewright.conf"));
     SaveFailure failure;
     QVERIFY(!settings.setValue(UserSettings::language(), QStringLiteral("ja_JP"), &failure));
     QCOMPARE(failure, SaveFailure(SaveFailure::FolderNotWritable));
     QCOMPARE(settings.value(UserSettings::language(), Missing), Missing);
-    QCOMPARE(contents(blocked), QByteArray("x"));
+    QCOMPARE(settingsContents(blocked), QByteArray("x"));
 
     // An unknown key is neither kept nor written.
     QVERIFY(!UserSettings(m_path).setValue(QStringLiteral("SomeJunkKey"), 1));
