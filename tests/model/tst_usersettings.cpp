@@ -1,3 +1,4 @@
+#include "childprocess.h"
 #include "inidocument.h"
 #include "savefailure.h"
 #include "settingsfiletest.h"
@@ -13,10 +14,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
+
+const uid_t Nobody = 65534;
+
+// The process becomes the user "nobody" when it runs as root, who is not
+// held back by write protection.
+bool dropPrivileges()
+{
+    if (::geteuid() != 0)
+        return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0
+           && ::geteuid() == Nobody;
+}
 
 // A value no key holds: what a key without a readable value gives.
 const QVariant Missing = QStringLiteral("<missing>");
@@ -54,6 +69,7 @@ private slots:
     void isTheSettingsStoresFile();
     void otherThanAFileReadsAsNone();
     void failedWriteKeepsFileAndValues();
+    void writeProtectedFileIsKept();
 
 private:
     QTemporaryDir m_dir;
@@ -243,6 +259,46 @@ void UserSettingsTest::failedWriteKeepsFileAndValues()
     // An unknown key is neither kept nor written.
     QVERIFY(!UserSettings(m_path).setValue(QStringLiteral("SomeJunkKey"), 1));
     QVERIFY(!QFile::exists(m_path));
+}
+
+void UserSettingsTest::writeProtectedFileIsKept()
+{
+    // A folder of the user's own with the file write-protected in it.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString folder = home.filePath(QStringLiteral("VORELL WORKS"));
+    const QString path = folder + QStringLiteral("/Zonewright.conf");
+    const QByteArray before("[General]\ncurrentLanguage=en_US\nSomeJunkKey=@Rect(1 2 3 4)\n");
+    QVERIFY(writeSettingsText(path, before));
+    QVERIFY(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                   | QFile::ExeOwner | QFile::ReadOther
+                                                   | QFile::ExeOther));
+    if (::geteuid() == 0) {
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody), 0);
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, Nobody), 0);
+    }
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther));
+
+    QByteArray message;
+    const int exitCode = runInChild(
+        [&] {
+            if (!dropPrivileges())
+                return QByteArray("<still privileged>");
+            UserSettings settings(path);
+            SaveFailure failure;
+            if (settings.setValue(UserSettings::language(), QStringLiteral("ja_JP"), &failure))
+                return QByteArray("<saved>");
+            // The settings keep what the file holds.
+            return failure.message(path).toUtf8() + '|'
+                   + settings.value(UserSettings::language()).toString().toUtf8();
+        },
+        &message);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(QString::fromUtf8(message),
+             SaveFailure(SaveFailure::WriteProtected).message(path) + QStringLiteral("|en_US"));
+    QCOMPARE(settingsContents(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("Zonewright.conf")});
 }
 
 ZW_TEST_GUILESS_MAIN(UserSettingsTest)
