@@ -251,14 +251,15 @@ void ConnectionController::finishDisconnectMachine()
     emit disconnectionFinished();
 }
 
-void ConnectionController::connexionError(const QString &reason)
+void ConnectionController::connexionError(const QString &message)
 {
-    // The reason is the socket's or port's own text; it is not shown.
-    Q_UNUSED(reason)
-    warn(tr("The application could not connect to the sensor."));
+    // The window is offline and back on the page it connects from before the
+    // box opens: the box stands over a page drawn whole, not over a page
+    // half switched to monitoring.
     connexionLost(nullptr);
     if (m_openingFromWelcome)
         m_host->switchToWelcomeWindow();
+    warn(message);
 }
 
 void ConnectionController::showConnectFailure()

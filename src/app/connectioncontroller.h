@@ -62,7 +62,8 @@ public slots:
     void connexionReady(VConnection *connection);
     void connexionLost(VConnection *connection);
     void connexionLostProcessing(bool askIfNM = false);
-    void connexionError(const QString &reason);
+    // The panel's message naming the link that failed and why.
+    void connexionError(const QString &message);
     void showConnectFailure();
     void connectionRetryErrorDetected();
     void notifyStrangeError();

@@ -124,12 +124,16 @@ void LogMessageWidget::save()
             const QByteArray line = m_model->index(row, 0).data().toString().toUtf8() + '\n';
             written = file.write(line) == line.size();
         }
+        // A line the file did not take gives up the save with its reason.
+        if (!written)
+            file.cancelWriting();
     }
-    written = written && file.commit();
-    if (written)
+    if (file.isOpen())
+        file.commit();
+    if (!file.failure().isFailure())
         onInformation(QCoreApplication::applicationName(), tr("Log is saved successfully."));
     else
-        onError(QCoreApplication::applicationName(), tr("Output file could not be created."));
+        onError(QCoreApplication::applicationName(), file.failure().message(fileName));
 }
 
 void LogMessageWidget::changeEvent(QEvent *event)

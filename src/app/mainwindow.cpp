@@ -1155,9 +1155,9 @@ void MainWindow::connexionLostProcessing()
     connexionLostProcessing(false);
 }
 
-void MainWindow::connexionError(const QString &reason)
+void MainWindow::connexionError(const QString &message)
 {
-    m_connection->connexionError(reason);
+    m_connection->connexionError(message);
 }
 
 void MainWindow::connectionRetryErrorDetected()

@@ -187,7 +187,7 @@ public slots:
     void connexionLost(VConnection *connection);
     void connexionLostProcessing(bool askIfNM);
     void connexionLostProcessing();
-    void connexionError(const QString &reason);
+    void connexionError(const QString &message);
     void connectionRetryErrorDetected();
     void notifyStrangeError();
     void onVersionRead(const QList<QByteArray> &version);

@@ -109,6 +109,9 @@ void MainWindowHost::acceptConnectedSensor(const SensorVersion &version)
         m_window.switchToEditionMode();
         m_window.m_currentMode = ModeSelection::EDITION;
     }
+    // Every recording names the scanner it was taken from.
+    if (m_window.m_monitorPage)
+        m_window.m_monitorPage->setScannerModel(version.model);
     if (version.isFamilyModel()) {
         // The status bar and the report page carry the identity of the
         // scanner read just now; the Confirm step once the editor reads its
@@ -246,8 +249,11 @@ void MainWindowHost::resetAfterDisconnection()
             edition->clearLiveMeasurement();
     } else if (monitor) {
         monitor->clearMonitorView();
-        // Offline the function view goes on showing the last read.
-        monitor->refillFunctionView();
+        // Offline the page shows the configuration the window holds, whole
+        // (its area's response times, its area number), or nothing: the
+        // area the scanner reported went with the link.
+        if (m_window.m_modes->holdsConfiguration())
+            m_window.m_modes->showHeldSettingsOffline();
     }
     m_window.clearSensorInformation();
     // A configuration shown or held from now on did not come from a
@@ -477,7 +483,8 @@ void MainWindowHost::setRecordersEnabled(bool enabled)
 
 void MainWindowHost::stopRecordingAtLinkEnd()
 {
-    // Called when the link ended: what was recorded is kept, and said so.
-    if (m_window.m_monitorPage && m_window.m_monitorPage->isRecording())
+    // Called when the link ended: what was recorded is kept, and said so; a
+    // recorder whose start waits on its dialog does not start.
+    if (m_window.m_monitorPage)
         m_window.m_monitorPage->stopRecordingAtLinkEnd();
 }

@@ -405,16 +405,19 @@ void ModeController::switchToMonitoringMode(bool modeSwitching)
 void ModeController::showHeldSettingsOffline()
 {
     // A project open in the editor (or a configuration read into it) is what
-    // the window holds; without one the monitor page keeps its last read.
+    // the window holds; without one the monitor page keeps what it shows (a
+    // link that ended left nothing: its settings rows without the area the
+    // scanner reported would be half a view).
     SensorMonitorWidget *monitor = w.m_monitorPage;
-    if (!monitor)
-        return;
-    if (w.m_editionPage && w.m_welcomePage
-        && w.m_welcomePage->projectType() != WelcomeWindowWidget::NoProject)
+    if (monitor && holdsConfiguration())
         monitor->showHeldConfiguration(w.m_editionPage->heldSettings(),
                                        w.m_editionPage->localAreas());
-    else
-        monitor->refillFunctionView();
+}
+
+bool ModeController::holdsConfiguration() const
+{
+    return w.m_editionPage && w.m_welcomePage
+           && w.m_welcomePage->projectType() != WelcomeWindowWidget::NoProject;
 }
 
 void ModeController::startMonitorProcedure()

@@ -75,6 +75,12 @@ public:
     void setMenusEnabled(bool on, bool followHelp);
     void applyConnectedMonitorActions();
     void applyOfflineMonitorActions();
+    // Offline, the monitor page's function view shows the settings the
+    // window holds.
+    void showHeldSettingsOffline();
+    // Whether the window holds a configuration of its own: a project open
+    // in the editor, or a configuration read into it.
+    bool holdsConfiguration() const;
     void applyConnectedEditionActions();
     void applyOfflineEditionActions();
     void applyModeActions(bool connected);
@@ -119,9 +125,6 @@ private:
     void leaveReplayOrRecording();
     bool askToLeaveEdition(bool editionActive);
     void startMonitorProcedure();
-    // Offline, the monitor page's function view shows the settings the
-    // window holds.
-    void showHeldSettingsOffline();
     void offerReport();
 
     MainWindow &w;

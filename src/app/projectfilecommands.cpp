@@ -227,6 +227,9 @@ bool ProjectFileCommands::saveProject()
         if (saved) {
             m_host->resetEditionChangeState();
             forgetUnkept();
+        } else if (isProjectFile(path)) {
+            // Only with the progress box gone: nothing stands behind it.
+            warn(m_dispatcher->saveFailure().message(path));
         }
     }
 
@@ -248,10 +251,7 @@ bool ProjectFileCommands::writeProjectFile(const QString &path)
         settings = m_host->monitorSensorSettings();
     }
     m_dispatcher->setSensorSettings(settings);
-    const bool saved = m_dispatcher->saveFile(path, m_host->isMonitorSelected());
-    if (!saved)
-        warn(tr("Project could not be saved"));
-    return saved;
+    return m_dispatcher->saveFile(path, m_host->isMonitorSelected());
 }
 
 void ProjectFileCommands::updateFileSensorInformation(const LnxInformation *information)

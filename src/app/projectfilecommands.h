@@ -66,10 +66,12 @@ public:
     bool askToSaveChanges(const QString &text);
 
     // True when the project was written; false leaves the previous file,
-    // the project file name and the changed state as they were. When the
-    // opened project holds what this version does not keep, the user is
-    // asked first; "No" saves nothing.
+    // the project file name and the changed state as they were, and names
+    // the file and why once the progress box is hidden. When the opened
+    // project holds what this version does not keep, the user is asked
+    // first; "No" saves nothing.
     bool saveProject();
+    // Writes the project; the dispatcher keeps why it failed.
     bool writeProjectFile(const QString &path);
     // Product name, serial number, firmware version, total steps and
     // maximum range of the sensor onto the dispatcher, in this order.

@@ -2,6 +2,7 @@
 
 #include "pdffilewriter.h"
 #include "prompts.h"
+#include "savefailure.h"
 #include "savefilename.h"
 
 #include <QAction>
@@ -158,18 +159,19 @@ void WireConnectionDialog::onPrintButtonClicked()
     if (fileName.isEmpty())
         return;
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
-    if (!writePdf(fileName))
-        prompts().warning(this, QCoreApplication::applicationName(),
-                          tr("The wiring sheet could not be saved."));
+    SaveFailure failure;
+    if (!writePdf(fileName, &failure))
+        prompts().warning(this, QCoreApplication::applicationName(), failure.message(fileName));
 }
 
-bool WireConnectionDialog::writePdf(const QString &fileName)
+bool WireConnectionDialog::writePdf(const QString &fileName, SaveFailure *failure)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString html = m_document;
-    return PdfFileWriter::write(printer, fileName,
-                                [&html](QPrinter &target) { renderDocument(html, &target); });
+    return PdfFileWriter::write(
+        printer, fileName, [&html](QPrinter &target) { renderDocument(html, &target); }, nullptr,
+        failure);
 }
 
 void WireConnectionDialog::onPrintPreviewButtonClicked()

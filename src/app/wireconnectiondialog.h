@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QPrinter;
+class SaveFailure;
 class QPrintPreviewDialog;
 class QPushButton;
 class QTableWidget;
@@ -34,8 +35,8 @@ public:
     static void setPreviewToolTips(QPrintPreviewDialog *preview);
 
     // Writes the wiring sheet to the file; false leaves an existing file
-    // as it was.
-    bool writePdf(const QString &fileName);
+    // as it was, and failure (where given) tells why.
+    bool writePdf(const QString &fileName, SaveFailure *failure = nullptr);
 
 private slots:
     void onPrintButtonClicked();

@@ -35,7 +35,7 @@ AreaExchangeMessages::AreaExchangeMessages(QWidget *page) : QObject(page), m_pag
 void AreaExchangeMessages::watch(AreaSelectorActionMenu *menu)
 {
     connect(menu, &AreaSelectorActionMenu::xmlFileExportFailed, this,
-            &AreaExchangeMessages::exportFailed);
+            [this, menu] { exportFailed(menu->exportFailureMessage()); });
     connect(menu, &AreaSelectorActionMenu::xmlFileImported, this, &AreaExchangeMessages::imported);
     connect(menu, &AreaSelectorActionMenu::xmlFileImportFailed, this,
             &AreaExchangeMessages::importFailed);
@@ -52,11 +52,13 @@ QString AreaExchangeMessages::title() const
     return QCoreApplication::applicationName();
 }
 
-void AreaExchangeMessages::exportFailed()
+void AreaExchangeMessages::exportFailed(const QString &message)
 {
-    prompts().critical(
-        m_page, title(),
-        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file could not be exported.")));
+    const QString text
+        = !message.isEmpty()
+              ? message
+              : pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file could not be exported."));
+    prompts().critical(m_page, title(), text);
 }
 
 void AreaExchangeMessages::imported()

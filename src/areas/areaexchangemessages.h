@@ -22,7 +22,8 @@ public:
     void watch(AreaSelectorActionMenu *menu);
 
 public slots:
-    void exportFailed();
+    // message names the file and why; without it the export's own words.
+    void exportFailed(const QString &message = QString());
     void imported();
     // With the line naming the file and why it could not be opened, if any.
     void importFailed(const QString &openFailure = QString());

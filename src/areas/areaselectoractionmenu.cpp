@@ -3,6 +3,7 @@
 #include "areasresources.h"
 #include "areatablemodel.h"
 #include "prompts.h"
+#include "savefailure.h"
 
 #include <QAction>
 #include <QDir>
@@ -112,7 +113,16 @@ void AreaSelectorActionMenu::exportAreas()
         fileName += QStringLiteral(".xml");
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
     m_files->setAreaModel(m_model);
+    m_exportName = fileName;
     m_files->exportFile(fileName, false);
+}
+
+QString AreaSelectorActionMenu::exportFailureMessage() const
+{
+    if (m_exportName.isEmpty() || !m_files)
+        return QString();
+    const SaveFailure failure = m_files->saveFailure();
+    return failure.isFailure() ? failure.message(m_exportName) : QString();
 }
 
 void AreaSelectorActionMenu::importAreas()

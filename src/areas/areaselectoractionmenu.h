@@ -32,6 +32,9 @@ public:
     FileAreaManager *fileManager() const { return m_files; }
     bool isMenuEnabled() const { return m_enabled; }
     void importFile(const QString &fileName);
+    // "<file> could not be saved: <reason>" for the last export that
+    // failed; empty before any.
+    QString exportFailureMessage() const;
 
 signals:
     // With the import's line for each value changed.
@@ -67,6 +70,8 @@ private:
     bool m_enabled = false;
     QPointer<AreaTableModel> m_model;
     int m_versionType = -1;
+    // The file of the last export.
+    QString m_exportName;
 };
 
 #endif // AREASELECTORACTIONMENU_H

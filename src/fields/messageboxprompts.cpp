@@ -31,6 +31,23 @@ void keepLinesWhole(QLabel *label)
     label->setMinimumWidth(qMin(qCeil(widest) + frame, WholeLineLimit));
 }
 
+// The window a box or dialog belongs to: the parent's window rather than the
+// parent itself. A dialog is a child of its parent, and a page that is
+// disabled under an open dialog (the link ended, a procedure started) would
+// grey it out with itself, leaving it impossible to answer.
+QWidget *owner(QWidget *parent)
+{
+    return parent ? parent->window() : nullptr;
+}
+
+// The file the user chose in the dialog; empty when cancelled.
+QString chosenFile(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox>
@@ -39,7 +56,7 @@ MessageBoxPrompts::buildMessageBox(QMessageBox::Icon icon, QWidget *parent, cons
                                    QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton)
 {
-    auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, owner(parent));
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(informativeText);
     // The informative text has a label of its own that would guess rich text.
@@ -77,7 +94,7 @@ std::unique_ptr<QFileDialog> MessageBoxPrompts::buildSaveDialog(QWidget *parent,
                                                                 const QString &filter,
                                                                 const QString &defaultSuffix)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, caption, directory, filter);
+    auto dialog = std::make_unique<QFileDialog>(owner(parent), caption, directory, filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(defaultSuffix);
@@ -88,20 +105,28 @@ QString MessageBoxPrompts::saveFileName(QWidget *parent, const QString &caption,
                                         const QString &directory, const QString &filter,
                                         const QString &defaultSuffix)
 {
-    const auto dialog = buildSaveDialog(parent, caption, directory, filter, defaultSuffix);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return QString();
-    return dialog->selectedFiles().constFirst();
+    return chosenFile(*buildSaveDialog(parent, caption, directory, filter, defaultSuffix));
 }
 
 QString MessageBoxPrompts::openFileName(QWidget *parent, const QString &caption,
                                         const QString &directory, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+    return chosenFile(*buildOpenDialog(parent, caption, directory, filter));
+}
+
+std::unique_ptr<QFileDialog> MessageBoxPrompts::buildOpenDialog(QWidget *parent,
+                                                                const QString &caption,
+                                                                const QString &directory,
+                                                                const QString &filter)
+{
+    auto dialog = std::make_unique<QFileDialog>(owner(parent), caption, directory, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return dialog;
 }
 
 QString MessageBoxPrompts::existingDirectory(QWidget *parent, const QString &caption,
                                              const QString &directory)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, directory);
+    return QFileDialog::getExistingDirectory(owner(parent), caption, directory);
 }

@@ -33,11 +33,16 @@ public:
                                                         const QString &informativeText,
                                                         QMessageBox::StandardButtons buttons,
                                                         QMessageBox::StandardButton defaultButton);
-    // The dialog of saveFileName, before it runs.
+    // The dialogs of saveFileName and openFileName, before they run. Boxes and
+    // dialogs belong to the parent's window, so that disabling the parent
+    // leaves them usable.
     static std::unique_ptr<QFileDialog> buildSaveDialog(QWidget *parent, const QString &caption,
                                                         const QString &directory,
                                                         const QString &filter,
                                                         const QString &defaultSuffix);
+    static std::unique_ptr<QFileDialog> buildOpenDialog(QWidget *parent, const QString &caption,
+                                                        const QString &directory,
+                                                        const QString &filter);
 };
 
 #endif // MESSAGEBOXPROMPTS_H

@@ -13,19 +13,38 @@ Prompts::~Prompts() = default;
 void Prompts::information(QWidget *parent, const QString &title, const QString &text,
                           const QString &informativeText)
 {
-    message(QMessageBox::Information, parent, title, text, informativeText);
+    show({QMessageBox::Information, parent, title, text, informativeText});
 }
 
 void Prompts::warning(QWidget *parent, const QString &title, const QString &text,
                       const QString &informativeText)
 {
-    message(QMessageBox::Warning, parent, title, text, informativeText);
+    show({QMessageBox::Warning, parent, title, text, informativeText});
 }
 
 void Prompts::critical(QWidget *parent, const QString &title, const QString &text,
                        const QString &informativeText)
 {
-    message(QMessageBox::Critical, parent, title, text, informativeText);
+    show({QMessageBox::Critical, parent, title, text, informativeText});
+}
+
+void Prompts::show(const WaitingBox &box)
+{
+    if (m_openBoxes > 0) {
+        m_waiting.append(box);
+        return;
+    }
+    ++m_openBoxes;
+    message(box.icon, box.parent, box.title, box.text, box.informativeText);
+    --m_openBoxes;
+    showWaiting();
+}
+
+void Prompts::showWaiting()
+{
+    // Only the outermost box shows the ones that waited, in order.
+    while (m_openBoxes == 0 && !m_waiting.isEmpty())
+        show(m_waiting.takeFirst());
 }
 
 Prompts &prompts()

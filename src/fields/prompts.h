@@ -1,7 +1,9 @@
 #ifndef PROMPTS_H
 #define PROMPTS_H
 
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -17,7 +19,9 @@ public:
     Prompts &operator=(const Prompts &) = delete;
     virtual ~Prompts();
 
-    // A box with the single button Ok.
+    // A box with the single button Ok. information, warning and critical
+    // never stack one box on another: one asked for while one of them
+    // is open (from its nested event loop) is shown once that one closed.
     virtual void message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                          const QString &text, const QString &informativeText)
         = 0;
@@ -47,6 +51,22 @@ public:
     virtual QString existingDirectory(QWidget *parent, const QString &caption,
                                       const QString &directory)
         = 0;
+
+private:
+    struct WaitingBox
+    {
+        QMessageBox::Icon icon;
+        QPointer<QWidget> parent;
+        QString title;
+        QString text;
+        QString informativeText;
+    };
+
+    void show(const WaitingBox &box);
+    void showWaiting();
+
+    int m_openBoxes = 0;
+    QList<WaitingBox> m_waiting;
 };
 
 // The prompts in use: the message-box prompts unless another set was

@@ -6,9 +6,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
+#include <QWidget>
 
 class ExternalValueSource;
-class QWidget;
 
 // Binds one editor widget to one setting value and keeps three values: the
 // local one (what the editor shows), the remote one (what the scanner holds,

@@ -450,6 +450,11 @@ void CreatePDF::clearImages()
     areaPictures_.clear();
 }
 
+SaveFailure CreatePDF::saveFailure() const
+{
+    return printer_ ? printer_->saveFailure() : SaveFailure(SaveFailure::Other);
+}
+
 bool CreatePDF::generate()
 {
     if (!printer_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reportrow.h"
+#include "savefailure.h"
 
 #include <QHash>
 #include <QImage>
@@ -60,6 +61,8 @@ public:
 
     // Prints the document; true only when the PDF was written.
     bool generate();
+    // Why the last generate could not save the PDF.
+    SaveFailure saveFailure() const;
 
     QString body() const { return body_; }
     QString htmlHead(const QString &title) const;

@@ -132,16 +132,30 @@ bool FileAreaManager::openFile(const QString &fileName, ProjectUnsupportErrors *
 
 bool FileAreaManager::saveFile(const QString &fileName, bool flag)
 {
-    return dispatch(fileName, SaveOperation,
-                    [&](ProjectManager &manager) { return manager.save(fileName, flag); })
-           == ProjectManager::NoError;
+    return save(fileName, SaveOperation, flag) == ProjectManager::NoError;
+}
+
+ProjectManager::OperationError FileAreaManager::save(const QString &fileName,
+                                                     OperationType operation, bool flag)
+{
+    // No manager saves a file of another kind.
+    saveFailure_ = SaveFailure(SaveFailure::Other);
+    const ProjectManager::OperationError result
+        = dispatch(fileName, operation, [&](ProjectManager &manager) {
+              const ProjectManager::OperationError error = manager.save(fileName, flag);
+              saveFailure_ = manager.saveFailure();
+              if (error != ProjectManager::NoError && !saveFailure_.isFailure())
+                  saveFailure_ = SaveFailure(SaveFailure::Other);
+              return error;
+          });
+    if (result == ProjectManager::NoError)
+        saveFailure_ = SaveFailure();
+    return result;
 }
 
 bool FileAreaManager::exportFile(const QString &fileName, bool flag)
 {
-    const ProjectManager::OperationError result
-        = dispatch(fileName, ExportOperation,
-                   [&](ProjectManager &manager) { return manager.save(fileName, flag); });
+    const ProjectManager::OperationError result = save(fileName, ExportOperation, flag);
     if (result == ProjectManager::NoError)
         emit xmlFileExported();
     else if (result == ProjectManager::FileAccessError

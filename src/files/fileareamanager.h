@@ -48,6 +48,9 @@ public:
     ProjectManager::OperationError lastError() const { return lastError_; }
     // Why the last openFile failed; no failure after one that succeeded.
     OpenFailure openFailure() const { return openFailure_; }
+    // Why the last saveFile or exportFile failed; no failure after one that
+    // succeeded.
+    SaveFailure saveFailure() const { return saveFailure_; }
 
     // Appends a manager to the dispatch table; the dispatcher becomes its
     // parent and relays its load results.
@@ -104,11 +107,15 @@ private:
     dispatch(const QString &fileName, OperationType operation,
              const std::function<ProjectManager::OperationError(ProjectManager &)> &call);
     void forEachManager(const std::function<void(ProjectManager &)> &push);
+    // A save or an export; keeps why it failed.
+    ProjectManager::OperationError save(const QString &fileName, OperationType operation,
+                                        bool flag);
 
     QString filename_;
     QVector<ManagerEntry> managers_;
     ProjectManager::OperationError lastError_ = ProjectManager::NoError;
     OpenFailure openFailure_;
+    SaveFailure saveFailure_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(FileAreaManager::OperationTypes)

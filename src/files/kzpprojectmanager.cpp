@@ -32,12 +32,16 @@ ProjectManager::OperationError KzpProjectManager::save(const QString &fileName, 
 {
     m_file->setMode(SectionedFile::WriteMode);
     m_file->setProductName(productName());
-    if (!m_file->open(fileName, scrambled()))
+    if (!m_file->open(fileName, scrambled())) {
+        setSaveFailure(m_file->saveFailure());
         return FileAccessError;
+    }
     m_file->writeSettings(sensorSettings());
     m_file->writeAreas(areaModel(), remoteCopy);
     // Only a completed save replaces the previous file.
-    return m_file->close() ? NoError : FileAccessError;
+    const bool saved = m_file->close();
+    setSaveFailure(m_file->saveFailure());
+    return saved ? NoError : FileAccessError;
 }
 
 ProjectManager::OperationError KzpProjectManager::load(const QString &fileName,

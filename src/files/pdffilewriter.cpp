@@ -18,30 +18,35 @@ bool PdfFileWriter::isCompletePdf(const QString &fileName)
 }
 
 bool PdfFileWriter::write(QPrinter &printer, const QString &target,
-                          const std::function<void(QPrinter &)> &paint, QString *errorString)
+                          const std::function<void(QPrinter &)> &paint, QString *errorString,
+                          SaveFailure *failure)
 {
-    const auto fail = [errorString](const QString &text) {
+    const auto fail = [errorString, failure](const QString &text, const SaveFailure &reason) {
         if (errorString)
             *errorString = text;
+        if (failure)
+            *failure = reason;
         return false;
     };
+    if (failure)
+        *failure = SaveFailure();
     // The printer writes the temporary file of a save, by its name; the
     // save then puts it in place.
     SaveFile partial(target);
     if (!partial.open(QIODevice::WriteOnly))
-        return fail(partial.errorString());
+        return fail(partial.errorString(), partial.failure());
     printer.setOutputFileName(partial.temporaryName());
     if (printer.outputFormat() != QPrinter::PdfFormat) {
         printer.setOutputFileName(target);
-        return fail(tr("The printer does not write PDF."));
+        return fail(tr("The printer does not write PDF."), SaveFailure(SaveFailure::Other));
     }
     paint(printer);
     const bool printed = printer.printerState() != QPrinter::Error;
     printer.setOutputFileName(target);
 
     if (!printed || !isCompletePdf(partial.temporaryName()))
-        return fail(tr("The PDF could not be written."));
+        return fail(tr("The PDF could not be written."), partial.shortWriteFailure());
     if (!partial.commit())
-        return fail(tr("The PDF could not be moved to %1.").arg(target));
+        return fail(tr("The PDF could not be moved to %1.").arg(target), partial.failure());
     return true;
 }

@@ -1,6 +1,8 @@
 #ifndef PDFFILEWRITER_H
 #define PDFFILEWRITER_H
 
+#include "savefailure.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -19,9 +21,11 @@ class PdfFileWriter
 
 public:
     // paint draws the document onto the printer; the printer must write
-    // PDF. Afterwards the printer's output file name is the target.
+    // PDF. Afterwards the printer's output file name is the target. On
+    // failure, failure (where given) tells why.
     static bool write(QPrinter &printer, const QString &target,
-                      const std::function<void(QPrinter &)> &paint, QString *errorString = nullptr);
+                      const std::function<void(QPrinter &)> &paint, QString *errorString = nullptr,
+                      SaveFailure *failure = nullptr);
 
     // True when the file holds a complete PDF (header and end marker).
     static bool isCompletePdf(const QString &fileName);

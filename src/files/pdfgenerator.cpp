@@ -8,9 +8,7 @@
 #include <QWebSettings>
 
 PDFGenerator::PDFGenerator(QWidget *parent)
-    : QWebView(parent)
-    , printer_(QPrinter::ScreenResolution)
-    , renderer_(new UrlBasedRenderer(this))
+    : QWebView(parent), printer_(QPrinter::ScreenResolution), renderer_(new UrlBasedRenderer(this))
 {
     // Keep no decoded resources between pages: every picture is asked for anew.
     QWebSettings::globalSettings()->setObjectCacheCapacities(0, 0, 0);
@@ -67,6 +65,7 @@ void PDFGenerator::onLoadFinished()
 bool PDFGenerator::generate(const QString &html)
 {
     errorString_.clear();
+    saveFailure_ = SaveFailure();
     if (filename_.isEmpty()) {
         errorString_ = tr("No file name given.");
         return false;
@@ -104,6 +103,6 @@ bool PDFGenerator::waitForLoad(const QString &html)
 bool PDFGenerator::printTo(const QString &target)
 {
     return PdfFileWriter::write(
-            printer_, target, [this](QPrinter &printer) { page()->mainFrame()->print(&printer); },
-            &errorString_);
+        printer_, target, [this](QPrinter &printer) { page()->mainFrame()->print(&printer); },
+        &errorString_, &saveFailure_);
 }

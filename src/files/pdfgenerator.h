@@ -1,5 +1,7 @@
 #pragma once
 
+#include "savefailure.h"
+
 #include <QEventLoop>
 #include <QHash>
 #include <QImage>
@@ -31,6 +33,9 @@ public:
     int loadTimeout() const { return loadTimeout_; }
 
     QString errorString() const { return errorString_; }
+    // Why the last PDF could not be saved; no failure after one that was,
+    // or when the page failed before anything was written.
+    SaveFailure saveFailure() const { return saveFailure_; }
 
 signals:
     void filenameChanged(QString filename);
@@ -52,4 +57,5 @@ private:
     bool loaded_ = false;
     int loadTimeout_ = DefaultLoadTimeout;
     QString errorString_;
+    SaveFailure saveFailure_;
 };

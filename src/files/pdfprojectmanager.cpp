@@ -6,11 +6,11 @@
 #include "reporttexttables.h"
 #include "safetycatprojectreport.h"
 #include "safetysensorsettings.h"
+#include "savefile.h"
 
 #include <memory>
 
-PdfProjectManager::PdfProjectManager(QWidget *parent)
-    : ProjectManager(parent)
+PdfProjectManager::PdfProjectManager(QWidget *parent) : ProjectManager(parent)
 {
     CreatePDF::initResources();
 }
@@ -31,7 +31,15 @@ ProjectManager::OperationError PdfProjectManager::save(const QString &fileName, 
     // The report and everything it creates go with it at the end of the call.
     const std::unique_ptr<SafetyCatProjectReport> report(new SafetyCatProjectReport(this));
     prepareReport(*report);
-    return report->generate(fileName) ? NoError : FileAccessError;
+    // A file the report cannot replace is refused before the report is made.
+    const SaveFailure refused = SaveFile::checkTarget(fileName);
+    if (refused.isFailure()) {
+        setSaveFailure(refused);
+        return FileAccessError;
+    }
+    const bool generated = report->generate(fileName);
+    setSaveFailure(report->saveFailure());
+    return generated ? NoError : FileAccessError;
 }
 
 void PdfProjectManager::prepareReport(SafetyProjectReport &report) const

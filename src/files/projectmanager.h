@@ -5,6 +5,7 @@
 #include "openfailure.h"
 #include "projectunsupporterrors.h"
 #include "safetyerrordata.h"
+#include "savefailure.h"
 #include "xmlimporterrors.h"
 
 #include <QHash>
@@ -54,6 +55,9 @@ public:
     // Why the last load failed, as far as the manager tells; no failure
     // when it succeeded or the manager tells nothing.
     OpenFailure openFailure() const { return m_openFailure; }
+    // Why the last save failed, as far as the manager tells; no failure
+    // when it succeeded or the manager tells nothing.
+    SaveFailure saveFailure() const { return m_saveFailure; }
 
     // The settings saved and reported: the set last pushed, or the manager's
     // own default set when none (or null) was pushed. Borrowed: the owner
@@ -96,6 +100,7 @@ public:
 
 protected:
     void setOpenFailure(const OpenFailure &failure) { m_openFailure = failure; }
+    void setSaveFailure(const SaveFailure &failure) { m_saveFailure = failure; }
 
 signals:
     // With the import's line for each value changed.
@@ -128,6 +133,7 @@ private:
     bool m_projectDataOnly = false;
     int m_protectionCount = 1;
     OpenFailure m_openFailure;
+    SaveFailure m_saveFailure;
 };
 
 #endif // PROJECTMANAGER_H

@@ -65,6 +65,8 @@ public:
     // A recording whose writing failed keeps what was written up to end.
     bool endRecordingAt(qint64 end) { return m_file.endPartialAt(end); }
     QString keptRecordingName() const { return m_file.keptRecordingName(); }
+    // Why the last save failed; no failure after one that succeeded.
+    SaveFailure saveFailure() const { return m_file.saveFailure(); }
 
     // Read mode: where the sections end when other content follows them;
     // nothing from there on is searched. Set after each open.

@@ -34,7 +34,9 @@ bool SafetyProjectReport::generate(const QString &fileName)
 {
     CreatePDF document(fileName);
     writeDocument(document);
-    return document.generate();
+    const bool generated = document.generate();
+    saveFailure_ = generated ? SaveFailure() : document.saveFailure();
+    return generated;
 }
 
 void SafetyProjectReport::writeDocument(CreatePDF &document) const

@@ -5,6 +5,7 @@
 #include "reportarea.h"
 #include "reportrow.h"
 #include "safetyerrordata.h"
+#include "savefailure.h"
 
 #include <QHash>
 #include <QList>
@@ -43,6 +44,8 @@ public:
     virtual void setDetectionLogs(const QVector<DetectionLogData> &logs) { detectionLogs_ = logs; }
     // Writes the PDF; true only when it was written completely.
     virtual bool generate(const QString &fileName);
+    // Why the last generate could not save the PDF.
+    SaveFailure saveFailure() const { return saveFailure_; }
     // The whole document, section by section, in its fixed order.
     void writeDocument(CreatePDF &document) const;
     virtual void setProductName(const QString &name) { productName_ = name; }
@@ -133,6 +136,7 @@ public:
     ReportRows patternTable(int pattern, int useType) const;
 
 protected:
+    SaveFailure saveFailure_;
     const QString separator_ = QStringLiteral(" ");
     SafetyErrorData ramErrors_;
     SafetyErrorData flashErrors_;

@@ -84,7 +84,9 @@ bool SectionedFile::open(const QString &fileName, bool scrambled)
 bool SectionedFile::openForWriting(const QString &fileName, bool scrambled)
 {
     m_saveFile = std::make_unique<SaveFile>(fileName);
+    m_saveFailure = SaveFailure();
     if (!m_saveFile->open(QIODevice::WriteOnly)) {
+        m_saveFailure = m_saveFile->failure();
         m_saveFile.reset();
         reportError(FileErrorResponse::AccessError);
         return false;
@@ -254,6 +256,7 @@ bool SectionedFile::close()
         // A failed or cancelled commit discards the temporary file and leaves
         // the previous file untouched.
         ok = m_saveFile->commit();
+        m_saveFailure = m_saveFile->failure();
         m_saveFile.reset();
         resetLineAccess();
         if (!ok)

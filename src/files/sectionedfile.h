@@ -3,6 +3,7 @@
 
 #include "fileerrorresponse.h"
 #include "linescrambler.h"
+#include "savefailure.h"
 #include "sectionwriter.h"
 
 #include <QBuffer>
@@ -81,6 +82,9 @@ public:
     // kept: the target (it ended early, see endPartialAt), or the partial
     // file when the rename failed; empty otherwise.
     QString keptRecordingName() const { return m_keptRecording; }
+    // Write mode: why the last save (open or close) failed; no failure
+    // after one that succeeded.
+    SaveFailure saveFailure() const { return m_saveFailure; }
 
     void reportError(int type);
 
@@ -112,6 +116,7 @@ private:
     bool m_partialCancelled = false;
     bool m_partialEndedEarly = false;
     QString m_keptRecording;
+    SaveFailure m_saveFailure;
     std::unique_ptr<SectionReader> m_reader;
     std::unique_ptr<SectionWriter> m_writer;
 };

@@ -148,8 +148,10 @@ ProjectManager::OperationError XmlProjectManager::save(const QString &fileName, 
 {
     Q_UNUSED(flag)
     SaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        setSaveFailure(file.failure());
         return FileAccessError;
+    }
     QXmlStreamWriter writer(&file);
     writer.setAutoFormatting(true);
     writer.writeStartDocument(QStringLiteral("1.0"));
@@ -163,7 +165,12 @@ ProjectManager::OperationError XmlProjectManager::save(const QString &fileName, 
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    return !writer.hasError() && file.commit() ? NoError : FileAccessError;
+    // A write the stream could not finish gives up the save with its reason.
+    if (writer.hasError())
+        file.cancelWriting();
+    const bool saved = file.commit();
+    setSaveFailure(file.failure());
+    return saved ? NoError : FileAccessError;
 }
 
 void XmlProjectManager::writeArea(QXmlStreamWriter &writer, const AreaObject &area) const

@@ -76,6 +76,11 @@ QString VEthernetConnection::errorString() const
     return m_socket->errorString();
 }
 
+QAbstractSocket::SocketError VEthernetConnection::socketError() const
+{
+    return m_socket->error();
+}
+
 void VEthernetConnection::onError(QAbstractSocket::SocketError error)
 {
     // Refused, unknown host and access errors end the attempt. A remote close

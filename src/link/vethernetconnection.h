@@ -32,6 +32,8 @@ public:
     QString deviceName() const override { return m_host; }
     long deviceExtra() const override { return m_port; }
     QString errorString() const override;
+    // The socket's last error (a refused or timed-out attempt among them).
+    QAbstractSocket::SocketError socketError() const;
 
 private slots:
     void onError(QAbstractSocket::SocketError error);

@@ -70,6 +70,11 @@ QString VSerialConnection::errorString() const
     return m_port->errorString();
 }
 
+QSerialPort::SerialPortError VSerialConnection::portError() const
+{
+    return m_port->error();
+}
+
 bool VSerialConnection::setBaudRate(int baud)
 {
     m_baudRate = baud;

@@ -3,7 +3,7 @@
 
 #include "vconnection.h"
 
-class QSerialPort;
+#include <QSerialPort>
 
 // The link over a serial port (the scanner's USB virtual COM port), 8N1,
 // no flow control, RTS and DTR on.
@@ -25,6 +25,8 @@ public:
     QString deviceName() const override { return m_portName; }
     long deviceExtra() const override { return m_baudRate; }
     QString errorString() const override;
+    // The port's last error (a missing or busy device among them).
+    QSerialPort::SerialPortError portError() const;
 
     // Stores the rate and applies it, both directions, to the open port.
     bool setBaudRate(int baud);

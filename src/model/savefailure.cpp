@@ -18,6 +18,9 @@ SaveFailure SaveFailure::fromErrno(int error)
         return SaveFailure(FolderMissing);
     case EISDIR:
         return SaveFailure(Folder);
+    // A file larger than the file system or the process's limit allows
+    // meets the same end as one on a full disk: no room for it.
+    case EFBIG:
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:

@@ -16,12 +16,17 @@
 // (rename(2), one step). A save that fails or is cancelled removes its
 // temporary file and keeps the previous file as it was.
 //
+// The target is the file at the end of a chain of links: every link stays a
+// link. A target that exists and that the user may not write (write-protected)
+// is refused before anything is written, as are a folder the user may not
+// create files in and a chain of links that leads back to itself.
+//
 // The temporary file is named ".<target name>.zwsave-" plus six letters or
 // digits, a hidden name no person gives a file. A save killed between its
-// temporary file and the rename leaves that file behind; the next save of the
-// same target removes it once it is older than a minute (a save still under
-// way in another process is younger). No other file is ever removed, whatever
-// its name and age.
+// temporary file and the rename leaves that file behind; the next save into
+// the same folder removes it, whatever its target, once it is older than a
+// minute (a save still under way in another process is younger). No other
+// file is ever removed, whatever its name and age, nor a link.
 class SaveFile : public QIODevice
 {
     Q_OBJECT
@@ -31,7 +36,8 @@ public:
     // A save never committed removes its temporary file.
     ~SaveFile() override;
 
-    // The target (the file a link points to, when the target is a link).
+    // The target (the file at the end of the chain of links, when the
+    // target is a link).
     QString fileName() const { return m_target; }
     // The temporary file being written; empty until open.
     QString temporaryName() const;
@@ -61,10 +67,27 @@ public:
     // Whether name (a file name without folder) is one of target's
     // temporary file names.
     static bool isOwnTemporary(const QString &target, const QString &name);
+    // Whether name (a file name without folder) is the temporary file name
+    // of a save of any target.
+    static bool isSaveTemporary(const QString &name);
     // Removes target's temporary files last modified more than a minute
     // before now; the number removed.
     static int removeStaleTemporaries(const QString &target,
                                       const QDateTime &now = QDateTime::currentDateTimeUtc());
+    // Removes the temporary files of saves of any target in folder last
+    // modified more than a minute before now (regular files only, never a
+    // link); the number removed.
+    static int removeStaleTemporariesIn(const QString &folder,
+                                        const QDateTime &now = QDateTime::currentDateTimeUtc());
+    // Why a save to target could not start, checked before anything is
+    // written: a link loop, a write-protected or folder target, a missing or
+    // unwritable folder; no failure when it can.
+    static SaveFailure checkTarget(const QString &target);
+    // The reason a temporary file that another writer filled by its name
+    // (a printer) came out short: the disk full when its disk has no room
+    // left or the file reached the process's file size limit; otherwise
+    // Other.
+    SaveFailure shortWriteFailure() const;
     // Test seam: called by commit after the temporary file is complete on
     // the disk and before it is renamed (a test ends the process there).
     // Empty: nothing.
@@ -79,9 +102,14 @@ private:
     bool fail(const SaveFailure &failure);
 
     QString m_target;
+    // A chain of links that leads back to itself (the target is then the
+    // name given).
+    bool m_linkLoop = false;
     QTemporaryFile m_file;
     bool m_cancelled = false;
     bool m_used = false;
+    // Why a write into the temporary file failed.
+    SaveFailure m_writeFailure;
     SaveFailure m_failure;
 };
 

@@ -5,10 +5,12 @@
 #include "projectfilenames.h"
 #include "prompts.h"
 #include "recordertexts.h"
+#include "recordingfailure.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -35,7 +37,6 @@ EventLogRecorderWidget::EventLogRecorderWidget(QWidget *parent)
       m_elapsedThread(&EventLogRecorderWidget::runElapsedLoop, this)
 {
     initRecorderResources();
-    FileErrorResponse::registerMetaType();
     buildForm();
     m_fileDeadline.setSingleShot(true);
     connect(&m_fileDeadline, &QTimer::timeout, this, [this] {
@@ -93,7 +94,6 @@ void EventLogRecorderWidget::buildForm()
     m_elapsedLabel = new QLabel(this);
     m_elapsedReadout = new QLabel(this);
     auto *elapsedRow = new QHBoxLayout;
-    elapsedRow->setSpacing(0);
     elapsedRow->addWidget(m_elapsedLabel);
     elapsedRow->addWidget(m_elapsedReadout, 1);
 
@@ -104,9 +104,8 @@ void EventLogRecorderWidget::buildForm()
     m_recordingLabel->setFont(bold);
     m_recordingLabel->hide();
 
+    // The margins and spacing of the log recorder's page beside it.
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     layout->addLayout(folderRow);
     layout->addWidget(m_durationLabel);
     layout->addLayout(durationRow);
@@ -194,8 +193,13 @@ void EventLogRecorderWidget::startRecordProcess()
     if (m_armed.load() || !m_sensor || m_fileOpen)
         return;
     m_sensor->pauseMeasurement();
+    const int linkEnds = m_linkEnds;
     const QString folder
         = prompts().existingDirectory(this, tr("Save measurement file"), QDir::currentPath());
+    // The link ended while the dialog was open: nothing is left to record,
+    // and the page already shows the offline state.
+    if (m_linkEnds != linkEnds)
+        return;
     if (folder.isEmpty()) {
         m_sensor->startMeasurement();
         return;
@@ -288,20 +292,31 @@ void EventLogRecorderWidget::beginEventFile()
                              + RecorderTexts::fileStamp(QDateTime::currentDateTime())
                              + QLatin1Char('.') + ProjectFileNames::measurementFileExtension();
     m_manager = std::make_unique<MeasurementManager>();
-    connect(m_manager.get(), &MeasurementManager::measFileErrorDetected, this,
-            &EventLogRecorderWidget::logFileErrorDetected);
-    m_manager->setSensorSettings(m_settings);
     m_manager->setAllAreas(m_areas);
     if (m_sensor) {
         m_manager->setVersionType(m_sensor->versionType());
         m_manager->setRecordGeometry(m_sensor->scanGeometry());
     }
     m_saved.store(false);
-    // A file that cannot be opened ends the write loop at once.
-    m_manager->startRecording(fileName, true);
+    m_fileName = fileName;
+    if (!m_header.startRecording(*m_manager, m_settings, fileName)) {
+        stopAfterFailure();
+        return;
+    }
+    m_writeFailed.store(false);
     m_written.store(0);
     m_fileOpen = true;
     m_writeThread.start();
+}
+
+void EventLogRecorderWidget::stopAfterFailure()
+{
+    // The first failure ends the recording: every later event would fail
+    // the same way. What was written stays.
+    const QString text = RecordingFailure::diagnose(m_fileName).message(m_fileName)
+                         + QLatin1Char('\n') + tr("The event recorder was stopped.");
+    stopRecordProcess();
+    prompts().warning(this, QCoreApplication::applicationName(), text);
 }
 
 int EventLogRecorderWidget::runWriteLoop(void *widget)
@@ -338,7 +353,10 @@ void EventLogRecorderWidget::writeLoop()
             QThread::msleep(10);
             continue;
         }
-        m_manager->writeRecord(entry);
+        if (m_manager->writeRecord(entry) < 0) {
+            m_writeFailed.store(true);
+            break;
+        }
         m_written.fetch_add(1);
     }
     const bool open = m_manager->isOpen(MeasurementManager::RecordFile);
@@ -362,6 +380,7 @@ void EventLogRecorderWidget::elapsedLoop()
 
 void EventLogRecorderWidget::onWriteFinished()
 {
+    const bool failed = m_writeFailed.exchange(false) || !m_saved.load();
     m_fileDeadline.stop();
     m_fileCut = false;
     m_fileOpen = false;
@@ -373,6 +392,15 @@ void EventLogRecorderWidget::onWriteFinished()
     m_written.store(0);
     m_accumulated = 0;
     m_recordingLabel->hide();
+    if (failed && m_armed.load())
+        stopAfterFailure();
+}
+
+void EventLogRecorderWidget::stopAtLinkEnd()
+{
+    ++m_linkEnds;
+    if (m_armed.load() || m_fileOpen)
+        stopRecordProcess();
 }
 
 void EventLogRecorderWidget::stopRecordProcess()
@@ -398,11 +426,6 @@ void EventLogRecorderWidget::stopRecordProcess()
     // The stream completes the file; if it no longer arrives, the file ends
     // shortly after its own end would have come.
     m_fileDeadline.start(durationMs() + StreamGraceMs);
-}
-
-void EventLogRecorderWidget::logFileErrorDetected(const FileErrorResponse &response)
-{
-    RecorderTexts::showFileError(this, response);
 }
 
 void EventLogRecorderWidget::updateElapseTime(int ms)

@@ -2,7 +2,7 @@
 #define EVENTLOGRECORDERWIDGET_H
 
 #include "elapsedclock.h"
-#include "fileerrorresponse.h"
+#include "recordingheader.h"
 #include "safetylogdata.h"
 #include "thread.h"
 
@@ -58,6 +58,8 @@ public:
     // The time source of the recorder's clock (milliseconds, callable from
     // any thread). Set it while idle.
     void setClockSource(ElapsedClock::Source source);
+    // The model of the connected scanner, written into each event file.
+    void setScannerModel(const QString &model) { m_header.setScannerModel(model); }
 
 public slots:
     void setSensor(SafetySensor *sensor);
@@ -68,7 +70,8 @@ public slots:
     void addData(const SafetyLogData &data);
     void startRecordProcess();
     void stopRecordProcess();
-    void logFileErrorDetected(const FileErrorResponse &response);
+    // The stop when the link to the scanner ended.
+    void stopAtLinkEnd();
     void updateElapseTime(int ms);
     void resetUpdateUi();
     void resetRecordUi();
@@ -96,10 +99,19 @@ private:
     int durationMs() const;
     bool triggered(const SafetyData::SafetyOperatingStatus &status) const;
     void beginEventFile();
+    // Disarms after an event file could not be created or written, with one
+    // message naming it and why.
+    void stopAfterFailure();
     void clearBuffer();
 
     QPointer<SafetySensor> m_sensor;
     std::unique_ptr<MeasurementManager> m_manager;
+    RecordingHeader m_header;
+    // The event file being written, or the last one.
+    QString m_fileName;
+    // Counts the ends of the link, so that arming knows whether the link
+    // ended while its dialog was open.
+    int m_linkEnds = 0;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     QPointer<AreaTableModel> m_areaModel;
     QVector<QSharedPointer<AreaObject>> m_areas;
@@ -135,6 +147,7 @@ private:
     // file is written).
     std::atomic<int> m_written{0};
     std::atomic<bool> m_saved{false};
+    std::atomic<bool> m_writeFailed{false};
 
     ElapsedClock m_clock;
     std::mutex m_mutex;

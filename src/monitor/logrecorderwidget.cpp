@@ -6,6 +6,8 @@
 #include "projectfilenames.h"
 #include "prompts.h"
 #include "recordertexts.h"
+#include "recordingfailure.h"
+#include "recordingheader.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 
@@ -35,7 +37,6 @@ LogRecorderWidget::LogRecorderWidget(QWidget *parent)
       m_thread(&LogRecorderWidget::runLoop, this)
 {
     initRecorderResources();
-    FileErrorResponse::registerMetaType();
     buildForm();
     m_fallbackLimit = m_limitBox->maximum();
     connect(m_startButton, &QToolButton::clicked, this, &LogRecorderWidget::recordStartPressed);
@@ -184,8 +185,14 @@ void LogRecorderWidget::recordStartPressed()
     if (m_active.load() || m_thread.isRunning() || !m_sensor)
         return;
     m_sensor->pauseMeasurement();
+    const int linkEnds = m_linkEnds;
     const QString fileName = askFileName();
-    if (!fileName.isEmpty() && !reportPartialRecordings(fileName)) {
+    const bool ownPartial = !fileName.isEmpty() && reportPartialRecordings(fileName);
+    // The link ended while the dialog or the box was open: nothing is left
+    // to record, and the page already shows the offline state.
+    if (m_linkEnds != linkEnds)
+        return;
+    if (!fileName.isEmpty() && !ownPartial) {
         // An existing file stays until the new one is committed.
         QDir::setCurrent(QFileInfo(fileName).absolutePath());
         m_progressBox->setTargetType(1);
@@ -195,16 +202,13 @@ void LogRecorderWidget::recordStartPressed()
         m_progressBox->show();
         m_limitBox->setEnabled(false);
         m_manager = std::make_unique<MeasurementManager>();
-        connect(m_manager.get(), &MeasurementManager::measFileErrorDetected, this,
-                &LogRecorderWidget::onMeasFileErrorDetected);
         resetReadouts();
         m_fileNameLine->setText(fileName);
-        m_manager->setSensorSettings(m_settings);
         m_manager->setAllAreas(m_areas);
         m_manager->setVersionType(m_sensor->versionType());
         m_manager->setRecordGeometry(m_sensor->scanGeometry());
         m_saved.store(false);
-        if (m_manager->startRecording(fileName, true)) {
+        if (m_header.startRecording(*m_manager, m_settings, fileName)) {
             m_progressBox->hide();
             m_sensor->startMeasurement();
             emit recordStarted();
@@ -223,8 +227,7 @@ void LogRecorderWidget::recordStartPressed()
             m_active.store(true);
             m_thread.start();
         } else {
-            emit error(QStringLiteral("LogRecorderWidget::recordStartPressed"),
-                       tr("File could not be saved."));
+            reportStartFailure(fileName);
             m_progressBox->hide();
             m_limitBox->setEnabled(true);
             m_fileNameLine->clear();
@@ -233,6 +236,15 @@ void LogRecorderWidget::recordStartPressed()
     }
     if (m_sensor && !m_sensor->isMeasuring())
         m_sensor->startMeasurement();
+}
+
+void LogRecorderWidget::reportStartFailure(const QString &fileName)
+{
+    // One message names the file and why; the writer's own report of the
+    // failure tells neither.
+    const QString failure = RecordingFailure::diagnose(fileName).message(fileName);
+    emit error(QStringLiteral("LogRecorderWidget::recordStartPressed"), failure);
+    prompts().warning(this, QCoreApplication::applicationName(), failure);
 }
 
 bool LogRecorderWidget::reportPartialRecordings(const QString &fileName)
@@ -356,15 +368,6 @@ void LogRecorderWidget::recordStopPressed()
     emit recordStopped();
 }
 
-void LogRecorderWidget::onMeasFileErrorDetected(const FileErrorResponse &response)
-{
-    // A failed write ends the recording, and its end says which file and
-    // what was kept (onRecordingFailed); a failed header fails the start.
-    if (response.type() == FileErrorResponse::WriteError)
-        return;
-    RecorderTexts::showFileError(this, response);
-}
-
 QString LogRecorderWidget::keptScansText(int scans, const QString &kept) const
 {
     return tr("The scans recorded before (%1) were kept in %2.")
@@ -383,9 +386,11 @@ void LogRecorderWidget::onRecordingFailed(const QString &fileName, const QString
 
 void LogRecorderWidget::stopAtLinkEnd()
 {
-    const bool wasRecording = m_pageRecording;
+    ++m_linkEnds;
+    if (!m_pageRecording)
+        return;
     recordStopPressed();
-    if (!wasRecording || !lastFileSaved() || !m_manager)
+    if (!lastFileSaved() || !m_manager)
         return;
     const QString text = tr("The connection to the sensor ended, so the recording was stopped.")
                          + QLatin1Char('\n')

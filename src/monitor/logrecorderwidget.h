@@ -1,7 +1,7 @@
 #ifndef LOGRECORDERWIDGET_H
 #define LOGRECORDERWIDGET_H
 
-#include "fileerrorresponse.h"
+#include "recordingheader.h"
 #include "safetylogdata.h"
 #include "thread.h"
 
@@ -48,6 +48,8 @@ public:
     void setSensor(SafetySensor *sensor);
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     bool isRecording() const { return m_active.load(); }
+    // The model of the connected scanner, written into each recording.
+    void setScannerModel(const QString &model) { m_header.setScannerModel(model); }
     // Whether the last recording's file was committed.
     bool lastFileSaved() const { return m_saved.load(); }
 
@@ -60,7 +62,6 @@ public slots:
     // The stop when the link to the scanner ended: a recording that was
     // running is committed, and a message says which file kept its scans.
     void stopAtLinkEnd();
-    void onMeasFileErrorDetected(const FileErrorResponse &response);
     void recordProgress(int value);
     void recordElapseTime(int value);
     void recordScanCount(int value);
@@ -94,6 +95,8 @@ private:
     void clearQueue();
     QString askFileName();
     QString keptScansText(int scans, const QString &kept) const;
+    // The recording into fileName could not be started.
+    void reportStartFailure(const QString &fileName);
     // Tells the user about partial recordings in the chosen file's folder;
     // true when the chosen file's own partial file exists (the recording
     // must not start over it).
@@ -101,6 +104,10 @@ private:
 
     QPointer<SafetySensor> m_sensor;
     std::unique_ptr<MeasurementManager> m_manager;
+    RecordingHeader m_header;
+    // Counts the ends of the link, so that a start knows whether the link
+    // ended while its dialog was open.
+    int m_linkEnds = 0;
     std::atomic<bool> m_active{false};
     std::atomic<bool> m_saved{false};
     // GUI thread: a recording was started and not yet stopped.

@@ -35,8 +35,9 @@ MonitorToolBox::MonitorToolBox(QWidget *parent) : QToolBox(parent)
     m_liveScans.setInterval(LiveScanTimeoutMs);
     connect(&m_liveScans, &QTimer::timeout, this, [this] {
         // A dialog (a recorder's own file dialog among them) holds the
-        // measurement paused: the tools keep their state, or the dialog of a
-        // tool disabled under it could not be used.
+        // measurement paused: the tools keep their state while it is open,
+        // so that the start waiting on it goes on. Only a link end changes
+        // them under it (its dialogs belong to the window and stay usable).
         if (QApplication::activeModalWidget()) {
             m_liveScans.start();
             return;
@@ -155,7 +156,7 @@ void MonitorToolBox::stopRecordingAtLinkEnd()
     m_scansArriving = false;
     m_liveScans.stop();
     m_logRecorder->stopAtLinkEnd();
-    m_eventLogRecorder->stopRecordProcess();
+    m_eventLogRecorder->stopAtLinkEnd();
     updateToolStates();
 }
 
@@ -170,6 +171,12 @@ void MonitorToolBox::setSensor(SafetySensor *sensor)
         return;
     m_logRecorder->setSensor(sensor);
     m_eventLogRecorder->setSensor(sensor);
+}
+
+void MonitorToolBox::setScannerModel(const QString &model)
+{
+    m_logRecorder->setScannerModel(model);
+    m_eventLogRecorder->setScannerModel(model);
 }
 
 void MonitorToolBox::setSensorSettings(SafetyData::SafetySensorSettings *settings)

@@ -48,11 +48,15 @@ public:
     void addData(const SafetyLogData &data);
     void stopRecording();
     // The same when the link to the scanner ended: a log recording that was
-    // running says which file kept its scans.
+    // running says which file kept its scans. The tools are disabled; a
+    // dialog or box a tool has open stays usable (it belongs to the window),
+    // and a start waiting on it gives up once it is answered.
     void stopRecordingAtLinkEnd();
     bool isRecording() const;
     void setSensor(SafetySensor *sensor);
     void setSensorSettings(SafetyData::SafetySensorSettings *settings);
+    // The model of the connected scanner, named in every recording.
+    void setScannerModel(const QString &model);
     void setPlayerEnabled(bool enabled);
     // Whether the recorders may be started (a scanner is connected); they
     // are enabled while live scans arrive too, or while they run.

@@ -1,9 +1,5 @@
 #include "recordertexts.h"
 
-#include "fileerrorresponse.h"
-#include "prompts.h"
-
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QStyle>
@@ -35,25 +31,6 @@ QString logTime(const QDateTime &time)
 QString fileStamp(const QDateTime &time)
 {
     return time.toString(QStringLiteral("yyyy_MM_dd_HH_mm_ss_zzz"));
-}
-
-QString fileErrorText(int type)
-{
-    switch (type) {
-    case FileErrorResponse::WriteError:
-    case FileErrorResponse::ReadError:
-    case FileErrorResponse::NotFoundError:
-    case FileErrorResponse::AccessError:
-    case FileErrorResponse::OpenError:
-        return FileErrorResponse::typeMessage(type);
-    default:
-        return QString();
-    }
-}
-
-void showFileError(QWidget *parent, const FileErrorResponse &response)
-{
-    prompts().warning(parent, QCoreApplication::applicationName(), fileErrorText(response.type()));
 }
 
 QString whiteBackground()

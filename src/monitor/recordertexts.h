@@ -3,15 +3,13 @@
 
 #include <QString>
 
-class FileErrorResponse;
 class QDateTime;
 class QLineEdit;
-class QWidget;
 
 // Makes the recorders' icons available (the library is static).
 void initRecorderResources();
 
-// Texts and boxes shared by the log recorder and the event recorder.
+// Texts shared by the log recorder and the event recorder.
 namespace RecorderTexts {
 
 // "hh:mm:ss" of milliseconds; hours are not wrapped.
@@ -20,10 +18,6 @@ QString elapsedTime(qint64 ms);
 QString logTime(const QDateTime &time);
 // The date and time part of a new log's default name.
 QString fileStamp(const QDateTime &time);
-// The text of a file error type; empty for a type without one.
-QString fileErrorText(int type);
-// The warning box of a file error, titled with the application name.
-void showFileError(QWidget *parent, const FileErrorResponse &response);
 // The style sheet of the recorders' and the player's read-only fields.
 QString whiteBackground();
 // Sets the field's placeholder and keeps the field wide enough to show it

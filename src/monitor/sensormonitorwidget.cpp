@@ -231,6 +231,7 @@ void SensorMonitorWidget::buildContent()
     m_toolBox = toolBox;
     m_toolBox->setPlayerEnabled(true);
     m_toolBox->setRecordersEnabled(m_recordersEnabled);
+    m_toolBox->setScannerModel(m_scannerModel);
     if (m_errDistLimit >= 0)
         m_toolBox->setErrDistLimit(m_errDistLimit);
     if (m_errDistThreshold >= 0)
@@ -839,6 +840,13 @@ void SensorMonitorWidget::setRecordersEnabled(bool enabled)
         m_toolBox->setRecordersEnabled(enabled);
 }
 
+void SensorMonitorWidget::setScannerModel(const QString &model)
+{
+    m_scannerModel = model;
+    if (m_toolBox)
+        m_toolBox->setScannerModel(model);
+}
+
 bool SensorMonitorWidget::openMeasurementFile(const QString &path)
 {
     buildContent();
@@ -922,8 +930,9 @@ void SensorMonitorWidget::resetAreaView()
 
 void SensorMonitorWidget::clearMonitorView()
 {
+    // No area is shown rather than an area 0 nobody reported.
     if (m_ioPanel)
-        m_ioPanel->setAreaNumber(0);
+        m_ioPanel->setAreaNumber(-1);
     m_liveScan->clear();
     if (m_functionModel)
         m_functionModel->clear();

@@ -115,6 +115,8 @@ public:
     void stopRecordingAtLinkEnd();
     bool isRecording() const;
     void setRecordersEnabled(bool enabled);
+    // The model of the connected scanner, named in every recording.
+    void setScannerModel(const QString &model);
     bool openMeasurementFile(const QString &path);
     void showOpenFileDialog();
     void enablePlayerOpen();
@@ -274,6 +276,7 @@ private:
     long m_errDistLimit = -1;
     int m_errDistThreshold = -1;
     bool m_recordersEnabled = false;
+    QString m_scannerModel;
 };
 
 #endif // SENSORMONITORWIDGET_H

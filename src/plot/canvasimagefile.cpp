@@ -12,12 +12,22 @@ QString suggestedName(const QString &folder, const QDateTime &time)
            + QStringLiteral(".png");
 }
 
-bool save(const QPixmap &picture, const QString &fileName)
+bool save(const QPixmap &picture, const QString &fileName, SaveFailure *failure)
 {
-    if (picture.isNull())
-        return false;
-    SaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
+    SaveFailure reason(SaveFailure::Other);
+    if (!picture.isNull()) {
+        SaveFile file(fileName);
+        if (file.open(QIODevice::WriteOnly)) {
+            // A picture the writer could not finish gives up the save.
+            if (!picture.save(&file, "PNG"))
+                file.cancelWriting();
+            file.commit();
+        }
+        reason = file.failure();
+    }
+    if (failure)
+        *failure = reason;
+    return !reason.isFailure();
 }
 
 } // namespace CanvasImageFile

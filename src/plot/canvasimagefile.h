@@ -1,6 +1,8 @@
 #ifndef CANVASIMAGEFILE_H
 #define CANVASIMAGEFILE_H
 
+#include "savefailure.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -13,8 +15,9 @@ namespace CanvasImageFile {
 QString suggestedName(const QString &folder, const QDateTime &time);
 
 // Writes the picture as PNG through a save file, so that a failed write
-// keeps an existing picture of the same name. False when anything failed.
-bool save(const QPixmap &picture, const QString &fileName);
+// keeps an existing picture of the same name. False when anything failed;
+// failure (where given) then tells why.
+bool save(const QPixmap &picture, const QString &fileName, SaveFailure *failure = nullptr);
 
 } // namespace CanvasImageFile
 

@@ -109,7 +109,14 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
         = m_backgroundCached && qobject_cast<Scene *>(scene()) && painter->device() == viewport()
           && painter->worldTransform() == viewportTransform() && scene()->views().value(0) == this;
     if (!cacheable) {
-        QGraphicsView::drawBackground(painter, rect);
+        // On this viewport the grid and its labels are laid out for the whole
+        // view, whatever part of it is repainted: laid out for the part
+        // exposed, a second set of labels would stand at that part's edges.
+        // The paint event clips what is drawn to the part.
+        const bool onViewport
+            = painter->device() == viewport() && painter->worldTransform() == viewportTransform();
+        QGraphicsView::drawBackground(
+            painter, onViewport ? mapToScene(viewport()->rect()).boundingRect() : rect);
         return;
     }
     if (m_background.isNull() || !(backgroundKey(painter) == m_backgroundKey))

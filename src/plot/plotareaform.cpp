@@ -6,6 +6,7 @@
 #include "canvasimagefile.h"
 #include "plotframe.h"
 #include "prompts.h"
+#include "savefailure.h"
 #include "scene.h"
 
 #include <QCoreApplication>
@@ -468,9 +469,9 @@ void PlotAreaForm::screenshotButtonClicked()
         name += QStringLiteral(".png");
     QDir::setCurrent(QFileInfo(name).absolutePath());
     const QPixmap picture = m_plotFrame ? m_plotFrame->grab() : QPixmap();
-    if (!CanvasImageFile::save(picture, name))
-        prompts().warning(this, QCoreApplication::applicationName(),
-                          tr("The image could not be saved."));
+    SaveFailure failure;
+    if (!CanvasImageFile::save(picture, name, &failure))
+        prompts().warning(this, QCoreApplication::applicationName(), failure.message(name));
 }
 
 void PlotAreaForm::setSensorRotation(double rotation)

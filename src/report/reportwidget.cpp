@@ -21,6 +21,7 @@
 #include "reportplaceholdersettings.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
+#include "savefailure.h"
 #include "sensingsetting.h"
 
 #include <QCoreApplication>
@@ -573,12 +574,13 @@ void ReportWidget::outputPDFFile()
 
     // The report is written beside the file and renamed over it, so a
     // failed save keeps the previous report.
-    if (m_fileManager->saveFile(name, false))
+    if (m_fileManager->saveFile(name, false)) {
         prompts().information(this, QCoreApplication::applicationName(),
                               tr("Report file was saved."));
-    else
-        prompts().warning(this, QCoreApplication::applicationName(),
-                          tr("Report file could not be saved."));
+    } else {
+        const SaveFailure failure = m_fileManager->saveFailure();
+        prompts().warning(this, QCoreApplication::applicationName(), failure.message(name));
+    }
     setWindowFilePath(name);
 }
 

@@ -1,11 +1,13 @@
 #include "connectionwidget.h"
 
 #include "ethernetconnectionwidget.h"
+#include "linkfailure.h"
 #include "serialconnectionwidget.h"
 #include "usersettings.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QtDebug>
 
@@ -238,7 +240,10 @@ bool ConnectionWidget::runConnectLoop(const LoopPlan &plan)
 {
     m_cancel = false;
     m_loopLink = plan.link;
-    m_progress.setSensorModel(tr("Connecting to sensor..."), QString());
+    // A lost link is told as lost while it is opened again.
+    m_progress.setSensorModel(m_reconnecting ? LinkFailure::reconnecting(*plan.link)
+                                             : tr("Connecting to sensor..."),
+                              QString());
     m_progress.setTransferDirection(1);
     m_progress.resetProgress();
     m_progress.setCancelable(true);
@@ -297,7 +302,8 @@ void ConnectionWidget::deviceConnectFailed(VConnection *con)
 {
     if (!con)
         return;
-    emit connexionError(con->errorString());
+    emit connexionError(m_reconnecting ? LinkFailure::reconnectFailed(*con, m_cancel)
+                                       : LinkFailure::connectFailed(*con, m_cancel));
     m_current = nullptr;
     setFormsIdle(con->connectionType());
 }
@@ -374,6 +380,8 @@ void ConnectionWidget::reconnect(LinkKind kind)
     // The link reports from inside its own socket or port handling; the new
     // connect loop starts once that has returned.
     QTimer::singleShot(0, this, [this, kind] {
+        // The form's connect runs the attempts before it returns.
+        const QScopedValueRollback<bool> again(m_reconnecting, true);
         if (kind == SerialKind && m_serialForm)
             m_serialForm->connectPressed();
         else if (kind == EthernetKind && m_ethernetForm)

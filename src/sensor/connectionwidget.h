@@ -74,7 +74,9 @@ public:
 signals:
     void connexionReady(VConnection *connection);
     void connexionLost(VConnection *connection);
-    void connexionError(const QString &reason);
+    // A connect that failed: the message names the link (address and port,
+    // or device) and why, and whether it was a lost link opened again.
+    void connexionError(const QString &message);
     void error(const QString &header, const QString &message);
     void warning(const QString &header, const QString &message);
     void information(const QString &header, const QString &message);
@@ -120,6 +122,8 @@ private:
     VConnection *m_current = nullptr;
     QPointer<QWidget> m_busy;
     bool m_cancel = false;
+    // While a lost link is being opened again.
+    bool m_reconnecting = false;
     int m_serialPauseMs = SerialPauseMs;
     int m_ethernetPauseMs = EthernetPauseMs;
     int m_kind = SerialKind;

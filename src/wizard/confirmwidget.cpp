@@ -11,6 +11,7 @@
 #include "reportareapictures.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
+#include "savefailure.h"
 #include "wizardresources.h"
 
 #include <QButtonGroup>
@@ -332,12 +333,14 @@ void ConfirmWidget::outputPDFFile()
     if (fileName.isEmpty())
         return;
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
-    if (writeReport(fileName))
+    if (writeReport(fileName)) {
         prompts().information(this, QCoreApplication::applicationName(),
                               tr("Report file was saved."));
-    else
-        prompts().warning(this, QCoreApplication::applicationName(),
-                          tr("Report file could not be saved."));
+    } else {
+        const SaveFailure failure
+            = m_files ? m_files->saveFailure() : SaveFailure(SaveFailure::Other);
+        prompts().warning(this, QCoreApplication::applicationName(), failure.message(fileName));
+    }
     setWindowFilePath(fileName);
 }
 

@@ -194,13 +194,24 @@ void ConnectionHandlingTest::failedConnectFromWelcome()
     ScriptedPrompts prompts;
     ConnectionWindow w;
     QSignalSpy released(&w.controller, &ConnectionController::linkReleased);
-    w.controller.connectToEthernetSensor("127.0.0.1", closedPort());
-    QCOMPARE(prompts.texts(), QStringList{"The application could not connect to the sensor."});
+    QStringList stepsBeforeTheBox;
+    prompts.onPrompt = [&](const PromptCall &) {
+        stepsBeforeTheBox = w.steps;
+    };
+    const quint16 port = closedPort();
+    w.controller.connectToEthernetSensor("127.0.0.1", port);
+    QCOMPARE(prompts.texts(),
+             QStringList{QStringLiteral("The application could not connect to the sensor at "
+                                        "127.0.0.1, port %1: the connection was refused.")
+                             .arg(port)});
     QCOMPARE(released.size(), 1);
     QCOMPARE(released.at(0).at(0).toBool(), true);
     QVERIFY(w.steps.contains("settle monitor"));
     QVERIFY(w.steps.contains("welcome"));
     QVERIFY(w.steps.contains("released"));
+    // The box opens over the welcome page, the window already offline.
+    QVERIFY2(stepsBeforeTheBox.contains("welcome") && stepsBeforeTheBox.contains("released"),
+             qPrintable(stepsBeforeTheBox.join(',')));
     QVERIFY(w.offline);
     QVERIFY(offlineAndClean(w));
     QVERIFY(!w.controller.isOpeningFromWelcome());

@@ -270,7 +270,9 @@ void MainWindowFilesTest::failedSaveKeepsTheChanges()
     const QString title = window->windowTitle();
     edition->generalPage()->setChangeState(true);
     window->form()->action_Save->trigger();
-    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Project could not be saved"));
+    QCOMPARE(m_prompts->texts().last(),
+             QStringLiteral("%1 could not be saved: its folder does not exist.")
+                 .arg(m_folder.filePath(QStringLiteral("missing/new.kzp"))));
     QVERIFY(edition->isChanged());
     QCOMPARE(window->projectFiles()->currentProjectFile(), QString());
     QCOMPARE(window->windowTitle(), title);
@@ -287,7 +289,9 @@ void MainWindowFilesTest::quitAfterAFailedSaveDoesNotGoOn()
     QVERIFY(window->isVisible());
     QCOMPARE(m_prompts->calls.at(0).kind, QStringLiteral("question"));
     QCOMPARE(m_prompts->calls.at(0).text, QStringLiteral("The application is quitting."));
-    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Project could not be saved"));
+    QCOMPARE(m_prompts->texts().last(),
+             QStringLiteral("%1 could not be saved: its folder does not exist.")
+                 .arg(m_folder.filePath(QStringLiteral("missing/quit.kzp"))));
     QVERIFY(window->editionPage()->isChanged());
 }
 

@@ -240,9 +240,11 @@ void TestMessagePanel::failedSaveKeepsThePreviousFile()
         panel.save();
     }
     QCOMPARE(panel.model()->rowCount(), 201);
-    QVERIFY(
-        rowText(panel, 200)
-            .contains(QStringLiteral("  Error  Zonewright: Output file could not be created.")));
+    QVERIFY2(rowText(panel, 200)
+                 .contains(QStringLiteral("  Error  Zonewright: %1 could not be saved: %2")
+                               .arg(file, limited ? QStringLiteral("the disk is full.")
+                                                  : QStringLiteral("its folder does not exist."))),
+             qPrintable(rowText(panel, 200)));
     if (limited) {
         QFile previous(file);
         QVERIFY(previous.open(QIODevice::ReadOnly));

@@ -13,6 +13,7 @@
 #include "functiontexts.h"
 #include "generalsetting.h"
 #include "generalsettingwidget.h"
+#include "graphicsview.h"
 #include "inputoutputwidget.h"
 #include "linkdropschedule.h"
 #include "logplayerwidget.h"
@@ -20,15 +21,19 @@
 #include "mainwindow.h"
 #include "measurementmanager.h"
 #include "measurementplotwidget.h"
+#include "messageboxprompts.h"
 #include "modeselection.h"
 #include "monitortoolbox.h"
 #include "plotareaform.h"
+#include "plotframe.h"
 #include "projectfilecommands.h"
+#include "projectfilenames.h"
 #include "referencemonitorsetting.h"
 #include "regionobject.h"
 #include "regiontype.h"
 #include "safetysensorsettings.h"
 #include "scanneremulator.h"
+#include "scene.h"
 #include "scriptedprompts.h"
 #include "sensingsetting.h"
 #include "sensoreditionwidget.h"
@@ -40,15 +45,20 @@
 #include "support_emulatorwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,6 +181,94 @@ int recordsWithRanges(const QString &fileName)
     return count;
 }
 
+// The general section's "Sensor Name" of a log.
+QString recordedSensorName(const QString &fileName)
+{
+    MeasurementManager manager;
+    QString name;
+    QObject::connect(&manager, &MeasurementManager::sensorSettingsChanged,
+                     [&name](SafetyData::SafetySensorSettings *settings) {
+                         if (settings && settings->generalSetting())
+                             name = settings->generalSetting()->sensorModel();
+                     });
+    return manager.openForReplay(fileName, true) ? name : QStringLiteral("<unreadable>");
+}
+
+// Prompts that show one real dialog or box of a kind ("save", "open" or
+// "message"), built as the application builds it, and end the link while it
+// is open; every other prompt is scripted.
+class LinkEndPrompts : public ScriptedPrompts
+{
+public:
+    QString kind;
+    std::function<void()> endLink;
+    // Whether the window has dealt with the link's end.
+    std::function<bool()> linkEnded;
+    // Whether the dialog and its answer button could be used once the link
+    // had ended, and whether the answer closed it.
+    bool usable = false;
+    bool closed = false;
+
+    void message(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
+                 const QString &informativeText) override
+    {
+        ScriptedPrompts::message(icon, parent, title, text, informativeText);
+        if (kind != QLatin1String("message") || !std::exchange(m_pending, false))
+            return;
+        const auto box = MessageBoxPrompts::buildMessageBox(
+            icon, parent, title, text, informativeText, QMessageBox::Ok, QMessageBox::Ok);
+        runWhileLinkEnds(*box, box->button(QMessageBox::Ok));
+    }
+
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                         const QString &filter, const QString &defaultSuffix) override
+    {
+        const QString name
+            = ScriptedPrompts::saveFileName(parent, caption, directory, filter, defaultSuffix);
+        if (kind != QLatin1String("save") || !std::exchange(m_pending, false))
+            return name;
+        const auto dialog
+            = MessageBoxPrompts::buildSaveDialog(parent, caption, directory, filter, defaultSuffix);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        runWhileLinkEnds(*dialog, cancelButton(*dialog));
+        return QString();
+    }
+
+    QString openFileName(QWidget *parent, const QString &caption, const QString &directory,
+                         const QString &filter) override
+    {
+        ScriptedPrompts::openFileName(parent, caption, directory, filter);
+        if (kind != QLatin1String("open") || !std::exchange(m_pending, false))
+            return QString();
+        const auto dialog = MessageBoxPrompts::buildOpenDialog(parent, caption, directory, filter);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        runWhileLinkEnds(*dialog, cancelButton(*dialog));
+        return QString();
+    }
+
+private:
+    static QAbstractButton *cancelButton(QFileDialog &dialog)
+    {
+        const auto *buttons = dialog.findChild<QDialogButtonBox *>();
+        return buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+    }
+
+    void runWhileLinkEnds(QDialog &dialog, QAbstractButton *answer)
+    {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        endLink();
+        if (!SensorRig::waitFor(linkEnded, 20000))
+            return;
+        usable = dialog.isEnabled() && answer && answer->isEnabled();
+        if (answer)
+            answer->click();
+        closed = dialog.isHidden();
+    }
+
+    bool m_pending = true;
+};
+
 QString evidencePath(const QString &name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
@@ -198,6 +296,11 @@ private slots:
     void namedProjectShownOnEveryPageAndKept();
     void liveMonitoringRecordingAndReplay();
     void lostLinkEndsTheRecordingAndDisablesRecord();
+    void linkEndLeavesOpenDialogUsable_data();
+    void linkEndLeavesOpenDialogUsable();
+    void eventRecorderStopsAtItsFirstFailedFile();
+    void oneSetOfAxisLabelsAfterReconnects_data();
+    void oneSetOfAxisLabelsAfterReconnects();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -251,6 +354,9 @@ void MonitorWindowTest::lostLinkEndsTheRecordingAndDisablesRecord()
               .arg(QDir::toNativeSeparators(logName));
     QVERIFY2(told.contains(expected), qPrintable(told.join(QLatin1String(" | "))));
     QVERIFY(!QFile::exists(logName + QStringLiteral(".part")));
+    // The log names the scanner it was taken from.
+    QCOMPARE(recordedSensorName(logName),
+             QString::fromLatin1(m_scanner->state().versionFields.value(0).trimmed()));
 
     // Offline: nothing to record, and the window is no longer locked.
     QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
@@ -258,6 +364,198 @@ void MonitorWindowTest::lostLinkEndsTheRecordingAndDisablesRecord()
     QVERIFY(!page->toolBox()->eventLogRecorder()->isEnabled());
     QVERIFY(window->modeSelector()->isEnabled());
     QVERIFY(!page->isRecording());
+    // Without a configuration of the window's own, the offline page shows
+    // nothing of the link that ended: no function rows without their
+    // response times, no area number.
+    QCOMPARE(page->functionModel()->rowCount(), 0);
+    QCOMPARE(panelText(*page, "areaNumber"), QString());
+}
+
+void MonitorWindowTest::linkEndLeavesOpenDialogUsable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("partialRecording");
+    QTest::addColumn<int>("toolPage");
+
+    QTest::newRow("recorder's save dialog") << "save" << false << int(MonitorToolBox::RecorderPage);
+    QTest::newRow("partial recording warning")
+        << "message" << true << int(MonitorToolBox::RecorderPage);
+    QTest::newRow("player's open dialog") << "open" << false << int(MonitorToolBox::PlayerPage);
+}
+
+// The scanner goes away while a dialog or box of the recorders or the player
+// is open: the dialog stays usable and its answer closes it; the page is
+// offline after it, nothing is recorded, and the lost link is told once.
+void MonitorWindowTest::linkEndLeavesOpenDialogUsable()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, partialRecording);
+    QFETCH(int, toolPage);
+
+    LinkEndPrompts prompts;
+    const auto window = makeEmulatorWindow(
+        emulatorWindowEnvironment(m_plugins.path(), &m_desktop, &m_watcher, &prompts));
+    window->show();
+    SensorMonitorWidget *page = window->monitorPage();
+    const quint16 port = m_scanner->serverPort();
+    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
+    QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+    LogRecorderWidget *recorder = page->toolBox()->logRecorder();
+    auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
+    QVERIFY(waitForMonitor(
+        [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
+
+    QTemporaryDir folder;
+    const QString logName = folder.filePath(QStringLiteral("never.dsx"));
+    if (partialRecording) {
+        QFile partial(
+            ProjectFileNames::partialRecordingName(folder.filePath(QStringLiteral("earlier.dsx"))));
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+    }
+    prompts.fileNames = QStringList{logName};
+    prompts.kind = kind;
+    prompts.endLink = [this] {
+        m_scanner->stopListening();
+        m_scanner->dropConnections();
+    };
+    prompts.linkEnded = [&window, recorder] {
+        return !window->sensor().isConnected() && !recorder->isEnabled();
+    };
+    page->toolBox()->setCurrentIndex(toolPage);
+    if (toolPage == MonitorToolBox::PlayerPage)
+        page->showOpenFileDialog();
+    else
+        record->click();
+
+    QVERIFY(prompts.usable);
+    QVERIFY(prompts.closed);
+    QVERIFY(!page->isRecording());
+    QVERIFY(!QFile::exists(logName));
+    QVERIFY(!recorder->isEnabled());
+    QVERIFY(!page->toolBox()->eventLogRecorder()->isEnabled());
+    QVERIFY(window->menuBar()->isEnabled());
+    QVERIFY(window->modeSelector()->isEnabled());
+
+    // The attempts to reconnect end; the loss is told once, naming the link.
+    const QString lost
+        = QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was lost and could "
+                         "not be restored: the connection was refused.")
+              .arg(port);
+    QVERIFY(waitForMonitor([&prompts, &lost] { return prompts.texts().contains(lost); }));
+    QVERIFY(waitForMonitor([&window] { return !window->connectionPanel().isConnecting(); }));
+    QCoreApplication::processEvents();
+    QCOMPARE(prompts.texts().count(lost), 1);
+    // Offline after the failed reconnects: nothing of the link that ended.
+    QCOMPARE(page->functionModel()->rowCount(), 0);
+    QCOMPARE(panelText(*page, "areaNumber"), QString());
+    QVERIFY2(!prompts.texts().join(QLatin1Char('|')).contains(QStringLiteral("could not connect")),
+             qPrintable(prompts.texts().join(QLatin1Char('|'))));
+}
+
+// The event recorder armed on a folder that is gone when the walking
+// object first switches the protection output off: one message names the
+// event file and why, and the recorder is disarmed; later switch-offs try
+// nothing more.
+void MonitorWindowTest::eventRecorderStopsAtItsFirstFailedFile()
+{
+    const auto window = makeWindow();
+    window->show();
+    SensorMonitorWidget *page = window->monitorPage();
+    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+    QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+    page->toolBox()->setCurrentIndex(MonitorToolBox::EventRecorderPage);
+    EventLogRecorderWidget *recorder = page->toolBox()->eventLogRecorder();
+    QVERIFY(waitForMonitor([recorder] { return recorder->isEnabled(); }));
+
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("events"));
+    QVERIFY(QDir().mkpath(folder));
+    m_prompts->fileNames = QStringList{folder};
+    const int before = m_prompts->calls.size();
+    recorder->findChildren<QToolButton *>().constFirst()->click();
+    QVERIFY(recorder->isRecording());
+    QVERIFY(QDir(folder).removeRecursively());
+    // Scripted scans: the protection output on, then off, on and off again.
+    MeasurementScript &script = m_scanner->state().measurement;
+    script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);
+    for (const QByteArray &outputs : {"00000000", "10000000", "00000000", "10000000"}) {
+        script.ossd = outputs;
+        QVERIFY(waitForReplies(10));
+    }
+    QVERIFY(waitForMonitor([recorder] { return !recorder->isRecording(); }));
+
+    QStringList messages;
+    for (const PromptCall &call : m_prompts->calls.mid(before)) {
+        if (call.kind == QLatin1String("message"))
+            messages << call.text;
+    }
+    QCOMPARE(messages.size(), 1);
+    const QRegularExpression expected(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(QDir::toNativeSeparators(folder + QLatin1Char('/')))
+        + QStringLiteral("[0-9_]+\\.dsx could not be saved: its folder does not exist\\.\n"
+                         "The event recorder was stopped\\.")));
+    QVERIFY2(expected.match(messages.first()).hasMatch(), qPrintable(messages.first()));
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(recorder->isEnabled());
+}
+
+void MonitorWindowTest::oneSetOfAxisLabelsAfterReconnects_data()
+{
+    QTest::addColumn<bool>("cached");
+    QTest::newRow("background picture") << true;
+    QTest::newRow("drawn directly") << false;
+}
+
+// The grid's labels stand at the edges of the grid each background paint
+// lays out. After three reconnects, repaints of parts of the view lay out
+// one grid, the whole view's: one set of labels, never a second one at the
+// edges of a part.
+void MonitorWindowTest::oneSetOfAxisLabelsAfterReconnects()
+{
+    QFETCH(bool, cached);
+    const auto window = makeWindow();
+    window->resize(1280, 800);
+    window->show();
+    SensorMonitorWidget *page = window->monitorPage();
+    for (int connection = 0; connection < 4; ++connection) {
+        if (connection > 0) {
+            window->connectionPanel().disconnectCurrent();
+            QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
+        }
+        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+        QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+        QVERIFY(waitForReplies(3));
+    }
+    GraphicsView *view = page->plotArea()->plotFrame()->view();
+    QWidget *viewport = view->viewport();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // A background paint anew, then parts of the view (the whole view's
+    // pending update first, or a part's repaint would take it in).
+    QSignalSpy grids(page->plotArea()->plotFrame()->scene(), &Scene::gridUpdated);
+    view->setBackgroundCached(cached);
+    QCoreApplication::processEvents();
+    viewport->repaint();
+    const QRect whole = viewport->rect();
+    for (const QRect &part : {QRect(whole.center(), whole.size() / 3),
+                              QRect(whole.topLeft() + QPoint(5, 5), QSize(40, 30)),
+                              QRect(QPoint(whole.width() / 2, 0), QSize(60, whole.height()))})
+        viewport->repaint(part);
+    // The picture is laid out once for all; drawn directly, each repaint
+    // lays the grid out.
+    QVERIFY(grids.size() >= (cached ? 1 : 4));
+    QSet<QString> laidOut;
+    for (const QList<QVariant> &grid : qAsConst(grids)) {
+        const QRectF rect = grid.at(0).toRectF();
+        laidOut.insert(QStringLiteral("%1,%2 %3x%4")
+                           .arg(rect.x())
+                           .arg(rect.y())
+                           .arg(rect.width())
+                           .arg(rect.height()));
+    }
+    QCOMPARE(laidOut.size(), 1);
 }
 
 std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()

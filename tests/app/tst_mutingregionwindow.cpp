@@ -6,6 +6,7 @@
 #include "areaobject.h"
 #include "areatableview.h"
 #include "areaview.h"
+#include "arrowprocesswidget.h"
 #include "configurationimage.h"
 #include "controlstablemodel.h"
 #include "defaultconfiguration.h"

@@ -362,13 +362,24 @@ void TestProjectFiles::failedSaveKeepsFileNameAndChanges()
     rig.host.changed = true;
     for (int row = 1; row < 4; ++row)
         AreaModelStandIn::fillWithPoints(rig.host.edition.model().localArea(row).data(), row);
+    // What the window had done when the last box came up.
+    QStringList stepsAtBox;
+    prompts.onPrompt = [&](const PromptCall &) {
+        stepsAtBox = rig.host.log;
+    };
     {
         FileSizeLimit limit(existing ? 2048 : RLIM_INFINITY);
         QVERIFY(limit.isSet());
         QVERIFY(!rig.commands.saveProject());
     }
-    QCOMPARE(prompts.texts().last(), QStringLiteral("Project could not be saved"));
+    QCOMPARE(prompts.texts().last(),
+             QStringLiteral("%1 could not be saved: %2")
+                 .arg(file, existing ? QStringLiteral("the disk is full.")
+                                     : QStringLiteral("its folder does not exist.")));
     QCOMPARE(prompts.calls.last().icon, QMessageBox::Warning);
+    // The progress box was hidden before the message came.
+    QCOMPARE(stepsAtBox.filter(QStringLiteral("progress ")).size(), 1);
+    QCOMPARE(stepsAtBox.last(), QStringLiteral("hideOperationProgress"));
     QVERIFY(rig.host.changed);
     QCOMPARE(contents(file), before);
     QCOMPARE(rig.commands.currentProjectFile(), existing ? file : QString());

@@ -313,7 +313,8 @@ void TestShellDialogs::wiringPdfIntoAMissingFolderWarns()
     QCOMPARE(prompts.calls.size(), 2);
     QCOMPARE(prompts.calls.at(1).icon, QMessageBox::Warning);
     QCOMPARE(prompts.calls.at(1).title, QStringLiteral("Zonewright For Acme"));
-    QCOMPARE(prompts.calls.at(1).text, QStringLiteral("The wiring sheet could not be saved."));
+    QCOMPARE(prompts.calls.at(1).text,
+             QStringLiteral("%1 could not be saved: its folder does not exist.").arg(file));
     QVERIFY(!QFileInfo::exists(m_folder.filePath(QStringLiteral("missing"))));
 }
 
@@ -334,7 +335,8 @@ void TestShellDialogs::failedWiringPdfKeepsThePreviousFile()
         QVERIFY(limit.isSet());
         dialog.findChild<QPushButton *>(QStringLiteral("printButton"))->click();
     }
-    QCOMPARE(prompts.texts().value(1), QStringLiteral("The wiring sheet could not be saved."));
+    QCOMPARE(prompts.texts().value(1),
+             QStringLiteral("%1 could not be saved: the disk is full.").arg(file));
     QFile previous(file);
     QVERIFY(previous.open(QIODevice::ReadOnly));
     QCOMPARE(previous.readAll(), QByteArray("previous sheet"));

@@ -282,7 +282,10 @@ void ShutdownSequenceTest::closeAndDeviceChangeDuringConnectLoop()
     });
     w.controller.connectToEthernetSensor("127.0.0.1", closedPort());
     QVERIFY(closedInLoop);
-    QCOMPARE(prompts.texts(), QStringList{"The application could not connect to the sensor."});
+    QCOMPARE(prompts.texts().size(), 1);
+    QVERIFY2(prompts.texts().constFirst().startsWith(
+                 QStringLiteral("The application could not connect to the sensor at 127.0.0.1, ")),
+             qPrintable(prompts.texts().join(QLatin1Char('|'))));
     QVERIFY(w.steps.contains("rescan"));
     QVERIFY(offlineAndClean(w));
     QVERIFY(!w.panel.isConnecting());

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>

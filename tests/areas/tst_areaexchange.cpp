@@ -1,3 +1,4 @@
+#include "areaexchangemessages.h"
 #include "areaobject.h"
 #include "areaselectoractionmenu.h"
 #include "areatablemodel.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -315,9 +317,17 @@ void AreaExchangeTest::unwritableFolderReportsAndWritesNothing()
     ScriptedPrompts prompts;
     const QString fileName = m_dir.filePath(QStringLiteral("no/such/areas.xml"));
     prompts.fileNames << fileName;
+    QWidget page;
+    AreaExchangeMessages messages(&page);
+    messages.watch(&menu);
     menu.action(AreaSelectorActionMenu::ExportAction)->trigger();
     QCOMPARE(failed.size(), 1);
     QVERIFY(!QFile::exists(fileName));
+    // The box names the file and why.
+    QCOMPARE(prompts.calls.size(), 2);
+    QCOMPARE(prompts.calls.at(1).icon, QMessageBox::Critical);
+    QCOMPARE(prompts.calls.at(1).text,
+             QStringLiteral("%1 could not be saved: its folder does not exist.").arg(fileName));
 }
 
 void AreaExchangeTest::nothingHappensWithoutAModel()

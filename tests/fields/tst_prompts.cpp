@@ -2,6 +2,7 @@
 #include "scriptedprompts.h"
 #include "testprogram.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -23,6 +24,9 @@ private slots:
     void boxBreaksLongLinesBetweenWords_data();
     void boxBreaksLongLinesBetweenWords();
     void saveDialogDefaultSuffix();
+    void dialogsStayUsableUnderADisabledPanel_data();
+    void dialogsStayUsableUnderADisabledPanel();
+    void boxAskedWhileOneIsOpenWaitsForIt();
     void scriptedPromptsInstallAndRestore();
     void scriptedPromptsAnswerInOrder();
 };
@@ -175,6 +179,70 @@ void TestPrompts::saveDialogDefaultSuffix()
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(dialog->defaultSuffix(), QString("pdf"));
     QCOMPARE(dialog->nameFilters(), QStringList{"PDF File (*.pdf)"});
+}
+
+void TestPrompts::dialogsStayUsableUnderADisabledPanel_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("message box") << "box";
+    QTest::newRow("save dialog") << "save";
+    QTest::newRow("open dialog") << "open";
+}
+
+// A page that is disabled while its dialog is open (the link ended under a
+// recorder's dialog) leaves the dialog usable: it belongs to the window.
+void TestPrompts::dialogsStayUsableUnderADisabledPanel()
+{
+    QFETCH(QString, kind);
+    QWidget window;
+    auto *panel = new QWidget(&window);
+    std::unique_ptr<QDialog> dialog;
+    if (kind == QLatin1String("box"))
+        dialog = MessageBoxPrompts::buildMessageBox(QMessageBox::Warning, panel, "Title", "Text",
+                                                    QString(), QMessageBox::Ok, QMessageBox::Ok);
+    else if (kind == QLatin1String("save"))
+        dialog = MessageBoxPrompts::buildSaveDialog(panel, "Save", "/tmp", "Log (*.dsx)", "dsx");
+    else
+        dialog = MessageBoxPrompts::buildOpenDialog(panel, "Open", "/tmp", "Log (*.dsx)");
+    QCOMPARE(dialog->parentWidget(), &window);
+    window.show();
+    dialog->show();
+    panel->setEnabled(false);
+    QVERIFY(dialog->isEnabled());
+    // Its answer still closes it.
+    QAbstractButton *answer = nullptr;
+    if (auto *box = qobject_cast<QMessageBox *>(dialog.get()))
+        answer = box->button(QMessageBox::Ok);
+    else if (auto *row = dialog->findChild<QDialogButtonBox *>())
+        answer = row->button(QDialogButtonBox::Cancel);
+    QVERIFY(answer);
+    QVERIFY(answer->isEnabled());
+    answer->click();
+    QVERIFY(dialog->isHidden());
+}
+
+// A box asked for while another is open (from the nested loop of the first)
+// is shown once the first one closed, never on top of it.
+void TestPrompts::boxAskedWhileOneIsOpenWaitsForIt()
+{
+    ScriptedPrompts scripted;
+    QStringList openWhenAsked;
+    scripted.onPrompt = [&](const PromptCall &call) {
+        if (call.text == QLatin1String("first")) {
+            prompts().warning(nullptr, "t", "second");
+            prompts().information(nullptr, "t", "third");
+            openWhenAsked = scripted.texts();
+        }
+    };
+    prompts().critical(nullptr, "t", "first");
+    QCOMPARE(openWhenAsked, QStringList{"first"});
+    QCOMPARE(scripted.texts(), (QStringList{"first", "second", "third"}));
+    QCOMPARE(scripted.calls.at(1).icon, QMessageBox::Warning);
+    QCOMPARE(scripted.calls.at(2).icon, QMessageBox::Information);
+    // Once all are closed, a box shows at once.
+    prompts().warning(nullptr, "t", "fourth");
+    QCOMPARE(scripted.texts().last(), QStringLiteral("fourth"));
 }
 
 void TestPrompts::scriptedPromptsInstallAndRestore()

@@ -158,9 +158,13 @@ private slots:
         QTest::newRow("not hidden") << "proj.kzp.zwsave-Ab3xYz" << 120 << false;
         QTest::newRow("seven characters") << ".proj.kzp.zwsave-Ab3xYz7" << 120 << false;
         QTest::newRow("not a letter or digit") << ".proj.kzp.zwsave-Ab-xYz" << 120 << false;
-        QTest::newRow("another target's") << ".other.kzp.zwsave-Ab3xYz" << 120 << false;
-        QTest::newRow("another case") << ".PROJ.kzp.zwsave-Ab3xYz" << 120 << false;
-        QTest::newRow("a prefix of the target") << ".proj.kz.zwsave-Ab3xYz" << 120 << false;
+        // A killed save of any file in the folder left these: the next
+        // save into the folder sweeps them.
+        QTest::newRow("another target's") << ".other.kzp.zwsave-Ab3xYz" << 120 << true;
+        QTest::newRow("another case") << ".PROJ.kzp.zwsave-Ab3xYz" << 120 << true;
+        QTest::newRow("a prefix of the target") << ".proj.kz.zwsave-Ab3xYz" << 120 << true;
+        QTest::newRow("another target's, under way") << ".other.kzp.zwsave-Ab3xYz" << 20 << false;
+        QTest::newRow("only the mark after the dot") << "..zwsave-Ab3xYz" << 120 << false;
     }
 
     void onlyOwnStaleTemporariesGo()
@@ -210,6 +214,13 @@ private slots:
             }
             committed = file.commit();
             QVERIFY(!file.errorString().isEmpty());
+            QCOMPARE(file.failure().reason(),
+                     cancelled ? SaveFailure::Cancelled : SaveFailure::DiskFull);
+            QCOMPARE(file.failure().message(fileName),
+                     fileName
+                         + (cancelled
+                                ? QStringLiteral(" could not be saved: the save was cancelled.")
+                                : QStringLiteral(" could not be saved: the disk is full.")));
         }
         QVERIFY(!committed);
         QCOMPARE(contentsOf(fileName), QByteArray("previous"));
@@ -235,17 +246,74 @@ private slots:
         QVERIFY(!readable.open(QIODevice::ReadWrite));
     }
 
-    // A link the user made stays a link: the file it points to is saved.
-    void saveThroughALinkKeepsTheLink()
+    void saveThroughLinksKeepsThem_data()
+    {
+        // Each link by its name and what it points to, the first saved to;
+        // the last link points to real.kzp.
+        QTest::addColumn<QStringList>("links");
+        QTest::newRow("one link") << QStringList{"link.kzp"};
+        QTest::newRow("a chain of three") << QStringList{"a.kzp", "b.kzp", "c.kzp"};
+        QTest::newRow("into another folder") << QStringList{"a.kzp", "sub/b.kzp"};
+    }
+
+    // Links the user made stay links: the file at the end of the chain is
+    // saved.
+    void saveThroughLinksKeepsThem()
+    {
+        QFETCH(QStringList, links);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        const QString real = dir.filePath(QStringLiteral("real.kzp"));
+        QVERIFY(save(real, "previous"));
+        for (int i = 0; i < links.size(); ++i) {
+            const QString next = i + 1 < links.size() ? dir.filePath(links.at(i + 1)) : real;
+            QVERIFY(QFile::link(next, dir.filePath(links.at(i))));
+        }
+        {
+            SaveFile file(dir.filePath(links.first()));
+            QCOMPARE(file.fileName(), real);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("next"), qint64(4));
+            QVERIFY(file.commit());
+        }
+        for (const QString &link : links)
+            QVERIFY2(QFileInfo(dir.filePath(link)).isSymLink(), qPrintable(link));
+        QCOMPARE(contentsOf(real), QByteArray("next"));
+    }
+
+    void linkLoopIsNamed()
     {
         QTemporaryDir dir;
-        const QString real = dir.filePath(QStringLiteral("real.kzp"));
-        const QString link = dir.filePath(QStringLiteral("link.kzp"));
-        QVERIFY(save(real, "previous"));
-        QVERIFY(QFile::link(real, link));
-        QVERIFY(save(link, "next"));
+        const QString a = dir.filePath(QStringLiteral("a.kzp"));
+        const QString b = dir.filePath(QStringLiteral("b.kzp"));
+        QVERIFY(QFile::link(b, a));
+        QVERIFY(QFile::link(a, b));
+        SaveFile file(a);
+        QVERIFY(!file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.failure().reason(), SaveFailure::LinkLoop);
+        QCOMPARE(SaveFile::checkTarget(b).reason(), SaveFailure::LinkLoop);
+        QVERIFY(QFileInfo(a).isSymLink() && QFileInfo(b).isSymLink());
+        QCOMPARE(filesIn(dir.path()), (QStringList{"a.kzp", "b.kzp"}));
+    }
+
+    // The sweep of a folder goes after old temporary files of saves only:
+    // never a link or a folder of such a name, nor what a link points to.
+    void folderSweepTakesOnlyFiles()
+    {
+        QTemporaryDir dir;
+        const QString old = dir.filePath(QStringLiteral(".x.kzp.zwsave-Abc123"));
+        const QString kept = dir.filePath(QStringLiteral("kept.kzp"));
+        const QString link = dir.filePath(QStringLiteral(".y.kzp.zwsave-Abc123"));
+        const QString folder = dir.filePath(QStringLiteral(".z.kzp.zwsave-Abc123"));
+        QVERIFY(makeFile(old, "left behind", 120));
+        QVERIFY(makeFile(kept, "the user's", TwoDays));
+        QVERIFY(QFile::link(kept, link));
+        QVERIFY(QDir(dir.path()).mkdir(QFileInfo(folder).fileName()));
+        QCOMPARE(SaveFile::removeStaleTemporariesIn(dir.path()), 1);
+        QVERIFY(!QFile::exists(old));
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(contentsOf(real), QByteArray("next"));
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(contentsOf(kept), QByteArray("the user's"));
     }
 
     void savedFileKeepsItsPermissions()

@@ -30,8 +30,11 @@ ReplayedLog replayLog(const QString &fileName)
     QObject::connect(&player, &MeasurementManager::sensorSettingsChanged,
                      [&log](SafetyData::SafetySensorSettings *settings) {
                          log.settingsSeen = settings != nullptr;
-                         if (settings)
-                             log.password = settings->generalSetting()->password();
+                         if (!settings)
+                             return;
+                         log.password = settings->generalSetting()->password();
+                         log.sensorName = settings->generalSetting()->sensorModel();
+                         log.appVersion = settings->generalSetting()->appVersion();
                      });
     log.opened = player.openForReplay(fileName, true);
     if (!log.opened)

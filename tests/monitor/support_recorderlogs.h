@@ -19,6 +19,9 @@ struct ReplayedLog
 {
     bool opened = false;
     QString password;
+    // The general section's "Sensor Name" and "Application Version".
+    QString sensorName;
+    QString appVersion;
     bool settingsSeen = false;
     QList<SafetyLogData> records;
     // Records that did not read whole (not in records).

@@ -1,8 +1,10 @@
 #include "eventlogrecorderwidget.h"
+#include "filesizelimit.h"
 #include "scriptedprompts.h"
 #include "support_recorderlogs.h"
 #include "testprogram.h"
 
+#include "measurementmanager.h"
 #include "recordertexts.h"
 
 #include "safetysensor.h"
@@ -79,7 +81,8 @@ private slots:
     void formTextsShowWhole();
     void placeholderKeepsFieldWide_data();
     void placeholderKeepsFieldWide();
-    void unwritableFolderStaysArmed();
+    void failedFileStopsWithOneMessage_data();
+    void failedFileStopsWithOneMessage();
 
 private:
     bool arm();
@@ -322,20 +325,79 @@ void EventRecorderTest::armingAsksForFolder()
     QVERIFY(m_recorder->findChild<QComboBox *>()->isEnabled());
 }
 
-void EventRecorderTest::unwritableFolderStaysArmed()
+void EventRecorderTest::failedFileStopsWithOneMessage_data()
 {
-    m_folder = m_dir->filePath(QStringLiteral("missing"));
+    QTest::addColumn<bool>("folderMissing");
+    QTest::addColumn<int>("roomForRecords");
+    QTest::addColumn<QString>("reason");
+
+    // The folder removed after arming: the event file cannot be created.
+    QTest::newRow("folder missing") << true << 0 << "its folder does not exist.";
+    // Room for a few records beyond the header (as on a full disk): the
+    // writes after them fail.
+    QTest::newRow("writes fail") << false << 40000 << "it cannot be written.";
+}
+
+// The first event file that cannot be created or written disarms the
+// recorder with one message naming the file and why; what was written
+// stays, and no later event tries again.
+void EventRecorderTest::failedFileStopsWithOneMessage()
+{
+    QFETCH(bool, folderMissing);
+    QFETCH(int, roomForRecords);
+    QFETCH(QString, reason);
+
+    qint64 headerSize = 0;
+    {
+        const QString probe = m_dir->filePath(QStringLiteral("header.dsx"));
+        MeasurementManager manager;
+        QVERIFY(manager.startRecording(probe, true));
+        QVERIFY(manager.close(MeasurementManager::RecordFile));
+        headerSize = QFileInfo(probe).size();
+        QVERIFY(QFile::remove(probe));
+    }
     QVERIFY(arm());
+    if (folderMissing)
+        QVERIFY(QDir(m_folder).removeRecursively());
+    QSignalSpy stopped(m_recorder.get(), &EventLogRecorderWidget::recordStopped);
     Stream stream;
-    stream.offStarts = {60};
-    feed(0, 120, stream);
-    QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }));
-    QVERIFY(m_recorder->isRecording());
+    stream.offStarts = {60, 200};
+    stream.offLength = 40;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (roomForRecords > 0) {
+            limit = std::make_unique<FileSizeLimit>(
+                static_cast<rlim_t>(headerSize + 2000 + roomForRecords));
+            QVERIFY(limit->isSet());
+        }
+        feed(0, 300, stream);
+        QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }));
+    }
+    QVERIFY(!m_recorder->isRecording());
+    QCOMPARE(stopped.size(), 1);
     QVERIFY(!m_recorder->lastFileSaved());
-    QVERIFY(waitUntil([this] {
-        return !m_prompts->calls.isEmpty() && m_prompts->calls.last().kind == "message";
-    }));
-    QCOMPARE(m_prompts->calls.last().text, QStringLiteral("The file could not be opened."));
+
+    QList<PromptCall> messages;
+    for (const PromptCall &call : qAsConst(m_prompts->calls)) {
+        if (call.kind == QLatin1String("message"))
+            messages.append(call);
+    }
+    QCOMPARE(messages.size(), 1);
+    const QStringList lines = messages.first().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    const QString prefix = QDir::toNativeSeparators(m_folder + QLatin1Char('/'));
+    QVERIFY2(lines.first().startsWith(prefix), qPrintable(lines.first()));
+    QVERIFY2(lines.first().endsWith(QStringLiteral(".dsx could not be saved: ") + reason),
+             qPrintable(lines.first()));
+    QCOMPARE(lines.last(), QStringLiteral("The event recorder was stopped."));
+    if (folderMissing)
+        return;
+    // The records written before the failure stay in the named file.
+    const QString fileName = lines.first().left(lines.first().indexOf(QStringLiteral(" could")));
+    QCOMPARE(logFiles().size(), 1);
+    const ReplayedLog log = replayLog(QDir::fromNativeSeparators(fileName));
+    QVERIFY(log.opened);
+    QVERIFY2(!log.records.isEmpty(), qPrintable(fileName));
 }
 
 namespace {

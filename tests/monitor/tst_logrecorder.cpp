@@ -65,6 +65,7 @@ private slots:
     void stopWhileIdleResetsAndEmitsOnce();
     void newPageShowsZeroReadouts();
     void passwordNeverReachesLog();
+    void recordingNamesScannerAndApplication();
     void unwritableFolderReportsHeaderFailure();
     void fullDiskKeepsTheScansRecorded();
     void readoutsShowWorkerProgress();
@@ -342,6 +343,32 @@ void LogRecorderTest::passwordNeverReachesLog()
     QCOMPARE(settings.generalSetting()->password(), QStringLiteral("12345678"));
 }
 
+// The general section of a recording names the connected scanner's model
+// and this application's version, whatever the shown settings held.
+void LogRecorderTest::recordingNamesScannerAndApplication()
+{
+    const QString previousVersion = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.5.1"));
+    SafetyData::SafetySensorSettings settings;
+    settings.generalSetting()->setSensorModel(QString());
+    settings.generalSetting()->setAppVersion(QString());
+    m_recorder->setSensorSettings(&settings);
+    m_recorder->setScannerModel(QStringLiteral("QX-50EC"));
+    const QString fileName = m_dir->filePath(QStringLiteral("named.dsx"));
+    QVERIFY(startRecording(fileName));
+    for (int i = 0; i < 5; ++i)
+        m_recorder->addData(liveRecord(i));
+    m_recorder->recordStopPressed();
+    const ReplayedLog log = replayLog(fileName);
+    QVERIFY(log.opened);
+    QCOMPARE(log.sensorName, QStringLiteral("QX-50EC"));
+    QCoreApplication::setApplicationVersion(previousVersion);
+    QCOMPARE(log.appVersion, QStringLiteral("Ver_2.5.1:Rev_244"));
+    // The page's own settings are left as they were.
+    QCOMPARE(settings.generalSetting()->sensorModel(), QString());
+    QCOMPARE(settings.generalSetting()->appVersion(), QString());
+}
+
 void LogRecorderTest::unwritableFolderReportsHeaderFailure()
 {
     QSignalSpy errors(m_recorder.get(), &LogRecorderWidget::error);
@@ -351,10 +378,18 @@ void LogRecorderTest::unwritableFolderReportsHeaderFailure()
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().at(0).toString(),
              QStringLiteral("LogRecorderWidget::recordStartPressed"));
-    QCOMPARE(errors.first().at(1).toString(), QStringLiteral("File could not be saved."));
+    const QString message
+        = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("missing/folder/log.dsx")))
+          + QStringLiteral(" could not be saved: its folder does not exist.");
+    QCOMPARE(errors.first().at(1).toString(), message);
     QVERIFY(m_recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"))->isEnabled());
     QVERIFY(m_recorder->findChild<QSpinBox *>()->isEnabled());
-    QCOMPARE(m_prompts->calls.last().text, FileErrorResponse::typeMessage(6));
+    // One box, the same message.
+    int boxes = 0;
+    for (const PromptCall &call : qAsConst(m_prompts->calls))
+        boxes += call.kind == QLatin1String("message") ? 1 : 0;
+    QCOMPARE(boxes, 1);
+    QCOMPARE(m_prompts->calls.last().text, message);
 }
 
 // A write that fails while recording (a full disk) stops the recording by

@@ -568,7 +568,10 @@ private slots:
             panel.screenshotButtonClicked();
         }
         QDir::setCurrent(before);
-        QCOMPARE(prompts.texts().last(), QStringLiteral("The image could not be saved."));
+        QCOMPARE(prompts.texts().last(),
+                 QStringLiteral("%1 could not be saved: %2")
+                     .arg(name, missingFolder ? QStringLiteral("its folder does not exist.")
+                                              : QStringLiteral("the disk is full.")));
         QCOMPARE(prompts.calls.last().icon, QMessageBox::Warning);
         QFile file(name);
         if (missingFolder) {

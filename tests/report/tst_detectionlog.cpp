@@ -15,6 +15,7 @@
 #include <QAbstractItemModelTester>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
 

@@ -265,7 +265,8 @@ void TestReportPdf::failedSaveKeepsOldReport()
         page.outputPDFFile();
     }
     QCOMPARE(prompts.calls.last().icon, QMessageBox::Warning);
-    QCOMPARE(prompts.texts().last(), QStringLiteral("Report file could not be saved."));
+    QCOMPARE(prompts.texts().last(),
+             QStringLiteral("%1 could not be saved: the disk is full.").arg(name));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), before);
 }

@@ -467,7 +467,8 @@ void ConnectionPanelTest::tcpClosedPortRetriesAndFails()
     PanelFixture f;
     // The real second between attempts.
     f.realPauses();
-    f.aimAt(closedPort());
+    const quint16 port = closedPort();
+    f.aimAt(port);
     QSignalSpy refused(f.panel.ethernetConnection(), &VConnection::connectionFailed);
     QSignalSpy ready(&f.panel, &ConnectionWidget::connexionReady);
     QSignalSpy errors(&f.panel, &ConnectionWidget::connexionError);
@@ -481,7 +482,11 @@ void ConnectionPanelTest::tcpClosedPortRetriesAndFails()
     QCOMPARE(refused.size(), 3);
     QVERIFY2(elapsed >= 3 * 1000, qPrintable(QString::number(elapsed)));
     QCOMPARE(errors.size(), 1);
-    QCOMPARE(errors.at(0).at(0).toString(), f.panel.ethernetConnection()->errorString());
+    // The message names the address, the port and why.
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QStringLiteral("The application could not connect to the sensor at 127.0.0.1, "
+                            "port %1: the connection was refused.")
+                 .arg(port));
     QCOMPARE(ready.size(), 0);
     QCOMPARE(lost.size(), 0);
     QVERIFY(f.panel.progressBox()->isHidden());
@@ -554,6 +559,8 @@ void ConnectionPanelTest::cancelDuringSecondPause()
     QVERIFY(cancelShown);
     QCOMPARE(refused.size(), 2);
     QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.at(0).at(0).toString().endsWith(QStringLiteral(": the attempt was cancelled.")),
+             qPrintable(errors.at(0).at(0).toString()));
     QCOMPARE(lost.size(), 0);
     QVERIFY(f.panel.progressBox()->isHidden());
     QVERIFY(!f.panel.progressBox()->isCancelable());
@@ -790,7 +797,9 @@ void ConnectionPanelTest::serialMissingDeviceFails()
     clock.start();
     f.panel.connectByType(0);
     QCOMPARE(errors.size(), 1);
-    QVERIFY(!errors.at(0).at(0).toString().isEmpty());
+    QCOMPARE(errors.at(0).at(0).toString(),
+             QStringLiteral("The application could not connect to the sensor on "
+                            "/dev/zw-no-such-port: the device does not exist."));
     QCOMPARE(ready.size(), 0);
     QVERIFY(clock.elapsed() >= 2 * SerialPauseMs);
     QVERIFY(f.serialForm.findChild<QToolButton *>("connect_button_")->isEnabled());

@@ -327,7 +327,8 @@ void ConfirmPageTest::failedReportKeepsTheOldFile()
         QVERIFY(limit.isSet());
         t.page.outputPDFFile();
     }
-    QCOMPARE(prompts.texts().last(), QStringLiteral("Report file could not be saved."));
+    QCOMPARE(prompts.texts().last(),
+             QStringLiteral("%1 could not be saved: the disk is full.").arg(path));
     QCOMPARE(prompts.calls.last().icon, QMessageBox::Warning);
     QCOMPARE(fileBytes(path), QByteArray("old report"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});

@@ -522,8 +522,7 @@ void FoePageTest::cutConfigurationWriteKeepsBothOldFiles()
     }
     QVERIFY(limited);
     QCOMPARE(t.prompts.texts().last(),
-             configuration + QStringLiteral(" could not be saved: it cannot be written (")
-                 + QString::fromLocal8Bit(std::strerror(EFBIG)) + QStringLiteral(")."));
+             configuration + QStringLiteral(" could not be saved: the disk is full."));
     QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Warning);
     QCOMPARE(readBytes(body), QByteArray("old body"));
     QCOMPARE(readBytes(configuration), QByteArray("old configuration"));

@@ -6,6 +6,7 @@
 #include "sensorrig.h"
 #include "testprogram.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>

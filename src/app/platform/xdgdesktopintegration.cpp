@@ -14,14 +14,22 @@
 
 namespace {
 
+// A registration is made at every start, unasked: one that fails is only
+// logged, with the file and why.
 bool saveWhole(const QString &path, const QByteArray &content)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    // An unfinished file is discarded with the save file.
     SaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
-           && file.commit();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        qWarning("%s", qPrintable(SaveFailure(SaveFailure::FolderMissing).message(path)));
+        return false;
+    }
+    // An unfinished file is discarded with the save file.
+    if (file.open(QIODevice::WriteOnly) && file.write(content) != content.size())
+        file.cancelWriting();
+    if (file.isOpen() && file.commit())
+        return true;
+    qWarning("%s", qPrintable(file.failure().message(path)));
+    return false;
 }
 
 QString dataHome()

@@ -657,10 +657,6 @@
         <translation>Report file was saved.</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>Report file could not be saved.</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>Widget</translation>
     </message>
@@ -1231,6 +1227,10 @@ The application is closing the connection.</translation>
     <message>
         <source>Save measurement file</source>
         <translation>Save measurement file</translation>
+    </message>
+    <message>
+        <source>The event recorder was stopped.</source>
+        <translation>The event recorder was stopped.</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2044,70 @@ The application is closing the connection.</translation>
     </message>
 </context>
 <context>
+    <name>LinkFailure</name>
+    <message>
+        <source>the connection was refused.</source>
+        <translation>the connection was refused.</translation>
+    </message>
+    <message>
+        <source>no answer came in time.</source>
+        <translation>no answer came in time.</translation>
+    </message>
+    <message>
+        <source>no route leads to the address.</source>
+        <translation>no route leads to the address.</translation>
+    </message>
+    <message>
+        <source>the address was not found.</source>
+        <translation>the address was not found.</translation>
+    </message>
+    <message>
+        <source>the device does not exist.</source>
+        <translation>the device does not exist.</translation>
+    </message>
+    <message>
+        <source>the device is busy or may not be used.</source>
+        <translation>the device is busy or may not be used.</translation>
+    </message>
+    <message>
+        <source>the sensor at %1, port %2</source>
+        <translation>the sensor at %1, port %2</translation>
+    </message>
+    <message>
+        <source>the sensor on %1</source>
+        <translation>the sensor on %1</translation>
+    </message>
+    <message>
+        <source>the attempt was cancelled.</source>
+        <translation>the attempt was cancelled.</translation>
+    </message>
+    <message>
+        <source>the link could not be opened.</source>
+        <translation>the link could not be opened.</translation>
+    </message>
+    <message>
+        <source>the link could not be opened (%1).</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>the link could not be opened (%1).</translation>
+    </message>
+    <message>
+        <source>The application could not connect to %1: %2</source>
+        <translation>The application could not connect to %1: %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>The connection to %1 was lost.</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconnecting...</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost and could not be restored: %2</source>
+        <translation>The connection to %1 was lost and could not be restored: %2</translation>
+    </message>
+</context>
+<context>
     <name>LnxInformation</name>
     <message>
         <source>Not set</source>
@@ -2078,10 +2142,6 @@ The application is closing the connection.</translation>
     <message>
         <source>Log is saved successfully.</source>
         <translation>Log is saved successfully.</translation>
-    </message>
-    <message>
-        <source>Output file could not be created.</source>
-        <translation>Output file could not be created.</translation>
     </message>
     <message>
         <source>Log Console</source>
@@ -2224,10 +2284,6 @@ The application is closing the connection.</translation>
     <message>
         <source>Saving the Sensor settings to file...</source>
         <translation>Saving the Sensor settings to file...</translation>
-    </message>
-    <message>
-        <source>File could not be saved.</source>
-        <translation>File could not be saved.</translation>
     </message>
     <message>
         <source>%0 scans</source>
@@ -3074,10 +3130,6 @@ It can be replayed up to its last whole record.</translation>
         <source>Image File (*.png)</source>
         <translation>Image File (*.png)</translation>
     </message>
-    <message>
-        <source>The image could not be saved.</source>
-        <translation>The image could not be saved.</translation>
-    </message>
 </context>
 <context>
     <name>ProgressState</name>
@@ -3111,10 +3163,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Saving the settings to file...</source>
         <translation>Saving the settings to file...</translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation>Project could not be saved</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -3899,10 +3947,6 @@ Area %0</translation>
     <message>
         <source>Report file was saved.</source>
         <translation>Report file was saved.</translation>
-    </message>
-    <message>
-        <source>Report file could not be saved.</source>
-        <translation>Report file could not be saved.</translation>
     </message>
     <message>
         <source>Report file</source>
@@ -5358,10 +5402,6 @@ or measurement file</translation>
     <message>
         <source>PDF File (*.pdf)</source>
         <translation>PDF File (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The wiring sheet could not be saved.</source>
-        <translation>The wiring sheet could not be saved.</translation>
     </message>
     <message>
         <source>Print preview</source>

@@ -657,10 +657,6 @@
         <translation>レポートファイルを保存しました。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>レポートファイルを保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>ウィジェット</translation>
     </message>
@@ -1213,7 +1209,7 @@ The application is closing the connection.</source>
     <message>
         <source>Log duration before and after
  the Protection output is off</source>
-        <translation>保護出力OFFの前後の
+        <translation>保護出力オフの前後の
  ログ記録時間</translation>
     </message>
     <message>
@@ -1231,6 +1227,10 @@ The application is closing the connection.</source>
     <message>
         <source>Save measurement file</source>
         <translation>計測ファイルを保存</translation>
+    </message>
+    <message>
+        <source>The event recorder was stopped.</source>
+        <translation>イベントレコーダを停止しました。</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2044,70 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>LinkFailure</name>
+    <message>
+        <source>the connection was refused.</source>
+        <translation>接続が拒否されました。</translation>
+    </message>
+    <message>
+        <source>no answer came in time.</source>
+        <translation>時間内に応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>no route leads to the address.</source>
+        <translation>そのアドレスへの経路がありません。</translation>
+    </message>
+    <message>
+        <source>the address was not found.</source>
+        <translation>そのアドレスが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>the device does not exist.</source>
+        <translation>そのデバイスは存在しません。</translation>
+    </message>
+    <message>
+        <source>the device is busy or may not be used.</source>
+        <translation>そのデバイスは使用中か、使用が許可されていません。</translation>
+    </message>
+    <message>
+        <source>the sensor at %1, port %2</source>
+        <translation>%1 (ポート %2) のセンサ</translation>
+    </message>
+    <message>
+        <source>the sensor on %1</source>
+        <translation>%1 のセンサ</translation>
+    </message>
+    <message>
+        <source>the attempt was cancelled.</source>
+        <translation>接続の試行がキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>the link could not be opened.</source>
+        <translation>接続を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>the link could not be opened (%1).</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>接続を開けませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The application could not connect to %1: %2</source>
+        <translation>%1に接続できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>%1との接続が切れました。</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>再接続しています...</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost and could not be restored: %2</source>
+        <translation>%1との接続が切れ、再接続できませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>LnxInformation</name>
     <message>
         <source>Not set</source>
@@ -2078,10 +2142,6 @@ The application is closing the connection.</source>
     <message>
         <source>Log is saved successfully.</source>
         <translation>ログを保存しました。</translation>
-    </message>
-    <message>
-        <source>Output file could not be created.</source>
-        <translation>出力ファイルを作成できませんでした。</translation>
     </message>
     <message>
         <source>Log Console</source>
@@ -2224,10 +2284,6 @@ The application is closing the connection.</source>
     <message>
         <source>Saving the Sensor settings to file...</source>
         <translation>センサ設定をファイルに保存しています...</translation>
-    </message>
-    <message>
-        <source>File could not be saved.</source>
-        <translation>ファイルを保存できませんでした。</translation>
     </message>
     <message>
         <source>%0 scans</source>
@@ -3074,10 +3130,6 @@ It can be replayed up to its last whole record.</source>
         <source>Image File (*.png)</source>
         <translation>画像ファイル (*.png)</translation>
     </message>
-    <message>
-        <source>The image could not be saved.</source>
-        <translation>画像を保存できませんでした。</translation>
-    </message>
 </context>
 <context>
     <name>ProgressState</name>
@@ -3111,10 +3163,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Saving the settings to file...</source>
         <translation>設定をファイルに保存しています...</translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation>プロジェクトを保存できませんでした</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -3901,10 +3949,6 @@ Area %0</source>
         <translation>レポートファイルを保存しました。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>レポートファイルを保存できませんでした。</translation>
-    </message>
-    <message>
         <source>Report file</source>
         <translation>レポートファイル</translation>
     </message>
@@ -4273,7 +4317,7 @@ Area %0</source>
     <name>SaveFailure</name>
     <message>
         <source>it is write-protected.</source>
-        <translation>書き込み禁止になっています。</translation>
+        <translation>書き込み禁止です。</translation>
     </message>
     <message>
         <source>its folder does not exist.</source>
@@ -4293,11 +4337,11 @@ Area %0</source>
     </message>
     <message>
         <source>the save was cancelled.</source>
-        <translation>保存は取り消されました。</translation>
+        <translation>保存がキャンセルされました。</translation>
     </message>
     <message>
         <source>it is a link that leads back to itself.</source>
-        <translation>自分自身に戻るリンクです。</translation>
+        <translation>自分自身を指すリンクです。</translation>
     </message>
     <message>
         <source>its name is too long.</source>
@@ -5358,10 +5402,6 @@ or measurement file</source>
     <message>
         <source>PDF File (*.pdf)</source>
         <translation>PDFファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The wiring sheet could not be saved.</source>
-        <translation>配線シートを保存できませんでした。</translation>
     </message>
     <message>
         <source>Print preview</source>

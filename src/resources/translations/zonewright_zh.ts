@@ -657,10 +657,6 @@
         <translation>报告文件已保存。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>无法保存报告文件。</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>窗口部件</translation>
     </message>
@@ -1213,7 +1209,7 @@ The application is closing the connection.</source>
     <message>
         <source>Log duration before and after
  the Protection output is off</source>
-        <translation>保护输出OFF前后的
+        <translation>保护输出关闭前后的
  日志记录时长</translation>
     </message>
     <message>
@@ -1231,6 +1227,10 @@ The application is closing the connection.</source>
     <message>
         <source>Save measurement file</source>
         <translation>保存测量文件</translation>
+    </message>
+    <message>
+        <source>The event recorder was stopped.</source>
+        <translation>事件记录器已停止。</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2044,70 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>LinkFailure</name>
+    <message>
+        <source>the connection was refused.</source>
+        <translation>连接被拒绝。</translation>
+    </message>
+    <message>
+        <source>no answer came in time.</source>
+        <translation>未在规定时间内收到应答。</translation>
+    </message>
+    <message>
+        <source>no route leads to the address.</source>
+        <translation>没有通往该地址的路由。</translation>
+    </message>
+    <message>
+        <source>the address was not found.</source>
+        <translation>找不到该地址。</translation>
+    </message>
+    <message>
+        <source>the device does not exist.</source>
+        <translation>该设备不存在。</translation>
+    </message>
+    <message>
+        <source>the device is busy or may not be used.</source>
+        <translation>该设备正忙或不允许使用。</translation>
+    </message>
+    <message>
+        <source>the sensor at %1, port %2</source>
+        <translation>%1（端口 %2）上的传感器</translation>
+    </message>
+    <message>
+        <source>the sensor on %1</source>
+        <translation>%1 上的传感器</translation>
+    </message>
+    <message>
+        <source>the attempt was cancelled.</source>
+        <translation>连接尝试已取消。</translation>
+    </message>
+    <message>
+        <source>the link could not be opened.</source>
+        <translation>无法打开连接。</translation>
+    </message>
+    <message>
+        <source>the link could not be opened (%1).</source>
+        <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
+        <translation>无法打开连接（%1）。</translation>
+    </message>
+    <message>
+        <source>The application could not connect to %1: %2</source>
+        <translation>应用程序无法连接到%1：%2</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost.</source>
+        <translation>与%1的连接已断开。</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>正在重新连接...</translation>
+    </message>
+    <message>
+        <source>The connection to %1 was lost and could not be restored: %2</source>
+        <translation>与%1的连接已断开，且无法恢复：%2</translation>
+    </message>
+</context>
+<context>
     <name>LnxInformation</name>
     <message>
         <source>Not set</source>
@@ -2078,10 +2142,6 @@ The application is closing the connection.</source>
     <message>
         <source>Log is saved successfully.</source>
         <translation>日志已成功保存。</translation>
-    </message>
-    <message>
-        <source>Output file could not be created.</source>
-        <translation>无法创建输出文件。</translation>
     </message>
     <message>
         <source>Log Console</source>
@@ -2224,10 +2284,6 @@ The application is closing the connection.</source>
     <message>
         <source>Saving the Sensor settings to file...</source>
         <translation>正在将传感器设置保存到文件...</translation>
-    </message>
-    <message>
-        <source>File could not be saved.</source>
-        <translation>无法保存文件。</translation>
     </message>
     <message>
         <source>%0 scans</source>
@@ -3074,10 +3130,6 @@ It can be replayed up to its last whole record.</source>
         <source>Image File (*.png)</source>
         <translation>图像文件 (*.png)</translation>
     </message>
-    <message>
-        <source>The image could not be saved.</source>
-        <translation>无法保存图像。</translation>
-    </message>
 </context>
 <context>
     <name>ProgressState</name>
@@ -3111,10 +3163,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Saving the settings to file...</source>
         <translation>正在将设置保存到文件...</translation>
-    </message>
-    <message>
-        <source>Project could not be saved</source>
-        <translation>无法保存项目</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
@@ -3901,10 +3949,6 @@ Area %0</source>
         <translation>报告文件已保存。</translation>
     </message>
     <message>
-        <source>Report file could not be saved.</source>
-        <translation>无法保存报告文件。</translation>
-    </message>
-    <message>
         <source>Report file</source>
         <translation>报告文件</translation>
     </message>
@@ -4281,11 +4325,11 @@ Area %0</source>
     </message>
     <message>
         <source>its folder cannot be written.</source>
-        <translation>其文件夹不可写。</translation>
+        <translation>无法写入其文件夹。</translation>
     </message>
     <message>
         <source>it is a folder.</source>
-        <translation>这是一个文件夹。</translation>
+        <translation>它是一个文件夹。</translation>
     </message>
     <message>
         <source>the disk is full.</source>
@@ -4297,11 +4341,11 @@ Area %0</source>
     </message>
     <message>
         <source>it is a link that leads back to itself.</source>
-        <translation>这是一个指回自身的链接。</translation>
+        <translation>它是指向自身的链接。</translation>
     </message>
     <message>
         <source>its name is too long.</source>
-        <translation>名称过长。</translation>
+        <translation>其名称过长。</translation>
     </message>
     <message>
         <source>it cannot be written.</source>
@@ -4314,7 +4358,7 @@ Area %0</source>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
-        <translation>文件 %1 无法保存，原因：%2</translation>
+        <translation>无法保存 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -5358,10 +5402,6 @@ or measurement file</source>
     <message>
         <source>PDF File (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The wiring sheet could not be saved.</source>
-        <translation>无法保存接线图。</translation>
     </message>
     <message>
         <source>Print preview</source>

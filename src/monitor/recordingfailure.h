@@ -1,0 +1,19 @@
+#ifndef RECORDINGFAILURE_H
+#define RECORDINGFAILURE_H
+
+#include "savefailure.h"
+
+#include <QString>
+
+// Why a recording could not be created at a path or written on: the log
+// writer only tells that it failed, so the reason is read off the target's
+// folder and disk right after the failure.
+namespace RecordingFailure {
+
+// The folder missing or not a folder, the target a folder, the folder not
+// writable, the disk full; otherwise a failure without a known reason.
+SaveFailure diagnose(const QString &path);
+
+} // namespace RecordingFailure
+
+#endif // RECORDINGFAILURE_H

@@ -1,0 +1,36 @@
+#ifndef RECORDINGHEADER_H
+#define RECORDINGHEADER_H
+
+#include <QString>
+
+class MeasurementManager;
+
+namespace SafetyData {
+class SafetySensorSettings;
+}
+
+// What a recorder writes ahead of its records: the configuration shown, with
+// the connected scanner's model and this application's version in its
+// general section, so that a log tells where its scans came from.
+class RecordingHeader
+{
+public:
+    // The model of the connected scanner; empty when none is known.
+    void setScannerModel(const QString &model) { m_model = model; }
+    QString scannerModel() const { return m_model; }
+
+    // The version written into a log ("Ver_<version>:Rev_<revision>", as
+    // the application's other files state it).
+    static QString applicationVersion();
+
+    // Starts a recording of manager into fileName with settings (borrowed),
+    // its general section naming the scanner and the application; the
+    // caller's settings stay as they are. The manager's own result.
+    bool startRecording(MeasurementManager &manager, SafetyData::SafetySensorSettings *settings,
+                        const QString &fileName) const;
+
+private:
+    QString m_model;
+};
+
+#endif // RECORDINGHEADER_H

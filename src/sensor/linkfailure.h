@@ -1,0 +1,31 @@
+#ifndef LINKFAILURE_H
+#define LINKFAILURE_H
+
+#include <QCoreApplication>
+#include <QString>
+
+class VConnection;
+
+// What the connection panel tells when a link cannot be opened or is lost:
+// which link (the address and port, or the serial device) and why, read off
+// the link's last error.
+class LinkFailure
+{
+    Q_DECLARE_TR_FUNCTIONS(LinkFailure)
+
+public:
+    // "the sensor at <address>, port <port>" or "the sensor on <device>".
+    static QString target(const VConnection &link);
+    // Why the last attempt on the link failed, as the end of a sentence;
+    // "cancelled" when the user cancelled the attempts.
+    static QString reason(const VConnection &link, bool cancelled);
+
+    // A first connection that could not be opened.
+    static QString connectFailed(const VConnection &link, bool cancelled);
+    // An established link that was lost, while it is being opened again.
+    static QString reconnecting(const VConnection &link);
+    // A lost link that could not be opened again.
+    static QString reconnectFailed(const VConnection &link, bool cancelled);
+};
+
+#endif // LINKFAILURE_H
