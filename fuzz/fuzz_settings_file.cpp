@@ -1,9 +1,11 @@
-// Reads arbitrary bytes as Settings.ini and checks that only the known keys
+// Reads arbitrary bytes as Settings.ini, and as the per-user settings file,
+// and checks that only the known keys
 // come out, each of its own type, and that what is written of them reads
 // back the same: no input reaches a decoder of serialised values, so none
 // can crash or hang the start.
 #include "inidocument.h"
 #include "settingsfile.h"
+#include "usersettings.h"
 
 #include <QVariantMap>
 
@@ -36,6 +38,32 @@ bool hasKeyType(const QString &key, const QVariant &value)
     return value.type() == QVariant::String;
 }
 
+bool hasUserKeyType(const QString &key, const QVariant &value)
+{
+    if (!value.isValid())
+        return true;
+    if (key == UserSettings::windowGeometry())
+        return value.type() == QVariant::ByteArray && value.toByteArray().size() >= 4;
+    if (key == UserSettings::connectionRetries() || key == UserSettings::reportZoomLevel())
+        return value.type() == QVariant::Int;
+    return value.type() == QVariant::String;
+}
+
+void checkUserSettings(const QByteArray &text)
+{
+    const QVariantMap values = UserSettings::fromText(text);
+    QVariantMap readable;
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        require(UserSettings::knownKeys().contains(value.key()), "only known user keys are read");
+        require(hasUserKeyType(value.key(), value.value()), "each user key has its own type");
+        if (value.value().isValid())
+            readable.insert(value.key(), value.value());
+    }
+    const QByteArray written = UserSettings::toText(values);
+    require(UserSettings::fromText(written) == readable,
+            "what is written of the user keys reads back");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -60,5 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             require(IniDocument::unescaped(IniDocument::escaped(value)) == value,
                     "an escaped value reads back");
     }
+    checkUserSettings(text);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "interfacelanguage.h"
 
 #include "interfacefont.h"
+#include "usersettings.h"
 #include "windowsettings.h"
 
 #include <QAction>
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 
 namespace {
 
@@ -46,7 +46,7 @@ void InterfaceLanguage::attachActions(QAction *english, QAction *japanese, QActi
 
 void InterfaceLanguage::setUp(const QString &systemLocaleName)
 {
-    const QString stored = QSettings().value(storageKey(), systemLocaleName).toString();
+    const QString stored = UserSettings().value(storageKey(), systemLocaleName).toString();
     const QString code = interfaceLanguageCode(stored);
     if (!loadTranslation(code))
         return;
@@ -78,7 +78,7 @@ QString InterfaceLanguage::qtTranslationName(const QString &code)
 
 QString InterfaceLanguage::storageKey()
 {
-    return QStringLiteral("currentLanguage");
+    return UserSettings::language();
 }
 
 QString InterfaceLanguage::storedName(const QString &code)
@@ -124,7 +124,10 @@ void InterfaceLanguage::switchTo(bool state, const QString &code)
     if (!loadTranslation(code))
         return;
     install();
-    QSettings().setValue(storageKey(), storedName(code));
+    UserSettings settings;
+    SaveFailure failure;
+    if (!settings.setValue(storageKey(), storedName(code), &failure))
+        emit choiceNotSaved(failure.message(settings.path()));
 }
 
 void InterfaceLanguage::install()

@@ -59,6 +59,11 @@ public:
     // The code of the current default locale.
     static QString currentLanguageCode();
 
+signals:
+    // The language chosen is in use, but the per-user file could not keep
+    // it: message names the file and why.
+    void choiceNotSaved(const QString &message);
+
 public slots:
     void actionEnglishToggled(bool state);
     void actionJapaneseToggled(bool state);

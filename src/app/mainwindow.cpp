@@ -47,7 +47,6 @@
 #include <QMimeData>
 #include <QMovie>
 #include <QScreen>
-#include <QSettings>
 
 namespace {
 
@@ -530,6 +529,9 @@ void MainWindow::setUpLanguages()
 {
     m_language.attachActions(ui->actionEnglish, ui->actionJapanese, ui->actionChinese);
     m_language.setUp(m_environment.systemLocale);
+    connect(&m_language, &InterfaceLanguage::choiceNotSaved, this, [this](const QString &message) {
+        prompts().warning(this, applicationTitle(), message);
+    });
 }
 
 void MainWindow::connectConnectionPanel()

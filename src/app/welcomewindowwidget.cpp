@@ -3,19 +3,29 @@
 #include "applicationresources.h"
 #include "interfacelanguage.h"
 #include "ui_welcomewindowwidget.h"
+#include "usersettings.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
-#include <QSettings>
 #include <QShowEvent>
+#include <QtDebug>
 
 #include <utility>
 
 namespace {
 
 const QString OemModel = QStringLiteral("TK9-R50P");
-const QString ConnectionTypeKey = QStringLiteral("ConnectionTypeOnWelcome");
+
+// The link's kind is kept for the user's next start; a failure goes to the
+// log, as the welcome page is gone by then and the link works without it.
+void storeConnectionType(const QString &type)
+{
+    UserSettings settings;
+    SaveFailure failure;
+    if (!settings.setValue(UserSettings::welcomeConnectionType(), type, &failure))
+        qWarning().noquote() << failure.message(settings.path());
+}
 
 } // namespace
 
@@ -200,7 +210,7 @@ void WelcomeWindowWidget::serialConnectRequest(bool status, const QString &port,
     hide();
     ui->serialWidget->setConnected(false);
     emit connectToSerialSensor(port, baud);
-    QSettings().setValue(ConnectionTypeKey, QStringLiteral("Serial"));
+    storeConnectionType(QStringLiteral("Serial"));
 }
 
 void WelcomeWindowWidget::ethernetConnectRequest(bool status, const QString &address, ushort port)
@@ -210,7 +220,7 @@ void WelcomeWindowWidget::ethernetConnectRequest(bool status, const QString &add
     hide();
     ui->ethernetWidget->setConnected(false);
     emit connectToEthernetSensor(address, port);
-    QSettings().setValue(ConnectionTypeKey, QStringLiteral("Ethernet"));
+    storeConnectionType(QStringLiteral("Ethernet"));
 }
 
 QString WelcomeWindowWidget::titleAt(int index) const

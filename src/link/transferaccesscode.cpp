@@ -1,15 +1,15 @@
 #include "transferaccesscode.h"
 
-#include <QSettings>
+#include "usersettings.h"
+
 #include <QtGlobal>
 
 QByteArray TransferAccessCode::current()
 {
-    const QSettings settings;
-    return fromSettings(settings);
+    return fromSettings(UserSettings());
 }
 
-QByteArray TransferAccessCode::fromSettings(const QSettings &settings)
+QByteArray TransferAccessCode::fromSettings(const UserSettings &settings)
 {
     const QString key = QString::fromLatin1(SettingKey);
     if (!settings.contains(key))

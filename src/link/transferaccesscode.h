@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-class QSettings;
+class UserSettings;
 
 // The access code that opens a transfer file ("SX" + 8 decimal digits).
 //
@@ -25,7 +25,7 @@ public:
     // The code from the given settings: the stored value when it is exactly
     // 8 decimal digits, else the built-in code (a malformed value is reported
     // without being printed).
-    static QByteArray fromSettings(const QSettings &settings);
+    static QByteArray fromSettings(const UserSettings &settings);
 
     static QByteArray builtIn();
 

@@ -1,15 +1,15 @@
 #include "transferxorbyte.h"
 
-#include <QSettings>
+#include "usersettings.h"
+
 #include <QtGlobal>
 
 char TransferXorByte::current()
 {
-    const QSettings settings;
-    return fromSettings(settings);
+    return fromSettings(UserSettings());
 }
 
-char TransferXorByte::fromSettings(const QSettings &settings)
+char TransferXorByte::fromSettings(const UserSettings &settings)
 {
     const QString key = QString::fromLatin1(SettingKey);
     if (!settings.contains(key))

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-class QSettings;
+class UserSettings;
 
 // The byte that every byte of a transfer image (the FoE file and the SD
 // card's copy of it) is XORed with.
@@ -25,7 +25,7 @@ public:
     // The byte from the given settings: the stored value when it is a number
     // from 1 to 255, else the built-in byte (a malformed value is reported
     // without being printed). 0 is refused: it would leave the image plain.
-    static char fromSettings(const QSettings &settings);
+    static char fromSettings(const UserSettings &settings);
 
     static char builtIn();
 

@@ -6,8 +6,8 @@
 #include "lnxinformation.h"
 #include "plotareaform.h"
 #include "safetysensor.h"
+#include "usersettings.h"
 
-#include <QSettings>
 #include <QWidget>
 
 void ReportCanvas::prepareModel(AreaTableModel *model, AbstractRegionFactory *factory)
@@ -28,12 +28,11 @@ void ReportCanvas::preparePlot(PlotAreaForm *plot)
 
 void ReportCanvas::restoreSettings(QWidget *page, PlotAreaForm *plot)
 {
-    const QSettings settings;
-    const QByteArray geometry = settings.value(QStringLiteral("MainWindowGeometry")).toByteArray();
+    const UserSettings settings;
+    const QByteArray geometry = settings.value(UserSettings::windowGeometry()).toByteArray();
     if (!geometry.isEmpty())
         page->restoreGeometry(geometry);
-    plot->setZoomLevel(
-        settings.value(QStringLiteral("confirmZoomLevel"), DefaultZoomLevel).toInt());
+    plot->setZoomLevel(settings.value(UserSettings::reportZoomLevel(), DefaultZoomLevel).toInt());
 }
 
 void ReportCanvas::prepareAreaView(AreaView *view, PlotAreaForm *plot)

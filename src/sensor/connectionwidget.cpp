@@ -3,11 +3,11 @@
 #include "ethernetconnectionwidget.h"
 #include "linkfailure.h"
 #include "serialconnectionwidget.h"
+#include "usersettings.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QScopedValueRollback>
-#include <QSettings>
 #include <QTimer>
 #include <QtDebug>
 
@@ -397,11 +397,9 @@ void ConnectionWidget::showBusy(bool busy)
 
 int ConnectionWidget::connectionRetries(int defaultCount)
 {
-    const QSettings settings;
-    const QVariant value = settings.value(QStringLiteral("ConnectionRetries"), defaultCount);
-    // Read through the text so that a number beyond the int range does not
-    // wrap into some other count.
-    bool ok = false;
-    const int count = value.toString().toInt(&ok, 10);
-    return ok ? count : 0;
+    const UserSettings settings;
+    const QString key = UserSettings::connectionRetries();
+    // A stored count that is not a number in the int range (one beyond it
+    // does not wrap into some other count) gives no attempt.
+    return settings.contains(key) ? settings.value(key, 0).toInt() : defaultCount;
 }

@@ -3,6 +3,7 @@
 #include "configurationcipherkey.h"
 #include "support_messagelog.h"
 #include "testprogram.h"
+#include "usersettings.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -269,12 +270,15 @@ void TestConfigCipher::keyFromSettings()
     QFETCH(bool, warned);
 
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("keys.ini")), QSettings::IniFormat);
-    if (stored.isValid())
+    const QString path = dir.filePath(QStringLiteral("keys.ini"));
+    if (stored.isValid()) {
+        // Written as earlier versions did, through Qt's settings store.
+        QSettings settings(path, QSettings::IniFormat);
         settings.setValue(QString::fromLatin1(ConfigurationCipherKey::SettingKey), stored);
+    }
 
     MessageLog log;
-    QCOMPARE(ConfigurationCipherKey::fromSettings(settings), key);
+    QCOMPARE(ConfigurationCipherKey::fromSettings(UserSettings(path)), key);
     QCOMPARE(log.warnings().size(), warned ? 1 : 0);
     // The stored text never reaches the log.
     if (warned && !stored.toString().isEmpty())

@@ -1,17 +1,20 @@
 #include "applicationresources.h"
 #include "interfacelanguage.h"
 #include "testprogram.h"
+#include "usersettings.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -20,7 +23,7 @@ namespace {
 
 QString stored()
 {
-    return QSettings().value(InterfaceLanguage::storageKey()).toString();
+    return UserSettings().value(InterfaceLanguage::storageKey()).toString();
 }
 
 QString translated(const char *context, const char *source)
@@ -94,6 +97,8 @@ private slots:
     void runTimeSwitchStoresTheKey_data();
     void runTimeSwitchStoresTheKey();
     void offStateDoesNothing();
+    void unreadableStoredValueGivesTheSystemLanguage();
+    void unsavedChoiceIsNamed();
     void failedLoadLeavesNoTranslation();
     void qtOwnTextsFollowTheLanguage_data();
     void qtOwnTextsFollowTheLanguage();
@@ -111,7 +116,8 @@ void LanguagesTest::initTestCase()
 
 void LanguagesTest::init()
 {
-    QSettings().remove(InterfaceLanguage::storageKey());
+    // Removed whole, as a file Qt's settings store cannot read may be left.
+    QFile::remove(UserSettings::defaultPath());
     QLocale::setDefault(QLocale::c());
 }
 
@@ -259,6 +265,52 @@ void LanguagesTest::offStateDoesNothing()
     QVERIFY(interface.isInstalled());
     QCOMPARE(stored(), QStringLiteral("ja_JP"));
     QCOMPARE(translated("WelcomeWindowWidget", "Quit"), QStringLiteral("終了"));
+}
+
+void LanguagesTest::unreadableStoredValueGivesTheSystemLanguage()
+{
+    // The line that once crashed every start, beside one of another kind.
+    const QString path = UserSettings::defaultPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\ncurrentLanguage=@Variant(\\0\\0\\0G\\x7f\\xff\\xff\\xff)\n"
+               "SomeJunkKey=@Rect(1 2 3 4)\n");
+    file.close();
+
+    LanguageActions actions;
+    InterfaceLanguage interface;
+    interface.attachActions(&actions.english, &actions.japanese, &actions.chinese);
+    interface.setUp(QStringLiteral("ja_JP"));
+
+    QCOMPARE(actions.checked(), QStringLiteral("ja"));
+    QCOMPARE(translated("WelcomeWindowWidget", "Quit"), QStringLiteral("終了"));
+    // The choice is written back alone.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             UserSettings::toText({{UserSettings::language(), QStringLiteral("ja_JP")}}));
+}
+
+void LanguagesTest::unsavedChoiceIsNamed()
+{
+    LanguageActions actions;
+    InterfaceLanguage interface;
+    interface.attachActions(&actions.english, &actions.japanese, &actions.chinese);
+    interface.setUp(QStringLiteral("en_US"));
+    QSignalSpy notSaved(&interface, &InterfaceLanguage::choiceNotSaved);
+
+    // A folder where the file goes.
+    const QString path = UserSettings::defaultPath();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+    actions.japanese.setChecked(true);
+    QVERIFY(QDir().rmdir(path));
+
+    // The language is in use all the same; the failure names the file.
+    QCOMPARE(translated("WelcomeWindowWidget", "Quit"), QStringLiteral("終了"));
+    QCOMPARE(notSaved.size(), 1);
+    QCOMPARE(notSaved.constFirst().constFirst().toString(),
+             SaveFailure(SaveFailure::Folder).message(path));
 }
 
 void LanguagesTest::failedLoadLeavesNoTranslation()

@@ -235,6 +235,7 @@ const QVector<BuiltBox> &builtBoxes()
          {"model/savefailure.cpp:message"},
          {},
          {}},
+        {"app/mainwindow.cpp", "message", {"model/savefailure.cpp:message"}, {}, {}},
         {"app/helpdocuments.cpp",
          "failureTextinformative",
          {":noProgramText", ":openXmlFileFormat"},

@@ -2,6 +2,7 @@
 #include "interfacelanguage.h"
 #include "serialconnectionwidget.h"
 #include "testprogram.h"
+#include "usersettings.h"
 #include "welcomewindowwidget.h"
 
 #include <QAction>
@@ -205,7 +206,8 @@ void WelcomePageTest::serialConnectRequest()
     // The form is ready again for the next time the page shows.
     auto *connectButton = page.findChild<QToolButton *>(QStringLiteral("connect_button_"));
     QVERIFY(connectButton && connectButton->isEnabled());
-    QCOMPARE(QSettings().value("ConnectionTypeOnWelcome").toString(), QStringLiteral("Serial"));
+    QCOMPARE(UserSettings().value(UserSettings::welcomeConnectionType()).toString(),
+             QStringLiteral("Serial"));
 }
 
 void WelcomePageTest::ethernetConnectRequest()
@@ -228,7 +230,8 @@ void WelcomePageTest::ethernetConnectRequest()
     QCOMPARE(requests.at(0).at(1).value<ushort>(), ushort(10940));
     QCOMPARE(serial.count(), 0);
     QVERIFY(page.isHidden());
-    QCOMPARE(QSettings().value("ConnectionTypeOnWelcome").toString(), QStringLiteral("Ethernet"));
+    QCOMPARE(UserSettings().value(UserSettings::welcomeConnectionType()).toString(),
+             QStringLiteral("Ethernet"));
 }
 
 void WelcomePageTest::badAddressIsRelayed()
@@ -246,7 +249,7 @@ void WelcomePageTest::badAddressIsRelayed()
     QCOMPARE(errors.count(), 1);
     QCOMPARE(requests.count(), 0);
     QVERIFY(!page.isHidden());
-    QVERIFY(!QSettings().contains("ConnectionTypeOnWelcome"));
+    QVERIFY(!UserSettings().contains(UserSettings::welcomeConnectionType()));
 }
 
 void WelcomePageTest::disconnectRequestIsIgnored()
@@ -263,7 +266,7 @@ void WelcomePageTest::disconnectRequestIsIgnored()
     form->disconnectPressed();
     QCOMPARE(serial.count(), 0);
     QVERIFY(!page.isHidden());
-    QVERIFY(!QSettings().contains("ConnectionTypeOnWelcome"));
+    QVERIFY(!UserSettings().contains(UserSettings::welcomeConnectionType()));
 }
 
 void WelcomePageTest::currentDeviceChoosesTheTab()

@@ -24,6 +24,7 @@
 #include "testprogram.h"
 #include "transmitwidget.h"
 #include "ui_mainwindow.h"
+#include "usersettings.h"
 #include "welcomewindowwidget.h"
 
 #include <QAbstractButton>
@@ -281,7 +282,7 @@ void WindowLanguagesTest::startLanguage()
     const Ui::MainWindow &ui = *window->form();
     QCOMPARE(checkedLanguages(ui), checked);
     QVERIFY(!ui.actionChinese->isVisible());
-    QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(), key);
+    QCOMPARE(UserSettings().value(UserSettings::language()).toString(), key);
     // The widgets retranslate as the language change reaches them.
     QTRY_COMPARE(window->languageCode(), checked);
     QCOMPARE(window->sensorInfoLabel().text(), statusText);
@@ -302,14 +303,12 @@ void WindowLanguagesTest::runTimeSwitchRetranslates()
     QCOMPARE(window->sensorInfoLabel().text(),
              QStringLiteral("製品名: --, ファームウェアバージョン: --, シリアル番号: --"));
     QCOMPARE(window->windowTitle(), title);
-    QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(),
-             QStringLiteral("ja_JP"));
+    QCOMPARE(UserSettings().value(UserSettings::language()).toString(), QStringLiteral("ja_JP"));
 
     ui.actionEnglish->trigger();
     QTRY_COMPARE(window->languageCode(), QStringLiteral("en"));
     QCOMPARE(ui.actionEdition->text(), QStringLiteral("Configuration"));
-    QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(),
-             QStringLiteral("en_US"));
+    QCOMPARE(UserSettings().value(UserSettings::language()).toString(), QStringLiteral("en_US"));
 }
 
 void WindowLanguagesTest::offStateChangesNothing()
@@ -323,8 +322,7 @@ void WindowLanguagesTest::offStateChangesNothing()
     QCoreApplication::processEvents();
     QCOMPARE(window->languageCode(), QStringLiteral("ja"));
     QCOMPARE(window->form()->actionEdition->text(), QStringLiteral("設定"));
-    QCOMPARE(QSettings().value(QStringLiteral("currentLanguage")).toString(),
-             QStringLiteral("ja_JP"));
+    QCOMPARE(UserSettings().value(UserSettings::language()).toString(), QStringLiteral("ja_JP"));
 }
 
 void WindowLanguagesTest::etherPictureWithoutConnection()

@@ -7,6 +7,7 @@
 #include "safetycommandgeneratorfactory.h"
 #include "testprogram.h"
 #include "transferaccesscode.h"
+#include "usersettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -499,16 +500,19 @@ void TestCommandGenerator::accessCodeFromSettings()
     QFETCH(QByteArray, code);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    if (stored.isValid())
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    if (stored.isValid()) {
+        // Written as earlier versions did, through Qt's settings store.
+        QSettings settings(path, QSettings::IniFormat);
         settings.setValue(QStringLiteral("TransferAccessCode"), stored);
+    }
     QVERIFY(TransferAccessCode::isWellFormed(TransferAccessCode::builtIn()));
     if (stored.isValid() && code == TransferAccessCode::builtIn()) {
         // The warning names the setting, never the stored value.
         QTest::ignoreMessage(QtWarningMsg, "The stored TransferAccessCode is not 8 decimal digits; "
                                            "the built-in code is used");
     }
-    QCOMPARE(TransferAccessCode::fromSettings(settings), code);
+    QCOMPARE(TransferAccessCode::fromSettings(UserSettings(path)), code);
 }
 
 void TestCommandGenerator::transferAccessCommandReadsTheSetting()

@@ -8,6 +8,7 @@
 #include "testprogram.h"
 #include "transferimageformat.h"
 #include "transferxorbyte.h"
+#include "usersettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -256,14 +257,17 @@ void TestConfigurationImages::xorByteSetting()
     QFETCH(int, byte);
     QFETCH(bool, warned);
     QTemporaryDir dir;
-    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
-    if (stored.isValid())
+    const QString path = dir.filePath("settings.ini");
+    if (stored.isValid()) {
+        // Written as earlier versions did, through Qt's settings store.
+        QSettings settings(path, QSettings::IniFormat);
         settings.setValue(TransferXorByte::SettingKey, stored);
+    }
     if (warned)
         QTest::ignoreMessage(QtWarningMsg,
                              "The stored TransferXorByte is not a number from 1 to 255; the "
                              "built-in byte is used");
-    QCOMPARE(int(quint8(TransferXorByte::fromSettings(settings))), byte);
+    QCOMPARE(int(quint8(TransferXorByte::fromSettings(UserSettings(path)))), byte);
     QCOMPARE(TransferXorByte::apply(TransferXorByte::apply("FS00", char(byte)), char(byte)),
              QByteArray("FS00"));
 }

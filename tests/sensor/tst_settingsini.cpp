@@ -1,6 +1,7 @@
 #include "savefailure.h"
 #include "savefile.h"
 #include "settingsfile.h"
+#include "settingsfiletest.h"
 #include "testprogram.h"
 
 #include <QDateTime>
@@ -68,19 +69,6 @@ QProcessEnvironment settingsChildEnvironment(const char *variable)
     // The child's exit is not the time to look for leaks.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     return environment;
-}
-
-bool writeSettingsText(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray settingsContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList filesBesideSettings(const QString &path)
@@ -198,27 +186,7 @@ void SettingsIniTest::hostileTextKeepsDefaults()
 
 void SettingsIniTest::serialisedValuesOnEveryKey_data()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QByteArray>("value");
-
-    const QList<QByteArray> forms{
-        "@Variant(\\0\\0\\0G\\x7f\\xff\\xff\\xff)",
-        "@Variant(\\0\\0\\0\\n\\xff\\xff\\xff\\xff)",
-        "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QColor\\0\\x1)",
-        "@Variant(",
-        "@ByteArray(\\xff\\xff\\xff\\xff",
-        "@ByteArray(not the window's)",
-        "@Rect(1 2 3 4)",
-        "@Size(-1 99999999999)",
-        "@Point(x y)",
-        "@Invalid()",
-        "@DateTime(\\0\\0)",
-    };
-    for (const QString &key : SettingsKeys::all()) {
-        for (const QByteArray &form : forms)
-            QTest::newRow(qPrintable(key + QLatin1Char(' ') + QString::fromLatin1(form)))
-                << key << form;
-    }
+    addSerialisedValueRows(SettingsKeys::all());
 }
 
 void SettingsIniTest::serialisedValuesOnEveryKey()
@@ -272,14 +240,7 @@ void SettingsIniTest::readsWhatTheSettingsStoreWrote()
     // And the store reads what is written now as it reads its own.
     QVERIFY(writeSettingsValues({}));
     QCOMPARE(readSettings(), values);
-    const QSettings store(settingsFilePath(), QSettings::IniFormat);
-    QCOMPARE(store.allKeys().size(), values.size());
-    for (auto value = values.cbegin(); value != values.cend(); ++value) {
-        if (value.value().type() == QVariant::ByteArray)
-            QCOMPARE(store.value(value.key()).toByteArray(), value.value().toByteArray());
-        else
-            QCOMPARE(store.value(value.key()).toString(), value.value().toString());
-    }
+    compareWithTheStore(settingsFilePath(), values);
 }
 
 void SettingsIniTest::otherThanAFileReadsAsNone()

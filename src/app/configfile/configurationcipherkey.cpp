@@ -1,14 +1,14 @@
 #include "configurationcipherkey.h"
 
-#include <QSettings>
+#include "usersettings.h"
 
 quint64 ConfigurationCipherKey::current()
 {
-    static const quint64 key = fromSettings(QSettings());
+    static const quint64 key = fromSettings(UserSettings());
     return key;
 }
 
-quint64 ConfigurationCipherKey::fromSettings(const QSettings &settings)
+quint64 ConfigurationCipherKey::fromSettings(const UserSettings &settings)
 {
     const QString name = QString::fromLatin1(SettingKey);
     if (!settings.contains(name))

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class QSettings;
+class UserSettings;
 
 // The 64-bit key of the flavour and sensor profile files.
 //
@@ -29,7 +29,7 @@ public:
     // The key from the given settings: the stored value when it is exactly
     // 16 hexadecimal digits, else the built-in key (a malformed value is
     // reported without being printed).
-    static quint64 fromSettings(const QSettings &settings);
+    static quint64 fromSettings(const UserSettings &settings);
 
     static quint64 builtIn();
 
