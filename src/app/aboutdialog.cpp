@@ -1,5 +1,6 @@
 #include "aboutdialog.h"
 
+#include "applicationversion.h"
 #include "shellresources.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ QString AboutDialog::aboutText()
     return tr("%1 by %2")
                .arg(QCoreApplication::applicationName(), QCoreApplication::organizationName())
            + QLatin1Char('\n') + tr("Version") + QStringLiteral(": ")
-           + QCoreApplication::applicationVersion() + tr(" (Rev ") + QLatin1String(Revision)
+           + QCoreApplication::applicationVersion() + tr(" (Rev ") + ApplicationVersion::revision()
            + QStringLiteral(")\n") + tr("Date") + QStringLiteral(": ") + QLatin1String(BuildDate)
            + QLatin1Char('\n');
 }

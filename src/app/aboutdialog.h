@@ -14,7 +14,6 @@ class AboutDialog : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr const char *Revision = "244";
     static constexpr const char *BuildDate = "2021-06-03";
 
     explicit AboutDialog(QWidget *parent = nullptr);

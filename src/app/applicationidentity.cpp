@@ -1,5 +1,7 @@
 #include "applicationidentity.h"
 
+#include "applicationversion.h"
+
 #include <QCoreApplication>
 
 namespace ApplicationIdentity {
@@ -26,7 +28,7 @@ QString baseName()
 
 QString version()
 {
-    return QStringLiteral("%1%2").arg(QStringLiteral("1.0.0"), QString());
+    return ApplicationVersion::number();
 }
 
 QString windowIcon()

@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "applicationresources.h"
+#include "applicationversion.h"
 #include "areaobject.h"
 #include "closesequence.h"
 #include "connectioncontroller.h"
@@ -77,7 +78,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     m_connectionWidget.hide();
     if (m_environment.portListing)
         m_connectionWidget.setPortListing(m_environment.portListing);
-    m_profileModel = new SensorProfileModel(QString::fromLatin1(ApplicationRevision),
+    m_profileModel = new SensorProfileModel(ApplicationVersion::revision(),
                                             m_environment.pluginsFolder, this);
     m_fileDispatcher = new FileAreaManager(this);
     m_fileDispatcher->hide();

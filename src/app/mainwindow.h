@@ -69,9 +69,6 @@ class MainWindow : public QMainWindow
     friend class MainWindowFileHost;
 
 public:
-    // The revision the sensor profiles are checked against.
-    static constexpr const char *ApplicationRevision = "244";
-
     explicit MainWindow(QWidget *parent = nullptr, SplashScreen *splash = nullptr,
                         MainWindowEnvironment environment = MainWindowEnvironment());
     ~MainWindow() override;

@@ -1,9 +1,11 @@
 #include "measurementmanager.h"
 
+#include "applicationversion.h"
 #include "areaobject.h"
 #include "areaparametersetting.h"
 #include "areatablemodel.h"
 #include "filecontentcheck.h"
+#include "generalsetting.h"
 #include "measurementmetatypes.h"
 #include "measurementresponse.h"
 #include "regiontype.h"
@@ -56,8 +58,10 @@ void MeasurementManager::setSensorSettings(SafetySensorSettings *settings)
 MeasurementInfo MeasurementManager::recordHeader() const
 {
     MeasurementInfo info;
-    info.appVersion
-        = QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("1.0.0"), QStringLiteral("244"));
+    info.appVersion = ApplicationVersion::stamp();
+    // The scanner the scans come from, as the recorder's settings name it.
+    if (m_settings && m_settings->generalSetting())
+        info.model = m_settings->generalSetting()->sensorModel();
     info.startStep = m_recordGeometry.firstStep();
     info.endStep = m_recordGeometry.lastStep();
     info.frontStep = m_recordGeometry.frontStep();

@@ -182,7 +182,8 @@ void LogPlayerWidget::resetControls()
         const QSignalBlocker sliderBlocker(m_slider);
         const QSignalBlocker boxBlocker(m_positionBox);
         m_slider->setMaximum(0);
-        m_positionBox->setMaximum(0);
+        // Nothing open shows 0; an open log counts its records from 1.
+        m_positionBox->setRange(0, 0);
     }
     m_openButton->setEnabled(true);
     for (QToolButton *button :
@@ -197,7 +198,7 @@ void LogPlayerWidget::setPosition(int value)
     const QSignalBlocker sliderBlocker(m_slider);
     const QSignalBlocker boxBlocker(m_positionBox);
     m_slider->setValue(value);
-    m_positionBox->setValue(value);
+    m_positionBox->setValue(value + 1);
 }
 
 void LogPlayerWidget::setAreaModel(AreaTableModel *model)
@@ -278,7 +279,8 @@ bool LogPlayerWidget::openFile(const QString &fileName)
             const QSignalBlocker sliderBlocker(m_slider);
             const QSignalBlocker boxBlocker(m_positionBox);
             m_slider->setRange(0, last);
-            m_positionBox->setRange(0, last);
+            // The box counts from 1, as the player's messages do.
+            m_positionBox->setRange(1, last + 1);
         }
         setPosition(0);
         m_endOfData = false;
@@ -538,7 +540,7 @@ void LogPlayerWidget::sliderReleased()
 
 void LogPlayerWidget::positionChanged()
 {
-    moveTo(m_positionBox->value(), m_positionBox->maximum());
+    moveTo(m_positionBox->value() - 1, m_positionBox->maximum() - 1);
 }
 
 void LogPlayerWidget::receivingThreadStarted()

@@ -1,22 +1,13 @@
 #include "recordingheader.h"
 
+#include "applicationversion.h"
 #include "generalsetting.h"
 #include "measurementmanager.h"
 #include "safetysensorsettings.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-// The revision of the released application, beside its version.
-constexpr const char *Revision = "244";
-
-} // namespace
-
 QString RecordingHeader::applicationVersion()
 {
-    return QStringLiteral("Ver_%1:Rev_%2")
-        .arg(QCoreApplication::applicationVersion(), QLatin1String(Revision));
+    return ApplicationVersion::stamp();
 }
 
 bool RecordingHeader::startRecording(MeasurementManager &manager,

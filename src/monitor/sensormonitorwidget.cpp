@@ -1,5 +1,6 @@
 #include "sensormonitorwidget.h"
 
+#include "applicationversion.h"
 #include "areaobject.h"
 #include "areatablemodel.h"
 #include "areaview.h"
@@ -645,8 +646,7 @@ SafetyData::SafetySensorSettings *SensorMonitorWidget::sensorSettings()
     GeneralSetting *general = settings->generalSetting();
     if (!general)
         return settings;
-    general->setAppVersion(
-        QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("1.0.0"), QStringLiteral("244")));
+    general->setAppVersion(ApplicationVersion::stamp());
     general->setPassword(m_password);
     settings->setGeneralSetting(general);
     return settings;

@@ -1,5 +1,6 @@
 #include "settingsexchange.h"
 
+#include "applicationversion.h"
 #include "areaeditionwidget.h"
 #include "areaobject.h"
 #include "confirmwidget.h"
@@ -158,7 +159,7 @@ SettingsExchange::SettingsExchange(const Pages &pages, SafetySensorSettings *own
 
 QString SettingsExchange::applicationVersionText()
 {
-    return QStringLiteral("Ver_%0:Rev_%1").arg(QStringLiteral("1.0.0"), QStringLiteral("244"));
+    return ApplicationVersion::stamp();
 }
 
 double SettingsExchange::protectionRange(int minDetectWidthIndex)

@@ -223,7 +223,9 @@ void LogPlayerTest::oneRecordPlaysOnceThenStops()
     auto *slider = m_player->findChild<QSlider *>(QStringLiteral("progressSlider"));
     auto *box = m_player->findChild<QSpinBox *>(QStringLiteral("positionBox"));
     QCOMPARE(slider->maximum(), 0);
-    QCOMPARE(box->maximum(), 0);
+    // The box counts records from 1.
+    QCOMPARE(box->minimum(), 1);
+    QCOMPARE(box->maximum(), 1);
     QVERIFY(waitStopped(stopped));
     QCOMPARE(available.size(), 1);
     QCOMPARE(stopped.size(), 1);
@@ -622,7 +624,7 @@ void LogPlayerTest::damagedLogPlaysOnlyWholeRecords()
     // nothing more.
     available.clear();
     auto *box = m_player->findChild<QSpinBox *>(QStringLiteral("positionBox"));
-    for (int position = 0; position <= box->maximum(); ++position) {
+    for (int position = box->minimum(); position <= box->maximum(); ++position) {
         box->setValue(position);
         emit box->editingFinished();
     }

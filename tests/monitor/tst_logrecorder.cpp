@@ -6,6 +6,8 @@
 
 #include "fileerrorresponse.h"
 #include "generalsetting.h"
+#include "measurementinfo.h"
+#include "safetymeasurefile05.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 
@@ -362,8 +364,14 @@ void LogRecorderTest::recordingNamesScannerAndApplication()
     const ReplayedLog log = replayLog(fileName);
     QVERIFY(log.opened);
     QCOMPARE(log.sensorName, QStringLiteral("QX-50EC"));
-    QCoreApplication::setApplicationVersion(previousVersion);
     QCOMPARE(log.appVersion, QStringLiteral("Ver_2.5.1:Rev_244"));
+    // The measurement header ahead of the records says the same.
+    SafetyMeasureFile05 reader(SafetyMeasureFile05::ReadMode);
+    QVERIFY(reader.open(fileName, true));
+    const MeasurementInfo info = reader.readMeasurementInfo();
+    QCoreApplication::setApplicationVersion(previousVersion);
+    QCOMPARE(info.model, QStringLiteral("QX-50EC"));
+    QCOMPARE(info.appVersion, QStringLiteral("Ver_2.5.1:Rev_244"));
     // The page's own settings are left as they were.
     QCOMPARE(settings.generalSetting()->sensorModel(), QString());
     QCOMPARE(settings.generalSetting()->appVersion(), QString());
