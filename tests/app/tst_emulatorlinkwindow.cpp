@@ -150,7 +150,7 @@ void EmulatorLinkWindowTest::typedPortReachesTheEmulator()
     QCOMPARE(window.form()->stackedMode->currentIndex(), 2);
     // The version, the monitor procedure's read and the live scans.
     QVERIFY(SensorRig::waitFor([this] { return !m_rig->requests("AR").isEmpty(); }));
-    for (const QByteArray &request : {"VR10", "SR18"})
+    for (const QByteArray request : {"VR10", "SR18"})
         QVERIFY2(!m_rig->requests(request).isEmpty(), request.constData());
     QVERIFY(m_prompts->calls.isEmpty());
     // The tool bar's form shows where the window is connected.

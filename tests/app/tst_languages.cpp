@@ -383,7 +383,7 @@ void LanguagesTest::qtOwnTextsFollowTheLanguage()
     QFETCH(QString, yes);
     QFETCH(QString, cancel);
 
-    for (const QString &code : {"ja", "zh"}) {
+    for (const QString code : {"ja", "zh"}) {
         const QString name = InterfaceLanguage::qtTranslationName(code);
         QVERIFY2(QFile::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + '/' + name
                                + ".qm"),
@@ -446,7 +446,7 @@ void LanguagesTest::everyMessageIsTranslated()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QStringList copies;
-    for (const QString &code : {"en", "ja", "zh"}) {
+    for (const QString code : {"en", "ja", "zh"}) {
         const QString name = QStringLiteral("zonewright_%1.ts").arg(code);
         const QString copy = folder.filePath(name);
         QVERIFY(QFile::copy(QStringLiteral(ZW_TRANSLATION_SOURCES "/") + name, copy));

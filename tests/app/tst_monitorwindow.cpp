@@ -480,7 +480,7 @@ void MonitorWindowTest::eventRecorderStopsAtItsFirstFailedFile()
     // Scripted scans: the protection output on, then off, on and off again.
     MeasurementScript &script = m_scanner->state().measurement;
     script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);
-    for (const QByteArray &outputs : {"00000000", "10000000", "00000000", "10000000"}) {
+    for (const QByteArray outputs : {"00000000", "10000000", "00000000", "10000000"}) {
         script.ossd = outputs;
         QVERIFY(waitForReplies(10));
     }

@@ -279,7 +279,7 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
     QCOMPARE(refusals, (QStringList{Running, Running, Running, Running}));
     QCOMPARE(succeeded.count(), 1);
     QCOMPARE(failed.count(), 0);
-    for (const QByteArray &refused : {"DS00", "UW00", "NM00", "FE02"})
+    for (const QByteArray refused : {"DS00", "UW00", "NM00", "FE02"})
         QVERIFY2(m_scene.rig->requests(refused).isEmpty(), refused.constData());
     QCOMPARE(m_scene.rig->requests("FE01").size(), 1);
     QVERIFY(m_scene.rig->emulator.protocolFaults().isEmpty());
