@@ -28,6 +28,16 @@ int hexValue(char c)
     return hexTable.value[static_cast<unsigned char>(c)];
 }
 
+// The value of a hexadecimal digit, in arithmetic alone; a character that
+// is none sets `invalid` (and gives a value of no meaning).
+inline unsigned char hexDigit(unsigned char c, unsigned char *invalid)
+{
+    const auto digit = static_cast<unsigned char>(c - '0');
+    const auto letter = static_cast<unsigned char>((c | 0x20) - 'a');
+    *invalid |= static_cast<unsigned char>(digit > 9) & static_cast<unsigned char>(letter > 5);
+    return digit <= 9 ? digit : static_cast<unsigned char>(letter + 10);
+}
+
 // The byte of a pair of characters read as hex (0 when they are not) XOR the
 // key character.
 unsigned char unscrambledByte(const char *pair, char key)
@@ -96,7 +106,14 @@ const unsigned char *LineScrambler::decodedPairs(const QByteArray &key)
     return table.data();
 }
 
-LineScrambler::LineScrambler(const QByteArray &key) : m_key(key) {}
+LineScrambler::LineScrambler(const QByteArray &key) : m_key(key)
+{
+    // Long enough that the loop over a stretch runs many bytes at once.
+    constexpr int turns = 64;
+    m_keyRun.reserve(key.size() * turns);
+    for (int turn = 0; turn < turns; ++turn)
+        m_keyRun.append(key);
+}
 
 QByteArray LineScrambler::scrambleBytes(const QByteArray &data) const
 {
@@ -141,32 +158,24 @@ bool LineScrambler::unscrambleChecked(const char *text, int size, char *out) con
 {
     if (size % 2 != 0 || (m_key.isEmpty() && size > 0))
         return false;
-    const int keyLength = m_key.size();
-    const char *const key = m_key.constData();
     const int count = size / 2;
-    // One look-up per pair; any pair that is not hex gives -1, so one test of
-    // the OR of all values finds it.
-    const qint16 *const pairs = pairValues();
-    const auto pairAt = [text, pairs](int i) {
-        return pairs[static_cast<unsigned char>(text[2 * i]) << 8
-                     | static_cast<unsigned char>(text[2 * i + 1])];
-    };
-    int invalid = 0;
-    int i = 0;
-    // Whole turns of the key first, without a key index to wrap.
-    for (; i + keyLength <= count; i += keyLength) {
-        for (int k = 0; k < keyLength; ++k) {
-            const int value = pairAt(i + k);
-            invalid |= value;
-            out[i + k] = static_cast<char>(value ^ key[k]);
+    const auto *in = reinterpret_cast<const unsigned char *>(text);
+    const auto *keys = reinterpret_cast<const unsigned char *>(m_keyRun.constData());
+    // Plain arithmetic on every pair, no look-up and no branch, so that the
+    // compiler takes many pairs at once; any character that is no hex digit
+    // sets `invalid`.
+    unsigned char invalid = 0;
+    for (int start = 0; start < count; start += m_keyRun.size()) {
+        const int stretch = qMin(count - start, int(m_keyRun.size()));
+        const unsigned char *pairs = in + 2 * start;
+        unsigned char *bytes = reinterpret_cast<unsigned char *>(out) + start;
+        for (int i = 0; i < stretch; ++i) {
+            const unsigned char high = hexDigit(pairs[2 * i], &invalid);
+            const unsigned char low = hexDigit(pairs[2 * i + 1], &invalid);
+            bytes[i] = static_cast<unsigned char>((high << 4 | low) ^ keys[i]);
         }
     }
-    for (int k = 0; i < count; ++i, ++k) {
-        const int value = pairAt(i);
-        invalid |= value;
-        out[i] = static_cast<char>(value ^ key[k]);
-    }
-    return invalid >= 0;
+    return invalid == 0;
 }
 
 QByteArray LineScrambler::encodeLine(const QString &text, bool scrambled) const

@@ -84,6 +84,9 @@ private:
     static const unsigned char *decodedPairs(const QByteArray &key);
 
     QByteArray m_key;
+    // The key repeated over a stretch of whole turns: a line is descrambled
+    // a stretch at a time, byte for byte against it.
+    QByteArray m_keyRun;
 };
 
 #endif // LINESCRAMBLER_H

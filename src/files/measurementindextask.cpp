@@ -77,7 +77,8 @@ private:
 class ByteWindow
 {
 public:
-    static constexpr qint64 blockSize = 1024 * 1024;
+    // Small enough that a block is still in the cache when it is checked.
+    static constexpr qint64 blockSize = 128 * 1024;
 
     ByteWindow(const ByteSource &source, qint64 end)
         : m_memory(source.memory()), m_end(qMin(end, source.size()))
@@ -96,38 +97,44 @@ public:
     {
         if (m_memory)
             return m_end - pos;
-        const qint64 held = m_start + m_buffer.size();
+        const qint64 held = m_start + m_held;
         if (pos >= m_start && pos + count <= held)
             return held - pos;
-        if (pos < m_start || pos > held) {
-            m_start = pos;
-            m_buffer.clear();
-        } else {
-            m_buffer.erase(m_buffer.begin(), m_buffer.begin() + (pos - m_start));
-            m_start = pos;
-        }
-        const auto kept = qint64(m_buffer.size());
+        // What is held from `pos` on is kept, moved to the front.
+        m_held = pos < m_start || pos > held ? 0 : held - pos;
+        if (m_held > 0)
+            std::memmove(m_buffer.get(), m_buffer.get() + (pos - m_start), size_t(m_held));
+        m_start = pos;
         // A block more than what is kept: a line end is looked for across it.
-        const qint64 wanted = qMin(qMax(count, kept + blockSize), m_end - pos);
-        if (wanted > kept) {
-            m_buffer.resize(size_t(wanted));
-            const qint64 read = m_file->seek(pos + kept)
-                                    ? m_file->read(m_buffer.data() + kept, wanted - kept)
-                                    : -1;
-            m_buffer.resize(size_t(kept + qMax<qint64>(0, read)));
+        const qint64 wanted = qMin(qMax(count, m_held + blockSize), m_end - pos);
+        if (wanted > m_capacity) {
+            // Grown without filling: the bytes are read into it.
+            std::unique_ptr<char[]> grown(new char[size_t(wanted)]);
+            if (m_held > 0)
+                std::memcpy(grown.get(), m_buffer.get(), size_t(m_held));
+            m_buffer = std::move(grown);
+            m_capacity = wanted;
         }
-        return qint64(m_buffer.size());
+        if (wanted > m_held) {
+            const qint64 read = m_file->seek(pos + m_held)
+                                    ? m_file->read(m_buffer.get() + m_held, wanted - m_held)
+                                    : -1;
+            m_held += qMax<qint64>(0, read);
+        }
+        return m_held;
     }
     const char *at(qint64 pos) const
     {
-        return m_memory ? m_memory + pos : m_buffer.data() + (pos - m_start);
+        return m_memory ? m_memory + pos : m_buffer.get() + (pos - m_start);
     }
 
 private:
     const char *m_memory;
     qint64 m_end;
     std::unique_ptr<QFile> m_file;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    qint64 m_capacity = 0;
+    qint64 m_held = 0;
     qint64 m_start = 0;
 };
 
@@ -208,17 +215,17 @@ public:
             layout.take(line, int(size), ended, true);
             return after;
         }
-        if (layout.awaitsScan()) {
-            // Most of a log's bytes: checked as they are decoded.
-            LineScrambler::Reader chars(m_scrambler, line, int(size));
-            int steps = 0;
-            const bool wellFormed = size % 2 == 0 && ScanLineCodec::checkChars(chars, &steps);
-            layout.takeScan(wellFormed, steps, ended);
-            return after;
-        }
         if (m_line.size() < size_t(size / 2 + 1))
             m_line.resize(size_t(size / 2 + 1));
         const bool readable = m_scrambler.unscrambleChecked(line, int(size), m_line.data());
+        if (layout.awaitsScan()) {
+            // Most of a log's bytes: checked where they were descrambled.
+            int steps = 0;
+            const bool wellFormed
+                = readable && ScanLineCodec::check(m_line.data(), int(size / 2), &steps);
+            layout.takeScan(wellFormed, steps, ended);
+            return after;
+        }
         layout.take(m_line.data(), readable ? int(size / 2) : 0, ended, readable);
         return after;
     }

@@ -1,7 +1,10 @@
 #include "scanlinecodec.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,21 @@ bool readInteger(const char *begin, const char *end, int *value)
         return false;
     *value = static_cast<int>(number);
     return true;
+}
+
+// The ";" in a line: counted a stretch at a time in a byte, so that the
+// compiler counts many characters at once.
+int semicolons(const char *line, int size)
+{
+    int total = 0;
+    for (int start = 0; start < size; start += 255) {
+        const int end = qMin(size, start + 255);
+        unsigned char stretch = 0;
+        for (int i = start; i < end; ++i)
+            stretch += static_cast<unsigned char>(line[i] == ';');
+        total += stretch;
+    }
+    return total;
 }
 
 // The characters of a stored line.
@@ -152,8 +170,81 @@ bool ScanLineCodec::decode(const char *line, int size, QVector<int> *distances,
 
 bool ScanLineCodec::check(const char *line, int size, int *steps)
 {
-    StoredChars chars(line, qMax(0, size));
-    return checkChars(chars, steps);
+    // Below this a line is not worth cutting into pieces.
+    constexpr int shortestInLanes = 64;
+    bool wellFormed = false;
+    if (size < shortestInLanes || !checkInLanes(line, size, &wellFormed)) {
+        StoredChars chars(line, qMax(0, size));
+        return checkChars(chars, steps);
+    }
+    if (wellFormed && steps)
+        *steps = semicolons(line, size) + 1;
+    return wellFormed;
+}
+
+bool ScanLineCodec::checkInLanes(const char *line, int size, bool *wellFormed)
+{
+    static constexpr Transitions table;
+    // The classes of two characters at once, as an index into nextTwo.
+    static const std::vector<unsigned char> pairClasses = [] {
+        std::vector<unsigned char> classes(1 << 16);
+        for (unsigned pair = 0; pair < classes.size(); ++pair)
+            classes[pair] = static_cast<unsigned char>(charClass(char(pair >> 8)) * 8
+                                                       + charClass(char(pair & 0xff)));
+        return classes;
+    }();
+    const auto pairClass = [](const char *at) {
+        return pairClasses[static_cast<unsigned char>(at[0]) << 8
+                           | static_cast<unsigned char>(at[1])];
+    };
+
+    // With an intensity anywhere, ";" stands between a "|" before and after.
+    const bool intensities = std::memchr(line, '|', size_t(size)) != nullptr;
+    const char *const end = line + size;
+    const char *at[lanes];
+    const char *stop[lanes];
+    unsigned state[lanes];
+    at[0] = line;
+    state[0] = 0;
+    for (int lane = 1; lane < lanes; ++lane) {
+        const char *cut = line + qint64(size) * lane / lanes;
+        while (cut < end && cut > at[lane - 1] && charClass(cut[-1]) != BarClass
+               && charClass(cut[-1]) != SemicolonClass)
+            ++cut;
+        if (cut == end || cut <= at[lane - 1])
+            return false;
+        stop[lane - 1] = cut;
+        at[lane] = cut;
+        const bool bar = cut[-1] == '|';
+        state[lane] = Transitions::state(bar ? 11 : 12, bar ? 2 : intensities ? 3 : 1, 0);
+    }
+    stop[lanes - 1] = end;
+    unsigned started[lanes];
+    std::copy(state, state + lanes, started);
+
+    // Two characters a step in every piece while all have two left.
+    qint64 common = std::numeric_limits<qint64>::max();
+    for (int lane = 0; lane < lanes; ++lane)
+        common = qMin<qint64>(common, (stop[lane] - at[lane]) / 2);
+    for (qint64 i = 0; i < common; ++i) {
+        for (int lane = 0; lane < lanes; ++lane) {
+            state[lane] = table.nextTwo[state[lane] * 64 + pairClass(at[lane])];
+            at[lane] += 2;
+        }
+    }
+    for (int lane = 0; lane < lanes; ++lane) {
+        for (; at[lane] != stop[lane]; ++at[lane])
+            state[lane] = table.next[state[lane] * 8 + charClass(*at[lane])];
+    }
+    for (int lane = 0; lane + 1 < lanes; ++lane) {
+        if (state[lane] != started[lane + 1])
+            return false;
+    }
+    const unsigned last = state[lanes - 1];
+    if (table.longNumber[last])
+        return false;
+    *wellFormed = table.accepting[last];
+    return true;
 }
 
 bool ScanLineCodec::parseInteger(const char *begin, const char *end, qint64 *value)

@@ -134,6 +134,14 @@ private:
         }
     };
 
+    // check over a long stored line in `lanes` pieces side by side, each
+    // cut after a separator and started in the state the piece before it
+    // should end in: true when every piece ended in the state its
+    // successor started in, `wellFormed` then told. False when a guess
+    // missed (a garbled line, or one with a number of ten digits).
+    static constexpr int lanes = 4;
+    static bool checkInLanes(const char *line, int size, bool *wellFormed);
+
     template<typename Chars>
     static bool checkExactly(Chars &chars, int *steps);
     // Passes over a number as a recording writes it: an optional minus sign

@@ -653,6 +653,54 @@ void TestMeasurementLog::scanLineCheck_data()
     QTest::newRow("a blank") << QByteArray("1 ;2") << 0;
     QTest::newRow("a letter") << QByteArray("1;2a") << 0;
     QTest::newRow("a plus") << QByteArray("+1") << 0;
+
+    // Long lines are checked in pieces side by side: a fault anywhere in
+    // them, at the quarters where they are cut above all, is found.
+    const auto scan = [](bool intensities) {
+        QByteArray line;
+        for (int i = 0; i < 200; ++i) {
+            line += QByteArray(i > 0 ? ";" : "") + QByteArray::number(20 + i * 37 % 5980);
+            if (intensities)
+                line += '|' + QByteArray::number(i * 7 % 4096);
+        }
+        return line;
+    };
+    const QByteArray both = scan(true);
+    const QByteArray distances = scan(false);
+    QTest::newRow("long, with intensities") << both << 200;
+    QTest::newRow("long, distances only") << distances << 200;
+    // A separator from about a fraction of the line on replaced.
+    struct Fault
+    {
+        const char *name;
+        const QByteArray &line;
+        char separator;
+        const char *by;
+        int steps;
+    };
+    const Fault faults[] = {
+        {"two bars in a part", both, ';', "|", 0},
+        {"a step without intensity", both, '|', ";", 0},
+        {"one intensity", distances, ';', "|", 0},
+        {"an empty part", distances, ';', ";;", 0},
+        {"a sign inside", both, '|', "-", 0},
+        {"ten digits", both, ';', ";2147483647|-2147483648;", 201},
+        {"above int", distances, ';', ";2147483648;", 0},
+    };
+    for (const Fault &fault : faults) {
+        for (const int percent : {0, 25, 50, 75, 99}) {
+            QByteArray line = fault.line;
+            line.replace(line.indexOf(fault.separator, line.size() * percent / 100), 1, fault.by);
+            QTest::addRow("long, %s at %d%%", fault.name, percent) << line << fault.steps;
+        }
+    }
+    for (int quarter = 0; quarter <= 4; ++quarter) {
+        for (int shift = -1; shift <= 1; ++shift) {
+            QByteArray line = both;
+            line[qBound(0, line.size() * quarter / 4 + shift, line.size() - 1)] = 'x';
+            QTest::addRow("long, a letter at quarter %d%+d", quarter, shift) << line << 0;
+        }
+    }
 }
 
 // The three checks of a scan line agree: decoding it into values, checking
@@ -679,6 +727,24 @@ void TestMeasurementLog::scanLineCheck()
     QCOMPARE(ScanLineCodec::checkChars(chars, &readSteps), steps > 0);
     if (steps > 0)
         QCOMPARE(readSteps, steps);
+
+    // Descrambled whole, in upper or lower case; a character that is no
+    // hexadecimal digit anywhere makes the line unreadable.
+    QByteArray plain(line.size(), '\0');
+    QVERIFY(scrambler.unscrambleChecked(scrambled.constData(), scrambled.size(), plain.data()));
+    QCOMPARE(plain, line);
+    const QByteArray upper = scrambled.toUpper();
+    QVERIFY(scrambler.unscrambleChecked(upper.constData(), upper.size(), plain.data()));
+    QCOMPARE(plain, line);
+    for (const int at : {0, scrambled.size() / 2, scrambled.size() - 1}) {
+        for (const char wrong : {'g', '/', ':', '@', 'G', '`'}) {
+            QByteArray broken = scrambled;
+            if (broken.isEmpty())
+                break;
+            broken[at] = wrong;
+            QVERIFY(!scrambler.unscrambleChecked(broken.constData(), broken.size(), plain.data()));
+        }
+    }
 }
 
 void TestMeasurementLog::recordValues_data()
