@@ -1,9 +1,5 @@
 #include "linescrambler.h"
 
-#include <map>
-#include <mutex>
-#include <vector>
-
 namespace {
 
 // The value of each byte as a hexadecimal digit; -1 for any other byte.
@@ -50,60 +46,9 @@ unsigned char unscrambledByte(const char *pair, char key)
 
 } // namespace
 
-const qint16 *LineScrambler::pairValues()
-{
-    static const std::vector<qint16> table = [] {
-        std::vector<qint16> values(256 * 256);
-        for (int high = 0; high < 256; ++high) {
-            for (int low = 0; low < 256; ++low) {
-                const int h = hexTable.value[high];
-                const int l = hexTable.value[low];
-                values[size_t(high * 256 + low)] = h < 0 || l < 0 ? qint16(-1) : qint16(h * 16 + l);
-            }
-        }
-        return values;
-    }();
-    return table.data();
-}
-
 QByteArray LineScrambler::defaultKey()
 {
     return QByteArrayLiteral("Zw7kQ");
-}
-
-namespace {
-
-std::vector<unsigned char> decodedPairTable(const QByteArray &key, const qint16 *pairs)
-{
-    std::vector<unsigned char> table(size_t(key.size()) << 16);
-    for (int k = 0; k < key.size(); ++k) {
-        const auto keyByte = static_cast<unsigned char>(key.at(k));
-        for (int pair = 0; pair < 1 << 16; ++pair) {
-            table[size_t(k) << 16 | size_t(pair)]
-                = pairs[pair] < 0 ? 0 : static_cast<unsigned char>(pairs[pair] ^ keyByte);
-        }
-    }
-    return table;
-}
-
-} // namespace
-
-const unsigned char *LineScrambler::decodedPairs(const QByteArray &key)
-{
-    if (key.isEmpty())
-        return nullptr;
-    // The key every file uses without a lock; any other once per key.
-    static const QByteArray usual = defaultKey();
-    static const std::vector<unsigned char> usualTable = decodedPairTable(usual, pairValues());
-    if (key == usual)
-        return usualTable.data();
-    static std::mutex mutex;
-    static std::map<QByteArray, std::vector<unsigned char>> tables;
-    const std::lock_guard<std::mutex> lock(mutex);
-    std::vector<unsigned char> &table = tables[key];
-    if (table.empty())
-        table = decodedPairTable(key, pairValues());
-    return table.data();
 }
 
 LineScrambler::LineScrambler(const QByteArray &key) : m_key(key)

@@ -30,38 +30,6 @@ public:
     // written scrambled.
     bool unscrambleChecked(const char *text, int size, char *out) const;
 
-    // Reads a scrambled line one byte at a time without storing it: a pair
-    // that is not hexadecimal reads as a zero byte, a character left over
-    // is not read.
-    class Reader
-    {
-    public:
-        Reader(const LineScrambler &scrambler, const char *text, int size)
-            : m_text(text), m_decoded(decodedPairs(scrambler.m_key)),
-              m_end(m_decoded ? text + size / 2 * 2 : text), m_keyLength(scrambler.m_key.size())
-        {}
-        bool atEnd() const { return m_text == m_end; }
-        char peek() const
-        {
-            return static_cast<char>(
-                m_decoded[unsigned(m_keyAt) << 16 | static_cast<unsigned char>(m_text[0]) << 8
-                          | static_cast<unsigned char>(m_text[1])]);
-        }
-        void next()
-        {
-            m_text += 2;
-            if (++m_keyAt == m_keyLength)
-                m_keyAt = 0;
-        }
-
-    private:
-        const char *m_text;
-        const unsigned char *m_decoded;
-        const char *m_end;
-        int m_keyLength;
-        int m_keyAt = 0;
-    };
-
     // A text as written to a file: its Latin-1 bytes, scrambled when asked for
     // and the text is not empty. The line end is not included.
     QByteArray encodeLine(const QString &text, bool scrambled) const;
@@ -73,16 +41,6 @@ public:
     int firstVisibleCharacter(const QByteArray &line, bool scrambled) const;
 
 private:
-    // The byte of every pair of characters read as hexadecimal, indexed by
-    // the first character times 256 plus the second; -1 for a pair that is
-    // not hexadecimal.
-    static const qint16 *pairValues();
-    // For each key position in turn, the byte every pair of characters
-    // gives there (0 for a pair that is not hexadecimal), indexed as
-    // pairValues; kept for the program's life, one table per key. Null for
-    // an empty key.
-    static const unsigned char *decodedPairs(const QByteArray &key);
-
     QByteArray m_key;
     // The key repeated over a stretch of whole turns: a line is descrambled
     // a stretch at a time, byte for byte against it.

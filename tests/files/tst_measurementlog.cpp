@@ -703,8 +703,8 @@ void TestMeasurementLog::scanLineCheck_data()
     }
 }
 
-// The three checks of a scan line agree: decoding it into values, checking
-// it stored, and checking it as it is descrambled.
+// The checks of a scan line agree: decoding it into values and checking it
+// stored, after it was descrambled whole.
 void TestMeasurementLog::scanLineCheck()
 {
     QFETCH(QByteArray, line);
@@ -722,11 +722,6 @@ void TestMeasurementLog::scanLineCheck()
         QCOMPARE(checkedSteps, steps);
     const LineScrambler scrambler;
     const QByteArray scrambled = scrambler.scrambleBytes(line);
-    LineScrambler::Reader chars(scrambler, scrambled.constData(), scrambled.size());
-    int readSteps = -1;
-    QCOMPARE(ScanLineCodec::checkChars(chars, &readSteps), steps > 0);
-    if (steps > 0)
-        QCOMPARE(readSteps, steps);
 
     // Descrambled whole, in upper or lower case; a character that is no
     // hexadecimal digit anywhere makes the line unreadable.
