@@ -4,6 +4,7 @@
 #include "prompts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -26,6 +27,13 @@ QStringList listed(const QStringList &lines)
     for (const QString &line : lines)
         listed << QStringLiteral("  - ") + line;
     return listed;
+}
+
+// The first line of a refused import: "<file> could not be imported:".
+QString notImportedLine(const QString &fileName)
+{
+    return pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "%1 could not be imported:"))
+        .arg(QDir::toNativeSeparators(fileName));
 }
 
 } // namespace
@@ -71,13 +79,14 @@ void AreaExchangeMessages::imported()
                                          "Please verify imported data before proceeding.")));
 }
 
-void AreaExchangeMessages::importFailed(const QString &openFailure)
+void AreaExchangeMessages::importFailed(const QString &fileName, const QString &openFailure)
 {
-    QString text
-        = pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file could not be imported."));
-    if (!openFailure.isEmpty())
-        text += QLatin1Char('\n') + openFailure;
-    prompts().critical(m_page, title(), text);
+    // Without an open failure the file was read but its content not taken.
+    const QString reason = !openFailure.isEmpty()
+                               ? openFailure
+                               : pageText(QT_TRANSLATE_NOOP(
+                                   "AreaEditionWidget", "Please check the content of the file."));
+    prompts().critical(m_page, title(), notImportedLine(fileName) + QLatin1Char('\n') + reason);
 }
 
 void AreaExchangeMessages::fileNotFound()
@@ -111,7 +120,8 @@ void AreaExchangeMessages::areasUnsupported(AreaUnsupportErrors errors, const QS
     prompts().warning(m_page, title(), lines.join(QLatin1Char('\n')));
 }
 
-void AreaExchangeMessages::importErrors(ImportFailErrors errors, const QStringList &notImported)
+void AreaExchangeMessages::importErrors(const QString &fileName, ImportFailErrors errors,
+                                        const QStringList &notImported)
 {
     if (!errors)
         return;
@@ -122,7 +132,7 @@ void AreaExchangeMessages::importErrors(ImportFailErrors errors, const QStringLi
         return;
     }
     QStringList lines{
-        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file could not be imported.")),
+        notImportedLine(fileName),
         pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "Please check the content of the file."))};
     if (errors & InvalidActiveAreaCount)
         lines << listLine(QT_TRANSLATE_NOOP("AreaEditionWidget", "Active area count is invalid."));

@@ -25,13 +25,15 @@ public slots:
     // message names the file and why; without it the export's own words.
     void exportFailed(const QString &message = QString());
     void imported();
-    // With the line naming the file and why it could not be opened, if any.
-    void importFailed(const QString &openFailure = QString());
+    // Naming the file, with the line telling why it could not be opened, if
+    // any.
+    void importFailed(const QString &fileName, const QString &openFailure = QString());
     void fileNotFound();
     // The flags' lines, then the import's own lines naming each value changed
     // or region not taken.
     void areasUnsupported(AreaUnsupportErrors errors, const QStringList &changed = QStringList());
-    void importErrors(ImportFailErrors errors, const QStringList &notImported = QStringList());
+    void importErrors(const QString &fileName, ImportFailErrors errors,
+                      const QStringList &notImported = QStringList());
 
 private:
     QString title() const;

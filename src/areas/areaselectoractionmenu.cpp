@@ -19,7 +19,9 @@ AreaSelectorActionMenu::AreaSelectorActionMenu(QWidget *parent)
     connect(m_files, &FileAreaManager::currentAreasUnsupported, this,
             &AreaSelectorActionMenu::currentAreasUnsupported);
     connect(m_files, &FileAreaManager::xmlFileImportErrors, this,
-            &AreaSelectorActionMenu::xmlFileImportErrors);
+            [this](ImportFailErrors errors, const QStringList &notImported) {
+                emit xmlFileImportErrors(m_importName, errors, notImported);
+            });
     connect(m_files, &FileAreaManager::allAreasChanged, this,
             &AreaSelectorActionMenu::allAreasChanged);
     connect(m_files, &FileAreaManager::xmlFileExported, this,
@@ -29,7 +31,9 @@ AreaSelectorActionMenu::AreaSelectorActionMenu(QWidget *parent)
     connect(m_files, &FileAreaManager::xmlFileImported, this,
             &AreaSelectorActionMenu::xmlFileImported);
     connect(m_files, &FileAreaManager::xmlFileImportFailed, this,
-            &AreaSelectorActionMenu::xmlFileImportFailed);
+            [this](const QString &openFailure) {
+                emit xmlFileImportFailed(m_importName, openFailure);
+            });
     connect(m_files, &FileAreaManager::xmlFileNotFound, this,
             &AreaSelectorActionMenu::xmlFileNotFound);
 
@@ -143,6 +147,7 @@ void AreaSelectorActionMenu::importFile(const QString &fileName)
         return;
     m_files->setVersionType(m_versionType);
     m_files->setAreaModel(m_model);
+    m_importName = fileName;
     ProjectUnsupportErrors flags;
     m_files->importFile(fileName, &flags);
 }

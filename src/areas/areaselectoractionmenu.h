@@ -40,14 +40,15 @@ signals:
     // With the import's line for each value changed.
     void currentAreasUnsupported(AreaUnsupportErrors errors,
                                  const QStringList &changed = QStringList());
-    // With the import's line for each region not taken.
-    void xmlFileImportErrors(ImportFailErrors errors,
+    // Naming the file, with the import's line for each region not taken.
+    void xmlFileImportErrors(const QString &fileName, ImportFailErrors errors,
                              const QStringList &notImported = QStringList());
     void allAreasChanged(QVector<QSharedPointer<AreaObject>> allAreas);
     void xmlFileExported();
     void xmlFileExportFailed();
     void xmlFileImported();
-    void xmlFileImportFailed(const QString &openFailure = QString());
+    // Naming the file, with why it could not be opened, if that is why.
+    void xmlFileImportFailed(const QString &fileName, const QString &openFailure = QString());
     void xmlFileNotFound();
 
 public slots:
@@ -72,6 +73,8 @@ private:
     int m_versionType = -1;
     // The file of the last export.
     QString m_exportName;
+    // The file of the import under way or last made, named in its boxes.
+    QString m_importName;
 };
 
 #endif // AREASELECTORACTIONMENU_H

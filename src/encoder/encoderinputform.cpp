@@ -76,6 +76,8 @@ void EncoderInputForm::setupUi(QWidget *host)
 
     distanceWarn = redLabel(EncoderParamWidget, "distanceWarn");
     setFontWeight(distanceWarn, 75);
+    // The warning breaks into lines rather than widen the page.
+    distanceWarn->setWordWrap(true);
     params->addWidget(distanceWarn);
     encoderPulseWarn = redLabel(EncoderParamWidget, "encoderPulseWarn");
     setFontWeight(encoderPulseWarn, 75);

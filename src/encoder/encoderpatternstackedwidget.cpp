@@ -1,5 +1,6 @@
 #include "encoderpatternstackedwidget.h"
 
+#include "currentpagesizing.h"
 #include "descriptorkeys.h"
 #include "encoderinputsetting.h"
 #include "encoderpatternform.h"
@@ -43,6 +44,9 @@ EncoderPatternStackedWidget::EncoderPatternStackedWidget(QWidget *parent)
     : QStackedWidget(parent), m_ui(std::make_unique<EncoderPatternForm>())
 {
     m_ui->setupUi(this);
+    // The page shown alone sets the width: a wider page of another type
+    // does not push the band table and its buttons out of view.
+    sizeStackByCurrentPage(this);
     m_speedTable = m_ui->encoderSpeedTable;
     m_areaCombo = m_ui->selectArea;
 

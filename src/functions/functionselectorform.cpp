@@ -8,6 +8,7 @@
 #include "formhelpers.h"
 #include "interlocksettingwidget.h"
 #include "mutingsettingwidget.h"
+#include "pagepanesplitter.h"
 #include "pinassignview.h"
 #include "sensingsettingwidget.h"
 #include "wholewidthscrollarea.h"
@@ -19,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -83,8 +83,7 @@ void FunctionSelector::setupUi(QWidget *owner)
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setContentsMargins(5, 0, 5, 0);
 
-    splitter = named(new QSplitter(Qt::Horizontal, owner), "splitter");
-    splitter->setChildrenCollapsible(false);
+    splitter = named(new PagePaneSplitter(owner), "splitter");
     displayScrollArea = named(new QScrollArea(splitter), "displayScrollArea");
     displayScrollArea->setFrameShape(QFrame::NoFrame);
     displayScrollArea->setWidgetResizable(true);
@@ -144,7 +143,6 @@ void FunctionSelector::setupUi(QWidget *owner)
     selectionLayout->addWidget(stackedWidget, 1);
     displayStackedWidget->addWidget(page_10);
     displayScrollArea->setWidget(displayStackedWidget);
-    splitter->addWidget(displayScrollArea);
 
     tabWidget = named(new QTabWidget(splitter), "tabWidget");
     pinTab = named(new QWidget(tabWidget), "pinTab");
@@ -169,15 +167,15 @@ void FunctionSelector::setupUi(QWidget *owner)
                            "bitOutputTable");
     bitLayout->addWidget(tabWidget_2);
     tabWidget->addTab(bitTab, QString());
-    splitter->addWidget(tabWidget);
-    // The stack takes what the maps leave; the maps keep their width when
-    // the window grows.
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
+    splitter->setPageAndPane(displayScrollArea, tabWidget);
     horizontalLayout_2->addWidget(splitter);
 
     retranslateUi(owner);
 
+    // The function pages (the encoder's is wide) take room from the maps;
+    // the Sensing page beside them scrolls.
+    QObject::connect(displayStackedWidget, &QStackedWidget::currentChanged, splitter,
+                     [this](int index) { splitter->setPageFirst(index == 1); });
     displayStackedWidget->setCurrentIndex(1);
     // Each step's page scrolls at its own height: the Detailed Function
     // step does not keep the Sensing page's.

@@ -7,13 +7,13 @@ class BitInfoOutputView;
 class EncoderInputSettingWidget;
 class InterlockSettingWidget;
 class MutingSettingWidget;
+class PagePaneSplitter;
 class PinAssignView;
 class QCheckBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
-class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QToolButton;
@@ -24,9 +24,12 @@ namespace Ui {
 
 // The Function page's widgets: the Sensing page on one side of a stack,
 // the function selection with the open sub-page on the other, and the pin
-// and bit maps on the right, in a splitter that starts them at the width
-// their columns need. The stack scrolls on its own, so the maps and their
-// tab bars stay whole beside it. Texts in the "FunctionSelector" context.
+// and bit maps on the right, beside a divider the user can drag. The maps
+// start at the width their columns need; on the Detailed Function step a
+// wide page (the encoder's) takes width from them down to the pin table's,
+// the maps then scrolling in their own pane. The stack
+// scrolls on its own, so the maps and their tab bars stay whole beside it.
+// Texts in the "FunctionSelector" context.
 class FunctionSelector
 {
 public:
@@ -34,7 +37,7 @@ public:
     void retranslateUi(QWidget *page);
 
     QHBoxLayout *horizontalLayout_2 = nullptr;
-    QSplitter *splitter = nullptr;
+    PagePaneSplitter *splitter = nullptr;
     QScrollArea *displayScrollArea = nullptr;
     QStackedWidget *displayStackedWidget = nullptr;
     QWidget *page = nullptr;

@@ -20,13 +20,6 @@ int WholeWidthScrollArea::contentWidth() const
     return qMax(content->minimumSizeHint().width(), content->minimumWidth()) + 2 * frameWidth();
 }
 
-QSize WholeWidthScrollArea::minimumSizeHint() const
-{
-    QSize size = QScrollArea::minimumSizeHint();
-    size.setWidth(qMax(size.width(), contentWidth()));
-    return size;
-}
-
 QSize WholeWidthScrollArea::sizeHint() const
 {
     QSize size = QScrollArea::sizeHint();

@@ -576,7 +576,7 @@ void ReportWidget::outputPDFFile()
     // failed save keeps the previous report.
     if (m_fileManager->saveFile(name, false)) {
         prompts().information(this, QCoreApplication::applicationName(),
-                              tr("Report file was saved."));
+                              tr("Report file %1 was saved.").arg(QDir::toNativeSeparators(name)));
     } else {
         const SaveFailure failure = m_fileManager->saveFailure();
         prompts().warning(this, QCoreApplication::applicationName(), failure.message(name));

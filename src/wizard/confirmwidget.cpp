@@ -334,8 +334,9 @@ void ConfirmWidget::outputPDFFile()
         return;
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
     if (writeReport(fileName)) {
-        prompts().information(this, QCoreApplication::applicationName(),
-                              tr("Report file was saved."));
+        prompts().information(
+            this, QCoreApplication::applicationName(),
+            tr("Report file %1 was saved.").arg(QDir::toNativeSeparators(fileName)));
     } else {
         const SaveFailure failure
             = m_files ? m_files->saveFailure() : SaveFailure(SaveFailure::Other);

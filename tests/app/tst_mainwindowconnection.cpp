@@ -32,6 +32,7 @@
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -679,8 +680,9 @@ void MainWindowConnectionTest::reportModeWritesTheLogsReport()
     m_prompts->fileNames << folder.filePath(QStringLiteral("Report"));
     page->button(QStringLiteral("outputPDF"))->click();
     QCOMPARE(m_prompts->calls.first().kind, QStringLiteral("save"));
-    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Report file was saved."));
     const QString written = folder.filePath(QStringLiteral("Report.pdf"));
+    QCOMPARE(m_prompts->texts().last(),
+             QStringLiteral("Report file %1 was saved.").arg(QDir::toNativeSeparators(written)));
     const QString text = pdfText(written);
     QVERIFY2(text.contains(QStringLiteral("Normal and inverted area input signals mismatch.")),
              qPrintable(text.left(400)));

@@ -34,6 +34,7 @@
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -191,7 +192,8 @@ void ScannerTruthWindowTest::confirmPdfCarriesTheScannerIdentity()
     const QString path = folder.filePath(QStringLiteral("confirm.pdf"));
     m_prompts->fileNames << path;
     window->editionPage()->confirmPage()->findChild<QPushButton *>("outputPDF")->click();
-    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Report file was saved."));
+    QCOMPARE(m_prompts->texts().last(),
+             QStringLiteral("Report file %1 was saved.").arg(QDir::toNativeSeparators(path)));
     const QString text = pdfText(path);
     QVERIFY(!text.isEmpty());
     const QList<QByteArray> &version = m_rig->emulator.state().versionFields;
@@ -265,7 +267,8 @@ void ScannerTruthWindowTest::identityOnlyWithTheScannersConfiguration()
     const QString path = folder.filePath(QStringLiteral("offline.pdf"));
     m_prompts->fileNames << path;
     edition->confirmPage()->findChild<QPushButton *>("outputPDF")->click();
-    QCOMPARE(m_prompts->texts().last(), QStringLiteral("Report file was saved."));
+    QCOMPARE(m_prompts->texts().last(),
+             QStringLiteral("Report file %1 was saved.").arg(QDir::toNativeSeparators(path)));
     const QString text = pdfText(path);
     QVERIFY(!text.isEmpty());
     for (const QString &value : {serial, identity.at(1)})

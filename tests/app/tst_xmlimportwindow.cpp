@@ -24,8 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QStackedWidget>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -141,8 +141,9 @@ void XmlImportWindowTest::importThroughTheAreaPage_data()
     // it: (prefix, offset, field).
     QTest::addColumn<QStringList>("written");
 
+    // {file} stands for the imported file's name.
     const QString failed
-        = QStringLiteral("XML file could not be imported.\nPlease check the content of the file.\n"
+        = QStringLiteral("{file} could not be imported:\nPlease check the content of the file.\n"
                          "  - Area configuration is invalid.\n");
     // Area 1 holds two protection regions and a warning region, area 2 one
     // protection and two warning regions.
@@ -237,6 +238,8 @@ void XmlImportWindowTest::importThroughTheAreaPage()
     m_scene.prompts->calls.clear();
     m_scene.prompts->fileNames << path;
     edition->areaPage()->exchangeMenu()->action(AreaSelectorActionMenu::ImportAction)->trigger();
+    // A refusal names the file first.
+    boxes.replaceInStrings(QStringLiteral("{file}"), QDir::toNativeSeparators(path));
     QStringList shown;
     for (const PromptCall &call : qAsConst(m_scene.prompts->calls)) {
         if (call.kind == QLatin1String("message"))

@@ -296,7 +296,9 @@ void AreaEditionWidgetTest::exchangeBoxes_data()
     QTest::newRow("imported") << 1 << 0 << int(QMessageBox::Information)
                               << "XML file is imported successfully.\nPlease verify imported "
                                  "data before proceeding.";
-    QTest::newRow("import failed") << 2 << 0 << critical << "XML file could not be imported.";
+    QTest::newRow("import failed")
+        << 2 << 0 << critical
+        << "areas.xml could not be imported:\nPlease check the content of the file.";
     QTest::newRow("not found") << 3 << 0 << critical << "The file could not be found.";
     QTest::newRow("exported") << 4 << 0 << -1 << QString();
     QTest::newRow("unsupported, lines 4 1 8 2")
@@ -310,7 +312,7 @@ void AreaEditionWidgetTest::exchangeBoxes_data()
         << 6 << 5 << critical << "XML file format is not supported.";
     QTest::newRow("errors 3: lines 1 2")
         << 6 << 3 << warning
-        << "XML file could not be imported.\nPlease check the content of the file.\n  - Active "
+        << "areas.xml could not be imported:\nPlease check the content of the file.\n  - Active "
            "area count is invalid.\n  - Area configuration is invalid.";
     QTest::newRow("errors 0") << 6 << 0 << -1 << QString();
 }
@@ -332,7 +334,7 @@ void AreaEditionWidgetTest::exchangeBoxes()
         emit menu->xmlFileImported();
         break;
     case 2:
-        emit menu->xmlFileImportFailed();
+        emit menu->xmlFileImportFailed(QStringLiteral("areas.xml"));
         break;
     case 3:
         emit menu->xmlFileNotFound();
@@ -344,7 +346,7 @@ void AreaEditionWidgetTest::exchangeBoxes()
         emit menu->currentAreasUnsupported(AreaUnsupportErrors(errors));
         break;
     default:
-        emit menu->xmlFileImportErrors(ImportFailErrors(errors));
+        emit menu->xmlFileImportErrors(QStringLiteral("areas.xml"), ImportFailErrors(errors));
         break;
     }
     if (icon < 0) {

@@ -259,7 +259,8 @@ void AreaExchangeTest::failedImportsLeaveTheAreas()
     // A file that cannot be opened is named with the reason; content that
     // cannot be read has no open failure to tell.
     if (!failed.isEmpty()) {
-        const QString openFailure = failed.at(0).at(0).toString();
+        QCOMPARE(failed.at(0).at(0).toString(), fileName);
+        const QString openFailure = failed.at(0).at(1).toString();
         QCOMPARE(openFailure,
                  special.isEmpty() ? QString() : OpenFailure::ofFile(fileName).message(fileName));
         QVERIFY(special.isEmpty() || openFailure.contains(QDir::toNativeSeparators(fileName)));

@@ -48,10 +48,11 @@ void AreaExchangeMessagesTest::relayedOutcomesGiveTheirBoxes_data()
                               << "XML file is imported successfully.\n"
                                  "Please verify imported data before proceeding.";
     QTest::newRow("import failed")
-        << 2 << int(QMessageBox::Critical) << "XML file could not be imported.";
+        << 2 << int(QMessageBox::Critical)
+        << "/tmp/x.xml could not be imported:\nPlease check the content of the file.";
     QTest::newRow("import failed, the file not opened")
         << 5 << int(QMessageBox::Critical)
-        << "XML file could not be imported.\n/tmp/x.xml could not be opened: it cannot be read.";
+        << "/tmp/x.xml could not be imported:\n/tmp/x.xml could not be opened: it cannot be read.";
     QTest::newRow("not found") << 3 << int(QMessageBox::Critical) << "The file could not be found.";
     QTest::newRow("exported") << 4 << -1 << QString();
 }
@@ -74,13 +75,14 @@ void AreaExchangeMessagesTest::relayedOutcomesGiveTheirBoxes()
         emit menu.xmlFileImported();
         break;
     case 2:
-        emit menu.xmlFileImportFailed();
+        emit menu.xmlFileImportFailed(QStringLiteral("/tmp/x.xml"));
         break;
     case 3:
         emit menu.xmlFileNotFound();
         break;
     case 5:
         emit menu.xmlFileImportFailed(
+            QStringLiteral("/tmp/x.xml"),
             QStringLiteral("/tmp/x.xml could not be opened: it cannot be read."));
         break;
     default:
@@ -160,18 +162,18 @@ void AreaExchangeMessagesTest::importErrorLines_data()
         << 5 << QStringList() << int(QMessageBox::Critical) << "XML file format is not supported.";
     QTest::newRow("3: both lines")
         << 3 << QStringList() << int(QMessageBox::Warning)
-        << "XML file could not be imported.\nPlease check the content of the file.\n"
+        << "/tmp/areas.xml could not be imported:\nPlease check the content of the file.\n"
            "  - Active area count is invalid.\n  - Area configuration is invalid.";
     QTest::newRow("2: configuration")
         << 2 << QStringList() << int(QMessageBox::Warning)
-        << "XML file could not be imported.\nPlease check the content of the file.\n"
+        << "/tmp/areas.xml could not be imported:\nPlease check the content of the file.\n"
            "  - Area configuration is invalid.";
     QTest::newRow("2 with the regions not taken")
         << 2
         << QStringList{"Area 3, Protection 2: no OffDelay; not imported.",
                        "Area 3, Warning 3: Warning 2 is missing; not imported."}
         << int(QMessageBox::Warning)
-        << "XML file could not be imported.\nPlease check the content of the file.\n"
+        << "/tmp/areas.xml could not be imported:\nPlease check the content of the file.\n"
            "  - Area configuration is invalid.\n"
            "  - Area 3, Protection 2: no OffDelay; not imported.\n"
            "  - Area 3, Warning 3: Warning 2 is missing; not imported.";
@@ -188,7 +190,8 @@ void AreaExchangeMessagesTest::importErrorLines()
     AreaExchangeMessages messages(&page);
     messages.watch(&menu);
     ScriptedPrompts prompts;
-    emit menu.xmlFileImportErrors(ImportFailErrors(errors), notImported);
+    emit menu.xmlFileImportErrors(QStringLiteral("/tmp/areas.xml"), ImportFailErrors(errors),
+                                  notImported);
     checkBox(prompts, icon, text);
 }
 

@@ -8,6 +8,8 @@
 #include "functionselectorform.h"
 #include "interlocksettingwidget.h"
 #include "mutingsettingwidget.h"
+#include "pagepanesplitter.h"
+#include "pinassignview.h"
 #include "safetysensorsettings.h"
 #include "sensingsettingwidget.h"
 #include "support_descriptors.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitterHandle>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -82,6 +85,45 @@ QList<bool> boolArguments(const QSignalSpy &spy)
 
 using PageCall = std::function<void(FunctionSelector &)>;
 
+// The room the Function page has in the window at 1280 by 800 pixels.
+const QSize PageAt1280x800(1270, 640);
+
+// Shows the page in that room with a pattern of speed bands loaded, the
+// encoder page open or not.
+void showWithBands(FunctionSelector &page, bool encoderPage)
+{
+    page.setAreaCount(4);
+    loadPatterns(page, {}, {1, 2});
+    page.setEncoderInputChecked(encoderPage);
+    page.resize(PageAt1280x800);
+    page.show();
+}
+
+// The pin table shows both its columns whole, without a scroll bar.
+bool pinTableWhole(const PinAssignView &table)
+{
+    const int right = table.columnViewportPosition(1) + table.columnWidth(1);
+    return table.isVisible() && !table.horizontalScrollBar()->isVisible()
+           && right <= table.viewport()->width();
+}
+
+// Drags the splitter's divider by dx pixels with the left button.
+void dragDivider(QSplitter &splitter, int dx)
+{
+    QSplitterHandle *handle = splitter.handle(1);
+    const QPoint start = handle->rect().center();
+    const QPoint end = start + QPoint(dx, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, start, handle->mapToGlobal(start), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &press);
+    QMouseEvent move(QEvent::MouseMove, end, handle->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, end, handle->mapToGlobal(end), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &release);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PageCall)
@@ -124,6 +166,10 @@ private slots:
     void mapSetWrittenInItsOrder();
     void encoderPageScrollsToEveryControl_data();
     void encoderPageScrollsToEveryControl();
+    void dividerPlacedForThePage_data();
+    void dividerPlacedForThePage();
+    void dividerCanBeDragged_data();
+    void dividerCanBeDragged();
 };
 
 void FunctionPageTest::initTestCase()
@@ -793,11 +839,7 @@ void FunctionPageTest::encoderPageScrollsToEveryControl()
     QFETCH(QString, name);
     FunctionSelector page;
     Ui::FunctionSelector &form = *page.form();
-    page.setAreaCount(4);
-    loadPatterns(page, {}, {1, 2});
-    page.setEncoderInputChecked(true);
-    page.resize(1270, 640);
-    page.show();
+    showWithBands(page, true);
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(shownPage(page), int(EncoderInputPage));
 
@@ -833,6 +875,112 @@ void FunctionPageTest::encoderPageScrollsToEveryControl()
     // Nothing between the page and the step's viewport cuts it off.
     QVERIFY(target->visibleRegion().boundingRect().contains(rect.intersected(target->rect())));
     QVERIFY(shown.left() <= leftAtStart);
+}
+
+void FunctionPageTest::dividerPlacedForThePage_data()
+{
+    QTest::addColumn<bool>("encoderPage");
+    QTest::newRow("function list") << false;
+    QTest::newRow("encoder page") << true;
+}
+
+// Until the user drags it, the divider gives the pane the width its bit maps
+// prefer where the page shown keeps the room it needs without scrolling
+// sideways; a page that needs more (the encoder's at 1280 by 800) takes
+// width from the pane down to the pin table's, never below: the pin table
+// stays whole, both tab bars in view.
+void FunctionPageTest::dividerPlacedForThePage()
+{
+    QFETCH(bool, encoderPage);
+    FunctionSelector page;
+    Ui::FunctionSelector &form = *page.form();
+    showWithBands(page, encoderPage);
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(shownPage(page), int(encoderPage ? EncoderInputPage : SelectPage));
+
+    const QList<int> sizes = form.splitter->sizes();
+    const int paneLeast = form.tabWidget->minimumSizeHint().width();
+    const int panePreferred = form.tabWidget->sizeHint().width();
+    QVERIFY(paneLeast < panePreferred);
+    const int room = sizes.at(0) + sizes.at(1);
+    // The pane's width for the page shown.
+    const auto expectedPane = [&] {
+        return qBound(paneLeast, room - form.splitter->pageWidthWanted(), panePreferred);
+    };
+    if (!encoderPage)
+        QCOMPARE(expectedPane(), panePreferred);
+    QCOMPARE(sizes.at(1), expectedPane());
+    // The page scrolls sideways only where even the pin table's width
+    // leaves it too little room.
+    QCOMPARE(form.displayScrollArea->horizontalScrollBar()->maximum() > 0,
+             room - paneLeast < form.splitter->pageWidthWanted());
+
+    form.tabWidget->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    QVERIFY(pinTableWhole(*form.pinAssignTable));
+    const QRect pageRect = page.rect();
+    for (const QTabBar *bar : {form.tabWidget->tabBar(), form.tabWidget_2->tabBar()}) {
+        if (bar->isVisible())
+            QVERIFY(pageRect.contains(QRect(bar->mapTo(&page, QPoint(0, 0)), bar->size())));
+    }
+
+    // Opening the encoder page later places the divider the same way.
+    if (!encoderPage) {
+        page.setEncoderInputChecked(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(shownPage(page), int(EncoderInputPage));
+        QVERIFY(expectedPane() < panePreferred);
+        QCOMPARE(form.splitter->sizes().at(1), expectedPane());
+    }
+}
+
+void FunctionPageTest::dividerCanBeDragged_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::newRow("toward the pane") << 150;
+    QTest::newRow("toward the page") << -150;
+    QTest::newRow("far toward the pane") << 2000;
+    QTest::newRow("far toward the page") << -2000;
+}
+
+// The divider between the page and the info pane follows the mouse, each
+// side kept at its minimum: the pane never narrower than its pin table.
+// Where the user left it, it stays when the window is resized.
+void FunctionPageTest::dividerCanBeDragged()
+{
+    QFETCH(int, dx);
+    FunctionSelector page;
+    Ui::FunctionSelector &form = *page.form();
+    page.resize(PageAt1280x800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    PagePaneSplitter &splitter = *form.splitter;
+    const QList<int> before = splitter.sizes();
+    const int room = before.at(0) + before.at(1);
+    QVERIFY(!splitter.dividerDragged());
+
+    dragDivider(splitter, dx);
+    const QList<int> after = splitter.sizes();
+    QVERIFY(splitter.dividerDragged());
+    QCOMPARE(after.at(0) + after.at(1), room);
+    const int paneLeast = form.tabWidget->minimumSizeHint().width();
+    const int pageLeast = form.displayScrollArea->minimumSizeHint().width();
+    const int expected = qBound(pageLeast, before.at(0) + dx, room - paneLeast);
+    QCOMPARE(after.at(0), expected);
+    QVERIFY(after.at(0) != before.at(0));
+
+    form.tabWidget->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    QVERIFY(pinTableWhole(*form.pinAssignTable));
+
+    // Neither a new size nor another page moves it back.
+    page.resize(PageAt1280x800 + QSize(0, 40));
+    page.setAreaCount(4);
+    loadPatterns(page, {}, {1, 2});
+    page.setEncoderInputChecked(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(shownPage(page), int(EncoderInputPage));
+    QCOMPARE(splitter.sizes(), after);
 }
 
 ZW_TEST_MAIN(FunctionPageTest)

@@ -21,6 +21,7 @@
 #include "support_scangeometry.h"
 #include "testprogram.h"
 
+#include <QDir>
 #include <QGraphicsPathItem>
 #include <QLabel>
 #include <QLocale>
@@ -113,7 +114,9 @@ void TestReportPdf::reportNames()
     QCOMPARE(prompts.calls.first().defaultSuffix, QStringLiteral("pdf"));
     QVERIFY(prompts.calls.first().directory.endsWith(QStringLiteral("/Report file.pdf")));
     QVERIFY(QFileInfo::exists(folder.filePath(written)));
-    QCOMPARE(prompts.calls.last().text, QStringLiteral("Report file was saved."));
+    QCOMPARE(prompts.calls.last().text,
+             QStringLiteral("Report file %1 was saved.")
+                 .arg(QDir::toNativeSeparators(folder.filePath(written))));
     QCOMPARE(page.windowFilePath(), folder.filePath(written));
     QCOMPARE(QDir::currentPath(), QDir(folder.path()).canonicalPath());
     // Cancelled: nothing happens.
@@ -158,7 +161,8 @@ void TestReportPdf::pdfContent()
         page.updateErrorLog(errorLog({0x45}, {0x57}));
         page.updateDetectionLog({detection(1, 1234, 90), detection(2, 3000, 10)});
         page.outputPDFFile();
-        QCOMPARE(prompts.texts().last(), QStringLiteral("Report file was saved."));
+        QCOMPARE(prompts.texts().last(),
+                 QStringLiteral("Report file %1 was saved.").arg(QDir::toNativeSeparators(name)));
         const QString text = runTool(QStringLiteral("pdftotext"), {name, "-"});
         QVERIFY(text.contains(QStringLiteral("Sensor configuration is incomplete.")));
         QVERIFY(text.contains(QStringLiteral("Normal and inverted area input signals mismatch.")));

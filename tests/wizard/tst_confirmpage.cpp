@@ -246,7 +246,8 @@ void ConfirmPageTest::reportFileNames()
     prompts.fileNames = QStringList{QDir(dir.path()).filePath(chosen)};
     t.page.outputPDFFile();
     const QString path = QDir(dir.path()).filePath(written);
-    QCOMPARE(prompts.texts().last(), QStringLiteral("Report file was saved."));
+    QCOMPARE(prompts.texts().last(),
+             QStringLiteral("Report file %1 was saved.").arg(QDir::toNativeSeparators(path)));
     QVERIFY(fileBytes(path).startsWith("%PDF-"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     QCOMPARE(t.page.windowFilePath(), path);

@@ -136,10 +136,6 @@
         <translation>Please verify imported data before proceeding.</translation>
     </message>
     <message>
-        <source>XML file could not be imported.</source>
-        <translation>XML file could not be imported.</translation>
-    </message>
-    <message>
         <source>The file could not be found.</source>
         <translation>The file could not be found.</translation>
     </message>
@@ -222,6 +218,10 @@
     <message>
         <source>Step : %1</source>
         <translation>Step : %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported:</source>
+        <translation>%1 could not be imported:</translation>
     </message>
 </context>
 <context>
@@ -653,10 +653,6 @@
         <translation>Report File (*.pdf)</translation>
     </message>
     <message>
-        <source>Report file was saved.</source>
-        <translation>Report file was saved.</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>Widget</translation>
     </message>
@@ -679,6 +675,10 @@
     <message>
         <source>Report file</source>
         <translation>Report file</translation>
+    </message>
+    <message>
+        <source>Report file %1 was saved.</source>
+        <translation>Report file %1 was saved.</translation>
     </message>
 </context>
 <context>
@@ -3953,12 +3953,12 @@ Area %0</translation>
         <translation>Do you want to replace it?</translation>
     </message>
     <message>
-        <source>Report file was saved.</source>
-        <translation>Report file was saved.</translation>
-    </message>
-    <message>
         <source>Report file</source>
         <translation>Report file</translation>
+    </message>
+    <message>
+        <source>Report file %1 was saved.</source>
+        <translation>Report file %1 was saved.</translation>
     </message>
 </context>
 <context>

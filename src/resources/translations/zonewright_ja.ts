@@ -136,10 +136,6 @@
         <translation>続行する前にインポートしたデータを確認してください。</translation>
     </message>
     <message>
-        <source>XML file could not be imported.</source>
-        <translation>XMLファイルをインポートできませんでした。</translation>
-    </message>
-    <message>
         <source>The file could not be found.</source>
         <translation>ファイルが見つかりませんでした。</translation>
     </message>
@@ -222,6 +218,10 @@
     <message>
         <source>Step : %1</source>
         <translation>ステップ : %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported:</source>
+        <translation>%1 をインポートできませんでした:</translation>
     </message>
 </context>
 <context>
@@ -653,10 +653,6 @@
         <translation>レポートファイル (*.pdf)</translation>
     </message>
     <message>
-        <source>Report file was saved.</source>
-        <translation>レポートファイルを保存しました。</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>ウィジェット</translation>
     </message>
@@ -679,6 +675,10 @@
     <message>
         <source>Report file</source>
         <translation>レポートファイル</translation>
+    </message>
+    <message>
+        <source>Report file %1 was saved.</source>
+        <translation>レポートファイル %1 を保存しました。</translation>
     </message>
 </context>
 <context>
@@ -3953,12 +3953,12 @@ Area %0</source>
         <translation>置き換えますか？</translation>
     </message>
     <message>
-        <source>Report file was saved.</source>
-        <translation>レポートファイルを保存しました。</translation>
-    </message>
-    <message>
         <source>Report file</source>
         <translation>レポートファイル</translation>
+    </message>
+    <message>
+        <source>Report file %1 was saved.</source>
+        <translation>レポートファイル %1 を保存しました。</translation>
     </message>
 </context>
 <context>

@@ -136,10 +136,6 @@
         <translation>继续之前请确认导入的数据。</translation>
     </message>
     <message>
-        <source>XML file could not be imported.</source>
-        <translation>无法导入XML文件。</translation>
-    </message>
-    <message>
         <source>The file could not be found.</source>
         <translation>找不到该文件。</translation>
     </message>
@@ -222,6 +218,10 @@
     <message>
         <source>Step : %1</source>
         <translation>步长 : %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported:</source>
+        <translation>文件 %1 无法导入：</translation>
     </message>
 </context>
 <context>
@@ -653,10 +653,6 @@
         <translation>报告文件 (*.pdf)</translation>
     </message>
     <message>
-        <source>Report file was saved.</source>
-        <translation>报告文件已保存。</translation>
-    </message>
-    <message>
         <source>Widget</source>
         <translation>窗口部件</translation>
     </message>
@@ -679,6 +675,10 @@
     <message>
         <source>Report file</source>
         <translation>报告文件</translation>
+    </message>
+    <message>
+        <source>Report file %1 was saved.</source>
+        <translation>报告文件 %1 已保存。</translation>
     </message>
 </context>
 <context>
@@ -3953,12 +3953,12 @@ Area %0</source>
         <translation>是否要替换？</translation>
     </message>
     <message>
-        <source>Report file was saved.</source>
-        <translation>报告文件已保存。</translation>
-    </message>
-    <message>
         <source>Report file</source>
         <translation>报告文件</translation>
+    </message>
+    <message>
+        <source>Report file %1 was saved.</source>
+        <translation>报告文件 %1 已保存。</translation>
     </message>
 </context>
 <context>

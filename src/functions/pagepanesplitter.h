@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSplitter>
+
+class QScrollArea;
+
+// A splitter between a scrolled page and an info pane beside it, the
+// divider dragged by the user. Until it is dragged the splitter places the
+// divider itself, each time the window or the page shown changes: the pane
+// gets the width it prefers; a page that comes first gets in addition the
+// room it needs without scrolling sideways where the pane can give it up,
+// down to the pane's minimum. A dragged divider stays where the user left
+// it.
+class PagePaneSplitter : public QSplitter
+{
+    Q_OBJECT
+
+public:
+    explicit PagePaneSplitter(QWidget *parent = nullptr);
+
+    // The page and the pane, in this order; the splitter takes both.
+    void setPageAndPane(QScrollArea *page, QWidget *pane);
+
+    // Whether the user has placed the divider.
+    bool dividerDragged() const { return m_dragged; }
+
+    // The width the page needs to show its content without scrolling
+    // sideways.
+    int pageWidthWanted() const;
+
+    // Whether the page shown comes before the pane's preferred width.
+    void setPageFirst(bool first);
+
+    // Places the divider as described above, unless the user has.
+    void placeDivider();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QScrollArea *m_page = nullptr;
+    QWidget *m_pane = nullptr;
+    bool m_dragged = false;
+    bool m_pageFirst = false;
+};
