@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainterPath>
 #include <QPalette>
 #include <QPen>
 #include <QScrollArea>
@@ -385,10 +386,25 @@ void RegionView::setRegion(AbstractRegionObject *region)
 {
     if (region == m_region)
         return;
+    showRegion(region);
+}
+
+void RegionView::regionDestroyed()
+{
+    // The region is gone (a muting region when muting is switched off): its
+    // outline, tables and parameters go with it, as if none had been set.
+    // The pointer to it is already empty, so setRegion(nullptr) would see
+    // nothing to do.
+    showRegion(nullptr);
+}
+
+void RegionView::showRegion(AbstractRegionObject *region)
+{
     if (m_region)
         disconnect(m_region, nullptr, this, nullptr);
     m_region = region;
     if (region) {
+        connect(region, &QObject::destroyed, this, &RegionView::regionDestroyed);
         connect(region, &AbstractRegionObject::regionChanged, this, &RegionView::regionChanged,
                 Qt::UniqueConnection);
         connect(region, &AbstractRegionObject::maxRangeChanged, this, &RegionView::maxRangeChanged);
@@ -474,6 +490,12 @@ void RegionView::updateRegionPath()
         outline->setMutingColour(muting ? m_region->color() : QColor());
         outline->setZValue(muting ? MutingLayer : 0);
         outline->setPath(m_region->zonePath());
+    } else {
+        // Without a region the outline keeps nothing of the last one, the
+        // muting look included.
+        outline->setMutingColour(QColor());
+        outline->setZValue(0);
+        outline->setPath(QPainterPath());
     }
     outline->setVisible(m_region && m_visibilityBox->isChecked());
 }

@@ -98,6 +98,8 @@ private:
     void retranslateUi();
     void updateTexts();
     RegionObject *regionObject() const;
+    void showRegion(AbstractRegionObject *region);
+    void regionDestroyed();
     void updateRegionPath();
     void updateControls();
     void setControlsVisible(bool visible);
