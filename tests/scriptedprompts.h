@@ -4,7 +4,9 @@
 #include "prompts.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
@@ -38,6 +40,8 @@ public:
     QStringList fileNames;
     // Called while a prompt is "open", before it is answered.
     std::function<void(const PromptCall &)> onPrompt;
+    // The widgets whose open dialogs were to be cancelled, in order.
+    QList<QPointer<QWidget>> cancelRequests;
 
     QStringList texts() const
     {
@@ -81,6 +85,8 @@ public:
     {
         return fileCall(QStringLiteral("folder"), caption, directory, QString(), QString());
     }
+
+    void cancelDialogsOf(QWidget *widget) override { cancelRequests.append(widget); }
 
 private:
     static PromptCall boxCall(const QString &kind, QMessageBox::Icon icon, const QString &title,

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 // The widest a message line is kept whole; longer lines are broken.
@@ -40,15 +42,58 @@ QWidget *owner(QWidget *parent)
     return parent ? parent->window() : nullptr;
 }
 
-// The file the user chose in the dialog; empty when cancelled.
-QString chosenFile(QFileDialog &dialog)
+// Whether a dialog asked for by the asker belongs to the widget.
+bool asksFor(const QWidget *asker, const QWidget *widget)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return asker && (asker == widget || widget->isAncestorOf(asker));
+}
+
+// Closes the dialog as its Cancel or Esc would; a box without an escape
+// button ignores its close and is answered with no button.
+void cancel(QDialog &dialog)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+        box->close();
+        if (box->isVisible())
+            box->done(QMessageBox::NoButton);
+        return;
+    }
+    dialog.reject();
+}
+
+} // namespace
+
+int MessageBoxPrompts::run(QDialog &dialog, QWidget *asker)
+{
+    m_open.push_back({asker, &dialog});
+    const int result = dialog.exec();
+    m_open.erase(std::remove_if(m_open.begin(), m_open.end(),
+                                [&dialog](const OpenDialog &open) {
+                                    return !open.dialog || open.dialog == &dialog;
+                                }),
+                 m_open.end());
+    return result;
+}
+
+QString MessageBoxPrompts::chosenFile(QFileDialog &dialog, QWidget *asker)
+{
+    if (run(dialog, asker) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
 
-} // namespace
+void MessageBoxPrompts::cancelDialogsOf(QWidget *widget)
+{
+    if (!widget)
+        return;
+    // The innermost first: a dialog opened from another's loop closes before
+    // the one under it. Cancelling returns from none of them yet.
+    const std::vector<OpenDialog> open = m_open;
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (it->dialog && asksFor(it->asker, widget))
+            cancel(*it->dialog);
+    }
+}
 
 std::unique_ptr<QMessageBox>
 MessageBoxPrompts::buildMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &title,
@@ -74,8 +119,9 @@ MessageBoxPrompts::buildMessageBox(QMessageBox::Icon icon, QWidget *parent, cons
 void MessageBoxPrompts::message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                                 const QString &text, const QString &informativeText)
 {
-    buildMessageBox(icon, parent, title, text, informativeText, QMessageBox::Ok, QMessageBox::Ok)
-        ->exec();
+    run(*buildMessageBox(icon, parent, title, text, informativeText, QMessageBox::Ok,
+                         QMessageBox::Ok),
+        parent);
 }
 
 QMessageBox::StandardButton
@@ -85,7 +131,7 @@ MessageBoxPrompts::question(QWidget *parent, const QString &title, const QString
 {
     const auto box
         = buildMessageBox(icon, parent, title, text, informativeText, buttons, defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box->exec());
+    return static_cast<QMessageBox::StandardButton>(run(*box, parent));
 }
 
 std::unique_ptr<QFileDialog> MessageBoxPrompts::buildSaveDialog(QWidget *parent,
@@ -105,13 +151,13 @@ QString MessageBoxPrompts::saveFileName(QWidget *parent, const QString &caption,
                                         const QString &directory, const QString &filter,
                                         const QString &defaultSuffix)
 {
-    return chosenFile(*buildSaveDialog(parent, caption, directory, filter, defaultSuffix));
+    return chosenFile(*buildSaveDialog(parent, caption, directory, filter, defaultSuffix), parent);
 }
 
 QString MessageBoxPrompts::openFileName(QWidget *parent, const QString &caption,
                                         const QString &directory, const QString &filter)
 {
-    return chosenFile(*buildOpenDialog(parent, caption, directory, filter));
+    return chosenFile(*buildOpenDialog(parent, caption, directory, filter), parent);
 }
 
 std::unique_ptr<QFileDialog> MessageBoxPrompts::buildOpenDialog(QWidget *parent,
@@ -128,5 +174,16 @@ std::unique_ptr<QFileDialog> MessageBoxPrompts::buildOpenDialog(QWidget *parent,
 QString MessageBoxPrompts::existingDirectory(QWidget *parent, const QString &caption,
                                              const QString &directory)
 {
-    return QFileDialog::getExistingDirectory(owner(parent), caption, directory);
+    return chosenFile(*buildFolderDialog(parent, caption, directory), parent);
+}
+
+std::unique_ptr<QFileDialog> MessageBoxPrompts::buildFolderDialog(QWidget *parent,
+                                                                  const QString &caption,
+                                                                  const QString &directory)
+{
+    auto dialog = std::make_unique<QFileDialog>(owner(parent), caption, directory);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    return dialog;
 }

@@ -3,8 +3,12 @@
 
 #include "prompts.h"
 
-#include <memory>
+#include <QPointer>
 
+#include <memory>
+#include <vector>
+
+class QDialog;
 class QFileDialog;
 
 // The prompts of the running application: modal QMessageBox and QFileDialog
@@ -25,6 +29,7 @@ public:
                          const QString &filter) override;
     QString existingDirectory(QWidget *parent, const QString &caption,
                               const QString &directory) override;
+    void cancelDialogsOf(QWidget *widget) override;
 
     // The box shown by message and question, before it runs: every text in
     // it is plain text.
@@ -43,6 +48,22 @@ public:
     static std::unique_ptr<QFileDialog> buildOpenDialog(QWidget *parent, const QString &caption,
                                                         const QString &directory,
                                                         const QString &filter);
+    static std::unique_ptr<QFileDialog> buildFolderDialog(QWidget *parent, const QString &caption,
+                                                          const QString &directory);
+
+private:
+    // A dialog running in its own loop, and the widget it was asked for.
+    struct OpenDialog
+    {
+        QPointer<QWidget> asker;
+        QPointer<QDialog> dialog;
+    };
+
+    // Runs the dialog until it is answered; its result.
+    int run(QDialog &dialog, QWidget *asker);
+    QString chosenFile(QFileDialog &dialog, QWidget *asker);
+
+    std::vector<OpenDialog> m_open;
 };
 
 #endif // MESSAGEBOXPROMPTS_H

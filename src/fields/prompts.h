@@ -52,6 +52,12 @@ public:
                                       const QString &directory)
         = 0;
 
+    // Closes, as if cancelled, every box and file dialog open for the widget
+    // or one inside it: a dialog returns an empty name, a question its escape
+    // button (no button when it has none). Boxes waiting for their turn are
+    // still shown.
+    virtual void cancelDialogsOf(QWidget *widget) = 0;
+
 private:
     struct WaitingBox
     {

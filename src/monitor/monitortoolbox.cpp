@@ -3,6 +3,7 @@
 #include "eventlogrecorderwidget.h"
 #include "logplayerwidget.h"
 #include "logrecorderwidget.h"
+#include "prompts.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -153,6 +154,10 @@ void MonitorToolBox::stopRecording()
 
 void MonitorToolBox::stopRecordingAtLinkEnd()
 {
+    // A dialog or box of the recorders or the player is closed as if
+    // cancelled, before the connection panel shows its boxes: a start that
+    // waited on it gives up, and the tools' state below stands.
+    prompts().cancelDialogsOf(this);
     m_scansArriving = false;
     m_liveScans.stop();
     m_logRecorder->stopAtLinkEnd();

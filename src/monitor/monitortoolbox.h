@@ -48,9 +48,9 @@ public:
     void addData(const SafetyLogData &data);
     void stopRecording();
     // The same when the link to the scanner ended: a log recording that was
-    // running says which file kept its scans. The tools are disabled; a
-    // dialog or box a tool has open stays usable (it belongs to the window),
-    // and a start waiting on it gives up once it is answered.
+    // running says which file kept its scans. A dialog or box a tool has
+    // open is closed as if cancelled (a start waiting on it gives up), then
+    // the tools are disabled.
     void stopRecordingAtLinkEnd();
     bool isRecording() const;
     void setSensor(SafetySensor *sensor);

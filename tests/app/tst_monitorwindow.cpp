@@ -4,6 +4,7 @@
 #include "applicationidentity.h"
 #include "areaobject.h"
 #include "areaview.h"
+#include "connectionwidget.h"
 #include "detectiontablemodel.h"
 #include "ethernetconnectionwidget.h"
 #include "eventlogrecorderwidget.h"
@@ -24,6 +25,7 @@
 #include "messageboxprompts.h"
 #include "modeselection.h"
 #include "monitortoolbox.h"
+#include "operationprogress.h"
 #include "plotareaform.h"
 #include "plotframe.h"
 #include "projectfilecommands.h"
@@ -45,8 +47,10 @@
 #include "support_emulatorwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGraphicsItemGroup>
@@ -56,12 +60,14 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -194,13 +200,33 @@ QString recordedSensorName(const QString &fileName)
     return manager.openForReplay(fileName, true) ? name : QStringLiteral("<unreadable>");
 }
 
-// Prompts that show one real dialog or box of a kind ("save", "open" or
-// "message"), built as the application builds it, and end the link while it
-// is open; every other prompt is scripted.
+// Notes whether a dialog was still on screen when a widget (the connection
+// panel's reconnect box) first showed.
+class ShowWatch : public QObject
+{
+public:
+    const QPointer<QDialog> *dialog = nullptr;
+    bool shown = false;
+    bool dialogVisibleWhenShown = false;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !std::exchange(shown, true))
+            dialogVisibleWhenShown = dialog && *dialog && (*dialog)->isVisible();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Prompts that show one real dialog or box of a kind ("save", "open",
+// "folder" or "message") and end the link while it is open; every other
+// prompt is scripted. Real, it runs through the application's own prompts,
+// found open by a timer; otherwise it is built as the application builds it
+// and shown without a loop of its own.
 class LinkEndPrompts : public ScriptedPrompts
 {
 public:
     QString kind;
+    bool real = false;
     std::function<void()> endLink;
     // Whether the window has dealt with the link's end.
     std::function<bool()> linkEnded;
@@ -208,6 +234,10 @@ public:
     // had ended, and whether the answer closed it.
     bool usable = false;
     bool closed = false;
+    // The real dialog found open when the link was ended, while it lives.
+    QPointer<QDialog> found;
+    bool endedUnderDialog = false;
+    bool leftOpen = false;
 
     void message(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
                  const QString &informativeText) override
@@ -215,6 +245,11 @@ public:
         ScriptedPrompts::message(icon, parent, title, text, informativeText);
         if (kind != QLatin1String("message") || !std::exchange(m_pending, false))
             return;
+        if (real) {
+            endLinkOnceOpen();
+            m_application.message(icon, parent, title, text, informativeText);
+            return;
+        }
         const auto box = MessageBoxPrompts::buildMessageBox(
             icon, parent, title, text, informativeText, QMessageBox::Ok, QMessageBox::Ok);
         runWhileLinkEnds(*box, box->button(QMessageBox::Ok));
@@ -227,6 +262,10 @@ public:
             = ScriptedPrompts::saveFileName(parent, caption, directory, filter, defaultSuffix);
         if (kind != QLatin1String("save") || !std::exchange(m_pending, false))
             return name;
+        if (real) {
+            endLinkOnceOpen();
+            return m_application.saveFileName(parent, caption, directory, filter, defaultSuffix);
+        }
         const auto dialog
             = MessageBoxPrompts::buildSaveDialog(parent, caption, directory, filter, defaultSuffix);
         dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -240,10 +279,30 @@ public:
         ScriptedPrompts::openFileName(parent, caption, directory, filter);
         if (kind != QLatin1String("open") || !std::exchange(m_pending, false))
             return QString();
+        if (real) {
+            endLinkOnceOpen();
+            return m_application.openFileName(parent, caption, directory, filter);
+        }
         const auto dialog = MessageBoxPrompts::buildOpenDialog(parent, caption, directory, filter);
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         runWhileLinkEnds(*dialog, cancelButton(*dialog));
         return QString();
+    }
+
+    QString existingDirectory(QWidget *parent, const QString &caption,
+                              const QString &directory) override
+    {
+        const QString folder = ScriptedPrompts::existingDirectory(parent, caption, directory);
+        if (kind != QLatin1String("folder") || !real || !std::exchange(m_pending, false))
+            return folder;
+        endLinkOnceOpen();
+        return m_application.existingDirectory(parent, caption, directory);
+    }
+
+    void cancelDialogsOf(QWidget *widget) override
+    {
+        ScriptedPrompts::cancelDialogsOf(widget);
+        m_application.cancelDialogsOf(widget);
     }
 
 private:
@@ -251,6 +310,32 @@ private:
     {
         const auto *buttons = dialog.findChild<QDialogButtonBox *>();
         return buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+    }
+
+    // Once the dialog about to run is open, the link ends under it.
+    void endLinkOnceOpen()
+    {
+        auto *timer = new QTimer(&m_timerOwner);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            timer->deleteLater();
+            timer->stop();
+            found = dialog;
+            endedUnderDialog = true;
+            endLink();
+            // A dialog the link's end left open is closed after a while,
+            // so that the test fails rather than waits forever.
+            QTimer::singleShot(20000, &m_timerOwner, [this] {
+                if (found && found->isVisible()) {
+                    leftOpen = true;
+                    found->reject();
+                }
+            });
+        });
+        timer->start();
     }
 
     void runWhileLinkEnds(QDialog &dialog, QAbstractButton *answer)
@@ -267,6 +352,8 @@ private:
     }
 
     bool m_pending = true;
+    MessageBoxPrompts m_application;
+    QObject m_timerOwner;
 };
 
 QString evidencePath(const QString &name)
@@ -374,21 +461,33 @@ void MonitorWindowTest::lostLinkEndsTheRecordingAndDisablesRecord()
 void MonitorWindowTest::linkEndLeavesOpenDialogUsable_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("real");
     QTest::addColumn<bool>("partialRecording");
     QTest::addColumn<int>("toolPage");
 
-    QTest::newRow("recorder's save dialog") << "save" << false << int(MonitorToolBox::RecorderPage);
-    QTest::newRow("partial recording warning")
-        << "message" << true << int(MonitorToolBox::RecorderPage);
-    QTest::newRow("player's open dialog") << "open" << false << int(MonitorToolBox::PlayerPage);
+    const int recorderPage = MonitorToolBox::RecorderPage;
+    const int playerPage = MonitorToolBox::PlayerPage;
+    const int eventPage = MonitorToolBox::EventRecorderPage;
+    QTest::newRow("recorder's save dialog") << "save" << false << false << recorderPage;
+    QTest::newRow("partial recording warning") << "message" << false << true << recorderPage;
+    QTest::newRow("player's open dialog") << "open" << false << false << playerPage;
+    // The application's own dialogs are closed as if cancelled at the link's
+    // end, before the connection panel's reconnect box shows.
+    QTest::newRow("real save dialog") << "save" << true << false << recorderPage;
+    QTest::newRow("real partial recording warning") << "message" << true << true << recorderPage;
+    QTest::newRow("real player's open dialog") << "open" << true << false << playerPage;
+    QTest::newRow("real event recorder folder dialog") << "folder" << true << false << eventPage;
 }
 
 // The scanner goes away while a dialog or box of the recorders or the player
-// is open: the dialog stays usable and its answer closes it; the page is
-// offline after it, nothing is recorded, and the lost link is told once.
+// is open. One the application runs is closed as if cancelled before the
+// reconnect box shows; one shown otherwise stays usable and its answer
+// closes it. The page is offline after it, nothing is recorded, and the lost
+// link is told once.
 void MonitorWindowTest::linkEndLeavesOpenDialogUsable()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, real);
     QFETCH(bool, partialRecording);
     QFETCH(int, toolPage);
 
@@ -402,6 +501,7 @@ void MonitorWindowTest::linkEndLeavesOpenDialogUsable()
     QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
     QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
     LogRecorderWidget *recorder = page->toolBox()->logRecorder();
+    EventLogRecorderWidget *eventRecorder = page->toolBox()->eventLogRecorder();
     auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
     QVERIFY(waitForMonitor(
         [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
@@ -415,6 +515,7 @@ void MonitorWindowTest::linkEndLeavesOpenDialogUsable()
     }
     prompts.fileNames = QStringList{logName};
     prompts.kind = kind;
+    prompts.real = real;
     prompts.endLink = [this] {
         m_scanner->stopListening();
         m_scanner->dropConnections();
@@ -422,18 +523,34 @@ void MonitorWindowTest::linkEndLeavesOpenDialogUsable()
     prompts.linkEnded = [&window, recorder] {
         return !window->sensor().isConnected() && !recorder->isEnabled();
     };
+    ShowWatch reconnectBox;
+    reconnectBox.dialog = &prompts.found;
+    window->connectionPanel().progressBox()->installEventFilter(&reconnectBox);
     page->toolBox()->setCurrentIndex(toolPage);
     if (toolPage == MonitorToolBox::PlayerPage)
         page->showOpenFileDialog();
+    else if (toolPage == MonitorToolBox::EventRecorderPage)
+        eventRecorder->findChildren<QToolButton *>().constFirst()->click();
     else
         record->click();
 
-    QVERIFY(prompts.usable);
-    QVERIFY(prompts.closed);
+    if (real) {
+        // The dialog was open when the link ended, and is gone: the start
+        // that waited on it gave up.
+        QVERIFY(prompts.endedUnderDialog);
+        QVERIFY(!prompts.leftOpen);
+        QVERIFY(!prompts.found);
+        QCOMPARE(prompts.cancelRequests.size(), 1);
+        QCOMPARE(prompts.cancelRequests.constFirst().data(), page->toolBox());
+    } else {
+        QVERIFY(prompts.usable);
+        QVERIFY(prompts.closed);
+    }
     QVERIFY(!page->isRecording());
+    QVERIFY(!eventRecorder->isRecording());
     QVERIFY(!QFile::exists(logName));
     QVERIFY(!recorder->isEnabled());
-    QVERIFY(!page->toolBox()->eventLogRecorder()->isEnabled());
+    QVERIFY(!eventRecorder->isEnabled());
     QVERIFY(window->menuBar()->isEnabled());
     QVERIFY(window->modeSelector()->isEnabled());
 
@@ -446,6 +563,11 @@ void MonitorWindowTest::linkEndLeavesOpenDialogUsable()
     QVERIFY(waitForMonitor([&window] { return !window->connectionPanel().isConnecting(); }));
     QCoreApplication::processEvents();
     QCOMPARE(prompts.texts().count(lost), 1);
+    if (real) {
+        // The reconnect box stood alone: no dialog of the page under it.
+        QVERIFY(reconnectBox.shown);
+        QVERIFY(!reconnectBox.dialogVisibleWhenShown);
+    }
     // Offline after the failed reconnects: nothing of the link that ended.
     QCOMPARE(page->functionModel()->rowCount(), 0);
     QCOMPARE(panelText(*page, "areaNumber"), QString());

@@ -2,11 +2,14 @@
 #include "scriptedprompts.h"
 #include "testprogram.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -27,6 +30,9 @@ private slots:
     void dialogsStayUsableUnderADisabledPanel_data();
     void dialogsStayUsableUnderADisabledPanel();
     void boxAskedWhileOneIsOpenWaitsForIt();
+    void cancelClosesTheDialogsOfAWidget_data();
+    void cancelClosesTheDialogsOfAWidget();
+    void boxWaitingBehindACancelledOneIsShown();
     void scriptedPromptsInstallAndRestore();
     void scriptedPromptsAnswerInOrder();
 };
@@ -243,6 +249,103 @@ void TestPrompts::boxAskedWhileOneIsOpenWaitsForIt()
     // Once all are closed, a box shows at once.
     prompts().warning(nullptr, "t", "fourth");
     QCOMPARE(scripted.texts().last(), QStringLiteral("fourth"));
+}
+
+void TestPrompts::cancelClosesTheDialogsOfAWidget_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("answer");
+
+    const int none = QMessageBox::NoButton;
+    QTest::newRow("box") << "box" << true << none << none;
+    QTest::newRow("question") << "question" << true
+                              << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+                              << int(QMessageBox::Cancel);
+    QTest::newRow("question without escape")
+        << "question" << true << int(QMessageBox::Yes | QMessageBox::Save) << none;
+    QTest::newRow("save dialog") << "save" << true << none << none;
+    QTest::newRow("open dialog") << "open" << true << none << none;
+    QTest::newRow("folder dialog") << "folder" << true << none << none;
+    QTest::newRow("box of another panel") << "box" << false << none << none;
+    QTest::newRow("save dialog of another panel") << "save" << false << none << none;
+}
+
+// The dialogs open for a panel, or a widget inside it, close as if cancelled
+// when the panel's are cancelled; those of another panel stay open.
+void TestPrompts::cancelClosesTheDialogsOfAWidget()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, inside);
+    QFETCH(int, buttons);
+    QFETCH(int, answer);
+    QWidget window;
+    auto *panel = new QWidget(&window);
+    auto *tool = new QWidget(panel);
+    auto *other = new QWidget(&window);
+    window.show();
+    QWidget *asker = inside ? tool : other;
+
+    QString openKind;
+    bool openAfterCancel = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QDialog> dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        openKind = QString::fromLatin1(dialog->metaObject()->className());
+        prompts().cancelDialogsOf(panel);
+        openAfterCancel = dialog && dialog->isVisible();
+        // The test ends a dialog that stayed.
+        if (openAfterCancel)
+            dialog->reject();
+    });
+    QString name;
+    QMessageBox::StandardButton answered = QMessageBox::NoButton;
+    if (kind == QLatin1String("box"))
+        prompts().warning(asker, "t", "box");
+    else if (kind == QLatin1String("question"))
+        answered = prompts().question(asker, "t", "question", QString(),
+                                      QMessageBox::StandardButtons(buttons), QMessageBox::Yes);
+    else if (kind == QLatin1String("save"))
+        name = prompts().saveFileName(asker, "Save", "/tmp/a.dsx", "Log (*.dsx)", "dsx");
+    else if (kind == QLatin1String("open"))
+        name = prompts().openFileName(asker, "Open", "/tmp", "Log (*.dsx)");
+    else
+        name = prompts().existingDirectory(asker, "Folder", "/tmp");
+
+    const bool box = kind == QLatin1String("box") || kind == QLatin1String("question");
+    QCOMPARE(openKind, QString(box ? "QMessageBox" : "QFileDialog"));
+    QCOMPARE(openAfterCancel, !inside);
+    QVERIFY(name.isEmpty());
+    QCOMPARE(int(answered), answer);
+}
+
+// A box asked for while a cancelled one was open still shows once that one
+// closed.
+void TestPrompts::boxWaitingBehindACancelledOneIsShown()
+{
+    QWidget panel;
+    panel.show();
+    QStringList shown;
+    QTimer answerer;
+    answerer.setInterval(10);
+    connect(&answerer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || shown.contains(box->text()))
+            return;
+        shown << box->text();
+        if (box->text() == QLatin1String("first")) {
+            prompts().information(&panel, "t", "second");
+            prompts().cancelDialogsOf(&panel);
+        } else {
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answerer.start();
+    prompts().warning(&panel, "t", "first");
+    answerer.stop();
+    QCOMPARE(shown, (QStringList{"first", "second"}));
 }
 
 void TestPrompts::scriptedPromptsInstallAndRestore()
