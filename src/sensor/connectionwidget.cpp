@@ -265,6 +265,12 @@ bool ConnectionWidget::runConnectLoop(const LoopPlan &plan)
     m_progress.setCancelable(false);
     m_progress.hide();
     m_loopLink = nullptr;
+    if (opened && m_reconnecting) {
+        m_restoredAt.start();
+    } else {
+        m_restoredAt.invalidate();
+        m_quickLosses = 0;
+    }
     return opened;
 }
 
@@ -369,8 +375,21 @@ void ConnectionWidget::handleLinkFailure(VConnection *link, LinkKind kind)
         qInfo() << "Link closed by the scanner; left to the running procedures";
         return;
     }
+    // A link opened again and lost before it could serve counts against
+    // the attempts; one that served a while starts the count anew.
+    const bool quick = m_restoredAt.isValid() && m_restoredAt.elapsed() < QuickLossMs;
+    m_restoredAt.invalidate();
+    m_quickLosses = quick ? m_quickLosses + 1 : 0;
+    const int attempts
+        = connectionRetries(kind == SerialKind ? DefaultSerialRetries : DefaultEthernetRetries);
     setFormsIdle(link->connectionType());
     emit connexionLost(link);
+    if (quick && m_quickLosses >= attempts) {
+        m_quickLosses = 0;
+        const QScopedValueRollback<bool> again(m_reconnecting, true);
+        deviceConnectFailed(link);
+        return;
+    }
     reconnect(kind);
 }
 

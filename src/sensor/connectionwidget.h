@@ -6,6 +6,7 @@
 #include "vethernetconnection.h"
 #include "vserialconnection.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -27,6 +28,8 @@ class ConnectionWidget : public QWidget
 public:
     static constexpr int DefaultSerialRetries = 40;
     static constexpr int DefaultEthernetRetries = 30;
+    // A link opened again and lost within this time did not serve.
+    static constexpr int QuickLossMs = 2000;
     static constexpr int SerialPauseMs = 500;
     static constexpr int EthernetPauseMs = 1000;
 
@@ -124,6 +127,13 @@ private:
     bool m_cancel = false;
     // While a lost link is being opened again.
     bool m_reconnecting = false;
+    // Since a lost link was opened again; invalid after a connect of the
+    // user's own.
+    QElapsedTimer m_restoredAt;
+    // Links opened again and lost at once, in a row: a scanner that takes
+    // the link and drops it at every request is given up after as many of
+    // these as a connect has attempts.
+    int m_quickLosses = 0;
     int m_serialPauseMs = SerialPauseMs;
     int m_ethernetPauseMs = EthernetPauseMs;
     int m_kind = SerialKind;

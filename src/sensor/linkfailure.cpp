@@ -16,6 +16,8 @@ QString socketReason(QAbstractSocket::SocketError error)
         return LinkFailure::tr("no route leads to the address.");
     case QAbstractSocket::HostNotFoundError:
         return LinkFailure::tr("the address was not found.");
+    case QAbstractSocket::RemoteHostClosedError:
+        return LinkFailure::tr("the sensor closed the connection.");
     default:
         return QString();
     }

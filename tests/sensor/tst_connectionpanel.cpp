@@ -119,6 +119,7 @@ private slots:
     void tcpFailureWhileConnectedReconnects();
     void scannerClosesTheLink_data();
     void scannerClosesTheLink();
+    void linkDroppedAtOnceEveryTimeIsGivenUp();
     void tcpDisconnectRequestAndClose();
     void disconnectedReportOfOpenLinkIsRequest();
     void connectByTypeChecksAddress();
@@ -698,6 +699,41 @@ void ConnectionPanelTest::scannerClosesTheLink()
     QTest::qWait(3 * EthernetPauseMs);
     QVERIFY(!events.contains("lost tcp"));
     QCOMPARE(asked, 1);
+}
+
+// A scanner that takes every link and closes it at once is not connected
+// to for ever: the links opened again and lost before they served count
+// against the attempts, and the loss is then told with its reason.
+void ConnectionPanelTest::linkDroppedAtOnceEveryTimeIsGivenUp()
+{
+    setRetries(2);
+    PanelFixture f;
+    f.aimAt(m_scanner->serverPort());
+    f.panel.connectByType(1);
+    QVERIFY(f.panel.ethernetConnection()->isConnected());
+    QStringList events;
+    QString told;
+    connect(&f.panel, &ConnectionWidget::connexionReady, [&] { events << "ready"; });
+    connect(&f.panel, &ConnectionWidget::connexionLost, [&] { events << "lost"; });
+    connect(&f.panel, &ConnectionWidget::connexionError, [&](const QString &text) {
+        events << "error";
+        told = text;
+    });
+    QTimer dropper;
+    connect(&dropper, &QTimer::timeout, [this] {
+        if (m_scanner->clientCount() > 0)
+            m_scanner->dropConnections();
+    });
+    dropper.start(10);
+    QTRY_VERIFY_WITH_TIMEOUT(events.contains("error"), 20000);
+    QCOMPARE(events, (QStringList{"lost", "ready", "lost", "ready", "lost", "error"}));
+    QCOMPARE(told, QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was lost and "
+                                  "could not be restored: the sensor closed the connection.")
+                       .arg(m_scanner->serverPort()));
+    QTest::qWait(3 * EthernetPauseMs);
+    QCOMPARE(events.size(), 6);
+    QVERIFY(!f.panel.ethernetConnection()->isConnected());
+    QVERIFY(!f.panel.isConnecting());
 }
 
 void ConnectionPanelTest::tcpDisconnectRequestAndClose()

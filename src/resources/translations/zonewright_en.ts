@@ -2106,6 +2106,10 @@ The application is closing the connection.</translation>
         <source>The connection to %1 was lost and could not be restored: %2</source>
         <translation>The connection to %1 was lost and could not be restored: %2</translation>
     </message>
+    <message>
+        <source>the sensor closed the connection.</source>
+        <translation>the sensor closed the connection.</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

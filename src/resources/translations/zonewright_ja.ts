@@ -2106,6 +2106,10 @@ The application is closing the connection.</source>
         <source>The connection to %1 was lost and could not be restored: %2</source>
         <translation>%1との接続が切れ、再接続できませんでした: %2</translation>
     </message>
+    <message>
+        <source>the sensor closed the connection.</source>
+        <translation>センサが接続を閉じました。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

@@ -2106,6 +2106,10 @@ The application is closing the connection.</source>
         <source>The connection to %1 was lost and could not be restored: %2</source>
         <translation>与%1的连接已断开，且无法恢复：%2</translation>
     </message>
+    <message>
+        <source>the sensor closed the connection.</source>
+        <translation>传感器关闭了连接。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>
