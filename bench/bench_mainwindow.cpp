@@ -112,6 +112,8 @@ public:
     {
         return QString();
     }
+    // Nothing is ever left open here.
+    void cancelDialogsOf(QWidget *) override {}
 
 private:
     Prompts *m_previous;

@@ -51,6 +51,8 @@ public:
     {
         return m_answer;
     }
+    // Nothing is ever left open here.
+    void cancelDialogsOf(QWidget *) override {}
 
 private:
     QString m_answer;

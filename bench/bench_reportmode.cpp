@@ -113,6 +113,8 @@ public:
     {
         return QString();
     }
+    // Nothing is ever left open here.
+    void cancelDialogsOf(QWidget *) override {}
 
 private:
     QString m_name;

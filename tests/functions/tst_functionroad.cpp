@@ -13,6 +13,7 @@
 #include "functionselectorform.h"
 #include "interlocksettingwidget.h"
 #include "mutingsettingwidget.h"
+#include "pagepanesplitter.h"
 #include "pinassignview.h"
 #include "safetysensorsettings.h"
 #include "sensingsettingwidget.h"
