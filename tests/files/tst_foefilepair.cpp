@@ -1,4 +1,5 @@
 #include "childprocess.h"
+#include "filebytes.h"
 #include "foefilepair.h"
 #include "savefailure.h"
 #include "savefile.h"
@@ -45,18 +46,6 @@ const std::array<const char *, FoeFilePair::StepCount> StepNames{"write body",
                                                                  "commit",
                                                                  "drop old copies"};
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Every entry of a folder, hidden ones and dangling links included.
 QStringList entries(const QString &folder)
 {
@@ -77,13 +66,13 @@ struct PairFolder
     explicit PairFolder(bool withOldPair)
     {
         if (withOldPair) {
-            writeBytes(pair.bodyPath(), OldBody);
-            writeBytes(pair.configurationPath(), OldConfiguration);
+            FileBytes::write(pair.bodyPath(), OldBody);
+            FileBytes::write(pair.configurationPath(), OldConfiguration);
         }
         before = entries(dir.path());
     }
-    QByteArray body() const { return readBytes(pair.bodyPath()); }
-    QByteArray configuration() const { return readBytes(pair.configurationPath()); }
+    QByteArray body() const { return FileBytes::read(pair.bodyPath()); }
+    QByteArray configuration() const { return FileBytes::read(pair.configurationPath()); }
 
     QTemporaryDir dir;
     FoeFilePair pair{dir.path()};
@@ -221,16 +210,16 @@ void FoeFilePairTest::killAtEachStep()
     FoeFilePair next(folder.dir.path());
     if (nextIsSave) {
         QVERIFY(next.save(NewerBody, NewerConfiguration));
-        QCOMPARE(readBytes(next.bodyPath()), NewerBody);
-        QCOMPARE(readBytes(next.configurationPath()), NewerConfiguration);
+        QCOMPARE(FileBytes::read(next.bodyPath()), NewerBody);
+        QCOMPARE(FileBytes::read(next.configurationPath()), NewerConfiguration);
     } else {
         QCOMPARE(next.recover(), journalled);
         const QByteArray body = committed ? NewBody : withOldPair ? OldBody : "<missing>";
         const QByteArray configuration = committed     ? NewConfiguration
                                          : withOldPair ? OldConfiguration
                                                        : "<missing>";
-        QCOMPARE(readBytes(next.bodyPath()), body);
-        QCOMPARE(readBytes(next.configurationPath()), configuration);
+        QCOMPARE(FileBytes::read(next.bodyPath()), body);
+        QCOMPARE(FileBytes::read(next.configurationPath()), configuration);
     }
     QCOMPARE(next.restored(), journalled);
     QVERIFY(next.failureMessage().isEmpty());
@@ -315,17 +304,17 @@ void FoeFilePairTest::linksLeadToTheFinalFile()
     const QDir dir(folder.dir.path());
     QVERIFY(dir.mkdir(QStringLiteral("store")));
     const QString finalBody = dir.filePath(QStringLiteral("store/body.foe"));
-    QVERIFY(writeBytes(finalBody, OldBody));
+    QVERIFY(FileBytes::write(finalBody, OldBody));
     // foe_config.foe -> middle.foe -> store/body.foe
     QVERIFY(QFile::link(finalBody, dir.filePath(QStringLiteral("middle.foe"))));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("middle.foe")), folder.pair.bodyPath()));
-    QVERIFY(writeBytes(folder.pair.configurationPath(), OldConfiguration));
+    QVERIFY(FileBytes::write(folder.pair.configurationPath(), OldConfiguration));
 
     QVERIFY(folder.pair.save(NewBody, NewConfiguration));
     QVERIFY(QFileInfo(folder.pair.bodyPath()).isSymLink());
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("middle.foe"))).isSymLink());
-    QCOMPARE(readBytes(finalBody), NewBody);
-    QCOMPARE(readBytes(folder.pair.configurationPath()), NewConfiguration);
+    QCOMPARE(FileBytes::read(finalBody), NewBody);
+    QCOMPARE(FileBytes::read(folder.pair.configurationPath()), NewConfiguration);
     QCOMPARE(entries(dir.filePath(QStringLiteral("store"))), QStringList{"body.foe"});
     QCOMPARE(entries(dir.path()), (QStringList{"foe_config.foe", "foe_config.kzf", "middle.foe"}));
 }
@@ -333,7 +322,7 @@ void FoeFilePairTest::linksLeadToTheFinalFile()
 void FoeFilePairTest::linkLoopIsRefused()
 {
     PairFolder folder(false);
-    QVERIFY(writeBytes(folder.pair.bodyPath(), OldBody));
+    QVERIFY(FileBytes::write(folder.pair.bodyPath(), OldBody));
     const QString other = QDir(folder.dir.path()).filePath(QStringLiteral("other.kzf"));
     QVERIFY(QFile::link(other, folder.pair.configurationPath()));
     QVERIFY(QFile::link(folder.pair.configurationPath(), other));
@@ -343,7 +332,7 @@ void FoeFilePairTest::linkLoopIsRefused()
     QCOMPARE(folder.pair.failureMessage(),
              folder.pair.configurationPath()
                  + QStringLiteral(" could not be saved: it is a link that leads back to itself."));
-    QCOMPARE(readBytes(folder.pair.bodyPath()), OldBody);
+    QCOMPARE(FileBytes::read(folder.pair.bodyPath()), OldBody);
     QCOMPARE(entries(folder.dir.path()), before);
 }
 

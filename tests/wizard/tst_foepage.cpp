@@ -3,6 +3,7 @@
 #include "areatablemodel.h"
 #include "childprocess.h"
 #include "fileareamanager.h"
+#include "filebytes.h"
 #include "filesizelimit.h"
 #include "filetransmitwidget.h"
 #include "foedevicetext.h"
@@ -47,18 +48,6 @@ Rows tableRows(const FileTransmitWidget &page)
     for (int row = 0; row < page.rowCount(); ++row)
         rows.append({page.serialCell(row)->text(), page.passwordCell(row)->text()});
     return rows;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The payload of every frame (STX, four length digits, payload, four CRC
@@ -431,7 +420,7 @@ void FoePageTest::saveWritesThePagesConfiguration()
     // Old files of the same names are replaced.
     const QString body = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"));
     const QString configuration = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.kzf"));
-    QVERIFY(writeBytes(body, "old body") && writeBytes(configuration, "old configuration"));
+    QVERIFY(FileBytes::write(body, "old body") && FileBytes::write(configuration, "old configuration"));
     QVERIFY2(t.save(t.dir.path()), qPrintable(t.prompts.texts().join('|')));
     QCOMPARE(t.prompts.calls.at(0).kind, QStringLiteral("folder"));
     QCOMPARE(t.prompts.calls.at(0).title, QStringLiteral("Select folder"));
@@ -443,7 +432,7 @@ void FoePageTest::saveWritesThePagesConfiguration()
     // The body: the table's devices and the writes of the page's
     // configuration, not the sensor's.
     const SDCardSettings image
-        = TransferImageFormat::read(readBytes(body), TransferXorByte::current());
+        = TransferImageFormat::read(FileBytes::read(body), TransferXorByte::current());
     // Serial numbers fill their 16-character field.
     QCOMPARE(image.devices,
              (QVector<QPair<QByteArray, QByteArray>>{{"V1234567        ", "12345678"},
@@ -512,7 +501,7 @@ void FoePageTest::cutConfigurationWriteKeepsBothOldFiles()
     t.fill(TwoDevices);
     const QString body = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"));
     const QString configuration = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.kzf"));
-    QVERIFY(writeBytes(body, "old body") && writeBytes(configuration, "old configuration"));
+    QVERIFY(FileBytes::write(body, "old body") && FileBytes::write(configuration, "old configuration"));
     QSignalSpy saved(&t.page, &TransmitWidget::sdCardSaveSucceeded);
     bool limited = false;
     {
@@ -524,8 +513,8 @@ void FoePageTest::cutConfigurationWriteKeepsBothOldFiles()
     QCOMPARE(t.prompts.texts().last(),
              configuration + QStringLiteral(" could not be saved: the disk is full."));
     QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Warning);
-    QCOMPARE(readBytes(body), QByteArray("old body"));
-    QCOMPARE(readBytes(configuration), QByteArray("old configuration"));
+    QCOMPARE(FileBytes::read(body), QByteArray("old body"));
+    QCOMPARE(FileBytes::read(configuration), QByteArray("old configuration"));
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"foe_config.foe", "foe_config.kzf"}));
     QCOMPARE(saved.count(), 0);
@@ -555,7 +544,7 @@ void FoePageTest::failedSavesClaimNothing()
     const QString locked = QDir(t.dir.path()).filePath(QStringLiteral("locked"));
     QVERIFY(QDir().mkdir(locked));
     QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-    const bool writable = QFileInfo(locked).isWritable() && writeBytes(locked + "/probe", "x");
+    const bool writable = QFileInfo(locked).isWritable() && FileBytes::write(locked + "/probe", "x");
     if (!writable) {
         QVERIFY(!t.save(locked));
         QCOMPARE(t.prompts.texts().last(),
@@ -587,7 +576,7 @@ void FoePageTest::borrowedSetGoneFallsBackToTheOwnSet()
     t.fill(TwoDevices);
     QVERIFY(t.save(t.dir.path()));
     const SDCardSettings image = TransferImageFormat::read(
-        readBytes(QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"))),
+        FileBytes::read(QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"))),
         TransferXorByte::current());
     for (const QByteArray &frame : image.frames)
         QVERIFY(!frame.contains("Borrowed set"));
@@ -600,7 +589,7 @@ void FoePageTest::cutOffSaveIsPutBackAndTold()
     t.fill(TwoDevices);
     const QString body = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"));
     const QString configuration = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.kzf"));
-    QVERIFY(writeBytes(body, "old body") && writeBytes(configuration, "old configuration"));
+    QVERIFY(FileBytes::write(body, "old body") && FileBytes::write(configuration, "old configuration"));
     // Another process's save ends between the two files going in.
     const int exitCode = runInChild([&] {
         FoeFilePair::setStepHook([](FoeFilePair::Step step) {
@@ -612,7 +601,7 @@ void FoePageTest::cutOffSaveIsPutBackAndTold()
         return QByteArray();
     });
     QCOMPARE(exitCode, KilledAtStep);
-    QCOMPARE(readBytes(body), QByteArray("new body"));
+    QCOMPARE(FileBytes::read(body), QByteArray("new body"));
 
     t.prompts.fileNames = QStringList{t.dir.path()};
     t.foe().saveSDCardInfo();
@@ -623,7 +612,7 @@ void FoePageTest::cutOffSaveIsPutBackAndTold()
                                         "files were put back as they were before it.")
                              .arg(t.dir.path())});
     QCOMPARE(t.prompts.calls.at(t.prompts.calls.size() - 2).icon, QMessageBox::Warning);
-    QVERIFY(readBytes(body) != "old body" && readBytes(body) != "new body");
+    QVERIFY(FileBytes::read(body) != "old body" && FileBytes::read(body) != "new body");
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"foe_config.foe", "foe_config.kzf"}));
 }
