@@ -3,12 +3,16 @@
 
 #include "prompts.h"
 
+#include <QEventLoop>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 // What one prompt was asked to show.
 struct PromptCall
@@ -23,12 +27,16 @@ struct PromptCall
     QString directory;
     QString filter;
     QString defaultSuffix;
+    // Closed by cancelDialogsOf before it was answered (reading prompts).
+    bool cancelled = false;
 };
 
 // Prompts for tests: installed while it lives, it records every prompt and
 // answers questions and file dialogs from its scripts, in order. Without a
 // scripted answer a question gets its default button and a file dialog is
-// cancelled.
+// cancelled. With a reading time, every box and question stays open that
+// long as a reading user keeps it, its own event loop running, unless
+// cancelDialogsOf closes it first (a question then gets no button).
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -42,6 +50,13 @@ public:
     std::function<void(const PromptCall &)> onPrompt;
     // The widgets whose open dialogs were to be cancelled, in order.
     QList<QPointer<QWidget>> cancelRequests;
+    // How long a box or question is read before it is answered, in ms.
+    int readingMs = 0;
+    // Called every few ms while a box or question is being read.
+    std::function<void(const PromptCall &)> whileReading;
+    // The most boxes and questions open at one time, and the number open.
+    int mostOpen = 0;
+    int openCount() const { return static_cast<int>(m_open.size()); }
 
     QStringList texts() const
     {
@@ -51,14 +66,15 @@ public:
         return list;
     }
 
-    void message(QMessageBox::Icon icon, QWidget *, const QString &title, const QString &text,
+    void message(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
                  const QString &informativeText) override
     {
         record(boxCall(QStringLiteral("message"), icon, title, text, informativeText,
                        QMessageBox::Ok, QMessageBox::NoButton));
+        read(parent);
     }
 
-    QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                          const QString &informativeText,
                                          QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton,
@@ -66,6 +82,9 @@ public:
     {
         record(boxCall(QStringLiteral("question"), icon, title, text, informativeText, buttons,
                        defaultButton));
+        const OpenQuestion open(*this);
+        if (!read(parent))
+            return QMessageBox::NoButton;
         return answers.isEmpty() ? defaultButton : answers.takeFirst();
     }
 
@@ -86,9 +105,56 @@ public:
         return fileCall(QStringLiteral("folder"), caption, directory, QString(), QString());
     }
 
-    void cancelDialogsOf(QWidget *widget) override { cancelRequests.append(widget); }
+    void cancelDialogsOf(QWidget *widget) override
+    {
+        cancelRequests.append(widget);
+        if (!widget)
+            return;
+        for (const OpenPrompt &open : m_open) {
+            if (open.asker && (open.asker == widget || widget->isAncestorOf(open.asker))) {
+                calls[open.call].cancelled = true;
+                open.loop->quit();
+            }
+        }
+    }
 
 private:
+    // A box or question being read, the widget it was asked for.
+    struct OpenPrompt
+    {
+        QPointer<QWidget> asker;
+        QEventLoop *loop;
+        int call;
+    };
+
+    // Keeps the prompt just recorded open for the reading time; whether it
+    // was answered rather than cancelled.
+    bool read(QWidget *asker)
+    {
+        if (readingMs <= 0)
+            return true;
+        const int call = calls.size() - 1;
+        QEventLoop loop;
+        QTimer end;
+        end.setSingleShot(true);
+        QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QTimer tick;
+        tick.setInterval(20);
+        QObject::connect(&tick, &QTimer::timeout, &loop, [this, call] {
+            if (whileReading)
+                whileReading(calls.at(call));
+        });
+        m_open.push_back({asker, &loop, call});
+        mostOpen = std::max(mostOpen, openCount());
+        end.start(readingMs);
+        tick.start();
+        loop.exec();
+        m_open.erase(std::remove_if(m_open.begin(), m_open.end(),
+                                    [&loop](const OpenPrompt &open) { return open.loop == &loop; }),
+                     m_open.end());
+        return !calls.at(call).cancelled;
+    }
+
     static PromptCall boxCall(const QString &kind, QMessageBox::Icon icon, const QString &title,
                               const QString &text, const QString &informativeText,
                               QMessageBox::StandardButtons buttons,
@@ -126,6 +192,7 @@ private:
     }
 
     Prompts *m_previous;
+    std::vector<OpenPrompt> m_open;
 };
 
 #endif // SCRIPTEDPROMPTS_H

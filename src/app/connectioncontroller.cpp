@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 ConnectionController::ConnectionController(ConnectionWidget *panel, SafetySensor *sensor,
                                            ConnectionHost *host, QWidget *dialogParent,
                                            QObject *parent)
@@ -22,12 +24,41 @@ ConnectionController::ConnectionController(ConnectionWidget *panel, SafetySensor
 {
     Q_ASSERT(panel && sensor && host);
     panel->setLinkLossOwner([this] { return leavesLinkLossToProcedures(); });
+    connect(panel, &ConnectionWidget::reconnectPending, this,
+            &ConnectionController::holdBoxesWhileReconnecting);
+    connect(panel, &ConnectionWidget::reconnectEnded, this,
+            &ConnectionController::releaseHeldBoxes);
 }
 
 ConnectionController::~ConnectionController()
 {
     if (m_panel)
         m_panel->setLinkLossOwner({});
+    // Only prompts still installed are known to live.
+    for (Prompts *held : qAsConst(m_heldBoxes)) {
+        if (held == &prompts())
+            held->releaseBoxes();
+    }
+}
+
+void ConnectionController::holdBoxesWhileReconnecting()
+{
+    if (!m_heldBoxes.isEmpty())
+        return;
+    // The pages ask the installed prompts, the controller its own.
+    m_heldBoxes.append(&prompts());
+    if (&boxes() != &prompts())
+        m_heldBoxes.append(&boxes());
+    for (Prompts *held : qAsConst(m_heldBoxes))
+        held->holdBoxes();
+}
+
+void ConnectionController::releaseHeldBoxes()
+{
+    // The boxes that waited show now, in the order they were asked for.
+    const QList<Prompts *> held = std::exchange(m_heldBoxes, {});
+    for (Prompts *boxes : held)
+        boxes->releaseBoxes();
 }
 
 void ConnectionController::setDisconnectionMachine(DisconnectionMachine *machine)

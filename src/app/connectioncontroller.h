@@ -88,6 +88,10 @@ private:
     void stopProcedures();
     // A link the sensor still holds but that no longer answers.
     void releaseDeadLink();
+    // Boxes wait while a lost link is opened again: the panel's busy window
+    // would stand over them.
+    void holdBoxesWhileReconnecting();
+    void releaseHeldBoxes();
 
     QPointer<ConnectionWidget> m_panel;
     QPointer<SafetySensor> m_sensor;
@@ -104,6 +108,8 @@ private:
     // Keeps a version read from being checked again while one of the
     // checks' boxes is open.
     bool m_checkingVersion = false;
+    // The prompts holding their boxes for the reconnect under way.
+    QList<Prompts *> m_heldBoxes;
 };
 
 #endif // CONNECTIONCONTROLLER_H

@@ -1,7 +1,9 @@
 #include "modecontroller.h"
 
 #include "areaobject.h"
+#include "logplayerwidget.h"
 #include "mainwindow.h"
+#include "monitortoolbox.h"
 #include "projectfilecommands.h"
 #include "prompts.h"
 #include "reportwidget.h"
@@ -678,8 +680,12 @@ void ModeController::askIfLogReplaying()
         w.m_monitorPage->showOpenFileDialog();
         return;
     }
+    // Asked for the player: the link's end closes it as the player's own
+    // dialogs, unanswered.
+    MonitorToolBox *tools = w.m_monitorPage->toolBox();
+    QWidget *asker = tools ? static_cast<QWidget *>(tools->logPlayer()) : &w;
     const QMessageBox::StandardButton answer = w.prompts().question(
-        &w, w.applicationTitle(), tr("Log replay requires disconnecting from sensor."),
+        asker, w.applicationTitle(), tr("Log replay requires disconnecting from sensor."),
         tr("Do you want to disconnect?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
         QMessageBox::Warning);
     if (!w.m_monitorPage)

@@ -131,7 +131,12 @@ MessageBoxPrompts::question(QWidget *parent, const QString &title, const QString
 {
     const auto box
         = buildMessageBox(icon, parent, title, text, informativeText, buttons, defaultButton);
-    return static_cast<QMessageBox::StandardButton>(run(*box, parent));
+    int answer = QMessageBox::NoButton;
+    {
+        const OpenQuestion open(*this);
+        answer = run(*box, parent);
+    }
+    return static_cast<QMessageBox::StandardButton>(answer);
 }
 
 std::unique_ptr<QFileDialog> MessageBoxPrompts::buildSaveDialog(QWidget *parent,

@@ -30,7 +30,7 @@ void Prompts::critical(QWidget *parent, const QString &title, const QString &tex
 
 void Prompts::show(const WaitingBox &box)
 {
-    if (m_openBoxes > 0) {
+    if (m_openBoxes > 0 || m_holds > 0) {
         m_waiting.append(box);
         return;
     }
@@ -43,8 +43,32 @@ void Prompts::show(const WaitingBox &box)
 void Prompts::showWaiting()
 {
     // Only the outermost box shows the ones that waited, in order.
-    while (m_openBoxes == 0 && !m_waiting.isEmpty())
+    while (m_openBoxes == 0 && m_holds == 0 && !m_waiting.isEmpty())
         show(m_waiting.takeFirst());
+}
+
+void Prompts::holdBoxes()
+{
+    ++m_holds;
+}
+
+void Prompts::releaseBoxes()
+{
+    if (m_holds == 0)
+        return;
+    --m_holds;
+    showWaiting();
+}
+
+Prompts::OpenQuestion::OpenQuestion(Prompts &prompts) : m_prompts(prompts)
+{
+    ++m_prompts.m_openBoxes;
+}
+
+Prompts::OpenQuestion::~OpenQuestion()
+{
+    --m_prompts.m_openBoxes;
+    m_prompts.showWaiting();
 }
 
 Prompts &prompts()

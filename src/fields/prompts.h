@@ -20,8 +20,9 @@ public:
     virtual ~Prompts();
 
     // A box with the single button Ok. information, warning and critical
-    // never stack one box on another: one asked for while one of them
-    // is open (from its nested event loop) is shown once that one closed.
+    // never stack one box on another: one asked for while a box or a
+    // question is open (from its nested event loop), or while the boxes are
+    // held, is shown once that one closed or the last hold ended.
     virtual void message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                          const QString &text, const QString &informativeText)
         = 0;
@@ -52,11 +53,34 @@ public:
                                       const QString &directory)
         = 0;
 
-    // Closes, as if cancelled, every box and file dialog open for the widget
-    // or one inside it: a dialog returns an empty name, a question its escape
-    // button (no button when it has none). Boxes waiting for their turn are
-    // still shown.
+    // Closes, as if cancelled, every box, question and file dialog open for
+    // the widget or one inside it: a dialog returns an empty name, a question
+    // its escape button (no button when it has none), a box returns unread.
+    // Boxes waiting for their turn are still shown.
     virtual void cancelDialogsOf(QWidget *widget) = 0;
+
+    // While a window of its own stands over the application (the link being
+    // opened again), boxes wait: one shown under it could not be answered
+    // until it went. Holds nest; the boxes that waited show when the last
+    // one ends, in order.
+    void holdBoxes();
+    void releaseBoxes();
+
+protected:
+    // Marks a question as open for as long as it lives: boxes asked for
+    // meanwhile wait for it. Implementations of question hold one while the
+    // question is on screen.
+    class OpenQuestion
+    {
+    public:
+        explicit OpenQuestion(Prompts &prompts);
+        ~OpenQuestion();
+        OpenQuestion(const OpenQuestion &) = delete;
+        OpenQuestion &operator=(const OpenQuestion &) = delete;
+
+    private:
+        Prompts &m_prompts;
+    };
 
 private:
     struct WaitingBox
@@ -72,6 +96,7 @@ private:
     void showWaiting();
 
     int m_openBoxes = 0;
+    int m_holds = 0;
     QList<WaitingBox> m_waiting;
 };
 

@@ -5,12 +5,12 @@
 #include "projectfilenames.h"
 #include "prompts.h"
 #include "recordertexts.h"
+#include "recorderwarning.h"
 #include "recordingfailure.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -312,11 +312,12 @@ void EventLogRecorderWidget::beginEventFile()
 void EventLogRecorderWidget::stopAfterFailure()
 {
     // The first failure ends the recording: every later event would fail
-    // the same way. What was written stays.
+    // the same way. What was written stays. A failed start is met while a
+    // live scan is handed on: the box waits until that has returned.
     const QString text = RecordingFailure::diagnose(m_fileName).message(m_fileName)
                          + QLatin1Char('\n') + tr("The event recorder was stopped.");
     stopRecordProcess();
-    prompts().warning(this, QCoreApplication::applicationName(), text);
+    RecorderWarning::showAfterReturn(this, text);
 }
 
 int EventLogRecorderWidget::runWriteLoop(void *widget)

@@ -6,6 +6,7 @@
 #include "projectfilenames.h"
 #include "prompts.h"
 #include "recordertexts.h"
+#include "recorderwarning.h"
 #include "recordingfailure.h"
 #include "recordingheader.h"
 #include "safetysensor.h"
@@ -227,11 +228,13 @@ void LogRecorderWidget::recordStartPressed()
             m_active.store(true);
             m_thread.start();
         } else {
-            reportStartFailure(fileName);
+            // The page is as before the start, and live again, before the
+            // failure is told.
             m_progressBox->hide();
             m_limitBox->setEnabled(true);
             m_fileNameLine->clear();
             m_sensor->startMeasurement();
+            reportStartFailure(fileName);
         }
     }
     if (m_sensor && !m_sensor->isMeasuring())
@@ -396,9 +399,7 @@ void LogRecorderWidget::stopAtLinkEnd()
                          + QLatin1Char('\n')
                          + keptScansText(m_manager->currentIndex(), m_recordingFile);
     // Told once the link's end has been dealt with, not in the middle of it.
-    QMetaObject::invokeMethod(
-        this, [this, text] { prompts().warning(this, QCoreApplication::applicationName(), text); },
-        Qt::QueuedConnection);
+    RecorderWarning::showAfterReturn(this, text);
 }
 
 void LogRecorderWidget::resetReadouts()

@@ -382,9 +382,12 @@ void ConnectionWidget::handleLinkFailure(VConnection *link, LinkKind kind)
     m_quickLosses = quick ? m_quickLosses + 1 : 0;
     const int attempts
         = connectionRetries(kind == SerialKind ? DefaultSerialRetries : DefaultEthernetRetries);
+    const bool givenUp = quick && m_quickLosses >= attempts;
     setFormsIdle(link->connectionType());
+    if (!givenUp)
+        emit reconnectPending();
     emit connexionLost(link);
-    if (quick && m_quickLosses >= attempts) {
+    if (givenUp) {
         m_quickLosses = 0;
         const QScopedValueRollback<bool> again(m_reconnecting, true);
         deviceConnectFailed(link);
@@ -400,11 +403,14 @@ void ConnectionWidget::reconnect(LinkKind kind)
     // connect loop starts once that has returned.
     QTimer::singleShot(0, this, [this, kind] {
         // The form's connect runs the attempts before it returns.
-        const QScopedValueRollback<bool> again(m_reconnecting, true);
-        if (kind == SerialKind && m_serialForm)
-            m_serialForm->connectPressed();
-        else if (kind == EthernetKind && m_ethernetForm)
-            m_ethernetForm->connectPressed();
+        {
+            const QScopedValueRollback<bool> again(m_reconnecting, true);
+            if (kind == SerialKind && m_serialForm)
+                m_serialForm->connectPressed();
+            else if (kind == EthernetKind && m_ethernetForm)
+                m_ethernetForm->connectPressed();
+        }
+        emit reconnectEnded();
     });
 }
 

@@ -80,6 +80,11 @@ signals:
     // A connect that failed: the message names the link (address and port,
     // or device) and why, and whether it was a lost link opened again.
     void connexionError(const QString &message);
+    // A lost link is about to be opened again (emitted before connexionLost),
+    // and the attempts to do so have ended, whatever their outcome (after
+    // connexionReady or connexionError). The two come in pairs.
+    void reconnectPending();
+    void reconnectEnded();
     void error(const QString &header, const QString &message);
     void warning(const QString &header, const QString &message);
     void information(const QString &header, const QString &message);

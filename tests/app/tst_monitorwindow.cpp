@@ -65,12 +65,17 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
+
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace {
 
@@ -356,6 +361,67 @@ private:
     QObject m_timerOwner;
 };
 
+// Whether a busy window (a progress box: the reconnect's, a recorder's) is
+// on screen.
+bool busyWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return qobject_cast<const OperationProgress *>(window) && window->isVisible();
+    });
+}
+
+// Whether a box or dialog of the application is on screen.
+bool dialogShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return qobject_cast<const QDialog *>(window) && window->isVisible();
+    });
+}
+
+// A small disk of this test program's own on a folder, read-only or full: a
+// tmpfs in a mount namespace that only this process sees (root cannot be
+// kept from writing a folder otherwise). False where mounting is not
+// allowed.
+class OwnDisk
+{
+public:
+    enum Kind { ReadOnly, Full };
+
+    ~OwnDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+
+    bool mount(const QString &folder, Kind kind)
+    {
+        static const bool ownNamespace
+            = ::unshare(CLONE_NEWNS) == 0
+              && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        if (!ownNamespace)
+            return false;
+        m_folder = folder;
+        const QByteArray where = QFile::encodeName(folder);
+        const unsigned long flags = kind == ReadOnly ? MS_RDONLY : 0;
+        m_mounted = ::mount("tmpfs", where.constData(), "tmpfs", flags, "size=64k") == 0;
+        if (!m_mounted || kind == ReadOnly)
+            return m_mounted;
+        QFile filler(folder + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        return QStorageInfo(folder).bytesAvailable() <= 0;
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
 QString evidencePath(const QString &name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
@@ -388,9 +454,15 @@ private slots:
     void eventRecorderStopsAtItsFirstFailedFile();
     void oneSetOfAxisLabelsAfterReconnects_data();
     void oneSetOfAxisLabelsAfterReconnects();
+    void recorderFailureKeepsTheLink_data();
+    void recorderFailureKeepsTheLink();
+    void linkEndClosesEveryBoxOfThePage_data();
+    void linkEndClosesEveryBoxOfThePage();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
+    // A window connected to the scanner and monitoring, its page built.
+    bool connectAndMonitor(MainWindow &window);
     // Waits until the scanner has answered `count` more measurement requests.
     bool waitForReplies(int count);
 
@@ -680,10 +752,282 @@ void MonitorWindowTest::oneSetOfAxisLabelsAfterReconnects()
     QCOMPARE(laidOut.size(), 1);
 }
 
+void MonitorWindowTest::recorderFailureKeepsTheLink_data()
+{
+    QTest::addColumn<bool>("eventRecorder");
+    QTest::addColumn<QString>("folderKind");
+    QTest::addColumn<QString>("reason");
+
+    for (const bool event : {true, false}) {
+        const QByteArray tool = event ? "event recorder" : "log recorder";
+        QTest::newRow(tool + ", missing folder") << event << "missing"
+                                                 << "its folder does not exist.";
+        QTest::newRow(tool + ", read-only folder") << event << "read-only"
+                                                   << "its folder cannot be written.";
+        QTest::newRow(tool + ", full disk") << event << "full"
+                                            << "the disk is full.";
+    }
+}
+
+// A recorder that cannot write its file tells so in one box and stops; the
+// link and the live view go on while the user reads the box (its own event
+// loop running for seconds) and after it.
+void MonitorWindowTest::recorderFailureKeepsTheLink()
+{
+    QFETCH(bool, eventRecorder);
+    QFETCH(QString, folderKind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir base;
+    QString folder = base.filePath(QStringLiteral("records"));
+    QVERIFY(QDir().mkpath(folder));
+    OwnDisk disk;
+    if (folderKind != QLatin1String("missing")
+        && !disk.mount(folder,
+                       folderKind == QLatin1String("full") ? OwnDisk::Full : OwnDisk::ReadOnly))
+        QSKIP("This test program may not mount a disk of its own here.");
+
+    const auto window = makeWindow();
+    window->show();
+    QVERIFY(connectAndMonitor(*window));
+    SensorMonitorWidget *page = window->monitorPage();
+    MeasurementScript &script = m_scanner->state().measurement;
+    QVERIFY(waitForMonitor([page] { return panelText(*page, "areaNumber") == "1"; }));
+
+    // The user reads the box for three seconds. Meanwhile the scanner
+    // switches to another area: the page must follow it.
+    m_prompts->readingMs = 3000;
+    int repliesAtBox = -1;
+    bool linkDownUnderBox = false;
+    bool busyUnderBox = false;
+    bool followedUnderBox = false;
+    m_prompts->whileReading = [&](const PromptCall &) {
+        if (repliesAtBox < 0) {
+            repliesAtBox = script.repliesSent;
+            script.areaNumber = 2;
+        }
+        linkDownUnderBox = linkDownUnderBox || !window->sensor().isConnected();
+        busyUnderBox = busyUnderBox || busyWindowShown();
+        followedUnderBox = followedUnderBox || panelText(*page, "areaNumber") == "3";
+    };
+    const int before = m_prompts->calls.size();
+    QString target;
+    if (eventRecorder) {
+        page->toolBox()->setCurrentIndex(MonitorToolBox::EventRecorderPage);
+        EventLogRecorderWidget *recorder = page->toolBox()->eventLogRecorder();
+        QVERIFY(waitForMonitor([recorder] { return recorder->isEnabled(); }));
+        m_prompts->fileNames = QStringList{folder};
+        recorder->findChildren<QToolButton *>().constFirst()->click();
+        QVERIFY(recorder->isRecording());
+        if (folderKind == QLatin1String("missing"))
+            QVERIFY(QDir(folder).removeRecursively());
+        // The protection output on, then off: the event's file fails.
+        script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);
+        script.ossd = "00000000";
+        QVERIFY(waitForReplies(10));
+        script.ossd = "10000000";
+        target = QRegularExpression::escape(QDir::toNativeSeparators(folder + QLatin1Char('/')))
+                 + QStringLiteral("[0-9_]+\\.dsx could not be saved: ")
+                 + QRegularExpression::escape(reason
+                                              + QStringLiteral("\nThe event recorder was "
+                                                               "stopped."));
+    } else {
+        page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
+        LogRecorderWidget *recorder = page->toolBox()->logRecorder();
+        auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
+        QVERIFY(waitForMonitor(
+            [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
+        if (folderKind == QLatin1String("missing"))
+            folder = base.filePath(QStringLiteral("gone"));
+        const QString logName = folder + QStringLiteral("/log.dsx");
+        m_prompts->fileNames = QStringList{logName};
+        record->click();
+        target = QRegularExpression::escape(QDir::toNativeSeparators(logName)
+                                            + QStringLiteral(" could not be saved: ") + reason);
+    }
+    const QRegularExpression expected(QRegularExpression::anchoredPattern(target));
+    QVERIFY(waitForMonitor(
+        [this, before] {
+            const QList<PromptCall> calls = m_prompts->calls.mid(before);
+            return std::any_of(calls.cbegin(), calls.cend(), [](const PromptCall &call) {
+                return call.kind == QLatin1String("message");
+            });
+        },
+        20000));
+    // The box has been read and answered by now.
+    QVERIFY(waitForMonitor([this] { return m_prompts->openCount() == 0; }));
+    QStringList told;
+    for (const PromptCall &call : m_prompts->calls.mid(before)) {
+        if (call.kind != QLatin1String("save") && call.kind != QLatin1String("folder"))
+            told << call.text;
+    }
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(expected.match(told.constFirst()).hasMatch(), qPrintable(told.constFirst()));
+    QVERIFY(!m_prompts->calls.constLast().cancelled);
+
+    // The link and the live view went on under the box.
+    QVERIFY(repliesAtBox >= 0);
+    QVERIFY(!linkDownUnderBox);
+    QVERIFY(!busyUnderBox);
+    QVERIFY(followedUnderBox);
+    QVERIFY2(script.repliesSent - repliesAtBox >= 20,
+             qPrintable(QString::number(script.repliesSent - repliesAtBox)));
+    // And after it: the recorder stopped, nothing else.
+    QVERIFY(window->sensor().isConnected());
+    QVERIFY(window->modeSelector()->isMonitorChecked());
+    QVERIFY(!page->isRecording());
+    script.areaNumber = 4;
+    QVERIFY(waitForMonitor([page] { return panelText(*page, "areaNumber") == "5"; }));
+    QVERIFY(waitForMonitor([page] { return page->toolBox()->logRecorder()->isEnabled(); }));
+    QVERIFY(page->toolBox()->eventLogRecorder()->isEnabled());
+    QVERIFY(!busyWindowShown());
+    QCOMPARE(m_prompts->mostOpen, 1);
+}
+
+void MonitorWindowTest::linkEndClosesEveryBoxOfThePage_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("player's question") << "player"
+                                       << "Log replay requires disconnecting";
+    QTest::newRow("event recorder's failure") << "event"
+                                              << "The event recorder was stopped.";
+    QTest::newRow("log recorder's failure") << "record"
+                                            << "could not be saved";
+    QTest::newRow("partial recording warning") << "partial"
+                                               << "did not end normally";
+    // No box is open at the link's end; the recording's end is told.
+    QTest::newRow("recording stopped") << "recording"
+                                       << "so the recording was stopped";
+}
+
+// The link ends while a box or question of the monitor page is open and
+// being read. It closes unanswered before the reconnect box shows; what is
+// told meanwhile (the recording's end, the lost link) waits its turn: one box
+// on screen at a time, none under the reconnect box, none left after.
+void MonitorWindowTest::linkEndClosesEveryBoxOfThePage()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+
+    const auto window = makeWindow();
+    window->show();
+    const quint16 port = m_scanner->serverPort();
+    QVERIFY(connectAndMonitor(*window));
+    SensorMonitorWidget *page = window->monitorPage();
+    MonitorToolBox *tools = page->toolBox();
+    LogRecorderWidget *recorder = tools->logRecorder();
+    auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
+    QVERIFY(waitForMonitor(
+        [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
+
+    bool dropped = false;
+    const auto dropLink = [this, &dropped] {
+        dropped = true;
+        m_scanner->stopListening();
+        m_scanner->dropConnections();
+    };
+    m_prompts->readingMs = 1500;
+    bool busyUnderBox = false;
+    m_prompts->whileReading = [&](const PromptCall &call) {
+        busyUnderBox = busyUnderBox || busyWindowShown();
+        if (!dropped && call.text.contains(text))
+            dropLink();
+    };
+    QTemporaryDir folder;
+    const int before = m_prompts->calls.size();
+    if (box == QLatin1String("player")) {
+        tools->setCurrentIndex(MonitorToolBox::PlayerPage);
+        auto *open = tools->logPlayer()->findChild<QToolButton *>(QStringLiteral("openButton"));
+        QVERIFY(open && open->isEnabled());
+        open->click();
+    } else if (box == QLatin1String("event")) {
+        tools->setCurrentIndex(MonitorToolBox::EventRecorderPage);
+        EventLogRecorderWidget *events = tools->eventLogRecorder();
+        QVERIFY(waitForMonitor([events] { return events->isEnabled(); }));
+        const QString gone = folder.filePath(QStringLiteral("gone"));
+        QVERIFY(QDir().mkpath(gone));
+        m_prompts->fileNames = QStringList{gone};
+        events->findChildren<QToolButton *>().constFirst()->click();
+        QVERIFY(QDir(gone).removeRecursively());
+        MeasurementScript &script = m_scanner->state().measurement;
+        script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);
+        script.ossd = "00000000";
+        QVERIFY(waitForReplies(10));
+        script.ossd = "10000000";
+    } else if (box == QLatin1String("record") || box == QLatin1String("partial")) {
+        tools->setCurrentIndex(MonitorToolBox::RecorderPage);
+        const QString parent = box == QLatin1String("record")
+                                   ? folder.filePath(QStringLiteral("gone"))
+                                   : folder.path();
+        if (box == QLatin1String("partial")) {
+            QFile partial(ProjectFileNames::partialRecordingName(
+                folder.filePath(QStringLiteral("earlier.dsx"))));
+            QVERIFY(partial.open(QIODevice::WriteOnly));
+        }
+        m_prompts->fileNames = QStringList{parent + QStringLiteral("/never.dsx")};
+        record->click();
+    } else {
+        tools->setCurrentIndex(MonitorToolBox::RecorderPage);
+        m_prompts->fileNames = QStringList{folder.filePath(QStringLiteral("cut-off.dsx"))};
+        record->click();
+        QVERIFY(page->isRecording());
+        QVERIFY(waitForReplies(10));
+        dropLink();
+    }
+    QVERIFY(waitForMonitor([&dropped] { return dropped; }, 20000));
+
+    // The attempts to reconnect end; the loss is told once, after them.
+    const QString lost
+        = QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was lost and could "
+                         "not be restored: the connection was refused.")
+              .arg(port);
+    QVERIFY(waitForMonitor([this, &lost] { return m_prompts->texts().contains(lost); }, 20000));
+    QVERIFY(waitForMonitor([&window] { return !window->connectionPanel().isConnecting(); }));
+    QVERIFY(waitForMonitor([this] { return m_prompts->openCount() == 0; }));
+    QCoreApplication::processEvents();
+    const QList<PromptCall> calls = m_prompts->calls.mid(before);
+    QStringList told;
+    for (const PromptCall &call : calls)
+        told << call.text + (call.cancelled ? QStringLiteral(" (cancelled)") : QString());
+    const QString shown = told.join(QLatin1String(" | "));
+    QCOMPARE(m_prompts->texts().count(lost), 1);
+
+    // The page's box was closed unanswered (the recording's end is told,
+    // and read, once the reconnect has ended).
+    const auto asked = std::find_if(calls.cbegin(), calls.cend(), [&text](const PromptCall &call) {
+        return call.text.contains(text);
+    });
+    QVERIFY2(asked != calls.cend(), qPrintable(shown));
+    QCOMPARE(asked->cancelled, box != QLatin1String("recording"));
+    // One box at a time, never one under the reconnect box, none left.
+    QCOMPARE(m_prompts->mostOpen, 1);
+    QVERIFY(!busyUnderBox);
+    QVERIFY(!dialogShown());
+    QVERIFY(!busyWindowShown());
+    QVERIFY(!window->sensor().isConnected());
+    QVERIFY(!page->isRecording());
+    QVERIFY(!recorder->isEnabled());
+    QVERIFY(window->menuBar()->isEnabled());
+    QVERIFY(window->modeSelector()->isEnabled());
+    // Offline, the player opens logs again.
+    auto *open = tools->logPlayer()->findChild<QToolButton *>(QStringLiteral("openButton"));
+    QVERIFY(open->isEnabled());
+}
+
 std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()
 {
     return makeEmulatorWindow(
         emulatorWindowEnvironment(m_plugins.path(), &m_desktop, &m_watcher, m_prompts.get()));
+}
+
+bool MonitorWindowTest::connectAndMonitor(MainWindow &window)
+{
+    SensorMonitorWidget *page = window.monitorPage();
+    window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+    return waitForMonitor([&window] { return window.modeSelector()->isMonitorChecked(); })
+           && waitForMonitor([page] { return page->isContentBuilt(); }, 20000);
 }
 
 bool MonitorWindowTest::waitForReplies(int count)
