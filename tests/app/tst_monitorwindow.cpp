@@ -861,7 +861,7 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
         if (call.kind != QLatin1String("save") && call.kind != QLatin1String("folder"))
             told << call.text;
     }
-    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.size() == 1, qPrintable(told.join(QLatin1String(" | "))));
     QVERIFY2(expected.match(told.constFirst()).hasMatch(), qPrintable(told.constFirst()));
     QVERIFY(!m_prompts->calls.constLast().cancelled);
 
