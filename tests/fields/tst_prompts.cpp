@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -33,6 +34,9 @@ private slots:
     void cancelClosesTheDialogsOfAWidget_data();
     void cancelClosesTheDialogsOfAWidget();
     void boxWaitingBehindACancelledOneIsShown();
+    void boxAskedUnderAQuestionWaitsForIt();
+    void heldBoxesWaitForTheRelease();
+    void scriptedPromptsReadWithTheirLoopRunning();
     void scriptedPromptsInstallAndRestore();
     void scriptedPromptsAnswerInOrder();
 };
@@ -346,6 +350,100 @@ void TestPrompts::boxWaitingBehindACancelledOneIsShown()
     prompts().warning(&panel, "t", "first");
     answerer.stop();
     QCOMPARE(shown, (QStringList{"first", "second"}));
+}
+
+// A box asked for while a question is open (from the question's loop) shows
+// once the question is answered, never on top of it.
+void TestPrompts::boxAskedUnderAQuestionWaitsForIt()
+{
+    QWidget panel;
+    panel.show();
+    QStringList shown;
+    int openAtOnce = 0;
+    QTimer answerer;
+    answerer.setInterval(10);
+    connect(&answerer, &QTimer::timeout, [&] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        openAtOnce = std::max<int>(
+            openAtOnce,
+            static_cast<int>(std::count_if(windows.cbegin(), windows.cend(), [](QWidget *window) {
+                return qobject_cast<QMessageBox *>(window) && window->isVisible();
+            })));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || shown.contains(box->text()))
+            return;
+        shown << box->text();
+        if (box->text() == QLatin1String("question")) {
+            prompts().warning(&panel, "t", "asked meanwhile");
+            QCOMPARE(shown.size(), 1);
+            box->button(QMessageBox::Yes)->click();
+        } else {
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answerer.start();
+    const QMessageBox::StandardButton answer = prompts().question(
+        &panel, "t", "question", QString(), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    answerer.stop();
+    QCOMPARE(answer, QMessageBox::Yes);
+    QCOMPARE(shown, (QStringList{"question", "asked meanwhile"}));
+    QCOMPARE(openAtOnce, 1);
+}
+
+// Boxes asked for while the boxes are held show, in order, when the last
+// hold ends; questions are not held.
+void TestPrompts::heldBoxesWaitForTheRelease()
+{
+    ScriptedPrompts scripted;
+    scripted.holdBoxes();
+    scripted.holdBoxes();
+    prompts().warning(nullptr, "t", "first");
+    prompts().information(nullptr, "t", "second");
+    prompts().question(nullptr, "t", "question", QString(), QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::No);
+    QCOMPARE(scripted.texts(), QStringList{"question"});
+    scripted.releaseBoxes();
+    QCOMPARE(scripted.texts(), QStringList{"question"});
+    scripted.releaseBoxes();
+    QCOMPARE(scripted.texts(), (QStringList{"question", "first", "second"}));
+    // A release without a hold changes nothing.
+    scripted.releaseBoxes();
+    prompts().warning(nullptr, "t", "third");
+    QCOMPARE(scripted.texts().last(), QStringLiteral("third"));
+}
+
+// Read, a scripted box keeps its loop running for the reading time, unless
+// the widget it was asked for has its dialogs cancelled first.
+void TestPrompts::scriptedPromptsReadWithTheirLoopRunning()
+{
+    QWidget panel;
+    auto *tool = new QWidget(&panel);
+    ScriptedPrompts scripted;
+    scripted.readingMs = 200;
+    int ticks = 0;
+    scripted.whileReading = [&ticks](const PromptCall &) {
+        ++ticks;
+    };
+    bool timerRan = false;
+    QTimer::singleShot(20, [&timerRan] { timerRan = true; });
+    QElapsedTimer clock;
+    clock.start();
+    prompts().warning(tool, "t", "read");
+    QVERIFY(clock.elapsed() >= 190);
+    QVERIFY(timerRan);
+    QVERIFY(ticks > 0);
+    QVERIFY(!scripted.calls.constLast().cancelled);
+
+    QTimer::singleShot(20, [&panel] { prompts().cancelDialogsOf(&panel); });
+    scripted.readingMs = 20000;
+    clock.restart();
+    const QMessageBox::StandardButton answer = prompts().question(
+        tool, "t", "cancelled", QString(), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    QVERIFY(clock.elapsed() < 10000);
+    QCOMPARE(answer, QMessageBox::NoButton);
+    QVERIFY(scripted.calls.constLast().cancelled);
+    QCOMPARE(scripted.mostOpen, 1);
+    QCOMPARE(scripted.openCount(), 0);
 }
 
 void TestPrompts::scriptedPromptsInstallAndRestore()
