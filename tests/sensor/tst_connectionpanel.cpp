@@ -636,12 +636,16 @@ void ConnectionPanelTest::tcpFailureWhileConnectedReconnects()
         events << (c == f.panel.ethernetConnection() ? "lost tcp" : "lost other");
     });
     connect(&f.panel, &ConnectionWidget::connexionError, [&] { events << "error"; });
+    // The reconnect is announced before the loss, and its end after the
+    // outcome.
+    connect(&f.panel, &ConnectionWidget::reconnectPending, [&] { events << "pending"; });
+    connect(&f.panel, &ConnectionWidget::reconnectEnded, [&] { events << "ended"; });
 
     f.panel.setConnectionType(0);
     QVERIFY(QMetaObject::invokeMethod(f.panel.ethernetConnection(), "connectionFailed"));
-    QCOMPARE(events, QStringList{"lost tcp"});
+    QCOMPARE(events, (QStringList{"pending", "lost tcp"}));
     QVERIFY(f.panel.isEthernetType());
-    QTRY_COMPARE(events, (QStringList{"lost tcp", "ready tcp"}));
+    QTRY_COMPARE(events, (QStringList{"pending", "lost tcp", "ready tcp", "ended"}));
     QVERIFY(f.panel.ethernetConnection()->isConnected());
     QVERIFY(!f.serialForm.isEnabled());
 }
