@@ -28,12 +28,15 @@ ConnectionController::ConnectionController(ConnectionWidget *panel, SafetySensor
             &ConnectionController::holdBoxesWhileReconnecting);
     connect(panel, &ConnectionWidget::reconnectEnded, this,
             &ConnectionController::releaseHeldBoxes);
+    panel->setLinkServedCheck([this] { return m_linkServed; });
 }
 
 ConnectionController::~ConnectionController()
 {
-    if (m_panel)
+    if (m_panel) {
         m_panel->setLinkLossOwner({});
+        m_panel->setLinkServedCheck({});
+    }
     // Only prompts still installed are known to live.
     for (Prompts *held : qAsConst(m_heldBoxes)) {
         if (held == &prompts())
@@ -94,32 +97,39 @@ bool ConnectionController::isDisconnecting() const
 
 void ConnectionController::connectToSerialSensor(const QString &port, long baud)
 {
-    // The connect runs its attempts in a nested loop: the link's reports and
-    // the version read may be handled before it returns.
-    QScopedValueRollback<bool> opening(m_openingFromWelcome, true);
-    m_host->selectConnectionKind(true);
-    if (m_panel) {
+    connectFromWelcome(true, [this, port, baud] {
         m_panel->rescanAndSelect(port);
         m_panel->setSerialBaudRate(static_cast<int>(baud));
         m_panel->connectByType(0);
-    }
-    m_host->finishWelcomeConnect();
+    });
 }
 
 void ConnectionController::connectToEthernetSensor(const QString &address, quint16 port)
 {
-    QScopedValueRollback<bool> opening(m_openingFromWelcome, true);
-    m_host->selectConnectionKind(false);
-    if (m_panel) {
+    connectFromWelcome(false, [this, address, port] {
         m_panel->setEthernetAddress(address);
         m_panel->setEthernetPort(port);
         m_panel->connectByType(1);
-    }
-    m_host->finishWelcomeConnect();
+    });
+}
+
+void ConnectionController::connectFromWelcome(bool serial, const std::function<void()> &connect)
+{
+    // The connect runs its attempts in a nested loop: the link's reports and
+    // the version read may be handled before it returns.
+    QScopedValueRollback<bool> opening(m_openingFromWelcome, true);
+    m_host->selectConnectionKind(serial);
+    if (m_panel)
+        connect();
+    // A connect that failed has already left the window as a clean start
+    // shows it; only an open link is waited on in monitoring.
+    if (m_sensor->connection())
+        m_host->finishWelcomeConnect();
 }
 
 void ConnectionController::connexionReady(VConnection *connection)
 {
+    m_linkServed = false;
     emit linkReady();
     m_sensor->setConnection(connection);
     if (m_sensor->isConnected()) {
@@ -150,15 +160,16 @@ void ConnectionController::onVersionRead(const QList<QByteArray> &version)
     case SensorVersion::ModelUnsupported:
         connexionLostProcessing(false);
         warn(unsupported);
-        m_host->switchToWelcomeWindow();
+        backToWelcome();
         return;
     case SensorVersion::StatusUnsupported:
-        m_host->switchToWelcomeWindow();
+        backToWelcome();
         warn(unsupported);
         return;
     case SensorVersion::Accepted:
         break;
     }
+    m_linkServed = true;
     m_host->selectConnectedVersion();
     m_sensor->unsetUnsupportConnection();
     m_host->acceptConnectedSensor(sensorVersion);
@@ -168,13 +179,13 @@ void ConnectionController::onVersionRead(const QList<QByteArray> &version)
 
 void ConnectionController::onVersionReadFailed()
 {
-    m_host->switchToWelcomeWindow();
+    backToWelcome();
     warn(tr("The connected sensor is not supported."));
 }
 
 void ConnectionController::onVersionTypeFailed()
 {
-    m_host->switchToWelcomeWindow();
+    backToWelcome();
     warn(tr("This application is not compatible with the connected sensor version.") + "\n"
          + tr("Update the application to the latest version."));
 }
@@ -286,11 +297,33 @@ void ConnectionController::connexionError(const QString &message)
 {
     // The window is offline and back on the page it connects from before the
     // box opens: the box stands over a page drawn whole, not over a page
-    // half switched to monitoring.
-    connexionLost(nullptr);
-    if (m_openingFromWelcome)
-        m_host->switchToWelcomeWindow();
+    // half switched to monitoring. A connect of the welcome page (refused,
+    // or its links taken and closed at once, so that no mode was entered)
+    // leaves the window as a clean start does.
+    if (m_openingFromWelcome || m_host->isWelcomePageShown())
+        returnToWelcomeOffline();
+    else
+        connexionLost(nullptr);
     warn(message);
+}
+
+void ConnectionController::backToWelcome()
+{
+    // A connect of the welcome page that never entered a mode chose none:
+    // the selector is left as the start leaves it.
+    const bool modeEntered = !m_host->isWelcomePageShown();
+    m_host->switchToWelcomeWindow();
+    if (!modeEntered)
+        m_host->clearModeChoice();
+}
+
+void ConnectionController::returnToWelcomeOffline()
+{
+    m_host->linkEnded();
+    cleanUpAfterDisconnection();
+    emit linkReleased(true);
+    m_host->sensorReleased();
+    backToWelcome();
 }
 
 void ConnectionController::showConnectFailure()
@@ -301,7 +334,7 @@ void ConnectionController::showConnectFailure()
 void ConnectionController::connectionRetryErrorDetected()
 {
     releaseDeadLink();
-    m_host->switchToWelcomeWindow();
+    backToWelcome();
     warn(tr("Connection failed.") + "\n" + tr("Please restart the sensor."));
     m_host->restoreCloseButton();
 }
@@ -319,7 +352,7 @@ void ConnectionController::notifyStrangeError()
     if (!m_sensor->isConnected())
         return;
     warn(communicationFailed());
-    m_host->switchToWelcomeWindow();
+    backToWelcome();
 }
 
 void ConnectionController::notifyError(const QString &header, const QString &message)
@@ -331,7 +364,7 @@ void ConnectionController::notifyProtocolError(const QString &error)
 {
     if (!m_sensor->isConnected() || error.trimmed() != QLatin1String("CRCError"))
         return;
-    m_host->switchToWelcomeWindow();
+    backToWelcome();
     warn(communicationFailed());
 }
 

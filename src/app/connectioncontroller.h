@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class ConnectionWidget;
 class Prompts;
 class DisconnectionMachine;
@@ -86,6 +88,13 @@ private:
     static QString communicationFailed();
     bool serialPortVanished() const;
     void stopProcedures();
+    // Runs a connect the welcome page asked for.
+    void connectFromWelcome(bool serial, const std::function<void()> &connect);
+    // The welcome page, whatever ended the link.
+    void backToWelcome();
+    // A failed connect of the welcome page leaves the window as a clean
+    // start shows it: offline, on the welcome page, no mode entered.
+    void returnToWelcomeOffline();
     // A link the sensor still holds but that no longer answers.
     void releaseDeadLink();
     // Boxes wait while a lost link is opened again: the panel's busy window
@@ -110,6 +119,8 @@ private:
     bool m_checkingVersion = false;
     // The prompts holding their boxes for the reconnect under way.
     QList<Prompts *> m_heldBoxes;
+    // The scanner's version was read and accepted on the link now bound.
+    bool m_linkServed = false;
 };
 
 #endif // CONNECTIONCONTROLLER_H

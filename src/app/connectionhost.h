@@ -29,6 +29,9 @@ public:
     // Whether the incomplete-configuration warning was shown since the last
     // login of this connection.
     virtual bool isIncompleteWarningShown() const = 0;
+    // Whether the welcome page shows (no mode entered since the start or
+    // the last return to it).
+    virtual bool isWelcomePageShown() const = 0;
 
     // Checks the tool-bar action of the connection kind; its toggle drops
     // the current link and shows the matching form.
@@ -68,6 +71,8 @@ public:
     virtual void deviceUnplugged() = 0;
     virtual void rescanPorts() = 0;
     virtual void switchToWelcomeWindow() = 0;
+    // No mode chosen on the selector, as at the start.
+    virtual void clearModeChoice() = 0;
     virtual void restoreCloseButton() = 0;
 };
 

@@ -78,8 +78,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     m_connectionWidget.hide();
     if (m_environment.portListing)
         m_connectionWidget.setPortListing(m_environment.portListing);
-    m_profileModel = new SensorProfileModel(ApplicationVersion::revision(),
-                                            m_environment.pluginsFolder, this);
+    m_profileModel
+        = new SensorProfileModel(ApplicationVersion::revision(), m_environment.pluginsFolder, this);
     m_fileDispatcher = new FileAreaManager(this);
     m_fileDispatcher->hide();
     if (!m_environment.desktop)
@@ -962,12 +962,23 @@ void MainWindow::holdScannerIdentity(const GeneralSetting &identity)
 
 void MainWindow::giveEditorScannerIdentity()
 {
-    if (m_editionPage && m_scannerIdentity && m_sensor.isConnected())
-        m_editionPage->changeVersionInfo(*m_scannerIdentity);
+    if (!m_editionPage || !m_scannerIdentity || !m_sensor.isConnected())
+        return;
+    m_editorConfigurationSerial = m_scannerIdentity->serialNumber();
+    m_editionPage->changeVersionInfo(*m_scannerIdentity);
+}
+
+void MainWindow::renewEditorScannerIdentity()
+{
+    // A scanner without a serial number cannot be told from another.
+    if (m_scannerIdentity && !m_editorConfigurationSerial.isEmpty()
+        && m_scannerIdentity->serialNumber() == m_editorConfigurationSerial)
+        giveEditorScannerIdentity();
 }
 
 void MainWindow::forgetEditorScannerIdentity()
 {
+    m_editorConfigurationSerial.clear();
     if (m_editionPage)
         m_editionPage->clearVersionInfo();
 }
@@ -975,7 +986,10 @@ void MainWindow::forgetEditorScannerIdentity()
 void MainWindow::forgetScannerIdentity()
 {
     m_scannerIdentity.reset();
-    forgetEditorScannerIdentity();
+    // The editor keeps where its configuration came from: a link to that
+    // scanner again names it again.
+    if (m_editionPage)
+        m_editionPage->clearVersionInfo();
     if (m_reportPage)
         m_reportPage->clearVersionInfo();
 }

@@ -140,6 +140,10 @@ public:
     void holdScannerIdentity(const GeneralSetting &identity);
     // The editor now holds what was read from the connected scanner.
     void giveEditorScannerIdentity();
+    // A scanner's identity was just read on a new link: the editor's reports
+    // name it again when the editor's configuration was read from that
+    // scanner (the same serial number) and no other since.
+    void renewEditorScannerIdentity();
     // The editor's configuration is replaced (New, Open): its reports name
     // no scanner.
     void forgetEditorScannerIdentity();
@@ -363,6 +367,9 @@ private:
     QPointer<StatusBarIndicators> m_statusIndicators;
     // The connected scanner's identity; none without a connection.
     std::unique_ptr<GeneralSetting> m_scannerIdentity;
+    // The serial number of the scanner the editor's configuration was read
+    // from; empty when it came from a file or from nothing.
+    QString m_editorConfigurationSerial;
     QPointer<ModeController> m_modes;
     TransmitWindowLock m_transmitLock;
     QString m_titleTemplate;

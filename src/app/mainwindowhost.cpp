@@ -55,6 +55,11 @@ bool MainWindowHost::isIncompleteWarningShown() const
     return m_window.m_incompleteWarningShown;
 }
 
+bool MainWindowHost::isWelcomePageShown() const
+{
+    return m_window.ui->stackedMode->currentIndex() == ModeController::WelcomePage;
+}
+
 void MainWindowHost::selectConnectionKind(bool serial)
 {
     // The toggle of the serial action runs the window's connectionToggled.
@@ -88,7 +93,16 @@ void MainWindowHost::sensorBound()
 
 void MainWindowHost::setConnectionKindsEnabled(bool enabled)
 {
-    m_window.ui->menuInterfaces->setEnabled(enabled);
+    QMenu *interfaces = m_window.ui->menuInterfaces;
+    if (enabled && !m_window.ui->menuConnections->isEnabled()) {
+        // A menu is a window of its own: enabled by itself inside the
+        // disabled Connections menu it would stay enabled there. It is left
+        // to follow that menu, as it does from the start.
+        interfaces->setEnabled(false);
+        interfaces->setAttribute(Qt::WA_ForceDisabled, false);
+    } else {
+        interfaces->setEnabled(enabled);
+    }
     m_window.ui->actionSerial_connection->setEnabled(enabled);
     m_window.ui->actionEthernet_connection->setEnabled(enabled);
 }
@@ -115,12 +129,14 @@ void MainWindowHost::acceptConnectedSensor(const SensorVersion &version)
     if (version.isFamilyModel()) {
         // The status bar and the report page carry the identity of the
         // scanner read just now; the Confirm step once the editor reads its
-        // configuration.
+        // configuration, or at once when the editor's configuration was read
+        // from this very scanner (a link opened again).
         GeneralSetting record;
         record.setSensorModel(version.model);
         record.setFirmwareVersion(version.firmware);
         record.setSerialNumber(version.serialNumber);
         m_window.holdScannerIdentity(record);
+        m_window.renewEditorScannerIdentity();
         m_window.renderSensorInformation();
     }
     warnIncompleteConfiguration();
@@ -308,6 +324,12 @@ void MainWindowHost::switchToWelcomeWindow()
     if (m_window.m_sensor.isConnected() && m_window.m_connection)
         m_window.m_connection->connexionLostProcessing(false);
     m_window.switchToWelcomeWindow();
+}
+
+void MainWindowHost::clearModeChoice()
+{
+    if (m_window.m_modeSelector)
+        m_window.m_modeSelector->clearChecked();
 }
 
 void MainWindowHost::restoreCloseButton()

@@ -31,6 +31,7 @@ public:
     bool isEditionProcedureRunning() const override;
     bool hasCloseButton() const override;
     bool isIncompleteWarningShown() const override;
+    bool isWelcomePageShown() const override;
     void selectConnectionKind(bool serial) override;
     void finishWelcomeConnect() override;
     void sensorBound() override;
@@ -47,6 +48,7 @@ public:
     void deviceUnplugged() override;
     void rescanPorts() override;
     void switchToWelcomeWindow() override;
+    void clearModeChoice() override;
     void restoreCloseButton() override;
 
     // ShutdownHost and SettingsReadHost

@@ -90,6 +90,15 @@ void ModeSelection::setReportEnabled(bool enabled)
     ui->report->setEnabled(enabled);
 }
 
+void ModeSelection::clearChecked()
+{
+    // The exclusive group keeps one button checked: it lets go for a moment.
+    m_group->setExclusive(false);
+    for (QAbstractButton *button : m_group->buttons())
+        setChecked(button, false, true);
+    m_group->setExclusive(true);
+}
+
 void ModeSelection::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);

@@ -51,6 +51,8 @@ public slots:
     void setConfigurationEnabled(bool enabled);
     void setMonitorEnabled(bool enabled);
     void setReportEnabled(bool enabled);
+    // No button checked, as at the start; no signal.
+    void clearChecked();
 
 protected:
     void changeEvent(QEvent *event) override;

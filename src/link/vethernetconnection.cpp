@@ -103,6 +103,7 @@ void VEthernetConnection::onSocketDisconnected()
 {
     if (std::exchange(m_closeRequested, false))
         return;
-    qWarning() << "The link to" << m_host << m_port << "was closed by the other end";
+    // The owner of the link tells its loss; here it is traced only.
+    qInfo() << "The link to" << m_host << m_port << "was closed by the other end";
     emit connectionFailed();
 }

@@ -247,3 +247,14 @@ void GraphicsView::resizeEvent(QResizeEvent *event)
     emit resized();
     QGraphicsView::resizeEvent(event);
 }
+
+void GraphicsView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    // The base class moves what the viewport shows and repaints only the
+    // strip uncovered. The grid's labels stand at the edges of the view, not
+    // at fixed scene points: moved along, a second set would stand inside
+    // the view. The whole viewport is painted anew instead.
+    if (dx != 0 || dy != 0)
+        viewport()->update();
+}

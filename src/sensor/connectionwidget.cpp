@@ -123,6 +123,16 @@ void ConnectionWidget::setLinkLossOwner(std::function<bool()> owned)
     m_linkLossOwner = std::move(owned);
 }
 
+void ConnectionWidget::setLinkServedCheck(std::function<bool()> served)
+{
+    m_linkServedCheck = std::move(served);
+}
+
+bool ConnectionWidget::linkServed() const
+{
+    return !m_linkServedCheck || m_linkServedCheck();
+}
+
 bool ConnectionWidget::isDisconnectRefused() const
 {
     return m_disconnectGuard && m_disconnectGuard();
@@ -240,9 +250,13 @@ bool ConnectionWidget::runConnectLoop(const LoopPlan &plan)
 {
     m_cancel = false;
     m_loopLink = plan.link;
-    // A lost link is told as lost while it is opened again.
-    m_progress.setSensorModel(m_reconnecting ? LinkFailure::reconnecting(*plan.link)
-                                             : tr("Connecting to sensor..."),
+    if (!m_reconnecting)
+        m_connectServed = false;
+    // A lost link is told as lost while it is opened again; one that never
+    // served is still being connected to.
+    m_progress.setSensorModel(m_reconnecting && m_connectServed
+                                  ? LinkFailure::reconnecting(*plan.link)
+                                  : tr("Connecting to sensor..."),
                               QString());
     m_progress.setTransferDirection(1);
     m_progress.resetProgress();
@@ -308,10 +322,20 @@ void ConnectionWidget::deviceConnectFailed(VConnection *con)
 {
     if (!con)
         return;
-    emit connexionError(m_reconnecting ? LinkFailure::reconnectFailed(*con, m_cancel)
-                                       : LinkFailure::connectFailed(*con, m_cancel));
+    tellConnectFailure(con);
     m_current = nullptr;
     setFormsIdle(con->connectionType());
+}
+
+void ConnectionWidget::tellConnectFailure(VConnection *link)
+{
+    // A connect none of whose links served never connected, however often
+    // its links were opened again.
+    const QString message = m_reconnecting && m_connectServed
+                                ? LinkFailure::reconnectFailed(*link, m_cancel)
+                                : LinkFailure::connectFailed(*link, m_cancel);
+    qWarning().noquote() << message;
+    emit connexionError(message);
 }
 
 void ConnectionWidget::setFormsIdle(VConnectionType type)
@@ -371,13 +395,21 @@ void ConnectionWidget::handleLinkFailure(VConnection *link, LinkKind kind)
     // retries by itself.
     if (m_loopLink == link)
         return;
+    // Only the loss of a serving link is a failure of its own; the loss of
+    // one that never served is an attempt, told once when the connect ends.
+    const bool served = linkServed();
+    if (served)
+        qWarning() << "The link to" << link->deviceName() << link->deviceExtra()
+                   << "was closed by the other end";
     if (link == m_current && m_linkLossOwner && m_linkLossOwner()) {
         qInfo() << "Link closed by the scanner; left to the running procedures";
         return;
     }
-    // A link opened again and lost before it could serve counts against
-    // the attempts; one that served a while starts the count anew.
-    const bool quick = m_restoredAt.isValid() && m_restoredAt.elapsed() < QuickLossMs;
+    // A link that never served, or was opened again and lost before it
+    // could serve, counts against the attempts; one that served a while
+    // starts the count anew.
+    m_connectServed = m_connectServed || served;
+    const bool quick = !served || (m_restoredAt.isValid() && m_restoredAt.elapsed() < QuickLossMs);
     m_restoredAt.invalidate();
     m_quickLosses = quick ? m_quickLosses + 1 : 0;
     const int attempts

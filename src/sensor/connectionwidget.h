@@ -61,6 +61,12 @@ public:
     // as a silent scanner; the panel then neither reports the loss nor
     // connects again.
     void setLinkLossOwner(std::function<bool()> owned);
+    // Asked when a link fails: whether the scanner answered on it since it
+    // was opened. A link that never served is one more failed attempt of
+    // the connect: it counts against the attempts whenever it is lost, and
+    // when no link of a connect ever served, its failure is told as a
+    // connect that failed. Without the check every link counts as serving.
+    void setLinkServedCheck(std::function<bool()> served);
     void setSerialConnected(bool connected);
     void rescanAndSelect(const QString &port);
 
@@ -122,6 +128,10 @@ private:
     void showBusy(bool busy);
     void setFormsIdle(VConnectionType type);
     void handleLinkFailure(VConnection *link, LinkKind kind);
+    bool linkServed() const;
+    // Tells the end of a connect that failed: its signal and one line on
+    // the terminal.
+    void tellConnectFailure(VConnection *link);
     void reconnect(LinkKind kind);
     static int connectionRetries(int defaultCount);
 
@@ -132,6 +142,9 @@ private:
     bool m_cancel = false;
     // While a lost link is being opened again.
     bool m_reconnecting = false;
+    // A link of the present connect served (see setLinkServedCheck); a
+    // connect of the user's own starts without.
+    bool m_connectServed = false;
     // Since a lost link was opened again; invalid after a connect of the
     // user's own.
     QElapsedTimer m_restoredAt;
@@ -148,6 +161,7 @@ private:
     PortListing m_listing;
     std::function<bool()> m_disconnectGuard;
     std::function<bool()> m_linkLossOwner;
+    std::function<bool()> m_linkServedCheck;
     OperationProgress m_progress;
     VSerialConnection m_serial;
     VEthernetConnection m_tcp;

@@ -169,6 +169,7 @@ QStringList ConnectionWindow::stepsNamed(const QString &prefix) const
 void ConnectionWindow::acceptConnectedSensor(const SensorVersion &version)
 {
     accepted = true;
+    welcomeShown = false;
     statusText = version.model + " " + version.firmware + " " + version.serialNumber;
     steps << "accepted " + modeName(mode);
     if (mode == Mode::Monitor)

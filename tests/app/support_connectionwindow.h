@@ -72,6 +72,7 @@ public:
     bool isEditionProcedureRunning() const override { return editionProcedureRunning; }
     bool hasCloseButton() const override { return closeButton; }
     bool isIncompleteWarningShown() const override { return incompleteWarningShown; }
+    bool isWelcomePageShown() const override { return welcomeShown; }
     void selectConnectionKind(bool serial) override
     {
         steps << (serial ? "kind serial" : "kind ethernet");
@@ -112,10 +113,12 @@ public:
     void switchToWelcomeWindow() override
     {
         steps << "welcome";
+        welcomeShown = true;
         if (rig.sensor.isConnected())
             controller.connexionLostProcessing(false);
     }
     void restoreCloseButton() override { closeButton = true; }
+    void clearModeChoice() override { steps << "clearMode"; }
 
     // ShutdownHost
     bool askToSaveChanges(const QString &text, const QString &informativeText) override;
@@ -181,6 +184,7 @@ public:
     bool warnIncomplete = false;
     bool unsavedChanges = false;
     bool accepted = false;
+    bool welcomeShown = true;
     bool offline = false;
     bool fileActions = true;
     bool connectionKindsEnabled = true;

@@ -1,5 +1,6 @@
 #include "support_connectionwindow.h"
 #include "support_messagelog.h"
+#include "support_wrongdevice.h"
 #include "testprogram.h"
 
 #include "linkdropschedule.h"
@@ -38,6 +39,7 @@ private slots:
     void versionFaults();
     void incompleteWarningHoldsWithinOneConnection();
     void failedConnectFromWelcome();
+    void closedAtOnceFromWelcome();
     void readFromSensorFillsEdition();
     void readQuestionCancelled_data();
     void readQuestionCancelled();
@@ -206,7 +208,9 @@ void ConnectionHandlingTest::failedConnectFromWelcome()
                              .arg(port)});
     QCOMPARE(released.size(), 1);
     QCOMPARE(released.at(0).at(0).toBool(), true);
-    QVERIFY(w.steps.contains("settle monitor"));
+    // Straight back to the welcome page: no mode is settled in on the way.
+    QVERIFY(!w.steps.contains("settle monitor"));
+    QVERIFY(!w.steps.contains("welcomeConnectDone"));
     QVERIFY(w.steps.contains("welcome"));
     QVERIFY(w.steps.contains("released"));
     // The box opens over the welcome page, the window already offline.
@@ -216,6 +220,42 @@ void ConnectionHandlingTest::failedConnectFromWelcome()
     QVERIFY(offlineAndClean(w));
     QVERIFY(!w.controller.isOpeningFromWelcome());
     QVERIFY(w.sequence.isReadyToClose());
+}
+
+// A device at the address that takes every link and closes it at once (no
+// scanner): each link it takes is one attempt of the connect, and the
+// connect fails as a refused one does: back to the welcome page without a
+// mode entered, one box and one terminal line naming the address and why.
+void ConnectionHandlingTest::closedAtOnceFromWelcome()
+{
+    ScriptedPrompts prompts;
+    MessageLog log;
+    ConnectionWindow w;
+    WrongDevice device(WrongDevice::ClosesAtOnce);
+    QVERIFY(device.isListening());
+    QSignalSpy released(&w.controller, &ConnectionController::linkReleased);
+    QSignalSpy lost(&w.panel, &ConnectionWidget::connexionLost);
+    w.controller.connectToEthernetSensor("127.0.0.1", device.port());
+    QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }, 20000));
+    QVERIFY(
+        SensorRig::waitFor([&w] { return !w.panel.isConnecting() && !w.rig.sensor.connection(); }));
+    const QString told = QStringLiteral("The application could not connect to the sensor at "
+                                        "127.0.0.1, port %1: the sensor closed the connection.")
+                             .arg(device.port());
+    QCOMPARE(prompts.texts(), QStringList{told});
+    // As many links as a connect has attempts (two here), each lost.
+    QCOMPARE(device.accepted(), 2);
+    QCOMPARE(lost.size(), 2);
+    QVERIFY(!w.accepted);
+    QVERIFY(w.steps.contains("welcome"));
+    QVERIFY(!w.steps.contains("settle monitor"));
+    QVERIFY(!released.isEmpty());
+    QCOMPARE(released.last().at(0).toBool(), true);
+    QVERIFY(offlineAndClean(w));
+    // The terminal's lines about the device: one for the failure, none for
+    // each attempt.
+    const QStringList aboutTheDevice = log.warnings().filter(QString::number(device.port()));
+    QVERIFY2(aboutTheDevice == QStringList{told}, qPrintable(aboutTheDevice.join('\n')));
 }
 
 void ConnectionHandlingTest::readFromSensorFillsEdition()

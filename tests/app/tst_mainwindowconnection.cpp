@@ -293,7 +293,14 @@ void MainWindowConnectionTest::wrongModelLeavesWindowOffline()
     QCOMPARE(m_prompts->texts(), QStringList{NotSupportedModel});
     QVERIFY(!window->sensor().connection());
     QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));
+    // The interfaces are offered again: on the welcome page inside the
+    // disabled Connections menu, as at the start, and usable as soon as that
+    // menu is.
+    QVERIFY(!window->form()->menuConnections->isEnabled());
+    QVERIFY(!window->form()->menuInterfaces->isEnabled());
+    window->form()->menuConnections->setEnabled(true);
     QVERIFY(window->form()->menuInterfaces->isEnabled());
+    QVERIFY(window->form()->actionEthernet_connection->isEnabled());
     QVERIFY(!window->sensorInfoLabel().text().contains("QXR-20P"));
     QVERIFY(!m_wire.contains("NM00"));
 }

@@ -1,4 +1,7 @@
+#include "support_canvaslabels.h"
 #include "support_configfiles.h"
+#include "support_connectionwindow.h"
+#include "support_wrongdevice.h"
 #include "testprogram.h"
 
 #include "applicationidentity.h"
@@ -23,6 +26,7 @@
 #include "measurementmanager.h"
 #include "measurementplotwidget.h"
 #include "messageboxprompts.h"
+#include "modecontroller.h"
 #include "modeselection.h"
 #include "monitortoolbox.h"
 #include "operationprogress.h"
@@ -62,6 +66,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -82,6 +87,63 @@ namespace {
 bool waitForMonitor(const std::function<bool()> &condition, int timeoutMs = 10000)
 {
     return SensorRig::waitFor(condition, timeoutMs);
+}
+
+// The enabled and checked state of every action of the window (menus
+// included, through their menu actions), the mode selector's and the page
+// shown: what a user can reach.
+QStringList windowState(MainWindow &window)
+{
+    QStringList states;
+    QHash<QString, int> seen;
+    for (const QAction *action : window.findChildren<QAction *>()) {
+        if (action->isSeparator())
+            continue;
+        QString name = action->objectName().isEmpty() ? action->text() : action->objectName();
+        if (const int earlier = seen[name]++)
+            name += QStringLiteral(" #%1").arg(earlier);
+        states << QStringLiteral("%1 enabled=%2 checked=%3")
+                      .arg(name)
+                      .arg(action->isEnabled())
+                      .arg(action->isChecked());
+    }
+    const ModeSelection *selector = window.modeSelector();
+    states << QStringLiteral("selector shown=%1 enabled=%2 configuration=%3 monitor=%4 report=%5")
+                  .arg(selector->isVisible())
+                  .arg(selector->isEnabled())
+                  .arg(selector->isConfigurationChecked())
+                  .arg(selector->isMonitorChecked())
+                  .arg(selector->isReportChecked());
+    states << QStringLiteral("page %1").arg(window.form()->stackedMode->currentIndex());
+    states.sort();
+    return states;
+}
+
+// The lines of one state that the other lacks, for the failure message.
+QString stateDifference(const QStringList &actual, const QStringList &expected)
+{
+    QStringList lines;
+    for (const QString &line : actual) {
+        if (!expected.contains(line))
+            lines << QStringLiteral("+ ") + line;
+    }
+    for (const QString &line : expected) {
+        if (!actual.contains(line))
+            lines << QStringLiteral("- ") + line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Top-level widgets on screen besides the window.
+QStringList otherShownWindows(const MainWindow &window)
+{
+    QStringList shown;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != &window && widget->isVisible())
+            shown << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
+                         + widget->windowTitle();
+    }
+    return shown;
 }
 
 QString panelText(SensorMonitorWidget &page, const char *name)
@@ -458,13 +520,16 @@ private slots:
     void recorderFailureKeepsTheLink();
     void linkEndClosesEveryBoxOfThePage_data();
     void linkEndClosesEveryBoxOfThePage();
+    void failedConnectLeavesTheCleanStart_data();
+    void failedConnectLeavesTheCleanStart();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
-    // A window connected to the scanner and monitoring, its page built.
-    bool connectAndMonitor(MainWindow &window);
     // Waits until the scanner has answered `count` more measurement requests.
     bool waitForReplies(int count);
+    // Connects from the welcome page and waits until the monitor page shows
+    // scans and the Report button is offered.
+    bool connectAndMonitor(MainWindow &window);
 
     QTemporaryDir m_plugins;
     QTemporaryDir m_logs;
@@ -1014,20 +1079,124 @@ void MonitorWindowTest::linkEndClosesEveryBoxOfThePage()
     // Offline, the player opens logs again.
     auto *open = tools->logPlayer()->findChild<QToolButton *>(QStringLiteral("openButton"));
     QVERIFY(open->isEnabled());
+void MonitorWindowTest::failedConnectLeavesTheCleanStart_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("told");
+    const QString at = QStringLiteral("the sensor at 127.0.0.1, port %1");
+    QTest::newRow("refused") << "refused"
+                             << QStringLiteral("The application could not connect to ") + at
+                                    + QStringLiteral(": the connection was refused.");
+    QTest::newRow("closed at once") << "closed"
+                                    << QStringLiteral("The application could not connect to ") + at
+                                           + QStringLiteral(": the sensor closed the connection.");
+    QTest::newRow("silent") << "silent"
+                            << QStringLiteral("Connection failed.\nPlease restart the sensor.");
+}
+
+// A connect from the welcome page that fails (refused, a device that takes
+// the link and closes it at once, one that never answers), then one to the
+// scanner: after the failure the window is as a clean start leaves it (one
+// box, nothing else on screen), and once connected it is as after a
+// clean start's connect: the same actions, one set of axis labels drawn,
+// and nothing on the canvas that a repaint of all of it would not draw.
+void MonitorWindowTest::failedConnectLeavesTheCleanStart()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, told);
+
+    // The states after a clean start and after its connect.
+    QStringList cleanStart;
+    QStringList cleanConnected;
+    {
+        const auto window = makeWindow();
+        window->resize(1280, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // The welcome page's Ethernet connect chooses the interface first.
+        window->form()->actionEthernet_connection->setChecked(true);
+        cleanStart = windowState(*window);
+        QVERIFY(connectAndMonitor(*window));
+        cleanConnected = windowState(*window);
+    }
+    QFile::remove(settingsFilePath());
+    QSettings().setValue("ConnectionRetries", 2);
+
+    const auto window = makeWindow();
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    std::unique_ptr<WrongDevice> device;
+    quint16 port = closedPort();
+    if (failure != QLatin1String("refused")) {
+        device = std::make_unique<WrongDevice>(
+            failure == QLatin1String("closed") ? WrongDevice::ClosesAtOnce : WrongDevice::Silent);
+        QVERIFY(device->isListening());
+        port = device->port();
+    }
+    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
+    QVERIFY(waitForMonitor([this] { return !m_prompts->calls.isEmpty(); }, 20000));
+    QVERIFY(waitForMonitor([&window] {
+        return !window->sensor().connection() && !window->connectionPanel().isConnecting();
+    }));
+    // Its attempts end once: one box, the reason told, nothing else shown.
+    QTest::qWait(200);
+    QCOMPARE(m_prompts->texts(),
+             QStringList{told.contains(QLatin1String("%1")) ? told.arg(port) : told});
+    QCOMPARE(otherShownWindows(*window), QStringList());
+    const QStringList afterFailure = windowState(*window);
+    QVERIFY2(afterFailure == cleanStart, qPrintable(stateDifference(afterFailure, cleanStart)));
+    if (device)
+        QVERIFY(device->accepted() >= 1);
+
+    QVERIFY(connectAndMonitor(*window));
+    QCOMPARE(m_prompts->texts().size(), 1);
+    const QStringList connected = windowState(*window);
+    QVERIFY2(connected == cleanConnected, qPrintable(stateDifference(connected, cleanConnected)));
+
+    // One set of labels: each axis labels its lines once, "0mm" among them.
+    GraphicsView *view = window->monitorPage()->plotArea()->plotFrame()->view();
+    const QVector<PaintedText> labels = canvasLabels(*view);
+    QSet<int> angles;
+    for (const PaintedText &label : labels)
+        angles.insert(label.angle);
+    QCOMPARE(angles.size(), 2);
+    for (const int angle : qAsConst(angles)) {
+        const QStringList axis = labelsAtAngle(labels, angle);
+        QCOMPARE(axis.count(QStringLiteral("0mm")), 1);
+        QCOMPARE(QSet<QString>(axis.cbegin(), axis.cend()).size(), axis.size());
+    }
+    // What the window shows of the canvas is what a paint of all of it
+    // draws, also once the view has moved (as a drag or a change of the
+    // window's layout moves it): no label left behind where the view stood
+    // before. The scans stop first, so that no new one is drawn between the
+    // two looks.
+    window->sensor().pauseMeasurement();
+    QVERIFY(!shownViewport(*view).isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(shownViewport(*view) == repaintedViewport(*view), 5000);
+    QScrollBar *across = view->horizontalScrollBar();
+    QVERIFY(across->maximum() > across->minimum());
+    across->setValue(across->value() + (across->value() > across->minimum() ? -120 : 120));
+    QTRY_VERIFY_WITH_TIMEOUT(shownViewport(*view) == repaintedViewport(*view), 5000);
+}
+
+bool MonitorWindowTest::connectAndMonitor(MainWindow &window)
+{
+    window.modes()->setReportDelay(20);
+    window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+    SensorMonitorWidget *page = window.monitorPage();
+    return waitForMonitor([&window] { return window.modeSelector()->isMonitorChecked(); })
+           && waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; },
+                             20000)
+           && waitForReplies(3)
+           && waitForMonitor([&window] { return window.form()->actionReport->isEnabled(); });
 }
 
 std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()
 {
     return makeEmulatorWindow(
         emulatorWindowEnvironment(m_plugins.path(), &m_desktop, &m_watcher, m_prompts.get()));
-}
-
-bool MonitorWindowTest::connectAndMonitor(MainWindow &window)
-{
-    SensorMonitorWidget *page = window.monitorPage();
-    window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    return waitForMonitor([&window] { return window.modeSelector()->isMonitorChecked(); })
-           && waitForMonitor([page] { return page->isContentBuilt(); }, 20000);
 }
 
 bool MonitorWindowTest::waitForReplies(int count)

@@ -5,6 +5,7 @@
 #include "applicationidentity.h"
 #include "arrowprocesswidget.h"
 #include "confirmwidget.h"
+#include "connectionwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "functionreporttexts.h"
@@ -28,6 +29,7 @@
 #include "sourceconfiguration.h"
 #include "support_editionpages.h"
 #include "support_emulatorwindow.h"
+#include "support_logintypist.h"
 #include "support_pdftext.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
@@ -79,6 +81,8 @@ private slots:
 
     void confirmPdfCarriesTheScannerIdentity();
     void identityOnlyWithTheScannersConfiguration();
+    void identityAfterTheLinkOpensAgain_data();
+    void identityAfterTheLinkOpensAgain();
     void readNamesWhatThePagesChange();
     void readKeepsHiddenProtectionsAndEncoderValues();
     void openedProjectNamesWhatThePagesChange();
@@ -273,6 +277,67 @@ void ScannerTruthWindowTest::identityOnlyWithTheScannersConfiguration()
     QVERIFY(!text.isEmpty());
     for (const QString &value : {serial, identity.at(1)})
         QVERIFY2(!text.contains(value), qPrintable(value + " in " + text.left(800)));
+}
+
+void ScannerTruthWindowTest::identityAfterTheLinkOpensAgain_data()
+{
+    QTest::addColumn<bool>("sameScanner");
+    QTest::newRow("the same scanner") << true;
+    QTest::newRow("another scanner") << false;
+}
+
+// The editor holds the configuration read from the scanner when the link
+// drops inside Configuration and the window opens it again by itself. To
+// the scanner of the same serial number, Confirm and its PDF name it again;
+// another scanner (another serial number) is not the configuration's, and
+// they name none while the status bar names the scanner connected.
+void ScannerTruthWindowTest::identityAfterTheLinkOpensAgain()
+{
+    QFETCH(bool, sameScanner);
+    QList<QByteArray> &version = m_rig->emulator.state().versionFields;
+    QStringList identity;
+    for (const int field : {0, 1, 5})
+        identity << QString::fromLatin1(version.at(field).trimmed());
+    const QString otherSerial = QStringLiteral("SN000777");
+    QVERIFY(loadScanner(*m_rig, *m_source));
+    const auto window = makeWindow();
+    reachTransmitStep(*window, m_rig->emulator.serverPort(), *m_prompts, true);
+    QVERIFY(!QTest::currentTestFailed());
+    GeneralReportWidget *confirm = window->editionPage()->confirmPage()->generalReport();
+    const auto shown = [confirm] {
+        return QStringList{confirm->productName(), confirm->firmwareVersion(),
+                           confirm->serialNumber()};
+    };
+    QCOMPARE(shown(), identity);
+
+    if (!sameScanner)
+        version[5] = otherSerial.toLatin1().rightJustified(16, ' ');
+    const QString connectedSerial = sameScanner ? identity.last() : otherSerial;
+    LoginTypist typist(window->passwordDialog(), QStringLiteral("00000000"));
+    QSignalSpy lost(&window->connectionPanel(), &ConnectionWidget::connexionLost);
+    m_rig->emulator.dropConnections();
+    QVERIFY(SensorRig::waitFor([&lost] { return !lost.isEmpty(); }));
+    QVERIFY(SensorRig::waitFor(
+        [&] {
+            return typist.isDone() && window->sensor().isSettingMode(0)
+                   && !window->editionPage()->isEditionMachineRunning()
+                   && window->sensorInfoLabel().text().contains(connectedSerial);
+        },
+        20000));
+    QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+    const QStringList none{"--", "--", "--"};
+    QCOMPARE(shown(), sameScanner ? identity : none);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("again.pdf"));
+    m_prompts->fileNames << path;
+    window->editionPage()->confirmPage()->findChild<QPushButton *>("outputPDF")->click();
+    QCOMPARE(m_prompts->texts().last(),
+             QStringLiteral("Report file %1 was saved.").arg(QDir::toNativeSeparators(path)));
+    const QString text = pdfText(path);
+    QVERIFY(!text.isEmpty());
+    for (const QString &value : {identity.at(1), identity.last(), otherSerial})
+        QCOMPARE(text.contains(value), sameScanner && value != otherSerial);
 }
 
 void ScannerTruthWindowTest::readNamesWhatThePagesChange()

@@ -61,13 +61,18 @@ int main(int argc, char *argv[])
         QStringLiteral("model"),
         QStringLiteral("The model name the version reply gives (default QXR-50EC)."),
         QStringLiteral("name"));
+    const QCommandLineOption serialOption(
+        QStringLiteral("serial"),
+        QStringLiteral("The serial number the version reply gives (default SN000123)."),
+        QStringLiteral("number"));
     const QCommandLineOption loadOption(
         QStringLiteral("load"),
         QStringLiteral("Start holding the configuration that FILE writes: one setting or zone "
                        "write payload a line (SW, PW, WW, MW, RW, as the program sends them), "
                        "taken as in setting mode; empty lines are skipped."),
         QStringLiteral("file"));
-    parser.addOptions({portOption, ptyOption, faultOption, quietOption, modelOption, loadOption});
+    parser.addOptions(
+        {portOption, ptyOption, faultOption, quietOption, modelOption, serialOption, loadOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -87,6 +92,14 @@ int main(int argc, char *argv[])
         }
         // The field is 16 characters wide, the name at its right.
         emulator.state().versionFields[0] = model.rightJustified(16, ' ');
+    }
+    if (parser.isSet(serialOption)) {
+        const QByteArray serial = parser.value(serialOption).toLatin1();
+        if (serial.isEmpty() || serial.size() > 16) {
+            err << "bad --serial " << parser.value(serialOption) << Qt::endl;
+            return 2;
+        }
+        emulator.state().versionFields[5] = serial.rightJustified(16, ' ');
     }
     if (parser.isSet(loadOption)) {
         QFile file(parser.value(loadOption));
