@@ -1,5 +1,6 @@
 #include "foefilepair.h"
 
+#include "ownfile.h"
 #include "projectfilenames.h"
 #include "savefile.h"
 
@@ -9,6 +10,9 @@
 
 #include <cerrno>
 #include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +35,21 @@ bool existsOrDangles(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// What tells a file written by a save from any other file of its name: its
+// device and inode (a rename keeps them), its size and its modification
+// time to the nanosecond; empty when there is no regular file at path.
+QByteArray identityOf(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return QByteArray();
+    return QByteArray::number(quint64(status.st_dev)) + ':'
+           + QByteArray::number(quint64(status.st_ino)) + ':'
+           + QByteArray::number(qint64(status.st_size)) + ':'
+           + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.'
+           + QByteArray::number(qint64(status.st_mtim.tv_nsec));
 }
 
 } // namespace
@@ -69,9 +88,14 @@ QString FoeFilePair::failureMessage() const
 
 QString FoeFilePair::restoredMessage() const
 {
-    return tr("The last save of the FoE files in %1 was cut off. Both files were put back as "
-              "they were before it.")
-        .arg(QDir::toNativeSeparators(m_folder));
+    QString text = tr("The last save of the FoE files in %1 was cut off. Both files were put back "
+                      "as they were before it.")
+                       .arg(QDir::toNativeSeparators(m_folder));
+    for (const QString &kept : m_keptFiles)
+        text += QLatin1Char('\n')
+                + tr("%1 was not written by that save and was kept as it is.")
+                      .arg(QDir::toNativeSeparators(kept));
+    return text;
 }
 
 void FoeFilePair::syncFolders() const
@@ -127,8 +151,11 @@ bool FoeFilePair::rollBack(const std::array<bool, 2> &existed)
             if (!renameFile(member.aside, member.target))
                 whole = fail(member.target, SaveFailure::fromErrno(errno));
         } else if (!existed[i] && existsOrDangles(member.target)) {
-            // There was no old file: the one there is this save's.
-            if (!QFile::remove(member.target))
+            // There was no old file: only the one the save put in goes, any
+            // other (a file the user put there since) stays.
+            if (member.identity.isEmpty() || identityOf(member.target) != member.identity)
+                m_keptFiles.append(member.target);
+            else if (!QFile::remove(member.target))
                 whole = fail(member.target, SaveFailure::fromErrno(errno));
         }
     }
@@ -139,12 +166,18 @@ bool FoeFilePair::rollBack(const std::array<bool, 2> &existed)
 bool FoeFilePair::recover()
 {
     m_restored = false;
+    m_keptFiles.clear();
     m_failure = SaveFailure();
     m_failedFile.clear();
     if (!resolveMembers())
         return false;
-    QFile journal(journalPath());
-    if (!journal.exists()) {
+    for (Member &member : m_members)
+        member.identity.clear();
+    // The journal's name is the application's own: anything else under it
+    // (a link, a pipe) is neither read nor replaced.
+    if (OwnFile::isForeign(journalPath()))
+        return fail(journalPath(), SaveFailure(SaveFailure::NotRegularFile));
+    if (!QFileInfo::exists(journalPath())) {
         // A save that committed and was stopped before it removed the old
         // copies: they are not needed any more.
         for (const Member &member : m_members)
@@ -155,7 +188,13 @@ bool FoeFilePair::recover()
     // A journal that cannot be read counts both old files as there: then no
     // file is removed that might be the user's.
     std::array<bool, 2> existed{true, true};
-    if (journal.open(QIODevice::ReadOnly)) {
+    SaveFailure unread;
+    const int descriptor = OwnFile::openForReading(journalPath(), &unread);
+    if (unread.reason() == SaveFailure::NotRegularFile)
+        return fail(journalPath(), unread);
+    QFile journal;
+    if (descriptor >= 0
+        && journal.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const QList<QByteArray> lines = journal.read(JournalLimit).split('\n');
         journal.close();
         for (std::size_t i = 0; i < m_members.size(); ++i) {
@@ -174,8 +213,14 @@ bool FoeFilePair::recover()
                          && SaveFile::isOwnTemporary(member.target, QFile::decodeName(value)))
                     member.temporary
                         = QFileInfo(member.target).absoluteDir().filePath(QFile::decodeName(value));
+                // A journal of an earlier version names no new file: then
+                // no file of the pair is taken for the save's.
+                else if (line.left(equals) == key + ".id")
+                    member.identity = value;
             }
         }
+    } else if (descriptor >= 0) {
+        ::close(descriptor);
     }
     removeTemporaries();
     if (!rollBack(existed))
@@ -200,10 +245,13 @@ bool FoeFilePair::writeTemporary(Member &member, const QByteArray &bytes)
 bool FoeFilePair::writeJournal()
 {
     QByteArray text;
-    for (const Member &member : m_members) {
+    for (Member &member : m_members) {
         const QByteArray key = QFileInfo(member.named).suffix().toLatin1();
         text += key + '=' + (member.existed ? "1" : "0") + '\n';
         text += key + ".new=" + QFile::encodeName(QFileInfo(member.temporary).fileName()) + '\n';
+        // The new file as it will stand under its name once put in.
+        member.identity = identityOf(member.temporary);
+        text += key + ".id=" + member.identity + '\n';
     }
     SaveFile journal(journalPath());
     if (journal.open(QIODevice::WriteOnly) && journal.write(text) == text.size()

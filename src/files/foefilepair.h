@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -23,6 +24,12 @@
 // commit leaves the journal, and the next save or open of the folder
 // restores the old pair from the copies set aside (recover). Links are
 // followed to the final file, which is what gets replaced.
+//
+// The journal names each new file by its identity (device, inode, size,
+// modification time): where there was no old file, the recovery removes
+// only the file the save put in, and keeps any other (told in the
+// restored message). A journal, or anything in its place, that is no
+// regular file is refused and never opened.
 class FoeFilePair
 {
     Q_DECLARE_TR_FUNCTIONS(FoeFilePair)
@@ -68,8 +75,13 @@ public:
     QString failedFile() const { return m_failedFile; }
     // "<file> could not be saved: <reason>"; empty after a success.
     QString failureMessage() const;
-    // The note that the old pair of a cut-off save was put back.
+    // The note that the old pair of a cut-off save was put back, naming
+    // each file kept (see keptFiles).
     QString restoredMessage() const;
+    // Files that the last recovery found where the cut-off save had found
+    // none and kept, as it could not prove them the save's own: a file the
+    // user put there since.
+    QStringList keptFiles() const { return m_keptFiles; }
 
     // Test seam: called before each step; a hook that returns false makes
     // the step fail as an input/output error would (a test may also end the
@@ -83,6 +95,8 @@ private:
         QString target;    // the final file, after links
         QString aside;     // where the old file is set aside
         QString temporary; // the new file, until it is put in
+        // The new file's identity as the journal names it (see recover).
+        QByteArray identity;
         bool existed = false;
     };
 
@@ -101,6 +115,7 @@ private:
     QString m_folder;
     std::array<Member, 2> m_members;
     bool m_restored = false;
+    QStringList m_keptFiles;
     SaveFailure m_failure;
     QString m_failedFile;
 };

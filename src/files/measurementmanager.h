@@ -95,6 +95,9 @@ public:
     // kept: its target, or its partial file when even the rename failed;
     // empty after a clean close.
     QString keptRecordingName() const { return m_writer.keptRecordingName(); }
+    // Why the last recording could not be started or closed cleanly; no
+    // failure when it could, or when the writer knows no reason.
+    SaveFailure recordingFailure() const { return m_writer.saveFailure(); }
 
     // The number of records of the replay log that replay: those cut short,
     // garbled or of another step count than the log's other records are not

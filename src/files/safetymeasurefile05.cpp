@@ -338,6 +338,11 @@ QString SafetyMeasureFile05::keptRecordingName() const
     return m_project->keptRecordingName();
 }
 
+SaveFailure SafetyMeasureFile05::saveFailure() const
+{
+    return m_project->saveFailure();
+}
+
 void SafetyMeasureFile05::setPasswordWritten(bool written)
 {
     m_project->setPasswordWritten(written);

@@ -3,6 +3,7 @@
 
 #include "isafetymeasurefile.h"
 #include "measurementindex.h"
+#include "savefailure.h"
 
 #include <QFuture>
 #include <QSharedPointer>
@@ -68,6 +69,10 @@ public:
     // Where the scans of the last recording that did not close cleanly are
     // kept; empty when it closed cleanly or nothing was kept.
     QString keptRecordingName() const;
+    // Write mode: why the last recording could not be started or written
+    // to its end (the target refused as a save refuses it, the disk full);
+    // no failure after one that closed cleanly.
+    SaveFailure saveFailure() const;
 
     void startIndexing() override;
     bool seek(qint64 index) override;

@@ -4,12 +4,14 @@
 
 #include "crctrailer.h"
 #include "openfailure.h"
+#include "partialrecordingfile.h"
 #include "projectfilenames.h"
 #include "sectionreader.h"
 #include "sectionwriter.h"
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -51,7 +53,7 @@ SectionedFile::~SectionedFile()
     // ends without running this leaves its partial file.
     if (m_partialFile && m_partialFile->isOpen()) {
         m_partialFile->close();
-        m_partialFile->remove();
+        QFile::remove(m_partialFile->name());
     }
 }
 
@@ -109,18 +111,30 @@ bool SectionedFile::openForWriting(const QString &fileName, bool scrambled)
 
 bool SectionedFile::openPartialForWriting(const QString &fileName, bool scrambled)
 {
-    // Unbuffered: every record reaches the file with its write, so a killed
-    // process leaves the log readable up to its last whole record.
-    m_partialFile = std::make_unique<QFile>(ProjectFileNames::partialRecordingName(fileName));
-    if (!m_partialFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        m_partialFile.reset();
+    // The recording replaces the file at the end of the chain of links, and
+    // only what a save may replace: the save helper's checks come first.
+    m_keptRecording.clear();
+    m_saveFailure = SaveFile::checkTarget(fileName);
+    if (m_saveFailure.isFailure()) {
         reportError(FileErrorResponse::AccessError);
         return false;
     }
-    m_partialTarget = fileName;
+    const QString target = SaveFile::finalTarget(fileName);
+    // Unbuffered: every record reaches the file with its write, so a killed
+    // process leaves the log readable up to its last whole record. The
+    // partial file is made new: nothing of its name (an earlier run's file,
+    // a link, a pipe) is opened or written through.
+    auto partial
+        = std::make_unique<PartialRecordingFile>(ProjectFileNames::partialRecordingName(target));
+    if (!partial->create()) {
+        m_saveFailure = partial->writeFailure();
+        reportError(FileErrorResponse::AccessError);
+        return false;
+    }
+    m_partialFile = std::move(partial);
+    m_partialTarget = target;
     m_partialCancelled = false;
     m_partialEndedEarly = false;
-    m_keptRecording.clear();
     m_scrambled = scrambled;
     m_writer
         = std::make_unique<SectionWriter>(m_partialFile.get(), m_scrambled, false, m_scrambler);
@@ -140,22 +154,42 @@ bool SectionedFile::closePartial()
     const bool written = !m_partialCancelled && !m_partialEndedEarly && m_writer && m_writer->ok()
                          && m_partialFile->flush()
                          && m_partialFile->error() == QFileDevice::NoError;
+    if (!written && !m_saveFailure.isFailure())
+        m_saveFailure = m_partialFile->writeFailure().isFailure() ? m_partialFile->writeFailure()
+                                                                  : SaveFailure(SaveFailure::Other);
     m_partialFile->close();
+    const QString partialName = m_partialFile->name();
     // A recording holds scans that cannot be taken again: one that ended
     // early stays. Only a cancelled one (its header failed) is dropped.
     const bool keep = !m_partialCancelled && (written || m_partialEndedEarly);
     bool renamed = false;
     if (keep) {
-        // rename(2) replaces an existing log in one step.
-        renamed = std::rename(QFile::encodeName(m_partialFile->fileName()).constData(),
-                              QFile::encodeName(m_partialTarget).constData())
-                  == 0;
+        // A target protected while the recording ran is not replaced: the
+        // scans stay in the partial file.
+        const SaveFailure refused = SaveFile::checkTarget(m_partialTarget);
+        if (refused.isFailure()) {
+            m_saveFailure = refused;
+        } else {
+            const QFileInfo previous(m_partialTarget);
+            if (previous.exists())
+                QFile::setPermissions(partialName, previous.permissions());
+            // rename(2) replaces an existing log in one step.
+            renamed = std::rename(QFile::encodeName(partialName).constData(),
+                                  QFile::encodeName(m_partialTarget).constData())
+                      == 0;
+            if (!renamed && !m_saveFailure.isFailure())
+                m_saveFailure = SaveFailure::fromErrno(errno);
+            if (renamed)
+                SaveFile::syncFolder(previous.absolutePath());
+        }
         if (m_partialEndedEarly || !renamed)
-            m_keptRecording = renamed ? m_partialTarget : m_partialFile->fileName();
+            m_keptRecording = renamed ? m_partialTarget : partialName;
     } else {
-        m_partialFile->remove();
+        QFile::remove(partialName);
     }
     const bool ok = written && renamed;
+    if (ok)
+        m_saveFailure = SaveFailure();
     m_partialFile.reset();
     m_partialTarget.clear();
     resetLineAccess();

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class PartialRecordingFile;
 class SaveFile;
 class SectionReader;
 class SectionWriter;
@@ -82,8 +83,8 @@ public:
     // kept: the target (it ended early, see endPartialAt), or the partial
     // file when the rename failed; empty otherwise.
     QString keptRecordingName() const { return m_keptRecording; }
-    // Write mode: why the last save (open or close) failed; no failure
-    // after one that succeeded.
+    // Write mode: why the last save or recording (open, write or close)
+    // failed; no failure after one that succeeded.
     SaveFailure saveFailure() const { return m_saveFailure; }
 
     void reportError(int type);
@@ -111,7 +112,7 @@ private:
     QByteArray m_contentBytes;
     QBuffer m_content;
     std::unique_ptr<SaveFile> m_saveFile;
-    std::unique_ptr<QFile> m_partialFile;
+    std::unique_ptr<PartialRecordingFile> m_partialFile;
     QString m_partialTarget;
     bool m_partialCancelled = false;
     bool m_partialEndedEarly = false;

@@ -56,6 +56,8 @@ QString SaveFailure::reasonText() const
         return tr("it is a link that leads back to itself.");
     case NameTooLong:
         return tr("its name is too long.");
+    case NotRegularFile:
+        return tr("it is not a regular file.");
     case Other:
         break;
     }

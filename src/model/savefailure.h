@@ -27,6 +27,9 @@ public:
         // The target is a link that leads back to itself.
         LinkLoop,
         NameTooLong,
+        // Something that is no regular file (a link, a pipe, a device)
+        // holds a name the application writes under its own.
+        NotRegularFile,
         // Anything else, with the system's own words in detail().
         Other,
     };

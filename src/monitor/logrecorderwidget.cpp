@@ -3,6 +3,7 @@
 #include "areatablemodel.h"
 #include "measurementmanager.h"
 #include "operationprogress.h"
+#include "ownfile.h"
 #include "projectfilenames.h"
 #include "prompts.h"
 #include "recordertexts.h"
@@ -11,6 +12,7 @@
 #include "recordingheader.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
+#include "savefile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -245,16 +247,32 @@ void LogRecorderWidget::reportStartFailure(const QString &fileName)
 {
     // One message names the file and why; the writer's own report of the
     // failure tells neither.
-    const QString failure = RecordingFailure::diagnose(fileName).message(fileName);
-    emit error(QStringLiteral("LogRecorderWidget::recordStartPressed"), failure);
-    prompts().warning(this, QCoreApplication::applicationName(), failure);
+    const SaveFailure known = m_manager ? m_manager->recordingFailure() : SaveFailure();
+    reportStartRefusal(RecordingFailure::diagnose(fileName, known).message(fileName));
+}
+
+void LogRecorderWidget::reportStartRefusal(const QString &message)
+{
+    emit error(QStringLiteral("LogRecorderWidget::recordStartPressed"), message);
+    prompts().warning(this, QCoreApplication::applicationName(), message);
 }
 
 bool LogRecorderWidget::reportPartialRecordings(const QString &fileName)
 {
+    // The recording is made beside the file at the end of the chain of
+    // links, under that file's partial name.
+    const QString target = SaveFile::finalTarget(fileName);
+    const QString partial
+        = ProjectFileNames::partialRecordingName(target.isEmpty() ? fileName : target);
+    // Something that is no file under the partial file's name (a link, a
+    // pipe) is not the application's: the recording does not start.
+    if (OwnFile::isForeign(partial)) {
+        reportStartRefusal(SaveFailure(SaveFailure::NotRegularFile).message(partial));
+        return true;
+    }
     // A partial recording is what an earlier run left when it ended without
     // a stop (a crash, a kill, a power cut): its records are the user's data.
-    const QDir folder = QFileInfo(fileName).absoluteDir();
+    const QDir folder = QFileInfo(partial).absoluteDir();
     const QString pattern = QStringLiteral("*.") + ProjectFileNames::measurementFileExtension()
                             + QLatin1Char('.') + ProjectFileNames::partialRecordingSuffix();
     const QStringList found = folder.entryList(QStringList{pattern}, QDir::Files, QDir::Name);
@@ -263,7 +281,6 @@ bool LogRecorderWidget::reportPartialRecordings(const QString &fileName)
     QStringList paths;
     for (const QString &name : found)
         paths.append(QDir::toNativeSeparators(folder.filePath(name)));
-    const QString partial = ProjectFileNames::partialRecordingName(fileName);
     const bool ownPartial = QFileInfo::exists(partial);
     QString text = tr("A recording that did not end normally was kept as a partial file:\n%1\n"
                       "It can be replayed up to its last whole record.")

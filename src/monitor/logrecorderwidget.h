@@ -97,9 +97,11 @@ private:
     QString keptScansText(int scans, const QString &kept) const;
     // The recording into fileName could not be started.
     void reportStartFailure(const QString &fileName);
+    // The error signal and one box with the message.
+    void reportStartRefusal(const QString &message);
     // Tells the user about partial recordings in the chosen file's folder;
-    // true when the chosen file's own partial file exists (the recording
-    // must not start over it).
+    // true when the recording must not start: the chosen file's own partial
+    // file exists, or something that is no file holds its name.
     bool reportPartialRecordings(const QString &fileName);
 
     QPointer<SafetySensor> m_sensor;

@@ -26,4 +26,9 @@ SaveFailure diagnose(const QString &path)
     return SaveFailure(SaveFailure::Other);
 }
 
+SaveFailure diagnose(const QString &path, const SaveFailure &known)
+{
+    return known.isFailure() ? known : diagnose(path);
+}
+
 } // namespace RecordingFailure

@@ -5,14 +5,16 @@
 
 #include <QString>
 
-// Why a recording could not be created at a path or written on: the log
-// writer only tells that it failed, so the reason is read off the target's
-// folder and disk right after the failure.
+// Why a recording could not be created at a path or written on: the reason
+// the log writer found where it knows one (a refused target, a full disk),
+// else one read off the target's folder and disk right after the failure.
 namespace RecordingFailure {
 
 // The folder missing or not a folder, the target a folder, the folder not
 // writable, the disk full; otherwise a failure without a known reason.
 SaveFailure diagnose(const QString &path);
+// The reason the writer itself found (known), else the diagnosis above.
+SaveFailure diagnose(const QString &path, const SaveFailure &known);
 
 } // namespace RecordingFailure
 

@@ -1,14 +1,18 @@
 #include "fileareamanager.h"
+#include "filecontentcheck.h"
 #include "filesizelimit.h"
 #include "filetransmitwidget.h"
 #include "foedevicetext.h"
 #include "foefilepair.h"
 #include "logmessagemodel.h"
 #include "logmessagewidget.h"
+#include "logrecorderwidget.h"
 #include "operationprogress.h"
 #include "pdffilewriter.h"
 #include "plotareaform.h"
 #include "projectfilecommands.h"
+#include "safetylogdata.h"
+#include "safetysensor.h"
 #include "scriptedprompts.h"
 #include "sensorrig.h"
 #include "settingsfile.h"
@@ -42,6 +46,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
 
@@ -71,6 +76,8 @@ enum class SavePath {
     SettingsIni,
     // The FoE page's two files, saved as one unit.
     FoePair,
+    // A measurement log the recorder records into.
+    LogRecording,
 };
 enum class Case {
     WriteProtected,
@@ -81,6 +88,12 @@ enum class Case {
     NameTooLong,
     // A step of the FoE pair's save fails (its step hook).
     FailedStep,
+    // The disk has a little room left, less than the file needs.
+    NearlyFullDisk,
+    // Under the recording's partial file name ("<target>.part"): a link
+    // that leads to a file of the user's that does not exist yet, a pipe.
+    DanglingLinkAsPartial,
+    PipeAsPartial,
 };
 
 } // namespace
@@ -107,6 +120,8 @@ QString suffixOf(SavePath path)
         return QStringLiteral("txt");
     case SavePath::SettingsIni:
         return QStringLiteral("ini");
+    case SavePath::LogRecording:
+        return QStringLiteral("dsx");
     case SavePath::FoePair:
         break;
     }
@@ -159,9 +174,14 @@ QStringList entriesOf(const QString &folder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Fills the disk of folder up to its last byte; false when it did not fill.
-bool fillDisk(const QString &folder)
+// Fills the disk of folder up to its last byte, or but room bytes (a spare
+// file of that size made first is removed after); false when it did not
+// fill.
+bool fillDisk(const QString &folder, int room = 0)
 {
+    const QString spare = QDir(folder).filePath(QStringLiteral("spare"));
+    if (room > 0 && !writeFile(spare, QByteArray(room, 's')))
+        return false;
     QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
@@ -173,7 +193,7 @@ bool fillDisk(const QString &folder)
     // What is left is smaller than a block: taken a byte at a time.
     for (int i = 0; i < 4096; ++i) {
         if (filler.write("f", 1) != 1)
-            return true;
+            return room == 0 || QFile::remove(spare);
     }
     return false;
 }
@@ -206,6 +226,8 @@ bool isWhole(SavePath path, const QString &fileName)
     case SavePath::SettingsIni:
         return settingsFromText(contentsOf(fileName)).value(SettingsKeys::currentPath())
                == SavedCurrentPath;
+    case SavePath::LogRecording:
+        return !FileContentCheck::measurementLog(fileName, true).isFailure();
     case SavePath::FoePair:
         // The configuration opens as a project, the body lists the device.
         if (QFileInfo(fileName).suffix() != QLatin1String("foe"))
@@ -215,6 +237,16 @@ bool isWhole(SavePath path, const QString &fileName)
                == FoeDevices.size();
     }
     return false;
+}
+
+// A live scan as the monitor page hands it to the recorder.
+SafetyLogData scanOf(int index)
+{
+    MeasurementResponse response;
+    response.ranges.fill(1000 + index, 100);
+    SafetyData::SafetyOperatingStatus status;
+    status.ossdStatus.append(false);
+    return SafetyLogData(response, status);
 }
 
 // Saves through the path's own command, as the user does it; the message
@@ -289,6 +321,26 @@ QString saveBy(SavePath path, const QString &target)
         SaveFailure reason;
         if (!writeWindowSettings(settings, &reason))
             failure = reason.message(settingsFilePath());
+        break;
+    }
+    case SavePath::LogRecording: {
+        // As the user records: the file dialog answered, a few scans, stop.
+        const QString current = QDir::currentPath();
+        SafetySensor sensor;
+        LogRecorderWidget recorder;
+        recorder.setSensor(&sensor);
+        recorder.recordStartPressed();
+        if (recorder.isRecording()) {
+            for (int i = 0; i < 3; ++i)
+                recorder.addData(scanOf(i));
+            recorder.recordStopPressed();
+            if (!recorder.lastFileSaved())
+                failure = QStringLiteral("the recording was not committed");
+        }
+        QDir::setCurrent(current);
+        for (const PromptCall &call : qAsConst(prompts.calls))
+            if (call.kind == QLatin1String("message"))
+                failure += call.text;
         break;
     }
     case SavePath::FoePair: {
@@ -388,6 +440,7 @@ void TestSaveFailures::saveFailures_data()
         {"message log", SavePath::MessageLog},
         {"Settings.ini", SavePath::SettingsIni},
         {"FoE pair", SavePath::FoePair},
+        {"log recording", SavePath::LogRecording},
     };
     const QList<std::tuple<const char *, Case, QString>> cases{
         {"write-protected target", Case::WriteProtected, "it is write-protected."},
@@ -420,6 +473,18 @@ void TestSaveFailures::saveFailures_data()
             }
         }
     }
+    // What only the recorder meets: a disk with less room than the log's
+    // header, and its partial file's name taken by something no file.
+    const QList<std::tuple<const char *, Case, QString>> recorderCases{
+        {"nearly full disk", Case::NearlyFullDisk, "the disk is full."},
+        {"a dangling link named as its partial file", Case::DanglingLinkAsPartial,
+         "it is not a regular file."},
+        {"a pipe named as its partial file", Case::PipeAsPartial, "it is not a regular file."},
+    };
+    for (const auto &recorderCase : recorderCases)
+        QTest::addRow("log recording, %s", std::get<0>(recorderCase))
+            << SavePath::LogRecording << std::get<1>(recorderCase) << 0 << -1
+            << std::get<2>(recorderCase);
     // The FoE pair's renames: the old files set aside, the new ones put in.
     const QString ioError = QStringLiteral("it cannot be written (%1).")
                                 .arg(QString::fromLocal8Bit(std::strerror(EIO)));
@@ -512,6 +577,9 @@ void TestSaveFailures::saveFailures()
             QVERIFY(writeFile(file, previousOf(file)));
 
     const QString acted = named.at(member);
+    // The file the message names: the one acted on, or the recording's
+    // partial file.
+    QString messageNames = acted;
     const QString suffix = QLatin1Char('.') + QFileInfo(acted).suffix();
     const QString b = QDir(folder).filePath(QStringLiteral("b") + suffix);
     switch (failure) {
@@ -546,6 +614,26 @@ void TestSaveFailures::saveFailures()
             QVERIFY(limit->isSet());
         }
         break;
+    case Case::NearlyFullDisk:
+        if (m_smallDisk) {
+            QVERIFY(fillDisk(folder, 4096));
+        } else {
+            limit = std::make_unique<FileSizeLimit>(4096);
+            QVERIFY(limit->isSet());
+        }
+        break;
+    case Case::DanglingLinkAsPartial:
+        // It leads to a file the user has not made yet: the recording
+        // must not make it.
+        messageNames = acted + QStringLiteral(".part");
+        kept << QDir(folder).filePath(QStringLiteral("elsewhere.dsx"));
+        QVERIFY(QFile::link(QStringLiteral("elsewhere.dsx"), messageNames));
+        links << messageNames;
+        break;
+    case Case::PipeAsPartial:
+        messageNames = acted + QStringLiteral(".part");
+        QVERIFY(::mkfifo(QFile::encodeName(messageNames).constData(), 0600) == 0);
+        break;
     case Case::NameTooLong:
         break;
     case Case::FailedStep:
@@ -578,7 +666,7 @@ void TestSaveFailures::saveFailures()
         }
     } else {
         QCOMPARE(message, QStringLiteral("%1 could not be saved: %2")
-                              .arg(QDir::toNativeSeparators(acted), reason));
+                              .arg(QDir::toNativeSeparators(messageNames), reason));
         for (int i = 0; i < kept.size(); ++i) {
             QCOMPARE(contentsOf(kept.at(i)), before.at(i));
             QCOMPARE(QFileInfo(kept.at(i)).permissions(), modesBefore.at(i));

@@ -281,7 +281,7 @@ const QVector<BuiltBox> &builtBoxes()
          {}},
         {"monitor/logrecorderwidget.cpp", "text", {}, {}, {}},
         {"monitor/logrecorderwidget.cpp",
-         "failure",
+         "message",
          {"model/savefailure.cpp:message", "model/savefailure.cpp:reasonText"},
          {},
          {}},

@@ -3,6 +3,7 @@
 #include "foefilepair.h"
 #include "savefailure.h"
 #include "savefile.h"
+#include "specialfiles.h"
 #include "testprogram.h"
 
 #include <QDateTime>
@@ -30,6 +31,9 @@ const QByteArray NewBody("new body, longer than the old one");
 const QByteArray NewConfiguration("new configuration");
 const QByteArray NewerBody("newer body");
 const QByteArray NewerConfiguration("newer configuration");
+const QByteArray UserBody("the user's own body file");
+
+const QString JournalName = QStringLiteral(".foe_config.zwpair");
 
 // The exit code of a child that reached the step it was to stop at.
 constexpr int KilledAtStep = 42;
@@ -121,6 +125,11 @@ private slots:
     void killAtEachStep();
     void protectedTargetsAreRefused_data();
     void protectedTargetsAreRefused();
+    void userFileAfterCutOffSaveIsKept_data();
+    void userFileAfterCutOffSaveIsKept();
+    void journalWithoutIdentitiesKeepsFiles();
+    void foreignJournalIsRefused_data();
+    void foreignJournalIsRefused();
     void linksLeadToTheFinalFile();
     void linkLoopIsRefused();
     void permissions_data();
@@ -296,6 +305,135 @@ void FoeFilePairTest::protectedTargetsAreRefused()
     QCOMPARE(folder.body(), OldBody);
     QCOMPARE(folder.configuration(), OldConfiguration);
     QCOMPARE(entries(path), folder.before);
+}
+
+// A save into a folder without FoE files, cut off before its commit, and a
+// body file the user put there afterwards (copied over the save's own, in
+// place, where that was in): the next open or save keeps the user's file
+// and says so; only the files the save put in go.
+void FoeFilePairTest::userFileAfterCutOffSaveIsKept_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("nextIsSave");
+    for (const FoeFilePair::Step step :
+         {FoeFilePair::SetOldBodyAside, FoeFilePair::PutConfigurationIn, FoeFilePair::Commit}) {
+        QTest::addRow("cut off at %s, then open", StepNames[step]) << int(step) << false;
+        QTest::addRow("cut off at %s, then save", StepNames[step]) << int(step) << true;
+    }
+}
+
+void FoeFilePairTest::userFileAfterCutOffSaveIsKept()
+{
+    QFETCH(int, step);
+    QFETCH(bool, nextIsSave);
+    PairFolder folder(false);
+    const int exitCode = runInChild([&] {
+        FoeFilePair::setStepHook([step](FoeFilePair::Step at) {
+            if (at == step)
+                ::_exit(KilledAtStep);
+            return true;
+        });
+        folder.pair.save(NewBody, NewConfiguration);
+        return QByteArray();
+    });
+    QCOMPARE(exitCode, KilledAtStep);
+    QVERIFY(QFileInfo::exists(QDir(folder.dir.path()).filePath(JournalName)));
+    // As a copy does: into the file that is there, if one is.
+    QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
+
+    FoeFilePair next(folder.dir.path());
+    if (nextIsSave) {
+        // The save after the recovery fails: what the recovery kept stays.
+        FoeFilePair::setStepHook([](FoeFilePair::Step at) { return at != FoeFilePair::WriteBody; });
+        QVERIFY(!next.save(NewerBody, NewerConfiguration));
+        QCOMPARE(next.failedFile(), next.bodyPath());
+    } else {
+        QVERIFY(next.recover());
+        QVERIFY(next.failureMessage().isEmpty());
+    }
+    QVERIFY(next.restored());
+    QCOMPARE(FileBytes::read(next.bodyPath()), UserBody);
+    // The configuration the save had put in was its own.
+    QCOMPARE(FileBytes::read(next.configurationPath()), QByteArray("<missing>"));
+    QCOMPARE(next.keptFiles(), QStringList{next.bodyPath()});
+    QCOMPARE(next.restoredMessage(),
+             QStringLiteral("The last save of the FoE files in %1 was cut off. Both files were put "
+                            "back as they were before it.\n%2 was not written by that save and "
+                            "was kept as it is.")
+                 .arg(folder.dir.path(), next.bodyPath()));
+    QVERIFY(!QFileInfo::exists(QDir(folder.dir.path()).filePath(JournalName)));
+}
+
+// A journal written before it named the new files' identities: where there
+// was no old file, no file is taken for the save's own.
+void FoeFilePairTest::journalWithoutIdentitiesKeepsFiles()
+{
+    PairFolder folder(false);
+    const QString journal = QDir(folder.dir.path()).filePath(JournalName);
+    QVERIFY(FileBytes::write(journal, "foe=0\nfoe.new=\nkzf=0\nkzf.new=\n"));
+    QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
+    QVERIFY(folder.pair.recover());
+    QCOMPARE(folder.body(), UserBody);
+    QCOMPARE(folder.pair.keptFiles(), QStringList{folder.pair.bodyPath()});
+    QVERIFY(folder.pair.restoredMessage().endsWith(
+        folder.pair.bodyPath()
+        + QStringLiteral(" was not written by that save and was kept as it is.")));
+    QCOMPARE(entries(folder.dir.path()), QStringList{"foe_config.foe"});
+}
+
+// Something that is no file under the journal's name is neither opened
+// (a pipe would hold the open up for ever) nor followed nor replaced: the
+// open and the save are refused, the pair stays as it is.
+void FoeFilePairTest::foreignJournalIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("nextIsSave");
+    for (const char *kind : SpecialFiles::kinds) {
+        QTest::addRow("%s, open", kind) << QString::fromLatin1(kind) << false;
+        QTest::addRow("%s, save", kind) << QString::fromLatin1(kind) << true;
+    }
+    QTest::newRow("link that leads nowhere, open") << "dangling link" << false;
+    QTest::newRow("link that leads nowhere, save") << "dangling link" << true;
+    QTest::newRow("link to a file, save") << "link" << true;
+}
+
+void FoeFilePairTest::foreignJournalIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, nextIsSave);
+    PairFolder folder(true);
+    const QDir dir(folder.dir.path());
+    const QString journal = dir.filePath(JournalName);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    if (kind == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(elsewhere, journal));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(FileBytes::write(elsewhere, "foe=0\nkzf=0\n"));
+        QVERIFY(QFile::link(elsewhere, journal));
+    } else {
+        QVERIFY(SpecialFiles::make(kind, journal));
+    }
+    const QStringList before = entries(dir.path());
+
+    QByteArray message;
+    const int exitCode = runInChild(
+        [&] {
+            // Whatever holds the process up ends it.
+            ::alarm(20);
+            FoeFilePair pair(dir.path());
+            const bool done = nextIsSave ? pair.save(NewBody, NewConfiguration) : pair.recover();
+            return done ? QByteArray("<done>") : pair.failureMessage().toUtf8();
+        },
+        &message);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(QString::fromUtf8(message),
+             journal + QStringLiteral(" could not be saved: it is not a regular file."));
+    QCOMPARE(folder.body(), OldBody);
+    QCOMPARE(folder.configuration(), OldConfiguration);
+    QCOMPARE(entries(dir.path()), before);
+    QVERIFY(QFileInfo(journal).isSymLink() || !QFileInfo(journal).isFile());
+    if (kind == QLatin1String("link"))
+        QCOMPARE(FileBytes::read(elsewhere), QByteArray("foe=0\nkzf=0\n"));
 }
 
 void FoeFilePairTest::linksLeadToTheFinalFile()

@@ -1345,6 +1345,10 @@ The application is closing the connection.</translation>
         <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
         <translation>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</translation>
     </message>
+    <message>
+        <source>%1 was not written by that save and was kept as it is.</source>
+        <translation>%1 was not written by that save and was kept as it is.</translation>
+    </message>
 </context>
 <context>
     <name>FunctionModel</name>
@@ -4371,6 +4375,10 @@ Area %0</translation>
     <message>
         <source>%1 could not be saved: %2</source>
         <translation>%1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>it is not a regular file.</translation>
     </message>
 </context>
 <context>

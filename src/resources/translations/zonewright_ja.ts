@@ -1345,6 +1345,10 @@ The application is closing the connection.</source>
         <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
         <translation>%1 の FoE ファイルの前回の保存は途中で中断されました。両方のファイルを保存前の状態に戻しました。</translation>
     </message>
+    <message>
+        <source>%1 was not written by that save and was kept as it is.</source>
+        <translation>%1 はその保存で書き込まれたものではないため、そのまま残しました。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionModel</name>
@@ -4371,6 +4375,10 @@ Area %0</source>
     <message>
         <source>%1 could not be saved: %2</source>
         <translation>%1 を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
     </message>
 </context>
 <context>

@@ -1345,6 +1345,10 @@ The application is closing the connection.</source>
         <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
         <translation>%1 中 FoE 文件的上次保存被中断。两个文件均已恢复为保存之前的状态。</translation>
     </message>
+    <message>
+        <source>%1 was not written by that save and was kept as it is.</source>
+        <translation>%1 不是那次保存写入的，已按原样保留。</translation>
+    </message>
 </context>
 <context>
     <name>FunctionModel</name>
@@ -4371,6 +4375,10 @@ Area %0</source>
     <message>
         <source>%1 could not be saved: %2</source>
         <translation>文件 %1 无法保存，原因：%2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>不是普通文件。</translation>
     </message>
 </context>
 <context>
