@@ -644,6 +644,7 @@ QString ProjectFileCommands::unsupportedSettingsText(ProjectUnsupportErrors erro
         ProjectIndependentCommErrorDisabled,
         ProjectIndependentCheckDisabled,
         ProjectEncoderModeDisabled,
+        ProjectAreaCommentModified,
     };
     QStringList lines;
     for (const ProjectUnsupportError flag : order)

@@ -2,13 +2,13 @@
 
 #include "abstractareatablemodel.h"
 #include "areaactionmenu.h"
+#include "areacomment.h"
 #include "areaobject.h"
 #include "areasresources.h"
 #include "plotareaform.h"
 #include "regionactionmenu.h"
 #include "regionobject.h"
 #include "regionview.h"
-#include "valuehelpers.h"
 #include "vtoolbox.h"
 
 #include <QAbstractItemView>
@@ -81,12 +81,16 @@ AreaView::AreaView(QWidget *parent) : QWidget(parent)
     connect(m_toolBox, &VToolBox::removeButtonClicked, this, &AreaView::onRemoveButtonClicked);
     connect(m_toolBox, &VToolBox::currentClicked, this, &AreaView::onCurrentClicked);
     connect(m_comment, &QLineEdit::textEdited, this, &AreaView::areaSettingsCommentChanged);
+    connect(m_comment, &QLineEdit::editingFinished, this, &AreaView::showStoredComment);
     connect(m_scanSkipSpinBox, qOverload<int>(&QSpinBox::valueChanged), this,
             &AreaView::onScanSkipChanged);
 }
 
 AreaView::~AreaView()
 {
+    // The comment field ends its editing when it loses the focus on the way
+    // out, after this panel is gone.
+    disconnect(m_comment, nullptr, this, nullptr);
     // The editors unbind before the area they show may go.
     for (QStackedWidget *stack : qAsConst(m_stacks))
         releaseStack(stack);
@@ -116,7 +120,7 @@ void AreaView::setupUi()
     m_commentLabel = new QLabel(m_areaSettings);
     m_comment = new QLineEdit(m_areaSettings);
     m_comment->setObjectName(QStringLiteral("comment"));
-    m_comment->setMaxLength(64);
+    m_comment->setMaxLength(AreaComment::MaximumLength);
     commentLayout->addWidget(m_commentLabel);
     commentLayout->addWidget(m_comment);
     settingsLayout->addLayout(commentLayout);
@@ -266,6 +270,7 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
     // Linking a muting region to its master may announce a change of the
     // area: that must not show the area again from inside.
     const QScopedValueRollback<bool> showing(m_showingArea, true);
+    const bool sameArea = m_area == area;
     if (m_area && m_area != area)
         disconnect(m_area.data(), &AreaObject::areaChanged, this, &AreaView::areaChanged);
     m_area = area;
@@ -284,7 +289,7 @@ void AreaView::setArea(QSharedPointer<AreaObject> area)
     {
         const QSignalBlocker commentBlocker(m_comment);
         const QSignalBlocker skipBlocker(m_scanSkipSpinBox);
-        m_comment->setText(area->comment());
+        showComment(area->comment(), sameArea);
         m_scanSkipSpinBox->setValue(area->scanSkipCount());
     }
 
@@ -488,7 +493,7 @@ void AreaView::areaChanged()
         {
             const QSignalBlocker commentBlocker(m_comment);
             const QSignalBlocker skipBlocker(m_scanSkipSpinBox);
-            m_comment->setText(m_area->comment());
+            showComment(m_area->comment(), true);
             m_scanSkipSpinBox->setValue(m_area->scanSkipCount());
         }
         setArea(m_area);
@@ -520,11 +525,29 @@ void AreaView::areaSettingsCommentChanged(QString text)
 {
     if (!m_area)
         return;
+    // The field keeps a space typed at the end, before the next word comes;
+    // the area holds the comment as the scanner gives it back.
     const int position = m_comment->cursorPosition();
-    const QString filtered = filterAlphanumeric(text);
-    m_area->setComment(filtered);
-    m_comment->setText(filtered);
-    m_comment->setCursorPosition(position - (text.size() - filtered.size()));
+    const QString typed = AreaComment::allowedCharacters(text);
+    m_comment->setText(typed);
+    m_comment->setCursorPosition(position - (text.size() - typed.size()));
+    m_area->setComment(AreaComment::stored(typed));
+}
+
+void AreaView::showComment(const QString &comment, bool sameArea)
+{
+    // A comment being typed stays as typed (a space at its end before the
+    // next word) while it stands for the area's comment.
+    if (sameArea && AreaComment::stored(m_comment->text()) == comment)
+        return;
+    const QSignalBlocker commentBlocker(m_comment);
+    m_comment->setText(comment);
+}
+
+void AreaView::showStoredComment()
+{
+    if (m_area && m_comment->text() != m_area->comment())
+        showComment(m_area->comment(), false);
 }
 
 void AreaView::onScanSkipChanged(int value)

@@ -94,6 +94,12 @@ private:
     void onMutingButtonClicked(int index);
     void onRemoveButtonClicked(int index);
     void onCurrentClicked(int index, int stackIndex);
+    // Shows the area's comment in the field; for the area already shown,
+    // leaves a comment being typed as it is.
+    void showComment(const QString &comment, bool sameArea);
+    // After editing, the field shows the comment the area holds: no space
+    // at its ends.
+    void showStoredComment();
     void onScanSkipChanged(int value);
     static QString regionTitleText(AbstractRegionObject *region);
 

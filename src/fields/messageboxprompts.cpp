@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace {
 
 // The widest a message line is kept whole; longer lines are broken.
 constexpr int WholeLineLimit = 500;
+// A line width no message line reaches.
+constexpr qreal UnboundedWidth = 100000;
 
 // A label as wide as its longest line, up to the limit, its long lines
 // broken where a reader expects (`SensibleLineBreaks`): left to itself the
@@ -26,11 +29,23 @@ void keepLinesWhole(QLabel *label)
     const QString text = SensibleLineBreaks::wrap(label->text(), metrics, WholeLineLimit - frame);
     if (text != label->text())
         label->setText(text);
+    // The width the label lays each line out in: with the font's hinting a
+    // line may come out wider than its measured advance, and a label a
+    // pixel too narrow would wrap it again at any slash.
     qreal widest = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines)
+    for (const QString &line : lines) {
+        QTextLayout layout(line, label->font());
+        layout.beginLayout();
+        QTextLine laidOut = layout.createLine();
+        if (laidOut.isValid()) {
+            laidOut.setLineWidth(UnboundedWidth);
+            widest = qMax(widest, laidOut.naturalTextWidth());
+        }
+        layout.endLayout();
         widest = qMax(widest, metrics.horizontalAdvance(line));
-    label->setMinimumWidth(qMin(qCeil(widest) + frame, WholeLineLimit));
+    }
+    label->setMinimumWidth(qCeil(widest) + 1 + frame);
 }
 
 // The window a box or dialog belongs to: the parent's window rather than the
@@ -105,6 +120,9 @@ MessageBoxPrompts::buildMessageBox(QMessageBox::Icon icon, QWidget *parent, cons
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(informativeText);
     // The informative text has a label of its own that would guess rich text.
+    // The lines are measured in the fonts the labels are drawn in, the
+    // style's included.
+    box->ensurePolished();
     const QList<QLabel *> labels = box->findChildren<QLabel *>();
     for (QLabel *label : labels) {
         label->setTextFormat(Qt::PlainText);

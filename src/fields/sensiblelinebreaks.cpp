@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QVector>
 
 namespace {
 
@@ -19,6 +20,11 @@ bool isClosingMark(QChar c)
 {
     static const QString marks = QStringLiteral("、。，．；：！？）」』】〕〉》)]}/");
     return marks.contains(c);
+}
+
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
 }
 
 bool isHiragana(QChar c)
@@ -61,9 +67,13 @@ QString SensibleLineBreaks::wrapLine(QString line, const QFontMetricsF &metrics,
 {
     QStringList pieces;
     while (metrics.horizontalAdvance(line) > limit) {
+        const QVector<bool> kept = keptTogether(line, metrics, limit);
         int cut = 0;
         for (int kind = AfterBlankOrMark; kind < KindCount && cut == 0; ++kind)
-            cut = lastBreak(line, metrics, limit, kind);
+            cut = lastBreak(line, metrics, limit, kind, kept);
+        // A path wider than the limit and without a slash to break at.
+        for (int kind = AfterBlankOrMark; kind < KindCount && cut == 0; ++kind)
+            cut = lastBreak(line, metrics, limit, kind, QVector<bool>());
         if (cut == 0)
             cut = 1;
         QString head = line.left(cut);
@@ -78,12 +88,37 @@ QString SensibleLineBreaks::wrapLine(QString line, const QFontMetricsF &metrics,
     return pieces.join(QLatin1Char('\n'));
 }
 
+QVector<bool> SensibleLineBreaks::keptTogether(const QString &line, const QFontMetricsF &metrics,
+                                               qreal limit)
+{
+    QVector<bool> kept(line.size() + 1, false);
+    int start = 0;
+    while (start < line.size()) {
+        while (start < line.size() && isBlank(line.at(start)))
+            ++start;
+        int end = start;
+        while (end < line.size() && !isBlank(line.at(end)))
+            ++end;
+        const QString word = line.mid(start, end - start);
+        const bool isPath
+            = word.size() > 1
+              && (word.contains(QLatin1Char('/')) || word.contains(QLatin1Char('\\')));
+        // A path that fits on a line of its own is never broken; a longer
+        // one breaks after its slashes.
+        const bool fits = metrics.horizontalAdvance(word) <= limit;
+        for (int count = start + 1; isPath && count < end; ++count)
+            kept[count] = fits || !isSeparator(line.at(count - 1));
+        start = end;
+    }
+    return kept;
+}
+
 int SensibleLineBreaks::lastBreak(const QString &line, const QFontMetricsF &metrics, qreal limit,
-                                  int kind)
+                                  int kind, const QVector<bool> &kept)
 {
     int found = 0;
     for (int count = 1; count < line.size(); ++count) {
-        if (line.at(count - 1).isHighSurrogate())
+        if (line.at(count - 1).isHighSurrogate() || kept.value(count))
             continue;
         const QString head = line.left(count);
         // A blank at the end of the first line is dropped there.

@@ -1,5 +1,6 @@
 #include "kzpprojectmanager.h"
 
+#include "areacomment.h"
 #include "areaobject.h"
 #include "filecontentcheck.h"
 #include "safetyprojectfile05.h"
@@ -79,6 +80,7 @@ ProjectManager::OperationError KzpProjectManager::load(const QString &fileName,
         AreaObject *area = areas.at(i).data();
         if (!area)
             continue;
+        adapted |= keepCommentCharacters(area);
         adapted |= checkAreaSupport(area);
         comments.append(area->comment());
         scanSkipCounts.append(area->scanSkipCount());
@@ -93,6 +95,15 @@ ProjectManager::OperationError KzpProjectManager::load(const QString &fileName,
     if (unsupported)
         *unsupported |= adapted;
     return m_file->close() ? NoError : FileAccessError;
+}
+
+ProjectUnsupportErrors KzpProjectManager::keepCommentCharacters(AreaObject *area)
+{
+    const QString stored = AreaComment::stored(area->comment());
+    if (stored == area->comment())
+        return ProjectUnsupportErrors();
+    area->setComment(stored);
+    return ProjectAreaCommentModified;
 }
 
 ProjectUnsupportErrors KzpProjectManager::checkSettingsSupport(SafetySensorSettings *settings) const

@@ -32,6 +32,10 @@ public:
     virtual ProjectUnsupportErrors checkAreaSupport(AreaObject *area) const;
 
 private:
+    // An area comment held to the characters the editor and the scanner
+    // take; a comment that had others reports the change.
+    static ProjectUnsupportErrors keepCommentCharacters(AreaObject *area);
+
     SafetyProjectFile05 *m_file;
 };
 

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // Settings of a loaded project that had to be adapted to the current scanner
-// version. The loads of this generation adapt nothing and report none.
+// version. The loads of this generation adapt only area comments that hold
+// characters the scanner does not take.
 enum ProjectUnsupportError : int {
     ProjectScanSkipCountDisabled = 0x1,
     ProjectLaserOffModeDisabled = 0x2,
@@ -23,7 +24,10 @@ enum ProjectUnsupportError : int {
     ProjectAuxiliaryOutputDisabled = 0x1000,
     ProjectIndependentCommErrorDisabled = 0x2000,
     ProjectIndependentCheckDisabled = 0x4000,
-    ProjectEncoderModeDisabled = 0x8000
+    ProjectEncoderModeDisabled = 0x8000,
+    // An area comment held characters that the area editor and the scanner
+    // do not take; they were removed.
+    ProjectAreaCommentModified = 0x10000
 };
 Q_DECLARE_FLAGS(ProjectUnsupportErrors, ProjectUnsupportError)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ProjectUnsupportErrors)

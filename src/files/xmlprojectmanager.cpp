@@ -1,5 +1,6 @@
 #include "xmlprojectmanager.h"
 
+#include "areacomment.h"
 #include "areaobject.h"
 #include "areatablemodel.h"
 #include "openfailure.h"
@@ -37,20 +38,6 @@ const RegionKind numberedKinds[] = {
     {RegionType::WarningRegion, QStringLiteral("Warning")},
     {RegionType::MutingRegion, QStringLiteral("Muting")},
 };
-
-// The area comment characters the scanner takes: 0-9, A-Z, a-z and the
-// space its own comments hold ("Default area").
-QString commentCharacters(const QString &text)
-{
-    QString kept;
-    for (const QChar c : text) {
-        const char latin = c.toLatin1();
-        if ((latin >= '0' && latin <= '9') || (latin >= 'A' && latin <= 'Z')
-            || (latin >= 'a' && latin <= 'z') || latin == ' ')
-            kept.append(c);
-    }
-    return kept;
-}
 
 // A point's text is a plain decimal integer, a sign allowed, spaces and
 // line breaks around it ignored; no decimal point, exponent or other
@@ -353,7 +340,7 @@ void XmlProjectManager::applyNumberedArea(const QJsonObject &object, Import *imp
     }
     if (object.contains(QStringLiteral("AreaComment"))) {
         const QString comment = object.value(QStringLiteral("AreaComment")).toString();
-        const QString kept = commentCharacters(comment).left(maxCommentLength);
+        const QString kept = AreaComment::stored(comment);
         if (kept != comment)
             import->adapted |= CommentCharactersRemoved;
         area->setComment(kept);

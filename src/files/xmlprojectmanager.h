@@ -20,7 +20,6 @@ class XmlProjectManager : public ProjectManager
 public:
     // The most regions all numbered areas may hold together.
     static constexpr int maxRegionCount = 176;
-    static constexpr int maxCommentLength = 64;
 
     explicit XmlProjectManager(QWidget *parent = nullptr);
 

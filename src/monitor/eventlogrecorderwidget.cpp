@@ -80,7 +80,9 @@ void EventLogRecorderWidget::buildForm()
 
     m_durationLabel = new QLabel(this);
     m_durationBox = new QComboBox(this);
-    m_durationBox->setStyleSheet(RecorderTexts::whiteBackground());
+    // Normal weight in the bold tool box, in the sheet as the tool box's own.
+    m_durationBox->setStyleSheet(RecorderTexts::whiteBackground()
+                                 + QStringLiteral(" font-weight: normal;"));
     QFont normal = m_durationBox->font();
     normal.setBold(false);
     m_durationBox->setFont(normal);

@@ -198,7 +198,11 @@ void SensorMonitorWidget::buildContent()
     toolBox->setObjectName(QStringLiteral("loggingTool"));
     toolBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     toolBox->setMinimumWidth(ToolBoxMinimumWidth);
-    toolBox->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226);"));
+    // The tool box's bold face is part of its style sheet: its labels would
+    // lose a face given by setFont alone whenever the style sheet polishes
+    // them again (a change of the interface font sets the sheets anew).
+    toolBox->setStyleSheet(
+        QStringLiteral("background-color: rgb(226, 226, 226); font-weight: bold;"));
     toolBox->setFrameShape(QFrame::Panel);
     toolBox->setFrameShadow(QFrame::Sunken);
     toolBox->setCurrentIndex(MonitorToolBox::RecorderPage);

@@ -19,6 +19,7 @@
 #include "generalsettingwidget.h"
 #include "graphicsview.h"
 #include "inputoutputwidget.h"
+#include "interfacefont.h"
 #include "linkdropschedule.h"
 #include "logplayerwidget.h"
 #include "logrecorderwidget.h"
@@ -522,6 +523,7 @@ private slots:
     void linkEndClosesEveryBoxOfThePage();
     void failedConnectLeavesTheCleanStart_data();
     void failedConnectLeavesTheCleanStart();
+    void toolLabelsKeepTheirWeightAfterReconnects();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -1191,6 +1193,55 @@ bool MonitorWindowTest::connectAndMonitor(MainWindow &window)
                              20000)
            && waitForReplies(3)
            && waitForMonitor([&window] { return window.form()->actionReport->isEnabled(); });
+}
+
+// The tool box's labels are drawn in its bold face, at the first connect
+// and after every reconnect alike, also when the style sheets are set anew
+// in between (the interface font applied again does that).
+void MonitorWindowTest::toolLabelsKeepTheirWeightAfterReconnects()
+{
+    const auto window = makeWindow();
+    window->show();
+    SensorMonitorWidget *page = window->monitorPage();
+    QList<QPointer<QLabel>> labels;
+    QList<int> firstWeights;
+    for (int connection = 0; connection < 3; ++connection) {
+        if (connection > 0) {
+            window->connectionPanel().disconnectCurrent();
+            QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
+            if (connection == 2)
+                InterfaceFont::apply(QStringLiteral("en"));
+        }
+        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+        QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+        QVERIFY(waitForReplies(3));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        MonitorToolBox *tools = page->toolBox();
+        if (connection == 0) {
+            for (QWidget *tool : {static_cast<QWidget *>(tools->logRecorder()),
+                                  static_cast<QWidget *>(tools->eventLogRecorder()),
+                                  static_cast<QWidget *>(tools->logPlayer())}) {
+                const QList<QLabel *> found = tool->findChildren<QLabel *>();
+                for (QLabel *label : found) {
+                    labels << label;
+                    firstWeights << label->font().weight();
+                }
+            }
+            QVERIFY(labels.size() >= 5);
+            for (int weight : qAsConst(firstWeights))
+                QCOMPARE(weight, int(QFont::Bold));
+            continue;
+        }
+        for (int i = 0; i < labels.size(); ++i) {
+            QVERIFY(labels.at(i));
+            QVERIFY2(labels.at(i)->font().weight() == firstWeights.at(i),
+                     qPrintable(QStringLiteral("connection %1: \"%2\" drawn in weight %3")
+                                    .arg(connection)
+                                    .arg(labels.at(i)->text())
+                                    .arg(labels.at(i)->font().weight())));
+        }
+    }
 }
 
 std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()

@@ -80,8 +80,8 @@ private slots:
     void pagesAreReusedAndSurplusRemoved();
     void showingAnAreaTwiceAnnouncesNoChange();
     void nullAreaRemovesPagesAndTheClipboardFollows();
-    void commentKeepsLettersAndDigits_data();
-    void commentKeepsLettersAndDigits();
+    void commentKeepsWhatTheScannerTakes_data();
+    void commentKeepsWhatTheScannerTakes();
     void longPastedCommentIsCut();
     void scanSkipReachesTheArea();
     void addActionsFollowTheBudget_data();
@@ -214,25 +214,32 @@ void AreaViewTest::nullAreaRemovesPagesAndTheClipboardFollows()
     QVERIFY(view.regionMenu()->buffer().isEmpty());
 }
 
-void AreaViewTest::commentKeepsLettersAndDigits_data()
+void AreaViewTest::commentKeepsWhatTheScannerTakes_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("keptCursor");
-    QTest::newRow("space typed") << "ab c" << 3 << "abc" << 2;
-    QTest::newRow("punctuation in the middle") << "a!b" << 2 << "ab" << 1;
-    QTest::newRow("accented letter") << QStringLiteral("ab\u00e9") << 3 << "ab" << 2;
-    QTest::newRow("pasted mixture") << "Zone 1, left!" << 13 << "Zone1left" << 9;
-    QTest::newRow("plain") << "Area7" << 5 << "Area7" << 5;
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("space typed") << "ab c" << 3 << "ab c" << 3 << "ab c";
+    QTest::newRow("space at the end, before the next word")
+        << "Dock " << 5 << "Dock " << 5 << "Dock";
+    QTest::newRow("punctuation in the middle") << "a!b" << 2 << "ab" << 1 << "ab";
+    QTest::newRow("accented letter") << QStringLiteral("ab\u00e9") << 3 << "ab" << 2 << "ab";
+    QTest::newRow("pasted mixture")
+        << "Zone 1, left!" << 13 << "Zone 1 left" << 11 << "Zone 1 left";
+    QTest::newRow("tab and no-break space")
+        << QStringLiteral("a\tb\u00a0c") << 5 << "abc" << 3 << "abc";
+    QTest::newRow("plain") << "Area7" << 5 << "Area7" << 5 << "Area7";
 }
 
-void AreaViewTest::commentKeepsLettersAndDigits()
+void AreaViewTest::commentKeepsWhatTheScannerTakes()
 {
     QFETCH(QString, typed);
     QFETCH(int, cursor);
     QFETCH(QString, kept);
     QFETCH(int, keptCursor);
+    QFETCH(QString, stored);
     AreaFixture fixture(1, 0, false);
     AreaView view;
     view.setArea(fixture.area);
@@ -241,7 +248,7 @@ void AreaViewTest::commentKeepsLettersAndDigits()
     comment->setCursorPosition(cursor);
     view.areaSettingsCommentChanged(typed);
     QCOMPARE(comment->text(), kept);
-    QCOMPARE(fixture.area->comment(), kept);
+    QCOMPARE(fixture.area->comment(), stored);
     QCOMPARE(comment->cursorPosition(), keptCursor);
 }
 

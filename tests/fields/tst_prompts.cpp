@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void boxKeepsShortLinesWhole();
     void boxBreaksLongLinesBetweenWords_data();
     void boxBreaksLongLinesBetweenWords();
+    void boxKeepsPathsWhole_data();
+    void boxKeepsPathsWhole();
     void saveDialogDefaultSuffix();
     void dialogsStayUsableUnderADisabledPanel_data();
     void dialogsStayUsableUnderADisabledPanel();
@@ -180,6 +183,137 @@ void TestPrompts::boxBreaksLongLinesBetweenWords()
         QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
                              [&word](const QString &line) { return line.contains(word); }),
                  qPrintable(word + " cut in: " + lines.join(" | ")));
+}
+
+void TestPrompts::boxKeepsPathsWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+    QTest::addColumn<QStringList>("paths");
+
+    const QString shortPath = QStringLiteral("/home/user/p.kzp");
+    const QString longPath = QStringLiteral("/home/user/projects/line-2/commissioning/front.kzp");
+    const QString folder = QStringLiteral("/opt/zonewright/application/bin");
+    QTest::newRow("en short path")
+        << QStringLiteral("%1 could not be saved: its folder cannot be written. The previous file "
+                          "is kept as it was.")
+               .arg(shortPath)
+        << QString() << QStringList{shortPath};
+    QTest::newRow("en long path")
+        << QStringLiteral("%1 could not be saved: its folder cannot be written. The previous file "
+                          "is kept as it was.")
+               .arg(longPath)
+        << QString() << QStringList{longPath};
+    QTest::newRow("ja long path")
+        << QString::fromUtf8(
+               "%1 を開けませんでした: "
+               "このアプリケーションのプロジェクトファイルでも計測ファイルでもありません。")
+               .arg(longPath)
+        << QString() << QStringList{longPath};
+    QTest::newRow("ja short path in the informative text")
+        << QString::fromUtf8("レポートファイルを保存できませんでした。")
+        << QString::fromUtf8(
+               "レポートファイル %1 を保存できませんでした: フォルダに書き込めません。")
+               .arg(shortPath)
+        << QStringList{shortPath};
+    const QString widePath = QStringLiteral("/home/user/projects/line-2/commissioning/2026-12/"
+                                            "cell-4/front/safety-configurations/archive/older/"
+                                            "scanner-front-before-the-rebuild.kzp");
+    QTest::newRow("en path wider than the box")
+        << QStringLiteral("%1 could not be opened.").arg(widePath) << QString()
+        << QStringList{widePath};
+    QTest::newRow("zh long path")
+        << QString::fromUtf8("文件 %1 无法打开，原因：既不是本应用程序的项目文件，也不是测量文件。")
+               .arg(longPath)
+        << QString() << QStringList{longPath};
+    // The Help menu's message when the manual is missing.
+    QTest::newRow("en manual missing")
+        << "Manual for the selected language is missing."
+        << QStringLiteral("No file named %1 is in the folder %2.")
+               .arg(QStringLiteral("QXR_EC_Manual_K2738815_*_en.pdf"), folder)
+        << QStringList{folder + '.'};
+    QTest::newRow("ja manual missing")
+        << QString::fromUtf8("選択した言語のマニュアルがありません。")
+        << QString::fromUtf8("フォルダ %2 に %1 という名前のファイルがありません。")
+               .arg(QStringLiteral("QXR_EC_Manual_K2738815_*_jp.pdf, "
+                                   "QXR_EC_Manual_K2738815_*_en.pdf"),
+                    folder)
+        << QStringList{folder};
+    QTest::newRow("zh manual missing")
+        << QString::fromUtf8("缺少所选语言的手册。")
+        << QString::fromUtf8("文件夹 %2 中没有名为 %1 的文件。")
+               .arg(QStringLiteral("QXR_EC_Manual_K2738815_*_zh.pdf"), folder)
+        << QStringList{folder};
+}
+
+// The lines a label draws: its text laid out at its width in its font.
+QStringList drawnLines(const QLabel &label)
+{
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    const QStringList paragraphs = label.text().split('\n');
+    for (const QString &paragraph : paragraphs) {
+        QTextLayout layout(paragraph, label.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// A path is drawn on one line whenever it fits on one; a longer one breaks
+// only after a slash; no line holds a lone slash.
+void TestPrompts::boxKeepsPathsWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, informative);
+    QFETCH(QStringList, paths);
+    const auto box
+        = MessageBoxPrompts::buildMessageBox(QMessageBox::Critical, nullptr, "Zonewright", text,
+                                             informative, QMessageBox::Ok, QMessageBox::Ok);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QStringList lines;
+    qreal width = 0;
+    QFont font;
+    const QList<QLabel *> labels = box->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        const QString shown = QString(label->text()).remove('\n').remove(' ');
+        if (label->text().isEmpty()
+            || (shown != QString(text).remove(' ') && shown != QString(informative).remove(' ')))
+            continue;
+        lines << drawnLines(*label);
+        width = qMax(width, qreal(label->contentsRect().width()));
+        font = label->font();
+    }
+    QVERIFY(!lines.isEmpty());
+    const QString drawn = lines.join(QStringLiteral(" | "));
+    for (const QString &line : qAsConst(lines))
+        QVERIFY2(line.trimmed() != QLatin1String("/"), qPrintable(drawn));
+    for (const QString &path : paths) {
+        const bool whole = std::any_of(lines.cbegin(), lines.cend(), [&path](const QString &line) {
+            return line.contains(path);
+        });
+        if (QFontMetricsF(font).horizontalAdvance(path) <= width) {
+            QVERIFY2(whole, qPrintable(path + " cut in: " + drawn));
+            continue;
+        }
+        // Wider than a line: cut only after its slashes.
+        const QString joined = lines.join(QString());
+        const int start = joined.indexOf(path);
+        QVERIFY2(start >= 0, qPrintable(drawn));
+        int cut = 0;
+        for (const QString &line : qAsConst(lines)) {
+            cut += line.size();
+            if (cut > start && cut < start + path.size())
+                QVERIFY2(joined.at(cut - 1) == '/', qPrintable(path + " cut in: " + drawn));
+        }
+    }
 }
 
 void TestPrompts::saveDialogDefaultSuffix()

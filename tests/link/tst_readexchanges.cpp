@@ -1,3 +1,4 @@
+#include "areacomment.h"
 #include "areaobject.h"
 #include "areasettingreplydecoder.h"
 #include "payloadfields.h"
@@ -116,6 +117,8 @@ private slots:
     void transferImageOfTheProtocol();
     void areaCountsAreOneChangePerArea();
     void shortPayloadsThroughTheSlots();
+    void storedCommentsReadBackUnchanged_data();
+    void storedCommentsReadBackUnchanged();
 
 private:
     // Reads the settings and waits for the configuration id.
@@ -140,6 +143,37 @@ void TestReadExchanges::setUpAreas(ProtocolHarness &harness, const QVector<int> 
         area->setProtectionCount(protectionCounts.at(row - 1));
         area->setWarningCount(0);
     }
+}
+
+void TestReadExchanges::storedCommentsReadBackUnchanged_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("two words") << "Dock one";
+    QTest::newRow("the scanner's own, one letter more") << "Default areaX";
+    QTest::newRow("spaces at the ends") << "  Dock one  ";
+    QTest::newRow("spaces inside") << "A  B";
+    QTest::newRow("longest") << QString(70, QLatin1Char('k'));
+}
+
+// A comment as the editor and the files store it comes back from the
+// scanner as it was written.
+void TestReadExchanges::storedCommentsReadBackUnchanged()
+{
+    QFETCH(QString, comment);
+    const QString stored = AreaComment::stored(comment);
+    ProtocolHarness harness;
+    QVERIFY(harness.connect());
+    harness.emulator.state().settingMode = true;
+    SafetyCatProtocol *protocol = harness.protocol;
+    setUpAreas(harness, {1});
+    protocol->areaAt(1)->setComment(stored);
+    protocol->enqueueCommand(protocol->commandGenerator()->parameterWriteCommand(
+        SafetyCommandGenerator::Comment, protocol->settings(), protocol->collectAreas(2), false));
+    QVERIFY(harness.waitFor([&] { return protocol->queuesEmpty(); }, 10000));
+    protocol->areaAt(1)->setComment(QStringLiteral("other"));
+    QVERIFY(readSettings(harness));
+    QCOMPARE(protocol->areaAt(1)->comment(), stored);
+    QVERIFY(harness.emulator.protocolFaults().isEmpty());
 }
 
 void TestReadExchanges::readAllSettingsInOrder()

@@ -3411,6 +3411,10 @@ It can be replayed up to its last whole record.</translation>
         <source>Slave %0</source>
         <translation>Slave %0</translation>
     </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>Unsupported characters from the area comment is removed.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3411,6 +3411,10 @@ It can be replayed up to its last whole record.</source>
         <source>Slave %0</source>
         <translation>スレーブ%0</translation>
     </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>エリアコメントの使用できない文字を削除しました。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

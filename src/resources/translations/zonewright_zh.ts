@@ -3411,6 +3411,10 @@ It can be replayed up to its last whole record.</source>
         <source>Slave %0</source>
         <translation>从站%0</translation>
     </message>
+    <message>
+        <source>Unsupported characters from the area comment is removed.</source>
+        <translation>已删除区域注释中不支持的字符。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
