@@ -274,6 +274,7 @@ const QVector<BuiltBox> &builtBoxes()
          {":exportFailed", "model/savefailure.cpp:message"},
          {},
          {}},
+        {"areas/areaexchangemessages.cpp", "refusalfileName,", {":notImportedLine"}, {}, {}},
         {"areas/areaexchangemessages.cpp",
          "notImportedLinefileNamereason",
          {":notImportedLine", ":importFailed", "files/openfailure.cpp:message"},

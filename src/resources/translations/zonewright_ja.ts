@@ -1663,7 +1663,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Start / Restart setting</source>
-        <translation>起動/再起動設定</translation>
+        <translation>起動/再起動</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -2248,7 +2248,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Log File (%1)</source>
-        <translation>ログファイル (%1)</translation>
+        <translation>計測ファイル (%1)</translation>
     </message>
 </context>
 <context>
@@ -2259,7 +2259,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Start recording to Log file</source>
-        <translation>ログファイルへの記録を開始</translation>
+        <translation>計測ファイルへの記録を開始</translation>
     </message>
     <message>
         <source>Stop recording</source>
@@ -2283,7 +2283,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Log File (*.%1)</source>
-        <translation>ログファイル (*.%1)</translation>
+        <translation>計測ファイル (*.%1)</translation>
     </message>
     <message>
         <source>Saving the Sensor settings to file...</source>
@@ -3194,7 +3194,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Log File</source>
-        <translation>ログファイル</translation>
+        <translation>計測ファイル</translation>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
@@ -3353,19 +3353,19 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>MUTING1 - MUTING2</source>
-        <translation>MUTING1 → MUTING2の順</translation>
+        <translation>MUTING1 - MUTING2</translation>
     </message>
     <message>
         <source>MUTING2 - MUTING1</source>
-        <translation>MUTING2 → MUTING1の順</translation>
+        <translation>MUTING2 - MUTING1</translation>
     </message>
     <message>
         <source>MUTING3 - MUTING4</source>
-        <translation>MUTING3 → MUTING4の順</translation>
+        <translation>MUTING3 - MUTING4</translation>
     </message>
     <message>
         <source>MUTING4 - MUTING3</source>
-        <translation>MUTING4 → MUTING3の順</translation>
+        <translation>MUTING4 - MUTING3</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -3596,7 +3596,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Start / Restart setting</source>
-        <translation>起動/再起動設定</translation>
+        <translation>起動/再起動</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -4041,7 +4041,7 @@ Area %0</source>
     </message>
     <message>
         <source>Selected area</source>
-        <translation>選択エリア</translation>
+        <translation>エリアを選択</translation>
     </message>
     <message>
         <source>Reference area</source>
@@ -4837,7 +4837,7 @@ Area %0</source>
     </message>
     <message>
         <source>restart mode</source>
-        <translation>起動/再起動設定</translation>
+        <translation>起動/再起動</translation>
     </message>
     <message>
         <source>interlock delay</source>
@@ -4849,7 +4849,7 @@ Area %0</source>
     </message>
     <message>
         <source>muting input time difference</source>
-        <translation>ミューティング入力時間差</translation>
+        <translation>入力間の時間間隔</translation>
     </message>
     <message>
         <source>maximum muting period</source>
@@ -5514,6 +5514,14 @@ or measurement file</source>
     <message>
         <source>OFF delay</source>
         <translation>オフ遅延</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
     </message>
     <message>
         <source>%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).</source>
