@@ -303,7 +303,7 @@ const QVector<BuiltBox> &builtBoxes()
           "files/xmlimportreport.cpp:*"},
          {},
          {"Reference area", "Area %1", "Protection %1", "Warning %1", "Muting %1", "Reference",
-          "ON delay", "OFF delay"}},
+          "ON delay", "OFF delay", "Tolerance", "Response time"}},
         {"fields/settingscontainerwidget.cpp", "text", {}, {}, {}},
         {"fields/settingscontainerwidget.cpp", "message", {}, {":reportProblem"}, {}},
     };

@@ -394,11 +394,15 @@ void TestReportTexts::oneWordPerThing_data()
     // words they no longer use for it.
     QTest::addColumn<QStringList>("documented");
     QTest::addColumn<QStringList>("avoided");
+    // The texts hold the word in a sentence rather than say it alone.
+    QTest::addColumn<bool>("within");
 
     const auto row = [](const char *name, const char *code, Texts texts, const char *word,
-                        const QStringList &documented = {}, const QStringList &avoided = {}) {
-        QTest::addRow("%s %s", code, name) << QString::fromLatin1(code) << texts
-                                           << QString::fromUtf8(word) << documented << avoided;
+                        const QStringList &documented = {}, const QStringList &avoided = {},
+                        bool within = false) {
+        QTest::addRow("%s %s", code, name)
+            << QString::fromLatin1(code) << texts << QString::fromUtf8(word) << documented
+            << avoided << within;
     };
     const Texts mutingOrder = [] {
         return QStringList{mutingItem("inputSequence1", 0),
@@ -506,6 +510,14 @@ void TestReportTexts::oneWordPerThing_data()
             translated("LogRecorderWidget", "Save measurement file"),
             translated("LogRecorderWidget", "Start recording to Log file")};
     };
+    // A single region: the Area page's word and the edit menu's.
+    const Texts regionWords = [] {
+        return QStringList{translated("AreaView", "Regions"),
+                           translated("MainWindow", "Delete single zone"),
+                           translated("MainWindow", "Copy single zone"),
+                           translated("MainWindow", "Cut single zone"),
+                           translated("MainWindow", "Paste single zone")};
+    };
     // The mouse read-out at rest and on hover, over the areas, the monitor
     // and the detection log.
     const Texts stepReadOut = [] {
@@ -566,6 +578,8 @@ void TestReportTexts::oneWordPerThing_data()
     row("muting areas", "ja", mutingAreas, "ミューティングエリア", {}, {"ミューティング領域"},
         true);
     row("muting areas", "zh", mutingAreas, "屏蔽区域", {}, {"屏蔽区域段"}, true);
+    row("single region", "ja", regionWords, "領域", {"領域やエリア全体"}, {"ゾーン"}, true);
+    row("single region", "zh", regionWords, "区域段", {"单个区域段"}, {}, true);
     row("step read-out", "ja", stepReadOut, "");
     row("step read-out", "zh", stepReadOut, "步：--");
     row("angle read-out", "ja", angleReadOut, "");

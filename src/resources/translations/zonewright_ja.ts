@@ -2478,7 +2478,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Delete single zone</source>
-        <translation>ゾーンを削除</translation>
+        <translation>領域を削除</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
@@ -2502,7 +2502,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Copy single zone</source>
-        <translation>ゾーンをコピー</translation>
+        <translation>領域をコピー</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
@@ -2518,7 +2518,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Cut single zone</source>
-        <translation>ゾーンを切り取り</translation>
+        <translation>領域を切り取り</translation>
     </message>
     <message>
         <source>Ctrl+Shift+X</source>
@@ -2534,7 +2534,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Paste single zone</source>
-        <translation>ゾーンを貼り付け</translation>
+        <translation>領域を貼り付け</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V</source>
