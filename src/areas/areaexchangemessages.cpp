@@ -36,6 +36,13 @@ QString notImportedLine(const QString &fileName)
         .arg(QDir::toNativeSeparators(fileName));
 }
 
+// A refused import's text: the first line naming the file, when known, and
+// the reason.
+QString refusal(const QString &fileName, const QString &reason)
+{
+    return fileName.isEmpty() ? reason : notImportedLine(fileName) + QLatin1Char('\n') + reason;
+}
+
 } // namespace
 
 AreaExchangeMessages::AreaExchangeMessages(QWidget *page) : QObject(page), m_page(page) {}
@@ -89,11 +96,12 @@ void AreaExchangeMessages::importFailed(const QString &fileName, const QString &
     prompts().critical(m_page, title(), notImportedLine(fileName) + QLatin1Char('\n') + reason);
 }
 
-void AreaExchangeMessages::fileNotFound()
+void AreaExchangeMessages::fileNotFound(const QString &fileName)
 {
     prompts().critical(
         m_page, title(),
-        pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "The file could not be found.")));
+        refusal(fileName,
+                pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "The file could not be found."))));
 }
 
 void AreaExchangeMessages::areasUnsupported(AreaUnsupportErrors errors, const QStringList &changed)
@@ -128,7 +136,8 @@ void AreaExchangeMessages::importErrors(const QString &fileName, ImportFailError
     if (errors & UnsupportedFormat) {
         prompts().critical(
             m_page, title(),
-            pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "XML file format is not supported.")));
+            refusal(fileName, pageText(QT_TRANSLATE_NOOP("AreaEditionWidget",
+                                                         "XML file format is not supported."))));
         return;
     }
     QStringList lines{

@@ -28,7 +28,8 @@ public slots:
     // Naming the file, with the line telling why it could not be opened, if
     // any.
     void importFailed(const QString &fileName, const QString &openFailure = QString());
-    void fileNotFound();
+    // Naming the file, when known, as every refused import does.
+    void fileNotFound(const QString &fileName = QString());
     // The flags' lines, then the import's own lines naming each value changed
     // or region not taken.
     void areasUnsupported(AreaUnsupportErrors errors, const QStringList &changed = QStringList());

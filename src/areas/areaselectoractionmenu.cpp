@@ -35,7 +35,7 @@ AreaSelectorActionMenu::AreaSelectorActionMenu(QWidget *parent)
                 emit xmlFileImportFailed(m_importName, openFailure);
             });
     connect(m_files, &FileAreaManager::xmlFileNotFound, this,
-            &AreaSelectorActionMenu::xmlFileNotFound);
+            [this] { emit xmlFileNotFound(m_importName); });
 
     addAreaAction(ImportAction, QStringLiteral(":/icons/import"));
     addAreaAction(ExportAction, QStringLiteral(":/icons/export"));

@@ -49,7 +49,8 @@ signals:
     void xmlFileImported();
     // Naming the file, with why it could not be opened, if that is why.
     void xmlFileImportFailed(const QString &fileName, const QString &openFailure = QString());
-    void xmlFileNotFound();
+    // Naming the file chosen, which no longer exists.
+    void xmlFileNotFound(const QString &fileName = QString());
 
 public slots:
     void setEnabled(bool enabled);

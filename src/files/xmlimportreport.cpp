@@ -115,6 +115,16 @@ QString XmlImportReport::offDelayName()
     return tr("OFF delay");
 }
 
+QString XmlImportReport::toleranceName()
+{
+    return tr("Tolerance");
+}
+
+QString XmlImportReport::responseTimeName()
+{
+    return tr("Response time");
+}
+
 void XmlImportReport::delayNotOffered(const QString &area, const QString &region,
                                       const QString &delay, int requested, int taken)
 {
@@ -126,11 +136,11 @@ void XmlImportReport::delayNotOffered(const QString &area, const QString &region
 }
 
 void XmlImportReport::outsideRange(const QString &area, const QString &region,
-                                   const QString &element, int requested, int minimum, int maximum,
-                                   int taken)
+                                   const QString &valueName, int requested, int minimum,
+                                   int maximum, int taken)
 {
     m_changed << tr("%1, %2: %3 %4 is outside %5 to %6; set to %7.")
-                     .arg(area, region, element)
+                     .arg(area, region, valueName)
                      .arg(requested)
                      .arg(minimum)
                      .arg(maximum)

@@ -41,12 +41,17 @@ public:
     // milliseconds with its code.
     void delayNotOffered(const QString &area, const QString &region, const QString &delay,
                          int requested, int taken);
-    void outsideRange(const QString &area, const QString &region, const QString &element,
+    // A value outside its range is named as the Area page names it
+    // ("Tolerance").
+    void outsideRange(const QString &area, const QString &region, const QString &valueName,
                       int requested, int minimum, int maximum, int taken);
 
-    // "ON delay" and "OFF delay", the words of the Area page.
+    // "ON delay", "OFF delay", "Tolerance" and "Response time", the words of
+    // the Area page.
     static QString onDelayName();
     static QString offDelayName();
+    static QString toleranceName();
+    static QString responseTimeName();
 
     QStringList notImported() const { return m_notImported; }
     QStringList changed() const { return m_changed; }

@@ -466,10 +466,11 @@ void XmlProjectManager::applyRegion(RegionObject *target, const QJsonObject &obj
         return;
 
     if (kind == RegionType::ReferenceRegion) {
-        target->setTolerance(inRange(object, tolerance, RegionObject::MinTolerance,
-                                     RegionObject::MaxTolerance, names, import));
-        target->setResponseTime(
-            inRange(object, responseTime, 0, RegionObject::MaxResponseTimeIndex, names, import));
+        target->setTolerance(inRange(object, tolerance, XmlImportReport::toleranceName(),
+                                     RegionObject::MinTolerance, RegionObject::MaxTolerance, names,
+                                     import));
+        target->setResponseTime(inRange(object, responseTime, XmlImportReport::responseTimeName(),
+                                        0, RegionObject::MaxResponseTimeIndex, names, import));
     } else if (kind == RegionType::ProtectionRegion || kind == RegionType::WarningRegion) {
         target->setOnDelay(
             offered(target, object, onDelay, XmlImportReport::onDelayName(), names, import));
@@ -479,14 +480,15 @@ void XmlProjectManager::applyRegion(RegionObject *target, const QJsonObject &obj
     applyPoints(target, distances, object);
 }
 
-int XmlProjectManager::inRange(const QJsonObject &object, const QString &element, int minimum,
-                               int maximum, const RegionNames &names, Import *import) const
+int XmlProjectManager::inRange(const QJsonObject &object, const QString &element,
+                               const QString &valueName, int minimum, int maximum,
+                               const RegionNames &names, Import *import) const
 {
     const int requested = object.value(element).toInt();
     const int taken = std::clamp(requested, minimum, maximum);
     if (taken != requested)
-        import->report.outsideRange(names.area, names.region, element, requested, minimum, maximum,
-                                    taken);
+        import->report.outsideRange(names.area, names.region, valueName, requested, minimum,
+                                    maximum, taken);
     return taken;
 }
 

@@ -68,9 +68,9 @@ private:
     void applyRegion(RegionObject *target, const QJsonObject &object, const RegionNames &names,
                      Import *import) const;
     // The element's value limited to the range the Area page offers; a
-    // value outside is named with what was taken.
-    int inRange(const QJsonObject &object, const QString &element, int minimum, int maximum,
-                const RegionNames &names, Import *import) const;
+    // value outside is named by the page's word for it, with what was taken.
+    int inRange(const QJsonObject &object, const QString &element, const QString &valueName,
+                int minimum, int maximum, const RegionNames &names, Import *import) const;
     // The offered value of the region's delay parameter nearest to the
     // element's (of two as near, the smaller); a value not offered is named
     // with what was taken, under the delay's name on the Area page.

@@ -53,9 +53,9 @@ void AbstractPatternReportWidget::changeEvent(QEvent *event)
 
 void AbstractPatternReportWidget::updateTitle()
 {
-    // The number follows the word directly.
+    // "Pattern 1", as the encoder page and the PDF report name the pattern.
     if (m_id >= 0)
-        setTitle(tr("Pattern") + QString::number(m_id));
+        setTitle(QStringLiteral("%1 %2").arg(tr("Pattern")).arg(m_id));
 }
 
 QString AbstractPatternReportWidget::typeKey()

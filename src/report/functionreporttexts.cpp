@@ -122,11 +122,11 @@ QString startRestartText(int mode)
 {
     switch (mode) {
     case 0:
-        return QStringLiteral("%1/%2").arg(Texts::tr("Manual"), Texts::tr("Auto"));
+        return QStringLiteral("%1 / %2").arg(Texts::tr("Manual"), Texts::tr("Auto"));
     case 1:
-        return QStringLiteral("%1/%1").arg(Texts::tr("Manual"));
+        return QStringLiteral("%1 / %1").arg(Texts::tr("Manual"));
     case 2:
-        return QStringLiteral("%1/%1").arg(Texts::tr("Auto"));
+        return QStringLiteral("%1 / %1").arg(Texts::tr("Auto"));
     default:
         return QString();
     }

@@ -274,6 +274,7 @@ const QVector<BuiltBox> &builtBoxes()
          {":exportFailed", "model/savefailure.cpp:message"},
          {},
          {}},
+        {"areas/areaexchangemessages.cpp", "refusalfileName,", {":notImportedLine"}, {}, {}},
         {"areas/areaexchangemessages.cpp",
          "notImportedLinefileNamereason",
          {":notImportedLine", ":importFailed", "files/openfailure.cpp:message"},
@@ -302,7 +303,7 @@ const QVector<BuiltBox> &builtBoxes()
           "files/xmlimportreport.cpp:*"},
          {},
          {"Reference area", "Area %1", "Protection %1", "Warning %1", "Muting %1", "Reference",
-          "ON delay", "OFF delay"}},
+          "ON delay", "OFF delay", "Tolerance", "Response time"}},
         {"fields/settingscontainerwidget.cpp", "text", {}, {}, {}},
         {"fields/settingscontainerwidget.cpp", "message", {}, {":reportProblem"}, {}},
     };

@@ -189,6 +189,11 @@ void XmlImportWindowTest::importThroughTheAreaPage_data()
         << QList<Edit>{{R"(<Tolerance>\d+</Tolerance>)", QString()}}
         << QStringList{failed + "  - Reference area, Reference: no Tolerance; not imported."}
         << QStringList();
+    // A file of another format is refused naming the file, as every refusal.
+    QTest::newRow("wrong root element")
+        << QList<Edit>{{"ZonewrightForEtherCAT>", "OtherFormat>"}}
+        << QStringList{"{file} could not be imported:\nXML file format is not supported."}
+        << QStringList();
     // The last row transmits: the window ends on the welcome page.
     QTest::newRow("tolerance 70000, delays below and above every offered value")
         << QList<Edit>{{R"(<Tolerance>\d+</Tolerance>)", "<Tolerance>70000</Tolerance>"},

@@ -299,7 +299,8 @@ void AreaEditionWidgetTest::exchangeBoxes_data()
     QTest::newRow("import failed")
         << 2 << 0 << critical
         << "areas.xml could not be imported:\nPlease check the content of the file.";
-    QTest::newRow("not found") << 3 << 0 << critical << "The file could not be found.";
+    QTest::newRow("not found") << 3 << 0 << critical
+                               << "areas.xml could not be imported:\nThe file could not be found.";
     QTest::newRow("exported") << 4 << 0 << -1 << QString();
     QTest::newRow("unsupported, lines 4 1 8 2")
         << 5 << 15 << warning
@@ -309,7 +310,8 @@ void AreaEditionWidgetTest::exchangeBoxes_data()
            "default.\n  - Unsupported response time is reset to the nearest value.";
     QTest::newRow("unsupported 0") << 5 << 0 << -1 << QString();
     QTest::newRow("errors 5: format alone")
-        << 6 << 5 << critical << "XML file format is not supported.";
+        << 6 << 5 << critical
+        << "areas.xml could not be imported:\nXML file format is not supported.";
     QTest::newRow("errors 3: lines 1 2")
         << 6 << 3 << warning
         << "areas.xml could not be imported:\nPlease check the content of the file.\n  - Active "
@@ -337,7 +339,7 @@ void AreaEditionWidgetTest::exchangeBoxes()
         emit menu->xmlFileImportFailed(QStringLiteral("areas.xml"));
         break;
     case 3:
-        emit menu->xmlFileNotFound();
+        emit menu->xmlFileNotFound(QStringLiteral("areas.xml"));
         break;
     case 4:
         emit menu->xmlFileExported();

@@ -253,6 +253,9 @@ void AreaExchangeTest::failedImportsLeaveTheAreas()
     QSignalSpy imported(&menu, &AreaSelectorActionMenu::xmlFileImported);
     menu.importFile(fileName);
     QCOMPARE(notFound.size(), outcome == QLatin1String("notFound") ? 1 : 0);
+    // The file no longer there is named as every refusal names it.
+    if (!notFound.isEmpty())
+        QCOMPARE(notFound.at(0).at(0).toString(), fileName);
     QCOMPARE(failed.size() + errors.size() > 0, outcome != QLatin1String("notFound"));
     QCOMPARE(imported.size(), 0);
     QCOMPARE(localTexts(*model), before);

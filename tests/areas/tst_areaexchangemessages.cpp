@@ -1,8 +1,14 @@
+#include "applicationresources.h"
 #include "areaexchangemessages.h"
 #include "areaselectoractionmenu.h"
 #include "scriptedprompts.h"
 #include "testprogram.h"
+#include "xmlimportreport.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -21,6 +27,20 @@ void checkBox(const ScriptedPrompts &prompts, int icon, const QString &text)
     QCOMPARE(prompts.calls.at(0).text, text);
 }
 
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A box's text as a document quotes it: one "> " line per line of the box,
+// with a ">" line between them.
+QString quoted(const QString &text)
+{
+    return QStringLiteral("> ") + text.split(QLatin1Char('\n')).join(QStringLiteral("\n>\n> "))
+           + QLatin1Char('\n');
+}
+
 } // namespace
 
 class AreaExchangeMessagesTest : public QObject
@@ -35,6 +55,8 @@ private slots:
     void unsupportedLinesInOrder();
     void importErrorLines_data();
     void importErrorLines();
+    void documentsQuoteTheMessages_data();
+    void documentsQuoteTheMessages();
 };
 
 void AreaExchangeMessagesTest::relayedOutcomesGiveTheirBoxes_data()
@@ -53,7 +75,8 @@ void AreaExchangeMessagesTest::relayedOutcomesGiveTheirBoxes_data()
     QTest::newRow("import failed, the file not opened")
         << 5 << int(QMessageBox::Critical)
         << "/tmp/x.xml could not be imported:\n/tmp/x.xml could not be opened: it cannot be read.";
-    QTest::newRow("not found") << 3 << int(QMessageBox::Critical) << "The file could not be found.";
+    QTest::newRow("not found") << 3 << int(QMessageBox::Critical)
+                               << "/tmp/x.xml could not be imported:\nThe file could not be found.";
     QTest::newRow("exported") << 4 << -1 << QString();
 }
 
@@ -78,7 +101,7 @@ void AreaExchangeMessagesTest::relayedOutcomesGiveTheirBoxes()
         emit menu.xmlFileImportFailed(QStringLiteral("/tmp/x.xml"));
         break;
     case 3:
-        emit menu.xmlFileNotFound();
+        emit menu.xmlFileNotFound(QStringLiteral("/tmp/x.xml"));
         break;
     case 5:
         emit menu.xmlFileImportFailed(
@@ -158,8 +181,10 @@ void AreaExchangeMessagesTest::importErrorLines_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("text");
     QTest::newRow("0: nothing") << 0 << QStringList() << -1 << QString();
+    // A file of another root element is refused naming the file too.
     QTest::newRow("5: format alone")
-        << 5 << QStringList() << int(QMessageBox::Critical) << "XML file format is not supported.";
+        << 5 << QStringList() << int(QMessageBox::Critical)
+        << "/tmp/areas.xml could not be imported:\nXML file format is not supported.";
     QTest::newRow("3: both lines")
         << 3 << QStringList() << int(QMessageBox::Warning)
         << "/tmp/areas.xml could not be imported:\nPlease check the content of the file.\n"
@@ -193,6 +218,85 @@ void AreaExchangeMessagesTest::importErrorLines()
     emit menu.xmlFileImportErrors(QStringLiteral("/tmp/areas.xml"), ImportFailErrors(errors),
                                   notImported);
     checkBox(prompts, icon, text);
+}
+
+void AreaExchangeMessagesTest::documentsQuoteTheMessages_data()
+{
+    QTest::addColumn<QString>("language");
+    // The Area page's words for the reference values, as the manual names
+    // them.
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<QString>("responseTime");
+    QTest::newRow("en") << "en"
+                        << "Tolerance"
+                        << "Response time";
+    QTest::newRow("ja") << "ja"
+                        << "許容値"
+                        << "応答時間";
+    QTest::newRow("zh") << "zh"
+                        << "容差"
+                        << "响应时间";
+}
+
+// The manual and the XML format document quote the import's messages in
+// each language word for word: a value outside its range is named by the
+// Area page's word for it, never by the file's element, and a file of
+// another format or one no longer there is refused naming the file.
+void AreaExchangeMessagesTest::documentsQuoteTheMessages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, tolerance);
+    QFETCH(QString, responseTime);
+    initApplicationResources();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/") + language));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator
+        = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    QCOMPARE(XmlImportReport::toleranceName(), tolerance);
+    QCOMPARE(XmlImportReport::responseTimeName(), responseTime);
+    QCOMPARE(QCoreApplication::translate("RegionView", "Tolerance"), tolerance);
+    QCOMPARE(QCoreApplication::translate("RegionView", "Response time"), responseTime);
+
+    const QString manual
+        = readText(QStringLiteral(ZW_DOCS_SOURCES "/manual/%1/manual.md").arg(language));
+    const QString format
+        = readText(QStringLiteral(ZW_DOCS_SOURCES "/xml-format/%1/xml-format.md").arg(language));
+    QVERIFY(!manual.isEmpty() && !format.isEmpty());
+
+    XmlImportReport report;
+    const QString reference = XmlImportReport::regionName(QStringLiteral("Reference"), 0);
+    report.outsideRange(XmlImportReport::areaName(1), reference, XmlImportReport::toleranceName(),
+                        70000, 100, 10000, 10000);
+    report.outsideRange(XmlImportReport::areaName(0), reference, XmlImportReport::toleranceName(),
+                        70000, 100, 10000, 10000);
+    const QStringList changed = report.changed();
+    QCOMPARE(changed.size(), 2);
+    QVERIFY2(manual.contains(quoted(changed.at(0))), qPrintable(changed.at(0)));
+    QVERIFY2(format.contains(quoted(changed.at(1))), qPrintable(changed.at(1)));
+    if (language != QLatin1String("en")) {
+        // No element name of the file is left in a translated line.
+        for (const QString &line : changed)
+            QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                     qPrintable(line));
+    }
+
+    // The refusals name the file as the documents show it.
+    const QString file = QStringLiteral("/home/user/areas.xml");
+    QWidget page;
+    AreaSelectorActionMenu menu;
+    AreaExchangeMessages messages(&page);
+    messages.watch(&menu);
+    ScriptedPrompts prompts;
+    emit menu.xmlFileImportErrors(file, UnsupportedFormat);
+    emit menu.xmlFileNotFound(file);
+    QCOMPARE(prompts.calls.size(), 2);
+    for (const PromptCall &call : qAsConst(prompts.calls)) {
+        QVERIFY2(call.text.section(QLatin1Char('\n'), 0, 0).contains(file), qPrintable(call.text));
+        QVERIFY2(manual.contains(quoted(call.text)), qPrintable(call.text));
+        QVERIFY2(format.contains(quoted(call.text)), qPrintable(call.text));
+    }
 }
 
 ZW_TEST_MAIN(AreaExchangeMessagesTest)

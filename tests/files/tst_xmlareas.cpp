@@ -646,7 +646,7 @@ void TestXmlAreas::importNamesWhatItChangesOrLeaves_data()
         << 0 << ref << 0 << QByteArray("RW00006401");
     QTest::newRow("response time 5")
         << reference(referenceValues("2500", "5")) << 0
-        << QStringList{"Reference area, Reference: ResponseTime 5 is outside 0 to 1; set to 1."}
+        << QStringList{"Reference area, Reference: Response time 5 is outside 0 to 1; set to 1."}
         << 0 << ref << 0 << QByteArray("RW0009C401");
     QTest::newRow("tolerance and response time in range")
         << reference(referenceValues("10000", "1")) << 0 << QStringList() << 0 << ref << 0

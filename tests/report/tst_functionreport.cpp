@@ -139,7 +139,7 @@ void TestFunctionReport::hostValues()
     QCOMPARE(tableValues(*page.udpTable()).mid(0, 2), (QStringList{"On request", "10.1.2.3"}));
     QCOMPARE(tableValues(*page.referenceTable()), QStringList{"Enabled"});
     QCOMPARE(tableValues(*page.interlockTable(0)),
-             (QStringList{"Enabled", "Use hardware IO", "Manual/Auto", "3 [sec]"}));
+             (QStringList{"Enabled", "Use hardware IO", "Manual / Auto", "3 [sec]"}));
 
     // Without the interlock's hardware input the muting output takes code 0.
     set->sensingSetting()->setInterlockHardwareInputUsed({false, false});
@@ -215,7 +215,7 @@ void TestFunctionReport::interlockGrowth()
     record->setStartRestartMode(2);
     page.setSensing(set->sensingSetting(), set->interlockSettings(), set->mutingSettings());
     QCOMPARE(tableKeys(*table), keys);
-    QCOMPARE(table->value(keys.size() - 2), QStringLiteral("Auto/Auto"));
+    QCOMPARE(table->value(keys.size() - 2), QStringLiteral("Auto / Auto"));
 
     record->setEnabled(false);
     page.setSensing(set->sensingSetting(), set->interlockSettings(), set->mutingSettings());
@@ -227,7 +227,7 @@ void TestFunctionReport::interlockGrowth()
     record->setDelay(0);
     page.setSensing(set->sensingSetting(), set->interlockSettings(), set->mutingSettings());
     QCOMPARE(tableKeys(*table), keys);
-    QCOMPARE(table->value(keys.size() - 2), QStringLiteral("Manual/Manual"));
+    QCOMPARE(table->value(keys.size() - 2), QStringLiteral("Manual / Manual"));
     QCOMPARE(table->value(keys.size() - 1), QStringLiteral("1 [sec]"));
 }
 
@@ -458,7 +458,7 @@ void TestFunctionReport::fixedFragmentsStayUntranslated()
         tableKeys(*page.interlockTable(0)),
         (QStringList{"#Status", "Reset/RES_REQ #signal", "#Start / Restart setting", "#Delay"}));
     QCOMPARE(tableValues(*page.interlockTable(0)),
-             (QStringList{"#Enabled", "#Use hardware IO", "#Manual/#Auto", "3 [#sec]"}));
+             (QStringList{"#Enabled", "#Use hardware IO", "#Manual / #Auto", "3 [#sec]"}));
     QCOMPARE(tableKeys(*page.encoderTable()),
              (QStringList{"#Status", "ENC #signal", "#Error tolerance", "#Encoder1 #pulse",
                           "#Encoder2 #pulse"}));

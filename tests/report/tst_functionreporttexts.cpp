@@ -152,11 +152,11 @@ void TestFunctionReportTexts::texts_data()
     row(
         "ethercat", [] { return signalSourceText(false); }, "<Use EtherCAT communication>");
     row(
-        "restart 0", [] { return startRestartText(0); }, "<Manual>/<Auto>");
+        "restart 0", [] { return startRestartText(0); }, "<Manual> / <Auto>");
     row(
-        "restart 1", [] { return startRestartText(1); }, "<Manual>/<Manual>");
+        "restart 1", [] { return startRestartText(1); }, "<Manual> / <Manual>");
     row(
-        "restart 2", [] { return startRestartText(2); }, "<Auto>/<Auto>");
+        "restart 2", [] { return startRestartText(2); }, "<Auto> / <Auto>");
     row(
         "restart 3", [] { return startRestartText(3); }, "");
     row(

@@ -82,7 +82,7 @@ void TestPatternReport::newBlockShowsNotUsed()
     pattern->setType(StaticInput);
     QCOMPARE(block.count(), 2);
     QCOMPARE(block.currentWidget(), block.page(StaticInput));
-    QCOMPARE(block.page(StaticInput)->title(), QStringLiteral("Pattern2"));
+    QCOMPARE(block.page(StaticInput)->title(), QStringLiteral("Pattern 2"));
     QCOMPARE(block.page(StaticInput)->pattern(), pattern);
     QCOMPARE(block.maximumHeight(), 192);
 }
@@ -92,7 +92,7 @@ void TestPatternReport::idTitlesEveryPage()
     PatternReportStacked block;
     block.setId(3);
     for (int type : {NotUsed, StaticInput, EncoderInput}) {
-        QCOMPARE(block.page(type)->title(), QStringLiteral("Pattern3"));
+        QCOMPARE(block.page(type)->title(), QStringLiteral("Pattern 3"));
         QCOMPARE(block.page(type)->id(), 3);
     }
     block.page(StaticInput)->setTitle(QStringLiteral("kept"));
@@ -364,7 +364,7 @@ void TestPatternReport::languageChangeRewritesRows()
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&page, &change);
     QCOMPARE(language.count(), 1);
-    QCOMPARE(page.title(), QStringLiteral("Pattern2"));
+    QCOMPARE(page.title(), QStringLiteral("Pattern 2"));
     QCOMPARE(page.table()->tableModel()->key(3), QStringLiteral("Encoder1 From velocity"));
     QCOMPARE(page.table()->value(3), QStringLiteral("-2000 [cm/sec]"));
     QCOMPARE(page.table()->value(1), QStringLiteral("2"));

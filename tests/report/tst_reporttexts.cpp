@@ -1,10 +1,15 @@
 #include "applicationresources.h"
 #include "areaobject.h"
 #include "encoderinputsetting.h"
+#include "encoderpatternmodel.h"
+#include "encoderpatternreportwidget.h"
 #include "faultrule.h"
+#include "functionreporttexts.h"
 #include "generalsetting.h"
 #include "logmessagewidget.h"
+#include "mutingsettingwidget.h"
 #include "referencemonitorsetting.h"
+#include "reporttexttables.h"
 #include "reportwidget.h"
 #include "safetycatprotocol.h"
 #include "safetysensor.h"
@@ -17,12 +22,19 @@
 #include "testprogram.h"
 #include "wireconnectiondialog.h"
 
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -164,7 +176,74 @@ QStringList configurationTexts()
     return texts;
 }
 
+// The texts of one thing in the language installed: where the screen, the
+// Confirm step, the PDF report and the tooltips name it.
+using Texts = std::function<QStringList()>;
+
+QString translated(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+// The source text of a document in the language.
+QString documentText(const QString &document, const QString &code)
+{
+    QFile file(QStringLiteral(ZW_DOCS_SOURCES "/%1/%2/%1.md").arg(document, code));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The title of a setting of the sensor profile the pages show, in the
+// language: a value's title when value is not negative.
+QString profileTitle(const QString &block, const QString &name, const QString &code, int value = -1)
+{
+    QFile file(QFINDTESTDATA("../../plugins/qxr-50ec.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const auto named = [](const QJsonArray &entries, const QString &key) {
+        for (const QJsonValue &entry : entries) {
+            if (entry.toObject().value(QStringLiteral("name")).toString() == key)
+                return entry.toObject();
+        }
+        return QJsonObject();
+    };
+    const QJsonObject settings = QJsonDocument::fromJson(file.readAll())
+                                     .object()
+                                     .value(QStringLiteral("settings"))
+                                     .toObject();
+    const QJsonArray model = settings.value(QStringLiteral("versions"))
+                                 .toArray()
+                                 .first()
+                                 .toObject()
+                                 .value(QStringLiteral("model"))
+                                 .toArray();
+    QJsonObject item = named(named(model, block).value(QStringLiteral("items")).toArray(), name);
+    if (value >= 0) {
+        for (const QJsonValue &entry : item.value(QStringLiteral("values")).toArray()) {
+            if (entry.toObject().value(QStringLiteral("value")).toInt(-1) == value)
+                item = entry.toObject();
+        }
+    }
+    return item.value(QStringLiteral("title")).toObject().value(code).toString();
+}
+
+// A page's list entry: the item of the named combo box of the muting page.
+QString mutingItem(const char *combo, int row)
+{
+    MutingSettingWidget page;
+    const QComboBox *box = page.findChild<QComboBox *>(QLatin1String(combo));
+    return box ? box->itemText(row) : QString();
+}
+
+// The same amount however a read-out frames it: "1分钟" on the page,
+// "1 [分钟]" in the reports.
+QString bare(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("[\\[\\]\\s]")));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Texts)
 
 // The settings report in Japanese and Chinese, as its text reads: compared
 // line by line with the same report in English.
@@ -182,6 +261,8 @@ private slots:
     void splashFollowsTheLanguageInstalled();
     void noEnglishLeftInTheRetryMessages_data();
     void noEnglishLeftInTheRetryMessages();
+    void oneWordPerThing_data();
+    void oneWordPerThing();
 
 private:
     QTemporaryDir m_folder;
@@ -300,6 +381,243 @@ void TestReportTexts::noEnglishLeftInTheRetryMessages()
     QCOMPARE(translated.size(), english.size());
     for (const QString &row : translated)
         QVERIFY2(englishWords(row).isEmpty() && row.contains(QLatin1Char('1')), qPrintable(row));
+}
+
+void TestReportTexts::oneWordPerThing_data()
+{
+    QTest::addColumn<QString>("code");
+    // The texts that name the thing: all alike.
+    QTest::addColumn<Texts>("texts");
+    // The word they say, when fixed for the language (else only alike).
+    QTest::addColumn<QString>("word");
+    // The manual's and the format document's words for the thing, and the
+    // words they no longer use for it.
+    QTest::addColumn<QStringList>("documented");
+    QTest::addColumn<QStringList>("avoided");
+    // The texts hold the word in a sentence rather than say it alone.
+    QTest::addColumn<bool>("within");
+
+    const auto row = [](const char *name, const char *code, Texts texts, const char *word,
+                        const QStringList &documented = {}, const QStringList &avoided = {},
+                        bool within = false) {
+        QTest::addRow("%s %s", code, name)
+            << QString::fromLatin1(code) << texts << QString::fromUtf8(word) << documented
+            << avoided << within;
+    };
+    const Texts mutingOrder = [] {
+        return QStringList{mutingItem("inputSequence1", 0),
+                           FunctionReportTexts::mutingSequenceText(0),
+                           ReportTextTables::mutingSequenceTexts().at(0).value(0)};
+    };
+    const Texts mutingOrderBack = [] {
+        return QStringList{mutingItem("inputSequence1", 1),
+                           FunctionReportTexts::mutingSequenceText(1),
+                           ReportTextTables::mutingSequenceTexts().at(0).value(1)};
+    };
+    // Minutes: the page's entry, Confirm and the PDF, unframed.
+    const Texts mutingMinutes = [] {
+        return QStringList{bare(mutingItem("mutingPeriod1", 0)),
+                           bare(FunctionReportTexts::mutingPeriodText(0)),
+                           bare(ReportTextTables::mutingPeriodTexts().value(0))};
+    };
+    const Texts overrideMinutes = [] {
+        return QStringList{bare(mutingItem("overridePeriod1", 1)),
+                           bare(FunctionReportTexts::overridePeriodText(1)),
+                           bare(ReportTextTables::overridePeriodTexts().value(1))};
+    };
+    // The .dsx file: the file dialogs' filters.
+    const Texts measurementFile = [] {
+        return QStringList{
+            translated("ProjectFileCommands", "Log File"),
+            translated("LogPlayerWidget", "Log File (%1)").section(QStringLiteral(" ("), 0, 0),
+            translated("LogRecorderWidget", "Log File (*.%1)").section(QStringLiteral(" ("), 0, 0)};
+    };
+    // The area column of the encoder patterns: page and PDF.
+    const Texts encoderArea = [] {
+        return QStringList{translated("EncoderSpeedTableModel", "Select area"),
+                           translated("EncoderPatternStackedWidget", "Select area"),
+                           translated("SafetyCatProjectReport", "Selected area")};
+    };
+    // The first pattern: encoder page, Confirm and the PDF's pattern table.
+    const Texts patternOne = [] {
+        EncoderPatternModel model;
+        model.setPatternCount(1);
+        EncoderPatternReportWidget confirm;
+        confirm.setId(1);
+        return QStringList{
+            model.data(model.index(0, 0)).toString().section(QLatin1Char('\n'), 0, 0),
+            confirm.title(),
+            QStringLiteral("%1 %2").arg(translated("SafetyProjectReport", "Pattern")).arg(1)};
+    };
+    // The page's label is the profile's title.
+    const auto startRestart = [](const QString &code) {
+        return Texts([code] {
+            return QStringList{profileTitle("interlock", "start_restart", code),
+                               translated("FunctionReportWidget", "Start / Restart setting"),
+                               translated("QObject", "Start / Restart setting"),
+                               translated("SettingAlterations", "restart mode")};
+        });
+    };
+    const auto manualAuto = [](const QString &code) {
+        return Texts([code] {
+            return QStringList{profileTitle("interlock", "start_restart", code, 0),
+                               FunctionReportTexts::startRestartText(0),
+                               ReportTextTables::startRestartTexts().value(0)};
+        });
+    };
+    const Texts sequenceLabel = [] {
+        return QStringList{translated("MutingSettingWidget", "Muting input sequence"),
+                           translated("FunctionReportWidget", "Muting input sequence"),
+                           translated("QObject", "Muting input sequence"),
+                           translated("SettingAlterations", "muting input sequence")};
+    };
+    const Texts intervalLabel = [] {
+        return QStringList{translated("MutingSettingWidget", "Time interval between inputs"),
+                           translated("FunctionReportWidget", "Time interval between inputs"),
+                           translated("QObject", "Time interval between inputs"),
+                           translated("SettingAlterations", "muting input time difference")};
+    };
+    const Texts bitInfo = [] {
+        return QStringList{translated("FunctionSelector", "Bit info")};
+    };
+    const Texts lineTool = [] {
+        return QStringList{translated("DrawToolFrame", "Line")};
+    };
+    // The transmit rows of the protection and muting regions, and the
+    // other messages of their transmission.
+    const Texts protectionAreas = [] {
+        return QStringList{
+            translated("SensorTransmitWidget", "Transmitting and verifying protection areas..."),
+            translated("SensorTransmitWidget", "Protection area settings transmission completed."),
+            translated("TransmissionHandOver",
+                       "Transmission failed while configuring the protection areas."),
+            translated("MainWindow", "Reading the protection areas.")};
+    };
+    const Texts mutingAreas = [] {
+        return QStringList{
+            translated("SensorTransmitWidget", "Transmitting and verifying  muting areas..."),
+            translated("SensorTransmitWidget", "Muting area settings transmission completed."),
+            translated("TransmissionHandOver",
+                       "Transmission failed while configuring the muting areas."),
+            translated("MainWindow", "Reading the muting areas.")};
+    };
+    // The welcome page and the recorder's and player's titles say the
+    // filters' word.
+    const Texts measurementFileTitles = [] {
+        return QStringList{
+            translated("WelcomeWindowWidget", "Open project file \nor measurement file"),
+            translated("LogPlayerWidget", "Open measurement file"),
+            translated("LogRecorderWidget", "Save measurement file"),
+            translated("LogRecorderWidget", "Start recording to Log file")};
+    };
+    // A single region: the Area page's word and the edit menu's.
+    const Texts regionWords = [] {
+        return QStringList{translated("AreaView", "Regions"),
+                           translated("MainWindow", "Delete single zone"),
+                           translated("MainWindow", "Copy single zone"),
+                           translated("MainWindow", "Cut single zone"),
+                           translated("MainWindow", "Paste single zone")};
+    };
+    // The mouse read-out at rest and on hover, over the areas, the monitor
+    // and the detection log.
+    const Texts stepReadOut = [] {
+        const QString none = QStringLiteral("--");
+        return QStringList{translated("PlotAreaForm", "Step : --"),
+                           translated("AreaEditionWidget", "Step : %1").arg(none),
+                           translated("SensorMonitorWidget", "Step : %1").arg(none),
+                           translated("DetectionLogReportWidget", "Step : %1").arg(none)};
+    };
+    const Texts angleReadOut = [] {
+        const QString none = QStringLiteral("--");
+        return QStringList{translated("PlotAreaForm", "Angle : --"),
+                           translated("AreaEditionWidget", "Angle : %1[deg]")
+                               .arg(none)
+                               .remove(QStringLiteral("[deg]")),
+                           translated("SensorMonitorWidget", "Angle : %1[deg]")
+                               .arg(none)
+                               .remove(QStringLiteral("[deg]")),
+                           translated("DetectionLogReportWidget", "Angle : %1[deg]")
+                               .arg(none)
+                               .remove(QStringLiteral("[deg]"))};
+    };
+
+    row("muting order", "ja", mutingOrder, "MUTING1 - MUTING2");
+    row("muting order", "zh", mutingOrder, "MUTING1 - MUTING2");
+    row("muting order back", "ja", mutingOrderBack, "MUTING2 - MUTING1");
+    row("muting order back", "zh", mutingOrderBack, "MUTING2 - MUTING1");
+    row("muting minutes", "ja", mutingMinutes, "1分");
+    row("muting minutes", "zh", mutingMinutes, "1分钟");
+    row("override minutes", "zh", overrideMinutes, "6分钟");
+    row("measurement file", "ja", measurementFile, "計測ファイル", {"計測ファイル（`.dsx`）"},
+        {"ログファイル"});
+    row("measurement file", "zh", measurementFile, "测量文件", {"测量文件（`.dsx`）"},
+        {"日志文件"});
+    row("encoder area column", "ja", encoderArea, "エリアを選択");
+    row("encoder area column", "zh", encoderArea, "选择区域");
+    row("pattern", "ja", patternOne, "パターン 1");
+    row("pattern", "zh", patternOne, "模式 1");
+    row("start restart", "ja", startRestart(QStringLiteral("ja")), "起動/再起動");
+    row("start restart", "zh", startRestart(QStringLiteral("zh")), "启动/重启");
+    row("manual auto", "ja", manualAuto(QStringLiteral("ja")), "手動 / 自動");
+    row("manual auto", "zh", manualAuto(QStringLiteral("zh")), "手动 / 自动");
+    row("muting input sequence", "ja", sequenceLabel, "ミューティング入力順序",
+        {"ミューティング入力順序"});
+    row("muting input sequence", "zh", sequenceLabel, "屏蔽输入顺序", {"屏蔽输入顺序"});
+    row("muting time interval", "ja", intervalLabel, "入力間の時間間隔", {"入力間の時間間隔"});
+    row("muting time interval", "zh", intervalLabel, "输入之间的时间间隔", {"输入之间的时间间隔"});
+    row("bit info", "ja", bitInfo, "ビット情報", {"FSoE のビット情報"}, {"ビットマップ"});
+    row("bit info", "zh", bitInfo, "位信息", {"FSoE 位信息"}, {"位映射"});
+    row("line tool", "ja", lineTool, "直線", {"描画ツール: 直線"});
+    row("line tool", "zh", lineTool, "直线", {"绘图工具：直线"});
+    row("measurement file titles", "ja", measurementFileTitles, "計測ファイル", {}, {}, true);
+    row("measurement file titles", "zh", measurementFileTitles, "测量文件", {}, {}, true);
+    row("protection areas", "ja", protectionAreas, "保護エリア",
+        {"各保護エリアにミューティングエリアができます"}, {"保護領域"}, true);
+    row("protection areas", "zh", protectionAreas, "保护区域", {"每个保护区域都有一个屏蔽区域"},
+        {"保护区域段"}, true);
+    row("muting areas", "ja", mutingAreas, "ミューティングエリア", {}, {"ミューティング領域"},
+        true);
+    row("muting areas", "zh", mutingAreas, "屏蔽区域", {}, {"屏蔽区域段"}, true);
+    row("single region", "ja", regionWords, "領域", {"領域やエリア全体"}, {"ゾーン"}, true);
+    row("single region", "zh", regionWords, "区域段", {"单个区域段"}, {}, true);
+    row("step read-out", "ja", stepReadOut, "");
+    row("step read-out", "zh", stepReadOut, "步：--");
+    row("angle read-out", "ja", angleReadOut, "");
+    row("angle read-out", "zh", angleReadOut, "角度：--");
+}
+
+// One word per thing in Japanese and Chinese: the page, Confirm, the PDF
+// report, the dialogs and the manual name a thing alike.
+void TestReportTexts::oneWordPerThing()
+{
+    QFETCH(QString, code);
+    QFETCH(Texts, texts);
+    QFETCH(QString, word);
+    QFETCH(QStringList, documented);
+    QFETCH(QStringList, avoided);
+    QFETCH(bool, within);
+
+    const LanguageScope language(code);
+    QVERIFY(language.isInstalled());
+    const QStringList said = texts();
+    QVERIFY(!said.isEmpty());
+    for (const QString &text : said) {
+        QVERIFY(!text.isEmpty());
+        if (within)
+            QVERIFY2(text.contains(word), qPrintable(text));
+        else
+            QCOMPARE(text, said.first());
+    }
+    if (!within && !word.isEmpty())
+        QCOMPARE(said.first(), word);
+
+    const QString documents = documentText(QStringLiteral("manual"), code)
+                              + documentText(QStringLiteral("xml-format"), code);
+    QVERIFY(!documents.isEmpty());
+    for (const QString &text : documented)
+        QVERIFY2(documents.contains(text), qPrintable(text));
+    for (const QString &text : avoided)
+        QVERIFY2(!documents.contains(text), qPrintable(text));
 }
 
 ZW_TEST_MAIN(TestReportTexts)

@@ -5528,6 +5528,14 @@ or measurement file</translation>
         <translation>OFF delay</translation>
     </message>
     <message>
+        <source>Tolerance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
         <source>%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).</source>
         <translation>%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).</translation>
     </message>

@@ -1667,7 +1667,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Start / Restart setting</source>
-        <translation>起動/再起動設定</translation>
+        <translation>起動/再起動</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -2252,7 +2252,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Log File (%1)</source>
-        <translation>ログファイル (%1)</translation>
+        <translation>計測ファイル (%1)</translation>
     </message>
 </context>
 <context>
@@ -2263,7 +2263,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Start recording to Log file</source>
-        <translation>ログファイルへの記録を開始</translation>
+        <translation>計測ファイルへの記録を開始</translation>
     </message>
     <message>
         <source>Stop recording</source>
@@ -2287,7 +2287,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Log File (*.%1)</source>
-        <translation>ログファイル (*.%1)</translation>
+        <translation>計測ファイル (*.%1)</translation>
     </message>
     <message>
         <source>Saving the Sensor settings to file...</source>
@@ -2482,7 +2482,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Delete single zone</source>
-        <translation>ゾーンを削除</translation>
+        <translation>領域を削除</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
@@ -2506,7 +2506,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Copy single zone</source>
-        <translation>ゾーンをコピー</translation>
+        <translation>領域をコピー</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
@@ -2522,7 +2522,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Cut single zone</source>
-        <translation>ゾーンを切り取り</translation>
+        <translation>領域を切り取り</translation>
     </message>
     <message>
         <source>Ctrl+Shift+X</source>
@@ -2538,7 +2538,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Paste single zone</source>
-        <translation>ゾーンを貼り付け</translation>
+        <translation>領域を貼り付け</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V</source>
@@ -3198,7 +3198,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Log File</source>
-        <translation>ログファイル</translation>
+        <translation>計測ファイル</translation>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
@@ -3357,19 +3357,19 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>MUTING1 - MUTING2</source>
-        <translation>MUTING1 → MUTING2の順</translation>
+        <translation>MUTING1 - MUTING2</translation>
     </message>
     <message>
         <source>MUTING2 - MUTING1</source>
-        <translation>MUTING2 → MUTING1の順</translation>
+        <translation>MUTING2 - MUTING1</translation>
     </message>
     <message>
         <source>MUTING3 - MUTING4</source>
-        <translation>MUTING3 → MUTING4の順</translation>
+        <translation>MUTING3 - MUTING4</translation>
     </message>
     <message>
         <source>MUTING4 - MUTING3</source>
-        <translation>MUTING4 → MUTING3の順</translation>
+        <translation>MUTING4 - MUTING3</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -3604,7 +3604,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Start / Restart setting</source>
-        <translation>起動/再起動設定</translation>
+        <translation>起動/再起動</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -4049,7 +4049,7 @@ Area %0</source>
     </message>
     <message>
         <source>Selected area</source>
-        <translation>選択エリア</translation>
+        <translation>エリアを選択</translation>
     </message>
     <message>
         <source>Reference area</source>
@@ -4849,7 +4849,7 @@ Area %0</source>
     </message>
     <message>
         <source>restart mode</source>
-        <translation>起動/再起動設定</translation>
+        <translation>起動/再起動</translation>
     </message>
     <message>
         <source>interlock delay</source>
@@ -4861,7 +4861,7 @@ Area %0</source>
     </message>
     <message>
         <source>muting input time difference</source>
-        <translation>ミューティング入力時間差</translation>
+        <translation>入力間の時間間隔</translation>
     </message>
     <message>
         <source>maximum muting period</source>
@@ -5526,6 +5526,14 @@ or measurement file</source>
     <message>
         <source>OFF delay</source>
         <translation>オフ遅延</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容値</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>応答時間</translation>
     </message>
     <message>
         <source>%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).</source>

@@ -201,23 +201,23 @@
     </message>
     <message>
         <source>X : %1[mm]</source>
-        <translation>X : %1[mm]</translation>
+        <translation>X：%1[mm]</translation>
     </message>
     <message>
         <source>Y : %1[mm]</source>
-        <translation>Y : %1[mm]</translation>
+        <translation>Y：%1[mm]</translation>
     </message>
     <message>
         <source>Radius : %1[mm]</source>
-        <translation>半径 : %1[mm]</translation>
+        <translation>半径：%1[mm]</translation>
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度 : %1[deg]</translation>
+        <translation>角度：%1[deg]</translation>
     </message>
     <message>
         <source>Step : %1</source>
-        <translation>步长 : %1</translation>
+        <translation>步：%1</translation>
     </message>
     <message>
         <source>%1 could not be imported:</source>
@@ -801,23 +801,23 @@ The application is closing the connection.</source>
     <name>DetectionLogReportWidget</name>
     <message>
         <source>X : %1[mm]</source>
-        <translation>X : %1[mm]</translation>
+        <translation>X：%1[mm]</translation>
     </message>
     <message>
         <source>Y : %1[mm]</source>
-        <translation>Y : %1[mm]</translation>
+        <translation>Y：%1[mm]</translation>
     </message>
     <message>
         <source>Radius : %1[mm]</source>
-        <translation>半径 : %1[mm]</translation>
+        <translation>半径：%1[mm]</translation>
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度 : %1[deg]</translation>
+        <translation>角度：%1[deg]</translation>
     </message>
     <message>
         <source>Step : %1</source>
-        <translation>步 : %1</translation>
+        <translation>步：%1</translation>
     </message>
 </context>
 <context>
@@ -1579,7 +1579,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>[min]</source>
-        <translation>[分]</translation>
+        <translation>[分钟]</translation>
     </message>
     <message>
         <source>Unlimited</source>
@@ -1667,7 +1667,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Start / Restart setting</source>
-        <translation>启动/重启设置</translation>
+        <translation>启动/重启</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -2252,7 +2252,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Log File (%1)</source>
-        <translation>日志文件 (%1)</translation>
+        <translation>测量文件 (%1)</translation>
     </message>
 </context>
 <context>
@@ -2263,7 +2263,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Start recording to Log file</source>
-        <translation>开始记录到日志文件</translation>
+        <translation>开始记录到测量文件</translation>
     </message>
     <message>
         <source>Stop recording</source>
@@ -2287,7 +2287,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Log File (*.%1)</source>
-        <translation>日志文件 (*.%1)</translation>
+        <translation>测量文件 (*.%1)</translation>
     </message>
     <message>
         <source>Saving the Sensor settings to file...</source>
@@ -3088,23 +3088,23 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>X : --</source>
-        <translation>X : --</translation>
+        <translation>X：--</translation>
     </message>
     <message>
         <source>Y : --</source>
-        <translation>Y : --</translation>
+        <translation>Y：--</translation>
     </message>
     <message>
         <source>Radius : --</source>
-        <translation>半径 : --</translation>
+        <translation>半径：--</translation>
     </message>
     <message>
         <source>Angle : --</source>
-        <translation>角度 : --</translation>
+        <translation>角度：--</translation>
     </message>
     <message>
         <source>Step : --</source>
-        <translation>步 : --</translation>
+        <translation>步：--</translation>
     </message>
     <message>
         <source>Canvas rotation</source>
@@ -3198,7 +3198,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Log File</source>
-        <translation>日志文件</translation>
+        <translation>测量文件</translation>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
@@ -3357,19 +3357,19 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>MUTING1 - MUTING2</source>
-        <translation>MUTING1 → MUTING2顺序</translation>
+        <translation>MUTING1 - MUTING2</translation>
     </message>
     <message>
         <source>MUTING2 - MUTING1</source>
-        <translation>MUTING2 → MUTING1顺序</translation>
+        <translation>MUTING2 - MUTING1</translation>
     </message>
     <message>
         <source>MUTING3 - MUTING4</source>
-        <translation>MUTING3 → MUTING4顺序</translation>
+        <translation>MUTING3 - MUTING4</translation>
     </message>
     <message>
         <source>MUTING4 - MUTING3</source>
-        <translation>MUTING4 → MUTING3顺序</translation>
+        <translation>MUTING4 - MUTING3</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -3604,7 +3604,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Start / Restart setting</source>
-        <translation>启动/重启设置</translation>
+        <translation>启动/重启</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -4049,7 +4049,7 @@ Area %0</source>
     </message>
     <message>
         <source>Selected area</source>
-        <translation>所选区域</translation>
+        <translation>选择区域</translation>
     </message>
     <message>
         <source>Reference area</source>
@@ -4632,23 +4632,23 @@ Area %0</source>
     </message>
     <message>
         <source>X : %1[mm]</source>
-        <translation>X : %1[mm]</translation>
+        <translation>X：%1[mm]</translation>
     </message>
     <message>
         <source>Y : %1[mm]</source>
-        <translation>Y : %1[mm]</translation>
+        <translation>Y：%1[mm]</translation>
     </message>
     <message>
         <source>Radius : %1[mm]</source>
-        <translation>半径 : %1[mm]</translation>
+        <translation>半径：%1[mm]</translation>
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度 : %1[deg]</translation>
+        <translation>角度：%1[deg]</translation>
     </message>
     <message>
         <source>Step : %1</source>
-        <translation>步长 : %1</translation>
+        <translation>步：%1</translation>
     </message>
 </context>
 <context>
@@ -4849,7 +4849,7 @@ Area %0</source>
     </message>
     <message>
         <source>restart mode</source>
-        <translation>启动/重启设置</translation>
+        <translation>启动/重启</translation>
     </message>
     <message>
         <source>interlock delay</source>
@@ -4861,7 +4861,7 @@ Area %0</source>
     </message>
     <message>
         <source>muting input time difference</source>
-        <translation>屏蔽输入时间差</translation>
+        <translation>输入之间的时间间隔</translation>
     </message>
     <message>
         <source>maximum muting period</source>
@@ -5526,6 +5526,14 @@ or measurement file</source>
     <message>
         <source>OFF delay</source>
         <translation>断开延迟</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>容差</translation>
+    </message>
+    <message>
+        <source>Response time</source>
+        <translation>响应时间</translation>
     </message>
     <message>
         <source>%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).</source>
