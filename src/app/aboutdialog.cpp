@@ -1,6 +1,7 @@
 #include "aboutdialog.h"
 
 #include "applicationversion.h"
+#include "labeltext.h"
 #include "shellresources.h"
 
 #include <QCoreApplication>
@@ -65,9 +66,11 @@ QString AboutDialog::aboutText()
 {
     return tr("%1 by %2")
                .arg(QCoreApplication::applicationName(), QCoreApplication::organizationName())
-           + QLatin1Char('\n') + tr("Version") + QStringLiteral(": ")
-           + QCoreApplication::applicationVersion() + tr(" (Rev ") + ApplicationVersion::revision()
-           + QStringLiteral(")\n") + tr("Date") + QStringLiteral(": ") + QLatin1String(BuildDate)
+           + QLatin1Char('\n')
+           + LabelText::labelled(tr("Version"),
+                                 LabelText::aside(QCoreApplication::applicationVersion(),
+                                                  tr("Rev %1").arg(ApplicationVersion::revision())))
+           + QLatin1Char('\n') + LabelText::labelled(tr("Date"), QLatin1String(BuildDate))
            + QLatin1Char('\n');
 }
 

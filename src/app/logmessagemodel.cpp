@@ -1,5 +1,7 @@
 #include "logmessagemodel.h"
 
+#include "labeltext.h"
+
 #include <QBrush>
 #include <QColor>
 
@@ -23,7 +25,7 @@ QString LogMessageModel::rowText(MessageType type, const QDateTime &time, const 
         break;
     }
     return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QStringLiteral("  ") + kind
-           + QStringLiteral("  ") + header + QStringLiteral(": ") + message;
+           + QStringLiteral("  ") + LabelText::labelled(header, message);
 }
 
 void LogMessageModel::append(MessageType type, const QString &header, const QString &message,

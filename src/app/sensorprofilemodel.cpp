@@ -2,6 +2,7 @@
 
 #include "boundeduncompress.h"
 #include "configurationloader.h"
+#include "labeltext.h"
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -89,7 +90,7 @@ QString SensorProfileModel::loadWarning() const
     if (!m_failures.isEmpty()) {
         QStringList lines;
         for (const LoadFailure &failure : m_failures)
-            lines.append(QStringLiteral("%1: %2").arg(failure.fileName, tr(failure.reason)));
+            lines.append(LabelText::labelled(failure.fileName, tr(failure.reason)));
         parts.append(tr("These sensor profiles could not be loaded:\n%1").arg(lines.join('\n')));
     }
     if (m_profiles.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "statusbarindicators.h"
 
+#include "labeltext.h"
 #include "shownmovie.h"
 
 #include <QLabel>
@@ -123,9 +124,9 @@ bool StatusBarIndicators::isIncompleteConfigurationShown() const
 
 QString StatusBarIndicators::sensorText() const
 {
-    return tr("Product name") + QStringLiteral(": ") + m_productName + QStringLiteral(", ")
-           + tr("Firmware version") + QStringLiteral(": ") + m_firmwareVersion
-           + QStringLiteral(", ") + tr("Serial number") + QStringLiteral(": ") + m_serialNumber;
+    return LabelText::list({LabelText::labelled(tr("Product name"), m_productName),
+                            LabelText::labelled(tr("Firmware version"), m_firmwareVersion),
+                            LabelText::labelled(tr("Serial number"), m_serialNumber)});
 }
 
 void StatusBarIndicators::renderSensorText()

@@ -2,6 +2,7 @@
 
 #include "areateachingform.h"
 #include "controlstable.h"
+#include "labeltext.h"
 #include "plotareaform.h"
 #include "plotshapeconnections.h"
 #include "prompts.h"
@@ -310,8 +311,8 @@ void RegionView::updateTexts()
     m_visibilityBox->setText(tr("Visibility"));
     QStringList lines;
     for (int n = 0; n < SkipCountLines; ++n) {
-        lines.append(tr("Scan skip count %1").arg(n) + QStringLiteral(": ")
-                     + tr("Response time setting x %1").arg(n + 1));
+        lines.append(LabelText::labelled(tr("Scan skip count %1").arg(n),
+                                         tr("Response time setting x %1").arg(n + 1)));
     }
     const QString tip = tr("Response time of the device will change with the scan skip count "
                            "setting.")

@@ -1,5 +1,6 @@
 #include "createpdf.h"
 
+#include "labeltext.h"
 #include "mutinglook.h"
 #include "pdfgenerator.h"
 
@@ -67,8 +68,8 @@ QString CreatePDF::indentedNumbered(const QString &number, const QString &title)
 void CreatePDF::writeTitlePage()
 {
     body_ += logoMarkup;
-    const QString date = QObject::tr("Date") + QStringLiteral(" : ")
-                         + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    const QString date = LabelText::labelled(
+        QObject::tr("Date"), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
     body_ += QStringLiteral("<div align=\"left\"><big>%1</big></div>").arg(escaped(date));
     body_ += QStringLiteral("<div align=\"center\"><span class=\"top\"><br><br></br></br>%1</span>"
                             "</div>")

@@ -1,5 +1,6 @@
 #include "reporttexttables.h"
 
+#include "labeltext.h"
 #include "regiondelay.h"
 #include "safetyprojectreport.h"
 
@@ -92,15 +93,16 @@ QHash<int, QString> ReportTextTables::detectionWidthTexts()
 {
     const QString distance
         = QCoreApplication::translate("ProjectManager", "Max protection distance");
-    auto text = [&distance](const char *prefix, const char *suffix) {
-        return QLatin1String(prefix) + distance + QLatin1String(suffix);
+    auto text = [&distance](const char *width, const char *maximum) {
+        return LabelText::aside(QLatin1String(width),
+                                LabelText::labelled(distance, QLatin1String(maximum)));
     };
     // The 40 mm width came later and keeps the last key.
-    return {{0, text("30 [mm] (", ": 2.1 [m])")},
-            {1, text("50 [mm] (", ": 3.3 [m])")},
-            {2, text("70 [mm] (", ": 5.3 [m])")},
-            {3, text("150 [mm] (", ": 5.3 [m])")},
-            {4, text("40 [mm] (", ": 2.8 [m])")}};
+    return {{0, text("30 [mm]", "2.1 [m]")},
+            {1, text("50 [mm]", "3.3 [m]")},
+            {2, text("70 [mm]", "5.3 [m]")},
+            {3, text("150 [mm]", "5.3 [m]")},
+            {4, text("40 [mm]", "2.8 [m]")}};
 }
 
 QHash<int, QString> ReportTextTables::auxiliaryOutputTexts()

@@ -4,6 +4,7 @@
 #include "encoderinputsetting.h"
 #include "generalsetting.h"
 #include "interlocksetting.h"
+#include "labeltext.h"
 #include "mutingsetting.h"
 #include "nanosegdisplaysetting.h"
 #include "referencemonitorsetting.h"
@@ -321,9 +322,11 @@ void SafetyCatProjectReport::addRegionRows(const ReportArea &area, int kind, con
         const ReportRegion *region = area.region(kind, j);
         QString value;
         if (region)
-            value = QStringLiteral("%1: %2 %3: %4")
-                        .arg(QObject::tr("On", "delay"), onDelayTexts_.value(region->onDelay),
-                             QObject::tr("Off", "delay"), offDelayTexts_.value(region->offDelay));
+            value = LabelText::labelled(QObject::tr("On", "delay"),
+                                        onDelayTexts_.value(region->onDelay))
+                    + QLatin1Char(' ')
+                    + LabelText::labelled(QObject::tr("Off", "delay"),
+                                          offDelayTexts_.value(region->offDelay));
         addRow(QStringLiteral("%1%2 %3").arg(word, QString::number(j + 1), responseTime), value,
                rows);
     }

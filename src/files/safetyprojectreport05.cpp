@@ -1,21 +1,19 @@
 #include "safetyprojectreport05.h"
 
 #include "areasequencesetting.h"
+#include "labeltext.h"
 #include "safetysensorsettings.h"
 
-SafetyProjectReport05::SafetyProjectReport05(QObject *parent)
-    : SafetyProjectReport(parent)
-{
-}
+SafetyProjectReport05::SafetyProjectReport05(QObject *parent) : SafetyProjectReport(parent) {}
 
 QString SafetyProjectReport05::detectionLogCaption() const
 {
     if (detectionLogs_.isEmpty())
         return QString();
     // Every entry carries the time of the one reading of the log.
-    return QStringLiteral("%1: %2").arg(
-            QObject::tr("Update time"),
-            detectionLogs_.first().readTime.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    return LabelText::labelled(
+        QObject::tr("Update time"),
+        detectionLogs_.first().readTime.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
 }
 
 ReportRows SafetyProjectReport05::areaSequenceTable() const

@@ -3,6 +3,7 @@
 #include "addresslineedit.h"
 #include "datetext.h"
 #include "formhelpers.h"
+#include "labeltext.h"
 #include "valuehelpers.h"
 
 #include <QDate>
@@ -153,9 +154,9 @@ void GeneralSettingWidget::retranslate()
     setWindowTitle(tr("Form"));
     m_productGroup->setTitle(tr("Product information"));
     m_productIdLabel->setText(tr("Product identity"));
-    m_productIdLimit->setText(tr("Size limit : 64 characters "));
+    m_productIdLimit->setText(tr("Size limit: 64 characters"));
     m_userNameLabel->setText(tr("User name"));
-    m_userNameLimit->setText(tr("Size limit : 50 characters "));
+    m_userNameLimit->setText(tr("Size limit: 50 characters"));
     m_dateTitle->setText(tr("Date"));
     m_fsoeLabel->setText(tr("FSoE slave address"));
     m_addressGroup->setTitle(tr("Ethernet information"));
@@ -175,7 +176,7 @@ void GeneralSettingWidget::changeEvent(QEvent *event)
 
 void GeneralSettingWidget::refreshHexText()
 {
-    m_fsoeHex->setText(QStringLiteral("%1: %2").arg(tr("HEX"), toHexString(m_fsoe->value(), 4)));
+    m_fsoeHex->setText(LabelText::labelled(tr("HEX"), toHexString(m_fsoe->value(), 4)));
 }
 
 QString GeneralSettingWidget::filterTyped(QLineEdit *field, const QString &text)

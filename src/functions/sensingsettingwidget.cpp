@@ -7,6 +7,7 @@
 #include "descriptorkeys.h"
 #include "formhelpers.h"
 #include "functionexecutionsupport.h"
+#include "labeltext.h"
 #include "valuehelpers.h"
 #include "widgetmanager.h"
 #include "widgetmanagerfactory.h"
@@ -51,18 +52,18 @@ QGroupBox *boldGroup(const char *name, QWidget *parent)
 
 // The protection distance that goes with a minimum-detection-width value;
 // none for values above the known ones.
-QString distanceSuffix(int value)
+QString maxProtectionDistance(int value)
 {
     if (value <= 0)
-        return QStringLiteral(": 2.1 m");
+        return QStringLiteral("2.1 m");
     switch (value) {
     case 1:
-        return QStringLiteral(": 3.3 m");
+        return QStringLiteral("3.3 m");
     case 2:
     case 3:
-        return QStringLiteral(": 5.3 m");
+        return QStringLiteral("5.3 m");
     case 4:
-        return QStringLiteral(": 2.8 m");
+        return QStringLiteral("2.8 m");
     default:
         return QString();
     }
@@ -238,7 +239,8 @@ void SensingSettingWidget::retranslate()
     setWindowTitle(tr("Form"));
     m_sensingGroup->setTitle(tr("Sensing settings"));
     m_minWidth.label->setText(tr("Minimum detection width"));
-    m_maxProtectDist->setText(tr("Max protection distance: 2.1 m"));
+    m_maxProtectDist->setText(
+        LabelText::labelled(tr("Max protection distance"), maxProtectionDistance(0)));
     m_areaInputLabel->setText(tr("Area input delay"));
     m_areaInputDelay->clear();
     m_areaInputDelay->addItems({tr("30 ms"), tr("120 ms"), tr("270 ms"), tr("1 sec"), tr("2 sec")});
@@ -586,9 +588,10 @@ void SensingSettingWidget::setLanguage(const QString &language)
 void SensingSettingWidget::setActualMinDetectWidth(int value)
 {
     emit actualMinDetWidthChanged(value);
-    const QString suffix = distanceSuffix(value);
-    m_maxProtectDist->setText(suffix.isEmpty() ? QString()
-                                               : tr("Max protection distance") + suffix);
+    const QString distance = maxProtectionDistance(value);
+    m_maxProtectDist->setText(distance.isEmpty()
+                                  ? QString()
+                                  : LabelText::labelled(tr("Max protection distance"), distance));
 }
 
 void SensingSettingWidget::updateLaserOffModeText(bool state, bool blockSignal)

@@ -1,6 +1,7 @@
 #include "eventlogrecorderwidget.h"
 
 #include "areatablemodel.h"
+#include "labeltext.h"
 #include "measurementmanager.h"
 #include "projectfilenames.h"
 #include "prompts.h"
@@ -125,8 +126,8 @@ void EventLogRecorderWidget::retranslate()
     m_stopButton->setToolTip(tr("Stop recording"));
     // The text's second line starts with a blank that only indents it.
     m_durationLabel->setText(RecorderTexts::trimmedLines(
-        tr("Log duration before and after\n the Protection output is off") + QLatin1Char(':')));
-    m_elapsedLabel->setText(tr("Elapsed time") + QLatin1Char(':'));
+        LabelText::label(tr("Log duration before and after\n the Protection output is off"))));
+    m_elapsedLabel->setText(LabelText::label(tr("Elapsed time")));
     m_recordingLabel->setText(tr("Log recording."));
     fillDurations();
 }

@@ -1,5 +1,7 @@
 #include "functiontexts.h"
 
+#include "labeltext.h"
+
 #include <QCoreApplication>
 
 QString enabledText(bool enabled)
@@ -89,10 +91,10 @@ QString warningRowName(int number)
 
 QString onDelayRowName()
 {
-    return QCoreApplication::translate("FunctionModel", "On", "delay") + QLatin1Char(':');
+    return LabelText::label(QCoreApplication::translate("FunctionModel", "On", "delay"));
 }
 
 QString offDelayRowName()
 {
-    return QCoreApplication::translate("FunctionModel", "Off", "delay") + QLatin1Char(':');
+    return LabelText::label(QCoreApplication::translate("FunctionModel", "Off", "delay"));
 }

@@ -1,5 +1,6 @@
 #include "areareportcontent.h"
 
+#include "labeltext.h"
 #include "usetype.h"
 #include "valuehelpers.h"
 
@@ -8,6 +9,13 @@
 int AreaReportContent::delayTime(int code)
 {
     return 30 * qMax(0, code) + 20;
+}
+
+QString AreaReportContent::delaysText(const QString &onName, int onCode, const QString &offName,
+                                      int offCode)
+{
+    return LabelText::labelled(onName, QString::number(delayTime(onCode))) + QLatin1Char(' ')
+           + LabelText::labelled(offName, QString::number(delayTime(offCode)));
 }
 
 QString AreaReportContent::wrapComment(const QString &comment)
@@ -61,8 +69,8 @@ QList<int> AreaReportContent::unmutedProtections(const QVector<bool> &mutingEnab
 
 QString AreaReportContent::mutingNote(const QList<int> &protections)
 {
-    return QCoreApplication::translate("AreaReportWidget", " %0: %1%2")
-        .arg(QCoreApplication::translate("AreaReportWidget", "Not used muting"),
-             QCoreApplication::translate("AreaReportWidget", "Protection"),
-             numbersToRangeText(protections, 1));
+    return QLatin1Char(' ')
+           + LabelText::labelled(QCoreApplication::translate("AreaReportWidget", "Not used muting"),
+                                 QCoreApplication::translate("AreaReportWidget", "Protection")
+                                     + numbersToRangeText(protections, 1));
 }

@@ -19,6 +19,9 @@ constexpr int CommentLineLength = 15;
 // region editor, the function tree and the PDF show it; a code below 0
 // counts as 0.
 int delayTime(int code);
+// "<on>: 290 <off>: 20", the delays of a region named in the language's
+// label form.
+QString delaysText(const QString &onName, int onCode, const QString &offName, int offCode);
 // A line break after every full 15 characters that more characters follow.
 QString wrapComment(const QString &comment);
 
@@ -39,8 +42,8 @@ PatternUse patternUse(const QVector<EncoderPatternSetting> &patterns, int index)
 // The protection numbers (from 0) below protectionCount whose muting
 // record exists and is off; empty when no muting record is on.
 QList<int> unmutedProtections(const QVector<bool> &mutingEnabled, int protectionCount);
-// The muting note, " %0: %1%2" with "Not used muting", "Protection" and
-// the numbers counted from 1 as ranges.
+// The muting note, " <Not used muting>: <Protection><numbers>" with the
+// numbers counted from 1 as ranges.
 QString mutingNote(const QList<int> &protections);
 
 } // namespace AreaReportContent

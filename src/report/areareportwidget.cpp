@@ -249,11 +249,7 @@ QWidget *AreaReportWidget::buildLegend()
 void AreaReportWidget::fillPlaceholderRows()
 {
     const auto delays = [](int on, int off) {
-        return QStringLiteral("%1: %2 %3: %4")
-            .arg(tr("ON", "delay"))
-            .arg(AreaReportContent::delayTime(on))
-            .arg(tr("OFF", "delay"))
-            .arg(AreaReportContent::delayTime(off));
+        return AreaReportContent::delaysText(tr("ON", "delay"), on, tr("OFF", "delay"), off);
     };
     m_areaTable->append(tr("Area number"), QStringLiteral("1"));
     m_areaTable->append(tr("Area comment"), QString());
@@ -442,11 +438,8 @@ void AreaReportWidget::showNumberedArea(AreaObject *area, int index)
             = QStringLiteral("%1%2 %3[ms]").arg(name).arg(id + 1).arg(tr("response time"));
         QString value;
         if (const RegionObject *region = area->regionObject(kind, id))
-            value = QStringLiteral("%1: %2 %3: %4")
-                        .arg(tr("ON", "delay"))
-                        .arg(AreaReportContent::delayTime(region->onDelay()))
-                        .arg(tr("OFF", "delay"))
-                        .arg(AreaReportContent::delayTime(region->offDelay()));
+            value = AreaReportContent::delaysText(tr("ON", "delay"), region->onDelay(),
+                                                  tr("OFF", "delay"), region->offDelay());
         m_areaTable->update(row, label, value);
     };
     for (int i = 0; i < protections; ++i)

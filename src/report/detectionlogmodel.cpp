@@ -1,5 +1,7 @@
 #include "detectionlogmodel.h"
 
+#include "labeltext.h"
+
 #include <QBrush>
 #include <QColor>
 
@@ -37,21 +39,22 @@ QStringList DetectionLogModel::cellTexts(const DetectionLogData &log, int number
                                          int protectionCount, const QString &stepSuffix)
 {
     const int extraEnd = qBound(1, protectionCount, MaxProtections);
-    QString io = QStringLiteral(" %1: %2\n %3: %4 ")
-                     .arg(tr("Area"))
-                     .arg(log.areaNumber)
-                     .arg(protectionName(0), onOffText(log, 0));
-    QString distance = QStringLiteral(" %1: %2 [mm] ")
-                           .arg(protectionName(0), valueText(log, 0, log.minDistances.value(0, 0)));
-    QString step = QStringLiteral(" %1: %2 ")
-                       .arg(protectionName(0), valueText(log, 0, log.steps.value(0, 0)))
-                   + stepSuffix;
+    const auto labelled = [](const QString &name, const QString &value) {
+        return QLatin1Char(' ') + LabelText::labelled(name, value) + QLatin1Char(' ');
+    };
+    QString io = labelled(tr("Area"), QString::number(log.areaNumber)).chopped(1)
+                 + QLatin1Char('\n') + labelled(protectionName(0), onOffText(log, 0));
+    QString distance = labelled(protectionName(0), valueText(log, 0, log.minDistances.value(0, 0))
+                                                       + QStringLiteral(" [mm]"));
+    QString step
+        = labelled(protectionName(0), valueText(log, 0, log.steps.value(0, 0))) + stepSuffix;
     for (int i = 1; i < extraEnd; ++i) {
-        io += QStringLiteral("\n %1: %2 ").arg(protectionName(i), onOffText(log, i));
-        distance += QStringLiteral("\n %1: %2 [mm] ")
-                        .arg(protectionName(i), valueText(log, i, log.minDistances.value(i, 0)));
-        step += QStringLiteral("\n %1: %2 ")
-                    .arg(protectionName(i), valueText(log, i, log.steps.value(i, 0)));
+        io += QLatin1Char('\n') + labelled(protectionName(i), onOffText(log, i));
+        distance += QLatin1Char('\n')
+                    + labelled(protectionName(i), valueText(log, i, log.minDistances.value(i, 0))
+                                                      + QStringLiteral(" [mm]"));
+        step += QLatin1Char('\n')
+                + labelled(protectionName(i), valueText(log, i, log.steps.value(i, 0)));
     }
     const QDateTime detected = log.readTime.addSecs(-log.timestamp);
     return {QStringLiteral(" %1%2").arg(tr("Log")).arg(number), io, distance, step,

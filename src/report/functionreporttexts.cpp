@@ -1,5 +1,7 @@
 #include "functionreporttexts.h"
 
+#include "labeltext.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -34,19 +36,20 @@ QString detectionWidthText(int code)
 {
     struct Width
     {
-        const char *prefix;
-        const char *suffix;
+        const char *width;
+        const char *distance;
     };
-    static const Width widths[] = {{"30 [mm] (", ": 2.1 [m])"},
-                                   {"50 [mm] (", ": 3.3 [m])"},
-                                   {"70 [mm] (", ": 5.3 [m])"},
-                                   {"150 [mm] (", ": 5.3 [m])"},
-                                   {"40 [mm] (", ": 2.8 [m])"}};
+    static const Width widths[] = {{"30 [mm]", "2.1 [m]"},
+                                   {"50 [mm]", "3.3 [m]"},
+                                   {"70 [mm]", "5.3 [m]"},
+                                   {"150 [mm]", "5.3 [m]"},
+                                   {"40 [mm]", "2.8 [m]"}};
     if (code < 0 || code > 4)
         return QString();
     const Width &width = widths[code];
-    return QLatin1String(width.prefix) + Texts::tr("Max protection distance")
-           + QLatin1String(width.suffix);
+    return LabelText::aside(
+        QLatin1String(width.width),
+        LabelText::labelled(Texts::tr("Max protection distance"), QLatin1String(width.distance)));
 }
 
 QString areaInputDelayText(int code)

@@ -13,6 +13,7 @@
 #include "functionreportwidget.h"
 #include "generalreportwidget.h"
 #include "generalsetting.h"
+#include "labeltext.h"
 #include "lnxinformation.h"
 #include "prompts.h"
 #include "referencemonitorsetting.h"
@@ -396,7 +397,7 @@ void ReportWidget::updateErrorLog(const ErrorLogData &data)
         }
     }
     m_updateTimeLabel->setVisible(m_ramErrors->columnCount() >= 2);
-    m_updateTimeLabel->setText(QStringLiteral("%1: %2").arg(
+    m_updateTimeLabel->setText(LabelText::labelled(
         tr("Update time"), data.updateTime.toString(QLatin1String(TimeFormat))));
     for (const auto &list : lists) {
         const int columns = list.model->columnCount();
@@ -427,9 +428,8 @@ void ReportWidget::updateDetectionLog(const QVector<DetectionLogData> &logs)
         m_detectionLogs.clear();
         m_detectionPage->clear();
     } else {
-        m_detectionPage->setUpdateTimeText(
-            tr("Update time") + QStringLiteral(": ")
-            + logs.first().readTime.toString(QLatin1String(TimeFormat)));
+        m_detectionPage->setUpdateTimeText(LabelText::labelled(
+            tr("Update time"), logs.first().readTime.toString(QLatin1String(TimeFormat))));
         m_detectionLogs = logs;
         m_detectionPage->setDetectionDataLogs(logs);
         m_detectionPage->view()->selectLog(0);

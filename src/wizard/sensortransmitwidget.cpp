@@ -1,5 +1,6 @@
 #include "sensortransmitwidget.h"
 
+#include "labeltext.h"
 #include "progressstate.h"
 #include "prompts.h"
 #include "safetysensor.h"
@@ -269,7 +270,7 @@ void SensorTransmitWidget::setRowState(StateType step, int state, const QString 
 
 void SensorTransmitWidget::showProgressText()
 {
-    m_stateLabel->setText(tr("Progress: ") + m_currentText);
+    m_stateLabel->setText(LabelText::labelled(tr("Progress"), m_currentText));
 }
 
 void SensorTransmitWidget::completeStep(StateType done, StateType next)

@@ -421,10 +421,10 @@ void LanguagesTest::translationFilesLoad_data()
                         << "Device configuration is incomplete!";
     QTest::newRow("ja") << "ja"
                         << "終了"
-                        << "デバイスの設定が不完全です!";
+                        << "デバイスの設定が不完全です！";
     QTest::newRow("zh") << "zh"
                         << "退出"
-                        << "设备配置不完整!";
+                        << "设备配置不完整！";
 }
 
 void LanguagesTest::translationFilesLoad()

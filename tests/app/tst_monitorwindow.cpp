@@ -1081,6 +1081,8 @@ void MonitorWindowTest::linkEndClosesEveryBoxOfThePage()
     // Offline, the player opens logs again.
     auto *open = tools->logPlayer()->findChild<QToolButton *>(QStringLiteral("openButton"));
     QVERIFY(open->isEnabled());
+}
+
 void MonitorWindowTest::failedConnectLeavesTheCleanStart_data()
 {
     QTest::addColumn<QString>("failure");

@@ -115,7 +115,7 @@ void TestShellDialogs::aboutFollowsALanguageChangeWhileShown()
     {
         WordTranslator german({{QStringLiteral("%1 by %2"), QStringLiteral("%1 von %2")},
                                {QStringLiteral("Version"), QStringLiteral("Fassung")},
-                               {QStringLiteral(" (Rev "), QStringLiteral(" (Rev. ")},
+                               {QStringLiteral("Rev %1"), QStringLiteral("Rev. %1")},
                                {QStringLiteral("Date"), QStringLiteral("Datum")},
                                {QStringLiteral("Close"), QStringLiteral("Schließen")}});
         QCOMPARE(about.aboutLabel()->text(),

@@ -80,9 +80,9 @@ void StatusBarTest::sensorTextInEachLanguage_data()
     QTest::newRow("en") << "en"
                         << "Product name: --, Firmware version: --, Serial number: --";
     QTest::newRow("ja") << "ja"
-                        << "製品名: --, ファームウェアバージョン: --, シリアル番号: --";
+                        << "製品名: --、ファームウェアバージョン: --、シリアル番号: --";
     QTest::newRow("zh") << "zh"
-                        << "产品名称: --, 固件版本: --, 序列号: --";
+                        << "产品名称：--，固件版本：--，序列号：--";
 }
 
 void StatusBarTest::sensorTextInEachLanguage()
@@ -172,9 +172,9 @@ void StatusBarTest::incompleteWarningRetranslatedWhileShown()
     indicators.retranslate(false);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(indicators.incompleteConfigurationLabel()->text(),
-             QStringLiteral("デバイスの設定が不完全です!\nデバイスを再設定してください。"));
+             QStringLiteral("デバイスの設定が不完全です！\nデバイスを再設定してください。"));
     QCOMPARE(indicators.sensorInfoLabel()->text(),
-             QStringLiteral("製品名: --, ファームウェアバージョン: --, シリアル番号: --"));
+             QStringLiteral("製品名: --、ファームウェアバージョン: --、シリアル番号: --"));
 
     indicators.setIncompleteConfigurationShown(false);
     QVERIFY(indicators.incompleteConfigurationLabel()->isHidden());

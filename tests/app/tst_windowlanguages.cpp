@@ -245,7 +245,7 @@ void WindowLanguagesTest::startLanguage_data()
         << "en_US"
         << "ja"
         << "ja_JP"
-        << "製品名: --, ファームウェアバージョン: --, シリアル番号: --";
+        << "製品名: --、ファームウェアバージョン: --、シリアル番号: --";
     QTest::newRow("stored German") << "de_DE"
                                    << "ja_JP"
                                    << "en"
@@ -255,13 +255,13 @@ void WindowLanguagesTest::startLanguage_data()
                                     << "en_US"
                                     << "zh"
                                     << "zh_CN"
-                                    << "产品名称: --, 固件版本: --, 序列号: --";
+                                    << "产品名称：--，固件版本：--，序列号：--";
     QTest::newRow("fresh user, Japanese system")
         << ""
         << "ja_JP"
         << "ja"
         << "ja_JP"
-        << "製品名: --, ファームウェアバージョン: --, シリアル番号: --";
+        << "製品名: --、ファームウェアバージョン: --、シリアル番号: --";
     QTest::newRow("500 characters") << QString(500, QLatin1Char('x')) << "ja_JP"
                                     << "en"
                                     << "en_US"
@@ -301,7 +301,7 @@ void WindowLanguagesTest::runTimeSwitchRetranslates()
     QCOMPARE(ui.actionEdition->text(), QStringLiteral("設定"));
     QCOMPARE(ui.menu_File->title(), QStringLiteral("ファイル(&F)"));
     QCOMPARE(window->sensorInfoLabel().text(),
-             QStringLiteral("製品名: --, ファームウェアバージョン: --, シリアル番号: --"));
+             QStringLiteral("製品名: --、ファームウェアバージョン: --、シリアル番号: --"));
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(UserSettings().value(UserSettings::language()).toString(), QStringLiteral("ja_JP"));
 

@@ -325,7 +325,7 @@ void TestReportMarkup::titlePage()
     document.setModel(model);
     document.writeTitlePage();
     const QString expected
-            = logo + "<div align=\"left\"><big>Date : "
+            = logo + "<div align=\"left\"><big>Date: "
               + QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))
               + "</big></div><div align=\"center\"><span class=\"top\"><br><br></br></br>"
               + modelLine + "</span></div><div align=\"center\"><span class=\"top\">" + kind

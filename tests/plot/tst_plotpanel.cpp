@@ -97,8 +97,8 @@ private slots:
 
         const QStringList english{"X : %1[mm]", "Y : %1[mm]", "Radius : %1[mm]", "Angle : %1[deg]",
                                   "Step : %1"};
-        const QStringList japanese{"X : %1[mm]", "Y : %1[mm]", "半径 : %1[mm]", "角度 : %1[deg]",
-                                   "ステップ : %1"};
+        const QStringList japanese{"X: %1[mm]", "Y: %1[mm]", "半径: %1[mm]", "角度: %1[deg]",
+                                   "ステップ: %1"};
         const QStringList longer{"Abscissa : %1 millimetres", "Ordinate : %1 millimetres",
                                  "Distance from the scanner : %1 millimetres",
                                  "Direction : %1 degrees", "Scan step : %1"};

@@ -452,7 +452,9 @@ void TestFunctionReport::fixedFragmentsStayUntranslated()
              (QStringList{"#Min detection width", "#Active areas", "#Area input delay", "LCD",
                           "#Auxiliary output1", "#Auxiliary output2"}));
     QCOMPARE(tableValues(*page.sensingTable()),
-             (QStringList{"70 [mm] (#Max protection distance: 5.3 [m])", "1", "1 #[sec]",
+             // The remark's brackets and the colon are the language's own (each
+             // form marked once), the width and the distance stay as they are.
+             (QStringList{"#70 [mm] (##Max protection distance: 5.3 [m])", "1", "1 #[sec]",
                           "#Upside down", "Reset Request1", "#Synchronous signal"}));
     QCOMPARE(
         tableKeys(*page.interlockTable(0)),

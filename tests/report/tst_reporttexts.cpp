@@ -1,5 +1,7 @@
+#include "aboutdialog.h"
 #include "applicationresources.h"
 #include "areaobject.h"
+#include "areatablemodel.h"
 #include "encoderinputsetting.h"
 #include "encoderpatternmodel.h"
 #include "encoderpatternreportwidget.h"
@@ -16,22 +18,28 @@
 #include "safetysensorsettings.h"
 #include "scriptedprompts.h"
 #include "sensorrig.h"
+#include "sensortransmitwidget.h"
 #include "sourceconfiguration.h"
 #include "splashscreen.h"
+#include "statusbarindicators.h"
 #include "support_reportfeed.h"
 #include "testprogram.h"
 #include "wireconnectiondialog.h"
+#include "xmlimportreport.h"
 
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
@@ -239,6 +247,106 @@ QString mutingItem(const char *combo, int row)
 QString bare(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("[\\[\\]\\s]")));
+// The punctuation faults of a Japanese or Chinese text, each with what
+// stands before it. Chinese takes the full-width colon after its words (a
+// half-width one is left to times, addresses and Latin codes: after a letter
+// or digit, never after a place marker, which holds a word); Japanese keeps
+// one colon, the half-width one with nothing before it. Neither takes the
+// ASCII exclamation mark (a Markdown picture's "![" aside) nor a blank
+// between a word and the particle that follows it.
+QStringList punctuationFaults(const QString &code, const QString &text)
+{
+    static const QString cjk = QStringLiteral("\\p{Han}\\p{Hiragana}\\p{Katakana}ー");
+    static const QRegularExpression chineseColon(
+        QStringLiteral("(?:[^A-Za-z0-9\\s]|%\\d+|^)\\s*:(?!//)"));
+    static const QRegularExpression japaneseColon(QStringLiteral("\\s:|："));
+    static const QRegularExpression exclamation(QStringLiteral("!(?!\\[)"));
+    static const QRegularExpression japaneseParticle(
+        QStringLiteral("[%1]\\s+[のをにがはでとへも]").arg(cjk));
+    static const QRegularExpression chineseParticle(
+        QStringLiteral("[%1]\\s+[的了中和与已]").arg(cjk));
+    const bool chinese = code == QLatin1String("zh");
+    QStringList faults;
+    for (const QRegularExpression *pattern :
+         {chinese ? &chineseColon : &japaneseColon, &exclamation,
+          chinese ? &chineseParticle : &japaneseParticle}) {
+        QRegularExpressionMatchIterator it = pattern->globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            const int from = qMax(0, match.capturedStart() - 8);
+            faults << text.mid(from, match.capturedEnd() - from);
+        }
+    }
+    return faults;
+}
+
+// Every translation of a translation file.
+QStringList translations(const QString &code)
+{
+    QFile file(QStringLiteral(ZW_TRANSLATION_SOURCES "/zonewright_%1.ts").arg(code));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("translation")) {
+            const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.isEmpty())
+                texts << text;
+        }
+    }
+    return texts;
+}
+
+// The prose of the documents in a language: the manual and the XML format
+// document, without their fenced code.
+QStringList documentLines(const QString &code)
+{
+    QStringList lines;
+    for (const char *document : {"manual/%1/manual.md", "xml-format/%1/xml-format.md"}) {
+        QFile file(QStringLiteral(ZW_DOCS_SOURCES "/") + QString::fromLatin1(document).arg(code));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        bool fenced = false;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("```")))
+                fenced = !fenced;
+            else if (!fenced)
+                lines << line;
+        }
+    }
+    return lines;
+}
+
+// The texts composed in code from a name and its value, as they are shown
+// in the language installed: the status bar, the About box, the Transmit
+// page's progress, the PDF's date and region delays, and a message that
+// names an Area-page word before a particle.
+QStringList composedTexts(const QStringList &reportLines)
+{
+    StatusBarIndicators status(StatusBarLabels{});
+    status.showSensorVersion(QStringLiteral("QXR-A1"), QStringLiteral("1.2.3"),
+                             QStringLiteral("12345678"));
+    AreaTableModel areas;
+    SensorTransmitWidget transmit;
+    transmit.prepare(nullptr, &areas);
+    const auto *progress = transmit.findChild<QLabel *>(QStringLiteral("stateLabel"));
+    XmlImportReport import;
+    import.delayNotOffered(XmlImportReport::areaName(3),
+                           XmlImportReport::regionName(QStringLiteral("Warning"), 1),
+                           XmlImportReport::onDelayName(), 5, 4);
+    QStringList texts{status.sensorText(), AboutDialog::aboutText(),
+                      progress ? progress->text() : QString(), import.changed().value(0)};
+    // The report's first line is its date; a region's delays are a line of
+    // their own.
+    texts << reportLines.value(0);
+    const QString onDelay = QObject::tr("On", "delay");
+    for (const QString &line : reportLines) {
+        if (line.startsWith(onDelay))
+            texts << line;
+    }
+    return texts;
 }
 
 } // namespace
@@ -263,6 +371,14 @@ private slots:
     void noEnglishLeftInTheRetryMessages();
     void oneWordPerThing_data();
     void oneWordPerThing();
+    void punctuationOfTheTranslations_data();
+    void punctuationOfTheTranslations();
+    void punctuationOfTheDocuments_data();
+    void punctuationOfTheDocuments();
+    void punctuationOfTheReport_data();
+    void punctuationOfTheReport();
+    void composedLabelsTakeTheLanguagesColon_data();
+    void composedLabelsTakeTheLanguagesColon();
 
 private:
     QTemporaryDir m_folder;
@@ -618,6 +734,109 @@ void TestReportTexts::oneWordPerThing()
         QVERIFY2(documents.contains(text), qPrintable(text));
     for (const QString &text : avoided)
         QVERIFY2(!documents.contains(text), qPrintable(text));
+void TestReportTexts::punctuationOfTheTranslations_data()
+{
+    noEnglishLeftInTheReport_data();
+}
+
+// Every Japanese and Chinese translation keeps its language's colon, no
+// ASCII exclamation mark and no blank before a particle.
+void TestReportTexts::punctuationOfTheTranslations()
+{
+    QFETCH(QString, code);
+    const QStringList texts = translations(code);
+    QVERIFY(texts.size() > 1000);
+    QStringList faults;
+    for (const QString &text : texts)
+        faults << punctuationFaults(code, text);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+void TestReportTexts::punctuationOfTheDocuments_data()
+{
+    noEnglishLeftInTheReport_data();
+}
+
+// The manual and the XML format document quote the screen in its own
+// punctuation.
+void TestReportTexts::punctuationOfTheDocuments()
+{
+    QFETCH(QString, code);
+    const QStringList lines = documentLines(code);
+    QVERIFY(lines.size() > 500);
+    QStringList faults;
+    for (const QString &line : lines)
+        faults << punctuationFaults(code, line);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+void TestReportTexts::punctuationOfTheReport_data()
+{
+    noEnglishLeftInTheReport_data();
+}
+
+// The PDF report as its text reads, with the labels composed in code.
+void TestReportTexts::punctuationOfTheReport()
+{
+    QFETCH(QString, code);
+    const QStringList lines = reportLines(code, m_folder.filePath(code + "-marks.pdf"));
+    QVERIFY(lines.size() > 100);
+    QStringList faults;
+    for (const QString &line : lines)
+        faults << punctuationFaults(code, line);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+void TestReportTexts::composedLabelsTakeTheLanguagesColon_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("colon");
+    QTest::addColumn<QString>("otherColon");
+    QTest::addColumn<QString>("bracket");
+    QTest::newRow("en") << "en"
+                        << ": "
+                        << "："
+                        << " (";
+    QTest::newRow("ja") << "ja"
+                        << ": "
+                        << "："
+                        << "（";
+    QTest::newRow("zh") << "zh"
+                        << "："
+                        << ":"
+                        << "（";
+}
+
+// The labels put together in code name their value with the colon of the
+// language, each alike: the status bar, About, the Transmit page, the
+// report's date and delays; the About box's remarks take the language's
+// brackets, and a word put into a sentence takes its particle without a
+// blank.
+void TestReportTexts::composedLabelsTakeTheLanguagesColon()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, colon);
+    QFETCH(QString, otherColon);
+    QFETCH(QString, bracket);
+    const QStringList lines = reportLines(code, m_folder.filePath(code + "-labels.pdf"));
+    QVERIFY(lines.size() > 100);
+    const LanguageScope language(code);
+    QVERIFY(language.isInstalled());
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    const QStringList texts = composedTexts(lines);
+    // Status bar, About, progress, import message, date and at least one
+    // region's delays.
+    QVERIFY2(texts.size() >= 6, qPrintable(texts.join(QStringLiteral(" | "))));
+    static const QRegularExpression time(QStringLiteral("\\d:\\d"));
+    for (QString text : texts) {
+        QVERIFY2(text.contains(colon), qPrintable(text));
+        text.remove(time);
+        QVERIFY2(!text.contains(otherColon), qPrintable(text));
+        if (code != QLatin1String("en"))
+            QVERIFY2(punctuationFaults(code, text).isEmpty(), qPrintable(text));
+    }
+    QCOMPARE(texts.at(0).count(colon), 3);
+    QVERIFY2(texts.at(1).contains(bracket), qPrintable(texts.at(1)));
 }
 
 ZW_TEST_MAIN(TestReportTexts)

@@ -12,10 +12,6 @@
         <translation>Version</translation>
     </message>
     <message>
-        <source> (Rev </source>
-        <translation> (Rev </translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Date</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>%1 by %2</source>
         <translation>%1 by %2</translation>
+    </message>
+    <message>
+        <source>Rev %1</source>
+        <translation>Rev %1</translation>
     </message>
 </context>
 <context>
@@ -248,10 +248,6 @@
 </context>
 <context>
     <name>AreaReportWidget</name>
-    <message>
-        <source> %0: %1%2</source>
-        <translation> %0: %1%2</translation>
-    </message>
     <message>
         <source>Not used muting</source>
         <translation>Not used muting</translation>
@@ -1826,16 +1822,8 @@ The application is closing the connection.</translation>
         <translation>Product identity</translation>
     </message>
     <message>
-        <source>Size limit : 64 characters </source>
-        <translation>Size limit : 64 characters </translation>
-    </message>
-    <message>
         <source>User name</source>
         <translation>User name</translation>
-    </message>
-    <message>
-        <source>Size limit : 50 characters </source>
-        <translation>Size limit : 50 characters </translation>
     </message>
     <message>
         <source>Date</source>
@@ -1864,6 +1852,14 @@ The application is closing the connection.</translation>
     <message>
         <source>HEX</source>
         <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>Size limit: 64 characters</translation>
+    </message>
+    <message>
+        <source>Size limit: 50 characters</source>
+        <translation>Size limit: 50 characters</translation>
     </message>
 </context>
 <context>
@@ -2010,6 +2006,29 @@ The application is closing the connection.</translation>
     <message>
         <source>Project File</source>
         <translation>Project File</translation>
+    </message>
+</context>
+<context>
+    <name>LabelText</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A name and its value; Chinese takes the full-width colon.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A label before the field it names.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two items of a list, the first possibly a list itself.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A text and a remark on it in brackets.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -4422,10 +4441,6 @@ Area %0</translation>
         <translation>Minimum detection width</translation>
     </message>
     <message>
-        <source>Max protection distance: 2.1 m</source>
-        <translation>Max protection distance: 2.1 m</translation>
-    </message>
-    <message>
         <source>Area input delay</source>
         <translation>Area input delay</translation>
     </message>
@@ -4775,10 +4790,6 @@ Area %0</translation>
         <translation>Details</translation>
     </message>
     <message>
-        <source>Progress: </source>
-        <translation>Progress: </translation>
-    </message>
-    <message>
         <source>Sensor restart was suspended.</source>
         <translation>Sensor restart was suspended.</translation>
     </message>
@@ -4801,6 +4812,10 @@ Area %0</translation>
     <message>
         <source>Functional settings transmission completed.</source>
         <translation>Functional settings transmission completed.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>

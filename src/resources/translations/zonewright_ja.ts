@@ -12,10 +12,6 @@
         <translation>バージョン</translation>
     </message>
     <message>
-        <source> (Rev </source>
-        <translation> (リビジョン </translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>日付</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>%1 by %2</source>
         <translation>%1（開発: %2）</translation>
+    </message>
+    <message>
+        <source>Rev %1</source>
+        <translation>リビジョン %1</translation>
     </message>
 </context>
 <context>
@@ -201,23 +201,23 @@
     </message>
     <message>
         <source>X : %1[mm]</source>
-        <translation>X : %1[mm]</translation>
+        <translation>X: %1[mm]</translation>
     </message>
     <message>
         <source>Y : %1[mm]</source>
-        <translation>Y : %1[mm]</translation>
+        <translation>Y: %1[mm]</translation>
     </message>
     <message>
         <source>Radius : %1[mm]</source>
-        <translation>半径 : %1[mm]</translation>
+        <translation>半径: %1[mm]</translation>
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度 : %1[deg]</translation>
+        <translation>角度: %1[deg]</translation>
     </message>
     <message>
         <source>Step : %1</source>
-        <translation>ステップ : %1</translation>
+        <translation>ステップ: %1</translation>
     </message>
     <message>
         <source>%1 could not be imported:</source>
@@ -248,10 +248,6 @@
 </context>
 <context>
     <name>AreaReportWidget</name>
-    <message>
-        <source> %0: %1%2</source>
-        <translation> %0: %1%2</translation>
-    </message>
     <message>
         <source>Not used muting</source>
         <translation>ミューティング未使用</translation>
@@ -801,23 +797,23 @@ The application is closing the connection.</source>
     <name>DetectionLogReportWidget</name>
     <message>
         <source>X : %1[mm]</source>
-        <translation>X : %1[mm]</translation>
+        <translation>X: %1[mm]</translation>
     </message>
     <message>
         <source>Y : %1[mm]</source>
-        <translation>Y : %1[mm]</translation>
+        <translation>Y: %1[mm]</translation>
     </message>
     <message>
         <source>Radius : %1[mm]</source>
-        <translation>半径 : %1[mm]</translation>
+        <translation>半径: %1[mm]</translation>
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度 : %1[deg]</translation>
+        <translation>角度: %1[deg]</translation>
     </message>
     <message>
         <source>Step : %1</source>
-        <translation>ステップ : %1</translation>
+        <translation>ステップ: %1</translation>
     </message>
 </context>
 <context>
@@ -848,7 +844,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Clean!</source>
-        <translation>窓清掃!</translation>
+        <translation>窓清掃！</translation>
     </message>
 </context>
 <context>
@@ -998,7 +994,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Min velocity : </source>
-        <translation>最小速度 : </translation>
+        <translation>最小速度: </translation>
     </message>
     <message>
         <source>[cm/sec]</source>
@@ -1006,7 +1002,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Max velocity : </source>
-        <translation>最大速度 : </translation>
+        <translation>最大速度: </translation>
     </message>
     <message>
         <source>Pattern count</source>
@@ -1826,16 +1822,8 @@ The application is closing the connection.</source>
         <translation>製品識別情報</translation>
     </message>
     <message>
-        <source>Size limit : 64 characters </source>
-        <translation>文字数制限 : 64文字 </translation>
-    </message>
-    <message>
         <source>User name</source>
         <translation>ユーザー名</translation>
-    </message>
-    <message>
-        <source>Size limit : 50 characters </source>
-        <translation>文字数制限 : 50文字 </translation>
     </message>
     <message>
         <source>Date</source>
@@ -1864,6 +1852,14 @@ The application is closing the connection.</source>
     <message>
         <source>HEX</source>
         <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>文字数制限: 64文字</translation>
+    </message>
+    <message>
+        <source>Size limit: 50 characters</source>
+        <translation>文字数制限: 50文字</translation>
     </message>
 </context>
 <context>
@@ -2010,6 +2006,29 @@ The application is closing the connection.</source>
     <message>
         <source>Project File</source>
         <translation>プロジェクトファイル</translation>
+    </message>
+</context>
+<context>
+    <name>LabelText</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A name and its value; Chinese takes the full-width colon.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A label before the field it names.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two items of a list, the first possibly a list itself.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A text and a remark on it in brackets.</extracomment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -2259,7 +2278,7 @@ The application is closing the connection.</source>
     <name>LogRecorderWidget</name>
     <message>
         <source>Please specify a file!</source>
-        <translation>ファイルを指定!</translation>
+        <translation>ファイルを指定！</translation>
     </message>
     <message>
         <source>Start recording to Log file</source>
@@ -2652,7 +2671,7 @@ It can be replayed up to its last whole record.</source>
     <name>ModeController</name>
     <message>
         <source>Device configuration is incomplete!</source>
-        <translation>デバイスの設定が不完全です!</translation>
+        <translation>デバイスの設定が不完全です！</translation>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
@@ -3088,23 +3107,23 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>X : --</source>
-        <translation>X : --</translation>
+        <translation>X: --</translation>
     </message>
     <message>
         <source>Y : --</source>
-        <translation>Y : --</translation>
+        <translation>Y: --</translation>
     </message>
     <message>
         <source>Radius : --</source>
-        <translation>半径 : --</translation>
+        <translation>半径: --</translation>
     </message>
     <message>
         <source>Angle : --</source>
-        <translation>角度 : --</translation>
+        <translation>角度: --</translation>
     </message>
     <message>
         <source>Step : --</source>
-        <translation>ステップ : --</translation>
+        <translation>ステップ: --</translation>
     </message>
     <message>
         <source>Canvas rotation</source>
@@ -4422,10 +4441,6 @@ Area %0</source>
         <translation>最小検出幅</translation>
     </message>
     <message>
-        <source>Max protection distance: 2.1 m</source>
-        <translation>最大保護距離: 2.1 m</translation>
-    </message>
-    <message>
         <source>Area input delay</source>
         <translation>エリア入力遅延</translation>
     </message>
@@ -4632,23 +4647,23 @@ Area %0</source>
     </message>
     <message>
         <source>X : %1[mm]</source>
-        <translation>X : %1[mm]</translation>
+        <translation>X: %1[mm]</translation>
     </message>
     <message>
         <source>Y : %1[mm]</source>
-        <translation>Y : %1[mm]</translation>
+        <translation>Y: %1[mm]</translation>
     </message>
     <message>
         <source>Radius : %1[mm]</source>
-        <translation>半径 : %1[mm]</translation>
+        <translation>半径: %1[mm]</translation>
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度 : %1[deg]</translation>
+        <translation>角度: %1[deg]</translation>
     </message>
     <message>
         <source>Step : %1</source>
-        <translation>ステップ : %1</translation>
+        <translation>ステップ: %1</translation>
     </message>
 </context>
 <context>
@@ -4775,10 +4790,6 @@ Area %0</source>
         <translation>詳細</translation>
     </message>
     <message>
-        <source>Progress: </source>
-        <translation>進捗: </translation>
-    </message>
-    <message>
         <source>Sensor restart was suspended.</source>
         <translation>センサの再起動を中断しました。</translation>
     </message>
@@ -4801,6 +4812,10 @@ Area %0</source>
     <message>
         <source>Functional settings transmission completed.</source>
         <translation>機能設定の送信が完了しました。</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>進捗</translation>
     </message>
 </context>
 <context>
@@ -4841,11 +4856,11 @@ Area %0</source>
     </message>
     <message>
         <source>%1 was switched on.</source>
-        <translation>%1 がオンになりました。</translation>
+        <translation>%1がオンになりました。</translation>
     </message>
     <message>
         <source>%1 was switched off.</source>
-        <translation>%1 がオフになりました。</translation>
+        <translation>%1がオフになりました。</translation>
     </message>
     <message>
         <source>restart mode</source>
@@ -5114,7 +5129,7 @@ Area %0</source>
     </message>
     <message>
         <source>Device configuration is incomplete!</source>
-        <translation>デバイスの設定が不完全です!</translation>
+        <translation>デバイスの設定が不完全です！</translation>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
@@ -5537,7 +5552,7 @@ or measurement file</source>
     </message>
     <message>
         <source>%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).</source>
-        <translation>%1、%2: %3 のコード %4 は選べない値です。%5 ms（コード %6）に設定しました。</translation>
+        <translation>%1、%2: %3のコード %4 は選べない値です。%5 ms（コード %6）に設定しました。</translation>
     </message>
 </context>
 <context>

@@ -12,10 +12,6 @@
         <translation>版本</translation>
     </message>
     <message>
-        <source> (Rev </source>
-        <translation> (修订 </translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>日期</translation>
     </message>
@@ -26,6 +22,10 @@
     <message>
         <source>%1 by %2</source>
         <translation>%1（开发者：%2）</translation>
+    </message>
+    <message>
+        <source>Rev %1</source>
+        <translation>修订 %1</translation>
     </message>
 </context>
 <context>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Max: %1</source>
-        <translation>最大: %1</translation>
+        <translation>最大：%1</translation>
     </message>
     <message>
         <source>X : %1[mm]</source>
@@ -248,10 +248,6 @@
 </context>
 <context>
     <name>AreaReportWidget</name>
-    <message>
-        <source> %0: %1%2</source>
-        <translation> %0: %1%2</translation>
-    </message>
     <message>
         <source>Not used muting</source>
         <translation>未使用屏蔽</translation>
@@ -425,7 +421,7 @@
     </message>
     <message>
         <source>Offset:</source>
-        <translation>偏移:</translation>
+        <translation>偏移：</translation>
     </message>
     <message>
         <source>mm</source>
@@ -464,15 +460,15 @@
     </message>
     <message>
         <source>Area comment:</source>
-        <translation>区域注释:</translation>
+        <translation>区域注释：</translation>
     </message>
     <message>
         <source>Size limit: 64 characters</source>
-        <translation>长度限制: 64个字符</translation>
+        <translation>长度限制：64个字符</translation>
     </message>
     <message>
         <source>Scan skip count:</source>
-        <translation>扫描跳过次数:</translation>
+        <translation>扫描跳过次数：</translation>
     </message>
     <message>
         <source>(0 - 3)</source>
@@ -592,7 +588,7 @@
     </message>
     <message>
         <source>X:</source>
-        <translation>X:</translation>
+        <translation>X：</translation>
     </message>
     <message>
         <source>[mm]</source>
@@ -600,7 +596,7 @@
     </message>
     <message>
         <source>Y:</source>
-        <translation>Y:</translation>
+        <translation>Y：</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -608,7 +604,7 @@
     </message>
     <message>
         <source>Width:</source>
-        <translation>宽度:</translation>
+        <translation>宽度：</translation>
     </message>
     <message>
         <source>Opening</source>
@@ -616,7 +612,7 @@
     </message>
     <message>
         <source>Start:</source>
-        <translation>起始:</translation>
+        <translation>起始：</translation>
     </message>
     <message>
         <source>[°]</source>
@@ -624,7 +620,7 @@
     </message>
     <message>
         <source>End:</source>
-        <translation>结束:</translation>
+        <translation>结束：</translation>
     </message>
     <message>
         <source>Set</source>
@@ -848,7 +844,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Clean!</source>
-        <translation>清洁窗口!</translation>
+        <translation>清洁窗口！</translation>
     </message>
 </context>
 <context>
@@ -990,15 +986,15 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
-        <translation>警告: 请选择使所需安全距离不超过5m的速度。</translation>
+        <translation>警告：请选择使所需安全距离不超过5m的速度。</translation>
     </message>
     <message>
         <source>Warning: Encoder pulses must have the same value as master setting.</source>
-        <translation>警告: 编码器脉冲必须与主设置的值相同。</translation>
+        <translation>警告：编码器脉冲必须与主设置的值相同。</translation>
     </message>
     <message>
         <source>Min velocity : </source>
-        <translation>最小速度 : </translation>
+        <translation>最小速度：</translation>
     </message>
     <message>
         <source>[cm/sec]</source>
@@ -1006,7 +1002,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Max velocity : </source>
-        <translation>最大速度 : </translation>
+        <translation>最大速度：</translation>
     </message>
     <message>
         <source>Pattern count</source>
@@ -1080,7 +1076,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Warning: Values within the range from -10 to 9 [cm/sec] are invalid.</source>
-        <translation>警告: -10至9 [cm/秒] 范围内的值无效。</translation>
+        <translation>警告：-10至9 [cm/秒] 范围内的值无效。</translation>
     </message>
     <message>
         <source>Velocity monitoring</source>
@@ -1101,13 +1097,13 @@ The application is closing the connection.</source>
     <message>
         <source>Warning: The velocity monitoring is disabled.
  Encoders velocity disparity would not be detected.</source>
-        <translation>警告: 速度监视已禁用。
+        <translation>警告：速度监视已禁用。
  将无法检测编码器之间的速度差异。</translation>
     </message>
     <message>
         <source>Warning: The independent check is enabled.
  Encoders velocity disparity would not be detected.</source>
-        <translation>警告: 独立检查已启用。
+        <translation>警告：独立检查已启用。
  将无法检测编码器之间的速度差异。</translation>
     </message>
     <message>
@@ -1292,7 +1288,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Device count:</source>
-        <translation>设备数:</translation>
+        <translation>设备数：</translation>
     </message>
     <message>
         <source>Copy (Ctrl+C)</source>
@@ -1304,7 +1300,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Target devices:</source>
-        <translation>目标设备:</translation>
+        <translation>目标设备：</translation>
     </message>
     <message>
         <source>Serial number</source>
@@ -1316,7 +1312,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Note:</source>
-        <translation>注意:</translation>
+        <translation>注意：</translation>
     </message>
     <message>
         <source>Enter 7 digits serial number and 8 digits password.</source>
@@ -1826,16 +1822,8 @@ The application is closing the connection.</source>
         <translation>产品标识</translation>
     </message>
     <message>
-        <source>Size limit : 64 characters </source>
-        <translation>长度限制 : 64个字符 </translation>
-    </message>
-    <message>
         <source>User name</source>
         <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Size limit : 50 characters </source>
-        <translation>长度限制 : 50个字符 </translation>
     </message>
     <message>
         <source>Date</source>
@@ -1864,6 +1852,14 @@ The application is closing the connection.</source>
     <message>
         <source>HEX</source>
         <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Size limit: 64 characters</source>
+        <translation>长度限制：64个字符</translation>
+    </message>
+    <message>
+        <source>Size limit: 50 characters</source>
+        <translation>长度限制：50个字符</translation>
     </message>
 </context>
 <context>
@@ -2013,6 +2009,29 @@ The application is closing the connection.</source>
     </message>
 </context>
 <context>
+    <name>LabelText</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A name and its value; Chinese takes the full-width colon.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A label before the field it names.</extracomment>
+        <translation>%1：</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two items of a list, the first possibly a list itself.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A text and a remark on it in brackets.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>LineDrawForm</name>
     <message>
         <source>Form</source>
@@ -2032,7 +2051,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>X:</source>
-        <translation>X:</translation>
+        <translation>X：</translation>
     </message>
     <message>
         <source>[mm]</source>
@@ -2040,7 +2059,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Y:</source>
-        <translation>Y:</translation>
+        <translation>Y：</translation>
     </message>
     <message>
         <source>Set</source>
@@ -2271,15 +2290,15 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Scan limit:</source>
-        <translation>扫描上限:</translation>
+        <translation>扫描上限：</translation>
     </message>
     <message>
         <source>Elapsed time:</source>
-        <translation>经过时间:</translation>
+        <translation>经过时间：</translation>
     </message>
     <message>
         <source>Scan count:</source>
-        <translation>扫描次数:</translation>
+        <translation>扫描次数：</translation>
     </message>
     <message>
         <source>Save measurement file</source>
@@ -2652,7 +2671,7 @@ It can be replayed up to its last whole record.</source>
     <name>ModeController</name>
     <message>
         <source>Device configuration is incomplete!</source>
-        <translation>设备配置不完整!</translation>
+        <translation>设备配置不完整！</translation>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
@@ -2925,11 +2944,11 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Time remaining: Calculating...</source>
-        <translation>剩余时间: 正在计算...</translation>
+        <translation>剩余时间：正在计算...</translation>
     </message>
     <message>
         <source>Time remaining: About </source>
-        <translation>剩余时间: 约 </translation>
+        <translation>剩余时间：约 </translation>
     </message>
     <message>
         <source>%0 hour </source>
@@ -4422,10 +4441,6 @@ Area %0</source>
         <translation>最小检测宽度</translation>
     </message>
     <message>
-        <source>Max protection distance: 2.1 m</source>
-        <translation>最大保护距离: 2.1 m</translation>
-    </message>
-    <message>
         <source>Area input delay</source>
         <translation>区域输入延迟</translation>
     </message>
@@ -4775,10 +4790,6 @@ Area %0</source>
         <translation>详细信息</translation>
     </message>
     <message>
-        <source>Progress: </source>
-        <translation>进度: </translation>
-    </message>
-    <message>
         <source>Sensor restart was suspended.</source>
         <translation>传感器重启已中止。</translation>
     </message>
@@ -4801,6 +4812,10 @@ Area %0</source>
     <message>
         <source>Functional settings transmission completed.</source>
         <translation>功能设置发送完成。</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
     </message>
 </context>
 <context>
@@ -4841,11 +4856,11 @@ Area %0</source>
     </message>
     <message>
         <source>%1 was switched on.</source>
-        <translation>%1 已打开。</translation>
+        <translation>%1已打开。</translation>
     </message>
     <message>
         <source>%1 was switched off.</source>
-        <translation>%1 已关闭。</translation>
+        <translation>%1已关闭。</translation>
     </message>
     <message>
         <source>restart mode</source>
@@ -5012,7 +5027,7 @@ Area %0</source>
     </message>
     <message>
         <source>X:</source>
-        <translation>X:</translation>
+        <translation>X：</translation>
     </message>
     <message>
         <source>[mm]</source>
@@ -5020,15 +5035,15 @@ Area %0</source>
     </message>
     <message>
         <source>Y:</source>
-        <translation>Y:</translation>
+        <translation>Y：</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>宽度:</translation>
+        <translation>宽度：</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>高度:</translation>
+        <translation>高度：</translation>
     </message>
     <message>
         <source>Set</source>
@@ -5114,7 +5129,7 @@ Area %0</source>
     </message>
     <message>
         <source>Device configuration is incomplete!</source>
-        <translation>设备配置不完整!</translation>
+        <translation>设备配置不完整！</translation>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
@@ -5537,7 +5552,7 @@ or measurement file</source>
     </message>
     <message>
         <source>%1, %2: %3 code %4 is not offered; set to %5 ms (code %6).</source>
-        <translation>%1，%2：%3 的代码 %4 不是可选值；已设为 %5 ms（代码 %6）。</translation>
+        <translation>%1，%2：%3的代码 %4 不是可选值；已设为 %5 ms（代码 %6）。</translation>
     </message>
 </context>
 <context>
