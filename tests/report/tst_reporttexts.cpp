@@ -247,6 +247,8 @@ QString mutingItem(const char *combo, int row)
 QString bare(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("[\\[\\]\\s]")));
+}
+
 // The punctuation faults of a Japanese or Chinese text, each with what
 // stands before it. Chinese takes the full-width colon after its words (a
 // half-width one is left to times, addresses and Latin codes: after a letter
@@ -734,6 +736,8 @@ void TestReportTexts::oneWordPerThing()
         QVERIFY2(documents.contains(text), qPrintable(text));
     for (const QString &text : avoided)
         QVERIFY2(!documents.contains(text), qPrintable(text));
+}
+
 void TestReportTexts::punctuationOfTheTranslations_data()
 {
     noEnglishLeftInTheReport_data();
