@@ -40,5 +40,10 @@ void makePlainTable(QTableView *table)
 
 void fitSectionToTable(QGroupBox *section, const ReportTableView *table)
 {
-    section->setMaximumHeight(table->maximumHeight() + SectionRoom);
+    const auto fit = [section, table] {
+        section->setMaximumHeight(table->maximumHeight() + SectionRoom);
+    };
+    fit();
+    // Rows that grow to wrapped lines grow the section with them.
+    QObject::connect(table, &ReportTableView::rowsResized, section, fit);
 }

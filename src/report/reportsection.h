@@ -17,5 +17,6 @@ QGroupBox *reportSection(QWidget *parent, ReportTableView *&table,
 QGroupBox *reportGroup(QWidget *parent, SectionBackground background = SectionBackground::Grey);
 // A white report table without a frame.
 void makePlainTable(QTableView *table);
-// Caps a section at its table's height and the room of the group box.
+// Caps a section at its table's height and the room of the group box, now
+// and whenever the table's rows change their height.
 void fitSectionToTable(QGroupBox *section, const ReportTableView *table);

@@ -53,12 +53,10 @@ void ReportTableBase::setHeight(int height)
 
 void ReportTableBase::resetHeight()
 {
-    int total = 0;
-    for (int row = 0; row < rowCount(); ++row) {
+    for (int row = 0; row < rowCount(); ++row)
         setRowHeight(row, rowHeight(row));
-        total += rowHeight(row);
-    }
-    applyHeight(total);
+    m_heightDrawn = true;
+    applyHeight(drawnHeight());
 }
 
 void ReportTableBase::recalculateSizes()
@@ -68,14 +66,36 @@ void ReportTableBase::recalculateSizes()
 
 void ReportTableBase::resizeRows(const QModelIndex &, int first, int)
 {
-    int total = 0;
     for (int row = 0; row < rowCount(); ++row) {
         if (row >= first)
             setRowHeight(row, rowHeight(row));
         prepareRow(row);
-        total += countedHeight(row);
     }
-    applyHeight(total);
+    m_heightDrawn = false;
+    applyHeight(countedTotal());
+}
+
+void ReportTableBase::refreshHeight()
+{
+    const int height = m_heightDrawn ? drawnHeight() : countedTotal();
+    if (height != maximumHeight() || height != minimumHeight())
+        applyHeight(height);
+}
+
+int ReportTableBase::drawnHeight() const
+{
+    int total = 0;
+    for (int row = 0; row < rowCount(); ++row)
+        total += rowHeight(row);
+    return total;
+}
+
+int ReportTableBase::countedTotal() const
+{
+    int total = 0;
+    for (int row = 0; row < rowCount(); ++row)
+        total += countedHeight(row);
+    return total;
 }
 
 void ReportTableBase::prepareRow(int) {}

@@ -36,9 +36,15 @@ protected:
     virtual void prepareRow(int row);
     // What a row adds to the height.
     virtual int countedHeight(int row) const;
+    // Sets the height again the way it was set last: from the rows as drawn
+    // (resetHeight) or as counted (resizeRows).
+    void refreshHeight();
 
 private:
     void applyHeight(int height);
+    int drawnHeight() const;
+    int countedTotal() const;
 
     QPointer<QAbstractItemModel> m_connectedModel;
+    bool m_heightDrawn = false;
 };

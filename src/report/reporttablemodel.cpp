@@ -1,7 +1,5 @@
 #include "reporttablemodel.h"
 
-#include <QFontMetrics>
-
 ReportTableModel::ReportTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 int ReportTableModel::rowCount(const QModelIndex &parent) const
@@ -28,10 +26,6 @@ QVariant ReportTableModel::data(const QModelIndex &index, int role) const
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         return nameColumn || isRowDisabled(index.row()) ? QVariant(m_titleColor) : QVariant();
-    case Qt::SizeHintRole:
-        if (!nameColumn)
-            return QVariant();
-        return QFontMetrics(m_font).size(Qt::TextSingleLine, QString(m_maxWidth, QLatin1Char(' ')));
     default:
         return QVariant();
     }

@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
-#include <QFont>
 #include <QHash>
 #include <QPair>
 #include <QVector>
@@ -25,6 +24,10 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
     QColor titleColor() const { return m_titleColor; }
+    // The name column's width in blanks as a page asked for it. The model
+    // gives no size hint: the view measures the names in the font it draws
+    // them in (a blank of a named face is as wide as the face the system's
+    // locale resolves the name to).
     int maxWidth() const { return m_maxWidth; }
     // Empty outside the rows.
     QString key(int row) const;
@@ -53,7 +56,6 @@ private:
 
     QVector<QPair<QString, QString>> m_rows;
     QColor m_titleColor{QStringLiteral("#eeeeee")};
-    QFont m_font{QStringLiteral("Arial"), 12};
     int m_maxWidth = 50;
     QHash<int, bool> m_disabledRows;
 };

@@ -1,3 +1,4 @@
+#include "reportsection.h"
 #include "reporttableencoderinputmodel.h"
 #include "reporttableencoderinputview.h"
 #include "reporttablemodel.h"
@@ -8,7 +9,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -54,6 +58,9 @@ private slots:
     void heights();
     void heightFollowsRows();
     void sizeHints();
+    void nameColumnFollowsNames_data();
+    void nameColumnFollowsNames();
+    void sectionGrowsWithItsRows();
     void modelsPassTester();
 };
 
@@ -365,21 +372,139 @@ void TestReportTables::heightFollowsRows()
 
 void TestReportTables::sizeHints()
 {
+    // The key/value table measures its names in its own font, not the model.
     ReportTableView table;
     table.append(QStringLiteral("a"), QStringLiteral("b"));
-    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 12));
-    const QModelIndex name = table.tableModel()->index(0, 0);
-    QCOMPARE(name.data(Qt::SizeHintRole).toSize(),
-             metrics.size(Qt::TextSingleLine, QString(50, QLatin1Char(' '))));
-    table.setWidth(100);
-    QCOMPARE(name.data(Qt::SizeHintRole).toSize(),
-             metrics.size(Qt::TextSingleLine, QString(100, QLatin1Char(' '))));
-    QVERIFY(!table.tableModel()->index(0, 1).data(Qt::SizeHintRole).isValid());
+    for (int column = 0; column < 2; ++column)
+        QVERIFY(!table.tableModel()->index(0, column).data(Qt::SizeHintRole).isValid());
 
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 12));
     ReportTableSpeedModel speeds;
     QCOMPARE(speeds.index(0, 1).data(Qt::SizeHintRole).toSize(),
              metrics.size(Qt::TextSingleLine, QString(70, QLatin1Char(' '))));
     QVERIFY(!speeds.index(0, 2).data(Qt::SizeHintRole).isValid());
+}
+
+void TestReportTables::nameColumnFollowsNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("width");
+    // The name column: "names" as wide as the widest name, "rest" what the
+    // widest value word leaves, "half" half the viewport.
+    QTest::addColumn<QString>("nameColumn");
+    // A row that must take more than one line.
+    QTest::addColumn<int>("wrappedRow");
+
+    const QStringList areaNames{"Area number", "Area comment", "Scan skip count",
+                                "Protection1 response time[ms]"};
+    QTest::newRow("names and values fit")
+        << areaNames << QStringList{"1", "", "0", "ON: 290 OFF: 80"} << 500 << "names" << -1;
+    QTest::newRow("long value wraps")
+        << areaNames
+        << QStringList{"1", "", "0", QStringLiteral("ON: 290 OFF: 80 ").repeated(4).trimmed()}
+        << 420 << "names" << 3;
+    QTest::newRow("Japanese value wraps")
+        << QStringList{"エリア番号", "保護1 応答時間[ms]"}
+        << QStringList{"1", "オン遅延: 290 オフ遅延: 20 オン遅延: 290 オフ遅延: 20"} << 280
+        << "names" << 1;
+    QTest::newRow("long name leaves the values their word")
+        << QStringList{"a", "a name of many words that is longer than the whole table is"}
+        << QStringList{"1", "22"} << 300 << "rest" << 1;
+    QTest::newRow("long name takes half and wraps")
+        << QStringList{"a", "a name of many words that is longer than half of the table"}
+        << QStringList{"1", "Unbreakablevaluelongerthanhalfofthetable"} << 300 << "half" << 1;
+}
+
+void TestReportTables::nameColumnFollowsNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+    QFETCH(int, width);
+    QFETCH(QString, nameColumn);
+    QFETCH(int, wrappedRow);
+
+    ReportTableView table;
+    // However many blanks the name column was given.
+    table.setWidth(10);
+    for (int row = 0; row < names.size(); ++row)
+        table.append(names.at(row), values.at(row));
+    table.resize(width, table.maximumHeight());
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    const QFontMetrics metrics = table.fontMetrics();
+    const int room
+        = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) + 1;
+    int widest = 0;
+    for (const QString &name : qAsConst(names))
+        widest = qMax(widest, metrics.horizontalAdvance(QLatin1Char(' ') + name) + room);
+    const int viewport = table.viewport()->width();
+    int expected = widest;
+    if (nameColumn == QLatin1String("half"))
+        expected = viewport / 2;
+    else if (nameColumn == QLatin1String("rest"))
+        expected = viewport - metrics.horizontalAdvance(values.last()) - room;
+    // The values take the rest; every row is as high as its lines.
+    const auto laidOut = [&] {
+        if (qAbs(table.columnWidth(0) - expected) > 3
+            || table.columnWidth(0) + table.columnWidth(1) != viewport)
+            return false;
+        int total = 0;
+        for (int row = 0; row < names.size(); ++row) {
+            if (table.rowHeight(row)
+                < static_cast<const QAbstractItemView &>(table).sizeHintForRow(row))
+                return false;
+            total += table.rowHeight(row);
+        }
+        return table.maximumHeight() == total;
+    };
+    const auto state = [&] {
+        QStringList rows;
+        for (int row = 0; row < names.size(); ++row)
+            rows << QStringLiteral("%1/%2")
+                        .arg(table.rowHeight(row))
+                        .arg(static_cast<const QAbstractItemView &>(table).sizeHintForRow(row));
+        return QStringLiteral("columns %1 + %2 of %3, expected %4; rows %5 in %6")
+            .arg(table.columnWidth(0))
+            .arg(table.columnWidth(1))
+            .arg(viewport)
+            .arg(expected)
+            .arg(rows.join(QLatin1Char(' ')))
+            .arg(table.maximumHeight());
+    };
+    QTRY_VERIFY2(laidOut(), qPrintable(state()));
+    QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
+    for (int row = 0; row < names.size(); ++row) {
+        const bool wrapped = table.rowHeight(row) > ReportTableView::RowHeight;
+        QCOMPARE(wrapped, row == wrappedRow);
+    }
+
+    // Rows grow back to their own height when their lines fit again.
+    if (wrappedRow >= 0) {
+        table.updateValue(wrappedRow, QStringLiteral("1"));
+        table.updateTitle(wrappedRow, QStringLiteral("b"));
+        QTRY_COMPARE(table.rowHeight(wrappedRow), int(ReportTableView::RowHeight));
+        QTRY_COMPARE(table.maximumHeight(), names.size() * ReportTableView::RowHeight);
+    }
+}
+
+void TestReportTables::sectionGrowsWithItsRows()
+{
+    QWidget page;
+    page.resize(260, 400);
+    ReportTableView *table = nullptr;
+    QGroupBox *section = reportSection(&page, table);
+    section->setGeometry(0, 0, 260, 200);
+    table->append(QStringLiteral("Name"), QStringLiteral("1"));
+    fitSectionToTable(section, table);
+    QCOMPARE(section->maximumHeight(), table->maximumHeight() + 36);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const int oneLine = section->maximumHeight();
+    table->updateValue(0, QStringLiteral("a value of many words that takes more than one line"));
+    QTRY_VERIFY(section->maximumHeight() > oneLine);
+    QCOMPARE(section->maximumHeight(), table->maximumHeight() + 36);
 }
 
 void TestReportTables::modelsPassTester()
