@@ -104,6 +104,8 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
     areaRow->addWidget(selectArea, 1);
     staticLayout->addLayout(areaRow);
     staticWarn = redLabel(groupBox_1, "staticWarn");
+    // The warnings break into lines rather than widen the page.
+    staticWarn->setWordWrap(true);
     staticLayout->addWidget(staticWarn);
 
     frame = named(new QFrame(groupBox_1), "frame");
@@ -142,6 +144,8 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
 
     velocityWarn = redLabel(groupBox_1, "velocityWarn");
     independentWarn = redLabel(groupBox_1, "independentWarn");
+    velocityWarn->setWordWrap(true);
+    independentWarn->setWordWrap(true);
     staticLayout->addWidget(velocityWarn);
     staticLayout->addWidget(independentWarn);
     staticLayout->addStretch(1);
@@ -169,6 +173,7 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
     countRow->addWidget(pasteButton);
     bandLayout->addLayout(countRow);
     bandWarn = redLabel(groupBox_0, "bandWarn");
+    bandWarn->setWordWrap(true);
     bandLayout->addWidget(bandWarn);
     encoderSpeedTable = named(new EncoderSpeedTable(groupBox_0), "encoderSpeedTable");
     encoderSpeedTable->setFrameShape(QFrame::StyledPanel);

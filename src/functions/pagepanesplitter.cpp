@@ -40,12 +40,6 @@ int PagePaneSplitter::pageWidthWanted() const
     return width;
 }
 
-void PagePaneSplitter::setPageFirst(bool first)
-{
-    m_pageFirst = first;
-    placeDivider();
-}
-
 void PagePaneSplitter::placeDivider()
 {
     if (m_dragged || !m_page || !m_pane || count() != 2)
@@ -55,7 +49,7 @@ void PagePaneSplitter::placeDivider()
         return;
     const int paneLeast = qMax(m_pane->minimumSizeHint().width(), m_pane->minimumWidth());
     const int panePreferred = qMax(paneLeast, m_pane->sizeHint().width());
-    const int pageWanted = m_pageFirst ? pageWidthWanted() : 0;
+    const int pageWanted = pageWidthWanted();
     const int pane = qBound(paneLeast, room - pageWanted, panePreferred);
     setSizes({room - pane, pane});
 }
