@@ -1,11 +1,13 @@
 #include "wrappingheaderview.h"
 
+#include <QItemSelectionModel>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
 WrappingHeaderView::WrappingHeaderView(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
 {
-    setDefaultAlignment(Qt::AlignCenter | Qt::TextWordWrap);
+    setDefaultAlignment(Qt::AlignCenter);
     // As a table view's own header: sections clicked to sort, the current
     // one highlighted.
     setSectionsClickable(true);
@@ -40,8 +42,7 @@ QSize WrappingHeaderView::sectionSizeFromContents(int logicalIndex) const
     QStyleOptionHeader option;
     initStyleOption(&option);
     option.section = logicalIndex;
-    const QVariant fontValue = model()->headerData(logicalIndex, orientation(), Qt::FontRole);
-    QFont font = fontValue.canConvert<QFont>() ? qvariant_cast<QFont>(fontValue) : this->font();
+    QFont font = titleFont(logicalIndex);
     font.setBold(true);
     option.fontMetrics = QFontMetrics(font);
     const QString title
@@ -53,4 +54,64 @@ QSize WrappingHeaderView::sectionSizeFromContents(int logicalIndex) const
     if (isSortIndicatorShown())
         option.sortIndicator = QStyleOptionHeader::SortDown;
     return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+}
+
+QFont WrappingHeaderView::titleFont(int logicalIndex) const
+{
+    const QVariant value = model()->headerData(logicalIndex, orientation(), Qt::FontRole);
+    return value.canConvert<QFont>() ? qvariant_cast<QFont>(value) : font();
+}
+
+void WrappingHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
+{
+    if (!rect.isValid() || !model() || orientation() != Qt::Horizontal) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    // The section as the base header draws it, its title broken where the
+    // section is too narrow for one line.
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logicalIndex;
+    option.state |= QStyle::State_Raised;
+    option.textAlignment = defaultAlignment();
+    const QItemSelectionModel *selection = selectionModel();
+    const bool highlighted = highlightSections() && selection
+                             && selection->columnIntersectsSelection(logicalIndex, rootIndex());
+    if (highlighted)
+        option.state |= QStyle::State_On;
+    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex)
+        option.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder
+                                   ? QStyleOptionHeader::SortDown
+                                   : QStyleOptionHeader::SortUp;
+    const int visual = visualIndex(logicalIndex);
+    const int last = count() - 1;
+    if (count() == 1)
+        option.position = QStyleOptionHeader::OnlyOneSection;
+    else if (visual == 0)
+        option.position = QStyleOptionHeader::Beginning;
+    else if (visual == last)
+        option.position = QStyleOptionHeader::End;
+    else
+        option.position = QStyleOptionHeader::Middle;
+    option.orientation = Qt::Horizontal;
+
+    QFont font = titleFont(logicalIndex);
+    if (highlighted)
+        font.setBold(true);
+    const QFontMetrics metrics(font);
+    option.fontMetrics = metrics;
+    const QString title
+        = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    const int room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this).width();
+    option.text = metrics.horizontalAdvance(title) <= room ? title : brokenTitle(title, metrics);
+
+    const QPointF origin = painter->brushOrigin();
+    painter->save();
+    painter->setBrushOrigin(rect.topLeft());
+    painter->setFont(font);
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
+    painter->setBrushOrigin(origin);
 }

@@ -6,7 +6,8 @@
 // where a section is narrower than the title on one line: a section asks
 // for the width of the title's longer line when broken at its best space
 // (a title without space asks for its whole width), and the header is as
-// tall as two lines.
+// tall as two lines. The title is drawn broken at that space, never inside
+// a word or a unit.
 class WrappingHeaderView : public QHeaderView
 {
     Q_OBJECT
@@ -20,4 +21,8 @@ public:
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+
+private:
+    QFont titleFont(int logicalIndex) const;
 };

@@ -32,10 +32,10 @@ int PagePaneSplitter::pageWidthWanted() const
     int width = qMax(content->minimumSizeHint().width(), content->minimumWidth())
                 + 2 * m_page->frameWidth();
     // A page taller than its room scrolls down, and its scroll bar takes
-    // width too.
-    const int height = qMax(content->minimumSizeHint().height(), content->minimumHeight());
-    if (height > m_page->viewport()->height()
-        && m_page->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    // width too. The room for it is kept whatever the height: a page that
+    // grows taller later, or a window made lower, then neither scrolls
+    // sideways nor moves the divider.
+    if (m_page->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += m_page->verticalScrollBar()->sizeHint().width();
     return width;
 }

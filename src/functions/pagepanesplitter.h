@@ -24,7 +24,7 @@ public:
     bool dividerDragged() const { return m_dragged; }
 
     // The width the page needs to show its content without scrolling
-    // sideways.
+    // sideways, its vertical scroll bar's included.
     int pageWidthWanted() const;
 
     // Places the divider as described above, unless the user has.
