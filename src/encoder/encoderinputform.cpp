@@ -81,6 +81,7 @@ void EncoderInputForm::setupUi(QWidget *host)
     params->addWidget(distanceWarn);
     encoderPulseWarn = redLabel(EncoderParamWidget, "encoderPulseWarn");
     setFontWeight(encoderPulseWarn, 75);
+    encoderPulseWarn->setWordWrap(true);
     params->addWidget(encoderPulseWarn);
 
     auto *speedRow = new QHBoxLayout;

@@ -33,12 +33,15 @@ QWidget *rangeWidget(QWidget *parent, const char *name, QLabel *&lowerLabel, QSp
     auto *widget = named(new QWidget(parent), name);
     auto *layout = new QHBoxLayout(widget);
     auto *lowerColumn = new QVBoxLayout;
+    // The titles break before their unit rather than widen the page.
     lowerLabel = new QLabel(widget);
+    lowerLabel->setWordWrap(true);
     lower = speedBox(widget, lowerName, -2000);
     lowerColumn->addWidget(lowerLabel);
     lowerColumn->addWidget(lower);
     auto *upperColumn = new QVBoxLayout;
     upperLabel = new QLabel(widget);
+    upperLabel->setWordWrap(true);
     upper = speedBox(widget, upperName, 2000);
     upperColumn->addWidget(upperLabel);
     upperColumn->addWidget(upper);
@@ -104,6 +107,8 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
     areaRow->addWidget(selectArea, 1);
     staticLayout->addLayout(areaRow);
     staticWarn = redLabel(groupBox_1, "staticWarn");
+    // The warnings break into lines rather than widen the page.
+    staticWarn->setWordWrap(true);
     staticLayout->addWidget(staticWarn);
 
     frame = named(new QFrame(groupBox_1), "frame");
@@ -112,7 +117,6 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
     auto *frameLayout = new QHBoxLayout(frame);
     speedMonitorCheck = named(new QCheckBox(frame), "speedMonitorCheck");
     encoder1Label = named(new QLabel(frame), "encoder1Label");
-    encoder1Label->setMinimumWidth(70);
     speedLimitWidget
         = rangeWidget(frame, "speedLimitWidget", staticLowerLabel, staticSpeedLower,
                       "staticSpeedLower", staticUpperLabel, staticSpeedUpper, "staticSpeedUpper");
@@ -130,7 +134,6 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
     new QHBoxLayout(independentCheckWidget);
     independentLine = verticalLine(independentFrame, "independentLine");
     encoder2Label = named(new QLabel(independentFrame), "encoder2Label");
-    encoder2Label->setMinimumWidth(70);
     independentSpeedLimitWidget = rangeWidget(
         independentFrame, "independentSpeedLimitWidget", staticLowerLabel_2, staticSpeedLower_2,
         "staticSpeedLower_2", staticUpperLabel_2, staticSpeedUpper_2, "staticSpeedUpper_2");
@@ -142,6 +145,8 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
 
     velocityWarn = redLabel(groupBox_1, "velocityWarn");
     independentWarn = redLabel(groupBox_1, "independentWarn");
+    velocityWarn->setWordWrap(true);
+    independentWarn->setWordWrap(true);
     staticLayout->addWidget(velocityWarn);
     staticLayout->addWidget(independentWarn);
     staticLayout->addStretch(1);
@@ -169,6 +174,7 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
     countRow->addWidget(pasteButton);
     bandLayout->addLayout(countRow);
     bandWarn = redLabel(groupBox_0, "bandWarn");
+    bandWarn->setWordWrap(true);
     bandLayout->addWidget(bandWarn);
     encoderSpeedTable = named(new EncoderSpeedTable(groupBox_0), "encoderSpeedTable");
     encoderSpeedTable->setFrameShape(QFrame::StyledPanel);

@@ -2,6 +2,7 @@
 
 #include "encoderspeedtabledelegate.h"
 #include "encoderspeedtablemodel.h"
+#include "wrappingheaderview.h"
 
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -47,6 +48,8 @@ EncoderSpeedTable::EncoderSpeedTable(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setItemDelegate(m_delegate);
+    // Titles break before their unit rather than widen the table.
+    setHorizontalHeader(new WrappingHeaderView(this));
     setModel(m_model);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -72,9 +75,13 @@ EncoderSpeedTable::EncoderSpeedTable(QWidget *parent)
 QSize EncoderSpeedTable::minimumSizeHint() const
 {
     QSize size = QTableView::minimumSizeHint();
-    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    // The sections share the width alike: each gets the widest one's need.
+    int widest = 0;
     for (int column = 0; column < m_model->columnCount(); ++column)
-        width += qMax(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+        widest = qMax(widest,
+                      qMax(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column)));
+    const int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width()
+                      + m_model->columnCount() * widest;
     size.setWidth(qMax(size.width(), width));
     return size;
 }

@@ -41,9 +41,9 @@ public:
     EncoderSpeedTableModel *speedModel() const { return m_model; }
     EncoderSpeedTableDelegate *speedDelegate() const { return m_delegate; }
 
-    // At least as wide as every column's heading and content: the page
-    // around it scrolls, the table itself does not, and the area names are
-    // read whole.
+    // At least as wide as every column's heading and content, the columns
+    // sharing the width alike: the page around it scrolls, the table itself
+    // does not, and the area names are read whole.
     QSize minimumSizeHint() const override;
 
 signals:

@@ -26,15 +26,20 @@ QSize VToolBoxButton::sizeHint() const
     const QSize iconSize = icon().isNull() ? QSize(8, 8) : QSize(s + 14, s + 8);
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text()) + QSize(0, 8);
     // The style keeps part of the tab beside its contents (the slanted edge
-    // of the tab shape): the text must fit beside that part.
+    // of the tab shape): the text must fit beside that part. The slant runs
+    // from 20 pixels before the right edge at the bottom to 17 pixels more
+    // than the tab's height before it at the top, further than the part the
+    // style keeps when the tab is tall: the text, with the four pixels after
+    // it, ends before the slant begins.
+    const int height = qMax(iconSize.height(), textSize.height());
     QStyleOptionToolBox option = styleOption();
     constexpr int ProbeWidth = 1000;
-    option.rect = QRect(0, 0, ProbeWidth, textSize.height());
-    const int reserved
+    option.rect = QRect(0, 0, ProbeWidth, height);
+    const int kept
         = ProbeWidth
           - style()->subElementRect(QStyle::SE_ToolBoxTabContents, &option, this).width();
-    const QSize total(iconSize.width() + textSize.width() + qMax(reserved, 0),
-                      qMax(iconSize.height(), textSize.height()));
+    const int slant = 20 + height - 3;
+    const QSize total(iconSize.width() + textSize.width() + qMax(kept, slant), height);
     return total.expandedTo(QApplication::globalStrut());
 }
 

@@ -172,10 +172,10 @@ void FunctionSelector::setupUi(QWidget *owner)
 
     retranslateUi(owner);
 
-    // The function pages (the encoder's is wide) take room from the maps;
-    // the Sensing page beside them scrolls.
+    // Each step's page (the encoder's is wide) takes the room it needs from
+    // the maps.
     QObject::connect(displayStackedWidget, &QStackedWidget::currentChanged, splitter,
-                     [this](int index) { splitter->setPageFirst(index == 1); });
+                     &PagePaneSplitter::placeDivider);
     displayStackedWidget->setCurrentIndex(1);
     // Each step's page scrolls at its own height: the Detailed Function
     // step does not keep the Sensing page's.

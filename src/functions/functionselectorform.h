@@ -25,8 +25,8 @@ namespace Ui {
 // The Function page's widgets: the Sensing page on one side of a stack,
 // the function selection with the open sub-page on the other, and the pin
 // and bit maps on the right, beside a divider the user can drag. The maps
-// start at the width their columns need; on the Detailed Function step a
-// wide page (the encoder's) takes width from them down to the pin table's,
+// start at the width their columns need; a wide page (the Sensing page in
+// Japanese, the encoder's) takes width from them down to the pin table's,
 // the maps then scrolling in their own pane. The stack
 // scrolls on its own, so the maps and their tab bars stay whole beside it.
 // Texts in the "FunctionSelector" context.

@@ -48,8 +48,9 @@ MutingSettingWidget::MutingSettingWidget(QWidget *parent) : ProtectionGroupsPage
 void MutingSettingWidget::buildForm()
 {
     resize(622, 303);
+    // The contents take the width their rows need, in every language: a
+    // fixed minimum would let the scroll area squeeze them below it.
     QWidget *contents = createScrollContents();
-    contents->setMinimumWidth(610);
     auto *column = new QVBoxLayout(contents);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

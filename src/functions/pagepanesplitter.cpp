@@ -32,18 +32,12 @@ int PagePaneSplitter::pageWidthWanted() const
     int width = qMax(content->minimumSizeHint().width(), content->minimumWidth())
                 + 2 * m_page->frameWidth();
     // A page taller than its room scrolls down, and its scroll bar takes
-    // width too.
-    const int height = qMax(content->minimumSizeHint().height(), content->minimumHeight());
-    if (height > m_page->viewport()->height()
-        && m_page->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    // width too. The room for it is kept whatever the height: a page that
+    // grows taller later, or a window made lower, then neither scrolls
+    // sideways nor moves the divider.
+    if (m_page->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += m_page->verticalScrollBar()->sizeHint().width();
     return width;
-}
-
-void PagePaneSplitter::setPageFirst(bool first)
-{
-    m_pageFirst = first;
-    placeDivider();
 }
 
 void PagePaneSplitter::placeDivider()
@@ -55,7 +49,7 @@ void PagePaneSplitter::placeDivider()
         return;
     const int paneLeast = qMax(m_pane->minimumSizeHint().width(), m_pane->minimumWidth());
     const int panePreferred = qMax(paneLeast, m_pane->sizeHint().width());
-    const int pageWanted = m_pageFirst ? pageWidthWanted() : 0;
+    const int pageWanted = pageWidthWanted();
     const int pane = qBound(paneLeast, room - pageWanted, panePreferred);
     setSizes({room - pane, pane});
 }

@@ -6,11 +6,10 @@ class QScrollArea;
 
 // A splitter between a scrolled page and an info pane beside it, the
 // divider dragged by the user. Until it is dragged the splitter places the
-// divider itself, each time the window or the page shown changes: the pane
-// gets the width it prefers; a page that comes first gets in addition the
-// room it needs without scrolling sideways where the pane can give it up,
-// down to the pane's minimum. A dragged divider stays where the user left
-// it.
+// divider itself, each time the window or the page shown changes: the page
+// gets the room it needs without scrolling sideways, the pane giving it up
+// down to the pane's minimum; the pane keeps the width it prefers where the
+// page leaves it. A dragged divider stays where the user left it.
 class PagePaneSplitter : public QSplitter
 {
     Q_OBJECT
@@ -25,11 +24,8 @@ public:
     bool dividerDragged() const { return m_dragged; }
 
     // The width the page needs to show its content without scrolling
-    // sideways.
+    // sideways, its vertical scroll bar's included.
     int pageWidthWanted() const;
-
-    // Whether the page shown comes before the pane's preferred width.
-    void setPageFirst(bool first);
 
     // Places the divider as described above, unless the user has.
     void placeDivider();
@@ -42,5 +38,4 @@ private:
     QScrollArea *m_page = nullptr;
     QWidget *m_pane = nullptr;
     bool m_dragged = false;
-    bool m_pageFirst = false;
 };

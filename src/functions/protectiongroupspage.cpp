@@ -1,5 +1,6 @@
 #include "protectiongroupspage.h"
 
+#include "downwardscrollarea.h"
 #include "formhelpers.h"
 
 #include <QCheckBox>
@@ -16,11 +17,11 @@ QWidget *ProtectionGroupsPage::createScrollContents()
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto *scroll = new QScrollArea(this);
+    // The groups scroll down; their rows keep the width they need.
+    auto *scroll = new DownwardScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrollArea"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setLineWidth(0);
-    scroll->setWidgetResizable(true);
     outer->addWidget(scroll);
     auto *contents = new QWidget(scroll);
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));

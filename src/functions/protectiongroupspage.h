@@ -32,7 +32,8 @@ protected:
     static bool isValidType(int type) { return type >= 0 && type < GroupCount; }
     QGroupBox *group(int type) const { return isValidType(type) ? m_groups[type] : nullptr; }
 
-    // The frameless scroll area that fills the page; returns its contents.
+    // The frameless scroll area that fills the page, scrolling down only;
+    // returns its contents.
     QWidget *createScrollContents();
     // Takes the page's groups and places them two to a row in form: the
     // first shown without check box, the others hidden, checkable and

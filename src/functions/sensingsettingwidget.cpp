@@ -137,6 +137,8 @@ void SensingSettingWidget::buildForm()
     m_maxProtectDist = plainLabel(QStringLiteral("maxProtectDist"), minWidthWidget);
     m_maxProtectDist->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     m_maxProtectDist->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The note breaks into lines rather than widen the page.
+    m_maxProtectDist->setWordWrap(true);
     minWidthLayout->addWidget(m_minWidth.row);
     minWidthLayout->addWidget(m_maxProtectDist);
     sensing->addWidget(minWidthWidget);

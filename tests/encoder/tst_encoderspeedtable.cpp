@@ -3,8 +3,10 @@
 #include "encoderspeedtablemodel.h"
 #include "support_encoderbands.h"
 #include "testprogram.h"
+#include "wrappingheaderview.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -48,6 +50,8 @@ private slots:
     void pastedBandsStayChainedInLimits();
     void pickedAreaIsTakenAtOnce();
     void modelPassesTester();
+    void titlesWholeAtLeastWidth_data();
+    void titlesWholeAtLeastWidth();
 };
 
 void TestEncoderSpeedTable::rowCountSpreadsBands_data()
@@ -354,6 +358,51 @@ void TestEncoderSpeedTable::modelPassesTester()
     table.setToSpeed(0, 300);
     table.setRowCount(0);
     QCOMPARE(table.speedModel()->rowCount(), 0);
+}
+
+void TestEncoderSpeedTable::titlesWholeAtLeastWidth_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::newRow("sort indicator shown") << true;
+    QTest::newRow("no sort indicator") << false;
+}
+
+// At the least width it asks for, the table gives every column the room its
+// title needs, broken before its unit onto a second line that the header's
+// height holds; the columns share the width alike.
+void TestEncoderSpeedTable::titlesWholeAtLeastWidth()
+{
+    QFETCH(bool, sorted);
+    EncoderSpeedTable table;
+    prepareTable(table, {{-2000, 2000, 0}}, 4);
+    table.setSortingEnabled(sorted);
+    table.horizontalHeader()->setSortIndicatorShown(sorted);
+    table.horizontalHeader()->setMinimumSectionSize(60);
+    table.resize(table.minimumSizeHint().width(), 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    QHeaderView *header = table.horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const QString title = table.speedModel()->headerData(0, Qt::Horizontal).toString();
+    const QString broken = WrappingHeaderView::brokenTitle(title, metrics);
+    QCOMPARE(broken, QStringLiteral("From velocity\n[cm/sec]"));
+    QVERIFY(header->height() >= 2 * metrics.height());
+    for (int column = 0; column < 3; ++column) {
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                 qPrintable(QStringLiteral("column %1: %2 < %3")
+                                .arg(column)
+                                .arg(header->sectionSize(column))
+                                .arg(header->sectionSizeHint(column))));
+        QVERIFY(qAbs(header->sectionSize(column) - header->sectionSize(0)) <= 1);
+    }
+    // Two lines ask for less than the title on one line.
+    if (!sorted)
+        QVERIFY(header->sectionSizeHint(0)
+                < metrics.horizontalAdvance(title)
+                      + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin));
 }
 
 ZW_TEST_MAIN(TestEncoderSpeedTable)

@@ -285,7 +285,8 @@ void TestToolBox::headerTextsWholeAtNarrowest_data()
 }
 
 // A page of narrow content: the box at its narrowest still shows the
-// header's title and, when shown, its muting button's text whole.
+// header's title and, when shown, its muting button's text whole, clear of
+// the tab's slanted edge.
 void TestToolBox::headerTextsWholeAtNarrowest()
 {
     QFETCH(QString, title);
@@ -311,10 +312,13 @@ void TestToolBox::headerTextsWholeAtNarrowest()
         QStyleOptionToolBox option = button->styleOption();
         option.rect = button->rect();
         const int icon = button->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &box);
-        const int room = button->style()
+        const int kept = button->style()
                              ->subElementRect(QStyle::SE_ToolBoxTabContents, &option, button)
-                             .width()
-                         - (icon + 13);
+                             .width();
+        // The tab's slanted edge begins 17 pixels more than its height
+        // before its right edge.
+        const int beforeSlant = button->width() - (20 + button->height() - 3);
+        const int room = qMin(kept, beforeSlant) - (icon + 13);
         QVERIFY2(room >= button->fontMetrics().horizontalAdvance(button->text()),
                  qPrintable(QStringLiteral("%1: %2 px for %3 px")
                                 .arg(button->text())

@@ -447,8 +447,11 @@ void FunctionRoadTest::mapsWholeBesideTheSteps_data()
 }
 
 // Beside either step, in the room of the page at 1280 × 800, each bit map
-// shows its three columns whole without scrolling sideways, and both tab
-// bars lie inside the page without the page being scrolled.
+// shows its three columns whole without scrolling sideways where the step
+// leaves the maps the width they prefer; a step that needs more takes it
+// from them down to the pin table's width, the map then scrolling sideways
+// in its own pane. Both tab bars lie inside the page without the page being
+// scrolled.
 void FunctionRoadTest::mapsWholeBesideTheSteps()
 {
     QFETCH(bool, detailed);
@@ -467,11 +470,24 @@ void FunctionRoadTest::mapsWholeBesideTheSteps()
                                     : static_cast<BitInfoView *>(form.bitOutputTable);
     auto *area = qobject_cast<QScrollArea *>(view->parentWidget()->parentWidget()->parentWidget());
     QVERIFY(area);
-    QVERIFY2(area->viewport()->width() >= view->width(),
-             qPrintable(QStringLiteral("%1 px for a map %2 px wide")
-                            .arg(area->viewport()->width())
-                            .arg(view->width())));
-    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    // A step that needs the room takes it from the maps, down to the pin
+    // table's width: the map then scrolls sideways in its own pane.
+    const QList<int> placed = form.splitter->sizes();
+    const int room = placed.at(0) + placed.at(1);
+    const int paneLeast = form.tabWidget->minimumSizeHint().width();
+    const bool paneYields
+        = room - form.splitter->pageWidthWanted() < form.tabWidget->sizeHint().width();
+    if (paneYields) {
+        QCOMPARE(placed.at(1), qMax(paneLeast, room - form.splitter->pageWidthWanted()));
+        QVERIFY(area->horizontalScrollBar()->maximum()
+                >= view->width() - area->viewport()->width());
+    } else {
+        QVERIFY2(area->viewport()->width() >= view->width(),
+                 qPrintable(QStringLiteral("%1 px for a map %2 px wide")
+                                .arg(area->viewport()->width())
+                                .arg(view->width())));
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+    }
     const QAbstractItemModel *names = view->model();
     for (int row = 0; row < names->rowCount(); ++row) {
         for (int column = 0; column < 3; ++column) {
