@@ -236,6 +236,9 @@ void TransmissionHandOverTest::refusedWrite()
     } else if (cause == "writing") {
         QVERIFY(t.rig.sensor.writeSettings(t.source.areas(), t.source.settings()));
         QVERIFY(SensorRig::waitFor([&] { return t.rig.sensor.writeMachine()->isRunning(); }));
+        // The earlier write's own start has reached the scanner: on a busy
+        // machine it may still be under way when the wizard is refused.
+        QVERIFY(SensorRig::waitFor([&] { return t.rig.requests("FS").size() == earlierStarts; }));
         QTest::ignoreMessage(QtCriticalMsg, "m_writeMachine is running");
     } else if (cause == "coarse") {
         RegionObject *region
