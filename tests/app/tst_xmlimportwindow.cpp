@@ -11,18 +11,26 @@
 #include "areaselectoractionmenu.h"
 #include "arrowprocesswidget.h"
 #include "confirmwidget.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
 #include "mainwindow.h"
+#include "qgraphicsselectablepathitem.h"
 #include "regionobject.h"
+#include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
 #include "sensorrig.h"
 #include "support_editionpages.h"
+#include "support_emulatorwindow.h"
 #include "support_transmitscene.h"
+#include "support_windowlogin.h"
 #include "testprogram.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsView>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -69,6 +77,74 @@ QString pointsText(int count, const QList<QPair<int, QString>> &values)
     return points.join(QLatin1Char(','));
 }
 
+// Every region of every area as the page holds and draws it, one line per
+// property, so that a comparison names what differs.
+QStringList regionStates(const SensorEditionWidget &edition)
+{
+    QStringList states;
+    for (const QSharedPointer<AreaObject> &area : edition.localAreas()) {
+        for (int i = 0; i < area->regionCount(-1); ++i) {
+            auto *region = qobject_cast<RegionObject *>(area->regionAt(i));
+            if (!region)
+                continue;
+            const QString name = QStringLiteral("area %1 region %2 ").arg(area->id()).arg(i);
+            QStringList controls;
+            for (int c = 0; c < region->controlCount(); ++c) {
+                const QPointF at = region->controlPoint(c);
+                controls << QStringLiteral("(%1,%2)").arg(at.x()).arg(at.y());
+            }
+            const QPainterPath outline = region->zonePath();
+            QStringList path;
+            for (int e = 0; e < outline.elementCount(); ++e) {
+                const QPainterPath::Element element = outline.elementAt(e);
+                path << QStringLiteral("%1:%2,%3")
+                            .arg(int(element.type))
+                            .arg(element.x)
+                            .arg(element.y);
+            }
+            states << name
+                          + QStringLiteral("kind %1 geometry %2 enabled %3")
+                                .arg(int(region->zoneType()))
+                                .arg(region->regionType() ? region->regionType()->typeId() : 0)
+                                .arg(region->isEnabled())
+                   << name + QStringLiteral("controls ") + controls.join(QLatin1Char(' '))
+                   << name + QStringLiteral("path ") + path.join(QLatin1Char(' '))
+                   << name + QStringLiteral("text ") + region->content();
+        }
+    }
+    return states;
+}
+
+// The region outlines the Area page's canvas holds, as it draws them.
+QStringList canvasStates(QWidget *page)
+{
+    QStringList states;
+    for (QGraphicsView *view : page->findChildren<QGraphicsView *>()) {
+        if (!view->scene())
+            continue;
+        for (QGraphicsItem *item : view->scene()->items(Qt::AscendingOrder)) {
+            auto *outline = dynamic_cast<QGraphicsSelectablePathItem *>(item);
+            if (!outline)
+                continue;
+            QStringList path;
+            const QPainterPath drawn = outline->path();
+            for (int e = 0; e < drawn.elementCount(); ++e) {
+                const QPainterPath::Element element = drawn.elementAt(e);
+                path << QStringLiteral("%1:%2,%3")
+                            .arg(int(element.type))
+                            .arg(element.x)
+                            .arg(element.y);
+            }
+            states << QStringLiteral("visible %1 brush %2 muting %3 path %4")
+                          .arg(outline->isVisible())
+                          .arg(outline->brush().color().name())
+                          .arg(outline->mutingColour().name())
+                          .arg(path.join(QLatin1Char(' ')));
+        }
+    }
+    return states;
+}
+
 } // namespace
 
 class XmlImportWindowTest : public QObject
@@ -81,6 +157,8 @@ private slots:
 
     void importThroughTheAreaPage_data();
     void importThroughTheAreaPage();
+    void defaultConfigurationComesBackWhole_data();
+    void defaultConfigurationComesBackWhole();
 
 private:
     // Brings the window to the Area step, connecting and reading the
@@ -88,6 +166,10 @@ private:
     void reachAreaStep(MainWindow &window);
     // Exports the page's areas and gives the file's bytes.
     QByteArray exportAreas(SensorEditionWidget &edition);
+    // Exports the page's areas and imports the file back: every region and
+    // every outline the canvas draws stays as it was.
+    void takeBackExport(SensorEditionWidget &edition, ScriptedPrompts &prompts,
+                        const QString &success);
 
     TransmitScene m_scene;
     QTemporaryDir m_dir;
@@ -129,6 +211,78 @@ QByteArray XmlImportWindowTest::exportAreas(SensorEditionWidget &edition)
     edition.areaPage()->exchangeMenu()->action(AreaSelectorActionMenu::ExportAction)->trigger();
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void XmlImportWindowTest::defaultConfigurationComesBackWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("success");
+    QTest::newRow("en") << "en_US"
+                        << "XML file is imported successfully.\n"
+                           "Please verify imported data before proceeding.";
+    QTest::newRow("ja") << "ja_JP"
+                        << "XMLファイルをインポートしました。\n"
+                           "続行する前にインポートしたデータを確認してください。";
+}
+
+void XmlImportWindowTest::defaultConfigurationComesBackWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, success);
+    // The scanner's own default configuration, read as it is: its reference
+    // region a short stretch of wall between two vertices.
+    QSettings().setValue(QStringLiteral("currentLanguage"), language);
+    ScriptedPrompts prompts;
+    ScannerEmulator scanner;
+    QVERIFY(scanner.listen(0));
+    FakeDesktopIntegration desktop;
+    FakeDeviceWatcher watcher;
+    const auto window = makeEmulatorWindow(emulatorWindowEnvironment(
+        QStringLiteral(ZW_SEALED_PROFILES), &desktop, &watcher, &prompts));
+    QTRY_COMPARE(window->languageCode(), language.left(2));
+    reachTransmitStep(*window, scanner.serverPort(), prompts, true);
+    if (QTest::currentTestFailed())
+        return;
+    SensorEditionWidget *edition = window->editionPage();
+    QVERIFY(clickSteps(*edition, prompts, {{edition->process()->areaButton(), 2}}));
+    const RegionObject *reference
+        = edition->localAreas().at(0)->regionObject(RegionType::ReferenceRegion, 0);
+    QVERIFY(reference);
+    QCOMPARE(reference->controlCount(), 2);
+    prompts.calls.clear();
+    takeBackExport(*edition, prompts, success);
+}
+
+void XmlImportWindowTest::takeBackExport(SensorEditionWidget &edition, ScriptedPrompts &prompts,
+                                         const QString &success)
+{
+    QCoreApplication::processEvents();
+    const QStringList before = regionStates(edition);
+    const QStringList drawnBefore = canvasStates(edition.areaPage());
+    QVERIFY(!drawnBefore.isEmpty());
+    const QString path = m_dir.filePath(QStringLiteral("taken back.xml"));
+    QFile::remove(path);
+    prompts.fileNames << path;
+    edition.areaPage()->exchangeMenu()->action(AreaSelectorActionMenu::ExportAction)->trigger();
+    QVERIFY(QFile::exists(path));
+    prompts.calls.clear();
+    prompts.fileNames << path;
+    edition.areaPage()->exchangeMenu()->action(AreaSelectorActionMenu::ImportAction)->trigger();
+    QStringList shown;
+    for (const PromptCall &call : qAsConst(prompts.calls)) {
+        if (call.kind == QLatin1String("message"))
+            shown << call.text;
+    }
+    QCOMPARE(shown, QStringList{success});
+    const QStringList after = regionStates(edition);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(after.at(i), before.at(i));
+    QCoreApplication::processEvents();
+    const QStringList drawnAfter = canvasStates(edition.areaPage());
+    QCOMPARE(drawnAfter.size(), drawnBefore.size());
+    for (int i = 0; i < drawnBefore.size(); ++i)
+        QCOMPARE(drawnAfter.at(i), drawnBefore.at(i));
 }
 
 void XmlImportWindowTest::importThroughTheAreaPage_data()

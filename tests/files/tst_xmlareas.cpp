@@ -83,6 +83,54 @@ QVector<int> distancesOf(const RegionObject *region)
     return distances;
 }
 
+// A region drawn anew: every point cleared.
+void clearPoints(RegionObject *region)
+{
+    QVector<RegionPoint> points = region->points();
+    for (RegionPoint &point : points)
+        point.clear();
+    region->setPoints(points);
+}
+
+// The point at a grid step and distance, as the canvas places it.
+QPointF stepPoint(const RegionObject *region, int step, int distance)
+{
+    return RegionPoint(false, distance, region->points().at(step).angle).point;
+}
+
+// Everything a region holds and shows, one line per property, so that a
+// comparison names what differs.
+QStringList regionState(RegionObject *region)
+{
+    QStringList controls;
+    QStringList distances;
+    const QVector<RegionPoint> points = region->points();
+    for (int i = 0; i < points.size(); ++i) {
+        distances.append(QString::number(points.at(i).distance));
+        if (points.at(i).control)
+            controls.append(QString::number(i));
+    }
+    const QPainterPath outline = region->zonePath();
+    QStringList path;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element element = outline.elementAt(i);
+        path.append(
+            QStringLiteral("%1:%2,%3").arg(int(element.type)).arg(element.x).arg(element.y));
+    }
+    return {QStringLiteral("zone type %1").arg(int(region->zoneType())),
+            QStringLiteral("geometry %1")
+                .arg(region->regionType() ? region->regionType()->typeId() : 0),
+            QStringLiteral("enabled %1").arg(region->isEnabled()),
+            QStringLiteral("controls ") + controls.join(QLatin1Char(',')),
+            QStringLiteral("distances ") + distances.join(QLatin1Char(',')),
+            QStringLiteral("tolerance %1 response time %2")
+                .arg(region->tolerance())
+                .arg(region->responseTime()),
+            QStringLiteral("delays %1 %2").arg(region->onDelay()).arg(region->offDelay()),
+            QStringLiteral("path ") + path.join(QLatin1Char(' ')),
+            QStringLiteral("text ") + region->content()};
+}
+
 } // namespace
 
 class TestXmlAreas : public QObject
@@ -92,6 +140,8 @@ class TestXmlAreas : public QObject
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void exportThenImportGivesEqualTexts();
+    void roundTripKeepsRegions_data();
+    void roundTripKeepsRegions();
     void exportsOnlyWhatTravels();
     void exportOfReferenceAreaOnly();
     void importAdapts_data();
@@ -203,6 +253,95 @@ void TestXmlAreas::exportThenImportGivesEqualTexts()
     QCOMPARE(failed.count(), 0);
     QCOMPARE(areas.size(), 4);
     QCOMPARE(areas.at(2), fixture.local(2));
+}
+
+void TestXmlAreas::roundTripKeepsRegions_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shape");
+
+    const QList<QPair<const char *, RegionType::RegionTypeEnum>> kinds{
+        {"reference", RegionType::ReferenceRegion},
+        {"protection", RegionType::ProtectionRegion},
+        {"warning", RegionType::WarningRegion},
+        {"muting", RegionType::MutingRegion}};
+    // A vertex every fifth point over the whole field; a short straight
+    // line of two vertices (a stretch of wall); two lines apart; a square.
+    const QStringList shapes{"whole field", "short line", "two lines", "square"};
+    for (const auto &kind : kinds) {
+        for (const QString &shape : shapes) {
+            QTest::addRow("%s, %s", kind.first, qPrintable(shape)) << int(kind.second) << shape;
+        }
+    }
+}
+
+void TestXmlAreas::roundTripKeepsRegions()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, shape);
+
+    const QJsonObject delays = offeredDelays(1);
+    AreaModelFixture fixture(2);
+    fixture.model().setRegionParametersModel(delays);
+    fixture.fillReference(3);
+    fixture.fill(1, 1, 1, true, 5);
+    const bool reference = kind == RegionType::ReferenceRegion;
+    RegionObject *region
+        = fixture.local(reference ? 0 : 1)->regionObject(RegionType::RegionTypeEnum(kind), 0);
+    QVERIFY(region);
+    if (reference) {
+        region->setTolerance(150);
+        region->setResponseTime(1);
+    } else if (kind != RegionType::MutingRegion) {
+        QVERIFY(region->setOnDelay(2));
+        QVERIFY(region->setOffDelay(3));
+    }
+    if (shape == QLatin1String("whole field") && kind == RegionType::MutingRegion) {
+        // A muting contour lies within its protection region.
+        QVector<RegionPoint> points
+            = fixture.local(1)->regionObject(RegionType::ProtectionRegion, 0)->points();
+        for (int i = 0; i < points.size(); ++i) {
+            points[i].setPolar(points.at(i).distance * 2 / 3, points.at(i).angle);
+            points[i].control = i % 5 == 0;
+        }
+        region->setPoints(points);
+    } else if (shape == QLatin1String("whole field")) {
+        AreaModelFixture::setPoints(region, 11);
+    } else {
+        clearPoints(region);
+        if (shape == QLatin1String("short line")) {
+            region->addLine(QLineF(stepPoint(region, 115, 3000), stepPoint(region, 130, 3100)));
+        } else if (shape == QLatin1String("two lines")) {
+            region->addLine(QLineF(stepPoint(region, 200, 2000), stepPoint(region, 260, 2500)));
+            region->addLine(QLineF(stepPoint(region, 700, 1500), stepPoint(region, 760, 1500)));
+        } else {
+            region->addSquare(QPolygonF({QPointF(-800, -1200), QPointF(800, -1200),
+                                         QPointF(800, -2400), QPointF(-800, -2400)}));
+        }
+    }
+    QVERIFY(region->controlCount() >= 2);
+    const QStringList before = regionState(region);
+    const QStringList texts = fixture.localTexts();
+    const QByteArray bytes = exported(fixture);
+    QVERIFY(!bytes.isEmpty());
+
+    // Something else drawn in its place, then the file brought back.
+    AreaModelFixture::setPoints(region, 29);
+    QVERIFY(regionState(region) != before);
+    ImportFailErrors failed;
+    AreaUnsupportErrors adapted;
+    QStringList lines;
+    QCOMPARE(import(fixture, bytes, &failed, &adapted, &lines), ProjectManager::NoError);
+    QCOMPARE(int(failed), 0);
+    QCOMPARE(int(adapted), 0);
+    QCOMPARE(lines, QStringList());
+    // The import may give the area new region objects.
+    region = fixture.local(reference ? 0 : 1)->regionObject(RegionType::RegionTypeEnum(kind), 0);
+    QVERIFY(region);
+    const QStringList after = regionState(region);
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(after.at(i), before.at(i));
+    QCOMPARE(fixture.localTexts(), texts);
 }
 
 void TestXmlAreas::exportsOnlyWhatTravels()
