@@ -1,9 +1,9 @@
 #include "recordertexts.h"
 
+#include "wholeplaceholder.h"
+
 #include <QDateTime>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 void initRecorderResources()
 {
@@ -41,19 +41,10 @@ QString whiteBackground()
 void setWholePlaceholder(QLineEdit *field, const QString &text)
 {
     field->setPlaceholderText(text);
-    // The line edit keeps a margin of two pixels on each side of its text.
-    constexpr int LineEditTextMargin = 2;
-    const QMargins margins = field->textMargins() + field->contentsMargins();
-    const QSize textSize(field->fontMetrics().horizontalAdvance(text) + 2 * LineEditTextMargin
-                             + margins.left() + margins.right(),
-                         field->fontMetrics().height());
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                                       &option, field)
-                                         : 0;
-    field->setMinimumWidth(
-        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, textSize, field).width());
+    if (auto *kept = field->findChild<WholePlaceholder *>(QString(), Qt::FindDirectChildrenOnly))
+        kept->fit();
+    else
+        new WholePlaceholder(field);
 }
 
 QString trimmedLines(const QString &text)

@@ -455,6 +455,12 @@ void EventRecorderTest::placeholderKeepsFieldWide()
     QVERIFY(QTest::qWaitForWindowExposed(&row));
     QVERIFY2(field->width() >= field->fontMetrics().horizontalAdvance(text) + textRoom(*field),
              qPrintable(QString::number(field->width())));
+
+    // The interface font, or a style sheet, set once the field was built.
+    row.setStyleSheet(QStringLiteral("QLineEdit { font-size: 24px; font-weight: bold; }"));
+    row.resize(row.minimumSizeHint());
+    QTRY_VERIFY2(field->width() >= field->fontMetrics().horizontalAdvance(text) + textRoom(*field),
+                 qPrintable(QString::number(field->width())));
 }
 
 ZW_TEST_MAIN(EventRecorderTest)
