@@ -50,6 +50,21 @@ QWidget *rangeWidget(QWidget *parent, const char *name, QLabel *&lowerLabel, QSp
     return widget;
 }
 
+// An encoder's name over its velocity range.
+QVBoxLayout *namedRange(QLabel *name, QWidget *range)
+{
+    auto *column = new QVBoxLayout;
+    column->addWidget(name);
+    column->addWidget(range);
+    return column;
+}
+
+// A page's group fills the page: the stack's own frame is its margin.
+void fillPage(QLayout *layout)
+{
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
 void setBold(QWidget *widget, bool bold)
 {
     QFont font = widget->font();
@@ -96,6 +111,7 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
 
     page2 = named(new QWidget(host), "page2");
     auto *staticPage = new QVBoxLayout(page2);
+    fillPage(staticPage);
     groupBox_1 = named(new QGroupBox(page2), "groupBox_1");
     makeBold(groupBox_1);
     staticPage->addWidget(groupBox_1);
@@ -122,8 +138,8 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
                       "staticSpeedLower", staticUpperLabel, staticSpeedUpper, "staticSpeedUpper");
     frameLayout->addWidget(speedMonitorCheck);
     frameLayout->addWidget(verticalLine(frame, "line"));
-    frameLayout->addWidget(encoder1Label);
-    frameLayout->addWidget(speedLimitWidget);
+    // The encoder's name heads its velocity range rather than widen the page.
+    frameLayout->addLayout(namedRange(encoder1Label, speedLimitWidget));
     staticLayout->addWidget(frame);
 
     independentFrame = named(new QFrame(groupBox_1), "independentFrame");
@@ -139,8 +155,7 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
         "staticSpeedLower_2", staticUpperLabel_2, staticSpeedUpper_2, "staticSpeedUpper_2");
     independentLayout->addWidget(independentCheckWidget);
     independentLayout->addWidget(independentLine);
-    independentLayout->addWidget(encoder2Label);
-    independentLayout->addWidget(independentSpeedLimitWidget);
+    independentLayout->addLayout(namedRange(encoder2Label, independentSpeedLimitWidget));
     staticLayout->addWidget(independentFrame);
 
     velocityWarn = redLabel(groupBox_1, "velocityWarn");
@@ -154,6 +169,7 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
 
     page3 = named(new QWidget(host), "page3");
     auto *bandPage = new QVBoxLayout(page3);
+    fillPage(bandPage);
     groupBox_0 = named(new QGroupBox(page3), "groupBox_0");
     makeBold(groupBox_0);
     bandPage->addWidget(groupBox_0);
@@ -181,7 +197,6 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
     encoderSpeedTable->setAlternatingRowColors(true);
     encoderSpeedTable->setSortingEnabled(true);
     encoderSpeedTable->horizontalHeader()->setSortIndicatorShown(true);
-    encoderSpeedTable->horizontalHeader()->setMinimumSectionSize(140);
     encoderSpeedTable->verticalHeader()->setDefaultSectionSize(30);
     encoderSpeedTable->verticalHeader()->setMinimumSectionSize(25);
     bandLayout->addWidget(encoderSpeedTable);
