@@ -33,21 +33,27 @@ QWidget *rangeWidget(QWidget *parent, const char *name, QLabel *&lowerLabel, QSp
     auto *widget = named(new QWidget(parent), name);
     auto *layout = new QHBoxLayout(widget);
     auto *lowerColumn = new QVBoxLayout;
-    // The titles break before their unit rather than widen the page.
+    // The titles break before their unit (see retranslateUi) rather than
+    // widen the page.
     lowerLabel = new QLabel(widget);
-    lowerLabel->setWordWrap(true);
     lower = speedBox(widget, lowerName, -2000);
     lowerColumn->addWidget(lowerLabel);
     lowerColumn->addWidget(lower);
     auto *upperColumn = new QVBoxLayout;
     upperLabel = new QLabel(widget);
-    upperLabel->setWordWrap(true);
     upper = speedBox(widget, upperName, 2000);
     upperColumn->addWidget(upperLabel);
     upperColumn->addWidget(upper);
     layout->addLayout(lowerColumn);
     layout->addLayout(upperColumn);
     return widget;
+}
+
+// A title on two lines, its unit in brackets on the second.
+QString unitBelow(const QString &title)
+{
+    const int unit = title.lastIndexOf(QStringLiteral(" ["));
+    return unit > 0 ? title.left(unit) + QLatin1Char('\n') + title.mid(unit + 1) : title;
 }
 
 // An encoder's name over its velocity range.
@@ -217,11 +223,11 @@ void EncoderPatternForm::retranslateUi(QStackedWidget *host)
         = tr("Warning: Values within the range from -10 to 9 [cm/sec] are invalid.");
     staticWarn->setText(bandWarning);
     speedMonitorCheck->setText(tr("Velocity monitoring"));
-    staticLowerLabel->setText(tr("From velocity [cm/sec]"));
-    staticUpperLabel->setText(tr("To velocity [cm/sec]"));
+    staticLowerLabel->setText(unitBelow(tr("From velocity [cm/sec]")));
+    staticUpperLabel->setText(unitBelow(tr("To velocity [cm/sec]")));
     encoder2Label->setText(tr("Encoder2"));
-    staticLowerLabel_2->setText(tr("From velocity [cm/sec]"));
-    staticUpperLabel_2->setText(tr("To velocity [cm/sec]"));
+    staticLowerLabel_2->setText(unitBelow(tr("From velocity [cm/sec]")));
+    staticUpperLabel_2->setText(unitBelow(tr("To velocity [cm/sec]")));
     velocityWarn->setText(tr("Warning: The velocity monitoring is disabled.\n Encoders velocity "
                              "disparity would not be detected."));
     independentWarn->setText(tr("Warning: The independent check is enabled.\n Encoders velocity "
