@@ -31,6 +31,8 @@ void EncoderInputForm::setupUi(QWidget *host)
     // of view.
     auto *content = host;
     auto *contentLayout = new QVBoxLayout(content);
+    // The step's scroll area already keeps the page off its edges.
+    contentLayout->setContentsMargins(0, 0, 0, 0);
 
     groupBox_3 = named(new QGroupBox(content), "groupBox_3");
     setFontWeight(groupBox_3, 75);

@@ -33,21 +33,42 @@ QWidget *rangeWidget(QWidget *parent, const char *name, QLabel *&lowerLabel, QSp
     auto *widget = named(new QWidget(parent), name);
     auto *layout = new QHBoxLayout(widget);
     auto *lowerColumn = new QVBoxLayout;
-    // The titles break before their unit rather than widen the page.
+    // The titles break before their unit (see retranslateUi) rather than
+    // widen the page.
     lowerLabel = new QLabel(widget);
-    lowerLabel->setWordWrap(true);
     lower = speedBox(widget, lowerName, -2000);
     lowerColumn->addWidget(lowerLabel);
     lowerColumn->addWidget(lower);
     auto *upperColumn = new QVBoxLayout;
     upperLabel = new QLabel(widget);
-    upperLabel->setWordWrap(true);
     upper = speedBox(widget, upperName, 2000);
     upperColumn->addWidget(upperLabel);
     upperColumn->addWidget(upper);
     layout->addLayout(lowerColumn);
     layout->addLayout(upperColumn);
     return widget;
+}
+
+// A title on two lines, its unit in brackets on the second.
+QString unitBelow(const QString &title)
+{
+    const int unit = title.lastIndexOf(QStringLiteral(" ["));
+    return unit > 0 ? title.left(unit) + QLatin1Char('\n') + title.mid(unit + 1) : title;
+}
+
+// An encoder's name over its velocity range.
+QVBoxLayout *namedRange(QLabel *name, QWidget *range)
+{
+    auto *column = new QVBoxLayout;
+    column->addWidget(name);
+    column->addWidget(range);
+    return column;
+}
+
+// A page's group fills the page: the stack's own frame is its margin.
+void fillPage(QLayout *layout)
+{
+    layout->setContentsMargins(0, 0, 0, 0);
 }
 
 void setBold(QWidget *widget, bool bold)
@@ -96,6 +117,7 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
 
     page2 = named(new QWidget(host), "page2");
     auto *staticPage = new QVBoxLayout(page2);
+    fillPage(staticPage);
     groupBox_1 = named(new QGroupBox(page2), "groupBox_1");
     makeBold(groupBox_1);
     staticPage->addWidget(groupBox_1);
@@ -122,8 +144,8 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
                       "staticSpeedLower", staticUpperLabel, staticSpeedUpper, "staticSpeedUpper");
     frameLayout->addWidget(speedMonitorCheck);
     frameLayout->addWidget(verticalLine(frame, "line"));
-    frameLayout->addWidget(encoder1Label);
-    frameLayout->addWidget(speedLimitWidget);
+    // The encoder's name heads its velocity range rather than widen the page.
+    frameLayout->addLayout(namedRange(encoder1Label, speedLimitWidget));
     staticLayout->addWidget(frame);
 
     independentFrame = named(new QFrame(groupBox_1), "independentFrame");
@@ -139,8 +161,7 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
         "staticSpeedLower_2", staticUpperLabel_2, staticSpeedUpper_2, "staticSpeedUpper_2");
     independentLayout->addWidget(independentCheckWidget);
     independentLayout->addWidget(independentLine);
-    independentLayout->addWidget(encoder2Label);
-    independentLayout->addWidget(independentSpeedLimitWidget);
+    independentLayout->addLayout(namedRange(encoder2Label, independentSpeedLimitWidget));
     staticLayout->addWidget(independentFrame);
 
     velocityWarn = redLabel(groupBox_1, "velocityWarn");
@@ -154,6 +175,7 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
 
     page3 = named(new QWidget(host), "page3");
     auto *bandPage = new QVBoxLayout(page3);
+    fillPage(bandPage);
     groupBox_0 = named(new QGroupBox(page3), "groupBox_0");
     makeBold(groupBox_0);
     bandPage->addWidget(groupBox_0);
@@ -181,7 +203,6 @@ void EncoderPatternForm::setupUi(QStackedWidget *host)
     encoderSpeedTable->setAlternatingRowColors(true);
     encoderSpeedTable->setSortingEnabled(true);
     encoderSpeedTable->horizontalHeader()->setSortIndicatorShown(true);
-    encoderSpeedTable->horizontalHeader()->setMinimumSectionSize(140);
     encoderSpeedTable->verticalHeader()->setDefaultSectionSize(30);
     encoderSpeedTable->verticalHeader()->setMinimumSectionSize(25);
     bandLayout->addWidget(encoderSpeedTable);
@@ -202,11 +223,11 @@ void EncoderPatternForm::retranslateUi(QStackedWidget *host)
         = tr("Warning: Values within the range from -10 to 9 [cm/sec] are invalid.");
     staticWarn->setText(bandWarning);
     speedMonitorCheck->setText(tr("Velocity monitoring"));
-    staticLowerLabel->setText(tr("From velocity [cm/sec]"));
-    staticUpperLabel->setText(tr("To velocity [cm/sec]"));
+    staticLowerLabel->setText(unitBelow(tr("From velocity [cm/sec]")));
+    staticUpperLabel->setText(unitBelow(tr("To velocity [cm/sec]")));
     encoder2Label->setText(tr("Encoder2"));
-    staticLowerLabel_2->setText(tr("From velocity [cm/sec]"));
-    staticUpperLabel_2->setText(tr("To velocity [cm/sec]"));
+    staticLowerLabel_2->setText(unitBelow(tr("From velocity [cm/sec]")));
+    staticUpperLabel_2->setText(unitBelow(tr("To velocity [cm/sec]")));
     velocityWarn->setText(tr("Warning: The velocity monitoring is disabled.\n Encoders velocity "
                              "disparity would not be detected."));
     independentWarn->setText(tr("Warning: The independent check is enabled.\n Encoders velocity "

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QVector>
 
 #include <climits>
 #include <limits>
@@ -52,7 +53,9 @@ EncoderSpeedTable::EncoderSpeedTable(QWidget *parent)
     setHorizontalHeader(new WrappingHeaderView(this));
     setModel(m_model);
     verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns are placed by spreadColumns: each as wide as it needs,
+    // the width left over shared alike.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     connect(m_model, &QAbstractItemModel::dataChanged, this,
             &EncoderSpeedTable::onModelDataChanged);
@@ -72,18 +75,53 @@ EncoderSpeedTable::EncoderSpeedTable(QWidget *parent)
     connect(this, &EncoderSpeedTable::encoderSpeedChanged, this, [this] { updateGeometry(); });
 }
 
+int EncoderSpeedTable::columnNeed(int column) const
+{
+    return qMax(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+}
+
 QSize EncoderSpeedTable::minimumSizeHint() const
 {
     QSize size = QTableView::minimumSizeHint();
-    // The sections share the width alike: each gets the widest one's need.
-    int widest = 0;
+    int needs = 0;
     for (int column = 0; column < m_model->columnCount(); ++column)
-        widest = qMax(widest,
-                      qMax(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column)));
-    const int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width()
-                      + m_model->columnCount() * widest;
+        needs += columnNeed(column);
+    const int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + needs;
     size.setWidth(qMax(size.width(), width));
     return size;
+}
+
+void EncoderSpeedTable::spreadColumns()
+{
+    const int columns = m_model->columnCount();
+    if (columns == 0)
+        return;
+    QVector<int> widths(columns);
+    int needs = 0;
+    for (int column = 0; column < columns; ++column) {
+        widths[column] = columnNeed(column);
+        needs += widths[column];
+    }
+    const int left = qMax(0, viewport()->width() - needs);
+    for (int column = 0; column < columns; ++column) {
+        // The last column takes what the division leaves over.
+        const int share
+            = column == columns - 1 ? left - (columns - 1) * (left / columns) : left / columns;
+        if (horizontalHeader()->sectionSize(column) != widths[column] + share)
+            horizontalHeader()->resizeSection(column, widths[column] + share);
+    }
+}
+
+void EncoderSpeedTable::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    spreadColumns();
+}
+
+void EncoderSpeedTable::updateGeometries()
+{
+    spreadColumns();
+    QTableView::updateGeometries();
 }
 
 int EncoderSpeedTable::rows() const

@@ -41,9 +41,9 @@ public:
     EncoderSpeedTableModel *speedModel() const { return m_model; }
     EncoderSpeedTableDelegate *speedDelegate() const { return m_delegate; }
 
-    // At least as wide as every column's heading and content, the columns
-    // sharing the width alike: the page around it scrolls, the table itself
-    // does not, and the area names are read whole.
+    // At least as wide as every column's heading and content together: the
+    // page around it scrolls, the table itself does not, and the area names
+    // are read whole.
     QSize minimumSizeHint() const override;
 
 signals:
@@ -67,7 +67,15 @@ public slots:
     void setToSpeedMax(int row, int max);
     void setToSpeedMaxBottomRight(int max);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void updateGeometries() override;
+
 private:
+    // The width a column's heading and content need.
+    int columnNeed(int column) const;
+    // Gives each column what it needs and shares the rest alike.
+    void spreadColumns();
     void onModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void onAreaComboChanged(int area);
     void keepToMinimaAtStarts();

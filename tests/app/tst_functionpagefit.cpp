@@ -378,13 +378,11 @@ void FunctionPageFitTest::pageShowsEveryTextWhole()
     if (subPages.contains(shown))
         QCOMPARE(form.stackedWidget->currentWidget(), subPages.value(shown));
 
-    // Still short offscreen: the encoder page with its static pattern in
-    // English needs about 60 pixels more than the window leaves beside the
-    // pin table, and after the static pattern's page the band page is left
-    // at the wider page's width for a while.
-    for (const char *row : {"ja_JP encoder, bands", "zh_CN encoder, bands", "en_US encoder, static",
-                            "en_US encoder, bands"})
-        QEXPECT_FAIL(row, "the encoder page is still wider than 1280 pixels leave it", Continue);
+    // A page shown in place of another settles a layout level per round
+    // of events, and the divider follows it; a page that does not fit is
+    // reported below with what it cuts.
+    const bool settled = QTest::qWaitFor([page] { return cutTexts(page).isEmpty(); }, 3000);
+    Q_UNUSED(settled)
     QStringList cut = cutTexts(page);
     if (!cut.isEmpty())
         cut << QStringLiteral("page wants %1 px, splitter %2 | %3, pane at least %4")

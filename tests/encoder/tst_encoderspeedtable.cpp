@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -369,7 +370,8 @@ void TestEncoderSpeedTable::titlesWholeAtLeastWidth_data()
 
 // At the least width it asks for, the table gives every column the room its
 // title needs, broken before its unit onto a second line that the header's
-// height holds; the columns share the width alike.
+// height holds, and all columns are in view; width beyond that is shared
+// alike.
 void TestEncoderSpeedTable::titlesWholeAtLeastWidth()
 {
     QFETCH(bool, sorted);
@@ -396,8 +398,20 @@ void TestEncoderSpeedTable::titlesWholeAtLeastWidth()
                                 .arg(column)
                                 .arg(header->sectionSize(column))
                                 .arg(header->sectionSizeHint(column))));
-        QVERIFY(qAbs(header->sectionSize(column) - header->sectionSize(0)) <= 1);
     }
+    QVERIFY(header->length() <= table.viewport()->width());
+    QVERIFY(!table.horizontalScrollBar()->isVisible());
+    QVector<int> least;
+    for (int column = 0; column < 3; ++column)
+        least << header->sectionSize(column);
+    table.resize(table.width() + 90, 200);
+    QTRY_COMPARE(header->length(), table.viewport()->width());
+    for (int column = 0; column < 3; ++column)
+        QVERIFY2(qAbs(header->sectionSize(column) - least.at(column) - 30) <= 1,
+                 qPrintable(QStringLiteral("column %1: %2 from %3")
+                                .arg(column)
+                                .arg(header->sectionSize(column))
+                                .arg(least.at(column))));
     // Two lines ask for less than the title on one line.
     if (!sorted)
         QVERIFY(header->sectionSizeHint(0)
