@@ -47,6 +47,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <functional>

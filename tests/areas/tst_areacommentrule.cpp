@@ -3,6 +3,7 @@
 #include "areatablemodel.h"
 #include "areaview.h"
 #include "kzpprojectmanager.h"
+#include "plotareaform.h"
 #include "regionfactory.h"
 #include "safetysensorsettings.h"
 #include "support_areamodel.h"
