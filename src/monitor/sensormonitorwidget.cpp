@@ -200,9 +200,11 @@ void SensorMonitorWidget::buildContent()
     toolBox->setMinimumWidth(ToolBoxMinimumWidth);
     // The tool box's bold face is part of its style sheet: its labels would
     // lose a face given by setFont alone whenever the style sheet polishes
-    // them again (a change of the interface font sets the sheets anew).
+    // them again (a change of the interface font sets the sheets anew). What
+    // the user types or picks keeps the normal face.
     toolBox->setStyleSheet(
-        QStringLiteral("background-color: rgb(226, 226, 226); font-weight: bold;"));
+        QStringLiteral("* { background-color: rgb(226, 226, 226); font-weight: bold; }"
+                       " QLineEdit, QAbstractSpinBox, QComboBox { font-weight: normal; }"));
     toolBox->setFrameShape(QFrame::Panel);
     toolBox->setFrameShadow(QFrame::Sunken);
     toolBox->setCurrentIndex(MonitorToolBox::RecorderPage);
