@@ -17,6 +17,13 @@ using SafetyData::SafetySensorSettings;
 namespace {
 const QString infoText = QStringLiteral("MeasurementInfo");
 const QString dataText = QStringLiteral("MeasurementData");
+
+// Held while an indexing task is built and handed to the thread pool; the
+// task takes it once before it reads what it was given. The pool's own hand
+// over goes through Qt's futex-based mutex, which thread checkers cannot
+// follow, so a task picked up by a pool thread still busy with the last one
+// would otherwise look as if it read its captures unsynchronised.
+std::mutex indexTaskHandOver;
 } // namespace
 
 SafetyMeasureFile05::SafetyMeasureFile05(int mode, QObject *parent)
@@ -147,7 +154,13 @@ void SafetyMeasureFile05::startIndexing()
     m_indexing = true;
     const QString fileName = m_fileName;
     const bool scrambled = m_scrambled;
-    m_index = QtConcurrent::run([this, fileName, scrambled] { runIndex(fileName, scrambled); });
+    const std::lock_guard<std::mutex> handOver(indexTaskHandOver);
+    m_index = QtConcurrent::run([this, fileName, scrambled] {
+        {
+            const std::lock_guard<std::mutex> handedOver(indexTaskHandOver);
+        }
+        runIndex(fileName, scrambled);
+    });
 }
 
 void SafetyMeasureFile05::runIndex(const QString &fileName, bool scrambled)
