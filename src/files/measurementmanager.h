@@ -87,13 +87,15 @@ public:
 
     bool isOpen(int kind) const;
     // Closing a recording commits it: false (error 1 reported) when anything
-    // written failed. A recording whose record failed still replaces the
-    // target with the records written before (keptRecordingName names it).
-    // Any other kind than 3 and 4 closes nothing.
+    // written failed or the target could not be replaced. The target is then
+    // left as it was, and the records written before are kept in a file of
+    // their own (keptRecordingName names it). Any other kind than 3 and 4
+    // closes nothing.
     bool close(int kind);
     // Where the scans of the last recording that did not close cleanly are
-    // kept: its target, or its partial file when even the rename failed;
-    // empty after a clean close.
+    // kept: a new name beside its target ("<name>-incomplete.dsx"), or its
+    // partial file when no such name could be made; empty after a clean
+    // close and when it had no record.
     QString keptRecordingName() const { return m_writer.keptRecordingName(); }
     // Why the last recording could not be started or closed cleanly; no
     // failure when it could, or when the writer knows no reason.

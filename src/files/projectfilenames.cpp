@@ -1,5 +1,6 @@
 #include "projectfilenames.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -33,6 +34,17 @@ QString partialRecordingSuffix()
 QString partialRecordingName(const QString &target)
 {
     return target + QLatin1Char('.') + partialRecordingSuffix();
+}
+
+QString incompleteRecordingName(const QString &target, int number)
+{
+    const QFileInfo info(target);
+    QString name = info.completeBaseName() + QStringLiteral("-incomplete");
+    if (number > 1)
+        name += QLatin1Char('-') + QString::number(number);
+    if (!info.suffix().isEmpty())
+        name += QLatin1Char('.') + info.suffix();
+    return info.dir().filePath(name);
 }
 
 QString measurementFilePatterns()

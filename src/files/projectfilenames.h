@@ -22,6 +22,11 @@ QString partialRecordingName(const QString &target);
 // Whether the name is a partial recording's: a log name with the suffix above,
 // compared case-insensitively.
 bool isPartialRecording(const QString &fileName);
+// A recording that could not replace its target (it failed or ended early)
+// is kept under a name of its own beside the target: "run-incomplete.dsx",
+// then "run-incomplete-2.dsx" and on (number, from 1) when that is taken.
+// The target itself only ever receives a recording that ended cleanly.
+QString incompleteRecordingName(const QString &target, int number);
 // The name patterns of open dialogs for logs: "*.dsx *.dsx.part" (a partial
 // recording replays up to its last whole record).
 QString measurementFilePatterns();

@@ -276,10 +276,12 @@ bool SafetyMeasureFile05::writeMeasurementData(const MeasurementData &record)
         return false;
     const bool written
         = m_writer && m_writer->writeRaw(MeasurementRecordFormat::encode(record, m_scrambled));
-    if (written)
+    if (written) {
         m_wholeEnd = m_device->pos();
-    else
+        m_project->markRecordWritten();
+    } else {
         failWriting(dataText);
+    }
     return written;
 }
 

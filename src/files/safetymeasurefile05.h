@@ -21,8 +21,8 @@ class SectionWriter;
 
 // The measurement log file. Its configuration sections go through an
 // embedded project file, whose device then carries the header and records;
-// a recording is written into its partial file and renamed to the target
-// when it is closed.
+// a recording is written into its partial file, put on the disk and renamed
+// to the target when it is closed.
 //
 // Threads: record reads, seeks and close are serialised by one mutex, so a
 // player thread may read while the GUI thread seeks. The index runs on the
@@ -62,9 +62,11 @@ public:
     QIODevice *openDevice(const QString &fileName, bool scrambled) override;
     bool isOpen() const override;
     // Write mode: commits the recording; false (and error 1) when anything
-    // written failed. A failed header drops the recording (the previous file
-    // stays); a failed record ends it at the last whole record, which is kept
-    // under the target's name (see keptRecordingName).
+    // written failed or it could not replace the target, which then stays
+    // as it was. A failed header drops the recording; a failed record ends
+    // it at the last whole record. The records of a recording that did not
+    // replace its target are kept under a name of their own (see
+    // keptRecordingName).
     bool close() override;
     // Where the scans of the last recording that did not close cleanly are
     // kept; empty when it closed cleanly or nothing was kept.

@@ -64,6 +64,8 @@ public:
     bool writingOk() const { return m_file.writingOk(); }
     // A recording whose writing failed keeps what was written up to end.
     bool endRecordingAt(qint64 end) { return m_file.endPartialAt(end); }
+    // The recording holds a record: kept when it cannot replace its target.
+    void markRecordWritten() { m_file.markRecordWritten(); }
     QString keptRecordingName() const { return m_file.keptRecordingName(); }
     // Why the last save failed; no failure after one that succeeded.
     SaveFailure saveFailure() const { return m_file.saveFailure(); }

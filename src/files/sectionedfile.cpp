@@ -4,6 +4,7 @@
 
 #include "crctrailer.h"
 #include "openfailure.h"
+#include "ownfile.h"
 #include "partialrecordingfile.h"
 #include "projectfilenames.h"
 #include "sectionreader.h"
@@ -135,6 +136,7 @@ bool SectionedFile::openPartialForWriting(const QString &fileName, bool scramble
     m_partialTarget = target;
     m_partialCancelled = false;
     m_partialEndedEarly = false;
+    m_partialHoldsRecords = false;
     m_scrambled = scrambled;
     m_writer
         = std::make_unique<SectionWriter>(m_partialFile.get(), m_scrambled, false, m_scrambler);
@@ -151,21 +153,26 @@ bool SectionedFile::endPartialAt(qint64 end)
 
 bool SectionedFile::closePartial()
 {
-    const bool written = !m_partialCancelled && !m_partialEndedEarly && m_writer && m_writer->ok()
-                         && m_partialFile->flush()
-                         && m_partialFile->error() == QFileDevice::NoError;
+    bool written = !m_partialCancelled && !m_partialEndedEarly && m_writer && m_writer->ok()
+                   && m_partialFile->flush() && m_partialFile->error() == QFileDevice::NoError;
     if (!written && !m_saveFailure.isFailure())
         m_saveFailure = m_partialFile->writeFailure().isFailure() ? m_partialFile->writeFailure()
                                                                   : SaveFailure(SaveFailure::Other);
+    // Every byte on the disk before any rename, as a save does: a power cut
+    // right after the rename must not leave an empty file under the name.
+    if (!m_partialCancelled) {
+        const int syncError = SaveFile::syncFile(m_partialFile->handle());
+        if (syncError != 0) {
+            if (!m_saveFailure.isFailure())
+                m_saveFailure = SaveFailure::fromErrno(syncError);
+            written = false;
+        }
+    }
     m_partialFile->close();
     const QString partialName = m_partialFile->name();
-    // A recording holds scans that cannot be taken again: one that ended
-    // early stays. Only a cancelled one (its header failed) is dropped.
-    const bool keep = !m_partialCancelled && (written || m_partialEndedEarly);
     bool renamed = false;
-    if (keep) {
-        // A target protected while the recording ran is not replaced: the
-        // scans stay in the partial file.
+    if (written) {
+        // A target protected while the recording ran is not replaced.
         const SaveFailure refused = SaveFile::checkTarget(m_partialTarget);
         if (refused.isFailure()) {
             m_saveFailure = refused;
@@ -177,25 +184,46 @@ bool SectionedFile::closePartial()
             renamed = std::rename(QFile::encodeName(partialName).constData(),
                                   QFile::encodeName(m_partialTarget).constData())
                       == 0;
-            if (!renamed && !m_saveFailure.isFailure())
-                m_saveFailure = SaveFailure::fromErrno(errno);
             if (renamed)
                 SaveFile::syncFolder(previous.absolutePath());
+            else
+                m_saveFailure = SaveFailure::fromErrno(errno);
         }
-        if (m_partialEndedEarly || !renamed)
-            m_keptRecording = renamed ? m_partialTarget : partialName;
-    } else {
-        QFile::remove(partialName);
     }
-    const bool ok = written && renamed;
-    if (ok)
+    if (!renamed) {
+        // Only a recording that ended cleanly replaces its target, which
+        // otherwise keeps what it held. The scans recorded cannot be taken
+        // again: they go to a file of their own. A recording without a
+        // record (its header failed, or no scan came) holds nothing to keep.
+        if (!m_partialCancelled && m_partialHoldsRecords)
+            m_keptRecording = keepUnderOwnName(partialName);
+        else
+            QFile::remove(partialName);
+    }
+    if (renamed)
         m_saveFailure = SaveFailure();
     m_partialFile.reset();
     m_partialTarget.clear();
     resetLineAccess();
-    if (!ok)
+    if (!renamed)
         reportError(FileErrorResponse::WriteError);
-    return ok;
+    return renamed;
+}
+
+QString SectionedFile::keepUnderOwnName(const QString &partialName) const
+{
+    for (int number = 1; number <= MaxKeptNames; ++number) {
+        const QString name = ProjectFileNames::incompleteRecordingName(m_partialTarget, number);
+        const int error = OwnFile::renameToNew(partialName, name);
+        if (error == 0) {
+            SaveFile::syncFolder(QFileInfo(name).absolutePath());
+            return name;
+        }
+        if (error != EEXIST)
+            break;
+    }
+    // No name of its own could be made: the partial file keeps the scans.
+    return partialName;
 }
 
 QByteArray SectionedFile::readUpTo(QIODevice &device, qint64 limit)

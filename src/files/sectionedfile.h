@@ -23,11 +23,13 @@ class SectionWriter;
 // Writing goes to a temporary file that replaces the target only when close
 // commits it, so a failed save keeps the previous file. A measurement log is
 // a recording, not a save: it is written unbuffered into its named partial
-// file, so that a crash leaves every record written so far, and close renames
-// it to the target. A recording whose writing failed keeps what was written
-// up to the last whole record (see endPartialAt). Reading a project, FoE or template file checks
-// and then parses the same bytes in memory; measurement logs (and partial recordings) are read from
-// the file itself.
+// file, so that a crash leaves every record written so far, and close puts
+// it on the disk and renames it to the target. Only a recording that ended
+// cleanly replaces its target: one whose writing failed keeps what was
+// written up to its last whole record (see endPartialAt) under a name of its
+// own beside the target, and the target stays as it was. Reading a project,
+// FoE or template file checks and then parses the same bytes in memory;
+// measurement logs (and partial recordings) are read from the file itself.
 class SectionedFile : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     // Content above this size is not read into memory: it cannot be a
     // configuration file.
     static constexpr qint64 maxContentSize = 64 * 1024 * 1024;
+    // The incomplete-recording names tried before a recording that could
+    // not replace its target stays in its partial file.
+    static constexpr int MaxKeptNames = 1000;
 
     explicit SectionedFile(int mode = NoMode, QObject *parent = nullptr);
     ~SectionedFile() override;
@@ -76,12 +81,17 @@ public:
     void cancelWriting();
     // A recording whose writing failed: the partial file is cut back to end
     // (the end of its last whole record), nothing more is written, and close
-    // still renames it to the target (and still reports error 1). False when
+    // keeps it under a name of its own (and reports error 1). False when
     // the file could not be cut; it then ends in a cut record.
     bool endPartialAt(qint64 end);
-    // Where the scans of the last recording that did not close cleanly are
-    // kept: the target (it ended early, see endPartialAt), or the partial
-    // file when the rename failed; empty otherwise.
+    // A recording's partial file holds a record: if it cannot replace its
+    // target, close keeps it. One without records is dropped.
+    void markRecordWritten() { m_partialHoldsRecords = true; }
+    // Where the scans of the last recording that did not replace its target
+    // are kept: a new name beside the target (see
+    // ProjectFileNames::incompleteRecordingName), or the partial file when
+    // no such name could be made; empty after a clean close or when the
+    // recording held no record.
     QString keptRecordingName() const { return m_keptRecording; }
     // Write mode: why the last save or recording (open, write or close)
     // failed; no failure after one that succeeded.
@@ -98,6 +108,9 @@ private:
     bool openForWriting(const QString &fileName, bool scrambled);
     bool openPartialForWriting(const QString &fileName, bool scrambled);
     bool closePartial();
+    // Renames the closed partial file to a new incomplete-recording name
+    // beside the target, never over anything; the name it has afterwards.
+    QString keepUnderOwnName(const QString &partialName) const;
     bool openForReading(const QString &fileName, bool scrambled);
     bool checkContent(const QByteArray &content);
     bool isLegacyFoeContent();
@@ -116,6 +129,7 @@ private:
     QString m_partialTarget;
     bool m_partialCancelled = false;
     bool m_partialEndedEarly = false;
+    bool m_partialHoldsRecords = false;
     QString m_keptRecording;
     SaveFailure m_saveFailure;
     std::unique_ptr<SectionReader> m_reader;

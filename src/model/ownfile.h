@@ -23,6 +23,10 @@ bool isForeign(const QString &path);
 // something else holds the name).
 int create(const QString &path, SaveFailure *failure);
 
+// Renames from to to, which must not exist yet: never over anything of
+// that name. 0, or the errno of the failure (EEXIST when the name is taken).
+int renameToNew(const QString &from, const QString &to);
+
 // Opens path for reading when it is a regular file and no link, without
 // waiting on anything else of that name. The descriptor, or -1 with the
 // reason in failure.

@@ -1,9 +1,10 @@
 #include "savefile.h"
 
+#include "diskspace.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,6 +26,12 @@ std::function<void(SaveFile &)> &beforeRenameHook()
     return hook;
 }
 
+std::function<int(int)> &syncHook()
+{
+    static std::function<int(int)> hook;
+    return hook;
+}
+
 // A temporary file stays this long before it counts as left behind.
 constexpr qint64 StaleAfterSeconds = 60;
 
@@ -32,10 +39,6 @@ const QLatin1String TemporaryMark(".zwsave-");
 
 // Links are followed as far as the system follows them.
 constexpr int MaxLinks = 40;
-
-// Less room than this on a disk counts as none: a printer's file that came
-// out short there met the full disk.
-constexpr qint64 NoRoomBytes = 64 * 1024;
 
 struct ResolvedTarget
 {
@@ -158,15 +161,6 @@ int removeStale(const QDir &folder, const QString &wildcard,
     return removed;
 }
 
-bool syncToDisk(int descriptor)
-{
-#ifdef Q_OS_UNIX
-    return descriptor >= 0 && ::fsync(descriptor) == 0;
-#else
-    return descriptor >= 0;
-#endif
-}
-
 } // namespace
 
 SaveFile::SaveFile(const QString &target, QObject *parent) : QIODevice(parent)
@@ -250,11 +244,30 @@ SaveFailure SaveFile::checkTarget(const QString &target)
     return resolved.loop ? SaveFailure(SaveFailure::LinkLoop) : checkResolved(resolved.path);
 }
 
+int SaveFile::syncFile(int descriptor)
+{
+    if (descriptor < 0)
+        return EBADF;
+    if (syncHook())
+        return syncHook()(descriptor);
+#ifdef Q_OS_UNIX
+    return ::fsync(descriptor) == 0 ? 0 : errno;
+#else
+    return 0;
+#endif
+}
+
+void SaveFile::setSyncHook(std::function<int(int)> hook)
+{
+    syncHook() = std::move(hook);
+}
+
 SaveFailure SaveFile::shortWriteFailure() const
 {
+    // A printer's file that came out short on a disk without room met the
+    // full disk.
     const QFileInfo temporary(temporaryName());
-    const QStorageInfo storage(temporary.absolutePath());
-    if (storage.isValid() && storage.bytesAvailable() < NoRoomBytes)
+    if (DiskSpace::isFull(temporary.absolutePath()))
         return SaveFailure(SaveFailure::DiskFull);
 #ifdef Q_OS_UNIX
     rlimit limit = {};
@@ -345,8 +358,13 @@ bool SaveFile::completeOnDisk()
     // QFileDevice::close does not report a failed last flush: it is
     // flushed and checked first. A write that failed before tells why.
     errno = 0;
-    const bool written = !m_writeFailure.isFailure() && m_file.flush()
-                         && m_file.error() == QFileDevice::NoError && syncToDisk(m_file.handle());
+    bool written
+        = !m_writeFailure.isFailure() && m_file.flush() && m_file.error() == QFileDevice::NoError;
+    if (written) {
+        const int syncError = syncFile(m_file.handle());
+        written = syncError == 0;
+        errno = syncError;
+    }
     if (!written) {
         const SaveFailure reason
             = m_writeFailure.isFailure() ? m_writeFailure : failureOf(errno, m_file);

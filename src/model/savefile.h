@@ -90,14 +90,21 @@ public:
     static QString finalTarget(const QString &target);
     // Puts folder's entries on the disk: a rename in it is there only then.
     static void syncFolder(const QString &folder);
+    // Puts everything written through the open descriptor on the disk
+    // (fsync), as before every rename over a file; 0, or the errno of the
+    // failure.
+    static int syncFile(int descriptor);
+    // Test seam: replaces syncFile's system call (the descriptor in, 0 or
+    // an errno out). Empty: fsync.
+    static void setSyncHook(std::function<int(int)> hook);
     // Why a save to target could not start, checked before anything is
     // written: a link loop, a write-protected or folder target, a missing or
     // unwritable folder; no failure when it can.
     static SaveFailure checkTarget(const QString &target);
     // The reason a temporary file that another writer filled by its name
-    // (a printer) came out short: the disk full when its disk has no room
-    // left or the file reached the process's file size limit; otherwise
-    // Other.
+    // (a printer) came out short: the disk full when its disk counts as
+    // full (DiskSpace) or the file reached the process's file size limit;
+    // otherwise Other.
     SaveFailure shortWriteFailure() const;
     // Test seam: called by commit after the temporary file is complete on
     // the disk and before it is renamed (a test ends the process there).

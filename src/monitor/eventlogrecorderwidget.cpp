@@ -303,7 +303,7 @@ void EventLogRecorderWidget::beginEventFile()
     m_saved.store(false);
     m_fileName = fileName;
     if (!m_header.startRecording(*m_manager, m_settings, fileName)) {
-        stopAfterFailure();
+        stopAfterFailure(-1);
         return;
     }
     m_writeFailed.store(false);
@@ -312,14 +312,20 @@ void EventLogRecorderWidget::beginEventFile()
     m_writeThread.start();
 }
 
-void EventLogRecorderWidget::stopAfterFailure()
+void EventLogRecorderWidget::stopAfterFailure(int scans)
 {
     // The first failure ends the recording: every later event would fail
     // the same way. What was written stays. A failed start is met while a
     // live scan is handed on: the box waits until that has returned.
-    const QString text = RecordingFailure::diagnose(m_fileName).message(m_fileName)
-                         + QLatin1Char('\n') + tr("The event recorder was stopped.");
-    stopRecordProcess();
+    const SaveFailure known = m_manager ? m_manager->recordingFailure() : SaveFailure();
+    QString text = RecordingFailure::diagnose(m_fileName, known).message(m_fileName);
+    if (scans >= 0) {
+        const QString kept = m_manager ? m_manager->keptRecordingName() : QString();
+        text += QLatin1Char('\n') + RecordingFailure::keptLines(m_fileName, kept, scans);
+    }
+    text += QLatin1Char('\n') + tr("The event recorder was stopped.");
+    if (m_armed.load())
+        stopRecordProcess();
     RecorderWarning::showAfterReturn(this, text);
 }
 
@@ -385,6 +391,7 @@ void EventLogRecorderWidget::elapsedLoop()
 void EventLogRecorderWidget::onWriteFinished()
 {
     const bool failed = m_writeFailed.exchange(false) || !m_saved.load();
+    const int scans = m_manager ? m_manager->currentIndex() : 0;
     m_fileDeadline.stop();
     m_fileCut = false;
     m_fileOpen = false;
@@ -396,8 +403,9 @@ void EventLogRecorderWidget::onWriteFinished()
     m_written.store(0);
     m_accumulated = 0;
     m_recordingLabel->hide();
-    if (failed && m_armed.load())
-        stopAfterFailure();
+    // Told also when the recorder was stopped while the file was completed.
+    if (failed)
+        stopAfterFailure(scans);
 }
 
 void EventLogRecorderWidget::stopAtLinkEnd()

@@ -99,9 +99,10 @@ private:
     int durationMs() const;
     bool triggered(const SafetyData::SafetyOperatingStatus &status) const;
     void beginEventFile();
-    // Disarms after an event file could not be created or written, with one
-    // message naming it and why.
-    void stopAfterFailure();
+    // Disarms after an event file could not be created (scans < 0) or
+    // written to its end (scans written), with one message naming it, why,
+    // and where its scans are kept.
+    void stopAfterFailure(int scans);
     void clearBuffer();
 
     QPointer<SafetySensor> m_sensor;

@@ -32,8 +32,6 @@
 
 #include <cmath>
 
-namespace {} // namespace
-
 LogRecorderWidget::LogRecorderWidget(QWidget *parent)
     : QWidget(parent), m_settings(new SafetyData::SafetySensorSettings(this)),
       m_areaModel(new AreaTableModel(this)), m_progressBox(std::make_unique<OperationProgress>()),
@@ -318,6 +316,7 @@ void LogRecorderWidget::recordLoop()
     const int limit = scanLimit != 0 ? scanLimit : m_fallbackLimit;
     int taken = 0;
     int written = 0;
+    bool writeFailed = false;
     for (;;) {
         if (m_thread.stopRequested()) {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -342,6 +341,7 @@ void LogRecorderWidget::recordLoop()
         const int count = m_manager->writeRecord(entry);
         if (count < 0) {
             // The recording ends at its last whole record.
+            writeFailed = true;
             std::lock_guard<std::mutex> lock(m_mutex);
             m_active.store(false);
             break;
@@ -361,8 +361,21 @@ void LogRecorderWidget::recordLoop()
     const bool committed = m_manager->close(MeasurementManager::RecordFile);
     m_saved.store(open && committed);
     if (open && !committed)
-        emit recordingFailed(m_recordingFile, m_manager->keptRecordingName(), written);
+        emit recordingFailed(failureText(writeFailed, written));
     emit recordProcessStopped();
+}
+
+QString LogRecorderWidget::failureText(bool writeFailed, int scans) const
+{
+    // Why, whether the recording stopped there, where its scans are and
+    // that the chosen file was left as it was.
+    const SaveFailure reason
+        = RecordingFailure::diagnose(m_recordingFile, m_manager->recordingFailure());
+    QString text = reason.message(m_recordingFile);
+    if (writeFailed)
+        text += QLatin1Char('\n') + tr("The recording was stopped.");
+    return text + QLatin1Char('\n')
+           + RecordingFailure::keptLines(m_recordingFile, m_manager->keptRecordingName(), scans);
 }
 
 void LogRecorderWidget::onRecordProcessStopped()
@@ -388,19 +401,8 @@ void LogRecorderWidget::recordStopPressed()
     emit recordStopped();
 }
 
-QString LogRecorderWidget::keptScansText(int scans, const QString &kept) const
+void LogRecorderWidget::onRecordingFailed(const QString &text)
 {
-    return tr("The scans recorded before (%1) were kept in %2.")
-        .arg(scans)
-        .arg(QDir::toNativeSeparators(kept));
-}
-
-void LogRecorderWidget::onRecordingFailed(const QString &fileName, const QString &kept, int scans)
-{
-    QString text = tr("The recording could not be written to %1 and was stopped.")
-                       .arg(QDir::toNativeSeparators(fileName));
-    if (!kept.isEmpty())
-        text += QLatin1Char('\n') + keptScansText(scans, kept);
     prompts().warning(this, QCoreApplication::applicationName(), text);
 }
 
@@ -414,7 +416,7 @@ void LogRecorderWidget::stopAtLinkEnd()
         return;
     const QString text = tr("The connection to the sensor ended, so the recording was stopped.")
                          + QLatin1Char('\n')
-                         + keptScansText(m_manager->currentIndex(), m_recordingFile);
+                         + RecordingFailure::keptScans(m_manager->currentIndex(), m_recordingFile);
     // Told once the link's end has been dealt with, not in the middle of it.
     RecorderWarning::showAfterReturn(this, text);
 }

@@ -74,16 +74,16 @@ signals:
     void recorderElapseTime(int value);
     void recorderScanCount(int value);
     void error(const QString &header, const QString &message);
-    // The recording into fileName could not be written to its end; kept
-    // names the file holding the scans recorded before (empty: none).
-    void recordingFailed(const QString &fileName, const QString &kept, int scans);
+    // The recording could not be written to its end or could not replace
+    // the chosen file; message says why and where its scans are kept.
+    void recordingFailed(const QString &message);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private slots:
     void onRecordProcessStopped();
-    void onRecordingFailed(const QString &fileName, const QString &kept, int scans);
+    void onRecordingFailed(const QString &message);
 
 private:
     static int runLoop(void *widget);
@@ -94,7 +94,9 @@ private:
     void resetReadouts();
     void clearQueue();
     QString askFileName();
-    QString keptScansText(int scans, const QString &kept) const;
+    // The message of a recording that could not be completed after it
+    // started: writeFailed when a write stopped it; scans written.
+    QString failureText(bool writeFailed, int scans) const;
     // The recording into fileName could not be started.
     void reportStartFailure(const QString &fileName);
     // The error signal and one box with the message.

@@ -1,8 +1,11 @@
 #include "recordingfailure.h"
 
+#include "diskspace.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <cerrno>
 
@@ -20,8 +23,7 @@ SaveFailure diagnose(const QString &path)
         return SaveFailure(SaveFailure::Folder);
     if (::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) != 0)
         return SaveFailure::fromErrno(errno);
-    const QStorageInfo storage(folder.absoluteFilePath());
-    if (storage.isValid() && storage.bytesAvailable() <= 0)
+    if (DiskSpace::isFull(folder.absoluteFilePath()))
         return SaveFailure(SaveFailure::DiskFull);
     return SaveFailure(SaveFailure::Other);
 }
@@ -29,6 +31,27 @@ SaveFailure diagnose(const QString &path)
 SaveFailure diagnose(const QString &path, const SaveFailure &known)
 {
     return known.isFailure() ? known : diagnose(path);
+}
+
+QString keptScans(int scans, const QString &kept)
+{
+    return QCoreApplication::translate("RecordingFailure",
+                                       "The scans recorded before (%1) were kept in %2.")
+        .arg(scans)
+        .arg(QDir::toNativeSeparators(kept));
+}
+
+QString keptLines(const QString &target, const QString &kept, int scans)
+{
+    QString text = kept.isEmpty() ? QCoreApplication::translate(
+                       "RecordingFailure", "No scan was recorded, so no file was kept.")
+                                  : keptScans(scans, kept);
+    if (QFileInfo::exists(target) && QFileInfo(target) != QFileInfo(kept)) {
+        text += QLatin1Char('\n')
+                + QCoreApplication::translate("RecordingFailure", "%1 was left as it was.")
+                      .arg(QDir::toNativeSeparators(target));
+    }
+    return text;
 }
 
 } // namespace RecordingFailure

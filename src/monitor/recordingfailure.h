@@ -16,6 +16,14 @@ SaveFailure diagnose(const QString &path);
 // The reason the writer itself found (known), else the diagnosis above.
 SaveFailure diagnose(const QString &path, const SaveFailure &known);
 
+// "The scans recorded before (<scans>) were kept in <kept>."
+QString keptScans(int scans, const QString &kept);
+// What became of a recording into target that did not replace it, one
+// sentence a line: where its scans are kept (kept; empty when it held none)
+// or that none was recorded, and that target, when it is there, was left
+// as it was.
+QString keptLines(const QString &target, const QString &kept, int scans);
+
 } // namespace RecordingFailure
 
 #endif // RECORDINGFAILURE_H

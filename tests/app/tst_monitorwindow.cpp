@@ -1,3 +1,4 @@
+#include "owndisk.h"
 #include "support_canvaslabels.h"
 #include "support_configfiles.h"
 #include "support_connectionwindow.h"
@@ -71,7 +72,6 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -79,9 +79,6 @@
 
 #include <algorithm>
 #include <memory>
-
-#include <sched.h>
-#include <sys/mount.h>
 
 namespace {
 
@@ -442,48 +439,6 @@ bool dialogShown()
         return qobject_cast<const QDialog *>(window) && window->isVisible();
     });
 }
-
-// A small disk of this test program's own on a folder, read-only or full: a
-// tmpfs in a mount namespace that only this process sees (root cannot be
-// kept from writing a folder otherwise). False where mounting is not
-// allowed.
-class OwnDisk
-{
-public:
-    enum Kind { ReadOnly, Full };
-
-    ~OwnDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
-    }
-
-    bool mount(const QString &folder, Kind kind)
-    {
-        static const bool ownNamespace
-            = ::unshare(CLONE_NEWNS) == 0
-              && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        if (!ownNamespace)
-            return false;
-        m_folder = folder;
-        const QByteArray where = QFile::encodeName(folder);
-        const unsigned long flags = kind == ReadOnly ? MS_RDONLY : 0;
-        m_mounted = ::mount("tmpfs", where.constData(), "tmpfs", flags, "size=64k") == 0;
-        if (!m_mounted || kind == ReadOnly)
-            return m_mounted;
-        QFile filler(folder + QStringLiteral("/filler"));
-        if (!filler.open(QIODevice::WriteOnly))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        return QStorageInfo(folder).bytesAvailable() <= 0;
-    }
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
-};
 
 QString evidencePath(const QString &name)
 {

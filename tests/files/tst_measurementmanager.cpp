@@ -591,8 +591,10 @@ void TestMeasurementManager::failedWriteKeepsTheWholeRecords_data()
 }
 
 // A write that fails (a full disk) ends the recording at its last whole
-// record: those records are kept under the target's name and replay, a
-// record half written is cut off, and nothing is written after the gap.
+// record: the earlier log under the target's name stays as it was, those
+// records are kept in a file of their own beside it and replay, a record
+// half written is cut off, and nothing is written after the gap. Without a
+// whole record nothing is kept.
 void TestMeasurementManager::failedWriteKeepsTheWholeRecords()
 {
     QFETCH(int, kept);
@@ -612,6 +614,7 @@ void TestMeasurementManager::failedWriteKeepsTheWholeRecords()
         }
     }
     QVERIFY(record(fileName, {namedRecord(90)})); // an earlier log under that name
+    const QByteArray earlier = FileFixtures::readAll(fileName);
     const qint64 limitBytes = inside ? (ends.at(kept) + ends.at(kept + 1)) / 2 : ends.at(kept);
 
     MeasurementManager recorder;
@@ -633,11 +636,18 @@ void TestMeasurementManager::failedWriteKeepsTheWholeRecords()
     QVERIFY(!closed);
     const QList<FileErrorResponse> reported = errorResponses(spy);
     QCOMPARE(reported.count(FileErrorResponse(QStringLiteral("MeasurementData"), 1)), 1);
-    QCOMPARE(recorder.keptRecordingName(), fileName);
-
+    QCOMPARE(recorder.recordingFailure(), SaveFailure(SaveFailure::DiskFull));
     QVERIFY(!QFile::exists(partial));
-    QCOMPARE(QFileInfo(fileName).size(), ends.at(kept));
-    const Replay replay = replayAll(fileName);
+    QCOMPARE(FileFixtures::readAll(fileName), earlier);
+    const QString keptName = path(QStringLiteral("full-incomplete.dsx"));
+    if (kept == 0) {
+        QCOMPARE(recorder.keptRecordingName(), QString());
+        QVERIFY(!QFile::exists(keptName));
+        return;
+    }
+    QCOMPARE(recorder.keptRecordingName(), keptName);
+    QCOMPARE(QFileInfo(keptName).size(), ends.at(kept));
+    const Replay replay = replayAll(keptName);
     QVERIFY(replay.opened);
     QCOMPARE(replay.total, kept);
     QVERIFY(replay.skipped.isEmpty());

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -335,12 +336,13 @@ void EventRecorderTest::failedFileStopsWithOneMessage_data()
     QTest::newRow("folder missing") << true << 0 << "its folder does not exist.";
     // Room for a few records beyond the header (as on a full disk): the
     // writes after them fail.
-    QTest::newRow("writes fail") << false << 40000 << "it cannot be written.";
+    QTest::newRow("writes fail") << false << 40000 << "the disk is full.";
 }
 
 // The first event file that cannot be created or written disarms the
 // recorder with one message naming the file and why; what was written
-// stays, and no later event tries again.
+// stays in a file of its own that the message names, and no later event
+// tries again.
 void EventRecorderTest::failedFileStopsWithOneMessage()
 {
     QFETCH(bool, folderMissing);
@@ -384,7 +386,7 @@ void EventRecorderTest::failedFileStopsWithOneMessage()
     }
     QCOMPARE(messages.size(), 1);
     const QStringList lines = messages.first().text.split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), folderMissing ? 2 : 3);
     const QString prefix = QDir::toNativeSeparators(m_folder + QLatin1Char('/'));
     QVERIFY2(lines.first().startsWith(prefix), qPrintable(lines.first()));
     QVERIFY2(lines.first().endsWith(QStringLiteral(".dsx could not be saved: ") + reason),
@@ -392,12 +394,21 @@ void EventRecorderTest::failedFileStopsWithOneMessage()
     QCOMPARE(lines.last(), QStringLiteral("The event recorder was stopped."));
     if (folderMissing)
         return;
-    // The records written before the failure stay in the named file.
-    const QString fileName = lines.first().left(lines.first().indexOf(QStringLiteral(" could")));
-    QCOMPARE(logFiles().size(), 1);
-    const ReplayedLog log = replayLog(QDir::fromNativeSeparators(fileName));
+    // The records written before the failure stay in the file named, the
+    // event file's name with "-incomplete".
+    const QString fileName
+        = lines.first().left(lines.first().indexOf(QStringLiteral(".dsx could")));
+    const QRegularExpression keptLine(
+        QRegularExpression::anchoredPattern(QStringLiteral("The scans recorded before \\((\\d+)\\) "
+                                                           "were kept in (.*)\\.")));
+    const QRegularExpressionMatch kept = keptLine.match(lines.at(1));
+    QVERIFY2(kept.hasMatch(), qPrintable(lines.at(1)));
+    QCOMPARE(kept.captured(2), fileName + QStringLiteral("-incomplete.dsx"));
+    QCOMPARE(logFiles(), QStringList{QFileInfo(kept.captured(2)).fileName()});
+    const ReplayedLog log = replayLog(QDir::fromNativeSeparators(kept.captured(2)));
     QVERIFY(log.opened);
-    QVERIFY2(!log.records.isEmpty(), qPrintable(fileName));
+    QVERIFY2(!log.records.isEmpty(), qPrintable(kept.captured(2)));
+    QCOMPARE(log.records.size(), kept.captured(1).toInt());
 }
 
 namespace {

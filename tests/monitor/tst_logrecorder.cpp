@@ -401,8 +401,9 @@ void LogRecorderTest::unwritableFolderReportsHeaderFailure()
 }
 
 // A write that fails while recording (a full disk) stops the recording by
-// itself; the scans written before it stay in the chosen file, whole, and
-// one message names the file and what was kept.
+// itself; the file chosen stays as it was, the scans written before the
+// failure are kept whole in a file of their own beside it, and one message
+// names the file, the reason and what was kept.
 void LogRecorderTest::fullDiskKeepsTheScansRecorded()
 {
     const QString fileName = m_dir->filePath(QStringLiteral("full.dsx"));
@@ -411,6 +412,7 @@ void LogRecorderTest::fullDiskKeepsTheScansRecorded()
     m_recorder->recordStopPressed();
     const qint64 headerSize = QFileInfo(fileName).size();
     QVERIFY(headerSize > 0);
+    const QByteArray previous = contentsOf(fileName);
 
     QSignalSpy stopped(m_recorder.get(), &LogRecorderWidget::recordStopped);
     int scans = -1;
@@ -440,19 +442,24 @@ void LogRecorderTest::fullDiskKeepsTheScansRecorded()
     QTest::qWait(100); // nothing else follows
     QCOMPARE(messages().size(), 1);
     QCOMPARE(m_prompts->calls.last().icon, QMessageBox::Warning);
-    const QString native = QDir::toNativeSeparators(fileName);
+    const QString kept = m_dir->filePath(QStringLiteral("full-incomplete.dsx"));
     QCOMPARE(m_prompts->calls.last().text,
-             QStringLiteral("The recording could not be written to %1 and was stopped.\n"
-                            "The scans recorded before (%2) were kept in %1.")
-                 .arg(native)
-                 .arg(scans));
+             QStringLiteral("%1 could not be saved: the disk is full.\n"
+                            "The recording was stopped.\n"
+                            "The scans recorded before (%2) were kept in %3.\n"
+                            "%1 was left as it was.")
+                 .arg(QDir::toNativeSeparators(fileName))
+                 .arg(scans)
+                 .arg(QDir::toNativeSeparators(kept)));
 
-    const ReplayedLog log = replayLog(fileName);
+    QCOMPARE(contentsOf(fileName), previous);
+    const ReplayedLog log = replayLog(kept);
     QVERIFY(log.opened);
     QVERIFY2(scans > 0 && scans < 100, qPrintable(QString::number(scans)));
     QCOMPARE(indexesOf(log), indexRange(0, scans));
     QCOMPARE(log.damaged, 0);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"full.dsx"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             (QStringList{"full-incomplete.dsx", "full.dsx"}));
 }
 
 void LogRecorderTest::readoutsShowWorkerProgress()

@@ -2329,16 +2329,12 @@ It can be replayed up to its last whole record.</translation>
         <translation>Recording into %1 would overwrite %2. Choose another file name.</translation>
     </message>
     <message>
-        <source>The scans recorded before (%1) were kept in %2.</source>
-        <translation>The scans recorded before (%1) were kept in %2.</translation>
-    </message>
-    <message>
-        <source>The recording could not be written to %1 and was stopped.</source>
-        <translation>The recording could not be written to %1 and was stopped.</translation>
-    </message>
-    <message>
         <source>The connection to the sensor ended, so the recording was stopped.</source>
         <translation>The connection to the sensor ended, so the recording was stopped.</translation>
+    </message>
+    <message>
+        <source>The recording was stopped.</source>
+        <translation>The recording was stopped.</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +3752,21 @@ Area %0</translation>
         <source>Off</source>
         <comment>delay</comment>
         <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The scans recorded before (%1) were kept in %2.</source>
+        <translation>The scans recorded before (%1) were kept in %2.</translation>
+    </message>
+    <message>
+        <source>No scan was recorded, so no file was kept.</source>
+        <translation>No scan was recorded, so no file was kept.</translation>
+    </message>
+    <message>
+        <source>%1 was left as it was.</source>
+        <translation>%1 was left as it was.</translation>
     </message>
 </context>
 <context>

@@ -2329,16 +2329,12 @@ It can be replayed up to its last whole record.</source>
         <translation>%1 に記録すると %2 が上書きされます。別のファイル名を選んでください。</translation>
     </message>
     <message>
-        <source>The scans recorded before (%1) were kept in %2.</source>
-        <translation>それまでに記録したスキャン (%1) は %2 に保存されました。</translation>
-    </message>
-    <message>
-        <source>The recording could not be written to %1 and was stopped.</source>
-        <translation>%1 に記録を書き込めなかったため、記録を停止しました。</translation>
-    </message>
-    <message>
         <source>The connection to the sensor ended, so the recording was stopped.</source>
         <translation>センサとの接続が切れたため、記録を停止しました。</translation>
+    </message>
+    <message>
+        <source>The recording was stopped.</source>
+        <translation>記録を停止しました。</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +3752,21 @@ Area %0</source>
         <source>Off</source>
         <comment>delay</comment>
         <translation>オフ遅延</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The scans recorded before (%1) were kept in %2.</source>
+        <translation>それまでに記録したスキャン (%1) は %2 に保存されました。</translation>
+    </message>
+    <message>
+        <source>No scan was recorded, so no file was kept.</source>
+        <translation>スキャンが記録されていないため、ファイルは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was left as it was.</source>
+        <translation>%1 は変更されていません。</translation>
     </message>
 </context>
 <context>

@@ -2329,16 +2329,12 @@ It can be replayed up to its last whole record.</source>
         <translation>记录到 %1 将覆盖 %2。请选择其他文件名。</translation>
     </message>
     <message>
-        <source>The scans recorded before (%1) were kept in %2.</source>
-        <translation>此前记录的扫描 (%1) 已保存在 %2 中。</translation>
-    </message>
-    <message>
-        <source>The recording could not be written to %1 and was stopped.</source>
-        <translation>无法将记录写入 %1，记录已停止。</translation>
-    </message>
-    <message>
         <source>The connection to the sensor ended, so the recording was stopped.</source>
         <translation>与传感器的连接已断开，记录已停止。</translation>
+    </message>
+    <message>
+        <source>The recording was stopped.</source>
+        <translation>记录已停止。</translation>
     </message>
 </context>
 <context>
@@ -3756,6 +3752,21 @@ Area %0</source>
         <source>Off</source>
         <comment>delay</comment>
         <translation>断开延迟</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The scans recorded before (%1) were kept in %2.</source>
+        <translation>此前记录的扫描 (%1) 已保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>No scan was recorded, so no file was kept.</source>
+        <translation>未记录任何扫描，因此未保存文件。</translation>
+    </message>
+    <message>
+        <source>%1 was left as it was.</source>
+        <translation>%1 保持原样，未被更改。</translation>
     </message>
 </context>
 <context>
