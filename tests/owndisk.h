@@ -66,7 +66,7 @@ public:
         if (!m_mounted || !filler.open(QIODevice::WriteOnly | QIODevice::Append))
             return false;
         const qint64 block = blockSize();
-        const qint64 fill = (available() - room) / block * block;
+        const qint64 fill = (available() - room + block - 1) / block * block;
         const QByteArray chunk(int(block), 'x');
         for (qint64 written = 0; written < fill; written += block) {
             if (filler.write(chunk) != chunk.size() || !filler.flush())

@@ -38,8 +38,8 @@
 
 namespace {
 
-enum class Recorder { Log, Event };
-enum class Point {
+enum class RecorderKind { Log, Event };
+enum class FailurePoint {
     // The header cannot be written.
     Start,
     // A record cannot be written after scans records.
@@ -52,10 +52,10 @@ enum class Point {
 
 // The scans of an event file that fails only at its end: all it recorded.
 constexpr int WholeEvent = -1;
-constexpr int StepMs = 30;
+constexpr int EventStepMs = 30;
 constexpr int GoodScans = 5;
 
-QByteArray contentsOf(const QString &fileName)
+QByteArray bytesOf(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -100,8 +100,8 @@ QString keptLines(const QString &kept, int scans, const QString &good)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Recorder)
-Q_DECLARE_METATYPE(Point)
+Q_DECLARE_METATYPE(RecorderKind)
+Q_DECLARE_METATYPE(FailurePoint)
 
 class RecordingFailuresTest : public QObject
 {
@@ -125,7 +125,7 @@ private:
     bool leaveRoom(qint64 room);
     // Records with the log recorder onto the good log: scans fed; stopped
     // by the user unless a write stops it.
-    void recordLog(int scans, Point point);
+    void recordLog(int scans, FailurePoint point);
     // Arms the event recorder on the folder and feeds one event.
     void recordEvent();
 
@@ -221,7 +221,7 @@ bool RecordingFailuresTest::leaveRoom(qint64 room)
     return m_limit->isSet();
 }
 
-void RecordingFailuresTest::recordLog(int scans, Point point)
+void RecordingFailuresTest::recordLog(int scans, FailurePoint point)
 {
     LogRecorderWidget recorder;
     recorder.setSensor(m_sensor.get());
@@ -229,7 +229,7 @@ void RecordingFailuresTest::recordLog(int scans, Point point)
     recorder.recordStartPressed();
     if (!recorder.isRecording())
         return;
-    if (point == Point::Middle) {
+    if (point == FailurePoint::Middle) {
         // More than fit: the recording stops at the first that does not.
         for (int i = 0; i < scans + 5; ++i)
             recorder.addData(liveRecord(i));
@@ -241,7 +241,7 @@ void RecordingFailuresTest::recordLog(int scans, Point point)
     const QString counted = QStringLiteral("%1 scans").arg(scans);
     auto *count = recorder.findChild<QLabel *>(QStringLiteral("scansCount"));
     QVERIFY(waitUntil([count, counted] { return count->text() == counted; }, 20000));
-    if (point == Point::Busy)
+    if (point == FailurePoint::Busy)
         QVERIFY(m_disk->bindOver(m_good));
     recorder.recordStopPressed();
     QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }, 20000));
@@ -259,7 +259,7 @@ void RecordingFailuresTest::recordEvent()
     // The output switches off at record 60 and stays off; a duration of
     // one second holds about 33 records before and 33 after it.
     for (int index = 0; index < 200 && recorder.isRecording(); ++index) {
-        m_now->fetch_add(StepMs);
+        m_now->fetch_add(EventStepMs);
         recorder.addData(liveRecord(index, index >= 60));
         QCoreApplication::processEvents();
     }
@@ -270,46 +270,47 @@ void RecordingFailuresTest::recordEvent()
 
 void RecordingFailuresTest::failedRecordingKeepsTheLog_data()
 {
-    QTest::addColumn<Recorder>("recorder");
-    QTest::addColumn<Point>("point");
+    QTest::addColumn<RecorderKind>("recorder");
+    QTest::addColumn<FailurePoint>("point");
     QTest::addColumn<int>("scans");
 
-    QTest::newRow("log recorder, header") << Recorder::Log << Point::Start << 0;
-    const QList<QPair<const char *, Point>> points{{"record", Point::Middle},
-                                                   {"sync before the rename", Point::Sync},
-                                                   {"rename", Point::Busy}};
+    QTest::newRow("log recorder, header") << RecorderKind::Log << FailurePoint::Start << 0;
+    const QList<QPair<const char *, FailurePoint>> points{
+        {"record", FailurePoint::Middle},
+        {"sync before the rename", FailurePoint::Sync},
+        {"rename", FailurePoint::Busy}};
     for (const auto &point : points) {
         for (int scans : {0, 1, 4})
             QTest::addRow("log recorder, %s after %d scans", point.first, scans)
-                << Recorder::Log << point.second << scans;
+                << RecorderKind::Log << point.second << scans;
     }
-    QTest::newRow("event recorder, header") << Recorder::Event << Point::Start << 0;
+    QTest::newRow("event recorder, header") << RecorderKind::Event << FailurePoint::Start << 0;
     for (int scans : {0, 1, 4})
         QTest::addRow("event recorder, record after %d scans", scans)
-            << Recorder::Event << Point::Middle << scans;
+            << RecorderKind::Event << FailurePoint::Middle << scans;
     QTest::newRow("event recorder, sync before the rename")
-        << Recorder::Event << Point::Sync << WholeEvent;
+        << RecorderKind::Event << FailurePoint::Sync << WholeEvent;
 }
 
 void RecordingFailuresTest::failedRecordingKeepsTheLog()
 {
-    QFETCH(Recorder, recorder);
-    QFETCH(Point, point);
+    QFETCH(RecorderKind, recorder);
+    QFETCH(FailurePoint, point);
     QFETCH(int, scans);
-    if (point == Point::Busy && !m_ownDisks)
+    if (point == FailurePoint::Busy && !m_ownDisks)
         QSKIP("This test program may not mount a disk of its own here.");
 
     QVERIFY(prepareFolder());
-    const QByteArray goodBefore = contentsOf(m_good);
+    const QByteArray goodBefore = bytesOf(m_good);
     QVERIFY(!goodBefore.isEmpty());
-    if (point == Point::Start)
+    if (point == FailurePoint::Start)
         QVERIFY(leaveRoom(m_headerSize / 2));
-    else if (point == Point::Middle)
+    else if (point == FailurePoint::Middle)
         QVERIFY(leaveRoom(m_headerSize + scans * m_recordSize + m_recordSize / 2));
-    else if (point == Point::Sync)
+    else if (point == FailurePoint::Sync)
         SaveFile::setSyncHook([](int) { return ENOSPC; });
 
-    if (recorder == Recorder::Log)
+    if (recorder == RecorderKind::Log)
         recordLog(scans, point);
     else
         recordEvent();
@@ -325,7 +326,7 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog()
     // The file the recording was made into: the good log, or the event's
     // own file, which the message names first.
     QString target = m_good;
-    if (recorder == Recorder::Event) {
+    if (recorder == RecorderKind::Event) {
         const QRegularExpression named(QStringLiteral("^(.*[0-9_]+\\.dsx) could not be saved: "));
         const QRegularExpressionMatch match = named.match(message);
         QVERIFY2(match.hasMatch(), qPrintable(message));
@@ -340,19 +341,19 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog()
         QVERIFY2(scans > 60, qPrintable(QString::number(scans)));
     }
 
-    const QString reason = point == Point::Busy
+    const QString reason = point == FailurePoint::Busy
                                ? QStringLiteral("it cannot be written (%1).")
                                      .arg(QString::fromLocal8Bit(std::strerror(EBUSY)))
                                : QStringLiteral("the disk is full.");
     QString expected = QStringLiteral("%1 could not be saved: %2").arg(native(target), reason);
-    const QString good = recorder == Recorder::Log ? m_good : QString();
-    if (recorder == Recorder::Log) {
-        if (point == Point::Middle)
+    const QString good = recorder == RecorderKind::Log ? m_good : QString();
+    if (recorder == RecorderKind::Log) {
+        if (point == FailurePoint::Middle)
             expected += QStringLiteral("\nThe recording was stopped.");
-        if (point != Point::Start)
+        if (point != FailurePoint::Start)
             expected += QLatin1Char('\n') + keptLines(kept, scans, good);
     } else {
-        if (point != Point::Start)
+        if (point != FailurePoint::Start)
             expected += QLatin1Char('\n') + keptLines(kept, scans, good);
         expected += QStringLiteral("\nThe event recorder was stopped.");
     }
@@ -360,7 +361,7 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog()
 
     // The good log as it was; the scans recorded, and only they, in their
     // own file, whole; nothing else left.
-    QCOMPARE(contentsOf(m_good), goodBefore);
+    QCOMPARE(bytesOf(m_good), goodBefore);
     QStringList files{QFileInfo(m_good).fileName()};
     if (scans > 0)
         files << QFileInfo(kept).fileName();
@@ -373,15 +374,15 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog()
     QCOMPARE(log.records.size(), scans);
     QCOMPARE(log.damaged, 0);
     QVERIFY(consecutive(log));
-    if (recorder == Recorder::Log)
+    if (recorder == RecorderKind::Log)
         QCOMPARE(indexesOf(log).value(0), 0);
 }
 
 void RecordingFailuresTest::finishedRecordingIsSyncedBeforeItsRename_data()
 {
-    QTest::addColumn<Recorder>("recorder");
-    QTest::newRow("log recorder") << Recorder::Log;
-    QTest::newRow("event recorder") << Recorder::Event;
+    QTest::addColumn<RecorderKind>("recorder");
+    QTest::newRow("log recorder") << RecorderKind::Log;
+    QTest::newRow("event recorder") << RecorderKind::Event;
 }
 
 // Every byte of a finished recording is on the disk before it takes its
@@ -389,9 +390,9 @@ void RecordingFailuresTest::finishedRecordingIsSyncedBeforeItsRename_data()
 // what it held before (the good log, or nothing) when it was synced.
 void RecordingFailuresTest::finishedRecordingIsSyncedBeforeItsRename()
 {
-    QFETCH(Recorder, recorder);
+    QFETCH(RecorderKind, recorder);
     QVERIFY(prepareFolder());
-    const QByteArray goodBefore = contentsOf(m_good);
+    const QByteArray goodBefore = bytesOf(m_good);
 
     struct Synced
     {
@@ -411,14 +412,14 @@ void RecordingFailuresTest::finishedRecordingIsSyncedBeforeItsRename()
         call.inode = status.st_ino;
         call.size = status.st_size;
         call.filesThen = filesIn(folder);
-        call.goodThen = contentsOf(good);
+        call.goodThen = bytesOf(good);
         const std::lock_guard<std::mutex> guard(lock);
         synced.append(call);
         return ::fsync(descriptor) == 0 ? 0 : errno;
     });
 
     QString recorded = m_good;
-    if (recorder == Recorder::Log) {
+    if (recorder == RecorderKind::Log) {
         LogRecorderWidget page;
         page.setSensor(m_sensor.get());
         m_prompts->fileNames << m_good;
@@ -437,7 +438,7 @@ void RecordingFailuresTest::finishedRecordingIsSyncedBeforeItsRename()
         page.startRecordProcess();
         QVERIFY(page.isRecording());
         for (int index = 0; index < 200; ++index) {
-            m_now->fetch_add(StepMs);
+            m_now->fetch_add(EventStepMs);
             page.addData(liveRecord(index, index >= 60));
             QCoreApplication::processEvents();
         }
