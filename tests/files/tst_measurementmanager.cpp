@@ -138,6 +138,7 @@ private slots:
     void recordingIntoMissingFolder();
     void failedWriteKeepsTheWholeRecords_data();
     void failedWriteKeepsTheWholeRecords();
+    void keptRecordingTakesAFreeName();
     void logIsReplacedOnlyByAClosedRecording();
     void recordingIsReadableBeforeItIsClosed();
     void cutLogCountsOnlyWholeRecords_data();
@@ -615,6 +616,9 @@ void TestMeasurementManager::failedWriteKeepsTheWholeRecords()
     }
     QVERIFY(record(fileName, {namedRecord(90)})); // an earlier log under that name
     const QByteArray earlier = FileFixtures::readAll(fileName);
+    // Where the scans are kept (an earlier row's file made room first).
+    const QString keptName = path(QStringLiteral("full-incomplete.dsx"));
+    QFile::remove(keptName);
     const qint64 limitBytes = inside ? (ends.at(kept) + ends.at(kept + 1)) / 2 : ends.at(kept);
 
     MeasurementManager recorder;
@@ -639,7 +643,6 @@ void TestMeasurementManager::failedWriteKeepsTheWholeRecords()
     QCOMPARE(recorder.recordingFailure(), SaveFailure(SaveFailure::DiskFull));
     QVERIFY(!QFile::exists(partial));
     QCOMPARE(FileFixtures::readAll(fileName), earlier);
-    const QString keptName = path(QStringLiteral("full-incomplete.dsx"));
     if (kept == 0) {
         QCOMPARE(recorder.keptRecordingName(), QString());
         QVERIFY(!QFile::exists(keptName));
@@ -657,6 +660,35 @@ void TestMeasurementManager::failedWriteKeepsTheWholeRecords()
     // A clean recording afterwards names nothing kept.
     QVERIFY(record(fileName, {namedRecord(0)}, &recorder));
     QCOMPARE(recorder.keptRecordingName(), QString());
+}
+
+// The scans of a failed recording are kept under the first free name:
+// nothing of the names before it (a file, a link leading nowhere) is
+// replaced or followed.
+void TestMeasurementManager::keptRecordingTakesAFreeName()
+{
+    const QString fileName = path(QStringLiteral("taken.dsx"));
+    const QString taken = path(QStringLiteral("taken-incomplete.dsx"));
+    const QString dangling = path(QStringLiteral("taken-incomplete-2.dsx"));
+    QVERIFY(FileFixtures::writeAll(taken, "the user's file\n"));
+    QVERIFY(QFile::link(path(QStringLiteral("nowhere.dsx")), dangling));
+    MeasurementManager recorder;
+    QVERIFY(recorder.startRecording(fileName, true));
+    const qint64 header = QFileInfo(fileName + QStringLiteral(".part")).size();
+    QCOMPARE(recorder.writeRecord(LogFixtures::liveDataOf(namedRecord(0))), 1);
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(header + 100));
+        QVERIFY(limit.isSet());
+        QCOMPARE(recorder.writeRecord(LogFixtures::liveDataOf(namedRecord(1))), -1);
+        QVERIFY(!recorder.close(MeasurementManager::RecordFile));
+    }
+    const QString kept = path(QStringLiteral("taken-incomplete-3.dsx"));
+    QCOMPARE(recorder.keptRecordingName(), kept);
+    QCOMPARE(FileFixtures::readAll(taken), QByteArray("the user's file\n"));
+    QVERIFY(QFileInfo(dangling).isSymLink());
+    QVERIFY(!QFile::exists(path(QStringLiteral("nowhere.dsx"))));
+    QVERIFY(!QFile::exists(fileName));
+    QCOMPARE(replayAll(kept).total, 1);
 }
 
 void TestMeasurementManager::logIsReplacedOnlyByAClosedRecording()
