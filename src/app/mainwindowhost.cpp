@@ -256,19 +256,18 @@ void MainWindowHost::resetAfterDisconnection()
             edition->setConnectedMode(false);
         edition->setTeachingEnabled(false);
     }
+    // Both pages lose what the link showed, whichever is in front: a page
+    // shown later must not bring back the last scan, output states or area
+    // of a link that is gone.
+    if (edition)
+        edition->clearLiveMeasurement();
     if (monitor) {
-        monitor->resetStatusIndication();
-        monitor->resetAreaView();
-    }
-    if (isConfigurationChecked()) {
-        if (edition)
-            edition->clearLiveMeasurement();
-    } else if (monitor) {
-        monitor->clearMonitorView();
+        monitor->clearLiveDisplay();
         // Offline the page shows the configuration the window holds, whole
         // (its area's response times, its area number), or nothing: the
-        // area the scanner reported went with the link.
-        if (m_window.m_modes->holdsConfiguration())
+        // area the scanner reported went with the link. Switching to the
+        // page later shows it the same way.
+        if (!isConfigurationChecked() && m_window.m_modes->holdsConfiguration())
             m_window.m_modes->showHeldSettingsOffline();
     }
     m_window.clearSensorInformation();

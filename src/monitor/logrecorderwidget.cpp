@@ -188,9 +188,14 @@ void LogRecorderWidget::recordStartPressed()
     m_sensor->pauseMeasurement();
     const int linkEnds = m_linkEnds;
     const QString fileName = askFileName();
+    // The link ended while the dialog or a box was open: nothing is left to
+    // record, and the page already shows the offline state.
+    if (m_linkEnds != linkEnds)
+        return;
+    // Live again before a box is shown: the scans go on while it is read.
+    if (!m_sensor->isMeasuring())
+        m_sensor->startMeasurement();
     const bool ownPartial = !fileName.isEmpty() && reportPartialRecordings(fileName);
-    // The link ended while the dialog or the box was open: nothing is left
-    // to record, and the page already shows the offline state.
     if (m_linkEnds != linkEnds)
         return;
     if (!fileName.isEmpty() && !ownPartial) {
@@ -211,7 +216,6 @@ void LogRecorderWidget::recordStartPressed()
         m_saved.store(false);
         if (m_header.startRecording(*m_manager, m_settings, fileName)) {
             m_progressBox->hide();
-            m_sensor->startMeasurement();
             emit recordStarted();
             m_scanLimit.store(m_limitBox->value());
             m_progressBar->setValue(0);
@@ -228,12 +232,10 @@ void LogRecorderWidget::recordStartPressed()
             m_active.store(true);
             m_thread.start();
         } else {
-            // The page is as before the start, and live again, before the
-            // failure is told.
+            // The page is as before the start before the failure is told.
             m_progressBox->hide();
             m_limitBox->setEnabled(true);
             m_fileNameLine->clear();
-            m_sensor->startMeasurement();
             reportStartFailure(fileName);
         }
     }

@@ -263,6 +263,10 @@ void SensorMonitorWidget::buildContent()
 
     bindContentToSensor();
     changeSensorIndication(shownSettings());
+    // The page's own set is no scanner's and no project's: until a set is
+    // read or given, the function view stays as the clear left it.
+    if (shownSettings() == m_ownSettings && m_functionModel)
+        m_functionModel->clear();
 }
 
 void SensorMonitorWidget::showEvent(QShowEvent *event)
@@ -374,7 +378,8 @@ void SensorMonitorWidget::createDocks(QMainWindow *window)
 
     if (m_sensor)
         m_functionModel->setAreaModel(m_sensor->areaModel());
-    m_functionModel->setSensorSettings(shownSettings());
+    if (shownSettings() != m_ownSettings)
+        m_functionModel->setSensorSettings(shownSettings());
     connect(this, &SensorMonitorWidget::measurementPlayEnded, this, [this] {
         clearMonitorView();
         resetStatusIndication();
@@ -989,11 +994,16 @@ void SensorMonitorWidget::clearIfPlayerShown()
         clearMonitorView();
 }
 
-void SensorMonitorWidget::onReadMeasureStopped()
+void SensorMonitorWidget::clearLiveDisplay()
 {
     resetStatusIndication();
-    resetAreaView();
     clearMonitorView();
+    clearOutputHistories();
+}
+
+void SensorMonitorWidget::onReadMeasureStopped()
+{
+    clearLiveDisplay();
 }
 
 void SensorMonitorWidget::clearOutputHistories()

@@ -124,6 +124,11 @@ public:
     void resetStatusIndication();
     void resetAreaView();
     void clearMonitorView();
+    // Everything the live stream put on the page: the scan, the I/O panel
+    // and contamination icon, the area shown and its number, the function
+    // view, the output states and their histories. What a page shows before
+    // its first scan.
+    void clearLiveDisplay();
     // Fills the function view again from the shown settings set after a
     // clear emptied it.
     void refillFunctionView();

@@ -32,6 +32,7 @@
 #include "modeselection.h"
 #include "monitortoolbox.h"
 #include "operationprogress.h"
+#include "outputhistories.h"
 #include "plotareaform.h"
 #include "plotframe.h"
 #include "projectfilecommands.h"
@@ -51,6 +52,7 @@
 #include "sourceconfiguration.h"
 #include "support_editionpages.h"
 #include "support_emulatorwindow.h"
+#include "support_windowlogin.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -440,6 +442,97 @@ bool dialogShown()
     });
 }
 
+// What the monitor page shows of a live stream, line by line: the scan's
+// points, the I/O panel's fields, the contamination icon, the area drawn and
+// its number, the output-status rows with their histories and the function
+// view's rows.
+QStringList liveDisplayState(SensorMonitorWidget &page)
+{
+    QStringList state;
+    int points = 0;
+    for (QGraphicsItem *item : page.liveScan()->itemGroup()->childItems()) {
+        if (const auto *path = dynamic_cast<QGraphicsPathItem *>(item))
+            points += path->path().elementCount();
+    }
+    state << QStringLiteral("scan points %1").arg(points);
+    InputOutputWidget *panel = page.ioPanel();
+    for (const char *name :
+         {"areaNumber", "velocity", "patternNumber", "errorNumber", "errorMessage"})
+        state << QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), panelText(page, name));
+    for (const char *name :
+         {"errorNumberWidget", "errMessageGroupBox", "speedGroupBox", "patternGroupBox"}) {
+        const auto *block = panel->findChild<QWidget *>(QLatin1String(name));
+        state << QStringLiteral("%1 shown=%2")
+                     .arg(QLatin1String(name))
+                     .arg(block && !block->isHidden());
+    }
+    state << QStringLiteral("contamination shown=%1").arg(contaminationShown(page));
+    state << QStringLiteral("current area %1").arg(page.currentArea());
+    state << QStringLiteral("area drawn=%1 background=%2")
+                 .arg(!page.areaView()->area().isNull())
+                 .arg(page.areaView()->backgroundArea() != nullptr);
+    for (const DetectionStatusItem &row : page.detectionModel()->detectionList())
+        state << QStringLiteral("output row type %1 number %2 status %3 history %4")
+                     .arg(row.type)
+                     .arg(row.number)
+                     .arg(row.status)
+                     .arg(row.history.size());
+    for (const OutputHistories::Kind kind : {OutputHistories::Protection, OutputHistories::Warning})
+        state << QStringLiteral("history %1: %2")
+                     .arg(kind)
+                     .arg(page.outputHistories().history(kind, 0).size());
+    FunctionModel &functions = *page.functionModel();
+    for (int row = 0; row < functions.rowCount(); ++row)
+        state << QStringLiteral("function row %1 (%2 rows)")
+                     .arg(functions.index(row, FunctionModel::FunctionName).data().toString())
+                     .arg(functions.rowCount(functions.index(row, 0)));
+    return state;
+}
+
+// Watches the live view while a box is read: once the box is open the
+// scanner reports area 3 (number 2), which the page must follow; the link
+// must stay up and no busy window show.
+struct LiveViewUnderBox
+{
+    int repliesAtBox = -1;
+    bool linkDown = false;
+    bool busy = false;
+    bool followed = false;
+
+    std::function<void(const PromptCall &)> watch(MainWindow &window, MeasurementScript &script)
+    {
+        return [this, &window, &script](const PromptCall &) {
+            if (repliesAtBox < 0) {
+                repliesAtBox = script.repliesSent;
+                script.areaNumber = 2;
+            }
+            linkDown = linkDown || !window.sensor().isConnected();
+            busy = busy || busyWindowShown();
+            followed = followed || panelText(*window.monitorPage(), "areaNumber") == "3";
+        };
+    }
+
+    // What went wrong under the box; empty when the live view went on: the
+    // box was read, at least 20 scans were answered meanwhile, the page
+    // followed the new area, the link stayed and nothing busy showed.
+    QString fault(const MeasurementScript &script) const
+    {
+        if (repliesAtBox < 0)
+            return QStringLiteral("no box was read");
+        QStringList faults;
+        const int replies = script.repliesSent - repliesAtBox;
+        if (replies < 20)
+            faults << QStringLiteral("%1 scans under the box").arg(replies);
+        if (!followed)
+            faults << QStringLiteral("the area was not followed");
+        if (linkDown)
+            faults << QStringLiteral("the link went down");
+        if (busy)
+            faults << QStringLiteral("a busy window showed");
+        return faults.join(QLatin1String("; "));
+    }
+};
+
 QString evidencePath(const QString &name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
@@ -479,6 +572,10 @@ private slots:
     void failedConnectLeavesTheCleanStart_data();
     void failedConnectLeavesTheCleanStart();
     void toolLabelsKeepTheirWeightAfterReconnects();
+    void offlineMonitorShowsTheCleanStart_data();
+    void offlineMonitorShowsTheCleanStart();
+    void recorderStartBoxesKeepTheLiveView_data();
+    void recorderStartBoxesKeepTheLiveView();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -819,19 +916,8 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
     // The user reads the box for three seconds. Meanwhile the scanner
     // switches to another area: the page must follow it.
     m_prompts->readingMs = 3000;
-    int repliesAtBox = -1;
-    bool linkDownUnderBox = false;
-    bool busyUnderBox = false;
-    bool followedUnderBox = false;
-    m_prompts->whileReading = [&](const PromptCall &) {
-        if (repliesAtBox < 0) {
-            repliesAtBox = script.repliesSent;
-            script.areaNumber = 2;
-        }
-        linkDownUnderBox = linkDownUnderBox || !window->sensor().isConnected();
-        busyUnderBox = busyUnderBox || busyWindowShown();
-        followedUnderBox = followedUnderBox || panelText(*page, "areaNumber") == "3";
-    };
+    LiveViewUnderBox underBox;
+    m_prompts->whileReading = underBox.watch(*window, script);
     const int before = m_prompts->calls.size();
     QString target;
     if (eventRecorder) {
@@ -888,12 +974,8 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
     QVERIFY(!m_prompts->calls.constLast().cancelled);
 
     // The link and the live view went on under the box.
-    QVERIFY(repliesAtBox >= 0);
-    QVERIFY(!linkDownUnderBox);
-    QVERIFY(!busyUnderBox);
-    QVERIFY(followedUnderBox);
-    QVERIFY2(script.repliesSent - repliesAtBox >= 20,
-             qPrintable(QString::number(script.repliesSent - repliesAtBox)));
+    const QString fault = underBox.fault(script);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // And after it: the recorder stopped, nothing else.
     QVERIFY(window->sensor().isConnected());
     QVERIFY(window->modeSelector()->isMonitorChecked());
@@ -1198,6 +1280,165 @@ void MonitorWindowTest::toolLabelsKeepTheirWeightAfterReconnects()
                                     .arg(labels.at(i)->text())
                                     .arg(labels.at(i)->font().weight())));
         }
+    }
+}
+
+void MonitorWindowTest::offlineMonitorShowsTheCleanStart_data()
+{
+    QTest::addColumn<bool>("fromConfiguration");
+    QTest::addColumn<bool>("linkLost");
+    QTest::newRow("Configuration, disconnect, Monitor") << true << false;
+    QTest::newRow("Configuration, link lost, Monitor") << true << true;
+    QTest::newRow("disconnect on Monitor") << false << false;
+    QTest::newRow("link lost on Monitor") << false << true;
+}
+
+// The link ends (the user's Disconnect, or the scanner gone and not found
+// again), on the monitor page or in Configuration: the offline monitor page
+// then shows what it shows after a clean start, nothing of the link that is
+// gone: no scan, lamp, output history, I/O state or area number. After a
+// login the editor holds the scanner's configuration: the page shows it as
+// after a clean start that opened it as a project.
+void MonitorWindowTest::offlineMonitorShowsTheCleanStart()
+{
+    QFETCH(bool, fromConfiguration);
+    QFETCH(bool, linkLost);
+
+    const auto window = makeWindow();
+    window->show();
+    QVERIFY(connectAndMonitor(*window));
+    SensorMonitorWidget *page = window->monitorPage();
+    // Live: a scan, the area, its number, output rows with their histories.
+    QVERIFY(waitForMonitor([page] {
+        return scanDrawn(*page) && panelText(*page, "areaNumber") == QLatin1String("1")
+               && !page->detectionModel()->detectionList().isEmpty()
+               && page->detectionModel()->detectionList().constFirst().history.size() > 1;
+    }));
+    const QStringList live = liveDisplayState(*page);
+
+    if (fromConfiguration) {
+        logInBySelector(*window, *m_prompts);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // A lost link is told once the attempts to open it again have failed.
+    const int told = m_prompts->calls.size() + (linkLost ? 1 : 0);
+    if (linkLost) {
+        m_scanner->stopListening();
+        m_scanner->dropConnections();
+    } else {
+        window->form()->actionDisconnect->trigger();
+    }
+    QVERIFY(waitForMonitor(
+        [this, &window, told] {
+            return m_prompts->calls.size() >= told && !window->sensor().isConnected()
+                   && !window->connectionPanel().isConnecting();
+        },
+        20000));
+    if (fromConfiguration) {
+        QCOMPARE(window->form()->stackedMode->currentIndex(), int(ModeController::EditionPage));
+        // What the login left unsaved is not saved.
+        m_prompts->answers << QMessageBox::No;
+        window->form()->actionMonitoring->trigger();
+    }
+    QCOMPARE(window->form()->stackedMode->currentIndex(), int(ModeController::MonitorPage));
+    // A scan still on its way has had its chance to arrive.
+    SensorRig::settle(200);
+    QVERIFY(!scanDrawn(*page));
+    QVERIFY(page->detectionModel()->detectionList().isEmpty());
+    QCOMPARE(panelText(*page, "areaNumber"), QString());
+    const QStringList offline = liveDisplayState(*page);
+    QVERIFY(offline != live);
+
+    // A clean start, with the configuration the window holds opened as a
+    // project.
+    const QString project = m_logs.filePath(QStringLiteral("held.kzp"));
+    if (fromConfiguration) {
+        QVERIFY(writeEditionProject(project, window->editionPage()->heldSettings(),
+                                    window->editionPage()->localAreas()));
+    }
+    const auto clean = makeWindow();
+    clean->show();
+    if (fromConfiguration) {
+        m_prompts->fileNames << project;
+        clean->form()->action_Open->trigger();
+        QCOMPARE(clean->form()->stackedMode->currentIndex(), int(ModeController::EditionPage));
+    }
+    clean->form()->actionMonitoring->trigger();
+    QCOMPARE(clean->form()->stackedMode->currentIndex(), int(ModeController::MonitorPage));
+    const QStringList cleanStart = liveDisplayState(*clean->monitorPage());
+    QVERIFY2(offline == cleanStart, qPrintable(stateDifference(offline, cleanStart)));
+}
+
+void MonitorWindowTest::recorderStartBoxesKeepTheLiveView_data()
+{
+    QTest::addColumn<QString>("partial");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<bool>("records");
+
+    QTest::newRow("another recording's partial file")
+        << "earlier.dsx.part"
+        << "A recording that did not end normally" << true;
+    QTest::newRow("the file's own partial file") << "log.dsx.part"
+                                                 << "would overwrite" << false;
+    QTest::newRow("a folder under the partial file's name") << "log.dsx.part/"
+                                                            << "is not a regular file" << false;
+}
+
+// Record, a file chosen, and the start shows a box (a partial recording
+// found, a refusal): the scans go on and the page follows them while the
+// box is read for seconds, with no busy window under it; the recording then
+// starts where the box only informed.
+void MonitorWindowTest::recorderStartBoxesKeepTheLiveView()
+{
+    QFETCH(QString, partial);
+    QFETCH(QString, told);
+    QFETCH(bool, records);
+
+    QTemporaryDir folder;
+    if (partial.endsWith(QLatin1Char('/'))) {
+        QVERIFY(QDir(folder.path()).mkpath(partial));
+    } else {
+        QFile file(folder.filePath(partial));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const auto window = makeWindow();
+    window->show();
+    QVERIFY(connectAndMonitor(*window));
+    SensorMonitorWidget *page = window->monitorPage();
+    MeasurementScript &script = m_scanner->state().measurement;
+    page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
+    LogRecorderWidget *recorder = page->toolBox()->logRecorder();
+    auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
+    QVERIFY(waitForMonitor(
+        [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
+
+    m_prompts->readingMs = 3000;
+    LiveViewUnderBox underBox;
+    m_prompts->whileReading = underBox.watch(*window, script);
+    const int before = m_prompts->calls.size();
+    m_prompts->fileNames = QStringList{folder.filePath(QStringLiteral("log.dsx"))};
+    record->click();
+    QVERIFY(waitForMonitor([this] { return m_prompts->openCount() == 0; }));
+    QStringList boxes;
+    for (const PromptCall &call : m_prompts->calls.mid(before)) {
+        if (call.kind == QLatin1String("message"))
+            boxes << call.text;
+    }
+    QVERIFY2(boxes.size() == 1 && boxes.constFirst().contains(told),
+             qPrintable(boxes.join(QLatin1String(" | "))));
+
+    // The scans went on under the box, and the page followed them.
+    const QString fault = underBox.fault(script);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(page->isRecording(), records);
+    QVERIFY(!busyWindowShown());
+    QVERIFY(waitForReplies(5));
+    if (records) {
+        recorder->findChild<QToolButton *>(QStringLiteral("recordStopButton"))->click();
+        QVERIFY(recordsWithRanges(folder.filePath(QStringLiteral("log.dsx"))) >= 5);
+    } else {
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("log.dsx"))));
     }
 }
 
