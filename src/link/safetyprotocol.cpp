@@ -419,6 +419,15 @@ void SafetyProtocol::onTimeout()
         m_replyTimer.start();
 }
 
+void SafetyProtocol::giveUp()
+{
+    m_replyTimer.stop();
+    m_receptionFailures = 0;
+    m_timeoutFailures = 0;
+    clearQueues();
+    emit retryCountError();
+}
+
 bool SafetyProtocol::countFailure(int &counter, const QString &message)
 {
     if (counter < m_maxRetryCount - 1) {

@@ -68,6 +68,10 @@ public:
     virtual void retry();
     // Gives up on everything queued and reports behavingStrangeError.
     virtual void abort();
+    // The link is known to be gone, so no reply can come: gives up on
+    // everything queued and reports retryCountError at once, as the last
+    // reply time-out would.
+    void giveUp();
 
     // How long a reply is awaited before the payload is sent again
     // (ReplyTimeoutMs unless set); takes effect at the next wait.
