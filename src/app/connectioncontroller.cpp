@@ -339,9 +339,13 @@ void ConnectionController::showConnectFailure()
 void ConnectionController::connectionRetryErrorDetected()
 {
     const VConnection *link = m_sensor->connection();
+    const SafetyCatProtocol *protocol = m_sensor->currentProtocol();
     QString why = std::exchange(m_droppedLink, QString());
-    if (why.isEmpty() && link)
-        why = LinkFailure::unanswered(*link, m_linkServed);
+    if (why.isEmpty() && link) {
+        why = protocol && protocol->lastGiveUp() == SafetyProtocol::GiveUp::BadReplies
+                  ? LinkFailure::unusable(*link)
+                  : LinkFailure::unanswered(*link, m_linkServed);
+    }
     endDeadLink(why);
 }
 

@@ -425,6 +425,7 @@ void SafetyProtocol::giveUp()
     m_receptionFailures = 0;
     m_timeoutFailures = 0;
     clearQueues();
+    m_lastGiveUp = GiveUp::LinkGone;
     emit retryCountError();
 }
 
@@ -437,6 +438,7 @@ bool SafetyProtocol::countFailure(int &counter, const QString &message)
     }
     counter = 0;
     clearQueues();
+    m_lastGiveUp = &counter == &m_timeoutFailures ? GiveUp::NoAnswer : GiveUp::BadReplies;
     emit retryCountError();
     return true;
 }

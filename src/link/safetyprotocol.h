@@ -72,6 +72,9 @@ public:
     // everything queued and reports retryCountError at once, as the last
     // reply time-out would.
     void giveUp();
+    // Why the last retryCountError went out.
+    enum class GiveUp { NoAnswer, BadReplies, LinkGone };
+    GiveUp lastGiveUp() const { return m_lastGiveUp; }
 
     // How long a reply is awaited before the payload is sent again
     // (ReplyTimeoutMs unless set); takes effect at the next wait.
@@ -287,6 +290,7 @@ private:
     int m_maxRetryCount = DefaultMaxRetryCount;
     int m_receptionFailures = 0;
     int m_timeoutFailures = 0;
+    GiveUp m_lastGiveUp = GiveUp::NoAnswer;
     QPointer<SafetyProtocolCommand> m_command;
     QPointer<VConnection> m_connection;
     bool m_referenceMonitorFlag = false;

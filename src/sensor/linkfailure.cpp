@@ -93,3 +93,8 @@ QString LinkFailure::unanswered(const VConnection &link, bool served)
     return tr("The connection to %1 was lost: %2")
         .arg(target(link), tr("the sensor stopped answering."));
 }
+
+QString LinkFailure::unusable(const VConnection &link)
+{
+    return tr("No usable answer came from %1.").arg(target(link));
+}

@@ -32,6 +32,9 @@ public:
     // A link on which the scanner stopped answering; `served` when it had
     // answered on it before.
     static QString unanswered(const VConnection &link, bool served);
+    // A link on which every reply was refused (damaged, or an error status)
+    // until the retries ran out.
+    static QString unusable(const VConnection &link);
 };
 
 #endif // LINKFAILURE_H

@@ -2145,6 +2145,10 @@ The application is closing the connection.</translation>
         <source>the sensor stopped answering.</source>
         <translation>the sensor stopped answering.</translation>
     </message>
+    <message>
+        <source>No usable answer came from %1.</source>
+        <translation>No usable answer came from %1.</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

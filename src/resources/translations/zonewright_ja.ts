@@ -2145,6 +2145,10 @@ The application is closing the connection.</source>
         <source>the sensor stopped answering.</source>
         <translation>センサが応答しなくなりました。</translation>
     </message>
+    <message>
+        <source>No usable answer came from %1.</source>
+        <translation>%1から有効な応答がありませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

@@ -2145,6 +2145,10 @@ The application is closing the connection.</source>
         <source>the sensor stopped answering.</source>
         <translation>传感器停止了应答。</translation>
     </message>
+    <message>
+        <source>No usable answer came from %1.</source>
+        <translation>%1没有返回有效的应答。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>
