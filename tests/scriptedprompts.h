@@ -82,7 +82,7 @@ public:
     {
         record(boxCall(QStringLiteral("question"), icon, title, text, informativeText, buttons,
                        defaultButton));
-        const OpenQuestion open(*this);
+        const OpenQuestion open(*this, parent);
         if (!read(parent))
             return QMessageBox::NoButton;
         return answers.isEmpty() ? defaultButton : answers.takeFirst();

@@ -2,6 +2,7 @@
 
 #include "connectionwidget.h"
 #include "disconnectionmachine.h"
+#include "linkfailure.h"
 #include "prompts.h"
 #include "safetycatprotocol.h"
 #include "safetysensor.h"
@@ -13,6 +14,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <utility>
 
@@ -28,6 +30,8 @@ ConnectionController::ConnectionController(ConnectionWidget *panel, SafetySensor
             &ConnectionController::holdBoxesWhileReconnecting);
     connect(panel, &ConnectionWidget::reconnectEnded, this,
             &ConnectionController::releaseHeldBoxes);
+    connect(panel, &ConnectionWidget::connexionDropped, this,
+            &ConnectionController::connexionDropped);
     panel->setLinkServedCheck([this] { return m_linkServed; });
 }
 
@@ -37,11 +41,7 @@ ConnectionController::~ConnectionController()
         m_panel->setLinkLossOwner({});
         m_panel->setLinkServedCheck({});
     }
-    // Only prompts still installed are known to live.
-    for (Prompts *held : qAsConst(m_heldBoxes)) {
-        if (held == &prompts())
-            held->releaseBoxes();
-    }
+    releaseHeldBoxes();
 }
 
 void ConnectionController::holdBoxesWhileReconnecting()
@@ -59,9 +59,11 @@ void ConnectionController::holdBoxesWhileReconnecting()
 void ConnectionController::releaseHeldBoxes()
 {
     // The boxes that waited show now, in the order they were asked for.
-    const QList<Prompts *> held = std::exchange(m_heldBoxes, {});
-    for (Prompts *boxes : held)
-        boxes->releaseBoxes();
+    const QList<QPointer<Prompts>> held = std::exchange(m_heldBoxes, {});
+    for (Prompts *boxes : held) {
+        if (boxes)
+            boxes->releaseBoxes();
+    }
 }
 
 void ConnectionController::setDisconnectionMachine(DisconnectionMachine *machine)
@@ -130,6 +132,7 @@ void ConnectionController::connectFromWelcome(bool serial, const std::function<v
 void ConnectionController::connexionReady(VConnection *connection)
 {
     m_linkServed = false;
+    m_droppedLink.clear();
     emit linkReady();
     m_sensor->setConnection(connection);
     if (m_sensor->isConnected()) {
@@ -277,8 +280,10 @@ void ConnectionController::stopProcedures()
     if (isDisconnecting())
         m_disconnection->stop();
     m_disconnecting = false;
+    // Ended here: the box that tells why follows over a window without the
+    // read's progress.
     if (m_collection && m_collection->isRunning())
-        m_collection->stop();
+        m_collection->stopNow();
     m_host->stopPageProcedures();
     m_sensor->stopMachines();
 }
@@ -333,9 +338,47 @@ void ConnectionController::showConnectFailure()
 
 void ConnectionController::connectionRetryErrorDetected()
 {
+    const VConnection *link = m_sensor->connection();
+    const SafetyCatProtocol *protocol = m_sensor->currentProtocol();
+    QString why = std::exchange(m_droppedLink, QString());
+    if (why.isEmpty() && link) {
+        why = protocol && protocol->lastGiveUp() == SafetyProtocol::GiveUp::BadReplies
+                  ? LinkFailure::unusable(*link)
+                  : LinkFailure::unanswered(*link, m_linkServed);
+    }
+    endDeadLink(why);
+}
+
+void ConnectionController::connexionDropped(VConnection *connection)
+{
+    // Nothing can answer any more: the procedures on the link fail now as
+    // after their last reply time-out, each telling its own failure, and the
+    // window shows no link that is gone.
+    // The link reports from inside its own socket handling; the boxes of
+    // the failures run once that has returned.
+    if (!connection)
+        return;
+    m_droppedLink = LinkFailure::closed(*connection);
+    QTimer::singleShot(0, this, [this, link = QPointer<VConnection>(connection)] {
+        // Already ended another way meanwhile.
+        if (!link || m_sensor->connection() != link || m_droppedLink.isEmpty())
+            return;
+        if (SafetyCatProtocol *protocol = m_sensor->currentProtocol())
+            protocol->giveUp();
+        else
+            connectionRetryErrorDetected();
+        m_droppedLink.clear();
+    });
+}
+
+void ConnectionController::endDeadLink(const QString &why)
+{
     releaseDeadLink();
     backToWelcome();
-    warn(tr("Connection failed.") + "\n" + tr("Please restart the sensor."));
+    QString text = tr("Connection failed.");
+    if (!why.isEmpty())
+        text += QLatin1Char('\n') + why;
+    warn(text + QLatin1Char('\n') + tr("Please restart the sensor."));
     m_host->restoreCloseButton();
 }
 

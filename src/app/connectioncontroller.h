@@ -64,6 +64,8 @@ public slots:
     void connexionReady(VConnection *connection);
     void connexionLost(VConnection *connection);
     void connexionLostProcessing(bool askIfNM = false);
+    // The scanner closed the link under a procedure of the configuration.
+    void connexionDropped(VConnection *connection);
     // The panel's message naming the link that failed and why.
     void connexionError(const QString &message);
     void showConnectFailure();
@@ -97,6 +99,9 @@ private:
     void returnToWelcomeOffline();
     // A link the sensor still holds but that no longer answers.
     void releaseDeadLink();
+    // A link that failed under the window and is not opened again: the
+    // welcome page, and the warning naming the link and why.
+    void endDeadLink(const QString &why);
     // Boxes wait while a lost link is opened again: the panel's busy window
     // would stand over them.
     void holdBoxesWhileReconnecting();
@@ -117,10 +122,14 @@ private:
     // Keeps a version read from being checked again while one of the
     // checks' boxes is open.
     bool m_checkingVersion = false;
-    // The prompts holding their boxes for the reconnect under way.
-    QList<Prompts *> m_heldBoxes;
+    // The prompts holding their boxes for the reconnect under way; a set
+    // that went meanwhile is not released.
+    QList<QPointer<Prompts>> m_heldBoxes;
     // The scanner's version was read and accepted on the link now bound.
     bool m_linkServed = false;
+    // Why the link just dropped under the procedures ended, while they are
+    // told.
+    QString m_droppedLink;
 };
 
 #endif // CONNECTIONCONTROLLER_H

@@ -5,6 +5,8 @@
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFinalState>
 #include <QState>
 
@@ -117,6 +119,14 @@ void SettingsCollectionMachine::setReadDelay(int ms)
 void SettingsCollectionMachine::setStopTimeout(int ms)
 {
     m_stopTimer.setInterval(ms);
+}
+
+void SettingsCollectionMachine::stopNow()
+{
+    stop();
+    // The stop was posted to the machine as a queued call: it is delivered
+    // now.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void SettingsCollectionMachine::parameterInitialized()

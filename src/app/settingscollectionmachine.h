@@ -52,6 +52,13 @@ public:
     void setStopTimeout(int ms);
     int stopTimeout() const { return m_stopTimer.interval(); }
 
+    // Stops a run and lets it end here, not on the next turn of the event
+    // loop as QStateMachine::stop does: when this returns the machine no
+    // longer runs and `stopped` has been told (its progress taken down),
+    // so a box that follows shows over nothing of the run. Called from
+    // inside the machine's own transitions, the run ends once they return.
+    void stopNow();
+
 signals:
     void jumpToNextTarget();
     void stateMachineCancelled();

@@ -151,7 +151,7 @@ MessageBoxPrompts::question(QWidget *parent, const QString &title, const QString
         = buildMessageBox(icon, parent, title, text, informativeText, buttons, defaultButton);
     int answer = QMessageBox::NoButton;
     {
-        const OpenQuestion open(*this);
+        const OpenQuestion open(*this, parent);
         answer = run(*box, parent);
     }
     return static_cast<QMessageBox::StandardButton>(answer);

@@ -2,9 +2,14 @@
 
 #include "messageboxprompts.h"
 
+#include <QWidget>
+
 namespace {
 
 Prompts *installedPrompts = nullptr;
+
+// The property that marks a widget whose questions the link's end closes.
+const char *const ClosedWithTheLink = "zwClosedWithTheLink";
 
 } // namespace
 
@@ -60,13 +65,34 @@ void Prompts::releaseBoxes()
     showWaiting();
 }
 
-Prompts::OpenQuestion::OpenQuestion(Prompts &prompts) : m_prompts(prompts)
+void Prompts::closeWithTheLink(QWidget *widget)
 {
-    ++m_prompts.m_openBoxes;
+    if (widget)
+        widget->setProperty(ClosedWithTheLink, true);
+}
+
+bool Prompts::closesWithTheLink(const QWidget *asker)
+{
+    for (const QWidget *widget = asker; widget; widget = widget->parentWidget()) {
+        if (widget->property(ClosedWithTheLink).toBool())
+            return true;
+    }
+    return false;
+}
+
+Prompts::OpenQuestion::OpenQuestion(Prompts &prompts, const QWidget *asker)
+    : m_prompts(prompts), m_holds(closesWithTheLink(asker))
+{
+    // Any other question may stay open for as long as the user likes: a box
+    // that waited behind it (the link lost meanwhile) would not be seen.
+    if (m_holds)
+        ++m_prompts.m_openBoxes;
 }
 
 Prompts::OpenQuestion::~OpenQuestion()
 {
+    if (!m_holds)
+        return;
     --m_prompts.m_openBoxes;
     m_prompts.showWaiting();
 }

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QMessageBox>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -10,19 +11,23 @@ class QWidget;
 
 // Every modal message box and file dialog of the widgets goes through this
 // interface, so that tests can answer them. Texts are shown as plain text:
-// they may carry what a file or the scanner said.
-class Prompts
+// they may carry what a file or the scanner said. A QObject, so that those
+// who keep a set of prompts beyond a call can see it go.
+class Prompts : public QObject
 {
 public:
     Prompts() = default;
     Prompts(const Prompts &) = delete;
     Prompts &operator=(const Prompts &) = delete;
-    virtual ~Prompts();
+    ~Prompts() override;
 
     // A box with the single button Ok. information, warning and critical
-    // never stack one box on another: one asked for while a box or a
-    // question is open (from its nested event loop), or while the boxes are
-    // held, is shown once that one closed or the last hold ended.
+    // never stack one box on another: one asked for while a box is open
+    // (from its nested event loop), while a question that the link's end
+    // closes is open (see closeWithTheLink), or while the boxes are held, is
+    // shown once that one closed or the last hold ended. A question the
+    // user answers in their own time holds nothing back: a box asked for
+    // meanwhile shows over it at once.
     virtual void message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                          const QString &text, const QString &informativeText)
         = 0;
@@ -59,6 +64,12 @@ public:
     // Boxes waiting for their turn are still shown.
     virtual void cancelDialogsOf(QWidget *widget) = 0;
 
+    // Marks the widget as one whose questions (its own and those of the
+    // widgets inside it) are closed unanswered when the link to the scanner
+    // ends: a box asked for while one of them is open waits for it.
+    static void closeWithTheLink(QWidget *widget);
+    static bool closesWithTheLink(const QWidget *asker);
+
     // While a window of its own stands over the application (the link being
     // opened again), boxes wait: one shown under it could not be answered
     // until it went. Holds nest; the boxes that waited show when the last
@@ -67,19 +78,21 @@ public:
     void releaseBoxes();
 
 protected:
-    // Marks a question as open for as long as it lives: boxes asked for
-    // meanwhile wait for it. Implementations of question hold one while the
-    // question is on screen.
+    // Marks a question asked for the widget as open for as long as it
+    // lives: boxes asked for meanwhile wait for it when the link's end closes
+    // it. Implementations of question hold one while the question is on
+    // screen.
     class OpenQuestion
     {
     public:
-        explicit OpenQuestion(Prompts &prompts);
+        OpenQuestion(Prompts &prompts, const QWidget *asker);
         ~OpenQuestion();
         OpenQuestion(const OpenQuestion &) = delete;
         OpenQuestion &operator=(const OpenQuestion &) = delete;
 
     private:
         Prompts &m_prompts;
+        bool m_holds;
     };
 
 private:

@@ -419,6 +419,16 @@ void SafetyProtocol::onTimeout()
         m_replyTimer.start();
 }
 
+void SafetyProtocol::giveUp()
+{
+    m_replyTimer.stop();
+    m_receptionFailures = 0;
+    m_timeoutFailures = 0;
+    clearQueues();
+    m_lastGiveUp = GiveUp::LinkGone;
+    emit retryCountError();
+}
+
 bool SafetyProtocol::countFailure(int &counter, const QString &message)
 {
     if (counter < m_maxRetryCount - 1) {
@@ -428,6 +438,7 @@ bool SafetyProtocol::countFailure(int &counter, const QString &message)
     }
     counter = 0;
     clearQueues();
+    m_lastGiveUp = &counter == &m_timeoutFailures ? GiveUp::NoAnswer : GiveUp::BadReplies;
     emit retryCountError();
     return true;
 }

@@ -68,6 +68,13 @@ public:
     virtual void retry();
     // Gives up on everything queued and reports behavingStrangeError.
     virtual void abort();
+    // The link is known to be gone, so no reply can come: gives up on
+    // everything queued and reports retryCountError at once, as the last
+    // reply time-out would.
+    void giveUp();
+    // Why the last retryCountError went out.
+    enum class GiveUp { NoAnswer, BadReplies, LinkGone };
+    GiveUp lastGiveUp() const { return m_lastGiveUp; }
 
     // How long a reply is awaited before the payload is sent again
     // (ReplyTimeoutMs unless set); takes effect at the next wait.
@@ -283,6 +290,7 @@ private:
     int m_maxRetryCount = DefaultMaxRetryCount;
     int m_receptionFailures = 0;
     int m_timeoutFailures = 0;
+    GiveUp m_lastGiveUp = GiveUp::NoAnswer;
     QPointer<SafetyProtocolCommand> m_command;
     QPointer<VConnection> m_connection;
     bool m_referenceMonitorFlag = false;

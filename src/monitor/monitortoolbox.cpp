@@ -18,6 +18,8 @@ MonitorToolBox::MonitorToolBox(QWidget *parent) : QToolBox(parent)
     setFont(bold);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
+    // stopRecordingAtLinkEnd closes the tools' questions.
+    Prompts::closeWithTheLink(this);
 
     m_logRecorder = new LogRecorderWidget;
     m_logRecorder->setObjectName(QStringLiteral("logRecorder"));

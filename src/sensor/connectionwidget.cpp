@@ -402,7 +402,11 @@ void ConnectionWidget::handleLinkFailure(VConnection *link, LinkKind kind)
         qWarning() << "The link to" << link->deviceName() << link->deviceExtra()
                    << "was closed by the other end";
     if (link == m_current && m_linkLossOwner && m_linkLossOwner()) {
-        qInfo() << "Link closed by the scanner; left to the running procedures";
+        // Told at once: the procedures' reply time-outs would keep the
+        // window showing a link that is gone.
+        qInfo() << "Link closed by the scanner under running procedures; not opened again";
+        setFormsIdle(link->connectionType());
+        emit connexionDropped(link);
         return;
     }
     // A link that never served, or was opened again and lost before it

@@ -57,9 +57,9 @@ public:
     // fails is never kept.
     void setDisconnectGuard(std::function<bool()> refuse);
     // Asked when the established link fails (the scanner closed it): true
-    // leaves the end to the procedures running on the link, which report it
-    // as a silent scanner; the panel then neither reports the loss nor
-    // connects again.
+    // when procedures run on the link that a link opened again would find
+    // in the middle of their work; the panel then does not connect again
+    // but reports connexionDropped, for the owner to end them.
     void setLinkLossOwner(std::function<bool()> owned);
     // Asked when a link fails: whether the scanner answered on it since it
     // was opened. A link that never served is one more failed attempt of
@@ -91,6 +91,9 @@ signals:
     // connexionReady or connexionError). The two come in pairs.
     void reconnectPending();
     void reconnectEnded();
+    // The established link failed under procedures of the owner (see
+    // setLinkLossOwner): it is not opened again.
+    void connexionDropped(VConnection *connection);
     void error(const QString &header, const QString &message);
     void warning(const QString &header, const QString &message);
     void information(const QString &header, const QString &message);

@@ -80,3 +80,21 @@ QString LinkFailure::reconnectFailed(const VConnection &link, bool cancelled)
     return tr("The connection to %1 was lost and could not be restored: %2")
         .arg(target(link), reason(link, cancelled));
 }
+
+QString LinkFailure::closed(const VConnection &link)
+{
+    return tr("The connection to %1 was lost: %2").arg(target(link), reason(link, false));
+}
+
+QString LinkFailure::unanswered(const VConnection &link, bool served)
+{
+    if (!served)
+        return tr("No answer came from %1.").arg(target(link));
+    return tr("The connection to %1 was lost: %2")
+        .arg(target(link), tr("the sensor stopped answering."));
+}
+
+QString LinkFailure::unusable(const VConnection &link)
+{
+    return tr("No usable answer came from %1.").arg(target(link));
+}

@@ -26,6 +26,15 @@ public:
     static QString reconnecting(const VConnection &link);
     // A lost link that could not be opened again.
     static QString reconnectFailed(const VConnection &link, bool cancelled);
+    // An established link that the scanner closed, and that is not opened
+    // again.
+    static QString closed(const VConnection &link);
+    // A link on which the scanner stopped answering; `served` when it had
+    // answered on it before.
+    static QString unanswered(const VConnection &link, bool served);
+    // A link on which every reply was refused (damaged, or an error status)
+    // until the retries ran out.
+    static QString unusable(const VConnection &link);
 };
 
 #endif // LINKFAILURE_H

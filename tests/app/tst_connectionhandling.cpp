@@ -14,15 +14,33 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using Mode = ConnectionHost::Mode;
 using namespace ConnectionTexts;
+
+namespace {
+
+enum LinkEnd { Closed, Unanswered };
+
+// The warning of a link that ended under the window: the link and why.
+QString connectionFailed(quint16 port, LinkEnd end)
+{
+    return QStringLiteral("Connection failed.\nThe connection to the sensor at 127.0.0.1, port "
+                          "%1 was lost: %2\nPlease restart the sensor.")
+        .arg(port)
+        .arg(end == Closed ? QStringLiteral("the sensor closed the connection.")
+                           : QStringLiteral("the sensor stopped answering."));
+}
+
+} // namespace
 
 class ConnectionHandlingTest : public QObject
 {
@@ -45,6 +63,9 @@ private slots:
     void readQuestionCancelled();
     void lostLinkMidRead();
     void unansweredCommand();
+    void linkClosedUnderAProcedureIsToldAtOnce_data();
+    void linkClosedUnderAProcedureIsToldAtOnce();
+    void heldBoxesOutliveTheirPrompts();
     void unplugOverPty();
     void deviceChangeOverEthernetOnlyRescans();
     void errorReports_data();
@@ -346,7 +367,7 @@ void ConnectionHandlingTest::lostLinkMidRead()
     QVERIFY(SensorRig::waitFor([&w] { return w.progress.isVisible(); }));
     QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }, 10000));
     QVERIFY(drop.hasDropped());
-    QCOMPARE(prompts.texts(), QStringList{ConnectionFailed});
+    QCOMPARE(prompts.texts(), QStringList{connectionFailed(w.rig.emulator.serverPort(), Closed)});
     QVERIFY(w.steps.contains("welcome"));
     QVERIFY(!w.collection.collected());
     QVERIFY(!w.steps.contains("applyRead"));
@@ -362,13 +383,89 @@ void ConnectionHandlingTest::unansweredCommand()
     QVERIFY(w.connectEthernet());
     w.rig.sensor.setReplyTimeout(100);
     QVERIFY(w.rig.emulator.addFaultRule(QStringLiteral("SR:noreply*always")));
+    // On a loaded machine the time-out's handling outlasts the slice of
+    // event processing the test's wait gives, so nothing posted meanwhile
+    // (a state machine's stop) has run when the box is seen.
+    QObject::connect(&w.rig.sensor, &SafetySensor::retryCountError, &w,
+                     [] { QThread::msleep(20); });
     w.collection.start();
     QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }, 10000));
-    QCOMPARE(prompts.texts(), QStringList{ConnectionFailed});
+    QCOMPARE(prompts.texts(),
+             QStringList{connectionFailed(w.rig.emulator.serverPort(), Unanswered)});
     QVERIFY(w.steps.contains("welcome"));
+    // The read was ended before the box: nothing of it runs or shows.
     QVERIFY(offlineAndClean(w));
+    QVERIFY(w.progress.isHidden());
     QVERIFY(SensorRig::waitFor([&w] { return w.rig.emulator.clientCount() == 0; }));
     QVERIFY(w.closeButton);
+}
+
+void ConnectionHandlingTest::linkClosedUnderAProcedureIsToldAtOnce_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::newRow("request awaiting its reply") << "request";
+    QTest::newRow("settings read") << "read";
+    QTest::newRow("edition procedure") << "edition";
+}
+
+// The scanner closes the link while a procedure of the configuration runs on
+// it: the link is not opened again under the procedure, and its end is told
+// at once, naming the address, the port and why, rather than after the
+// procedure's reply time-outs (25 s here) with the window still showing the
+// link.
+void ConnectionHandlingTest::linkClosedUnderAProcedureIsToldAtOnce()
+{
+    QFETCH(QString, procedure);
+    ScriptedPrompts prompts;
+    ConnectionWindow w;
+    QVERIFY(w.connectEdition());
+    w.rig.sensor.setReplyTimeout(5000);
+    if (procedure == "request") {
+        QVERIFY(w.rig.emulator.addFaultRule(QStringLiteral("SR:noreply*always")));
+        w.rig.sensor.currentProtocol()->enqueueCommand("SR00");
+        QVERIFY(SensorRig::waitFor([&w] { return !w.rig.requests("SR").isEmpty(); }));
+    } else if (procedure == "read") {
+        QVERIFY(w.rig.emulator.addFaultRule(QStringLiteral("SR:noreply*always")));
+        w.collection.start();
+        QVERIFY(SensorRig::waitFor([&w] { return !w.rig.requests("SR").isEmpty(); }));
+    } else {
+        w.editionProcedureRunning = true;
+    }
+    QVERIFY(w.controller.leavesLinkLossToProcedures());
+    QSignalSpy lost(&w.panel, &ConnectionWidget::connexionLost);
+    const quint16 port = w.rig.emulator.serverPort();
+    QElapsedTimer clock;
+    clock.start();
+    w.rig.emulator.stopListening();
+    w.rig.emulator.dropConnections();
+    QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }, 10000));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(prompts.texts(), QStringList{connectionFailed(port, Closed)});
+    QVERIFY(w.steps.contains("welcome"));
+    QVERIFY(offlineAndClean(w));
+    // Not opened again.
+    QVERIFY(lost.isEmpty());
+    QVERIFY(!w.panel.isConnecting());
+    QVERIFY(w.ethernetForm.isEnabled());
+}
+
+// The boxes held while a lost link is opened again belong to prompts that
+// may go before the attempts end (a test's, a window's own): the end of the
+// attempts releases only those still there.
+void ConnectionHandlingTest::heldBoxesOutliveTheirPrompts()
+{
+    ScriptedPrompts installed;
+    ConnectionWindow w;
+    auto own = std::make_unique<ScriptedPrompts>();
+    w.controller.setPrompts(own.get());
+    emit w.panel.reconnectPending();
+    own->warning(nullptr, "t", "held");
+    QVERIFY(own->calls.isEmpty());
+    own.reset();
+    emit w.panel.reconnectEnded();
+    // The installed prompts were held and released with them.
+    installed.warning(nullptr, "t", "shown");
+    QCOMPARE(installed.texts(), QStringList{"shown"});
 }
 
 void ConnectionHandlingTest::unplugOverPty()

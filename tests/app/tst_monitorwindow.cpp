@@ -1132,7 +1132,8 @@ void MonitorWindowTest::failedConnectLeavesTheCleanStart_data()
                                     << QStringLiteral("The application could not connect to ") + at
                                            + QStringLiteral(": the sensor closed the connection.");
     QTest::newRow("silent") << "silent"
-                            << QStringLiteral("Connection failed.\nPlease restart the sensor.");
+                            << QStringLiteral("Connection failed.\nNo answer came from ") + at
+                                   + QStringLiteral(".\nPlease restart the sensor.");
 }
 
 // A connect from the welcome page that fails (refused, a device that takes

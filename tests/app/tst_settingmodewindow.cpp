@@ -119,7 +119,12 @@ void SettingModeWindowTest::loginThroughTheDialog_data()
     QTest::addColumn<bool>("loginAgain");
 
     const QList<bool> once{false};
-    const QString restart = QStringLiteral("Connection failed.\nPlease restart the sensor.");
+    // <port> stands for the emulator's port.
+    const auto restart = [](const char *why) {
+        return QStringLiteral("Connection failed.\nThe connection to the sensor at 127.0.0.1, port "
+                              "<port> was lost: ")
+               + QLatin1String(why) + QStringLiteral("\nPlease restart the sensor.");
+    };
 
     QTest::newRow("right password") << QString() << QStringList{Right} << QString() << 1 << once
                                     << 1 << 1 << true << QStringList() << false << true << false;
@@ -144,12 +149,12 @@ void SettingModeWindowTest::loginThroughTheDialog_data()
     // scanner fall silent: stopped, it announces no end.
     QTest::newRow("scanner silent at the login")
         << "SM:noreply*always" << QStringList{Right} << QString() << -1 << once << 0 << 0 << false
-        << QStringList{restart} << false << false << false;
+        << QStringList{restart("the sensor stopped answering.")} << false << false << false;
     // A closed link is noticed when the login cannot go out: as a silent
     // scanner.
     QTest::newRow("link dropped while the dialog is open")
         << QString() << QStringList{Right} << "drop" << 0 << once << 0 << 0 << false
-        << QStringList{restart} << false << false << false;
+        << QStringList{restart("the sensor closed the connection.")} << false << false << false;
 }
 
 void SettingModeWindowTest::loginThroughTheDialog()
@@ -167,6 +172,8 @@ void SettingModeWindowTest::loginThroughTheDialog()
     QFETCH(bool, connected);
     QFETCH(bool, loginAgain);
 
+    for (QString &box : boxes)
+        box.replace(QStringLiteral("<port>"), QString::number(m_rig->emulator.serverPort()));
     MainWindow &window = this->window();
     window.show();
     QVERIFY(connectWindow(window, m_rig->emulator.serverPort()));
@@ -264,8 +271,10 @@ void SettingModeWindowTest::loginThroughTheDialog()
     QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
 }
 
-// The link goes while the user is asked whether to transmit: Yes starts
-// nothing, says so and goes back to Confirm with the window usable.
+// The link goes while the user is asked whether to transmit: its end is
+// told at once, naming the link and why, over the question (which the link's
+// end does not close); Yes then starts nothing and says so, and the window
+// is left on the welcome page, nothing locked.
 void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
 {
     // A rig of the function's own: the scanner holds the example
@@ -286,23 +295,25 @@ void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
             return;
         m_rig->emulator.dropConnections();
         QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
+        // Told while the question is still open.
+        QVERIFY(SensorRig::waitFor([this] { return m_prompts->calls.size() == 2; }));
     };
     m_prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
     m_prompts->onPrompt = nullptr;
     SensorRig::settle(50);
 
-    QCOMPARE(m_prompts->texts(), (QStringList{TransmitQuestion, "Transmission failed."}));
+    const QString lost = QStringLiteral("Connection failed.\nThe connection to the sensor at "
+                                        "127.0.0.1, port %1 was lost: the sensor closed the "
+                                        "connection.\nPlease restart the sensor.")
+                             .arg(m_rig->emulator.serverPort());
+    QCOMPARE(m_prompts->texts(), (QStringList{TransmitQuestion, lost, "Transmission failed."}));
     QCOMPARE(started.count(), 0);
     QCOMPARE(failed.count(), 0);
-    ArrowProcessWidget *bar = edition->process();
-    QVERIFY(bar->isEnabled());
-    QVERIFY(bar->isConfirmChecked());
-    QVERIFY(!bar->transmitButton()->isEnabled());
-    QCOMPARE(edition->stack()->currentIndex(), 3);
+    QVERIFY(!window.sensor().connection());
+    QCOMPARE(window.form()->stackedMode->currentIndex(), 0);
     // Nothing locked the window.
     QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(window.modeSelector()->isEnabled());
     QVERIFY(m_rig->requests("FS").isEmpty());
 }
 

@@ -117,14 +117,24 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage_data()
     // A scanner that refuses or never answers wears out the link's retries,
     // and a link that goes is gone: the window ends the connection and says
     // so after the failure.
-    const QString lost = QStringLiteral("Connection failed.\nPlease restart the sensor.");
+    // <port> stands for the emulator's port.
+    const auto lost = [](const char *why) {
+        return QStringLiteral("Connection failed.\n") + QLatin1String(why)
+               + QStringLiteral("\nPlease restart the sensor.");
+    };
+    const QString refusing
+        = lost("No usable answer came from the sensor at 127.0.0.1, port <port>.");
+    const QString silent = lost("The connection to the sensor at 127.0.0.1, port <port> was lost: "
+                                "the sensor stopped answering.");
+    const QString closed = lost("The connection to the sensor at 127.0.0.1, port <port> was lost: "
+                                "the sensor closed the connection.");
     const auto phase = [&](const char *text) {
         return QStringList{QLatin1String(text) + RestartLine};
     };
     QTest::newRow("flash-write start refused")
-        << QByteArray() << "FS00:status=60*always" << 0 << QStringList{start, lost} << 1;
+        << QByteArray() << "FS00:status=60*always" << 0 << QStringList{start, refusing} << 1;
     QTest::newRow("flash-write start unanswered")
-        << QByteArray() << "FS00:noreply*always" << 0 << QStringList{start, lost} << 1;
+        << QByteArray() << "FS00:noreply*always" << 0 << QStringList{start, silent} << 1;
     QTest::newRow("configuration id read back altered")
         << QByteArray("SR18") << QString() << 0
         << phase("Transmission failed while configuring the functional settings.") << 1;
@@ -139,7 +149,7 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage_data()
     QTest::newRow("link dropped in the parameter writes")
         << QByteArray() << QString() << 10
         << phase("Transmission failed while configuring the functional settings.")
-               + QStringList{lost}
+               + QStringList{closed}
         << 0;
     QTest::newRow("warning zone read back altered")
         << QByteArray("WR0010") << QString() << 0
@@ -149,7 +159,7 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage_data()
         << phase("Transmission failed while configuring the muting areas.") << 1;
     // The scanner has ended the write itself: nothing is left to discard.
     QTest::newRow("flash-write end refused") << QByteArray() << "FE00:status=60*always" << 0
-                                             << QStringList{"Transmission failed.", lost} << 0;
+                                             << QStringList{"Transmission failed.", refusing} << 0;
 }
 
 // Every row runs in the window the previous row left on the welcome page:
@@ -170,6 +180,8 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     if (QTest::currentTestFailed())
         return;
     m_scene.rig->emulator.clearRequestLog();
+    for (QString &box : boxes)
+        box.replace(QStringLiteral("<port>"), QString::number(m_scene.rig->emulator.serverPort()));
     SensorEditionWidget *edition = window.editionPage();
     if (!alteredRead.isEmpty())
         ReadBackAlteration::install(m_scene.rig->emulator, alteredRead);

@@ -37,8 +37,11 @@ private slots:
     void cancelClosesTheDialogsOfAWidget_data();
     void cancelClosesTheDialogsOfAWidget();
     void boxWaitingBehindACancelledOneIsShown();
+    void boxAskedUnderAQuestionWaitsForIt_data();
     void boxAskedUnderAQuestionWaitsForIt();
     void heldBoxesWaitForTheRelease();
+    void heldBoxesWaitOnlyForQuestionsTheLinkCloses_data();
+    void heldBoxesWaitOnlyForQuestionsTheLinkCloses();
     void scriptedPromptsReadWithTheirLoopRunning();
     void scriptedPromptsInstallAndRestore();
     void scriptedPromptsAnswerInOrder();
@@ -486,17 +489,29 @@ void TestPrompts::boxWaitingBehindACancelledOneIsShown()
     QCOMPARE(shown, (QStringList{"first", "second"}));
 }
 
-// A box asked for while a question is open (from the question's loop) shows
-// once the question is answered, never on top of it.
+void TestPrompts::boxAskedUnderAQuestionWaitsForIt_data()
+{
+    QTest::addColumn<bool>("closedWithTheLink");
+    QTest::newRow("question the link's end closes") << true;
+    QTest::newRow("question answered in the user's time") << false;
+}
+
+// A box asked for while a question that the link's end closes is open (from
+// the question's loop) shows once the question is answered, never on top of
+// it. Any other question may stay open for long: the box shows over it at
+// once, and the question is answered after it.
 void TestPrompts::boxAskedUnderAQuestionWaitsForIt()
 {
-    QWidget panel;
-    panel.show();
+    QFETCH(bool, closedWithTheLink);
+    QWidget window;
+    auto *panel = new QWidget(&window);
+    if (closedWithTheLink)
+        Prompts::closeWithTheLink(&window);
+    window.show();
     QStringList shown;
+    QStringList shownBeforeTheAnswer;
     int openAtOnce = 0;
-    QTimer answerer;
-    answerer.setInterval(10);
-    connect(&answerer, &QTimer::timeout, [&] {
+    const auto answer = [&] {
         const QWidgetList windows = QApplication::topLevelWidgets();
         openAtOnce = std::max<int>(
             openAtOnce,
@@ -508,20 +523,34 @@ void TestPrompts::boxAskedUnderAQuestionWaitsForIt()
             return;
         shown << box->text();
         if (box->text() == QLatin1String("question")) {
-            prompts().warning(&panel, "t", "asked meanwhile");
-            QCOMPARE(shown.size(), 1);
+            // Shown over the question, the box is answered (by the other
+            // timer: a timer does not fire inside its own handler) before
+            // this returns.
+            prompts().warning(panel, "t", "asked meanwhile");
+            shownBeforeTheAnswer = shown;
             box->button(QMessageBox::Yes)->click();
         } else {
             box->button(QMessageBox::Ok)->click();
         }
-    });
-    answerer.start();
-    const QMessageBox::StandardButton answer = prompts().question(
-        &panel, "t", "question", QString(), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    };
+    QTimer answerer;
+    QTimer secondAnswerer;
+    for (QTimer *timer : {&answerer, &secondAnswerer}) {
+        timer->setInterval(10);
+        connect(timer, &QTimer::timeout, answer);
+        timer->start();
+    }
+    const QMessageBox::StandardButton answered = prompts().question(
+        panel, "t", "question", QString(), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    QVERIFY(QTest::qWaitFor([&shown] { return shown.size() == 2; }));
     answerer.stop();
-    QCOMPARE(answer, QMessageBox::Yes);
+    secondAnswerer.stop();
+    QCOMPARE(answered, QMessageBox::Yes);
     QCOMPARE(shown, (QStringList{"question", "asked meanwhile"}));
-    QCOMPARE(openAtOnce, 1);
+    const QStringList shownOverTheQuestion
+        = closedWithTheLink ? QStringList{"question"} : QStringList{"question", "asked meanwhile"};
+    QCOMPARE(shownBeforeTheAnswer, shownOverTheQuestion);
+    QCOMPARE(openAtOnce, closedWithTheLink ? 1 : 2);
 }
 
 // Boxes asked for while the boxes are held show, in order, when the last
@@ -544,6 +573,49 @@ void TestPrompts::heldBoxesWaitForTheRelease()
     scripted.releaseBoxes();
     prompts().warning(nullptr, "t", "third");
     QCOMPARE(scripted.texts().last(), QStringLiteral("third"));
+}
+
+void TestPrompts::heldBoxesWaitOnlyForQuestionsTheLinkCloses_data()
+{
+    QTest::addColumn<bool>("closedWithTheLink");
+    QTest::newRow("question the link's end closes") << true;
+    QTest::newRow("question answered in the user's time") << false;
+}
+
+// The link is lost while a question is open: the boxes held while it is
+// opened again (the lost-link box among them) show when the attempts end.
+// They wait for a question that the link's end closes, never for one that
+// only the user ends, such as the question before quitting.
+void TestPrompts::heldBoxesWaitOnlyForQuestionsTheLinkCloses()
+{
+    QFETCH(bool, closedWithTheLink);
+    QWidget window;
+    auto *asker = new QWidget(&window);
+    if (closedWithTheLink)
+        Prompts::closeWithTheLink(&window);
+    ScriptedPrompts scripted;
+    scripted.readingMs = 300;
+    bool lost = false;
+    scripted.whileReading = [&](const PromptCall &call) {
+        if (call.text != QLatin1String("question") || lost)
+            return;
+        lost = true;
+        scripted.holdBoxes();
+        prompts().warning(&window, "t", "lost");
+        QCOMPARE(scripted.texts(), QStringList{"question"});
+        scripted.releaseBoxes();
+    };
+    int openWhenShown = -1;
+    scripted.onPrompt = [&](const PromptCall &call) {
+        if (call.text == QLatin1String("lost"))
+            openWhenShown = scripted.openCount();
+    };
+    prompts().question(asker, "t", "question", QString(), QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::No);
+    QVERIFY(lost);
+    QCOMPARE(scripted.texts(), (QStringList{"question", "lost"}));
+    // Shown beside the open question, or after it closed.
+    QCOMPARE(openWhenShown, closedWithTheLink ? 0 : 1);
 }
 
 // Read, a scripted box keeps its loop running for the reading time, unless

@@ -656,8 +656,9 @@ void ConnectionPanelTest::scannerClosesTheLink_data()
     // Nothing on the link reports its end: the panel does, and connects
     // again.
     QTest::newRow("left to the panel") << false;
-    // The procedures on the link report its end themselves.
-    QTest::newRow("left to the procedures") << true;
+    // Procedures run on the link: it is not opened again under them, and
+    // its end is reported for the owner to end them.
+    QTest::newRow("under procedures") << true;
 }
 
 void ConnectionPanelTest::scannerClosesTheLink()
@@ -682,6 +683,9 @@ void ConnectionPanelTest::scannerClosesTheLink()
         events << (c->isConnected() ? "open" : "closed");
     });
     connect(&f.panel, &ConnectionWidget::connexionError, [&] { events << "error"; });
+    connect(&f.panel, &ConnectionWidget::connexionDropped, [&](VConnection *c) {
+        events << (c == f.panel.ethernetConnection() ? "dropped tcp" : "dropped other");
+    });
 
     // The scanner has taken the link before it closes it.
     QTRY_COMPARE(m_scanner->clientCount(), 1);
@@ -689,9 +693,12 @@ void ConnectionPanelTest::scannerClosesTheLink()
     QTRY_COMPARE(asked, 1);
     if (owned) {
         QTest::qWait(3 * EthernetPauseMs);
-        QVERIFY(events.isEmpty());
+        QCOMPARE(events, QStringList{"dropped tcp"});
         QVERIFY(!f.panel.ethernetConnection()->isConnected());
         QCOMPARE(f.panel.currentConnection(), f.panel.ethernetConnection());
+        // The forms are idle: the user may connect again.
+        QVERIFY(f.serialForm.isEnabled());
+        events.clear();
     } else {
         QTRY_COMPARE(events, (QStringList{"lost tcp", "closed", "ready tcp"}));
         QVERIFY(f.panel.ethernetConnection()->isConnected());

@@ -2133,6 +2133,22 @@ The application is closing the connection.</translation>
         <source>the sensor closed the connection.</source>
         <translation>the sensor closed the connection.</translation>
     </message>
+    <message>
+        <source>The connection to %1 was lost: %2</source>
+        <translation>The connection to %1 was lost: %2</translation>
+    </message>
+    <message>
+        <source>No answer came from %1.</source>
+        <translation>No answer came from %1.</translation>
+    </message>
+    <message>
+        <source>the sensor stopped answering.</source>
+        <translation>the sensor stopped answering.</translation>
+    </message>
+    <message>
+        <source>No usable answer came from %1.</source>
+        <translation>No usable answer came from %1.</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

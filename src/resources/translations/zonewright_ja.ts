@@ -2133,6 +2133,22 @@ The application is closing the connection.</source>
         <source>the sensor closed the connection.</source>
         <translation>センサが接続を閉じました。</translation>
     </message>
+    <message>
+        <source>The connection to %1 was lost: %2</source>
+        <translation>%1との接続が切れました: %2</translation>
+    </message>
+    <message>
+        <source>No answer came from %1.</source>
+        <translation>%1から応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>the sensor stopped answering.</source>
+        <translation>センサが応答しなくなりました。</translation>
+    </message>
+    <message>
+        <source>No usable answer came from %1.</source>
+        <translation>%1から有効な応答がありませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

@@ -2133,6 +2133,22 @@ The application is closing the connection.</source>
         <source>the sensor closed the connection.</source>
         <translation>传感器关闭了连接。</translation>
     </message>
+    <message>
+        <source>The connection to %1 was lost: %2</source>
+        <translation>与%1的连接已断开：%2</translation>
+    </message>
+    <message>
+        <source>No answer came from %1.</source>
+        <translation>%1没有应答。</translation>
+    </message>
+    <message>
+        <source>the sensor stopped answering.</source>
+        <translation>传感器停止了应答。</translation>
+    </message>
+    <message>
+        <source>No usable answer came from %1.</source>
+        <translation>%1没有返回有效的应答。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>
