@@ -134,8 +134,10 @@ QHash<bool, QString> ReportTextTables::enabledTexts()
 
 QHash<bool, QString> ReportTextTables::orientationTexts()
 {
-    return {{true, QCoreApplication::translate("ProjectManager", "Upside down")},
-            {false, QCoreApplication::translate("ProjectManager", "Normal")}};
+    return {{true,
+             QCoreApplication::translate("ProjectManager", "Upside down configuration (Enabled)")},
+            {false, QCoreApplication::translate("ProjectManager",
+                                                "Upside down configuration (Disabled)")}};
 }
 
 QHash<int, QString> ReportTextTables::useTypeTexts()

@@ -194,12 +194,12 @@ void TestFunctionReport::interlockGrowth_data()
     QTest::addColumn<QStringList>("keys");
     QTest::newRow("protection 1") << 0
                                   << QStringList{"Status", "Reset/RES_REQ signal",
-                                                 "Start / Restart setting", "Delay"};
+                                                 "Start / restart", "Delay"};
     QTest::newRow("protection 2") << 1
                                   << QStringList{"Status", "Reset/RES_REQ signal",
-                                                 "Start / Restart setting", "Delay"};
-    QTest::newRow("protection 3") << 2 << QStringList{"Status", "Start / Restart setting", "Delay"};
-    QTest::newRow("protection 5") << 4 << QStringList{"Status", "Start / Restart setting", "Delay"};
+                                                 "Start / restart", "Delay"};
+    QTest::newRow("protection 3") << 2 << QStringList{"Status", "Start / restart", "Delay"};
+    QTest::newRow("protection 5") << 4 << QStringList{"Status", "Start / restart", "Delay"};
 }
 
 void TestFunctionReport::interlockGrowth()
@@ -455,7 +455,8 @@ void TestFunctionReport::fixedFragmentsStayUntranslated()
              // The remark's brackets and the colon are the language's own (each
              // form marked once), the width and the distance stay as they are.
              (QStringList{"#70 [mm] (##Max protection distance: 5.3 [m])", "1", "1 #[sec]",
-                          "#Upside down", "Reset Request1", "#Synchronous signal"}));
+                          "#Upside down configuration (Enabled)", "Reset Request1",
+                          "#Synchronous signal"}));
     QCOMPARE(
         tableKeys(*page.interlockTable(0)),
         (QStringList{"#Status", "Reset/RES_REQ #signal", "#Start / Restart setting", "#Delay"}));
