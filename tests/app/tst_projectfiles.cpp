@@ -1177,7 +1177,7 @@ void TestProjectFiles::unsupportedSettingsText_data()
     QTest::newRow("0x8010") << 0x8010
                             << QStringList{"  - Minimum detection width is modified to 70mm.",
                                            "  - Operation mode is modified to Protection1 + "
-                                           "Warning1, 2 and encoder input function is disabled."};
+                                           "Warning 1, 2 and encoder input function is disabled."};
 }
 
 void TestProjectFiles::unsupportedSettingsText()

@@ -97,8 +97,8 @@ void TestReportContent::textTableEntry_data()
     QTest::newRow("input delay 0") << "inputDelay" << 0 << "30 [ms]";
     QTest::newRow("input delay 2") << "inputDelay" << 2 << "270 [ms]";
     QTest::newRow("input delay 4") << "inputDelay" << 4 << "2 [sec]";
-    QTest::newRow("operation mode 0") << "operationMode" << 0 << "Protection1 + Warning1, 2";
-    QTest::newRow("operation mode 1") << "operationMode" << 1 << "Protection1, 2";
+    QTest::newRow("operation mode 0") << "operationMode" << 0 << "Protection 1 + Warning 1, 2";
+    QTest::newRow("operation mode 1") << "operationMode" << 1 << "Protection 1, 2";
     QTest::newRow("input interval 3") << "inputInterval" << 3 << "10 [sec]";
     QTest::newRow("interlock delay 0") << "interlockDelay" << 0 << "1 [sec]";
     QTest::newRow("interlock delay 5") << "interlockDelay" << 5 << "6 [sec]";

@@ -5,18 +5,21 @@
 #include "encoderinputsetting.h"
 #include "encoderpatternmodel.h"
 #include "encoderpatternreportwidget.h"
+#include "encoderspeedtablemodel.h"
 #include "faultrule.h"
 #include "functionreporttexts.h"
 #include "generalsetting.h"
 #include "logmessagewidget.h"
 #include "mutingsettingwidget.h"
 #include "referencemonitorsetting.h"
+#include "reporttablespeedmodel.h"
 #include "reporttexttables.h"
 #include "reportwidget.h"
 #include "safetycatprotocol.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "scriptedprompts.h"
+#include "sensingsettingwidget.h"
 #include "sensorrig.h"
 #include "sensortransmitwidget.h"
 #include "sourceconfiguration.h"
@@ -27,6 +30,7 @@
 #include "wireconnectiondialog.h"
 #include "xmlimportreport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
@@ -734,9 +738,13 @@ void TestReportTexts::oneWordPerThing_data()
     };
     // The area column of the encoder patterns: page and PDF.
     const Texts encoderArea = [] {
+        ReportTableSpeedModel confirm;
+        confirm.setRowCount(1);
         return QStringList{translated("EncoderSpeedTableModel", "Select area"),
                            translated("EncoderPatternStackedWidget", "Select area"),
-                           translated("SafetyCatProjectReport", "Selected area")};
+                           confirm.index(0, 2).data().toString(),
+                           translated("StaticPatternReportWidget", "Select area"),
+                           translated("SafetyCatProjectReport", "Select area")};
     };
     // The first pattern: encoder page, Confirm and the PDF's pattern table.
     const Texts patternOne = [] {
@@ -753,8 +761,8 @@ void TestReportTexts::oneWordPerThing_data()
     const auto startRestart = [](const QString &code) {
         return Texts([code] {
             return QStringList{profileTitle("interlock", "start_restart", code),
-                               translated("FunctionReportWidget", "Start / Restart setting"),
-                               translated("QObject", "Start / Restart setting"),
+                               translated("FunctionReportWidget", "Start / restart"),
+                               translated("QObject", "Start / restart"),
                                translated("SettingAlterations", "restart mode")};
         });
     };
@@ -829,16 +837,39 @@ void TestReportTexts::oneWordPerThing_data()
     };
     const Texts angleReadOut = [] {
         const QString none = QStringLiteral("--");
-        return QStringList{translated("PlotAreaForm", "Angle : --"),
-                           translated("AreaEditionWidget", "Angle : %1[deg]")
-                               .arg(none)
-                               .remove(QStringLiteral("[deg]")),
-                           translated("SensorMonitorWidget", "Angle : %1[deg]")
-                               .arg(none)
-                               .remove(QStringLiteral("[deg]")),
-                           translated("DetectionLogReportWidget", "Angle : %1[deg]")
-                               .arg(none)
-                               .remove(QStringLiteral("[deg]"))};
+        // The read-outs' unit in brackets, in the language's form.
+        static const QRegularExpression unit(QStringLiteral("\\[[^\\]]*\\]$"));
+        return QStringList{
+            translated("PlotAreaForm", "Angle : --"),
+            translated("AreaEditionWidget", "Angle : %1[deg]").arg(none).remove(unit),
+            translated("SensorMonitorWidget", "Angle : %1[deg]").arg(none).remove(unit),
+            translated("DetectionLogReportWidget", "Angle : %1[deg]").arg(none).remove(unit)};
+    };
+
+    // The encoder band's area: the page's band table without comments,
+    // Confirm's and the report page's band table.
+    const Texts encoderAreaValue = [] {
+        EncoderSpeedTableModel page;
+        page.setDivisorCount(1);
+        page.setSelectArea(0, 1);
+        ReportTableSpeedModel confirm;
+        confirm.append(-10, 10, 1);
+        return QStringList{page.data(page.index(0, EncoderSpeedTableModel::AreaColumn)).toString(),
+                           confirm.index(1, 2).data().toString().trimmed()};
+    };
+    // The interlock's reset signal: page, Confirm and the PDF.
+    const Texts resetSignal = [] {
+        return QStringList{translated("InterlockSettingWidget", "Reset/RES_REQ signal"),
+                           translated("FunctionReportWidget", "Reset/RES_REQ signal"),
+                           translated("QObject", "Reset/RES_REQ signal")};
+    };
+    // The display's upside-down setting: the Sensing page's check box,
+    // Confirm and the PDF.
+    const Texts upsideDown = [] {
+        SensingSettingWidget page;
+        const QCheckBox *box = page.findChild<QCheckBox *>(QStringLiteral("upsideDownCheckBox"));
+        return QStringList{box ? box->text() : QString(), orientationText(false),
+                           ReportTextTables::orientationTexts().value(false)};
     };
 
     row("muting order", "ja", mutingOrder, "MUTING1 - MUTING2");
@@ -884,6 +915,12 @@ void TestReportTexts::oneWordPerThing_data()
     row("step read-out", "zh", stepReadOut, "步：--");
     row("angle read-out", "ja", angleReadOut, "");
     row("angle read-out", "zh", angleReadOut, "角度：--");
+    row("encoder area value", "ja", encoderAreaValue, "エリア 2");
+    row("encoder area value", "zh", encoderAreaValue, "区域 2");
+    row("reset signal", "ja", resetSignal, "リセット/RES_REQ 信号", {"リセット/RES_REQ 信号"});
+    row("reset signal", "zh", resetSignal, "复位/RES_REQ 信号", {"复位/RES_REQ 信号"});
+    row("upside down", "ja", upsideDown, "上下反転設定（無効）");
+    row("upside down", "zh", upsideDown, "倒置安装设置（禁用）");
 }
 
 // One word per thing in Japanese and Chinese: the page, Confirm, the PDF
@@ -1082,21 +1119,24 @@ void TestReportTexts::noEnglishLeftInTheTranslations_data()
 void TestReportTexts::noEnglishLeftInTheTranslations()
 {
     QFETCH(QString, code);
-    static const QStringList kept{// the splash screen's text, kept as it is
-                                  QStringLiteral("Loading..."),
-                                  // bus, signal and interface names
-                                  QStringLiteral("FSoE"), QStringLiteral("EtherCAT"),
-                                  QStringLiteral("FoE"), QStringLiteral("Ethernet"),
-                                  // file suffixes and names the user types
-                                  QStringLiteral("*.xml"), QStringLiteral("*.pdf"),
-                                  QStringLiteral("*.dsx")};
+    static const QRegularExpression kept(QStringLiteral(
+        "^("
+        // bus, interface and product names, and English as the language menu names it
+        "FSoE|FoE|EtherCAT|Ethernet|Qt|English|"
+        // the auxiliary outputs' signals, named alike by the sensor profile
+        "Reset|Muting|Request[12]|Output[12]|"
+        // units and file suffixes
+        "\\d*(mm|ms|m|cm)|/cm|cm/|\\.[a-z]+|"
+        // key names, the times sign and a profile key the message quotes
+        "Ctrl(\\+[A-Za-z]+)+|x|widget_type"
+        ")$"));
     QStringList texts = translationsByMessage(code).values();
     texts << profileTitles(code).values();
     QVERIFY(texts.size() > 1000);
     QStringList left;
     for (const QString &text : texts) {
         for (const QString &word : englishWords(text)) {
-            if (!kept.contains(word) && !left.contains(word))
+            if (!kept.match(word).hasMatch() && !left.contains(word))
                 left << word;
         }
     }
