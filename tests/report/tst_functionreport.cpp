@@ -135,7 +135,8 @@ void TestFunctionReport::hostValues()
     page.setSensorSettings(set.get());
     QCOMPARE(tableValues(*page.sensingTable()),
              (QStringList{"70 [mm] (Max protection distance: 5.3 [m])", "1", "1 [sec]",
-                          "Upside down", "Reset Request1", "Synchronous signal"}));
+                          "Upside down configuration (Enabled)", "Reset Request1",
+                          "Synchronous signal"}));
     QCOMPARE(tableValues(*page.udpTable()).mid(0, 2), (QStringList{"On request", "10.1.2.3"}));
     QCOMPARE(tableValues(*page.referenceTable()), QStringList{"Enabled"});
     QCOMPARE(tableValues(*page.interlockTable(0)),
@@ -361,7 +362,7 @@ void TestFunctionReport::protectionCount()
             = group->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(boxes.size(), 5);
         for (int index = 0; index < boxes.size(); ++index) {
-            QCOMPARE(boxes.at(index)->title(), QStringLiteral("Protection%1").arg(index + 1));
+            QCOMPARE(boxes.at(index)->title(), QStringLiteral("Protection %1").arg(index + 1));
             QCOMPARE(boxes.at(index)->isVisible(), index < shown);
         }
     }
@@ -469,7 +470,7 @@ void TestFunctionReport::fixedFragmentsStayUntranslated()
     const auto *interlock = page.widget()->findChild<QGroupBox *>(QStringLiteral("interlock"));
     QCOMPARE(interlock->title(), QStringLiteral("#Interlock settings"));
     QCOMPARE(interlock->findChildren<QGroupBox *>().first()->title(),
-             QStringLiteral("#Protection1"));
+             QStringLiteral("#Protection 1"));
 }
 
 void TestFunctionReport::languageChangeAfterHostSetDestroyed()
@@ -487,7 +488,7 @@ void TestFunctionReport::languageChangeAfterHostSetDestroyed()
     QCOMPARE(rebuilt.count(), 1);
     QCOMPARE(tableValues(*page.sensingTable()),
              (QStringList{"30 [mm] (Max protection distance: 2.1 [m])", "1", "30 [ms]",
-                          "Upside down", "None", "None"}));
+                          "Upside down configuration (Enabled)", "None", "None"}));
     QCOMPARE(page.udpTable()->value(1), QStringLiteral("192.168.0.10"));
     QCOMPARE(tableValues(*page.interlockTable(0)), QStringList{"Disabled"});
     QCOMPARE(tableValues(*page.referenceTable()), QStringList{"Disabled"});
