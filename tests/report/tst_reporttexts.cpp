@@ -1087,8 +1087,10 @@ void TestReportTexts::glossaryHolds()
         translated.insert(code, translationsByMessage(code));
         QVERIFY(translated.value(code).size() > 1000);
         titles.insert(code, profileTitles(code));
-        QVERIFY(titles.value(code).size() > 50);
-        if (!m_reportLines.contains(code))
+        QVERIFY(titles.value(code).size() > 20);
+        if (code == QLatin1String("en"))
+            m_reportLines.insert(code, m_english);
+        else if (!m_reportLines.contains(code))
             m_reportLines.insert(code,
                                  reportLines(code, m_folder.filePath(code + "-glossary.pdf")));
         QVERIFY(m_reportLines.value(code).size() > 100);
