@@ -113,8 +113,8 @@ void TestFunctionReport::freshPage()
              (QStringList{"Min detection width", "Active areas", "Area input delay", "LCD",
                           "Auxiliary output1", "Auxiliary output2"}));
     QCOMPARE(tableValues(*page.sensingTable()),
-             (QStringList{"30 [mm] (Max protection distance: 2.1 [m])", "1", "30 [ms]", "Normal",
-                          "None", "None"}));
+             (QStringList{"30 [mm] (Max protection distance: 2.1 [m])", "1", "30 [ms]",
+                          "Upside down configuration (Disabled)", "None", "None"}));
     QCOMPARE(tableValues(*page.udpTable()),
              (QStringList{"Deactivate", "192.168.0.10", "10940", "0", "Status only (XR00)"}));
     QCOMPARE(tableValues(*page.referenceTable()), QStringList{"Disabled"});
@@ -458,9 +458,8 @@ void TestFunctionReport::fixedFragmentsStayUntranslated()
              (QStringList{"#70 [mm] (##Max protection distance: 5.3 [m])", "1", "1 #[sec]",
                           "#Upside down configuration (Enabled)", "Reset Request1",
                           "#Synchronous signal"}));
-    QCOMPARE(
-        tableKeys(*page.interlockTable(0)),
-        (QStringList{"#Status", "Reset/RES_REQ #signal", "#Start / Restart setting", "#Delay"}));
+    QCOMPARE(tableKeys(*page.interlockTable(0)),
+             (QStringList{"#Status", "#Reset/RES_REQ signal", "#Start / restart", "#Delay"}));
     QCOMPARE(tableValues(*page.interlockTable(0)),
              (QStringList{"#Enabled", "#Use hardware IO", "#Manual / #Auto", "3 [#sec]"}));
     QCOMPARE(tableKeys(*page.encoderTable()),

@@ -273,7 +273,7 @@ void TestPatternReport::blockFollowsPattern()
     pattern->setToSpeed2(80);
     pattern->setToSpeed1(500);
     QCOMPARE(tableValues(*staticPage(block)->table()),
-             (QStringList{"Static input", "5", "Enabled", "-2000 [cm/sec]", "500 [cm/sec]",
+             (QStringList{"Static input", "Area 5", "Enabled", "-2000 [cm/sec]", "500 [cm/sec]",
                           "Enabled", "-70 [cm/sec]", "80 [cm/sec]"}));
     pattern->setCheckSpeed(false);
     QCOMPARE(block.maximumHeight(), 140);
@@ -367,7 +367,7 @@ void TestPatternReport::languageChangeRewritesRows()
     QCOMPARE(page.title(), QStringLiteral("Pattern 2"));
     QCOMPARE(page.table()->tableModel()->key(3), QStringLiteral("Encoder1 From velocity"));
     QCOMPARE(page.table()->value(3), QStringLiteral("-2000 [cm/sec]"));
-    QCOMPARE(page.table()->value(1), QStringLiteral("2"));
+    QCOMPARE(page.table()->value(1), QStringLiteral("Area 2"));
 }
 
 ZW_TEST_MAIN(TestPatternReport)
