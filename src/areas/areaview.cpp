@@ -5,6 +5,7 @@
 #include "areacomment.h"
 #include "areaobject.h"
 #include "areasresources.h"
+#include "labeltext.h"
 #include "plotareaform.h"
 #include "regionactionmenu.h"
 #include "regionobject.h"
@@ -561,7 +562,7 @@ void AreaView::onScanSkipChanged(int value)
 void AreaView::setRestRegions(int count)
 {
     m_restRegions = count;
-    m_regionCountUpper->setText(tr("Remaining") + QStringLiteral(": %1").arg(count));
+    m_regionCountUpper->setText(LabelText::labelled(tr("Remaining"), QString::number(count)));
     updateAddActions();
     if (m_area && m_areaMenu)
         m_areaMenu->setRestRegions(count + m_area->regionCount(-1));

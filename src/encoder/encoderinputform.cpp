@@ -3,6 +3,7 @@
 #include "encoderpatternstackedwidget.h"
 #include "encoderpatterntable.h"
 #include "formbuilding.h"
+#include "labeltext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,9 +160,9 @@ void EncoderInputForm::retranslateUi(QWidget *host)
                              "distance does not exceed 5m."));
     encoderPulseWarn->setText(
         tr("Warning: Encoder pulses must have the same value as master setting."));
-    minSpeedLabel->setText(tr("Min velocity : "));
+    minSpeedLabel->setText(LabelText::label(tr("Min velocity")));
     minSpeedUnit->setText(tr("[cm/sec]"));
-    maxSpeedLabel->setText(tr("Max velocity : "));
+    maxSpeedLabel->setText(LabelText::label(tr("Max velocity")));
     maxSpeedUnit->setText(tr("[cm/sec]"));
     patternCountLabel->setText(tr("Pattern count"));
     groupBox_2->setTitle(tr("Pattern selection"));

@@ -1,5 +1,7 @@
 #include "encodertexts.h"
 
+#include "regionname.h"
+
 #include <QCoreApplication>
 
 QString selectAreaText()
@@ -9,5 +11,5 @@ QString selectAreaText()
 
 QString areaText(int areaId)
 {
-    return QCoreApplication::translate("AreaPicker", "Area %1").arg(areaId + 1);
+    return RegionName::area(areaId + 1);
 }

@@ -1,5 +1,6 @@
 #include "messageboxprompts.h"
 
+#include "localefilelistmodel.h"
 #include "sensiblelinebreaks.h"
 
 #include <QFileDialog>
@@ -166,6 +167,7 @@ std::unique_ptr<QFileDialog> MessageBoxPrompts::buildSaveDialog(QWidget *parent,
     auto dialog = std::make_unique<QFileDialog>(owner(parent), caption, directory, filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setProxyModel(new LocaleFileListModel(dialog.get()));
     dialog->setDefaultSuffix(defaultSuffix);
     return dialog;
 }
@@ -191,6 +193,7 @@ std::unique_ptr<QFileDialog> MessageBoxPrompts::buildOpenDialog(QWidget *parent,
     auto dialog = std::make_unique<QFileDialog>(owner(parent), caption, directory, filter);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setProxyModel(new LocaleFileListModel(dialog.get()));
     return dialog;
 }
 
@@ -207,6 +210,7 @@ std::unique_ptr<QFileDialog> MessageBoxPrompts::buildFolderDialog(QWidget *paren
     auto dialog = std::make_unique<QFileDialog>(owner(parent), caption, directory);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::Directory);
+    dialog->setProxyModel(new LocaleFileListModel(dialog.get()));
     dialog->setOption(QFileDialog::ShowDirsOnly);
     return dialog;
 }

@@ -34,8 +34,8 @@ QStringList projectUnsupportTexts(ProjectUnsupportErrors errors)
         QT_TRANSLATE_NOOP("ProjectManager",
                           "Error tolerance of encoder input function is modified to 45%."),
         QT_TRANSLATE_NOOP("ProjectManager", "Unsupported encoder velocity is reset to default."),
-        QT_TRANSLATE_NOOP("ProjectManager", "Operation mode is modified to Protection1 + "
-                                            "Warning1, 2 and master slave function is "
+        QT_TRANSLATE_NOOP("ProjectManager", "Operation mode is modified to Protection 1 + "
+                                            "Warning 1, 2 and master slave function is "
                                             "disabled."),
         QT_TRANSLATE_NOOP("ProjectManager", "Input E enable setting is not supported, 8 "
                                             "patterns configuration is disabled."),
@@ -45,8 +45,8 @@ QStringList projectUnsupportTexts(ProjectUnsupportErrors errors)
         QT_TRANSLATE_NOOP("ProjectManager", "Independent setting for master/slave "
                                             "communication error is disabled."),
         QT_TRANSLATE_NOOP("ProjectManager", "Independent check function is disabled."),
-        QT_TRANSLATE_NOOP("ProjectManager", "Operation mode is modified to Protection1 + "
-                                            "Warning1, 2 and encoder input function is "
+        QT_TRANSLATE_NOOP("ProjectManager", "Operation mode is modified to Protection 1 + "
+                                            "Warning 1, 2 and encoder input function is "
                                             "disabled."),
         QT_TRANSLATE_NOOP("ProjectManager",
                           "Unsupported characters from the area comment is removed."),

@@ -49,8 +49,8 @@ QHash<int, QString> ReportTextTables::inputDelayTexts()
 
 QHash<int, QString> ReportTextTables::operationModeTexts()
 {
-    return {{0, QCoreApplication::translate("ProjectManager", "Protection1 + Warning1, 2")},
-            {1, QCoreApplication::translate("ProjectManager", "Protection1, 2")}};
+    return {{0, QCoreApplication::translate("ProjectManager", "Protection 1 + Warning 1, 2")},
+            {1, QCoreApplication::translate("ProjectManager", "Protection 1, 2")}};
 }
 
 QHash<int, QString> ReportTextTables::inputIntervalTexts()
@@ -134,8 +134,10 @@ QHash<bool, QString> ReportTextTables::enabledTexts()
 
 QHash<bool, QString> ReportTextTables::orientationTexts()
 {
-    return {{true, QCoreApplication::translate("ProjectManager", "Upside down")},
-            {false, QCoreApplication::translate("ProjectManager", "Normal")}};
+    return {{true,
+             QCoreApplication::translate("ProjectManager", "Upside down configuration (Enabled)")},
+            {false, QCoreApplication::translate("ProjectManager",
+                                                "Upside down configuration (Disabled)")}};
 }
 
 QHash<int, QString> ReportTextTables::useTypeTexts()

@@ -8,6 +8,7 @@
 #include "mutingsetting.h"
 #include "nanosegdisplaysetting.h"
 #include "referencemonitorsetting.h"
+#include "regionname.h"
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
 #include "udpcommunicationsetting.h"
@@ -43,7 +44,7 @@ QString SafetyCatProjectReport::protectionName(int index)
 {
     if (index < 0 || index > 4)
         return QString();
-    return tr("Protection%1").arg(index + 1);
+    return RegionName::protection(index + 1);
 }
 
 ReportRows SafetyCatProjectReport::productInformationTable() const
@@ -170,8 +171,7 @@ ReportRows SafetyCatProjectReport::protectionTable(int table, const QString &tit
         last = table == 0 ? qMin(protectionCount(), 4) : protectionCount();
     }
     for (int p = first; p < last; ++p) {
-        addTitleRow(QStringLiteral("%1%2").arg(QObject::tr("Protection"), QString::number(p + 1)),
-                    rows);
+        addTitleRow(RegionName::protection(p + 1), rows);
         const bool on = detailed && enabled(p);
         addRow(QObject::tr("Status"), enabledText(on), rows);
         if (on)
@@ -188,9 +188,9 @@ ReportRows SafetyCatProjectReport::interlockTable(int table) const
         [&](int p, ReportRows &rows) {
             const InterlockSetting *interlock = sensorSettings()->interlockSetting(p);
             if (p <= 1)
-                addRow(QObject::tr("Reset/RES_REQ %1").arg(QObject::tr("signal")),
+                addRow(QObject::tr("Reset/RES_REQ signal"),
                        signalSourceTexts_.value(flagAt(hardware, p)), rows);
-            addRow(QObject::tr("Start / Restart setting"),
+            addRow(QObject::tr("Start / restart"),
                    startRestartTexts_.value(interlock->startRestartMode()), rows);
             addRow(QObject::tr("Delay"), interlockDelayTexts_.value(interlock->delay()), rows);
         });
@@ -248,7 +248,7 @@ ReportRows SafetyCatProjectReport::patternSpeedTable(const EncoderPatternSetting
 {
     ReportRows rows;
     if (pattern.type() == StaticInput) {
-        addRow(tr("Area"), QString::number(pattern.staticArea() + 1), rows);
+        addRow(tr("Select area"), RegionName::area(pattern.staticArea() + 1), rows);
         addRow(tr("Velocity monitoring"), enabledText(pattern.checkSpeed()), rows);
         if (!pattern.checkSpeed())
             return rows;
@@ -267,11 +267,11 @@ ReportRows SafetyCatProjectReport::patternSpeedTable(const EncoderPatternSetting
     } else if (pattern.type() == EncoderInput) {
         const QString perSecond = QStringLiteral("%1 [cm/%2]");
         addCellsRow({perSecond.arg(tr("From velocity"), tr("sec")),
-                     perSecond.arg(tr("To velocity"), tr("sec")), tr("Selected area")},
+                     perSecond.arg(tr("To velocity"), tr("sec")), tr("Select area")},
                     rows, 1);
         for (const EncoderSpeedArgs &band : pattern.speeds())
             addCellsRow({QString::number(band.lowSpeed), QString::number(band.highSpeed),
-                         QString::number(band.selectArea + 1)},
+                         RegionName::area(band.selectArea + 1)},
                         rows);
     }
     return rows;
@@ -309,12 +309,12 @@ ReportRows SafetyCatProjectReport::areaTable(int picture) const
     const ReportArea &area = *areas_.at(index);
     addRow(QObject::tr("Area comment"), commentLines(area.comment), rows);
     addRow(QObject::tr("Scan skip count"), QString::number(area.scanSkipCount), rows);
-    addRegionRows(area, ReportArea::Protection, QObject::tr("Protection"), rows);
-    addRegionRows(area, ReportArea::Warning, QObject::tr("Warning"), rows);
+    addRegionRows(area, ReportArea::Protection, &RegionName::protection, rows);
+    addRegionRows(area, ReportArea::Warning, &RegionName::warning, rows);
     return rows;
 }
 
-void SafetyCatProjectReport::addRegionRows(const ReportArea &area, int kind, const QString &word,
+void SafetyCatProjectReport::addRegionRows(const ReportArea &area, int kind, QString (*name)(int),
                                            ReportRows &rows) const
 {
     const QString responseTime = QObject::tr("Response time");
@@ -327,8 +327,7 @@ void SafetyCatProjectReport::addRegionRows(const ReportArea &area, int kind, con
                     + QLatin1Char(' ')
                     + LabelText::labelled(QObject::tr("Off", "delay"),
                                           offDelayTexts_.value(region->offDelay));
-        addRow(QStringLiteral("%1%2 %3").arg(word, QString::number(j + 1), responseTime), value,
-               rows);
+        addRow(QStringLiteral("%1 %2").arg(name(j + 1), responseTime), value, rows);
     }
 }
 

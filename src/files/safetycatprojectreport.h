@@ -43,7 +43,7 @@ private:
     // title and status rows and, when enabled, the rows of details.
     ReportRows protectionTable(int table, const QString &title, const ProtectionTest &enabled,
                                const ProtectionRows &details) const;
-    void addRegionRows(const ReportArea &area, int kind, const QString &word,
+    void addRegionRows(const ReportArea &area, int kind, QString (*name)(int),
                        ReportRows &rows) const;
     static QString velocityText(qint64 velocity);
 };

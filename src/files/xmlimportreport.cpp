@@ -1,6 +1,7 @@
 #include "xmlimportreport.h"
 
 #include "regiondelay.h"
+#include "regionname.h"
 
 namespace {
 
@@ -19,17 +20,17 @@ QString shown(const QString &text)
 
 QString XmlImportReport::areaName(int areaId)
 {
-    return areaId == 0 ? tr("Reference area") : tr("Area %1").arg(areaId);
+    return areaId == 0 ? tr("Reference area") : RegionName::area(areaId);
 }
 
 QString XmlImportReport::regionName(const QString &kindWord, int number)
 {
     if (kindWord == QLatin1String("Protection"))
-        return tr("Protection %1").arg(number);
+        return RegionName::protection(number);
     if (kindWord == QLatin1String("Warning"))
-        return tr("Warning %1").arg(number);
+        return RegionName::warning(number);
     if (kindWord == QLatin1String("Muting"))
-        return tr("Muting %1").arg(number);
+        return RegionName::muting(number);
     return tr("Reference");
 }
 

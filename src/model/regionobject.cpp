@@ -4,6 +4,7 @@
 #include "fanoutline.h"
 #include "regiongeometry.h"
 #include "regionmutingtype.h"
+#include "regionname.h"
 #include "regionprotectiontype.h"
 #include "regiontypefactory.h"
 #include "regionwarningtype.h"
@@ -679,10 +680,10 @@ void RegionObject::setZoneLabel(RegionType::RegionTypeEnum type)
         setLabel(tr("Reference area"));
         break;
     case RegionType::ProtectionRegion:
-        setLabel(tr("Protection") + QStringLiteral(" %1").arg(id() + 1));
+        setLabel(RegionName::protection(id() + 1));
         break;
     case RegionType::WarningRegion:
-        setLabel(tr("Warning") + QStringLiteral(" %1").arg(id() + 1));
+        setLabel(RegionName::warning(id() + 1));
         break;
     default:
         setLabel(QString());

@@ -1,6 +1,7 @@
 #include "functiontexts.h"
 
 #include "labeltext.h"
+#include "regionname.h"
 
 #include <QCoreApplication>
 
@@ -81,12 +82,12 @@ QString responseTimeText(int delay)
 
 QString protectionRowName(int number)
 {
-    return QCoreApplication::translate("FunctionModel", "Protection") + QString::number(number);
+    return RegionName::protection(number);
 }
 
 QString warningRowName(int number)
 {
-    return QCoreApplication::translate("FunctionModel", "Warning") + QString::number(number);
+    return RegionName::warning(number);
 }
 
 QString onDelayRowName()

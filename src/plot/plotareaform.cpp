@@ -6,6 +6,7 @@
 #include "canvasimagefile.h"
 #include "plotframe.h"
 #include "prompts.h"
+#include "regionname.h"
 #include "savefailure.h"
 #include "scene.h"
 
@@ -314,10 +315,8 @@ QWidget *PlotAreaForm::buildZoomControls()
 void PlotAreaForm::retranslateUi()
 {
     setWindowTitle(tr("Plot Area"));
-    const QStringList titles{tr("Protection1"), tr("Protection2"), tr("Protection3"),
-                             tr("Protection4"), tr("Protection5")};
     for (int i = 0; i < m_legendTitles.size(); ++i)
-        m_legendTitles.at(i)->setText(titles.at(i));
+        m_legendTitles.at(i)->setText(RegionName::protection(i + 1));
     m_mousePosGroup->setTitle(tr("Mouse position"));
     clearMousePosition();
     m_rotationDial->setToolTip(tr("Canvas rotation"));

@@ -12,6 +12,7 @@
 #include "mutingsetting.h"
 #include "plotareaform.h"
 #include "referencemonitorsetting.h"
+#include "regionname.h"
 #include "regionobject.h"
 #include "reportcanvas.h"
 #include "reporttableencoderinputview.h"
@@ -255,7 +256,7 @@ void AreaReportWidget::fillPlaceholderRows()
     m_areaTable->append(tr("Area comment"), QString());
     m_areaTable->append(tr("Scan skip count"), QStringLiteral("0"));
     m_areaTable->append(
-        QStringLiteral("%1%2 %3[ms]").arg(tr("Protection")).arg(1).arg(tr("response time")),
+        QStringLiteral("%1 %2[ms]").arg(RegionName::protection(1), tr("response time")),
         delays(PlaceholderOnDelay, PlaceholderOffDelay));
     m_areaTable->resetHeight();
 }
@@ -433,9 +434,8 @@ void AreaReportWidget::showNumberedArea(AreaObject *area, int index)
     m_areaTable->update(1, tr("Area comment"), AreaReportContent::wrapComment(area->comment()));
     m_areaTable->setRowHeight(1, 5 * m_areaTable->rowHeight(1));
     m_areaTable->update(2, tr("Scan skip count"), QString::number(area->scanSkipCount()));
-    const auto regionRow = [this, area](int row, int kind, int id, const QString &name) {
-        const QString label
-            = QStringLiteral("%1%2 %3[ms]").arg(name).arg(id + 1).arg(tr("response time"));
+    const auto regionRow = [this, area](int row, int kind, int id, QString (*name)(int)) {
+        const QString label = QStringLiteral("%1 %2[ms]").arg(name(id + 1), tr("response time"));
         QString value;
         if (const RegionObject *region = area->regionObject(kind, id))
             value = AreaReportContent::delaysText(tr("ON", "delay"), region->onDelay(),
@@ -443,9 +443,9 @@ void AreaReportWidget::showNumberedArea(AreaObject *area, int index)
         m_areaTable->update(row, label, value);
     };
     for (int i = 0; i < protections; ++i)
-        regionRow(3 + i, ProtectionKind, i, tr("Protection"));
+        regionRow(3 + i, ProtectionKind, i, &RegionName::protection);
     for (int i = 0; i < warnings; ++i)
-        regionRow(3 + protections + i, WarningKind, i, tr("Warning"));
+        regionRow(3 + protections + i, WarningKind, i, &RegionName::warning);
     m_areaTable->resetHeight();
     m_protectionCount = protections;
 }

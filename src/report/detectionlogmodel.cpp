@@ -1,6 +1,7 @@
 #include "detectionlogmodel.h"
 
 #include "labeltext.h"
+#include "regionname.h"
 
 #include <QBrush>
 #include <QColor>
@@ -12,7 +13,7 @@ const char DetectionTimeFormat[] = "yyyy/MM/dd hh:mm:ss";
 
 QString protectionName(int protection)
 {
-    return DetectionLogModel::tr("Protection") + QString::number(protection + 1);
+    return RegionName::protection(protection + 1);
 }
 
 QString onOffText(const DetectionLogData &log, int protection)

@@ -66,7 +66,8 @@ QString enabledText(bool enabled)
 
 QString orientationText(bool upsideDown)
 {
-    return upsideDown ? Texts::tr("Upside down") : Texts::tr("Normal");
+    return upsideDown ? Texts::tr("Upside down configuration (Enabled)")
+                      : Texts::tr("Upside down configuration (Disabled)");
 }
 
 QString auxiliaryOutputText(int code, int n, bool interlockEnabled,

@@ -9,6 +9,7 @@
 #include "nanosegdisplaysetting.h"
 #include "patternreportstacked.h"
 #include "referencemonitorsetting.h"
+#include "regionname.h"
 #include "reportsection.h"
 #include "reporttableview.h"
 #include "safetysensorsettings.h"
@@ -38,7 +39,7 @@ QString statusName()
 
 QString protectionTitle(int number)
 {
-    return QStringLiteral("%1%2").arg(FunctionReportWidget::tr("Protection")).arg(number);
+    return RegionName::protection(number);
 }
 
 // Grows a protection's table to all its rows when it is on, cuts it back to
@@ -406,8 +407,8 @@ QStringList FunctionReportWidget::interlockNames(int index) const
 {
     QStringList names{statusName()};
     if (index <= 1)
-        names << QStringLiteral("Reset/RES_REQ %1").arg(tr("signal"));
-    names << tr("Start / Restart setting") << tr("Delay");
+        names << tr("Reset/RES_REQ signal");
+    names << tr("Start / restart") << tr("Delay");
     return names;
 }
 

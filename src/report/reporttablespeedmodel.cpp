@@ -1,5 +1,7 @@
 #include "reporttablespeedmodel.h"
 
+#include "regionname.h"
+
 #include <QFontMetrics>
 
 ReportTableSpeedModel::ReportTableSpeedModel(QObject *parent) : ReportBandModel(parent) {}
@@ -14,13 +16,13 @@ QVariant ReportTableSpeedModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole: {
         if (row == 0) {
             if (column == 2)
-                return tr("Area");
+                return tr("Select area");
             return QStringLiteral("%1 [cm/%2]")
                 .arg(column == 0 ? tr("From velocity") : tr("To velocity"), tr("sec"));
         }
         const EncoderSpeedArgs &band = *bandAt(row);
         if (column == 2)
-            return QStringLiteral(" %1%2").arg(tr("Area"), QString::number(band.selectArea + 1));
+            return QLatin1Char(' ') + RegionName::area(band.selectArea + 1);
         return QStringLiteral(" %1").arg(column == 0 ? band.lowSpeed : band.highSpeed);
     }
     case Qt::TextAlignmentRole:

@@ -1,5 +1,6 @@
 #include "staticpatternreportwidget.h"
 
+#include "regionname.h"
 #include "reporttablemodel.h"
 #include "reporttableview.h"
 
@@ -33,7 +34,7 @@ StaticPatternReportWidget::StaticPatternReportWidget(QWidget *parent)
     connect(m_table, &ReportTableView::rowsResized, this,
             [this] { fitToTables(m_table->maximumHeight()); });
     m_table->append(typeKey(), typeText(StaticInput));
-    m_table->append(tr("Area"), QString());
+    m_table->append(tr("Select area"), QString());
     m_table->append(tr("Velocity monitoring"), patternEnabledText(true));
     m_table->append(from1Key(), speedText(m_from1));
     m_table->append(to1Key(), speedText(m_to1));
@@ -99,7 +100,7 @@ void StaticPatternReportWidget::setTo2Speed(qint32 speed)
 void StaticPatternReportWidget::writeArea()
 {
     if (m_table)
-        m_table->update(1, tr("Area"), QString::number(qint64(m_staticArea) + 1));
+        m_table->update(1, tr("Select area"), RegionName::area(m_staticArea + 1));
 }
 
 void StaticPatternReportWidget::writeLayout()

@@ -9,7 +9,7 @@ namespace {
 
 QString hintsText(const QString &head, const QString &line, const QStringList &hints)
 {
-    QStringList lines{head, line, QStringLiteral("Hints:")};
+    QStringList lines{head, line, StepValidation::tr("Hints:")};
     for (const QString &hint : hints)
         lines.append(QStringLiteral("  - ") + hint);
     return lines.join(QLatin1Char('\n'));

@@ -1176,8 +1176,8 @@ void TestProjectFiles::unsupportedSettingsText_data()
                                            "  - Scan skip count function is disabled."};
     QTest::newRow("0x8010") << 0x8010
                             << QStringList{"  - Minimum detection width is modified to 70mm.",
-                                           "  - Operation mode is modified to Protection1 + "
-                                           "Warning1, 2 and encoder input function is disabled."};
+                                           "  - Operation mode is modified to Protection 1 + "
+                                           "Warning 1, 2 and encoder input function is disabled."};
 }
 
 void TestProjectFiles::unsupportedSettingsText()

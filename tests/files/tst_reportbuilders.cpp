@@ -150,124 +150,122 @@ void TestReportBuilders::productInformation_data()
         QTest::newRow(name) << name << label << value;
     };
     row(
-            "slave 0", [](Fixture &f) { f.settings.generalSetting()->setSlaveAddress(0); },
-            "FSoE slave address", "0x0000");
+        "slave 0", [](Fixture &f) { f.settings.generalSetting()->setSlaveAddress(0); },
+        "FSoE slave address", "0x0000");
     row(
-            "slave 26", [](Fixture &f) { f.settings.generalSetting()->setSlaveAddress(26); },
-            "FSoE slave address", "0x001A");
+        "slave 26", [](Fixture &f) { f.settings.generalSetting()->setSlaveAddress(26); },
+        "FSoE slave address", "0x001A");
     row(
-            "wide slave address is not cut",
-            [](Fixture &f) { f.settings.generalSetting()->setSlaveAddress(0x12345); },
-            "FSoE slave address", "0x12345");
+        "wide slave address is not cut",
+        [](Fixture &f) { f.settings.generalSetting()->setSlaveAddress(0x12345); },
+        "FSoE slave address", "0x12345");
     row(
-            "udp off whatever the mode",
-            [](Fixture &f) {
-                f.settings.udpCommunicationSetting()->setEnabled(false);
-                f.settings.udpCommunicationSetting()->setCommunicationMode(
-                        UdpCommunicationSetting::TargetMode);
-            },
-            "Communication mode", "Deactivate");
+        "udp off whatever the mode",
+        [](Fixture &f) {
+            f.settings.udpCommunicationSetting()->setEnabled(false);
+            f.settings.udpCommunicationSetting()->setCommunicationMode(
+                UdpCommunicationSetting::TargetMode);
+        },
+        "Communication mode", "Deactivate");
     row(
-            "udp off still lists its port",
-            [](Fixture &f) {
-                f.settings.udpCommunicationSetting()->setEnabled(false);
-                f.settings.udpCommunicationSetting()->setPortNumber(4711);
-            },
-            "Port number", "4711");
+        "udp off still lists its port",
+        [](Fixture &f) {
+            f.settings.udpCommunicationSetting()->setEnabled(false);
+            f.settings.udpCommunicationSetting()->setPortNumber(4711);
+        },
+        "Port number", "4711");
     row(
-            "udp on request",
-            [](Fixture &f) { f.settings.udpCommunicationSetting()->setEnabled(true); },
-            "Communication mode", "On request");
+        "udp on request",
+        [](Fixture &f) { f.settings.udpCommunicationSetting()->setEnabled(true); },
+        "Communication mode", "On request");
     row(
-            "udp target",
-            [](Fixture &f) {
-                f.settings.udpCommunicationSetting()->setEnabled(true);
-                f.settings.udpCommunicationSetting()->setCommunicationMode(
-                        UdpCommunicationSetting::TargetMode);
-            },
-            "Communication mode", "Target mode");
+        "udp target",
+        [](Fixture &f) {
+            f.settings.udpCommunicationSetting()->setEnabled(true);
+            f.settings.udpCommunicationSetting()->setCommunicationMode(
+                UdpCommunicationSetting::TargetMode);
+        },
+        "Communication mode", "Target mode");
     row(
-            "data type 2",
-            [](Fixture &f) {
-                f.settings.udpCommunicationSetting()->setCommunicationData(
-                        static_cast<UdpCommunicationSetting::CommunicationDataType>(2));
-            },
-            "Data type", "Status + Distance + Intensity (AR04)");
+        "data type 2",
+        [](Fixture &f) {
+            f.settings.udpCommunicationSetting()->setCommunicationData(
+                static_cast<UdpCommunicationSetting::CommunicationDataType>(2));
+        },
+        "Data type", "Status + Distance + Intensity (AR04)");
     row(
-            "data type out of range",
-            [](Fixture &f) {
-                f.settings.udpCommunicationSetting()->setCommunicationData(
-                        static_cast<UdpCommunicationSetting::CommunicationDataType>(-1));
-            },
-            "Data type", "");
+        "data type out of range",
+        [](Fixture &f) {
+            f.settings.udpCommunicationSetting()->setCommunicationData(
+                static_cast<UdpCommunicationSetting::CommunicationDataType>(-1));
+        },
+        "Data type", "");
     row(
-            "unknown width code",
-            [](Fixture &f) { f.settings.sensingSetting()->setMinimumDetectionWidth(9); },
-            "Min detection width", "");
+        "unknown width code",
+        [](Fixture &f) { f.settings.sensingSetting()->setMinimumDetectionWidth(9); },
+        "Min detection width", "");
     row(
-            "width 40",
-            [](Fixture &f) { f.settings.sensingSetting()->setMinimumDetectionWidth(4); },
-            "Min detection width", "40 [mm] (Max protection distance: 2.8 [m])");
+        "width 40", [](Fixture &f) { f.settings.sensingSetting()->setMinimumDetectionWidth(4); },
+        "Min detection width", "40 [mm] (Max protection distance: 2.8 [m])");
     row(
-            "upside down display",
-            [](Fixture &f) { f.settings.nanoSegDisplaySetting()->setEnabled(true); }, "LCD",
-            "Upside down");
+        "upside down display",
+        [](Fixture &f) { f.settings.nanoSegDisplaySetting()->setEnabled(true); }, "LCD",
+        "Upside down configuration (Enabled)");
     row(
-            "reference monitor",
-            [](Fixture &f) { f.settings.referenceMonitorSetting()->setEnabled(true); },
-            "Reference monitor", "Enabled");
+        "reference monitor",
+        [](Fixture &f) { f.settings.referenceMonitorSetting()->setEnabled(true); },
+        "Reference monitor", "Enabled");
     row(
-            "interlock without hardware, muting with it",
-            [](Fixture &f) {
-                f.enableInterlocks({0});
-                f.enableMutings({0});
-                f.settings.sensingSetting()->setInterlockHardwareInputUsed({false, false});
-                f.settings.sensingSetting()->setMutingHardwareInputUsed({true, false});
-            },
-            "Auxiliary Output1", "Muting Output1");
+        "interlock without hardware, muting with it",
+        [](Fixture &f) {
+            f.enableInterlocks({0});
+            f.enableMutings({0});
+            f.settings.sensingSetting()->setInterlockHardwareInputUsed({false, false});
+            f.settings.sensingSetting()->setMutingHardwareInputUsed({true, false});
+        },
+        "Auxiliary Output1", "Muting Output1");
     row(
-            "interlock comes first",
-            [](Fixture &f) {
-                f.enableInterlocks({0});
-                f.enableMutings({0});
-                f.settings.sensingSetting()->setInterlockHardwareInputUsed({true});
-                f.settings.sensingSetting()->setMutingHardwareInputUsed({true});
-            },
-            "Auxiliary Output1", "Reset Request1");
+        "interlock comes first",
+        [](Fixture &f) {
+            f.enableInterlocks({0});
+            f.enableMutings({0});
+            f.settings.sensingSetting()->setInterlockHardwareInputUsed({true});
+            f.settings.sensingSetting()->setMutingHardwareInputUsed({true});
+        },
+        "Auxiliary Output1", "Reset Request1");
     row(
-            "second output reset request",
-            [](Fixture &f) {
-                f.enableInterlocks({1});
-                f.settings.sensingSetting()->setInterlockHardwareInputUsed({false, true});
-            },
-            "Auxiliary Output2", "Reset Request2");
+        "second output reset request",
+        [](Fixture &f) {
+            f.enableInterlocks({1});
+            f.settings.sensingSetting()->setInterlockHardwareInputUsed({false, true});
+        },
+        "Auxiliary Output2", "Reset Request2");
     row(
-            "a chosen function stays with the reset request wired",
-            [](Fixture &f) {
-                f.enableInterlocks({0});
-                f.settings.sensingSetting()->setInterlockHardwareInputUsed({true, false});
-                f.settings.sensingSetting()->setAuxOutput1(1);
-            },
-            "Auxiliary Output1", "Error");
+        "a chosen function stays with the reset request wired",
+        [](Fixture &f) {
+            f.enableInterlocks({0});
+            f.settings.sensingSetting()->setInterlockHardwareInputUsed({true, false});
+            f.settings.sensingSetting()->setAuxOutput1(1);
+        },
+        "Auxiliary Output1", "Error");
     row(
-            "empty flag lists use the configured outputs",
-            [](Fixture &f) {
-                f.enableInterlocks({0, 1});
-                f.enableMutings({0, 1});
-                f.settings.sensingSetting()->setInterlockHardwareInputUsed({});
-                f.settings.sensingSetting()->setMutingHardwareInputUsed({});
-                f.settings.sensingSetting()->setAuxOutput1(2);
-                f.settings.sensingSetting()->setAuxOutput2(3);
-            },
-            "Auxiliary Output1", "Window contamination error");
+        "empty flag lists use the configured outputs",
+        [](Fixture &f) {
+            f.enableInterlocks({0, 1});
+            f.enableMutings({0, 1});
+            f.settings.sensingSetting()->setInterlockHardwareInputUsed({});
+            f.settings.sensingSetting()->setMutingHardwareInputUsed({});
+            f.settings.sensingSetting()->setAuxOutput1(2);
+            f.settings.sensingSetting()->setAuxOutput2(3);
+        },
+        "Auxiliary Output1", "Window contamination error");
     row(
-            "configured second output",
-            [](Fixture &f) { f.settings.sensingSetting()->setAuxOutput2(3); }, "Auxiliary Output2",
-            "Window contamination warning");
+        "configured second output",
+        [](Fixture &f) { f.settings.sensingSetting()->setAuxOutput2(3); }, "Auxiliary Output2",
+        "Window contamination warning");
     row(
-            "output in a gap has no text",
-            [](Fixture &f) { f.settings.sensingSetting()->setAuxOutput1(7); }, "Auxiliary Output1",
-            "");
+        "output in a gap has no text",
+        [](Fixture &f) { f.settings.sensingSetting()->setAuxOutput1(7); }, "Auxiliary Output1", "");
 }
 
 void TestReportBuilders::productInformation()
@@ -323,10 +321,10 @@ void TestReportBuilders::protectionTables_data()
     QTest::addColumn<QStringList>("table0");
     QTest::addColumn<QStringList>("table1");
 
-    const QStringList disabled5{"# Interlock settings", "# Protection1",     "Status | Disabled",
-                                "# Protection2",        "Status | Disabled", "# Protection3",
-                                "Status | Disabled",    "# Protection4",     "Status | Disabled",
-                                "# Protection5",        "Status | Disabled"};
+    const QStringList disabled5{"# Interlock settings", "# Protection 1",    "Status | Disabled",
+                                "# Protection 2",       "Status | Disabled", "# Protection 3",
+                                "Status | Disabled",    "# Protection 4",    "Status | Disabled",
+                                "# Protection 5",       "Status | Disabled"};
     auto row = [this](const char *name, Setup setup, bool muting, bool second,
                       const QStringList &t0, const QStringList &t1) {
         addSetup(name, setup);
@@ -340,20 +338,20 @@ void TestReportBuilders::protectionTables_data()
             f.settings.interlockSetting(2)->setDelay(5);
         },
         false, true,
-        {"# Interlock settings", "# Protection1", "Status | Disabled", "# Protection2",
-         "Status | Disabled", "# Protection3", "Status | Enabled",
-         "Start / Restart setting | Manual / Manual", "Delay | 6 [sec]", "# Protection4",
+        {"# Interlock settings", "# Protection 1", "Status | Disabled", "# Protection 2",
+         "Status | Disabled", "# Protection 3", "Status | Enabled",
+         "Start / restart | Manual / Manual", "Delay | 6 [sec]", "# Protection 4",
          "Status | Disabled"},
-        {"# Protection5", "Status | Disabled"});
+        {"# Protection 5", "Status | Disabled"});
     row("four protections leave the second table empty",
         [](Fixture &f) {
             f.report.setProtectionCount(4);
             f.enableInterlocks({3});
         },
         false, true,
-        {"# Interlock settings", "# Protection1", "Status | Disabled", "# Protection2",
-         "Status | Disabled", "# Protection3", "Status | Disabled", "# Protection4",
-         "Status | Enabled", "Start / Restart setting | Manual / Auto", "Delay | 1 [sec]"},
+        {"# Interlock settings", "# Protection 1", "Status | Disabled", "# Protection 2",
+         "Status | Disabled", "# Protection 3", "Status | Disabled", "# Protection 4",
+         "Status | Enabled", "Start / restart | Manual / Auto", "Delay | 1 [sec]"},
         {});
     row("five protections, none on", [](Fixture &f) { f.report.setProtectionCount(5); }, false,
         false, disabled5, {});
@@ -364,11 +362,11 @@ void TestReportBuilders::protectionTables_data()
             f.settings.sensingSetting()->setInterlockHardwareInputUsed({true});
         },
         false, true,
-        {"# Interlock settings", "# Protection1", "Status | Disabled", "# Protection2",
+        {"# Interlock settings", "# Protection 1", "Status | Disabled", "# Protection 2",
          "Status | Enabled", "Reset/RES_REQ signal | Use EtherCAT communication",
-         "Start / Restart setting | Manual / Auto", "Delay | 1 [sec]", "# Protection3",
-         "Status | Disabled", "# Protection4", "Status | Disabled"},
-        {"# Protection5", "Status | Disabled"});
+         "Start / restart | Manual / Auto", "Delay | 1 [sec]", "# Protection 3",
+         "Status | Disabled", "# Protection 4", "Status | Disabled"},
+        {"# Protection 5", "Status | Disabled"});
     row("fewer than four protections with one on use one detailed table",
         [](Fixture &f) {
             f.report.setProtectionCount(2);
@@ -376,9 +374,9 @@ void TestReportBuilders::protectionTables_data()
             f.settings.sensingSetting()->setInterlockHardwareInputUsed({true});
         },
         false, false,
-        {"# Interlock settings", "# Protection1", "Status | Enabled",
-         "Reset/RES_REQ signal | Use hardware IO", "Start / Restart setting | Manual / Auto",
-         "Delay | 1 [sec]", "# Protection2", "Status | Disabled"},
+        {"# Interlock settings", "# Protection 1", "Status | Enabled",
+         "Reset/RES_REQ signal | Use hardware IO", "Start / restart | Manual / Auto",
+         "Delay | 1 [sec]", "# Protection 2", "Status | Disabled"},
         {});
     row("no protections", [](Fixture &f) { f.report.setProtectionCount(0); }, false, false,
         {"# Interlock settings"}, {});
@@ -388,9 +386,9 @@ void TestReportBuilders::protectionTables_data()
             f.enableInterlocks({7});
         },
         false, true, {},
-        {"# Protection5", "Status | Disabled", "# Protection6", "Status | Disabled",
-         "# Protection7", "Status | Disabled", "# Protection8", "Status | Enabled",
-         "Start / Restart setting | Manual / Auto", "Delay | 1 [sec]"});
+        {"# Protection 5", "Status | Disabled", "# Protection 6", "Status | Disabled",
+         "# Protection 7", "Status | Disabled", "# Protection 8", "Status | Enabled",
+         "Start / restart | Manual / Auto", "Delay | 1 [sec]"});
     row("muting on two protections",
         [](Fixture &f) {
             f.report.setProtectionCount(5);
@@ -400,22 +398,22 @@ void TestReportBuilders::protectionTables_data()
             f.settings.sensingSetting()->setMutingHardwareInputUsed({true, false});
         },
         true, true,
-        {"# Muting settings", "# Protection1", "Status | Enabled",
+        {"# Muting settings", "# Protection 1", "Status | Enabled",
          "MUTING/OVERRIDE signal | Use hardware IO", "Muting input sequence | MUTING1 - MUTING2",
          "Time interval between inputs | 1 [sec]", "Maximum muting period | 1 [min]",
-         "Maximum override period | 1 [min]", "# Protection2", "Status | Enabled",
+         "Maximum override period | 1 [min]", "# Protection 2", "Status | Enabled",
          "MUTING/OVERRIDE signal | Use EtherCAT communication",
          "Muting input sequence | MUTING2 - MUTING1", "Time interval between inputs | 1 [sec]",
-         "Maximum muting period | Unlimited", "Maximum override period | 1 [min]", "# Protection3",
-         "Status | Disabled", "# Protection4", "Status | Disabled"},
-        {"# Protection5", "Status | Disabled"});
+         "Maximum muting period | Unlimited", "Maximum override period | 1 [min]", "# Protection 3",
+         "Status | Disabled", "# Protection 4", "Status | Disabled"},
+        {"# Protection 5", "Status | Disabled"});
     row("muting compact form",
         [](Fixture &f) {
             f.report.setProtectionCount(2);
             f.enableInterlocks({0});
         },
         true, false,
-        {"# Muting settings", "# Protection1", "Status | Disabled", "# Protection2",
+        {"# Muting settings", "# Protection 1", "Status | Disabled", "# Protection 2",
          "Status | Disabled"},
         {});
 }
@@ -502,7 +500,7 @@ void TestReportBuilders::encoderAndPatterns_data()
         },
         {"# Encoder input settings", "Status | Enabled", "ENC signal | Use EtherCAT communication",
          "Error tolerance | 45 [%]"},
-        {"Area | 5", "Velocity monitoring | Disabled"});
+        {"Select area | Area 5", "Velocity monitoring | Disabled"});
     row("hardware with pulses",
         [patternOf](Fixture &f) {
             f.encoder()->setEnabled(true);
@@ -514,12 +512,14 @@ void TestReportBuilders::encoderAndPatterns_data()
         {"# Encoder input settings", "Status | Enabled", "ENC signal | Use hardware IO",
          "Error tolerance | 10 [%]", "Encoder1 pulse | 60 [count/cm]",
          "Encoder2 pulse | 70 [count/cm]"},
-        {"Area | 5", "Velocity monitoring | Enabled", "Encoder1,2 From velocity | -100 [cm/sec]",
-         "Encoder1,2 To velocity | 200 [cm/sec]", "Independent check | Disabled"});
+        {"Select area | Area 5", "Velocity monitoring | Enabled",
+         "Encoder1,2 From velocity | -100 [cm/sec]", "Encoder1,2 To velocity | 200 [cm/sec]",
+         "Independent check | Disabled"});
     row("independent check", [patternOf](Fixture &f) { patternOf(f, StaticInput, true, true); }, {},
-        {"Area | 5", "Velocity monitoring | Enabled", "Encoder1 From velocity | -100 [cm/sec]",
-         "Encoder1 To velocity | 200 [cm/sec]", "Independent check | Enabled",
-         "Encoder2 From velocity | -30 [cm/sec]", "Encoder2 To velocity | 40 [cm/sec]"});
+        {"Select area | Area 5", "Velocity monitoring | Enabled",
+         "Encoder1 From velocity | -100 [cm/sec]", "Encoder1 To velocity | 200 [cm/sec]",
+         "Independent check | Enabled", "Encoder2 From velocity | -30 [cm/sec]",
+         "Encoder2 To velocity | 40 [cm/sec]"});
     row("encoder pattern without bands",
         [patternOf](Fixture &f) {
             patternOf(f, EncoderInput, false, false);
@@ -527,7 +527,7 @@ void TestReportBuilders::encoderAndPatterns_data()
             patterns[0].setSpeeds({});
             f.encoder()->setPatterns(patterns);
         },
-        {}, {"# From velocity [cm/sec] | To velocity [cm/sec] | Selected area"});
+        {}, {"# From velocity [cm/sec] | To velocity [cm/sec] | Select area"});
     row("encoder pattern with bands",
         [patternOf](Fixture &f) {
             patternOf(f, EncoderInput, false, false);
@@ -536,8 +536,8 @@ void TestReportBuilders::encoderAndPatterns_data()
             f.encoder()->setPatterns(patterns);
         },
         {},
-        {"# From velocity [cm/sec] | To velocity [cm/sec] | Selected area", "-50 | 0 | 1",
-         "0 | 120 | 8"});
+        {"# From velocity [cm/sec] | To velocity [cm/sec] | Select area", "-50 | 0 | Area 1",
+         "0 | 120 | Area 8"});
     row("unused pattern", [patternOf](Fixture &f) { patternOf(f, NotUsed, true, true); }, {}, {});
 }
 
@@ -600,9 +600,9 @@ void TestReportBuilders::areas_data()
         },
         0,
         {"# Area1", "Area comment | left", "Scan skip count | 2",
-         "Protection1 Response time | On: 20 [ms] Off: 50 [ms]",
-         "Protection2 Response time | On: 50 [ms] Off: 80 [ms]",
-         "Warning1 Response time | On: 2990 [ms] Off: 20 [ms]"});
+         "Protection 1 Response time | On: 20 [ms] Off: 50 [ms]",
+         "Protection 2 Response time | On: 50 [ms] Off: 80 [ms]",
+         "Warning 1 Response time | On: 2990 [ms] Off: 20 [ms]"});
     row("missing protection region keeps its row",
         [](Fixture &f) {
             ReportArea area = areaWith("x", 0, 0);
@@ -612,7 +612,7 @@ void TestReportBuilders::areas_data()
         },
         0,
         {"# Area1", "Area comment | x", "Scan skip count | 2",
-         "Protection1 Response time | On: 20 [ms] Off: 20 [ms]", "Protection2 Response time | "});
+         "Protection 1 Response time | On: 20 [ms] Off: 20 [ms]", "Protection 2 Response time | "});
     row("comment of 32",
         [c32](Fixture &f) {
             f.report.setReportAreas(areasOf({ReportArea(), areaWith(c32, 0, 0)}));
@@ -683,28 +683,29 @@ void TestReportBuilders::logs_data()
             f.report.setDetectionLogs({detection(3, false, 1500, 400)});
         },
         "detection0", "Update time: 2026/12/14 08:30:00",
-        {"# Log1", "Timestamp | 2026/12/14 07:30:00", "# IO [open]", "Area | 3",
-         "Protection1 | OFF", "Protection2 | OFF", "# Min distance", "Protection1 | 1500 [mm]",
-         "Protection2 | 20000 [mm]", "# Step", "Protection1 | 400", "Protection2 | -- [close]"});
+        {"# Log1", "Timestamp | 2026/12/14 07:30:00", "# IO [open]", "Select area | Area 3",
+         "Protection 1 | OFF", "Protection 2 | OFF", "# Min distance", "Protection 1 | 1500 [mm]",
+         "Protection 2 | 20000 [mm]", "# Step", "Protection 1 | 400", "Protection 2 | -- [close]"});
     row("output on shows dashes",
         [](Fixture &f) {
             f.report.setProtectionCount(1);
             f.report.setDetectionLogs({detection(1, true, 20001, 5)});
         },
         "detection0", "Update time: 2026/12/14 08:30:00",
-        {"# Log1", "Timestamp | 2026/12/14 07:30:00", "# IO [open]", "Area | 1", "Protection1 | ON",
-         "# Min distance", "Protection1 | -- [mm]", "# Step", "Protection1 | -- [close]"});
+        {"# Log1", "Timestamp | 2026/12/14 07:30:00", "# IO [open]", "Area | 1",
+         "Protection 1 | ON", "# Min distance", "Protection 1 | -- [mm]", "# Step",
+         "Protection 1 | -- [close]"});
     row("every entry has the first entry's caption",
         [](Fixture &f) {
             DetectionLogData later = detection(2, false, 1, 1);
             later.readTime = later.readTime.addDays(1);
             f.report.setProtectionCount(0);
             f.report.setDetectionLogs(
-                    {detection(1, false, 1, 1), detection(1, false, 1, 1), later});
+                {detection(1, false, 1, 1), detection(1, false, 1, 1), later});
         },
         "detection2", "Update time: 2026/12/14 08:30:00",
-        {"# Log3", "Timestamp | 2026/12/15 07:30:00", "# IO [open]", "Area | 2", "# Min distance",
-         "# Step"});
+        {"# Log3", "Timestamp | 2026/12/15 07:30:00", "# IO [open]", "Select area | Area 2",
+         "# Min distance", "# Step"});
     row("entry beyond the list",
         [](Fixture &f) { f.report.setDetectionLogs({detection(1, false, 1, 1)}); }, "detection1",
         "Update time: 2026/12/14 08:30:00", {});
@@ -743,7 +744,7 @@ void TestReportBuilders::sixthProtectionHasNoName()
     const QStringList rows = lines(f.report.detectionLogTable(0));
     QCOMPARE(rows.filter(QRegularExpression("^ \\| ")),
              QStringList({" | OFF", " | 0 [mm]", " | 0 [close]"}));
-    QVERIFY(rows.contains("Protection5 | OFF"));
+    QVERIFY(rows.contains("Protection 5 | OFF"));
 }
 
 void TestReportBuilders::regionObjectsAreTaken()
@@ -828,7 +829,7 @@ void TestReportBuilders::document_data()
     row("unused pattern", [](Fixture &f) { f.encoder()->setEnabled(true); },
         {"Pattern 1</th></tr><tr><td width=\"50%\" >Type</td><td width=\"50%\" >Not Used</td>",
          "Pattern 32"},
-        {"Selected area", "Velocity monitoring"});
+        {"Select area", "Velocity monitoring"});
     row("flash error without details",
         [](Fixture &f) {
             f.report.setFlashErrorData(SafetyErrorData({{"0", "", ""}}, "x"));
@@ -845,7 +846,7 @@ void TestReportBuilders::document_data()
         {"</table><p class=\"printLayout\" /><div align=\"right\"><img src=\"sensor://logo.png\" "
          "class=\"logo\" left=\"0\" width=\"200\"></div><table border=\"1\" "
          "class=\"main\"><tr><th width=\"100%\" colspan=\"2\" "
-         "bgcolor=\"#cccccc\">Protection5</th>"},
+         "bgcolor=\"#cccccc\">Protection 5</th>"},
         {});
     row("escaped texts",
         [](Fixture &f) {

@@ -11,10 +11,7 @@ namespace {
 class MarkingTranslator : public QTranslator
 {
 public:
-    explicit MarkingTranslator(const char *context)
-        : context_(context)
-    {
-    }
+    explicit MarkingTranslator(const char *context) : context_(context) {}
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char * = nullptr,
                       int = -1) const override
@@ -97,8 +94,8 @@ void TestReportContent::textTableEntry_data()
     QTest::newRow("input delay 0") << "inputDelay" << 0 << "30 [ms]";
     QTest::newRow("input delay 2") << "inputDelay" << 2 << "270 [ms]";
     QTest::newRow("input delay 4") << "inputDelay" << 4 << "2 [sec]";
-    QTest::newRow("operation mode 0") << "operationMode" << 0 << "Protection1 + Warning1, 2";
-    QTest::newRow("operation mode 1") << "operationMode" << 1 << "Protection1, 2";
+    QTest::newRow("operation mode 0") << "operationMode" << 0 << "Protection 1 + Warning 1, 2";
+    QTest::newRow("operation mode 1") << "operationMode" << 1 << "Protection 1, 2";
     QTest::newRow("input interval 3") << "inputInterval" << 3 << "10 [sec]";
     QTest::newRow("interlock delay 0") << "interlockDelay" << 0 << "1 [sec]";
     QTest::newRow("interlock delay 5") << "interlockDelay" << 5 << "6 [sec]";
@@ -113,7 +110,7 @@ void TestReportContent::textTableEntry_data()
     QTest::newRow("width 150") << "detectionWidth" << 3
                                << "150 [mm] (Max protection distance: 5.3 [m])";
     QTest::newRow("width 40 is key 4")
-            << "detectionWidth" << 4 << "40 [mm] (Max protection distance: 2.8 [m])";
+        << "detectionWidth" << 4 << "40 [mm] (Max protection distance: 2.8 [m])";
     QTest::newRow("aux none") << "auxiliaryOutput" << 0 << "None";
     QTest::newRow("aux synchronous") << "auxiliaryOutput" << 4 << "Synchronous signal";
     QTest::newRow("aux reset 1") << "auxiliaryOutput" << 16 << "Reset Request1";
@@ -124,8 +121,8 @@ void TestReportContent::textTableEntry_data()
     QTest::newRow("sequence pair 2") << "mutingSequence2" << 0 << "MUTING3 - MUTING4";
     QTest::newRow("enabled") << "enabled" << 1 << "Enabled";
     QTest::newRow("disabled") << "enabled" << 0 << "Disabled";
-    QTest::newRow("upside down") << "orientation" << 1 << "Upside down";
-    QTest::newRow("normal") << "orientation" << 0 << "Normal";
+    QTest::newRow("upside down") << "orientation" << 1 << "Upside down configuration (Enabled)";
+    QTest::newRow("normal") << "orientation" << 0 << "Upside down configuration (Disabled)";
     QTest::newRow("use type 2") << "useType" << 2 << "Encoder input";
     QTest::newRow("delay 0") << "delay" << 0 << "20 [ms]";
     QTest::newRow("delay 1") << "delay" << 1 << "50 [ms]";
@@ -182,7 +179,7 @@ void TestReportContent::onlyWordsAreTranslated_data()
     QTest::newRow("number and unit") << "inputDelay" << 0 << "30 <[ms]>";
     QTest::newRow("seconds") << "interlockDelay" << 2 << "3 <[sec]>";
     QTest::newRow("width prefix stays")
-            << "detectionWidth" << 4 << "40 [mm] (<Max protection distance>: 2.8 [m])";
+        << "detectionWidth" << 4 << "40 [mm] (<Max protection distance>: 2.8 [m])";
     QTest::newRow("delay pattern") << "delay" << 2 << "<80 [ms]>";
     QTest::newRow("slave pattern") << "masterSlave" << 2 << "<Slave 2>";
 }

@@ -87,7 +87,7 @@ struct FullReport
         report.setReferenceImage(areaPicture(0));
         report.setAreaImages(pictures);
         report.setRamErrorData(
-                SafetyErrorData({{"65", "Window contamination", ""}}, "Power on 12"));
+            SafetyErrorData({{"65", "Window contamination", ""}}, "Power on 12"));
         report.setDetectionLogs({detectionEntry(0), detectionEntry(1)});
     }
 };
@@ -96,10 +96,7 @@ struct FullReport
 class CjkTranslator : public QTranslator
 {
 public:
-    explicit CjkTranslator(const QString &title)
-        : title_(title)
-    {
-    }
+    explicit CjkTranslator(const QString &title) : title_(title) {}
     bool isEmpty() const override { return false; }
     QString translate(const char *, const char *sourceText, const char *, int) const override
     {
@@ -148,7 +145,7 @@ void TestReportPdf::fullConfiguration()
     QVERIFY(qAbs(facts.pageSize.height() - 842) < 2);
     const QString text = pdfText(target);
     for (const char *expected :
-         {"Settings Report", "1. General settings", "Protection1", "Pattern 1", "Area1",
+         {"Settings Report", "1. General settings", "Protection 1", "Pattern 1", "Area1",
           "4. Error logs", "5. Detection logs", "<b>x</b> & y", "Window contamination", "Comment2",
           "Reference area"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
@@ -202,7 +199,7 @@ void TestReportPdf::hostileTexts()
     areas << QSharedPointer<const ReportArea>::create(area);
     full.report.setReportAreas(areas);
     full.report.setRamErrorData(
-            SafetyErrorData({{"<1>", "</table></body>", ""}}, "<i>caption</i>"));
+        SafetyErrorData({{"<1>", "</table></body>", ""}}, "<i>caption</i>"));
     const QString target = dir_.filePath("hostile.pdf");
     QVERIFY(full.report.generate(target));
     const QString text = pdfText(target);

@@ -205,7 +205,7 @@ void TestAreaReport::placeholderRows()
 {
     AreaReportWidget page;
     QCOMPARE(keys(page), (QStringList{"Area number", "Area comment", "Scan skip count",
-                                      "Protection1 response time[ms]"}));
+                                      "Protection 1 response time[ms]"}));
     QCOMPARE(values(page), (QStringList{"1", "", "0", "ON: 290 OFF: 80"}));
     QCOMPARE(page.staticInputTable()->tableModel()->rowCount(),
              AreaReportWidget::StaticPatternRows + 1);
@@ -261,8 +261,8 @@ void TestAreaReport::numberedAreaRows()
     page.updateArea(1);
     QCOMPARE(keys(page),
              (QStringList{"Area number", "Area comment", "Scan skip count",
-                          "Protection1 response time[ms]", "Protection2 response time[ms]",
-                          "Warning1 response time[ms]"}));
+                          "Protection 1 response time[ms]", "Protection 2 response time[ms]",
+                          "Warning 1 response time[ms]"}));
     QCOMPARE(values(page).mid(0, 2), (QStringList{"1", "Area 1 of the p\nress"}));
     // The parameters' on-delay 9 and off-delay 2.
     QCOMPARE(values(page).mid(3),
@@ -272,8 +272,8 @@ void TestAreaReport::numberedAreaRows()
     QCOMPARE(page.mutingNote()->text(), QStringLiteral(" Not used muting: Protection2"));
     page.updateArea(2);
     QCOMPARE(keys(page).mid(3),
-             (QStringList{"Protection1 response time[ms]", "Warning1 response time[ms]",
-                          "Warning2 response time[ms]"}));
+             (QStringList{"Protection 1 response time[ms]", "Warning 1 response time[ms]",
+                          "Warning 2 response time[ms]"}));
     QVERIFY(!page.mutingNote()->isVisibleTo(&page));
 }
 

@@ -82,41 +82,42 @@ void TestDetectionLog::cells_data()
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("one protection off")
         << detection(3, {false}, {1500}, {540}, 90) << 1
-        << QStringList{" Log2", " Area: 3\n Protection1: OFF ", " Protection1: 1500 [mm] ",
-                       " Protection1: 540  ", " 2026/12/14 09:58:30"};
+        << QStringList{" Log2", " Area: 3\n Protection 1: OFF ", " Protection 1: 1500 [mm] ",
+                       " Protection 1: 540  ", " 2026/12/14 09:58:30"};
     QTest::newRow("output on hides its values")
         << detection(1, {true}, {1500}, {540}) << 1
-        << QStringList{" Log2", " Area: 1\n Protection1: ON ", " Protection1: -- [mm] ",
-                       " Protection1: --  ", " 2026/12/14 10:00:00"};
+        << QStringList{" Log2", " Area: 1\n Protection 1: ON ", " Protection 1: -- [mm] ",
+                       " Protection 1: --  ", " 2026/12/14 10:00:00"};
     QTest::newRow("20000 shown") << detection(1, {false}, {20000}, {5}) << 1
-                                 << QStringList{" Log2", " Area: 1\n Protection1: OFF ",
-                                                " Protection1: 20000 [mm] ", " Protection1: 5  ",
+                                 << QStringList{" Log2", " Area: 1\n Protection 1: OFF ",
+                                                " Protection 1: 20000 [mm] ", " Protection 1: 5  ",
                                                 " 2026/12/14 10:00:00"};
     QTest::newRow("20001 not shown")
         << detection(1, {false}, {20001}, {5}) << 1
-        << QStringList{" Log2", " Area: 1\n Protection1: OFF ", " Protection1: -- [mm] ",
-                       " Protection1: 5  ", " 2026/12/14 10:00:00"};
+        << QStringList{" Log2", " Area: 1\n Protection 1: OFF ", " Protection 1: -- [mm] ",
+                       " Protection 1: 5  ", " 2026/12/14 10:00:00"};
     QTest::newRow("two protections")
         << detection(2, {false, true}, {800, 900}, {10, 20}) << 2
-        << QStringList{" Log2", " Area: 2\n Protection1: OFF \n Protection2: ON ",
-                       " Protection1: 800 [mm] \n Protection2: -- [mm] ",
-                       " Protection1: 10  \n Protection2: -- ", " 2026/12/14 10:00:00"};
+        << QStringList{" Log2", " Area: 2\n Protection 1: OFF \n Protection 2: ON ",
+                       " Protection 1: 800 [mm] \n Protection 2: -- [mm] ",
+                       " Protection 1: 10  \n Protection 2: -- ", " 2026/12/14 10:00:00"};
     QTest::newRow("missing entries count as off and 0")
         << detection(0, {}, {}, {}) << 3
         << QStringList{
-               " Log2", " Area: 0\n Protection1: OFF \n Protection2: OFF \n Protection3: OFF ",
-               " Protection1: 0 [mm] \n Protection2: 0 [mm] \n Protection3: 0 [mm] ",
-               " Protection1: 0  \n Protection2: 0 \n Protection3: 0 ", " 2026/12/14 10:00:00"};
+               " Log2", " Area: 0\n Protection 1: OFF \n Protection 2: OFF \n Protection 3: OFF ",
+               " Protection 1: 0 [mm] \n Protection 2: 0 [mm] \n Protection 3: 0 [mm] ",
+               " Protection 1: 0  \n Protection 2: 0 \n Protection 3: 0 ", " 2026/12/14 10:00:00"};
     QTest::newRow("negative distance, counts past five")
         << detection(-1, {false}, {-40}, {-3}) << 9
-        << QStringList{" Log2",
-                       " Area: -1\n Protection1: OFF \n Protection2: OFF \n Protection3: OFF "
-                       "\n Protection4: OFF \n Protection5: OFF ",
-                       " Protection1: -40 [mm] \n Protection2: 0 [mm] \n Protection3: 0 [mm] "
-                       "\n Protection4: 0 [mm] \n Protection5: 0 [mm] ",
-                       " Protection1: -3  \n Protection2: 0 \n Protection3: 0 \n Protection4: 0 "
-                       "\n Protection5: 0 ",
-                       " 2026/12/14 10:00:00"};
+        << QStringList{
+               " Log2",
+               " Area: -1\n Protection 1: OFF \n Protection 2: OFF \n Protection 3: OFF "
+               "\n Protection 4: OFF \n Protection 5: OFF ",
+               " Protection 1: -40 [mm] \n Protection 2: 0 [mm] \n Protection 3: 0 [mm] "
+               "\n Protection 4: 0 [mm] \n Protection 5: 0 [mm] ",
+               " Protection 1: -3  \n Protection 2: 0 \n Protection 3: 0 \n Protection 4: 0 "
+               "\n Protection 5: 0 ",
+               " 2026/12/14 10:00:00"};
 }
 
 void TestDetectionLog::cells()

@@ -113,8 +113,8 @@ void TestFunctionReport::freshPage()
              (QStringList{"Min detection width", "Active areas", "Area input delay", "LCD",
                           "Auxiliary output1", "Auxiliary output2"}));
     QCOMPARE(tableValues(*page.sensingTable()),
-             (QStringList{"30 [mm] (Max protection distance: 2.1 [m])", "1", "30 [ms]", "Normal",
-                          "None", "None"}));
+             (QStringList{"30 [mm] (Max protection distance: 2.1 [m])", "1", "30 [ms]",
+                          "Upside down configuration (Disabled)", "None", "None"}));
     QCOMPARE(tableValues(*page.udpTable()),
              (QStringList{"Deactivate", "192.168.0.10", "10940", "0", "Status only (XR00)"}));
     QCOMPARE(tableValues(*page.referenceTable()), QStringList{"Disabled"});
@@ -135,7 +135,8 @@ void TestFunctionReport::hostValues()
     page.setSensorSettings(set.get());
     QCOMPARE(tableValues(*page.sensingTable()),
              (QStringList{"70 [mm] (Max protection distance: 5.3 [m])", "1", "1 [sec]",
-                          "Upside down", "Reset Request1", "Synchronous signal"}));
+                          "Upside down configuration (Enabled)", "Reset Request1",
+                          "Synchronous signal"}));
     QCOMPARE(tableValues(*page.udpTable()).mid(0, 2), (QStringList{"On request", "10.1.2.3"}));
     QCOMPARE(tableValues(*page.referenceTable()), QStringList{"Enabled"});
     QCOMPARE(tableValues(*page.interlockTable(0)),
@@ -194,12 +195,12 @@ void TestFunctionReport::interlockGrowth_data()
     QTest::addColumn<QStringList>("keys");
     QTest::newRow("protection 1") << 0
                                   << QStringList{"Status", "Reset/RES_REQ signal",
-                                                 "Start / Restart setting", "Delay"};
+                                                 "Start / restart", "Delay"};
     QTest::newRow("protection 2") << 1
                                   << QStringList{"Status", "Reset/RES_REQ signal",
-                                                 "Start / Restart setting", "Delay"};
-    QTest::newRow("protection 3") << 2 << QStringList{"Status", "Start / Restart setting", "Delay"};
-    QTest::newRow("protection 5") << 4 << QStringList{"Status", "Start / Restart setting", "Delay"};
+                                                 "Start / restart", "Delay"};
+    QTest::newRow("protection 3") << 2 << QStringList{"Status", "Start / restart", "Delay"};
+    QTest::newRow("protection 5") << 4 << QStringList{"Status", "Start / restart", "Delay"};
 }
 
 void TestFunctionReport::interlockGrowth()
@@ -361,7 +362,7 @@ void TestFunctionReport::protectionCount()
             = group->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(boxes.size(), 5);
         for (int index = 0; index < boxes.size(); ++index) {
-            QCOMPARE(boxes.at(index)->title(), QStringLiteral("Protection%1").arg(index + 1));
+            QCOMPARE(boxes.at(index)->title(), QStringLiteral("Protection %1").arg(index + 1));
             QCOMPARE(boxes.at(index)->isVisible(), index < shown);
         }
     }
@@ -455,10 +456,10 @@ void TestFunctionReport::fixedFragmentsStayUntranslated()
              // The remark's brackets and the colon are the language's own (each
              // form marked once), the width and the distance stay as they are.
              (QStringList{"#70 [mm] (##Max protection distance: 5.3 [m])", "1", "1 #[sec]",
-                          "#Upside down", "Reset Request1", "#Synchronous signal"}));
-    QCOMPARE(
-        tableKeys(*page.interlockTable(0)),
-        (QStringList{"#Status", "Reset/RES_REQ #signal", "#Start / Restart setting", "#Delay"}));
+                          "#Upside down configuration (Enabled)", "Reset Request1",
+                          "#Synchronous signal"}));
+    QCOMPARE(tableKeys(*page.interlockTable(0)),
+             (QStringList{"#Status", "#Reset/RES_REQ signal", "#Start / restart", "#Delay"}));
     QCOMPARE(tableValues(*page.interlockTable(0)),
              (QStringList{"#Enabled", "#Use hardware IO", "#Manual / #Auto", "3 [#sec]"}));
     QCOMPARE(tableKeys(*page.encoderTable()),
@@ -468,7 +469,7 @@ void TestFunctionReport::fixedFragmentsStayUntranslated()
     const auto *interlock = page.widget()->findChild<QGroupBox *>(QStringLiteral("interlock"));
     QCOMPARE(interlock->title(), QStringLiteral("#Interlock settings"));
     QCOMPARE(interlock->findChildren<QGroupBox *>().first()->title(),
-             QStringLiteral("#Protection1"));
+             QStringLiteral("#Protection 1"));
 }
 
 void TestFunctionReport::languageChangeAfterHostSetDestroyed()
@@ -486,7 +487,7 @@ void TestFunctionReport::languageChangeAfterHostSetDestroyed()
     QCOMPARE(rebuilt.count(), 1);
     QCOMPARE(tableValues(*page.sensingTable()),
              (QStringList{"30 [mm] (Max protection distance: 2.1 [m])", "1", "30 [ms]",
-                          "Upside down", "None", "None"}));
+                          "Upside down configuration (Enabled)", "None", "None"}));
     QCOMPARE(page.udpTable()->value(1), QStringLiteral("192.168.0.10"));
     QCOMPARE(tableValues(*page.interlockTable(0)), QStringList{"Disabled"});
     QCOMPARE(tableValues(*page.referenceTable()), QStringList{"Disabled"});

@@ -95,9 +95,10 @@ void TestFunctionReportTexts::texts_data()
     row(
         "disabled", [] { return enabledText(false); }, "<Disabled>");
     row(
-        "upside down", [] { return orientationText(true); }, "<Upside down>");
+        "upside down", [] { return orientationText(true); },
+        "<Upside down configuration (Enabled)>");
     row(
-        "normal", [] { return orientationText(false); }, "<Normal>");
+        "normal", [] { return orientationText(false); }, "<Upside down configuration (Disabled)>");
     row(
         "aux interlock", [] { return auxiliaryOutputText(0, 1, true, {true}, true, {true}); },
         "Reset Request1");

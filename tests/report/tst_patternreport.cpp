@@ -154,7 +154,7 @@ void TestPatternReport::staticLayouts_data()
     QTest::addColumn<QStringList>("keys");
 
     const QString type = QStringLiteral("Type");
-    const QString area = QStringLiteral("Area");
+    const QString area = QStringLiteral("Select area");
     const QString monitoring = QStringLiteral("Velocity monitoring");
     const QString independent = QStringLiteral("Independent check");
     const QStringList four{type, area, monitoring, independent};
@@ -217,9 +217,9 @@ void TestPatternReport::staticValues()
              (QStringList{"Static input", "", "Enabled", "-2000 [cm/sec]", "2000 [cm/sec]",
                           "Disabled"}));
     page.setStaticArea(0);
-    QCOMPARE(page.table()->value(1), QStringLiteral("1"));
+    QCOMPARE(page.table()->value(1), QStringLiteral("Area 1"));
     page.setStaticArea(175);
-    QCOMPARE(page.table()->value(1), QStringLiteral("176"));
+    QCOMPARE(page.table()->value(1), QStringLiteral("Area 176"));
 
     // Encoder 2 is stored while it is not shown, and shown when it counts.
     page.setFrom2Speed(std::numeric_limits<qint32>::min());
@@ -273,7 +273,7 @@ void TestPatternReport::blockFollowsPattern()
     pattern->setToSpeed2(80);
     pattern->setToSpeed1(500);
     QCOMPARE(tableValues(*staticPage(block)->table()),
-             (QStringList{"Static input", "5", "Enabled", "-2000 [cm/sec]", "500 [cm/sec]",
+             (QStringList{"Static input", "Area 5", "Enabled", "-2000 [cm/sec]", "500 [cm/sec]",
                           "Enabled", "-70 [cm/sec]", "80 [cm/sec]"}));
     pattern->setCheckSpeed(false);
     QCOMPARE(block.maximumHeight(), 140);
@@ -367,7 +367,7 @@ void TestPatternReport::languageChangeRewritesRows()
     QCOMPARE(page.title(), QStringLiteral("Pattern 2"));
     QCOMPARE(page.table()->tableModel()->key(3), QStringLiteral("Encoder1 From velocity"));
     QCOMPARE(page.table()->value(3), QStringLiteral("-2000 [cm/sec]"));
-    QCOMPARE(page.table()->value(1), QStringLiteral("2"));
+    QCOMPARE(page.table()->value(1), QStringLiteral("Area 2"));
 }
 
 ZW_TEST_MAIN(TestPatternReport)

@@ -241,12 +241,12 @@ void TestReportTables::speedModelTexts()
     ReportTableSpeedModel model;
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(rowTexts(model, 0),
-             (QStringList{"From velocity [cm/sec]", "To velocity [cm/sec]", "Area"}));
+             (QStringList{"From velocity [cm/sec]", "To velocity [cm/sec]", "Select area"}));
     model.setSpeedArgs(
         {EncoderSpeedArgs(-2000, 10, 2), EncoderSpeedArgs(std::numeric_limits<qint32>::min(),
                                                           std::numeric_limits<qint32>::max(), 0)});
-    QCOMPARE(rowTexts(model, 1), (QStringList{" -2000", " 10", " Area3"}));
-    QCOMPARE(rowTexts(model, 2), (QStringList{" -2147483648", " 2147483647", " Area1"}));
+    QCOMPARE(rowTexts(model, 1), (QStringList{" -2000", " 10", " Area 3"}));
+    QCOMPARE(rowTexts(model, 2), (QStringList{" -2147483648", " 2147483647", " Area 1"}));
     QCOMPARE(model.index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
     QCOMPARE(model.index(1, 1).data(Qt::TextAlignmentRole).toInt(),
              int(Qt::AlignLeft | Qt::AlignVCenter));
@@ -255,12 +255,12 @@ void TestReportTables::speedModelTexts()
     QVERIFY(!model.index(3, 0).data().isValid());
 
     model.setRowCount(3);
-    QCOMPARE(rowTexts(model, 3), (QStringList{" -2000", " 2000", " Area1"}));
+    QCOMPARE(rowTexts(model, 3), (QStringList{" -2000", " 2000", " Area 1"}));
     model.append(5, 6, 9);
     QCOMPARE(model.rowCount(), 5);
-    QCOMPARE(rowTexts(model, 4), (QStringList{" 5", " 6", " Area10"}));
+    QCOMPARE(rowTexts(model, 4), (QStringList{" 5", " 6", " Area 10"}));
     model.setRowCount(1);
-    QCOMPARE(rowTexts(model, 1), (QStringList{" -2000", " 10", " Area3"}));
+    QCOMPARE(rowTexts(model, 1), (QStringList{" -2000", " 10", " Area 3"}));
     model.setRowCount(-4);
     QCOMPARE(model.rowCount(), 1);
     model.append(1, 2, 0);
@@ -275,7 +275,7 @@ void TestReportTables::speedUpdateIsSilent()
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     model.update(1, 7, 8, 4);
     QVERIFY(changed.isEmpty());
-    QCOMPARE(rowTexts(model, 1), (QStringList{" 7", " 8", " Area5"}));
+    QCOMPARE(rowTexts(model, 1), (QStringList{" 7", " 8", " Area 5"}));
     model.update(0, 1, 1, 1);
     model.update(2, 1, 1, 1);
     QCOMPARE(model.speedArgs(), (Bands{EncoderSpeedArgs(7, 8, 4)}));
@@ -397,7 +397,7 @@ void TestReportTables::nameColumnFollowsNames_data()
     QTest::addColumn<int>("wrappedRow");
 
     const QStringList areaNames{"Area number", "Area comment", "Scan skip count",
-                                "Protection1 response time[ms]"};
+                                "Protection 1 response time[ms]"};
     QTest::newRow("names and values fit")
         << areaNames << QStringList{"1", "", "0", "ON: 290 OFF: 80"} << 500 << "names" << -1;
     QTest::newRow("long value wraps")

@@ -5,18 +5,21 @@
 #include "encoderinputsetting.h"
 #include "encoderpatternmodel.h"
 #include "encoderpatternreportwidget.h"
+#include "encoderspeedtablemodel.h"
 #include "faultrule.h"
 #include "functionreporttexts.h"
 #include "generalsetting.h"
 #include "logmessagewidget.h"
 #include "mutingsettingwidget.h"
 #include "referencemonitorsetting.h"
+#include "reporttablespeedmodel.h"
 #include "reporttexttables.h"
 #include "reportwidget.h"
 #include "safetycatprotocol.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "scriptedprompts.h"
+#include "sensingsettingwidget.h"
 #include "sensorrig.h"
 #include "sensortransmitwidget.h"
 #include "sourceconfiguration.h"
@@ -27,9 +30,11 @@
 #include "wireconnectiondialog.h"
 #include "xmlimportreport.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -321,6 +326,181 @@ QStringList documentLines(const QString &code)
     return lines;
 }
 
+// One message of the translation files: its context, source and comment.
+using MessageKey = QString;
+
+// The translations of a language by message, for the messages the file
+// holds; an empty translation is the English source's.
+QHash<MessageKey, QString> translationsByMessage(const QString &code)
+{
+    QFile file(QStringLiteral(ZW_TRANSLATION_SOURCES "/zonewright_%1.ts").arg(code));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QHash<MessageKey, QString> texts;
+    QXmlStreamReader reader(&file);
+    QString context;
+    QString source;
+    QString comment;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("name")) {
+            context = reader.readElementText();
+        } else if (reader.name() == QLatin1String("message")) {
+            source.clear();
+            comment.clear();
+        } else if (reader.name() == QLatin1String("source")) {
+            source = reader.readElementText();
+        } else if (reader.name() == QLatin1String("comment")) {
+            comment = reader.readElementText();
+        } else if (reader.name() == QLatin1String("translation")) {
+            const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            texts.insert(context + QChar(4) + source + QChar(4) + comment,
+                         text.isEmpty() ? source : text);
+        }
+    }
+    return texts;
+}
+
+// The titles of the sensor profile the pages show, each as its languages
+// give it, keyed alike in every language.
+QHash<MessageKey, QString> profileTitles(const QString &code)
+{
+    QFile file(QFINDTESTDATA("../../plugins/qxr-50ec.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QHash<MessageKey, QString> titles;
+    std::function<void(const QJsonValue &, const QString &)> walk
+        = [&](const QJsonValue &value, const QString &path) {
+              if (value.isArray()) {
+                  const QJsonArray entries = value.toArray();
+                  for (int i = 0; i < entries.size(); ++i)
+                      walk(entries.at(i), path + QLatin1Char('/') + QString::number(i));
+                  return;
+              }
+              const QJsonObject object = value.toObject();
+              if (object.contains(QLatin1String("en")) && object.value(code).isString()) {
+                  titles.insert(path, object.value(code).toString());
+                  return;
+              }
+              for (auto it = object.begin(); it != object.end(); ++it)
+                  walk(it.value(), path + QLatin1Char('/') + it.key());
+          };
+    walk(QJsonDocument::fromJson(file.readAll()).object(), QString());
+    return titles;
+}
+
+// The lines of a document in a language as the reader sees them, fenced
+// code blank and inline code removed, so that a line keeps its number in
+// every language.
+QStringList documentReadLines(const QString &document, const QString &code)
+{
+    static const QRegularExpression inlineCode(QStringLiteral("`[^`]*`"));
+    QStringList lines = documentText(document, code).split(QLatin1Char('\n'));
+    bool fenced = false;
+    for (QString &line : lines) {
+        if (line.startsWith(QLatin1String("```"))) {
+            fenced = !fenced;
+            line.clear();
+        } else if (fenced) {
+            line.clear();
+        } else {
+            line.remove(inlineCode);
+        }
+    }
+    return lines;
+}
+
+// One term of the glossary: its form in each language and the forms it
+// must never take.
+struct GlossaryTerm
+{
+    QHash<QString, QRegularExpression> form;
+    QHash<QString, QList<QRegularExpression>> avoided;
+    QString name;
+};
+
+const QStringList glossaryLanguages{QStringLiteral("en"), QStringLiteral("ja"),
+                                    QStringLiteral("zh")};
+
+// A glossary form as a pattern: the text itself, "{n}" a number or a place
+// marker.
+QRegularExpression glossaryPattern(const QString &text)
+{
+    QString pattern = QRegularExpression::escape(text);
+    pattern.replace(QRegularExpression::escape(QStringLiteral("{n}")),
+                    QStringLiteral("(?:\\d+|%\\d)"));
+    return QRegularExpression(pattern);
+}
+
+QList<GlossaryTerm> glossary()
+{
+    QFile file(QFINDTESTDATA("data/glossary.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<GlossaryTerm> terms;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        GlossaryTerm term;
+        for (int i = 0; i < glossaryLanguages.size(); ++i) {
+            const QString &code = glossaryLanguages.at(i);
+            if (!cells.value(0).isEmpty())
+                term.form.insert(code, glossaryPattern(cells.value(i)));
+            for (const QString &wrong :
+                 cells.value(3 + i).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+                if (!wrong.trimmed().isEmpty())
+                    term.avoided[code] << glossaryPattern(wrong.trimmed());
+            }
+        }
+        term.name = cells.value(0).isEmpty() ? line.trimmed() : cells.value(0);
+        terms << term;
+    }
+    return terms;
+}
+
+// The faults of one place against a term: texts in the three languages,
+// each text paired with the same text of the other languages. Where the
+// English text says the term, the others must say theirs; no text holds a
+// wrong form.
+QStringList glossaryFaults(const GlossaryTerm &term, const QString &place,
+                           const QHash<QString, QHash<MessageKey, QString>> &texts)
+{
+    QStringList faults;
+    const QHash<MessageKey, QString> &english = texts.value(QStringLiteral("en"));
+    for (const QString &code : glossaryLanguages) {
+        const QHash<MessageKey, QString> &own = texts.value(code);
+        for (auto it = own.begin(); it != own.end(); ++it) {
+            for (const QRegularExpression &wrong : term.avoided.value(code)) {
+                if (wrong.match(it.value()).hasMatch())
+                    faults << QStringLiteral("%1 %2 says \"%3\": %4")
+                                  .arg(place, code, wrong.pattern(), it.value());
+            }
+            if (code == QLatin1String("en") || !term.form.contains(code))
+                continue;
+            if (term.form.value(QStringLiteral("en")).match(english.value(it.key())).hasMatch()
+                && !term.form.value(code).match(it.value()).hasMatch())
+                faults << QStringLiteral("%1 %2 lacks \"%3\": %4")
+                              .arg(place, code, term.form.value(code).pattern(), it.value());
+        }
+    }
+    return faults;
+}
+
+// A place whose lines are numbered alike in every language: the lines by
+// number.
+QHash<MessageKey, QString> numberedLines(const QStringList &lines)
+{
+    QHash<MessageKey, QString> numbered;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).isEmpty())
+            numbered.insert(QString::number(i + 1), lines.at(i));
+    }
+    return numbered;
+}
+
 // The texts composed in code from a name and its value, as they are shown
 // in the language installed: the status bar, the About box, the Transmit
 // page's progress, the PDF's date and region delays, and a message that
@@ -381,10 +561,16 @@ private slots:
     void punctuationOfTheReport();
     void composedLabelsTakeTheLanguagesColon_data();
     void composedLabelsTakeTheLanguagesColon();
+    void glossaryHolds_data();
+    void glossaryHolds();
+    void noEnglishLeftInTheTranslations_data();
+    void noEnglishLeftInTheTranslations();
 
 private:
     QTemporaryDir m_folder;
     QStringList m_english;
+    // The PDF report's lines by language, for the glossary.
+    QHash<QString, QStringList> m_reportLines;
 };
 
 void TestReportTexts::initTestCase()
@@ -552,9 +738,13 @@ void TestReportTexts::oneWordPerThing_data()
     };
     // The area column of the encoder patterns: page and PDF.
     const Texts encoderArea = [] {
+        ReportTableSpeedModel confirm;
+        confirm.setRowCount(1);
         return QStringList{translated("EncoderSpeedTableModel", "Select area"),
                            translated("EncoderPatternStackedWidget", "Select area"),
-                           translated("SafetyCatProjectReport", "Selected area")};
+                           confirm.index(0, 2).data().toString(),
+                           translated("StaticPatternReportWidget", "Select area"),
+                           translated("SafetyCatProjectReport", "Select area")};
     };
     // The first pattern: encoder page, Confirm and the PDF's pattern table.
     const Texts patternOne = [] {
@@ -571,8 +761,8 @@ void TestReportTexts::oneWordPerThing_data()
     const auto startRestart = [](const QString &code) {
         return Texts([code] {
             return QStringList{profileTitle("interlock", "start_restart", code),
-                               translated("FunctionReportWidget", "Start / Restart setting"),
-                               translated("QObject", "Start / Restart setting"),
+                               translated("FunctionReportWidget", "Start / restart"),
+                               translated("QObject", "Start / restart"),
                                translated("SettingAlterations", "restart mode")};
         });
     };
@@ -647,16 +837,39 @@ void TestReportTexts::oneWordPerThing_data()
     };
     const Texts angleReadOut = [] {
         const QString none = QStringLiteral("--");
-        return QStringList{translated("PlotAreaForm", "Angle : --"),
-                           translated("AreaEditionWidget", "Angle : %1[deg]")
-                               .arg(none)
-                               .remove(QStringLiteral("[deg]")),
-                           translated("SensorMonitorWidget", "Angle : %1[deg]")
-                               .arg(none)
-                               .remove(QStringLiteral("[deg]")),
-                           translated("DetectionLogReportWidget", "Angle : %1[deg]")
-                               .arg(none)
-                               .remove(QStringLiteral("[deg]"))};
+        // The read-outs' unit in brackets, in the language's form.
+        static const QRegularExpression unit(QStringLiteral("\\[[^\\]]*\\]$"));
+        return QStringList{
+            translated("PlotAreaForm", "Angle : --"),
+            translated("AreaEditionWidget", "Angle : %1[deg]").arg(none).remove(unit),
+            translated("SensorMonitorWidget", "Angle : %1[deg]").arg(none).remove(unit),
+            translated("DetectionLogReportWidget", "Angle : %1[deg]").arg(none).remove(unit)};
+    };
+
+    // The encoder band's area: the page's band table without comments,
+    // Confirm's and the report page's band table.
+    const Texts encoderAreaValue = [] {
+        EncoderSpeedTableModel page;
+        page.setDivisorCount(1);
+        page.setSelectArea(0, 1);
+        ReportTableSpeedModel confirm;
+        confirm.append(-10, 10, 1);
+        return QStringList{page.data(page.index(0, EncoderSpeedTableModel::AreaColumn)).toString(),
+                           confirm.index(1, 2).data().toString().trimmed()};
+    };
+    // The interlock's reset signal: page, Confirm and the PDF.
+    const Texts resetSignal = [] {
+        return QStringList{translated("InterlockSettingWidget", "Reset/RES_REQ signal"),
+                           translated("FunctionReportWidget", "Reset/RES_REQ signal"),
+                           translated("QObject", "Reset/RES_REQ signal")};
+    };
+    // The display's upside-down setting: the Sensing page's check box,
+    // Confirm and the PDF.
+    const Texts upsideDown = [] {
+        SensingSettingWidget page;
+        const QCheckBox *box = page.findChild<QCheckBox *>(QStringLiteral("upsideDownCheckBox"));
+        return QStringList{box ? box->text() : QString(), orientationText(false),
+                           ReportTextTables::orientationTexts().value(false)};
     };
 
     row("muting order", "ja", mutingOrder, "MUTING1 - MUTING2");
@@ -702,6 +915,12 @@ void TestReportTexts::oneWordPerThing_data()
     row("step read-out", "zh", stepReadOut, "步：--");
     row("angle read-out", "ja", angleReadOut, "");
     row("angle read-out", "zh", angleReadOut, "角度：--");
+    row("encoder area value", "ja", encoderAreaValue, "エリア 2");
+    row("encoder area value", "zh", encoderAreaValue, "区域 2");
+    row("reset signal", "ja", resetSignal, "リセット/RES_REQ 信号", {"リセット/RES_REQ 信号"});
+    row("reset signal", "zh", resetSignal, "复位/RES_REQ 信号", {"复位/RES_REQ 信号"});
+    row("upside down", "ja", upsideDown, "上下反転設定（無効）");
+    row("upside down", "zh", upsideDown, "倒置安装设置（禁用）");
 }
 
 // One word per thing in Japanese and Chinese: the page, Confirm, the PDF
@@ -841,6 +1060,90 @@ void TestReportTexts::composedLabelsTakeTheLanguagesColon()
     }
     QCOMPARE(texts.at(0).count(colon), 3);
     QVERIFY2(texts.at(1).contains(bracket), qPrintable(texts.at(1)));
+}
+
+void TestReportTexts::glossaryHolds_data()
+{
+    QTest::addColumn<int>("term");
+    const QList<GlossaryTerm> terms = glossary();
+    QVERIFY(terms.size() > 10);
+    for (int i = 0; i < terms.size(); ++i)
+        QTest::addRow("%s", qPrintable(terms.at(i).name)) << i;
+}
+
+// Every term of the glossary takes its one form wherever it appears: the
+// translations (screen, Confirm, messages and the PDF's texts), the sensor
+// profile's titles, the PDF report as it reads, the manual and the XML
+// format document; its wrong forms appear nowhere.
+void TestReportTexts::glossaryHolds()
+{
+    QFETCH(int, term);
+    const GlossaryTerm entry = glossary().at(term);
+    QHash<QString, QHash<MessageKey, QString>> translated;
+    QHash<QString, QHash<MessageKey, QString>> titles;
+    QHash<QString, QHash<MessageKey, QString>> report;
+    QHash<QString, QHash<QString, QHash<MessageKey, QString>>> documents;
+    for (const QString &code : glossaryLanguages) {
+        translated.insert(code, translationsByMessage(code));
+        QVERIFY(translated.value(code).size() > 1000);
+        titles.insert(code, profileTitles(code));
+        QVERIFY(titles.value(code).size() > 20);
+        if (code == QLatin1String("en"))
+            m_reportLines.insert(code, m_english);
+        else if (!m_reportLines.contains(code))
+            m_reportLines.insert(code,
+                                 reportLines(code, m_folder.filePath(code + "-glossary.pdf")));
+        QVERIFY(m_reportLines.value(code).size() > 100);
+        // The report's lines do not pair up across languages: the whole
+        // text is one place.
+        report[code].insert(QString(), m_reportLines.value(code).join(QLatin1Char('\n')));
+        for (const QString &document : {QStringLiteral("manual"), QStringLiteral("xml-format")}) {
+            const QStringList lines = documentReadLines(document, code);
+            QVERIFY(lines.size() > 100);
+            documents[document].insert(code, numberedLines(lines));
+        }
+    }
+    QStringList faults = glossaryFaults(entry, QStringLiteral("translations"), translated)
+                         + glossaryFaults(entry, QStringLiteral("profile"), titles)
+                         + glossaryFaults(entry, QStringLiteral("PDF report"), report);
+    for (auto it = documents.begin(); it != documents.end(); ++it)
+        faults << glossaryFaults(entry, it.key(), it.value());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestReportTexts::noEnglishLeftInTheTranslations_data()
+{
+    noEnglishLeftInTheReport_data();
+}
+
+// The Japanese and Chinese translations and profile titles hold no English
+// word but the names every language keeps.
+void TestReportTexts::noEnglishLeftInTheTranslations()
+{
+    QFETCH(QString, code);
+    static const QRegularExpression kept(QStringLiteral(
+        "^("
+        // bus, interface and product names, and English as the language menu names it
+        "FSoE|FoE|EtherCAT|Ethernet|Qt|English|"
+        // the auxiliary outputs' signals, named alike by the sensor profile
+        "Reset|Muting|Request[12]|Output[12]|"
+        // units and file suffixes
+        "\\d*(mm|ms|m|cm)|/cm|cm/|\\.[a-z]+|"
+        // key names, the times sign and a profile key the message quotes
+        "Ctrl(\\+[A-Za-z]+)+|x|widget_type"
+        ")$"));
+    QStringList texts = translationsByMessage(code).values();
+    texts << profileTitles(code).values();
+    QVERIFY(texts.size() > 1000);
+    QStringList left;
+    for (const QString &text : texts) {
+        for (const QString &word : englishWords(text)) {
+            if (!kept.match(word).hasMatch() && !left.contains(word))
+                left << word;
+        }
+    }
+    left.sort();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
 }
 
 ZW_TEST_MAIN(TestReportTexts)

@@ -230,10 +230,6 @@
         <source>--Select area--</source>
         <translation>--Select area--</translation>
     </message>
-    <message>
-        <source>Area %1</source>
-        <translation>Area %1</translation>
-    </message>
 </context>
 <context>
     <name>AreaPreview</name>
@@ -761,10 +757,6 @@ The application is closing the connection.</translation>
 <context>
     <name>DetectionLogModel</name>
     <message>
-        <source>Protection</source>
-        <translation>Protection</translation>
-    </message>
-    <message>
         <source>Area</source>
         <translation>Area</translation>
     </message>
@@ -993,16 +985,8 @@ The application is closing the connection.</translation>
         <translation>Warning: Encoder pulses must have the same value as master setting.</translation>
     </message>
     <message>
-        <source>Min velocity : </source>
-        <translation>Min velocity : </translation>
-    </message>
-    <message>
         <source>[cm/sec]</source>
         <translation>[cm/sec]</translation>
-    </message>
-    <message>
-        <source>Max velocity : </source>
-        <translation>Max velocity : </translation>
     </message>
     <message>
         <source>Pattern count</source>
@@ -1035,6 +1019,14 @@ The application is closing the connection.</translation>
     <message>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>Min velocity</source>
+        <translation>Min velocity</translation>
+    </message>
+    <message>
+        <source>Max velocity</source>
+        <translation>Max velocity</translation>
     </message>
 </context>
 <context>
@@ -1445,14 +1437,6 @@ The application is closing the connection.</translation>
         <translation>Synchronous signal</translation>
     </message>
     <message>
-        <source>Protection</source>
-        <translation>Protection</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
         <source>On</source>
         <comment>delay</comment>
         <translation>On</translation>
@@ -1484,14 +1468,6 @@ The application is closing the connection.</translation>
     <message>
         <source>Disabled</source>
         <translation>Disabled</translation>
-    </message>
-    <message>
-        <source>Upside down</source>
-        <translation>Upside down</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
     </message>
     <message>
         <source>None</source>
@@ -1586,10 +1562,6 @@ The application is closing the connection.</translation>
         <translation>count</translation>
     </message>
     <message>
-        <source>Protection</source>
-        <translation>Protection</translation>
-    </message>
-    <message>
         <source>Sensing settings</source>
         <translation>Sensing settings</translation>
     </message>
@@ -1662,10 +1634,6 @@ The application is closing the connection.</translation>
         <translation>signal</translation>
     </message>
     <message>
-        <source>Start / Restart setting</source>
-        <translation>Start / Restart setting</translation>
-    </message>
-    <message>
         <source>Delay</source>
         <translation>Delay</translation>
     </message>
@@ -1704,6 +1672,22 @@ The application is closing the connection.</translation>
     <message>
         <source>From area%1</source>
         <translation>From area%1</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>Upside down configuration (Enabled)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>Upside down configuration (Disabled)</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ signal</translation>
+    </message>
+    <message>
+        <source>Start / restart</source>
+        <translation>Start / restart</translation>
     </message>
 </context>
 <context>
@@ -3094,26 +3078,6 @@ It can be replayed up to its last whole record.</translation>
         <translation>Plot Area</translation>
     </message>
     <message>
-        <source>Protection1</source>
-        <translation>Protection1</translation>
-    </message>
-    <message>
-        <source>Protection2</source>
-        <translation>Protection2</translation>
-    </message>
-    <message>
-        <source>Protection3</source>
-        <translation>Protection3</translation>
-    </message>
-    <message>
-        <source>Protection4</source>
-        <translation>Protection4</translation>
-    </message>
-    <message>
-        <source>Protection5</source>
-        <translation>Protection5</translation>
-    </message>
-    <message>
         <source>Mouse position</source>
         <translation>Mouse position</translation>
     </message>
@@ -3287,10 +3251,6 @@ It can be replayed up to its last whole record.</translation>
         <translation>Unsupported encoder velocity is reset to default.</translation>
     </message>
     <message>
-        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
-        <translation>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</translation>
-    </message>
-    <message>
         <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
         <translation>Input E enable setting is not supported, 8 patterns configuration is disabled.</translation>
     </message>
@@ -3315,10 +3275,6 @@ It can be replayed up to its last whole record.</translation>
         <translation>Independent check function is disabled.</translation>
     </message>
     <message>
-        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
-        <translation>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</translation>
-    </message>
-    <message>
         <source>[ms]</source>
         <translation>[ms]</translation>
     </message>
@@ -3337,14 +3293,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Use hardware IO</source>
         <translation>Use hardware IO</translation>
-    </message>
-    <message>
-        <source>Protection1 + Warning1, 2</source>
-        <translation>Protection1 + Warning1, 2</translation>
-    </message>
-    <message>
-        <source>Protection1, 2</source>
-        <translation>Protection1, 2</translation>
     </message>
     <message>
         <source>Manual / Auto</source>
@@ -3411,14 +3359,6 @@ It can be replayed up to its last whole record.</translation>
         <translation>Disabled</translation>
     </message>
     <message>
-        <source>Upside down</source>
-        <translation>Upside down</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
         <source>Not Used</source>
         <translation>Not Used</translation>
     </message>
@@ -3445,6 +3385,30 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Unsupported characters from the area comment is removed.</source>
         <translation>Unsupported characters from the area comment is removed.</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>Upside down configuration (Enabled)</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>Upside down configuration (Disabled)</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection 1 + Warning 1, 2 and master slave function is disabled.</source>
+        <translation>Operation mode is modified to Protection 1 + Warning 1, 2 and master slave function is disabled.</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection 1 + Warning 1, 2 and encoder input function is disabled.</source>
+        <translation>Operation mode is modified to Protection 1 + Warning 1, 2 and encoder input function is disabled.</translation>
+    </message>
+    <message>
+        <source>Protection 1 + Warning 1, 2</source>
+        <translation>Protection 1 + Warning 1, 2</translation>
+    </message>
+    <message>
+        <source>Protection 1, 2</source>
+        <translation>Protection 1, 2</translation>
     </message>
 </context>
 <context>
@@ -3626,16 +3590,8 @@ It can be replayed up to its last whole record.</translation>
         <translation>Interlock settings</translation>
     </message>
     <message>
-        <source>Reset/RES_REQ %1</source>
-        <translation>Reset/RES_REQ %1</translation>
-    </message>
-    <message>
         <source>signal</source>
         <translation>signal</translation>
-    </message>
-    <message>
-        <source>Start / Restart setting</source>
-        <translation>Start / Restart setting</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -3769,6 +3725,33 @@ Area %0</translation>
         <comment>delay</comment>
         <translation>Off</translation>
     </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>Reset/RES_REQ signal</translation>
+    </message>
+    <message>
+        <source>Start / restart</source>
+        <translation>Start / restart</translation>
+    </message>
+</context>
+<context>
+    <name>RegionName</name>
+    <message>
+        <source>Area %1</source>
+        <translation>Area %1</translation>
+    </message>
+    <message>
+        <source>Protection %1</source>
+        <translation>Protection %1</translation>
+    </message>
+    <message>
+        <source>Warning %1</source>
+        <translation>Warning %1</translation>
+    </message>
+    <message>
+        <source>Muting %1</source>
+        <translation>Muting %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFailure</name>
@@ -3790,14 +3773,6 @@ Area %0</translation>
     <message>
         <source>Reference area</source>
         <translation>Reference area</translation>
-    </message>
-    <message>
-        <source>Protection</source>
-        <translation>Protection</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
     </message>
 </context>
 <context>
@@ -3908,10 +3883,6 @@ Area %0</translation>
 <context>
     <name>ReportTableSpeedModel</name>
     <message>
-        <source>Area</source>
-        <translation>Area</translation>
-    </message>
-    <message>
         <source>From velocity</source>
         <translation>From velocity</translation>
     </message>
@@ -3922,6 +3893,10 @@ Area %0</translation>
     <message>
         <source>sec</source>
         <translation>sec</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
     </message>
 </context>
 <context>
@@ -4022,10 +3997,6 @@ Area %0</translation>
 <context>
     <name>SafetyCatProjectReport</name>
     <message>
-        <source>Protection%1</source>
-        <translation>Protection%1</translation>
-    </message>
-    <message>
         <source>signal</source>
         <translation>signal</translation>
     </message>
@@ -4094,10 +4065,6 @@ Area %0</translation>
         <translation>To velocity</translation>
     </message>
     <message>
-        <source>Selected area</source>
-        <translation>Selected area</translation>
-    </message>
-    <message>
         <source>Reference area</source>
         <translation>Reference area</translation>
     </message>
@@ -4128,6 +4095,10 @@ Area %0</translation>
     <message>
         <source>Step</source>
         <translation>Step</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
     </message>
 </context>
 <context>
@@ -5096,10 +5067,6 @@ Area %0</translation>
         <translation>sec</translation>
     </message>
     <message>
-        <source>Area</source>
-        <translation>Area</translation>
-    </message>
-    <message>
         <source>Velocity monitoring</source>
         <translation>Velocity monitoring</translation>
     </message>
@@ -5130,6 +5097,10 @@ Area %0</translation>
     <message>
         <source>Encoder1,2 To velocity</source>
         <translation>Encoder1,2 To velocity</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>Select area</translation>
     </message>
 </context>
 <context>
@@ -5240,6 +5211,10 @@ Area %0</translation>
     <message>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>Encoder input must be configured with at least one encoder input pattern.</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>Hints:</translation>
     </message>
 </context>
 <context>
@@ -5492,22 +5467,6 @@ or measurement file</translation>
     <message>
         <source>Reference area</source>
         <translation>Reference area</translation>
-    </message>
-    <message>
-        <source>Area %1</source>
-        <translation>Area %1</translation>
-    </message>
-    <message>
-        <source>Protection %1</source>
-        <translation>Protection %1</translation>
-    </message>
-    <message>
-        <source>Warning %1</source>
-        <translation>Warning %1</translation>
-    </message>
-    <message>
-        <source>Muting %1</source>
-        <translation>Muting %1</translation>
     </message>
     <message>
         <source>Reference</source>

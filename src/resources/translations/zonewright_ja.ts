@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度: %1[deg]</translation>
+        <translation>角度: %1[°]</translation>
     </message>
     <message>
         <source>Step : %1</source>
@@ -229,10 +229,6 @@
     <message>
         <source>--Select area--</source>
         <translation>--エリアを選択--</translation>
-    </message>
-    <message>
-        <source>Area %1</source>
-        <translation>エリア %1</translation>
     </message>
 </context>
 <context>
@@ -751,7 +747,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Th [deg]</source>
-        <translation>θ [deg]</translation>
+        <translation>θ [°]</translation>
     </message>
     <message>
         <source>Y [mm]</source>
@@ -760,10 +756,6 @@ The application is closing the connection.</source>
 </context>
 <context>
     <name>DetectionLogModel</name>
-    <message>
-        <source>Protection</source>
-        <translation>保護</translation>
-    </message>
     <message>
         <source>Area</source>
         <translation>エリア</translation>
@@ -809,7 +801,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度: %1[deg]</translation>
+        <translation>角度: %1[°]</translation>
     </message>
     <message>
         <source>Step : %1</source>
@@ -982,7 +974,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>50 - 1000 [count/cm]</source>
-        <translation>50 - 1000 [count/cm]</translation>
+        <translation>50 - 1000 [カウント/cm]</translation>
     </message>
     <message>
         <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
@@ -993,16 +985,8 @@ The application is closing the connection.</source>
         <translation>警告: エンコーダパルスはマスタ設定と同じ値にしてください。</translation>
     </message>
     <message>
-        <source>Min velocity : </source>
-        <translation>最小速度: </translation>
-    </message>
-    <message>
         <source>[cm/sec]</source>
         <translation>[cm/秒]</translation>
-    </message>
-    <message>
-        <source>Max velocity : </source>
-        <translation>最大速度: </translation>
     </message>
     <message>
         <source>Pattern count</source>
@@ -1035,6 +1019,14 @@ The application is closing the connection.</source>
     <message>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>Min velocity</source>
+        <translation>最小速度</translation>
+    </message>
+    <message>
+        <source>Max velocity</source>
+        <translation>最大速度</translation>
     </message>
 </context>
 <context>
@@ -1445,14 +1437,6 @@ The application is closing the connection.</source>
         <translation>同期信号</translation>
     </message>
     <message>
-        <source>Protection</source>
-        <translation>保護</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
         <source>On</source>
         <comment>delay</comment>
         <translation>オン遅延</translation>
@@ -1484,14 +1468,6 @@ The application is closing the connection.</source>
     <message>
         <source>Disabled</source>
         <translation>無効</translation>
-    </message>
-    <message>
-        <source>Upside down</source>
-        <translation>上下反転</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>通常</translation>
     </message>
     <message>
         <source>None</source>
@@ -1586,10 +1562,6 @@ The application is closing the connection.</source>
         <translation>回</translation>
     </message>
     <message>
-        <source>Protection</source>
-        <translation>保護</translation>
-    </message>
-    <message>
         <source>Sensing settings</source>
         <translation>センシング設定</translation>
     </message>
@@ -1662,10 +1634,6 @@ The application is closing the connection.</source>
         <translation>信号</translation>
     </message>
     <message>
-        <source>Start / Restart setting</source>
-        <translation>起動/再起動</translation>
-    </message>
-    <message>
         <source>Delay</source>
         <translation>遅延</translation>
     </message>
@@ -1704,6 +1672,22 @@ The application is closing the connection.</source>
     <message>
         <source>From area%1</source>
         <translation>切替元エリア%1</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>上下反転設定（有効）</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>上下反転設定（無効）</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>リセット/RES_REQ 信号</translation>
+    </message>
+    <message>
+        <source>Start / restart</source>
+        <translation>起動/再起動</translation>
     </message>
 </context>
 <context>
@@ -1781,11 +1765,11 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Configuration ID (Complete settings)</source>
-        <translation>構成ID (全設定)</translation>
+        <translation>構成ID（全設定）</translation>
     </message>
     <message>
         <source>Configuration ID (Without IP configuration and Date)</source>
-        <translation>構成ID (IP設定と日付を除く)</translation>
+        <translation>構成ID（IP設定と日付を除く）</translation>
     </message>
     <message>
         <source>Product name</source>
@@ -1936,7 +1920,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Reset/RES_REQ signal</source>
-        <translation>Reset/RES_REQ信号</translation>
+        <translation>リセット/RES_REQ 信号</translation>
     </message>
     <message>
         <source>Use hardware IO</source>
@@ -3094,26 +3078,6 @@ It can be replayed up to its last whole record.</source>
         <translation>描画エリア</translation>
     </message>
     <message>
-        <source>Protection1</source>
-        <translation>保護1</translation>
-    </message>
-    <message>
-        <source>Protection2</source>
-        <translation>保護2</translation>
-    </message>
-    <message>
-        <source>Protection3</source>
-        <translation>保護3</translation>
-    </message>
-    <message>
-        <source>Protection4</source>
-        <translation>保護4</translation>
-    </message>
-    <message>
-        <source>Protection5</source>
-        <translation>保護5</translation>
-    </message>
-    <message>
         <source>Mouse position</source>
         <translation>マウス位置</translation>
     </message>
@@ -3287,10 +3251,6 @@ It can be replayed up to its last whole record.</source>
         <translation>サポートされていないエンコーダ速度は初期値に戻されました。</translation>
     </message>
     <message>
-        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
-        <translation>動作モードは保護1 + 警告1、2に変更され、マスター・スレーブ機能は無効になりました。</translation>
-    </message>
-    <message>
         <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
         <translation>入力Eの有効設定はサポートされていないため、8パターン設定は無効になりました。</translation>
     </message>
@@ -3315,10 +3275,6 @@ It can be replayed up to its last whole record.</source>
         <translation>個別チェック機能は無効になりました。</translation>
     </message>
     <message>
-        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
-        <translation>動作モードは保護1 + 警告1、2に変更され、エンコーダ入力機能は無効になりました。</translation>
-    </message>
-    <message>
         <source>[ms]</source>
         <translation>[ms]</translation>
     </message>
@@ -3337,14 +3293,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Use hardware IO</source>
         <translation>ハードウェアIOを使用</translation>
-    </message>
-    <message>
-        <source>Protection1 + Warning1, 2</source>
-        <translation>保護1 + 警告1、2</translation>
-    </message>
-    <message>
-        <source>Protection1, 2</source>
-        <translation>保護1、2</translation>
     </message>
     <message>
         <source>Manual / Auto</source>
@@ -3411,14 +3359,6 @@ It can be replayed up to its last whole record.</source>
         <translation>無効</translation>
     </message>
     <message>
-        <source>Upside down</source>
-        <translation>上下反転</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>通常</translation>
-    </message>
-    <message>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
@@ -3445,6 +3385,30 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Unsupported characters from the area comment is removed.</source>
         <translation>エリアコメントの使用できない文字を削除しました。</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>上下反転設定（有効）</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>上下反転設定（無効）</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection 1 + Warning 1, 2 and master slave function is disabled.</source>
+        <translation>動作モードは保護 1 + 警告 1、2に変更され、マスター・スレーブ機能は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection 1 + Warning 1, 2 and encoder input function is disabled.</source>
+        <translation>動作モードは保護 1 + 警告 1、2に変更され、エンコーダ入力機能は無効になりました。</translation>
+    </message>
+    <message>
+        <source>Protection 1 + Warning 1, 2</source>
+        <translation>保護 1 + 警告 1、2</translation>
+    </message>
+    <message>
+        <source>Protection 1, 2</source>
+        <translation>保護 1、2</translation>
     </message>
 </context>
 <context>
@@ -3626,16 +3590,8 @@ It can be replayed up to its last whole record.</source>
         <translation>インターロック設定</translation>
     </message>
     <message>
-        <source>Reset/RES_REQ %1</source>
-        <translation>リセット/RES_REQ %1</translation>
-    </message>
-    <message>
         <source>signal</source>
         <translation>信号</translation>
-    </message>
-    <message>
-        <source>Start / Restart setting</source>
-        <translation>起動/再起動</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -3769,6 +3725,33 @@ Area %0</source>
         <comment>delay</comment>
         <translation>オフ遅延</translation>
     </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>リセット/RES_REQ 信号</translation>
+    </message>
+    <message>
+        <source>Start / restart</source>
+        <translation>起動/再起動</translation>
+    </message>
+</context>
+<context>
+    <name>RegionName</name>
+    <message>
+        <source>Area %1</source>
+        <translation>エリア %1</translation>
+    </message>
+    <message>
+        <source>Protection %1</source>
+        <translation>保護 %1</translation>
+    </message>
+    <message>
+        <source>Warning %1</source>
+        <translation>警告 %1</translation>
+    </message>
+    <message>
+        <source>Muting %1</source>
+        <translation>ミューティング %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFailure</name>
@@ -3790,14 +3773,6 @@ Area %0</source>
     <message>
         <source>Reference area</source>
         <translation>基準エリア</translation>
-    </message>
-    <message>
-        <source>Protection</source>
-        <translation>保護</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -3908,10 +3883,6 @@ Area %0</source>
 <context>
     <name>ReportTableSpeedModel</name>
     <message>
-        <source>Area</source>
-        <translation>エリア</translation>
-    </message>
-    <message>
         <source>From velocity</source>
         <translation>開始速度</translation>
     </message>
@@ -3922,6 +3893,10 @@ Area %0</source>
     <message>
         <source>sec</source>
         <translation>秒</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>エリアを選択</translation>
     </message>
 </context>
 <context>
@@ -4022,10 +3997,6 @@ Area %0</source>
 <context>
     <name>SafetyCatProjectReport</name>
     <message>
-        <source>Protection%1</source>
-        <translation>保護%1</translation>
-    </message>
-    <message>
         <source>signal</source>
         <translation>信号</translation>
     </message>
@@ -4094,10 +4065,6 @@ Area %0</source>
         <translation>終了速度</translation>
     </message>
     <message>
-        <source>Selected area</source>
-        <translation>エリアを選択</translation>
-    </message>
-    <message>
         <source>Reference area</source>
         <translation>基準エリア</translation>
     </message>
@@ -4128,6 +4095,10 @@ Area %0</source>
     <message>
         <source>Step</source>
         <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>エリアを選択</translation>
     </message>
 </context>
 <context>
@@ -4493,11 +4464,11 @@ Area %0</source>
     </message>
     <message>
         <source>Laser off mode (Disabled)</source>
-        <translation>レーザ停止モード (無効)</translation>
+        <translation>レーザ停止モード（無効）</translation>
     </message>
     <message>
         <source>Upside down configuration (Disabled)</source>
-        <translation>上下反転設定 (無効)</translation>
+        <translation>上下反転設定（無効）</translation>
     </message>
     <message>
         <source>Auxiliary Outputs</source>
@@ -4581,11 +4552,11 @@ Area %0</source>
     </message>
     <message>
         <source>Laser off mode (Enabled)</source>
-        <translation>レーザ停止モード (有効)</translation>
+        <translation>レーザ停止モード（有効）</translation>
     </message>
     <message>
         <source>Upside down configuration (Enabled)</source>
-        <translation>上下反転設定 (有効)</translation>
+        <translation>上下反転設定（有効）</translation>
     </message>
 </context>
 <context>
@@ -4686,7 +4657,7 @@ Area %0</source>
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度: %1[deg]</translation>
+        <translation>角度: %1[°]</translation>
     </message>
     <message>
         <source>Step : %1</source>
@@ -5096,10 +5067,6 @@ Area %0</source>
         <translation>秒</translation>
     </message>
     <message>
-        <source>Area</source>
-        <translation>エリア</translation>
-    </message>
-    <message>
         <source>Velocity monitoring</source>
         <translation>速度監視</translation>
     </message>
@@ -5130,6 +5097,10 @@ Area %0</source>
     <message>
         <source>Encoder1,2 To velocity</source>
         <translation>エンコーダ1,2 終了速度</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>エリアを選択</translation>
     </message>
 </context>
 <context>
@@ -5207,15 +5178,15 @@ Area %0</source>
     </message>
     <message>
         <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
-        <translation>基準エリアには0.75deg以上の区間を1つ、または0.25deg以上の区間を2つ以上設定してください。</translation>
+        <translation>基準エリアには0.75°以上の区間を1つ、または0.25°以上の区間を2つ以上設定してください。</translation>
     </message>
     <message>
         <source>Sections of Protection should be at least 1.75deg.</source>
-        <translation>保護エリアの区間は1.75deg以上にしてください。</translation>
+        <translation>保護エリアの区間は1.75°以上にしてください。</translation>
     </message>
     <message>
         <source>Sections of Warning should be at least 1.75deg or none.</source>
-        <translation>警告エリアの区間は1.75deg以上にするか、なしにしてください。</translation>
+        <translation>警告エリアの区間は1.75°以上にするか、なしにしてください。</translation>
     </message>
     <message>
         <source>Area sequence setting is incomplete.</source>
@@ -5240,6 +5211,10 @@ Area %0</source>
     <message>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>エンコーダ入力には1つ以上のエンコーダ入力パターンを設定してください。</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>ヒント:</translation>
     </message>
 </context>
 <context>
@@ -5492,22 +5467,6 @@ or measurement file</source>
     <message>
         <source>Reference area</source>
         <translation>基準エリア</translation>
-    </message>
-    <message>
-        <source>Area %1</source>
-        <translation>エリア %1</translation>
-    </message>
-    <message>
-        <source>Protection %1</source>
-        <translation>保護 %1</translation>
-    </message>
-    <message>
-        <source>Warning %1</source>
-        <translation>警告 %1</translation>
-    </message>
-    <message>
-        <source>Muting %1</source>
-        <translation>ミューティング %1</translation>
     </message>
     <message>
         <source>Reference</source>

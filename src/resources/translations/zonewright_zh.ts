@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度：%1[deg]</translation>
+        <translation>角度：%1[°]</translation>
     </message>
     <message>
         <source>Step : %1</source>
@@ -229,10 +229,6 @@
     <message>
         <source>--Select area--</source>
         <translation>--选择区域--</translation>
-    </message>
-    <message>
-        <source>Area %1</source>
-        <translation>区域 %1</translation>
     </message>
 </context>
 <context>
@@ -666,7 +662,7 @@
     </message>
     <message>
         <source>Output PDF</source>
-        <translation>输出PDF</translation>
+        <translation>输出 PDF</translation>
     </message>
     <message>
         <source>Report file</source>
@@ -751,7 +747,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Th [deg]</source>
-        <translation>θ [deg]</translation>
+        <translation>θ [°]</translation>
     </message>
     <message>
         <source>Y [mm]</source>
@@ -760,10 +756,6 @@ The application is closing the connection.</source>
 </context>
 <context>
     <name>DetectionLogModel</name>
-    <message>
-        <source>Protection</source>
-        <translation>保护</translation>
-    </message>
     <message>
         <source>Area</source>
         <translation>区域</translation>
@@ -809,7 +801,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度：%1[deg]</translation>
+        <translation>角度：%1[°]</translation>
     </message>
     <message>
         <source>Step : %1</source>
@@ -982,7 +974,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>50 - 1000 [count/cm]</source>
-        <translation>50 - 1000 [count/cm]</translation>
+        <translation>50 - 1000 [计数/cm]</translation>
     </message>
     <message>
         <source>Warning: Select the velocity such that the required safety distance does not exceed 5m.</source>
@@ -993,16 +985,8 @@ The application is closing the connection.</source>
         <translation>警告：编码器脉冲必须与主设置的值相同。</translation>
     </message>
     <message>
-        <source>Min velocity : </source>
-        <translation>最小速度：</translation>
-    </message>
-    <message>
         <source>[cm/sec]</source>
         <translation>[cm/秒]</translation>
-    </message>
-    <message>
-        <source>Max velocity : </source>
-        <translation>最大速度：</translation>
     </message>
     <message>
         <source>Pattern count</source>
@@ -1035,6 +1019,14 @@ The application is closing the connection.</source>
     <message>
         <source>0 - %1 [%]</source>
         <translation>0 - %1 [%]</translation>
+    </message>
+    <message>
+        <source>Min velocity</source>
+        <translation>最小速度</translation>
+    </message>
+    <message>
+        <source>Max velocity</source>
+        <translation>最大速度</translation>
     </message>
 </context>
 <context>
@@ -1445,14 +1437,6 @@ The application is closing the connection.</source>
         <translation>同步信号</translation>
     </message>
     <message>
-        <source>Protection</source>
-        <translation>保护</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
         <source>On</source>
         <comment>delay</comment>
         <translation>接通延迟</translation>
@@ -1484,14 +1468,6 @@ The application is closing the connection.</source>
     <message>
         <source>Disabled</source>
         <translation>禁用</translation>
-    </message>
-    <message>
-        <source>Upside down</source>
-        <translation>倒置</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>正常</translation>
     </message>
     <message>
         <source>None</source>
@@ -1586,10 +1562,6 @@ The application is closing the connection.</source>
         <translation>次</translation>
     </message>
     <message>
-        <source>Protection</source>
-        <translation>保护</translation>
-    </message>
-    <message>
         <source>Sensing settings</source>
         <translation>检测设置</translation>
     </message>
@@ -1662,10 +1634,6 @@ The application is closing the connection.</source>
         <translation>信号</translation>
     </message>
     <message>
-        <source>Start / Restart setting</source>
-        <translation>启动/重启</translation>
-    </message>
-    <message>
         <source>Delay</source>
         <translation>延迟</translation>
     </message>
@@ -1704,6 +1672,22 @@ The application is closing the connection.</source>
     <message>
         <source>From area%1</source>
         <translation>源区域%1</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>倒置安装设置（启用）</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>倒置安装设置（禁用）</translation>
+    </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>复位/RES_REQ 信号</translation>
+    </message>
+    <message>
+        <source>Start / restart</source>
+        <translation>启动/重启</translation>
     </message>
 </context>
 <context>
@@ -1781,11 +1765,11 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Configuration ID (Complete settings)</source>
-        <translation>配置ID (完整设置)</translation>
+        <translation>配置ID（完整设置）</translation>
     </message>
     <message>
         <source>Configuration ID (Without IP configuration and Date)</source>
-        <translation>配置ID (不含IP配置和日期)</translation>
+        <translation>配置ID（不含IP配置和日期）</translation>
     </message>
     <message>
         <source>Product name</source>
@@ -1936,7 +1920,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Reset/RES_REQ signal</source>
-        <translation>Reset/RES_REQ信号</translation>
+        <translation>复位/RES_REQ 信号</translation>
     </message>
     <message>
         <source>Use hardware IO</source>
@@ -3041,7 +3025,7 @@ It can be replayed up to its last whole record.</source>
     <name>PdfFileWriter</name>
     <message>
         <source>The printer does not write PDF.</source>
-        <translation>打印机无法输出PDF。</translation>
+        <translation>打印机无法输出 PDF。</translation>
     </message>
     <message>
         <source>The PDF could not be written.</source>
@@ -3092,26 +3076,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Plot Area</source>
         <translation>绘图区域</translation>
-    </message>
-    <message>
-        <source>Protection1</source>
-        <translation>保护1</translation>
-    </message>
-    <message>
-        <source>Protection2</source>
-        <translation>保护2</translation>
-    </message>
-    <message>
-        <source>Protection3</source>
-        <translation>保护3</translation>
-    </message>
-    <message>
-        <source>Protection4</source>
-        <translation>保护4</translation>
-    </message>
-    <message>
-        <source>Protection5</source>
-        <translation>保护5</translation>
     </message>
     <message>
         <source>Mouse position</source>
@@ -3264,7 +3228,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Upside down configuration is disabled.</source>
-        <translation>倒置配置已禁用。</translation>
+        <translation>倒置安装设置已禁用。</translation>
     </message>
     <message>
         <source>Response time of reference monitor function is modified to 1sec.</source>
@@ -3280,15 +3244,11 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Error tolerance of encoder input function is modified to 45%.</source>
-        <translation>编码器输入功能的误差容差已改为45%。</translation>
+        <translation>编码器输入功能的误差容限已改为45%。</translation>
     </message>
     <message>
         <source>Unsupported encoder velocity is reset to default.</source>
         <translation>不支持的编码器速度已恢复为默认值。</translation>
-    </message>
-    <message>
-        <source>Operation mode is modified to Protection1 + Warning1, 2 and master slave function is disabled.</source>
-        <translation>工作模式已改为保护1 + 警告1、2，主从功能已禁用。</translation>
     </message>
     <message>
         <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
@@ -3315,10 +3275,6 @@ It can be replayed up to its last whole record.</source>
         <translation>独立检查功能已禁用。</translation>
     </message>
     <message>
-        <source>Operation mode is modified to Protection1 + Warning1, 2 and encoder input function is disabled.</source>
-        <translation>工作模式已改为保护1 + 警告1、2，编码器输入功能已禁用。</translation>
-    </message>
-    <message>
         <source>[ms]</source>
         <translation>[ms]</translation>
     </message>
@@ -3337,14 +3293,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Use hardware IO</source>
         <translation>使用硬件IO</translation>
-    </message>
-    <message>
-        <source>Protection1 + Warning1, 2</source>
-        <translation>保护1 + 警告1、2</translation>
-    </message>
-    <message>
-        <source>Protection1, 2</source>
-        <translation>保护1、2</translation>
     </message>
     <message>
         <source>Manual / Auto</source>
@@ -3411,14 +3359,6 @@ It can be replayed up to its last whole record.</source>
         <translation>禁用</translation>
     </message>
     <message>
-        <source>Upside down</source>
-        <translation>倒置</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>正常</translation>
-    </message>
-    <message>
         <source>Not Used</source>
         <translation>未使用</translation>
     </message>
@@ -3445,6 +3385,30 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Unsupported characters from the area comment is removed.</source>
         <translation>已删除区域注释中不支持的字符。</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Enabled)</source>
+        <translation>倒置安装设置（启用）</translation>
+    </message>
+    <message>
+        <source>Upside down configuration (Disabled)</source>
+        <translation>倒置安装设置（禁用）</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection 1 + Warning 1, 2 and master slave function is disabled.</source>
+        <translation>工作模式已改为保护 1 + 警告 1、2，主从功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Operation mode is modified to Protection 1 + Warning 1, 2 and encoder input function is disabled.</source>
+        <translation>工作模式已改为保护 1 + 警告 1、2，编码器输入功能已禁用。</translation>
+    </message>
+    <message>
+        <source>Protection 1 + Warning 1, 2</source>
+        <translation>保护 1 + 警告 1、2</translation>
+    </message>
+    <message>
+        <source>Protection 1, 2</source>
+        <translation>保护 1、2</translation>
     </message>
 </context>
 <context>
@@ -3626,16 +3590,8 @@ It can be replayed up to its last whole record.</source>
         <translation>联锁设置</translation>
     </message>
     <message>
-        <source>Reset/RES_REQ %1</source>
-        <translation>复位/RES_REQ %1</translation>
-    </message>
-    <message>
         <source>signal</source>
         <translation>信号</translation>
-    </message>
-    <message>
-        <source>Start / Restart setting</source>
-        <translation>启动/重启</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -3769,6 +3725,33 @@ Area %0</source>
         <comment>delay</comment>
         <translation>断开延迟</translation>
     </message>
+    <message>
+        <source>Reset/RES_REQ signal</source>
+        <translation>复位/RES_REQ 信号</translation>
+    </message>
+    <message>
+        <source>Start / restart</source>
+        <translation>启动/重启</translation>
+    </message>
+</context>
+<context>
+    <name>RegionName</name>
+    <message>
+        <source>Area %1</source>
+        <translation>区域 %1</translation>
+    </message>
+    <message>
+        <source>Protection %1</source>
+        <translation>保护 %1</translation>
+    </message>
+    <message>
+        <source>Warning %1</source>
+        <translation>警告 %1</translation>
+    </message>
+    <message>
+        <source>Muting %1</source>
+        <translation>屏蔽 %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFailure</name>
@@ -3790,14 +3773,6 @@ Area %0</source>
     <message>
         <source>Reference area</source>
         <translation>基准区域</translation>
-    </message>
-    <message>
-        <source>Protection</source>
-        <translation>保护</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -3908,10 +3883,6 @@ Area %0</source>
 <context>
     <name>ReportTableSpeedModel</name>
     <message>
-        <source>Area</source>
-        <translation>区域</translation>
-    </message>
-    <message>
         <source>From velocity</source>
         <translation>起始速度</translation>
     </message>
@@ -3922,6 +3893,10 @@ Area %0</source>
     <message>
         <source>sec</source>
         <translation>秒</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
     </message>
 </context>
 <context>
@@ -3952,7 +3927,7 @@ Area %0</source>
     </message>
     <message>
         <source>Output PDF</source>
-        <translation>输出PDF</translation>
+        <translation>输出 PDF</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -4022,10 +3997,6 @@ Area %0</source>
 <context>
     <name>SafetyCatProjectReport</name>
     <message>
-        <source>Protection%1</source>
-        <translation>保护%1</translation>
-    </message>
-    <message>
         <source>signal</source>
         <translation>信号</translation>
     </message>
@@ -4094,10 +4065,6 @@ Area %0</source>
         <translation>结束速度</translation>
     </message>
     <message>
-        <source>Selected area</source>
-        <translation>选择区域</translation>
-    </message>
-    <message>
         <source>Reference area</source>
         <translation>基准区域</translation>
     </message>
@@ -4128,6 +4095,10 @@ Area %0</source>
     <message>
         <source>Step</source>
         <translation>步</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
     </message>
 </context>
 <context>
@@ -4493,11 +4464,11 @@ Area %0</source>
     </message>
     <message>
         <source>Laser off mode (Disabled)</source>
-        <translation>激光关闭模式 (禁用)</translation>
+        <translation>激光关闭模式（禁用）</translation>
     </message>
     <message>
         <source>Upside down configuration (Disabled)</source>
-        <translation>倒置安装设置 (禁用)</translation>
+        <translation>倒置安装设置（禁用）</translation>
     </message>
     <message>
         <source>Auxiliary Outputs</source>
@@ -4581,11 +4552,11 @@ Area %0</source>
     </message>
     <message>
         <source>Laser off mode (Enabled)</source>
-        <translation>激光关闭模式 (启用)</translation>
+        <translation>激光关闭模式（启用）</translation>
     </message>
     <message>
         <source>Upside down configuration (Enabled)</source>
-        <translation>倒置安装设置 (启用)</translation>
+        <translation>倒置安装设置（启用）</translation>
     </message>
 </context>
 <context>
@@ -4686,7 +4657,7 @@ Area %0</source>
     </message>
     <message>
         <source>Angle : %1[deg]</source>
-        <translation>角度：%1[deg]</translation>
+        <translation>角度：%1[°]</translation>
     </message>
     <message>
         <source>Step : %1</source>
@@ -5096,10 +5067,6 @@ Area %0</source>
         <translation>秒</translation>
     </message>
     <message>
-        <source>Area</source>
-        <translation>区域</translation>
-    </message>
-    <message>
         <source>Velocity monitoring</source>
         <translation>速度监视</translation>
     </message>
@@ -5130,6 +5097,10 @@ Area %0</source>
     <message>
         <source>Encoder1,2 To velocity</source>
         <translation>编码器1,2 结束速度</translation>
+    </message>
+    <message>
+        <source>Select area</source>
+        <translation>选择区域</translation>
     </message>
 </context>
 <context>
@@ -5207,15 +5178,15 @@ Area %0</source>
     </message>
     <message>
         <source>Reference area should have at least 1 section with 0.75deg or 2 sections with 0.25deg each.</source>
-        <translation>基准区域至少应有1个0.75deg的区段，或2个各0.25deg的区段。</translation>
+        <translation>基准区域至少应有1个0.75°的区段，或2个各0.25°的区段。</translation>
     </message>
     <message>
         <source>Sections of Protection should be at least 1.75deg.</source>
-        <translation>保护区域的区段应至少为1.75deg。</translation>
+        <translation>保护区域的区段应至少为1.75°。</translation>
     </message>
     <message>
         <source>Sections of Warning should be at least 1.75deg or none.</source>
-        <translation>警告区域的区段应至少为1.75deg，或者不设置。</translation>
+        <translation>警告区域的区段应至少为1.75°，或者不设置。</translation>
     </message>
     <message>
         <source>Area sequence setting is incomplete.</source>
@@ -5240,6 +5211,10 @@ Area %0</source>
     <message>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
         <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+    </message>
+    <message>
+        <source>Hints:</source>
+        <translation>提示：</translation>
     </message>
 </context>
 <context>
@@ -5492,22 +5467,6 @@ or measurement file</source>
     <message>
         <source>Reference area</source>
         <translation>基准区域</translation>
-    </message>
-    <message>
-        <source>Area %1</source>
-        <translation>区域 %1</translation>
-    </message>
-    <message>
-        <source>Protection %1</source>
-        <translation>保护 %1</translation>
-    </message>
-    <message>
-        <source>Warning %1</source>
-        <translation>警告 %1</translation>
-    </message>
-    <message>
-        <source>Muting %1</source>
-        <translation>屏蔽 %1</translation>
     </message>
     <message>
         <source>Reference</source>
