@@ -788,11 +788,20 @@ void PlotAreaForm::keepReadoutWidths()
     const QList<QLabel *> labels{m_xLabel, m_yLabel, m_radiusLabel, m_angleLabel, m_stepLabel};
     for (int i = 0; i < labels.size(); ++i) {
         QLabel *label = labels.at(i);
-        const QFontMetrics metrics = label->fontMetrics();
-        const int text = qMax(metrics.horizontalAdvance(widest.value(i)),
-                              metrics.horizontalAdvance(idle.value(i)));
-        label->setMinimumWidth(text + 2 * label->margin() + 2 * label->frameWidth());
+        label->setMinimumWidth(
+            qMax(textWidth(*label, widest.value(i)), textWidth(*label, idle.value(i))));
     }
+}
+
+int PlotAreaForm::textWidth(const QLabel &label, const QString &text)
+{
+    // As the label measures its text for its size hint, and a pixel for the
+    // rounding of another text of the same advance.
+    const QFontMetrics metrics = label.fontMetrics();
+    const int width
+        = qMax(metrics.horizontalAdvance(text),
+               metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text).width());
+    return width + 1 + 2 * label.margin() + 2 * label.frameWidth();
 }
 
 QStringList PlotAreaForm::idleReadoutTexts()

@@ -168,6 +168,8 @@ private:
     void keepReadoutWidths();
     // The read-out's texts without a position.
     static QStringList idleReadoutTexts();
+    // The width the label takes for text.
+    static int textWidth(const QLabel &label, const QString &text);
     void setupUi();
     QWidget *buildLegend();
     QWidget *buildMousePosition();

@@ -161,6 +161,18 @@ void TestPrompts::boxBreaksLongLinesBetweenWords_data()
                                        QString::fromUtf8("测量文件")};
 }
 
+// The label of the box that shows text, its lines as broken; null when none
+// does.
+const QLabel *labelShowing(const QList<QLabel *> &labels, const QString &text)
+{
+    const QString wanted = QString(text).remove('\n').remove(' ');
+    const auto found = std::find_if(labels.cbegin(), labels.cend(), [&wanted](const QLabel *label) {
+        return !label->text().isEmpty()
+               && QString(label->text()).remove('\n').remove(' ') == wanted;
+    });
+    return found != labels.cend() ? *found : nullptr;
+}
+
 void TestPrompts::boxBreaksLongLinesBetweenWords()
 {
     QFETCH(QString, text);
@@ -170,17 +182,13 @@ void TestPrompts::boxBreaksLongLinesBetweenWords()
                                              QString(), QMessageBox::Ok, QMessageBox::Ok);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    const QList<QLabel *> labels = box->findChildren<QLabel *>();
-    const auto shown = std::find_if(labels.cbegin(), labels.cend(), [&text](const QLabel *label) {
-        return !label->text().isEmpty()
-               && QString(label->text()).remove('\n').remove(' ') == QString(text).remove(' ');
-    });
-    QVERIFY(shown != labels.cend());
-    const QFontMetricsF metrics((*shown)->font());
-    const QStringList lines = (*shown)->text().split('\n');
+    const QLabel *shown = labelShowing(box->findChildren<QLabel *>(), text);
+    QVERIFY(shown);
+    const QFontMetricsF metrics(shown->font());
+    const QStringList lines = shown->text().split('\n');
     QVERIFY(lines.size() > 1);
     for (const QString &line : lines)
-        QVERIFY2((*shown)->contentsRect().width() >= metrics.horizontalAdvance(line),
+        QVERIFY2(shown->contentsRect().width() >= metrics.horizontalAdvance(line),
                  qPrintable(line));
     for (const QString &word : words)
         QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
@@ -369,18 +377,14 @@ void TestPrompts::boxKeepsListIndents()
                                              QString(), QMessageBox::Ok, QMessageBox::Ok);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    const QList<QLabel *> labels = box->findChildren<QLabel *>();
-    const auto shown = std::find_if(labels.cbegin(), labels.cend(), [&text](const QLabel *label) {
-        return !label->text().isEmpty()
-               && QString(label->text()).remove('\n').remove(' ') == QString(text).remove(' ');
-    });
-    QVERIFY(shown != labels.cend());
-    const QStringList lines = (*shown)->text().split('\n');
+    const QLabel *shown = labelShowing(box->findChildren<QLabel *>(), text);
+    QVERIFY(shown);
+    const QStringList lines = shown->text().split('\n');
     const QString drawn = lines.join(QStringLiteral(" | "));
     QVERIFY2(lines.size() > text.count('\n') + 1, qPrintable(drawn));
     // Laid out as given: the label wraps none of them again.
-    QCOMPARE(drawnLines(**shown), lines);
-    const QFontMetricsF metrics((*shown)->font());
+    QCOMPARE(drawnLines(*shown), lines);
+    const QFontMetricsF metrics(shown->font());
     const qreal blank = metrics.horizontalAdvance(' ');
     int at = 0;
     for (const QString &given : text.split('\n')) {
