@@ -68,9 +68,11 @@ void BitInfoView::recalculateSizes()
         return;
     // Every column as wide as its texts in the font the view draws them
     // with: a width of blanks measured in another font (one the system
-    // substitutes by language) leaves the names out of view.
+    // substitutes by language) leaves the names out of view. The columns
+    // before the names keep the width set here, the names take the rest.
     int indexWidth = 0;
     for (int column = 0; column + 1 < current->columnCount(); ++column) {
+        horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
         setColumnWidth(column, textColumnWidth(column));
         indexWidth += columnWidth(column);
     }

@@ -5,6 +5,8 @@
 #include "applicationidentity.h"
 #include "areasequencesettingwidget.h"
 #include "arrowprocesswidget.h"
+#include "bitinfoinputview.h"
+#include "bitinfooutputview.h"
 #include "encoderinputsetting.h"
 #include "encoderinputsettingwidget.h"
 #include "encoderpatternsetting.h"
