@@ -538,7 +538,7 @@ void ProjectFileCommands::openFoeSettings()
     if (pair.recover()) {
         warn(pair.restoredMessage());
     } else if (pair.failure().isFailure()) {
-        warn(pair.failureMessage());
+        warn(pair.openFailureMessage());
         m_host->restoreEditionType();
         return;
     }

@@ -212,6 +212,7 @@ void AreaEditionWidget::buildViews()
     columns->setStretch(1, 1);
 
     m_plot = new PlotAreaForm(m_splitter);
+    keepCursorReadoutWidth(*m_plot, &AreaEditionWidget::readoutFormats);
     m_plot->setObjectName(QStringLiteral("plotView"));
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHorizontalStretch(0);
@@ -776,8 +777,13 @@ void AreaEditionWidget::onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos)
         return;
     const ScanGeometry geometry = m_sensor ? m_sensor->scanGeometry() : ScanGeometry();
     showCursorReadout(*m_plot, rawPos, fixPos, m_sensor && geometry.isValid() ? &geometry : nullptr,
-                      {tr("X : %1[mm]"), tr("Y : %1[mm]"), tr("Radius : %1[mm]"),
-                       tr("Angle : %1[deg]"), tr("Step : %1")});
+                      readoutFormats());
+}
+
+CursorReadoutTexts AreaEditionWidget::readoutFormats()
+{
+    return {tr("X : %1[mm]"), tr("Y : %1[mm]"), tr("Radius : %1[mm]"), tr("Angle : %1[deg]"),
+            tr("Step : %1")};
 }
 
 void AreaEditionWidget::onPlotViewSelected(QPointF) {}

@@ -26,6 +26,7 @@ class QLabel;
 class QSpinBox;
 class QSplitter;
 class SafetySensor;
+struct CursorReadoutTexts;
 
 // The Area step of the sensor editor: the strip of areas with the count of
 // active areas and the XML exchange, the panel of the current area's
@@ -137,6 +138,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The read-out's formats, in the language of the moment.
+    static CursorReadoutTexts readoutFormats();
     void buildViews();
     void connectAreaTable();
     void connectPlot();

@@ -104,11 +104,18 @@ void AreaExchangeMessages::fileNotFound(const QString &fileName)
                 pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "The file could not be found."))));
 }
 
-void AreaExchangeMessages::areasUnsupported(AreaUnsupportErrors errors, const QStringList &changed)
+void AreaExchangeMessages::areasUnsupported(const QString &fileName, AreaUnsupportErrors errors,
+                                            const QStringList &changed)
 {
     if (!errors && changed.isEmpty())
         return;
-    QStringList lines{
+    QStringList lines;
+    // The file the values were changed from, as every refused import names
+    // its file.
+    if (!fileName.isEmpty())
+        lines << pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "%1 was imported with changes:"))
+                     .arg(QDir::toNativeSeparators(fileName));
+    lines << QStringList{
         pageText(QT_TRANSLATE_NOOP("AreaEditionWidget",
                                    "The connected sensor does not support the current setting.")),
         pageText(QT_TRANSLATE_NOOP("AreaEditionWidget", "Refer to user's manual for detail."))};

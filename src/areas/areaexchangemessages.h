@@ -30,9 +30,10 @@ public slots:
     void importFailed(const QString &fileName, const QString &openFailure = QString());
     // Naming the file, when known, as every refused import does.
     void fileNotFound(const QString &fileName = QString());
-    // The flags' lines, then the import's own lines naming each value changed
-    // or region not taken.
-    void areasUnsupported(AreaUnsupportErrors errors, const QStringList &changed = QStringList());
+    // Naming the file imported, when known: the flags' lines, then the
+    // import's own lines naming each value changed or region not taken.
+    void areasUnsupported(const QString &fileName, AreaUnsupportErrors errors,
+                          const QStringList &changed = QStringList());
     void importErrors(const QString &fileName, ImportFailErrors errors,
                       const QStringList &notImported = QStringList());
 

@@ -17,7 +17,9 @@ AreaSelectorActionMenu::AreaSelectorActionMenu(QWidget *parent)
     initAreasResources();
     m_files->hide();
     connect(m_files, &FileAreaManager::currentAreasUnsupported, this,
-            &AreaSelectorActionMenu::currentAreasUnsupported);
+            [this](AreaUnsupportErrors errors, const QStringList &changed) {
+                emit currentAreasUnsupported(m_importName, errors, changed);
+            });
     connect(m_files, &FileAreaManager::xmlFileImportErrors, this,
             [this](ImportFailErrors errors, const QStringList &notImported) {
                 emit xmlFileImportErrors(m_importName, errors, notImported);

@@ -37,8 +37,9 @@ public:
     QString exportFailureMessage() const;
 
 signals:
-    // With the import's line for each value changed.
-    void currentAreasUnsupported(AreaUnsupportErrors errors,
+    // Naming the file imported, with the import's line for each value
+    // changed.
+    void currentAreasUnsupported(const QString &fileName, AreaUnsupportErrors errors,
                                  const QStringList &changed = QStringList());
     // Naming the file, with the import's line for each region not taken.
     void xmlFileImportErrors(const QString &fileName, ImportFailErrors errors,

@@ -86,6 +86,11 @@ QString FoeFilePair::failureMessage() const
     return m_failure.isFailure() ? m_failure.message(m_failedFile) : QString();
 }
 
+QString FoeFilePair::openFailureMessage() const
+{
+    return m_failure.isFailure() ? m_failure.openMessage(m_failedFile) : QString();
+}
+
 QString FoeFilePair::restoredMessage() const
 {
     QString text = tr("The last save of the FoE files in %1 was cut off. Both files were put back "
@@ -121,11 +126,23 @@ bool FoeFilePair::fail(const QString &file, const SaveFailure &failure)
     return false;
 }
 
-bool FoeFilePair::failStep(Step step, const QString &file)
+bool FoeFilePair::fail(const Member &member, const SaveFailure &failure)
+{
+    const bool linked
+        = QFileInfo(member.named).absoluteFilePath() != QFileInfo(member.target).absoluteFilePath();
+    return fail(member.named, linked ? failure.inTheWay(member.target) : failure);
+}
+
+bool FoeFilePair::failJournal(const SaveFailure &failure)
+{
+    return fail(m_members[0].named, failure.inTheWay(journalPath()));
+}
+
+bool FoeFilePair::failStep(Step step, const Member &member)
 {
     if (!pairStepHook() || pairStepHook()(step))
         return true;
-    return fail(file, SaveFailure::fromErrno(EIO));
+    return fail(member, SaveFailure::fromErrno(EIO));
 }
 
 bool FoeFilePair::resolveMembers()
@@ -149,14 +166,14 @@ bool FoeFilePair::rollBack(const std::array<bool, 2> &existed)
         if (existsOrDangles(member.aside)) {
             // The old file goes back over the new one, if that is in.
             if (!renameFile(member.aside, member.target))
-                whole = fail(member.target, SaveFailure::fromErrno(errno));
+                whole = fail(member, SaveFailure::fromErrno(errno));
         } else if (!existed[i] && existsOrDangles(member.target)) {
             // There was no old file: only the one the save put in goes, any
             // other (a file the user put there since) stays.
             if (member.identity.isEmpty() || identityOf(member.target) != member.identity)
                 m_keptFiles.append(member.target);
             else if (!QFile::remove(member.target))
-                whole = fail(member.target, SaveFailure::fromErrno(errno));
+                whole = fail(member, SaveFailure::fromErrno(errno));
         }
     }
     syncFolders();
@@ -176,7 +193,7 @@ bool FoeFilePair::recover()
     // The journal's name is the application's own: anything else under it
     // (a link, a pipe) is neither read nor replaced.
     if (OwnFile::isForeign(journalPath()))
-        return fail(journalPath(), SaveFailure(SaveFailure::NotRegularFile));
+        return failJournal(SaveFailure(SaveFailure::NotRegularFile));
     if (!QFileInfo::exists(journalPath())) {
         // A save that committed and was stopped before it removed the old
         // copies: they are not needed any more.
@@ -191,7 +208,7 @@ bool FoeFilePair::recover()
     SaveFailure unread;
     const int descriptor = OwnFile::openForReading(journalPath(), &unread);
     if (unread.reason() == SaveFailure::NotRegularFile)
-        return fail(journalPath(), unread);
+        return failJournal(unread);
     QFile journal;
     if (descriptor >= 0
         && journal.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -226,7 +243,7 @@ bool FoeFilePair::recover()
     if (!rollBack(existed))
         return false;
     if (!QFile::remove(journalPath()))
-        return fail(m_members[0].target, SaveFailure::fromErrno(errno));
+        return failJournal(SaveFailure::fromErrno(errno));
     syncFolders();
     m_restored = true;
     return true;
@@ -237,7 +254,7 @@ bool FoeFilePair::writeTemporary(Member &member, const QByteArray &bytes)
     SaveFile file(member.target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
         || !file.keepTemporary())
-        return fail(member.target, file.failure());
+        return fail(member, file.failure());
     member.temporary = file.temporaryName();
     return true;
 }
@@ -257,7 +274,7 @@ bool FoeFilePair::writeJournal()
     if (journal.open(QIODevice::WriteOnly) && journal.write(text) == text.size()
         && journal.commit())
         return true;
-    return fail(m_members[0].target, journal.failure());
+    return failJournal(journal.failure());
 }
 
 void FoeFilePair::removeTemporaries()
@@ -279,16 +296,16 @@ bool FoeFilePair::save(const QByteArray &body, const QByteArray &configuration)
     for (Member &member : m_members) {
         const SaveFailure refused = SaveFile::checkTarget(member.target);
         if (refused.isFailure())
-            return fail(member.target, refused);
+            return fail(member, refused);
         member.existed = QFileInfo(member.target).exists();
         member.temporary.clear();
     }
     Member &bodyFile = m_members[0];
     Member &configurationFile = m_members[1];
-    if (!failStep(WriteBody, bodyFile.target) || !writeTemporary(bodyFile, body)
-        || !failStep(WriteConfiguration, configurationFile.target)
-        || !writeTemporary(configurationFile, configuration)
-        || !failStep(WriteJournal, bodyFile.target) || !writeJournal()) {
+    if (!failStep(WriteBody, bodyFile) || !writeTemporary(bodyFile, body)
+        || !failStep(WriteConfiguration, configurationFile)
+        || !writeTemporary(configurationFile, configuration) || !failStep(WriteJournal, bodyFile)
+        || !writeJournal()) {
         removeTemporaries();
         return false;
     }
@@ -301,16 +318,16 @@ bool FoeFilePair::save(const QByteArray &body, const QByteArray &configuration)
         return false;
     };
     const auto setAside = [&](Step step, const Member &member) {
-        if (!failStep(step, member.target))
+        if (!failStep(step, member))
             return false;
         return !member.existed || renameFile(member.target, member.aside)
-               || fail(member.target, SaveFailure::fromErrno(errno));
+               || fail(member, SaveFailure::fromErrno(errno));
     };
     const auto putIn = [&](Step step, Member &member) {
-        if (!failStep(step, member.target))
+        if (!failStep(step, member))
             return false;
         if (!renameFile(member.temporary, member.target))
-            return fail(member.target, SaveFailure::fromErrno(errno));
+            return fail(member, SaveFailure::fromErrno(errno));
         member.temporary.clear();
         return true;
     };
@@ -320,14 +337,14 @@ bool FoeFilePair::save(const QByteArray &body, const QByteArray &configuration)
         return undo();
     syncFolders();
     // Removing the journal commits the new pair.
-    if (!failStep(Commit, bodyFile.target))
+    if (!failStep(Commit, bodyFile))
         return undo();
     if (!QFile::remove(journalPath())) {
-        fail(bodyFile.target, SaveFailure::fromErrno(errno));
+        failJournal(SaveFailure::fromErrno(errno));
         return undo();
     }
     syncFolders();
-    if (failStep(DropOldCopies, bodyFile.target)) {
+    if (failStep(DropOldCopies, bodyFile)) {
         for (const Member &member : m_members)
             if (member.existed)
                 QFile::remove(member.aside);

@@ -70,11 +70,18 @@ public:
 
     // The last recover or save put back an old pair.
     bool restored() const { return m_restored; }
-    // Why the last recover or save failed, and the file concerned.
+    // Why the last recover or save failed, and the file of the pair it
+    // failed for (as named in the folder); the failure names the file in
+    // the way where that is another (the file a link leads to, the
+    // journal).
     SaveFailure failure() const { return m_failure; }
     QString failedFile() const { return m_failedFile; }
-    // "<file> could not be saved: <reason>"; empty after a success.
+    // "<file> could not be saved: <reason>" ("…because of <file in the
+    // way>: …"); empty after a success.
     QString failureMessage() const;
+    // The same for the open of the folder's pair: "<file> could not be
+    // opened…".
+    QString openFailureMessage() const;
     // The note that the old pair of a cut-off save was put back, naming
     // each file kept (see keptFiles).
     QString restoredMessage() const;
@@ -104,7 +111,11 @@ private:
     // Resolves the targets; false (with the failure) on a link loop.
     bool resolveMembers();
     bool fail(const QString &file, const SaveFailure &failure);
-    bool failStep(Step step, const QString &file);
+    // A failure of the member's final file, or of the journal, told for
+    // the member (the journal's for the body).
+    bool fail(const Member &member, const SaveFailure &failure);
+    bool failJournal(const SaveFailure &failure);
+    bool failStep(Step step, const Member &member);
     bool writeTemporary(Member &member, const QByteArray &bytes);
     bool writeJournal();
     // Every member back as the journal says; true when all went back.

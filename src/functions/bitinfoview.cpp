@@ -10,10 +10,9 @@
 
 namespace {
 
-// The index and subindex columns' widths in blanks (20 + 27), added as
-// pixels to leave a margin around the name column.
-constexpr int ColumnMargin = 47;
-constexpr int WidestNamePoints = 12;
+// The longest name a map can show, once its entries are renamed from the
+// settings: the name column keeps its width for it.
+const QLatin1String WidestName(" Inverted Encoder Pattern Number");
 
 } // namespace
 
@@ -67,28 +66,35 @@ void BitInfoView::recalculateSizes()
     const QAbstractItemModel *current = model();
     if (!current)
         return;
-    for (int column = 0; column < current->columnCount(); ++column) {
-        const QVariant hint = current->index(0, column).data(Qt::SizeHintRole);
-        if (hint.isValid())
-            setColumnWidth(column, hint.toSize().width());
+    // Every column as wide as its texts in the font the view draws them
+    // with: a width of blanks measured in another font (one the system
+    // substitutes by language) leaves the names out of view. The columns
+    // before the names keep the width set here, the names take the rest.
+    int indexWidth = 0;
+    for (int column = 0; column + 1 < current->columnCount(); ++column) {
+        horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+        setColumnWidth(column, textColumnWidth(column));
+        indexWidth += columnWidth(column);
     }
     fitRowHeightsToHints(this);
+    const int nameWidth = qMax(textColumnWidth(current->columnCount() - 1), textWidth(WidestName));
+    setFixedWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth() + indexWidth
+                  + nameWidth + verticalHeader()->width());
+}
 
-    QFont nameFont = font();
-    nameFont.setPointSize(WidestNamePoints);
-    int nameWidth = QFontMetrics(nameFont).horizontalAdvance(
-        QStringLiteral("Inverted Encoder Pattern Number") + QString(8, QLatin1Char(' ')));
-    // The names as shown, in the interface's language, and the columns
-    // before them at their content width where that is wider.
-    int contentWidth = 0;
-    for (int column = 0; column < current->columnCount(); ++column) {
-        const int needed
-            = qMax(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column));
-        if (column + 1 < current->columnCount())
-            contentWidth += qMax(needed, columnWidth(column));
-        else
-            nameWidth = qMax(nameWidth, needed);
-    }
-    setFixedWidth(style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth()
-                  + qMax(ColumnMargin, contentWidth) + nameWidth + verticalHeader()->width());
+int BitInfoView::textWidth(const QString &text) const
+{
+    // The cell's text margins on both sides, and a blank's room beyond.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin
+           + 2 * fontMetrics().horizontalAdvance(QLatin1Char(' '));
+}
+
+int BitInfoView::textColumnWidth(int column) const
+{
+    const QAbstractItemModel *current = model();
+    int widest = 0;
+    for (int row = 0; current && row < current->rowCount(); ++row)
+        widest = qMax(widest, textWidth(current->index(row, column).data().toString()));
+    return widest;
 }

@@ -24,8 +24,8 @@ public slots:
     // Both only store: the names change on the subclass's update.
     virtual void setSensorSettings(SafetyData::SafetySensorSettings *settings);
     virtual void setProtectionCount(int count);
-    // Column widths, row heights and a fixed view width that fits the
-    // longest entry name.
+    // Column widths as wide as their texts, row heights and a fixed view
+    // width that fits the longest entry name.
     void recalculateSizes();
 
 protected:
@@ -34,6 +34,11 @@ protected:
     int protectionCount() const { return m_protectionCount; }
 
 private:
+    // The room a cell's text takes in the view's font, margins included.
+    int textWidth(const QString &text) const;
+    // The room of the column's widest text.
+    int textColumnWidth(int column) const;
+
     QPointer<BitInfoModel> m_model;
     QPointer<SafetyData::SafetySensorSettings> m_settings;
     int m_protectionCount = 1;

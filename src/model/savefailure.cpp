@@ -1,6 +1,7 @@
 #include "savefailure.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -67,8 +68,37 @@ QString SaveFailure::reasonText() const
     return tr("it cannot be written (%1).").arg(m_detail);
 }
 
-QString SaveFailure::message(const QString &path) const
+SaveFailure SaveFailure::inTheWay(const QString &file) const
+{
+    SaveFailure failure = *this;
+    failure.m_fileInTheWay = file;
+    return failure;
+}
+
+bool SaveFailure::inTheWayOf(const QString &path) const
+{
+    return !m_fileInTheWay.isEmpty()
+           && QFileInfo(m_fileInTheWay).absoluteFilePath() != QFileInfo(path).absoluteFilePath();
+}
+
+QString SaveFailure::composed(const QString &path, const QString &named,
+                              const QString &namedWithFileInTheWay) const
 {
     const QString reason = isFailure() ? reasonText() : SaveFailure(Other).reasonText();
-    return tr("%1 could not be saved: %2").arg(QDir::toNativeSeparators(path), reason);
+    if (inTheWayOf(path))
+        return namedWithFileInTheWay.arg(QDir::toNativeSeparators(path),
+                                         QDir::toNativeSeparators(m_fileInTheWay), reason);
+    return named.arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString SaveFailure::message(const QString &path) const
+{
+    return composed(path, tr("%1 could not be saved: %2"),
+                    tr("%1 could not be saved because of %2: %3"));
+}
+
+QString SaveFailure::openMessage(const QString &path) const
+{
+    return composed(path, tr("%1 could not be opened: %2"),
+                    tr("%1 could not be opened because of %2: %3"));
 }

@@ -6,7 +6,10 @@
 
 // Why a file could not be saved, told in words: the save helper finds the
 // reason, the window names the file with it in one message ("<file> could
-// not be saved: <reason>"), the counterpart of OpenFailure.
+// not be saved: <reason>"), the counterpart of OpenFailure. The message
+// names the file the user chose; where the reason is about another file
+// (the file a link leads to, a file the application keeps beside it) it
+// names that one too, as the file in the way.
 class SaveFailure
 {
     Q_DECLARE_TR_FUNCTIONS(SaveFailure)
@@ -47,22 +50,40 @@ public:
     QString detail() const { return m_detail; }
     bool isFailure() const { return m_reason != NoFailure; }
 
+    // The file the reason is about where that is not the file a message
+    // names; empty for that file itself.
+    QString fileInTheWay() const { return m_fileInTheWay; }
+    // The same failure, its reason about file.
+    SaveFailure inTheWay(const QString &file) const;
+
     // The reason as the end of a sentence ("it is write-protected."); empty
     // for no failure.
     QString reasonText() const;
-    // "<path> could not be saved: <reason>", the path in the platform's
-    // separators.
+    // "<path> could not be saved: <reason>", or, where the file in the way
+    // is another, "<path> could not be saved because of <file>: <reason>";
+    // the paths in the platform's separators.
     QString message(const QString &path) const;
+    // The same for an open that met the failure (the application had to
+    // put its own files in order first): "<path> could not be opened…".
+    QString openMessage(const QString &path) const;
 
     bool operator==(const SaveFailure &other) const
     {
-        return m_reason == other.m_reason && m_detail == other.m_detail;
+        return m_reason == other.m_reason && m_detail == other.m_detail
+               && m_fileInTheWay == other.m_fileInTheWay;
     }
     bool operator!=(const SaveFailure &other) const { return !(*this == other); }
 
 private:
+    // Whether the file in the way is another file than path.
+    bool inTheWayOf(const QString &path) const;
+    // The message of one of the two forms, path and the reason filled in.
+    QString composed(const QString &path, const QString &named,
+                     const QString &namedWithFileInTheWay) const;
+
     Reason m_reason = NoFailure;
     QString m_detail;
+    QString m_fileInTheWay;
 };
 
 #endif // SAVEFAILURE_H

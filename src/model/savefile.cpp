@@ -134,6 +134,16 @@ SaveFailure checkResolved(const QString &path)
 }
 #endif
 
+// A refusal of the file a link leads to names that file: the message names
+// the link the user chose and the file in the way.
+SaveFailure inTheWayOfLink(const SaveFailure &refused, const QString &target,
+                           const QString &resolved)
+{
+    return refused.isFailure() && QFileInfo(target).absoluteFilePath() != resolved
+               ? refused.inTheWay(resolved)
+               : refused;
+}
+
 // The reason of a failed call by its errno, or Other with the file's own
 // words when the call left no errno.
 SaveFailure failureOf(int error, const QFileDevice &file)
@@ -163,7 +173,8 @@ int removeStale(const QDir &folder, const QString &wildcard,
 
 } // namespace
 
-SaveFile::SaveFile(const QString &target, QObject *parent) : QIODevice(parent)
+SaveFile::SaveFile(const QString &target, QObject *parent)
+    : QIODevice(parent), m_named(QFileInfo(target).absoluteFilePath())
 {
     const ResolvedTarget resolved = resolveLinks(target);
     m_target = resolved.path;
@@ -241,7 +252,9 @@ void SaveFile::syncFolder(const QString &folder)
 SaveFailure SaveFile::checkTarget(const QString &target)
 {
     const ResolvedTarget resolved = resolveLinks(target);
-    return resolved.loop ? SaveFailure(SaveFailure::LinkLoop) : checkResolved(resolved.path);
+    if (resolved.loop)
+        return SaveFailure(SaveFailure::LinkLoop);
+    return inTheWayOfLink(checkResolved(resolved.path), target, resolved.path);
 }
 
 int SaveFile::syncFile(int descriptor)
@@ -286,7 +299,7 @@ bool SaveFile::open(OpenMode mode)
     if (m_linkLoop)
         return fail(SaveFailure(SaveFailure::LinkLoop));
     // Nothing is written where the save cannot end in a rename.
-    const SaveFailure refused = checkResolved(m_target);
+    const SaveFailure refused = inTheWayOfLink(checkResolved(m_target), m_named, m_target);
     if (refused.isFailure())
         return fail(refused);
     removeStaleTemporariesIn(QFileInfo(m_target).absolutePath());

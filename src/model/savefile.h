@@ -99,7 +99,8 @@ public:
     static void setSyncHook(std::function<int(int)> hook);
     // Why a save to target could not start, checked before anything is
     // written: a link loop, a write-protected or folder target, a missing or
-    // unwritable folder; no failure when it can.
+    // unwritable folder; no failure when it can. A refusal of the file a
+    // link leads to names it as the file in the way.
     static SaveFailure checkTarget(const QString &target);
     // The reason a temporary file that another writer filled by its name
     // (a printer) came out short: the disk full when its disk counts as
@@ -123,6 +124,8 @@ private:
     bool fail(const QString &text);
     bool fail(const SaveFailure &failure);
 
+    // The target as given, and the file at the end of its links.
+    QString m_named;
     QString m_target;
     // A chain of links that leads back to itself (the target is then the
     // name given).

@@ -73,6 +73,9 @@ void LogRecorderWidget::buildForm()
     m_stopButton->setObjectName(QStringLiteral("recordStopButton"));
     m_stopButton->setIcon(QIcon(QStringLiteral(":/LogRecorderWidget/stop_icon")));
     m_stopButton->setMaximumWidth(32);
+    // Nothing to stop until a recording starts: the button looks the same
+    // at the first connect as after any stop.
+    m_stopButton->setEnabled(false);
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(m_fileNameLine);
     fileRow->addWidget(m_startButton);
@@ -267,7 +270,8 @@ bool LogRecorderWidget::reportPartialRecordings(const QString &fileName)
     // Something that is no file under the partial file's name (a link, a
     // pipe) is not the application's: the recording does not start.
     if (OwnFile::isForeign(partial)) {
-        reportStartRefusal(SaveFailure(SaveFailure::NotRegularFile).message(partial));
+        reportStartRefusal(
+            SaveFailure(SaveFailure::NotRegularFile).inTheWay(partial).message(fileName));
         return true;
     }
     // A partial recording is what an earlier run left when it ended without

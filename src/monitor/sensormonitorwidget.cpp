@@ -246,6 +246,7 @@ void SensorMonitorWidget::buildContent()
 
     // Step 3.
     m_plot = plot;
+    keepCursorReadoutWidth(*m_plot, &SensorMonitorWidget::readoutFormats);
     m_areaView = areaView;
     m_areaView->setEnabled(false);
     m_ioPanel = ioPanel;
@@ -801,8 +802,13 @@ void SensorMonitorWidget::onPlotViewMouseMoved(QPointF rawPos, QPointF fixPos)
         return;
     const ScanGeometry geometry = m_sensor ? m_sensor->scanGeometry() : ScanGeometry();
     showCursorReadout(*m_plot, rawPos, fixPos, m_sensor && geometry.isValid() ? &geometry : nullptr,
-                      {tr("X : %1[mm]"), tr("Y : %1[mm]"), tr("Radius : %1[mm]"),
-                       tr("Angle : %1[deg]"), tr("Step : %1")});
+                      readoutFormats());
+}
+
+CursorReadoutTexts SensorMonitorWidget::readoutFormats()
+{
+    return {tr("X : %1[mm]"), tr("Y : %1[mm]"), tr("Radius : %1[mm]"), tr("Angle : %1[deg]"),
+            tr("Step : %1")};
 }
 
 void SensorMonitorWidget::onPlotViewSelected(QPointF point)

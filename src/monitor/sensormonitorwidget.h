@@ -19,6 +19,7 @@
 #include <memory>
 
 class AreaObject;
+struct CursorReadoutTexts;
 class AreaTableModel;
 class AreaView;
 class DetectionTableModel;
@@ -210,6 +211,8 @@ private slots:
     void onPlotViewSelected(QPointF point);
 
 private:
+    // The read-out's formats, in the language of the moment.
+    static CursorReadoutTexts readoutFormats();
     void wirePlot();
     void wireProcedure();
     void wireToolBox();

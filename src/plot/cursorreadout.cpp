@@ -5,6 +5,7 @@
 #include "valuehelpers.h"
 
 #include <QLineF>
+#include <QStringList>
 
 #include <cmath>
 #include <limits>
@@ -112,11 +113,17 @@ CursorReadout widestCursorReadout()
     return widest;
 }
 
+void keepCursorReadoutWidth(PlotAreaForm &plot, const std::function<CursorReadoutTexts()> &formats)
+{
+    plot.setReadoutWidestTexts([formats] {
+        const CursorReadoutTexts widest = cursorReadoutTexts(widestCursorReadout(), formats());
+        return QStringList{widest.x, widest.y, widest.radius, widest.angle, widest.step};
+    });
+}
+
 void showCursorReadout(PlotAreaForm &plot, QPointF rawPos, QPointF fixPos,
                        const ScanGeometry *geometry, const CursorReadoutTexts &formats)
 {
-    const CursorReadoutTexts widest = cursorReadoutTexts(widestCursorReadout(), formats);
-    plot.reserveReadoutWidths({widest.x, widest.y, widest.radius, widest.angle, widest.step});
     const CursorReadoutTexts texts
         = cursorReadoutTexts(cursorReadout(rawPos, fixPos, geometry), formats);
     plot.setXText(texts.x);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class PlotAreaForm;
 class ScanGeometry;
 
@@ -67,6 +69,11 @@ CursorReadoutTexts cursorReadoutTexts(const CursorReadout &readout,
 
 // The read-out with the widest texts any position gives, for sizing.
 CursorReadout widestCursorReadout();
+
+// Keeps the canvas's read-out as wide as the widest texts the formats give,
+// in the language and font of the moment: formats is asked again at each
+// change of either, so the read-out never widens under the mouse.
+void keepCursorReadoutWidth(PlotAreaForm &plot, const std::function<CursorReadoutTexts()> &formats);
 
 // Sets the canvas's five read-out labels for a mouse position, the labels
 // wide enough for the widest values in these formats.

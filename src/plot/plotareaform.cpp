@@ -772,25 +772,50 @@ void PlotAreaForm::setStepText(const QString &text)
     m_stepLabel->setText(text);
 }
 
-void PlotAreaForm::reserveReadoutWidths(const QStringList &widestTexts)
+void PlotAreaForm::setReadoutWidestTexts(const std::function<QStringList()> &widestTexts)
 {
+    m_readoutWidestTexts = widestTexts;
+    keepReadoutWidths();
+}
+
+void PlotAreaForm::keepReadoutWidths()
+{
+    if (!m_readoutWidestTexts)
+        return;
+    const QStringList widest = m_readoutWidestTexts();
+    const QStringList idle = idleReadoutTexts();
     const QList<QLabel *> labels{m_xLabel, m_yLabel, m_radiusLabel, m_angleLabel, m_stepLabel};
-    for (int i = 0; i < labels.size() && i < widestTexts.size(); ++i) {
+    for (int i = 0; i < labels.size(); ++i) {
         QLabel *label = labels.at(i);
-        const int width = label->fontMetrics().horizontalAdvance(widestTexts.at(i))
-                          + 2 * label->margin() + 2 * label->frameWidth();
-        if (width > label->minimumWidth())
-            label->setMinimumWidth(width);
+        label->setMinimumWidth(
+            qMax(textWidth(*label, widest.value(i)), textWidth(*label, idle.value(i))));
     }
+}
+
+int PlotAreaForm::textWidth(const QLabel &label, const QString &text)
+{
+    // As the label measures its text for its size hint, and a pixel for the
+    // rounding of another text of the same advance.
+    const QFontMetrics metrics = label.fontMetrics();
+    const int width
+        = qMax(metrics.horizontalAdvance(text),
+               metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text).width());
+    return width + 1 + 2 * label.margin() + 2 * label.frameWidth();
+}
+
+QStringList PlotAreaForm::idleReadoutTexts()
+{
+    return {tr("X : --"), tr("Y : --"), tr("Radius : --"), tr("Angle : --"), tr("Step : --")};
 }
 
 void PlotAreaForm::clearMousePosition()
 {
-    m_xLabel->setText(tr("X : --"));
-    m_yLabel->setText(tr("Y : --"));
-    m_radiusLabel->setText(tr("Radius : --"));
-    m_angleLabel->setText(tr("Angle : --"));
-    m_stepLabel->setText(tr("Step : --"));
+    const QStringList idle = idleReadoutTexts();
+    m_xLabel->setText(idle.at(0));
+    m_yLabel->setText(idle.at(1));
+    m_radiusLabel->setText(idle.at(2));
+    m_angleLabel->setText(idle.at(3));
+    m_stepLabel->setText(idle.at(4));
 }
 
 void PlotAreaForm::hideMousePosition()
@@ -822,4 +847,7 @@ void PlotAreaForm::changeEvent(QEvent *event)
         retranslateUi();
         setPauseToolTip();
     }
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::StyleChange)
+        keepReadoutWidths();
 }

@@ -8,9 +8,12 @@
 #include "drawtoolframe.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QTransform>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class PlotFrame;
 class QDial;
@@ -73,9 +76,11 @@ public:
     void setRadiusText(const QString &text);
     void setAngleText(const QString &text);
     void setStepText(const QString &text);
-    // Widens the read-out's five labels to the given texts, so its values
-    // are never cut; the read-out grows only.
-    void reserveReadoutWidths(const QStringList &widestTexts);
+    // The widest texts of the read-out's five labels, asked now and again
+    // at each change of language, font or style: each label keeps that
+    // width (or its text without a position, where wider), so the read-out
+    // keeps its width whatever the mouse points at.
+    void setReadoutWidestTexts(const std::function<QStringList()> &widestTexts);
     // The read-out without a position, as when the mouse leaves the canvas.
     void clearMousePosition();
     void hideMousePosition();
@@ -159,6 +164,12 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Sets the read-out labels' widths from the widest texts given.
+    void keepReadoutWidths();
+    // The read-out's texts without a position.
+    static QStringList idleReadoutTexts();
+    // The width the label takes for text.
+    static int textWidth(const QLabel &label, const QString &text);
     void setupUi();
     QWidget *buildLegend();
     QWidget *buildMousePosition();
@@ -198,6 +209,7 @@ private:
     qint64 m_contaminationKey = -1;
     QFrame *m_detectionLegend = nullptr;
     QVector<QLabel *> m_legendTitles;
+    std::function<QStringList()> m_readoutWidestTexts;
     QGroupBox *m_mousePosGroup = nullptr;
     QLabel *m_xLabel = nullptr;
     QLabel *m_yLabel = nullptr;

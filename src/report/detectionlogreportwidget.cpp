@@ -78,6 +78,7 @@ void DetectionLogReportWidget::buildCanvas()
 {
     m_areaModel = new AreaTableModel(this);
     m_plot = new PlotAreaForm(m_canvasHolder);
+    keepCursorReadoutWidth(*m_plot, &DetectionLogReportWidget::readoutFormats);
     m_areaView = new AreaView(m_canvasHolder);
     auto *holder = new QHBoxLayout(m_canvasHolder);
     holder->setContentsMargins(0, 0, 0, 0);
@@ -258,8 +259,13 @@ void DetectionLogReportWidget::onPlotViewMouseMoved(QPointF rawPos, QPointF fixP
 {
     const ScanGeometry geometry = m_sensor ? m_sensor->scanGeometry() : ScanGeometry();
     showCursorReadout(*m_plot, rawPos, fixPos, m_sensor && geometry.isValid() ? &geometry : nullptr,
-                      {tr("X : %1[mm]"), tr("Y : %1[mm]"), tr("Radius : %1[mm]"),
-                       tr("Angle : %1[deg]"), tr("Step : %1")});
+                      readoutFormats());
+}
+
+CursorReadoutTexts DetectionLogReportWidget::readoutFormats()
+{
+    return {tr("X : %1[mm]"), tr("Y : %1[mm]"), tr("Radius : %1[mm]"), tr("Angle : %1[deg]"),
+            tr("Step : %1")};
 }
 
 void DetectionLogReportWidget::fitLastColumn()

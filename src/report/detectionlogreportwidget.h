@@ -17,6 +17,7 @@
 #include <QWidget>
 
 class AreaObject;
+struct CursorReadoutTexts;
 class SafetySensor;
 namespace SafetyData {
 class SafetySensorSettings;
@@ -77,6 +78,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The read-out's formats, in the language of the moment.
+    static CursorReadoutTexts readoutFormats();
     // The kinds of calls that wait while the page is hidden.
     enum HeldKind { SensorCall, SettingsCall, AreasCall, RotationCall, FlipCall, VisibleCall };
 

@@ -5,6 +5,8 @@
 #include "applicationidentity.h"
 #include "areasequencesettingwidget.h"
 #include "arrowprocesswidget.h"
+#include "bitinfoinputview.h"
+#include "bitinfooutputview.h"
 #include "encoderinputsetting.h"
 #include "encoderinputsettingwidget.h"
 #include "encoderpatternsetting.h"
@@ -47,8 +49,9 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionTab>
 #include <QTabBar>
-#include <QToolButton>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -63,7 +66,10 @@ enum class Shown {
     Muting,
     AreaSequence,
     EncoderStatic,
-    EncoderBands
+    EncoderBands,
+    // The function list with the bit maps' tab in front, each map.
+    InputBitMap,
+    OutputBitMap
 };
 
 // A widget's name for a failure message: its class, object name and text.
@@ -303,7 +309,9 @@ void FunctionPageFitTest::pageShowsEveryTextWhole_data()
                                                   {"muting", Shown::Muting},
                                                   {"area sequence", Shown::AreaSequence},
                                                   {"encoder, static", Shown::EncoderStatic},
-                                                  {"encoder, bands", Shown::EncoderBands}};
+                                                  {"encoder, bands", Shown::EncoderBands},
+                                                  {"input bit map", Shown::InputBitMap},
+                                                  {"output bit map", Shown::OutputBitMap}};
     for (const char *key : {"ja_JP", "zh_CN", "en_US"}) {
         for (const auto &page : pages)
             QTest::addRow("%s %s", key, page.first) << QString::fromLatin1(key) << page.second;
@@ -341,6 +349,11 @@ void FunctionPageFitTest::pageShowsEveryTextWhole()
     switch (shown) {
     case Shown::Sensing:
     case Shown::FunctionList:
+        break;
+    case Shown::InputBitMap:
+    case Shown::OutputBitMap:
+        form.tabWidget->setCurrentIndex(1);
+        form.tabWidget_2->setCurrentIndex(shown == Shown::InputBitMap ? 0 : 1);
         break;
     case Shown::Interlock:
         page->setInterlockChecked(true);
@@ -392,6 +405,27 @@ void FunctionPageFitTest::pageShowsEveryTextWhole()
                    .arg(form.splitter->sizes().value(1))
                    .arg(form.tabWidget->minimumSizeHint().width());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    if (shown == Shown::InputBitMap || shown == Shown::OutputBitMap) {
+        // The name column whole in its view, the view's width whole in its
+        // pane.
+        QTableView *map = shown == Shown::InputBitMap
+                              ? static_cast<QTableView *>(form.bitInputTable)
+                              : static_cast<QTableView *>(form.bitOutputTable);
+        QVERIFY(map->isVisible());
+        QVERIFY2(map->columnViewportPosition(2) + map->columnWidth(2) <= map->viewport()->width(),
+                 qPrintable(QStringLiteral("name column ends at %1 in %2 px")
+                                .arg(map->columnViewportPosition(2) + map->columnWidth(2))
+                                .arg(map->viewport()->width())));
+        const QRect inPage(map->mapTo(page, QPoint(0, 0)), map->size());
+        QWidget *pane = form.tabWidget;
+        const QRect paneRect(pane->mapTo(page, QPoint(0, 0)), pane->size());
+        QVERIFY2(inPage.left() >= paneRect.left() && inPage.right() <= paneRect.right(),
+                 qPrintable(QStringLiteral("map %1 px wide at %2 in a pane %3 px wide at %4")
+                                .arg(inPage.width())
+                                .arg(inPage.x())
+                                .arg(paneRect.width())
+                                .arg(paneRect.x())));
+    }
 }
 
 ZW_TEST_MAIN(FunctionPageFitTest)

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using SafetyData::SafetySensorSettings;
@@ -828,20 +829,33 @@ void TestProjectFiles::foeSettings_data()
 {
     QTest::addColumn<bool>("deviceFile");
     QTest::addColumn<bool>("deviceReadable");
+    // A pipe under the name of the journal the pair's saves keep.
+    QTest::addColumn<bool>("pipeAsJournal");
     QTest::addColumn<QString>("message");
-    QTest::newRow("both files") << true << true << "";
+    QTest::newRow("both files") << true << true << false << "";
     QTest::newRow("no device file")
-        << false << true << "@/foe_config.foe could not be opened: it does not exist.";
+        << false << true << false << "@/foe_config.foe could not be opened: it does not exist.";
     QTest::newRow("unreadable device file")
-        << true << false << "@/foe_config.foe could not be opened: it cannot be read.";
+        << true << false << false << "@/foe_config.foe could not be opened: it cannot be read.";
+    // The open is told, naming the pair's file and the journal in the way.
+    QTest::newRow("a pipe as the journal")
+        << true << true << true
+        << "@/foe_config.foe could not be opened because of @/.foe_config.zwpair: it is not a "
+           "regular file.";
 }
 
 void TestProjectFiles::foeSettings()
 {
     QFETCH(bool, deviceFile);
     QFETCH(bool, deviceReadable);
+    QFETCH(bool, pipeAsJournal);
     QFETCH(QString, message);
     QTemporaryDir folder;
+    if (pipeAsJournal)
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral(".foe_config.zwpair")))
+                              .constData(),
+                          0600),
+                 0);
     QVERIFY(writeConfiguration(folder.filePath(QStringLiteral("foe_config.kzf")),
                                QStringLiteral("Fieldbus"), QStringLiteral("FoE area")));
     if (deviceFile)
@@ -855,7 +869,8 @@ void TestProjectFiles::foeSettings()
     rig.commands.openFoeSettings();
     QCOMPARE(prompts.calls.at(0).kind, QStringLiteral("folder"));
     QCOMPARE(prompts.calls.at(0).title, QStringLiteral("Select folder"));
-    QCOMPARE(rig.host.log.contains(QStringLiteral("loadSdCardInfo foe_config.foe")), deviceFile);
+    QCOMPARE(rig.host.log.contains(QStringLiteral("loadSdCardInfo foe_config.foe")),
+             deviceFile && !pipeAsJournal);
     if (message.isEmpty()) {
         QCOMPARE(rig.host.appliedUserName(), QStringLiteral("Fieldbus"));
         QCOMPARE(rig.host.edition.model().remoteArea(1)->comment(), QStringLiteral("FoE area"));
@@ -871,7 +886,7 @@ void TestProjectFiles::foeSettings()
         QCOMPARE(rig.host.log.last(), QStringLiteral("restoreEditionType"));
         // The progress box is gone before the message.
         QVERIFY(rig.host.log.lastIndexOf(QStringLiteral("hideOperationProgress"))
-                > rig.host.log.lastIndexOf(QRegularExpression(QStringLiteral("^progress "))));
+                >= rig.host.log.lastIndexOf(QRegularExpression(QStringLiteral("^progress "))));
         QCOMPARE(rig.host.page, 0);
     }
 }

@@ -83,6 +83,8 @@ enum class Case {
     WriteProtected,
     ReadOnlyFolder,
     LinkChain,
+    // A link to a write-protected file.
+    LinkToProtected,
     LinkLoop,
     DiskFull,
     NameTooLong,
@@ -446,6 +448,7 @@ void TestSaveFailures::saveFailures_data()
         {"write-protected target", Case::WriteProtected, "it is write-protected."},
         {"read-only folder", Case::ReadOnlyFolder, "its folder cannot be written."},
         {"a chain of three links", Case::LinkChain, QString()},
+        {"a link to a write-protected file", Case::LinkToProtected, "it is write-protected."},
         {"a link loop", Case::LinkLoop, "it is a link that leads back to itself."},
         {"full disk", Case::DiskFull, "the disk is full."},
         {"name too long", Case::NameTooLong, "its name is too long."},
@@ -458,9 +461,10 @@ void TestSaveFailures::saveFailures_data()
             if (failure == Case::NameTooLong && path.second >= SavePath::SettingsIni)
                 continue;
             // Each file of a pair is protected or linked in turn.
-            const bool eachFile = names.size() > 1
-                                  && (failure == Case::WriteProtected || failure == Case::LinkChain
-                                      || failure == Case::LinkLoop);
+            const bool eachFile
+                = names.size() > 1
+                  && (failure == Case::WriteProtected || failure == Case::LinkChain
+                      || failure == Case::LinkToProtected || failure == Case::LinkLoop);
             for (int member = 0; member < (eachFile ? names.size() : 1); ++member) {
                 const QByteArray tag
                     = eachFile ? QStringLiteral("%1, %2 (%3)")
@@ -577,9 +581,11 @@ void TestSaveFailures::saveFailures()
             QVERIFY(writeFile(file, previousOf(file)));
 
     const QString acted = named.at(member);
-    // The file the message names: the one acted on, or the recording's
-    // partial file.
-    QString messageNames = acted;
+    // The file the message names, the one acted on, and the file in the
+    // way where that is another: the file a link leads to, the
+    // recording's partial file.
+    const QString messageNames = acted;
+    QString inTheWay;
     const QString suffix = QLatin1Char('.') + QFileInfo(acted).suffix();
     const QString b = QDir(folder).filePath(QStringLiteral("b") + suffix);
     switch (failure) {
@@ -597,6 +603,16 @@ void TestSaveFailures::saveFailures()
         QVERIFY(QFile::link(QStringLiteral("c") + suffix, b));
         QVERIFY(QFile::link(b, acted));
         links << acted << b;
+        break;
+    case Case::LinkToProtected:
+        // a -> c, c write-protected: c stays as it was, a a link.
+        kept[member] = QDir(folder).filePath(QStringLiteral("c") + suffix);
+        inTheWay = kept.at(member);
+        QVERIFY(QFile::rename(acted, kept.at(member)));
+        QVERIFY(QFile::setPermissions(kept.at(member),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::link(QStringLiteral("c") + suffix, acted));
+        links << acted;
         break;
     case Case::LinkLoop:
         QVERIFY(QFile::remove(acted));
@@ -625,14 +641,14 @@ void TestSaveFailures::saveFailures()
     case Case::DanglingLinkAsPartial:
         // It leads to a file the user has not made yet: the recording
         // must not make it.
-        messageNames = acted + QStringLiteral(".part");
+        inTheWay = acted + QStringLiteral(".part");
         kept << QDir(folder).filePath(QStringLiteral("elsewhere.dsx"));
-        QVERIFY(QFile::link(QStringLiteral("elsewhere.dsx"), messageNames));
-        links << messageNames;
+        QVERIFY(QFile::link(QStringLiteral("elsewhere.dsx"), inTheWay));
+        links << inTheWay;
         break;
     case Case::PipeAsPartial:
-        messageNames = acted + QStringLiteral(".part");
-        QVERIFY(::mkfifo(QFile::encodeName(messageNames).constData(), 0600) == 0);
+        inTheWay = acted + QStringLiteral(".part");
+        QVERIFY(::mkfifo(QFile::encodeName(inTheWay).constData(), 0600) == 0);
         break;
     case Case::NameTooLong:
         break;
@@ -665,8 +681,13 @@ void TestSaveFailures::saveFailures()
             QVERIFY(contentsOf(kept.at(i)) != before.at(i));
         }
     } else {
-        QCOMPARE(message, QStringLiteral("%1 could not be saved: %2")
-                              .arg(QDir::toNativeSeparators(messageNames), reason));
+        const QString expected = inTheWay.isEmpty()
+                                     ? QStringLiteral("%1 could not be saved: %2")
+                                           .arg(QDir::toNativeSeparators(messageNames), reason)
+                                     : QStringLiteral("%1 could not be saved because of %2: %3")
+                                           .arg(QDir::toNativeSeparators(messageNames),
+                                                QDir::toNativeSeparators(inTheWay), reason);
+        QCOMPARE(message, expected);
         for (int i = 0; i < kept.size(); ++i) {
             QCOMPARE(contentsOf(kept.at(i)), before.at(i));
             QCOMPARE(QFileInfo(kept.at(i)).permissions(), modesBefore.at(i));

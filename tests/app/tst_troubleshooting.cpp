@@ -210,7 +210,7 @@ const QVector<BuiltBox> &builtBoxes()
          {"files/openfailure.cpp:message", ":unsupportedSettingsText",
           "files/projectunsupporterrors.cpp:*", "files/fileerrorresponse.cpp:typeMessage",
           "files/foefilepair.cpp:restoredMessage", "model/savefailure.cpp:message",
-          "files/unkeptcontent.cpp:openMessage"},
+          "model/savefailure.cpp:openMessage", "files/unkeptcontent.cpp:openMessage"},
          {":warn"},
          {}},
         {"app/projectfilecommands.cpp",

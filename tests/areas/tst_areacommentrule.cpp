@@ -169,7 +169,7 @@ void AreaCommentRuleTest::importedComment()
     // Any change to the file's comment is told.
     const bool told
         = !adapted.isEmpty()
-          && (adapted.at(0).at(0).value<AreaUnsupportErrors>() & CommentCharactersRemoved);
+          && (adapted.at(0).at(1).value<AreaUnsupportErrors>() & CommentCharactersRemoved);
     QCOMPARE(told, kept != comment);
 }
 

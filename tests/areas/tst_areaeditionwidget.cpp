@@ -304,7 +304,8 @@ void AreaEditionWidgetTest::exchangeBoxes_data()
     QTest::newRow("exported") << 4 << 0 << -1 << QString();
     QTest::newRow("unsupported, lines 4 1 8 2")
         << 5 << 15 << warning
-        << "The connected sensor does not support the current setting.\nRefer to user's manual "
+        << "areas.xml was imported with changes:\n"
+           "The connected sensor does not support the current setting.\nRefer to user's manual "
            "for detail.\n  - Unsupported characters from the area comment is removed.\n  - Scan "
            "skip count function is disabled.\n  - Unsupported scan skip count is reset to "
            "default.\n  - Unsupported response time is reset to the nearest value.";
@@ -345,7 +346,8 @@ void AreaEditionWidgetTest::exchangeBoxes()
         emit menu->xmlFileExported();
         break;
     case 5:
-        emit menu->currentAreasUnsupported(AreaUnsupportErrors(errors));
+        emit menu->currentAreasUnsupported(QStringLiteral("areas.xml"),
+                                           AreaUnsupportErrors(errors));
         break;
     default:
         emit menu->xmlFileImportErrors(QStringLiteral("areas.xml"), ImportFailErrors(errors));

@@ -306,7 +306,9 @@ void AreaExchangeTest::adaptedCommentIsImportedAndReported()
     menu.importFile(fileName);
     QCOMPARE(imported.size(), 1);
     QCOMPARE(adapted.size(), 1);
-    QVERIFY(adapted.at(0).at(0).value<AreaUnsupportErrors>() & CommentCharactersRemoved);
+    // Naming the file the values were changed from.
+    QCOMPARE(adapted.at(0).at(0).toString(), fileName);
+    QVERIFY(adapted.at(0).at(1).value<AreaUnsupportErrors>() & CommentCharactersRemoved);
     QCOMPARE(model->localArea(1)->comment(), QStringLiteral("Zone A1"));
     QCOMPARE(model->localArea(1)->regionCount(RegionType::ProtectionRegion), 2);
 }

@@ -161,14 +161,17 @@ void AreaExchangeMessagesTest::unsupportedLinesInOrder()
     AreaExchangeMessages messages(&page);
     messages.watch(&menu);
     ScriptedPrompts prompts;
-    emit menu.currentAreasUnsupported(AreaUnsupportErrors(errors), changed);
+    emit menu.currentAreasUnsupported(QStringLiteral("/tmp/areas.xml"), AreaUnsupportErrors(errors),
+                                      changed);
     if (lines.isEmpty()) {
         QVERIFY(prompts.calls.isEmpty());
         return;
     }
     QCOMPARE(prompts.calls.size(), 1);
     QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Warning);
-    const QStringList head{"The connected sensor does not support the current setting.",
+    // The file imported is named, as the refusals name theirs.
+    const QStringList head{"/tmp/areas.xml was imported with changes:",
+                           "The connected sensor does not support the current setting.",
                            "Refer to user's manual for detail."};
     QCOMPARE(prompts.calls.at(0).text, (head + lines).join(QLatin1Char('\n')));
 }
@@ -297,6 +300,15 @@ void AreaExchangeMessagesTest::documentsQuoteTheMessages()
         QVERIFY2(manual.contains(quoted(call.text)), qPrintable(call.text));
         QVERIFY2(format.contains(quoted(call.text)), qPrintable(call.text));
     }
+    // So does the warning of an import that changed values, its first
+    // lines as the documents show them.
+    emit menu.currentAreasUnsupported(file, AreaUnsupportErrors(), changed.mid(1));
+    QCOMPARE(prompts.calls.size(), 3);
+    const QString warning = prompts.calls.at(2).text;
+    QVERIFY2(warning.section(QLatin1Char('\n'), 0, 0).contains(file), qPrintable(warning));
+    const QString head = warning.section(QLatin1Char('\n'), 0, 2);
+    QVERIFY2(manual.contains(quoted(head)), qPrintable(head));
+    QVERIFY2(format.contains(quoted(head)), qPrintable(head));
 }
 
 ZW_TEST_MAIN(AreaExchangeMessagesTest)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
@@ -30,6 +31,8 @@ private slots:
     void boxBreaksLongLinesBetweenWords();
     void boxKeepsPathsWhole_data();
     void boxKeepsPathsWhole();
+    void boxKeepsListIndents_data();
+    void boxKeepsListIndents();
     void saveDialogDefaultSuffix();
     void dialogsStayUsableUnderADisabledPanel_data();
     void dialogsStayUsableUnderADisabledPanel();
@@ -161,6 +164,18 @@ void TestPrompts::boxBreaksLongLinesBetweenWords_data()
                                        QString::fromUtf8("测量文件")};
 }
 
+// The label of the box that shows text, its lines as broken; null when none
+// does.
+const QLabel *labelShowing(const QList<QLabel *> &labels, const QString &text)
+{
+    const QString wanted = QString(text).remove('\n').remove(' ');
+    const auto found = std::find_if(labels.cbegin(), labels.cend(), [&wanted](const QLabel *label) {
+        return !label->text().isEmpty()
+               && QString(label->text()).remove('\n').remove(' ') == wanted;
+    });
+    return found != labels.cend() ? *found : nullptr;
+}
+
 void TestPrompts::boxBreaksLongLinesBetweenWords()
 {
     QFETCH(QString, text);
@@ -170,17 +185,13 @@ void TestPrompts::boxBreaksLongLinesBetweenWords()
                                              QString(), QMessageBox::Ok, QMessageBox::Ok);
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    const QList<QLabel *> labels = box->findChildren<QLabel *>();
-    const auto shown = std::find_if(labels.cbegin(), labels.cend(), [&text](const QLabel *label) {
-        return !label->text().isEmpty()
-               && QString(label->text()).remove('\n').remove(' ') == QString(text).remove(' ');
-    });
-    QVERIFY(shown != labels.cend());
-    const QFontMetricsF metrics((*shown)->font());
-    const QStringList lines = (*shown)->text().split('\n');
+    const QLabel *shown = labelShowing(box->findChildren<QLabel *>(), text);
+    QVERIFY(shown);
+    const QFontMetricsF metrics(shown->font());
+    const QStringList lines = shown->text().split('\n');
     QVERIFY(lines.size() > 1);
     for (const QString &line : lines)
-        QVERIFY2((*shown)->contentsRect().width() >= metrics.horizontalAdvance(line),
+        QVERIFY2(shown->contentsRect().width() >= metrics.horizontalAdvance(line),
                  qPrintable(line));
     for (const QString &word : words)
         QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
@@ -317,6 +328,86 @@ void TestPrompts::boxKeepsPathsWhole()
                 QVERIFY2(joined.at(cut - 1) == '/', qPrintable(path + " cut in: " + drawn));
         }
     }
+}
+
+void TestPrompts::boxKeepsListIndents_data()
+{
+    QTest::addColumn<QString>("text");
+    // Whether a slash of the text is a path's, where a line may end.
+    QTest::addColumn<bool>("withPath");
+
+    // The setting-change message: its list lines once broke after
+    // "マスター/" and went on at the box's edge.
+    QTest::newRow("ja setting change") << QString::fromUtf8(
+        "このファイルは現在の設定に対応していません。\n"
+        "  - エンコーダ入力機能の誤差許容値は45%に変更されました。\n"
+        "  - マスター/スレーブ通信エラーの個別設定は無効になりました。"
+        "入力Eの有効設定はサポートされていないため、8パターン設定は無効になりま"
+        "した。") << false;
+    QTest::newRow("zh setting change") << QString::fromUtf8(
+        "该文件不支持当前设置。\n"
+        "  - 编码器输入功能的误差容差已改为45%。\n"
+        "  - 主/从通信错误的独立设置已禁用。工作模式已改为保护1 + "
+        "警告1、2，编码器输入功能已禁用。不支持输入E启用设置，8模式配置已禁用。")
+                                       << false;
+    QTest::newRow("en hints")
+        << "Area configuration is incomplete.\nAll areas should be properly configured before "
+           "proceeding to next step.\nHints:\n  - All active protection areas should be properly "
+           "configured.\n  - Reference area should have at least 1 section with 0.75deg or 2 "
+           "sections with 0.25deg each, and a master/slave pair needs both of them set alike."
+        << false;
+    QTest::newRow("ja hints") << QString::fromUtf8(
+        "エリア構成が完了していません。\nHints:\n  - "
+        "基準エリアには0.75deg以上の区間を1つ、または0.25deg以上の区間を2つ以"
+        "上設定してください。警告エリアの区間は1.75deg以上にするか、なしにしてく"
+        "ださい。") << false;
+    QTest::newRow("ja list line with a path")
+        << QString::fromUtf8("次のファイルを開けませんでした:\n  - "
+                             "/home/user/projects/line-2/commissioning/2026-12/cell-4/front/"
+                             "safety-configurations/archive/front.kzp を開けませんでした: "
+                             "このアプリケーションのプロジェクトファイルではありません。")
+        << true;
+}
+
+// The box draws the lines it was given, each list line's continuations
+// under the text after its bullet; a sentence's "/" is no place to break.
+void TestPrompts::boxKeepsListIndents()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, withPath);
+    const auto box
+        = MessageBoxPrompts::buildMessageBox(QMessageBox::Warning, nullptr, "Zonewright", text,
+                                             QString(), QMessageBox::Ok, QMessageBox::Ok);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QLabel *shown = labelShowing(box->findChildren<QLabel *>(), text);
+    QVERIFY(shown);
+    const QStringList lines = shown->text().split('\n');
+    const QString drawn = lines.join(QStringLiteral(" | "));
+    QVERIFY2(lines.size() > text.count('\n') + 1, qPrintable(drawn));
+    // Laid out as given: the label wraps none of them again.
+    QCOMPARE(drawnLines(*shown), lines);
+    const QFontMetricsF metrics(shown->font());
+    const qreal blank = metrics.horizontalAdvance(' ');
+    int at = 0;
+    for (const QString &given : text.split('\n')) {
+        const QString lead = given.left(given.indexOf(QRegularExpression(QStringLiteral("[^ -]"))));
+        QString joined = lines.value(at++);
+        QVERIFY2(joined.startsWith(lead), qPrintable(drawn));
+        while (QString(joined).remove(' ') != QString(given).remove(' ') && at < lines.size()) {
+            const QString &line = lines.at(at++);
+            const QString indent = line.left(line.size() - QString(line).trimmed().size());
+            QVERIFY2(qAbs(metrics.horizontalAdvance(indent) - metrics.horizontalAdvance(lead))
+                         <= blank / 2 + 0.01,
+                     qPrintable(lead + "| indented as |" + indent + "| in: " + drawn));
+            joined += line;
+        }
+        QCOMPARE(QString(joined).remove(' '), QString(given).remove(' '));
+    }
+    QCOMPARE(at, lines.size());
+    if (!withPath)
+        for (const QString &line : lines)
+            QVERIFY2(!line.endsWith('/'), qPrintable(drawn));
 }
 
 void TestPrompts::saveDialogDefaultSuffix()

@@ -260,25 +260,43 @@ void FoeFilePairTest::protectedTargetsAreRefused_data()
 {
     QTest::addColumn<QString>("protectedName");
     QTest::addColumn<QString>("named");
+    // The file a link of the pair leads to, the protected one; empty for
+    // no link.
+    QTest::addColumn<QString>("linkedTo");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("write-protected body") << "foe_config.foe"
-                                          << "foe_config.foe"
-                                          << "it is write-protected.";
-    QTest::newRow("write-protected configuration") << "foe_config.kzf"
-                                                   << "foe_config.kzf"
-                                                   << "it is write-protected.";
-    QTest::newRow("read-only folder") << ""
-                                      << "foe_config.foe"
-                                      << "its folder cannot be written.";
+    QTest::newRow("write-protected body")
+        << "foe_config.foe"
+        << "foe_config.foe" << QString() << "it is write-protected.";
+    QTest::newRow("write-protected configuration")
+        << "foe_config.kzf"
+        << "foe_config.kzf" << QString() << "it is write-protected.";
+    QTest::newRow("read-only folder")
+        << ""
+        << "foe_config.foe" << QString() << "its folder cannot be written.";
+    // The message names the file of the pair and the file in the way.
+    QTest::newRow("link to a write-protected body") << "store.foe"
+                                                    << "foe_config.foe"
+                                                    << "store.foe"
+                                                    << "it is write-protected.";
+    QTest::newRow("link to a write-protected configuration") << "store.kzf"
+                                                             << "foe_config.kzf"
+                                                             << "store.kzf"
+                                                             << "it is write-protected.";
 }
 
 void FoeFilePairTest::protectedTargetsAreRefused()
 {
     QFETCH(QString, protectedName);
     QFETCH(QString, named);
+    QFETCH(QString, linkedTo);
     QFETCH(QString, reason);
     PairFolder folder(true);
     const QString path = folder.dir.path();
+    if (!linkedTo.isEmpty()) {
+        QVERIFY(QFile::rename(QDir(path).filePath(named), QDir(path).filePath(linkedTo)));
+        QVERIFY(QFile::link(linkedTo, QDir(path).filePath(named)));
+        folder.before = entries(path);
+    }
     QVERIFY(giveToNobody(path));
     if (protectedName.isEmpty())
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser
@@ -300,8 +318,12 @@ void FoeFilePairTest::protectedTargetsAreRefused()
         &message);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(exitCode, 0);
-    QCOMPARE(QString::fromUtf8(message),
-             QDir(path).filePath(named) + QStringLiteral(" could not be saved: ") + reason);
+    const QString expected
+        = linkedTo.isEmpty()
+              ? QStringLiteral("%1 could not be saved: %2").arg(QDir(path).filePath(named), reason)
+              : QStringLiteral("%1 could not be saved because of %2: %3")
+                    .arg(QDir(path).filePath(named), QDir(path).filePath(linkedTo), reason);
+    QCOMPARE(QString::fromUtf8(message), expected);
     QCOMPARE(folder.body(), OldBody);
     QCOMPARE(folder.configuration(), OldConfiguration);
     QCOMPARE(entries(path), folder.before);
@@ -421,13 +443,17 @@ void FoeFilePairTest::foreignJournalIsRefused()
             // Whatever holds the process up ends it.
             ::alarm(20);
             FoeFilePair pair(dir.path());
-            const bool done = nextIsSave ? pair.save(NewBody, NewConfiguration) : pair.recover();
-            return done ? QByteArray("<done>") : pair.failureMessage().toUtf8();
+            if (nextIsSave)
+                return pair.save(NewBody, NewConfiguration) ? QByteArray("<done>")
+                                                            : pair.failureMessage().toUtf8();
+            return pair.recover() ? QByteArray("<done>") : pair.openFailureMessage().toUtf8();
         },
         &message);
     QCOMPARE(exitCode, 0);
+    // What was being done, the file of the pair, and the journal in the way.
     QCOMPARE(QString::fromUtf8(message),
-             journal + QStringLiteral(" could not be saved: it is not a regular file."));
+             QStringLiteral("%1 could not be %2 because of %3: it is not a regular file.")
+                 .arg(folder.pair.bodyPath(), nextIsSave ? "saved" : "opened", journal));
     QCOMPARE(folder.body(), OldBody);
     QCOMPARE(folder.configuration(), OldConfiguration);
     QCOMPARE(entries(dir.path()), before);

@@ -223,6 +223,10 @@
         <source>%1 could not be imported:</source>
         <translation>%1 could not be imported:</translation>
     </message>
+    <message>
+        <source>%1 was imported with changes:</source>
+        <translation>%1 was imported with changes:</translation>
+    </message>
 </context>
 <context>
     <name>AreaPicker</name>
@@ -4400,6 +4404,18 @@ Area %0</translation>
     <message>
         <source>it is not a regular file.</source>
         <translation>it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved because of %2: %3</source>
+        <translation>%1 could not be saved because of %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because of %2: %3</source>
+        <translation>%1 could not be opened because of %2: %3</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,10 @@
         <source>%1 could not be imported:</source>
         <translation>%1 をインポートできませんでした:</translation>
     </message>
+    <message>
+        <source>%1 was imported with changes:</source>
+        <translation>%1 を次の変更を加えてインポートしました:</translation>
+    </message>
 </context>
 <context>
     <name>AreaPicker</name>
@@ -4400,6 +4404,18 @@ Area %0</source>
     <message>
         <source>it is not a regular file.</source>
         <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved because of %2: %3</source>
+        <translation>%1 を保存できませんでした。原因は %2 です: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>%1 を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because of %2: %3</source>
+        <translation>%1 を開けませんでした。原因は %2 です: %3</translation>
     </message>
 </context>
 <context>

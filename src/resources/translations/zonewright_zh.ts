@@ -223,6 +223,10 @@
         <source>%1 could not be imported:</source>
         <translation>文件 %1 无法导入：</translation>
     </message>
+    <message>
+        <source>%1 was imported with changes:</source>
+        <translation>文件 %1 已导入，并做了以下更改：</translation>
+    </message>
 </context>
 <context>
     <name>AreaPicker</name>
@@ -4400,6 +4404,18 @@ Area %0</source>
     <message>
         <source>it is not a regular file.</source>
         <translation>不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved because of %2: %3</source>
+        <translation>文件 %1 无法保存，原因在于文件 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2</source>
+        <translation>文件 %1 无法打开，原因：%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because of %2: %3</source>
+        <translation>文件 %1 无法打开，原因在于文件 %2：%3</translation>
     </message>
 </context>
 <context>
