@@ -19,6 +19,7 @@ class SafetySensorSettings;
 }
 class SensingSetting;
 class UdpCommunicationSetting;
+class ValueColumnAligner;
 
 // The read-only report of a configuration's functions: sensing, UDP output,
 // reference monitor, interlock and muting per protection, area sequence and
@@ -103,6 +104,8 @@ private:
     QPointer<ReportTableView> m_sensingTable, m_udpTable, m_referenceTable, m_areaSequenceTable,
         m_encoderTable;
     QList<QPointer<ReportTableView>> m_interlockTables, m_mutingTables;
+    // Aligns the encoder table with the pattern blocks' tables.
+    QPointer<ValueColumnAligner> m_encoderAligner;
 
     SensingSetting *m_ownSensing = nullptr;
     UdpCommunicationSetting *m_ownUdp = nullptr;
