@@ -156,12 +156,8 @@ FunctionReportWidget::FunctionReportWidget(QWidget *parent)
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     setWidget(m_content);
 
-    // The tables of a section start their values at one x.
-    for (QGroupBox *section :
-         {m_sensingGroup.data(), m_udpGroup.data(), m_referenceGroup.data(),
-          m_interlockGroup.data(), m_mutingGroup.data(), m_areaSequenceGroup.data()})
-        new ValueColumnAligner(section);
-    m_encoderAligner = new ValueColumnAligner(m_encoderGroup);
+    // The values of every table of every section start at one x.
+    m_aligner = new ValueColumnAligner(m_content);
 
     m_sensing = m_ownSensing;
     m_udp = m_ownUdp;
@@ -338,8 +334,8 @@ void FunctionReportWidget::setPatternModel(EncoderPatternModel *model)
         block->setPattern(model->patternAt(id));
         layout->addWidget(block);
     }
-    if (m_encoderAligner)
-        m_encoderAligner->addTablesBelow(m_patternsGroup);
+    if (m_aligner)
+        m_aligner->addTablesBelow(m_patternsGroup);
 }
 
 void FunctionReportWidget::resetPattern1()

@@ -104,8 +104,9 @@ private:
     QPointer<ReportTableView> m_sensingTable, m_udpTable, m_referenceTable, m_areaSequenceTable,
         m_encoderTable;
     QList<QPointer<ReportTableView>> m_interlockTables, m_mutingTables;
-    // Aligns the encoder table with the pattern blocks' tables.
-    QPointer<ValueColumnAligner> m_encoderAligner;
+    // Starts the values of all the page's tables, the pattern blocks'
+    // included, at one x.
+    QPointer<ValueColumnAligner> m_aligner;
 
     SensingSetting *m_ownSensing = nullptr;
     UdpCommunicationSetting *m_ownUdp = nullptr;

@@ -77,13 +77,22 @@ void ReportTableBase::setModel(QAbstractItemModel *model)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     recalculateSizes();
+    // A header keeps its sections' heights over a reset: grown rows take
+    // their own heights back first, and the new texts are measured again.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this,
+            &ReportTableBase::shrinkGrownRows);
     connect(model, &QAbstractItemModel::modelReset, this, &ReportTableBase::recalculateSizes);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ReportTableBase::resizeRows);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportTableBase::resizeRows);
-    // Texts set later are measured again.
-    connect(model, &QAbstractItemModel::rowsInserted, this, &ReportTableBase::forgetGrownRows);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportTableBase::forgetGrownRows);
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_grownRows.clear(); });
+    // Grown rows that move keep what they grew from.
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                moveGrownRows(first, -1, last - first + 1);
+            });
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                moveGrownRows(first, last, -(last - first + 1));
+            });
     connect(model, &QAbstractItemModel::dataChanged, this, &ReportTableBase::scheduleFit);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ReportTableBase::scheduleFit);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportTableBase::scheduleFit);
@@ -208,14 +217,24 @@ void ReportTableBase::fitColumns()
     }
     // Up to their one line first, then the rest equally.
     const int spare = shareOut(widths, wanted, viewport()->width() - least);
-    if (spare > 0) {
-        for (int column = 0; column < columns; ++column)
-            widths[column] += spare / columns + (column < spare % columns ? 1 : 0);
+    QVector<int> takers;
+    for (int column = 0; column < columns; ++column) {
+        if (takesSpareRoom(column))
+            takers << column;
     }
+    if (takers.isEmpty())
+        takers << columns - 1;
+    for (int taker = 0; spare > 0 && taker < takers.size(); ++taker)
+        widths[takers.at(taker)] += spare / takers.size() + (taker < spare % takers.size() ? 1 : 0);
     for (int column = 0; column < columns; ++column) {
         if (columnWidth(column) != widths.at(column))
             horizontalHeader()->resizeSection(column, widths.at(column));
     }
+}
+
+bool ReportTableBase::takesSpareRoom(int) const
+{
+    return true;
 }
 
 void ReportTableBase::textsFitted() {}
@@ -246,14 +265,27 @@ void ReportTableBase::fitWrappedRows()
     }
 }
 
-void ReportTableBase::forgetGrownRows(const QModelIndex &, int first)
+void ReportTableBase::shrinkGrownRows()
 {
-    for (auto row = m_grownRows.begin(); row != m_grownRows.end();) {
-        if (row.key() >= first)
-            row = m_grownRows.erase(row);
-        else
-            ++row;
+    for (auto row = m_grownRows.cbegin(); row != m_grownRows.cend(); ++row) {
+        if (row.key() < rowCount())
+            setRowHeight(row.key(), row->own);
     }
+    m_grownRows.clear();
+}
+
+void ReportTableBase::moveGrownRows(int first, int last, int by)
+{
+    QHash<int, GrownRow> moved;
+    for (auto row = m_grownRows.cbegin(); row != m_grownRows.cend(); ++row) {
+        if (row.key() < first)
+            moved.insert(row.key(), *row);
+        else if (by > 0)
+            moved.insert(row.key() + by, *row);
+        else if (row.key() > last)
+            moved.insert(row.key() + by, *row);
+    }
+    m_grownRows = moved;
 }
 
 int ReportTableBase::drawnHeight() const

@@ -58,6 +58,9 @@ protected:
     // Sizes the columns to the viewport's width by the rule above; a table
     // with another rule overrides it.
     virtual void fitColumns();
+    // Whether the column takes a share of the room its texts leave; every
+    // column does by default.
+    virtual bool takesSpareRoom(int column) const;
     // Called once the columns and rows were fitted.
     virtual void textsFitted();
     bool isRowGrown(int row) const { return m_grownRows.contains(row); }
@@ -67,8 +70,11 @@ private:
     // Rows that the header does not size to their contents grow to their
     // wrapped lines and back to their own height when the lines fit again.
     void fitWrappedRows();
-    // Rows from first on moved: their own heights are the ones they have.
-    void forgetGrownRows(const QModelIndex &parent, int first);
+    // Before a reset: the grown rows take their own heights back.
+    void shrinkGrownRows();
+    // Rows first .. last removed (by < 0) or inserted at first (by > 0):
+    // the grown rows after them move by that many.
+    void moveGrownRows(int first, int last, int by);
     void applyHeight(int height);
     int drawnHeight() const;
     int countedTotal() const;

@@ -24,3 +24,8 @@ int ReportTableEncoderInputView::countedHeight(int row) const
 {
     return row == 0 ? rowHeight(0) : ReportTableBase::countedHeight(row);
 }
+
+bool ReportTableEncoderInputView::takesSpareRoom(int column) const
+{
+    return column != 0;
+}

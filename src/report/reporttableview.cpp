@@ -98,8 +98,10 @@ int ReportTableView::sizeHintForColumn(int column) const
 {
     if (column != NameColumn || !m_model)
         return ReportTableBase::sizeHintForColumn(column);
-    return qMin(qMax(ReportTableBase::sizeHintForColumn(column), m_alignedNameWidth),
-                nameWidthLimit());
+    // Aligned with other tables as far as the values keep their longest
+    // word.
+    const int valuesLeave = viewport()->width() - columnWordWidth(1);
+    return qMax(nameWidthWanted(), qMin(m_alignedNameWidth, valuesLeave));
 }
 
 int ReportTableView::nameWidthWanted() const
