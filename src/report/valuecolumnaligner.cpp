@@ -15,15 +15,23 @@ ValueColumnAligner::ValueColumnAligner(QWidget *section) : QObject(section), m_s
 
 void ValueColumnAligner::addTablesBelow(QWidget *root)
 {
+    takeTablesBelow(root);
+    scheduleAlign();
+}
+
+void ValueColumnAligner::takeTablesBelow(QWidget *root)
+{
     for (ReportTableView *table : root->findChildren<ReportTableView *>()) {
         if (m_tables.contains(table))
             continue;
         m_tables << table;
-        table->installEventFilter(this);
+        // The table's indent changes when it or a box around it moves.
+        for (QWidget *widget = table; widget && widget != m_section;
+             widget = widget->parentWidget())
+            widget->installEventFilter(this);
         connect(table, &ReportTableView::nameWidthChanged, this,
                 &ValueColumnAligner::scheduleAlign);
     }
-    scheduleAlign();
 }
 
 bool ValueColumnAligner::eventFilter(QObject *watched, QEvent *event)
@@ -53,6 +61,8 @@ void ValueColumnAligner::scheduleAlign()
 void ValueColumnAligner::align()
 {
     m_alignScheduled = false;
+    // Tables built below the section since are aligned with the others.
+    takeTablesBelow(m_section);
     int edge = 0;
     for (const QPointer<ReportTableView> &table : qAsConst(m_tables)) {
         if (table && table->isVisibleTo(m_section))

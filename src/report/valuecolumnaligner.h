@@ -7,9 +7,9 @@
 class ReportTableView;
 class QWidget;
 
-// Starts the values of every name/value table below a report section at one
-// x: the name columns of the shown tables are widened, each by its own
-// indent in the section, to the widest of them. A table whose values need
+// Starts the values of every name/value table below a report section (or a
+// whole report page) at one x: the name columns of the shown tables are
+// widened, each by its own indent in the section, to the widest of them. A table whose values need
 // the room keeps its own narrower name column (see ReportTableView).
 class ValueColumnAligner : public QObject
 {
@@ -20,8 +20,9 @@ public:
     // section's child.
     explicit ValueColumnAligner(QWidget *section);
 
-    // Takes in the tables below root that it does not hold yet, for tables
-    // built after the section.
+    // Takes in the tables below root that it does not hold yet and aligns
+    // them; tables built below the section are also found at the next
+    // alignment.
     void addTablesBelow(QWidget *root);
 
     // The x in the section where the shown tables' values start, as last
@@ -34,6 +35,8 @@ protected:
 private:
     void scheduleAlign();
     void align();
+    // Holds and follows the tables below root it does not hold yet.
+    void takeTablesBelow(QWidget *root);
     // The x of the table's cells in the section.
     int indentOf(const ReportTableView *table) const;
 

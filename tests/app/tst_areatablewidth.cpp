@@ -340,7 +340,7 @@ void AreaTableWidthTest::functionTablesWhole()
                             .arg(report->viewport()->width())));
     QCOMPARE(report->horizontalScrollBar()->maximum(), 0);
 
-    // Every section's values start at one x.
+    // Every section's values start at one x, the same for all sections.
     const QList<QGroupBox *> sections
         = report->widget()->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(!sections.isEmpty());
@@ -349,6 +349,9 @@ void AreaTableWidthTest::functionTablesWhole()
         QTRY_VERIFY2_WITH_TIMEOUT((valueEdges(section, &oneEdge), oneEdge),
                                   qPrintable(valueEdges(section, &oneEdge)), 5000);
     }
+    bool oneEdge = false;
+    QTRY_VERIFY2_WITH_TIMEOUT((valueEdges(report->widget(), &oneEdge), oneEdge),
+                              qPrintable(valueEdges(report->widget(), &oneEdge)), 5000);
 }
 
 void AreaTableWidthTest::valuesBesideNames_data()

@@ -820,6 +820,11 @@ void TestReportTables::functionSectionsShareValueEdge()
                      qPrintable(section->objectName() + QStringLiteral(": ")
                                 + valueEdges(section, &differ)));
     }
+    // And the sections share one edge: the page reads as one column of
+    // names beside one of values.
+    bool differ = true;
+    QTRY_VERIFY2((valueEdges(page.widget(), &differ), !differ),
+                 qPrintable(valueEdges(page.widget(), &differ)));
     // The encoder section reaches into the pattern blocks, whose band
     // tables show every column.
     const QGroupBox *encoderSection = page.widget()->findChild<QGroupBox *>(
