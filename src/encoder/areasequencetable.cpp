@@ -4,7 +4,9 @@
 #include "areasequencetablemodel.h"
 #include "encoderinputsetting.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -54,6 +56,48 @@ AreaSequenceTable::AreaSequenceTable(QWidget *parent)
             &AreaSequenceTable::itemActiveStateChanged);
     connect(this, &AreaSequenceTable::areaSequenceChanged, this,
             [this] { emit allCombinationChanged(allCombinationState()); });
+    // Other row titles or columns ask the page for other room.
+    for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
+        connect(header, &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+        connect(header, &QHeaderView::geometriesChanged, this, [this] { updateGeometry(); });
+    }
+}
+
+QSize AreaSequenceTable::minimumSizeHint() const
+{
+    QSize hint = QTableView::minimumSizeHint();
+    const QHeaderView *columns = horizontalHeader();
+    int width = 2 * frameWidth();
+    if (!verticalHeader()->isHidden())
+        width += verticalHeader()->sizeHint().width();
+    for (int column = 0; column < columns->count(); ++column) {
+        if (columns->isSectionHidden(column))
+            continue;
+        int needs = qMax(columns->minimumSectionSize(), columns->sectionSizeHint(column));
+        // The stretched last column wraps its area lists; the others show
+        // their contents on one line.
+        if (column != columns->count() - 1 || !columns->stretchLastSection())
+            needs = qMax(needs, sizeHintForColumn(column));
+        width += needs;
+    }
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += verticalScrollBar()->sizeHint().width();
+    hint.setWidth(qMax(hint.width(), width));
+    return hint;
+}
+
+void AreaSequenceTable::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    // The titles and the pickers' text are translated where they are
+    // drawn: the columns and rows are measured again.
+    if (event->type() == QEvent::LanguageChange && m_model) {
+        m_model->retranslate();
+        for (QHeaderView *header : {horizontalHeader(), verticalHeader()})
+            QMetaObject::invokeMethod(header, "resizeSections");
+        updateGeometries();
+        updateGeometry();
+    }
 }
 
 AreaSequenceTableModel *AreaSequenceTable::sequenceModel() const

@@ -36,6 +36,12 @@ public:
     QVector<AreaSequenceDestination> actualAreaSequence() const;
     AreaSequenceTableModel *sequenceModel() const;
 
+    // As wide as the row titles and every column whole, the "To areas"
+    // pickers' texts included, with room for the vertical scroll bar: the
+    // page that holds the table asks for that room rather than scrolling
+    // the table sideways.
+    QSize minimumSizeHint() const override;
+
 signals:
     void allCombinationChanged(Qt::CheckState state);
     void encoderEnabledChanged(bool encoderEnabled);
@@ -53,6 +59,9 @@ public slots:
     // Gives the row of the area the destinations; nothing when the area has
     // no row.
     void setDestination(int areaId, const QVector<int> &args);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void updateAreaIdHash();

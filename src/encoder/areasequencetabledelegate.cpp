@@ -6,14 +6,19 @@
 #include "vcheckcombobox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int CheckBoxExtraWidth = 5;
+// The painted arrow takes the last 12 pixels of a "To areas" cell; the text
+// keeps one more free.
+constexpr int ArrowRoom = 13;
 
 QWidget *widgetOf(const QStyleOptionViewItem &option)
 {
@@ -55,6 +60,35 @@ void AreaSequenceTableDelegate::paint(QPainter *painter, const QStyleOptionViewI
         QStyledItemDelegate::paint(painter, option, index);
         break;
     }
+}
+
+QSize AreaSequenceTableDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                          const QModelIndex &index) const
+{
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    if (index.column() == AreaSequenceTableModel::DestinationColumn)
+        hint.setWidth(qMax(hint.width(), pickerWidth(option)));
+    return hint;
+}
+
+int AreaSequenceTableDelegate::pickerWidth(const QStyleOptionViewItem &option)
+{
+    const QFontMetrics metrics(option.font);
+    const QString text = selectAreaText();
+    // As painted: a blank, the text, the arrow.
+    const int painted = metrics.horizontalAdvance(QStringLiteral(" ") + text) + ArrowRoom;
+    // As the open drop-down shows it, measured as a combo box measures its
+    // entries.
+    QStyleOptionComboBox combo;
+    if (option.widget)
+        combo.initFrom(option.widget);
+    combo.fontMetrics = metrics;
+    combo.frame = true;
+    combo.currentText = text;
+    const QSize content(metrics.boundingRect(text).width(), metrics.height());
+    const int shown
+        = styleOf(option)->sizeFromContents(QStyle::CT_ComboBox, &combo, content, nullptr).width();
+    return qMax(painted, shown);
 }
 
 QWidget *AreaSequenceTableDelegate::createEditor(QWidget *parent,

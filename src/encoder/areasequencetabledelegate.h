@@ -19,6 +19,9 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // A "To areas" cell is wide enough for its picker's whole text, painted
+    // beside its arrow or shown by the open drop-down.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
@@ -35,6 +38,8 @@ protected:
                      const QModelIndex &index) override;
 
 private:
+    // The width a "To areas" cell needs for its picker in the option's font.
+    static int pickerWidth(const QStyleOptionViewItem &option);
     QStyleOptionViewItem checkBoxOption(const QStyleOptionViewItem &option) const;
     void paintDestinationCell(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const;

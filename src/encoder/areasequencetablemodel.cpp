@@ -223,3 +223,10 @@ void AreaSequenceTableModel::announceRows(int first, int last)
     emit dataChanged(index(first, 0), index(last, ColumnCount - 1),
                      {Qt::DisplayRole, Qt::CheckStateRole});
 }
+
+void AreaSequenceTableModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_rows.isEmpty())
+        emit headerDataChanged(Qt::Vertical, 0, m_rows.size() - 1);
+}

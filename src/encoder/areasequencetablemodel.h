@@ -55,6 +55,9 @@ public slots:
     void setDestination(int row, const QVector<int> &destination);
     // A different hash rebuilds the rows without destinations.
     void setAreaIdHash(const QHash<int, int> &hash);
+    // The titles of the rows and columns are another language's now; the
+    // data stays.
+    void retranslate();
 
 private:
     bool isRowInRange(int row) const { return row >= 0 && row < m_rows.size(); }

@@ -15,6 +15,7 @@
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
 #include "udpcommunicationsetting.h"
+#include "valuecolumnaligner.h"
 #include "valuehelpers.h"
 
 #include <QEvent>
@@ -155,6 +156,9 @@ FunctionReportWidget::FunctionReportWidget(QWidget *parent)
 
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     setWidget(m_content);
+
+    // The values of every table of every section start at one x.
+    m_aligner = new ValueColumnAligner(m_content);
 
     m_sensing = m_ownSensing;
     m_udp = m_ownUdp;
@@ -331,6 +335,8 @@ void FunctionReportWidget::setPatternModel(EncoderPatternModel *model)
         block->setPattern(model->patternAt(id));
         layout->addWidget(block);
     }
+    if (m_aligner)
+        m_aligner->addTablesBelow(m_patternsGroup);
 }
 
 void FunctionReportWidget::resetPattern1()

@@ -19,6 +19,7 @@ class SafetySensorSettings;
 }
 class SensingSetting;
 class UdpCommunicationSetting;
+class ValueColumnAligner;
 
 // The read-only report of a configuration's functions: sensing, UDP output,
 // reference monitor, interlock and muting per protection, area sequence and
@@ -103,6 +104,9 @@ private:
     QPointer<ReportTableView> m_sensingTable, m_udpTable, m_referenceTable, m_areaSequenceTable,
         m_encoderTable;
     QList<QPointer<ReportTableView>> m_interlockTables, m_mutingTables;
+    // Starts the values of all the page's tables, the pattern blocks'
+    // included, at one x.
+    QPointer<ValueColumnAligner> m_aligner;
 
     SensingSetting *m_ownSensing = nullptr;
     UdpCommunicationSetting *m_ownUdp = nullptr;

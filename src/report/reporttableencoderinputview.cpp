@@ -1,15 +1,10 @@
 #include "reporttableencoderinputview.h"
 
-#include <QHeaderView>
-
 ReportTableEncoderInputView::ReportTableEncoderInputView(QWidget *parent)
     : ReportTableBase(parent), m_model(new ReportTableEncoderInputModel(this))
 {
+    // The columns follow their texts (see ReportTableBase::fitColumns).
     setModel(m_model);
-    horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    horizontalHeader()->setStretchLastSection(true);
     recalculateSizes();
 }
 
@@ -27,5 +22,10 @@ void ReportTableEncoderInputView::prepareRow(int row)
 
 int ReportTableEncoderInputView::countedHeight(int row) const
 {
-    return row == 0 ? rowHeight(0) : RowHeight;
+    return row == 0 ? rowHeight(0) : ReportTableBase::countedHeight(row);
+}
+
+bool ReportTableEncoderInputView::takesSpareRoom(int column) const
+{
+    return column != 0;
 }

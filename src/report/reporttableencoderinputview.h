@@ -20,6 +20,9 @@ public slots:
 protected:
     void prepareRow(int row) override;
     int countedHeight(int row) const override;
+    // The velocity columns share the room the texts leave; the pattern
+    // numbers keep their width.
+    bool takesSpareRoom(int column) const override;
 
 private:
     QPointer<ReportTableEncoderInputModel> m_model;

@@ -2,8 +2,6 @@
 
 #include "regionname.h"
 
-#include <QFontMetrics>
-
 ReportTableSpeedModel::ReportTableSpeedModel(QObject *parent) : ReportBandModel(parent) {}
 
 QVariant ReportTableSpeedModel::data(const QModelIndex &index, int role) const
@@ -29,10 +27,6 @@ QVariant ReportTableSpeedModel::data(const QModelIndex &index, int role) const
         return cellAlignment(row);
     case Qt::BackgroundRole:
         return row == 0 ? QVariant(titleColor()) : QVariant();
-    case Qt::SizeHintRole:
-        if (column == 2)
-            return QVariant();
-        return QFontMetrics(m_font).size(Qt::TextSingleLine, QString(m_maxWidth, QLatin1Char(' ')));
     default:
         return QVariant();
     }

@@ -2,9 +2,8 @@
 
 #include "reportbandmodel.h"
 
-#include <QFont>
-
 // The velocity bands of one encoder pattern in a report: from, to, area.
+// It gives no size hints: the view sizes its columns by the texts it draws.
 class ReportTableSpeedModel : public ReportBandModel
 {
     Q_OBJECT
@@ -21,8 +20,4 @@ public slots:
     void update(int row, qint32 from, qint32 to, int area);
     void append(qint32 from, qint32 to, int area);
     void clear();
-
-private:
-    QFont m_font{QStringLiteral("Arial"), 12};
-    int m_maxWidth = 70;
 };

@@ -1,13 +1,10 @@
 #include "reporttablespeedview.h"
 
-#include <QHeaderView>
-
 ReportTableSpeedView::ReportTableSpeedView(QWidget *parent)
     : ReportTableBase(parent), m_model(new ReportTableSpeedModel(this))
 {
+    // The columns follow their texts (see ReportTableBase::fitColumns).
     setModel(m_model);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
 }
 
 void ReportTableSpeedView::setSpeedArgs(const QVector<EncoderSpeedArgs> &args)

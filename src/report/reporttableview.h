@@ -3,8 +3,6 @@
 #include "reporttablebase.h"
 #include "reporttablemodel.h"
 
-#include <QHash>
-
 // A report table of names and values. The name column is as wide as its
 // longest name in the table's own font, at most what the values leave (half
 // the table at least), so that the values keep the rest in any language; a
@@ -38,38 +36,36 @@ public slots:
     // A first row of 39 pixels from the next sizing on.
     void setBigTitle(bool big);
 
+    // The name column at least this wide where the values leave the room,
+    // so that the tables of a section start their values at one x.
+    void setAlignedNameWidth(int width);
+
+signals:
+    // The name column's own width (nameWidthWanted) changed.
+    void nameWidthChanged();
+
 public:
     // The name column's width for the names as they are and the table as
     // wide as it is; other columns as the base view measures them.
     int sizeHintForColumn(int column) const override;
+    // The name column's width by the table's own texts and width alone:
+    // its longest name, at most what the values leave.
+    int nameWidthWanted() const;
+    int alignedNameWidth() const { return m_alignedNameWidth; }
 
 protected:
-    void changeEvent(QEvent *event) override;
     void prepareRow(int row) override;
     int countedHeight(int row) const override;
+    void fitColumns() override;
+    void textsFitted() override;
 
 private:
-    // Fits the columns and the rows to the texts after the current event.
-    void scheduleFit();
-    void fitToTexts();
-    // The width the widest value needs where it cannot wrap: its longest
-    // word, with the cell's margins.
-    int valueMinimumWidth() const;
-    // Rows that the header does not size to their contents grow to their
-    // wrapped lines and back to their own height when the lines fit again.
-    void fitWrappedRows();
-    // Rows from first on moved: their own heights are the ones they have.
-    void forgetGrownRows(const QModelIndex &parent, int first);
-
-    // A grown row's own height and the height it grew to.
-    struct GrownRow
-    {
-        int own;
-        int grown;
-    };
+    // The widest the name column may be: what the values leave where they
+    // cannot wrap (their longest word), half the table at least.
+    int nameWidthLimit() const;
 
     QPointer<ReportTableModel> m_model;
     bool m_bigTitle = false;
-    bool m_fitScheduled = false;
-    QHash<int, GrownRow> m_grownRows;
+    int m_alignedNameWidth = 0;
+    int m_nameWidthTold = -1;
 };

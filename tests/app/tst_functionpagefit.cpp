@@ -4,6 +4,8 @@
 // field shows whole, without scrolling the page sideways.
 #include "applicationidentity.h"
 #include "areasequencesettingwidget.h"
+#include "areasequencetable.h"
+#include "areasequencetablemodel.h"
 #include "arrowprocesswidget.h"
 #include "bitinfoinputview.h"
 #include "bitinfooutputview.h"
@@ -11,6 +13,7 @@
 #include "encoderinputsettingwidget.h"
 #include "encoderpatternsetting.h"
 #include "encoderspeedargs.h"
+#include "encodertexts.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "functionselector.h"
@@ -190,6 +193,26 @@ void checkHeader(const QHeaderView *header, QStringList &cut)
     }
 }
 
+// Each "To areas" cell of the area-sequence table shows its picker's text
+// whole, beside its arrow and within the table's viewport.
+void checkAreaPickers(const AreaSequenceTable *table, QStringList &cut)
+{
+    const int column = AreaSequenceTableModel::DestinationColumn;
+    const int left = table->columnViewportPosition(column);
+    const int width = table->columnWidth(column);
+    const QString text = QStringLiteral(" ") + selectAreaText();
+    // The arrow takes the last 12 pixels of the cell.
+    const int needs = table->fontMetrics().horizontalAdvance(text) + 12;
+    if (table->model()->rowCount() > 0 && width < needs)
+        cut << shortfall(table, text, width, needs);
+    if (left < 0 || left + width > table->viewport()->width())
+        cut << describe(table, text)
+                   + QStringLiteral(" picker column at %1..%2 of %3")
+                         .arg(left)
+                         .arg(left + width)
+                         .arg(table->viewport()->width());
+}
+
 // The texts and fields below root that are shown narrower than their text
 // needs, and the scroll areas that must be scrolled sideways to show what
 // they hold.
@@ -199,6 +222,13 @@ QStringList cutTexts(QWidget *root)
     for (QWidget *widget : root->findChildren<QWidget *>()) {
         if (!widget->isVisible())
             continue;
+        if (auto *table = qobject_cast<AreaSequenceTable *>(widget)) {
+            checkAreaPickers(table, cut);
+            if (table->horizontalScrollBar()->maximum() > 0)
+                cut << describe(table, QString())
+                           + QStringLiteral(" scrolls sideways by %1")
+                                 .arg(table->horizontalScrollBar()->maximum());
+        }
         if (auto *label = qobject_cast<QLabel *>(widget))
             checkLabel(label, cut);
         else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
@@ -303,6 +333,8 @@ void FunctionPageFitTest::pageShowsEveryTextWhole_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<Shown>("shown");
+    // The areas the page is given; 0 leaves the scanner's.
+    QTest::addColumn<int>("areas");
     const QList<QPair<const char *, Shown>> pages{{"Sensing", Shown::Sensing},
                                                   {"function list", Shown::FunctionList},
                                                   {"interlock", Shown::Interlock},
@@ -314,7 +346,11 @@ void FunctionPageFitTest::pageShowsEveryTextWhole_data()
                                                   {"output bit map", Shown::OutputBitMap}};
     for (const char *key : {"ja_JP", "zh_CN", "en_US"}) {
         for (const auto &page : pages)
-            QTest::addRow("%s %s", key, page.first) << QString::fromLatin1(key) << page.second;
+            QTest::addRow("%s %s", key, page.first) << QString::fromLatin1(key) << page.second << 0;
+        // The area sequence with rows to choose from.
+        for (const int areas : {3, 32})
+            QTest::addRow("%s area sequence, %d areas", key, areas)
+                << QString::fromLatin1(key) << Shown::AreaSequence << areas;
     }
 }
 
@@ -322,6 +358,7 @@ void FunctionPageFitTest::pageShowsEveryTextWhole()
 {
     QFETCH(QString, key);
     QFETCH(Shown, shown);
+    QFETCH(int, areas);
 
     QSettings().setValue(QStringLiteral("currentLanguage"), key);
     ScannerEmulator scanner;
@@ -364,6 +401,8 @@ void FunctionPageFitTest::pageShowsEveryTextWhole()
         form.mutingButton->click();
         break;
     case Shown::AreaSequence:
+        if (areas > 0)
+            page->setAreaCount(areas);
         page->setAreaSequenceChecked(true);
         form.areaSequenceButton->click();
         break;
@@ -425,6 +464,24 @@ void FunctionPageFitTest::pageShowsEveryTextWhole()
                                 .arg(inPage.x())
                                 .arg(paneRect.width())
                                 .arg(paneRect.x())));
+    }
+
+    if (areas > 0) {
+        // One row per area, each picker opened shows its text whole.
+        auto *table = form.areaSequence->findChild<AreaSequenceTable *>();
+        QVERIFY(table);
+        QCOMPARE(table->model()->rowCount(), areas);
+        const QModelIndex cell
+            = table->model()->index(areas - 1, AreaSequenceTableModel::DestinationColumn);
+        table->scrollTo(cell);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        QComboBox *picker = nullptr;
+        QTRY_VERIFY((picker = table->viewport()->findChild<QComboBox *>()) && picker->isVisible());
+        QCOMPARE(picker->currentText(), selectAreaText());
+        QStringList pickerCut;
+        checkCombo(picker, pickerCut);
+        QVERIFY2(pickerCut.isEmpty(), qPrintable(pickerCut.join(QLatin1Char('\n'))));
     }
 }
 

@@ -1,3 +1,8 @@
+#include "encoderinputsetting.h"
+#include "encoderpatternmodel.h"
+#include "functionreportwidget.h"
+#include "interlocksetting.h"
+#include "mutingsetting.h"
 #include "reportsection.h"
 #include "reporttableencoderinputmodel.h"
 #include "reporttableencoderinputview.h"
@@ -5,14 +10,18 @@
 #include "reporttablespeedmodel.h"
 #include "reporttablespeedview.h"
 #include "reporttableview.h"
+#include "safetysensorsettings.h"
 #include "testprogram.h"
+#include "valuecolumnaligner.h"
 
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -33,6 +42,116 @@ QString columnTexts(const QAbstractItemModel &model, int column)
     for (int row = 0; row < model.rowCount(); ++row)
         texts << model.index(row, column).data().toString();
     return texts.join(QLatin1Char('|'));
+}
+
+// The room a cell keeps beside its text, and the grid line.
+int cellRoom(const QWidget *table)
+{
+    return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 1;
+}
+
+// The widest line and the widest word of a column's texts in the table's
+// font, with the cell's room.
+int widestText(const QTableView &table, int column, bool words)
+{
+    int widest = 0;
+    const QFontMetrics metrics = table.fontMetrics();
+    const QRegularExpression splitter(words ? QStringLiteral("\\s+") : QStringLiteral("\n"));
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+        const QString text = table.model()->index(row, column).data().toString();
+        for (const QString &part : text.split(splitter))
+            widest = qMax(widest, metrics.horizontalAdvance(part));
+    }
+    return widest + cellRoom(&table);
+}
+
+// What is wrong with a band table's columns and rows as laid out; empty
+// when every column shows its texts whole within the viewport. The first
+// column keeps its width where the others share the room (the area
+// report's pattern numbers) or shares it with them.
+QString bandLayoutFaults(const QTableView &table, bool firstShares = true)
+{
+    QStringList faults;
+    const int viewport = table.viewport()->width();
+    const int columns = table.model()->columnCount();
+    int sum = 0;
+    int wanted = 0;
+    for (int column = 0; column < columns; ++column) {
+        sum += table.columnWidth(column);
+        wanted += qMax(widestText(table, column, false), widestText(table, column, true));
+    }
+    if (table.horizontalScrollBar()->maximum() != 0)
+        faults
+            << QStringLiteral("scrolls sideways by %1").arg(table.horizontalScrollBar()->maximum());
+    if (sum != viewport)
+        faults << QStringLiteral("columns %1 wide in %2").arg(sum).arg(viewport);
+    const bool room = wanted <= viewport;
+    int extra = -1;
+    for (int column = 0; column < columns; ++column) {
+        const int width = table.columnWidth(column);
+        const int word = widestText(table, column, true);
+        const int line = qMax(word, widestText(table, column, false));
+        if (table.columnViewportPosition(column) + width > viewport)
+            faults << QStringLiteral("column %1 ends at %2 of %3")
+                          .arg(column)
+                          .arg(table.columnViewportPosition(column) + width)
+                          .arg(viewport);
+        // Whole words always; whole lines, and an equal share of the rest,
+        // where the table has the room.
+        if (width < (room ? line : word))
+            faults << QStringLiteral("column %1 is %2 for %3")
+                          .arg(column)
+                          .arg(width)
+                          .arg(room ? line : word);
+        if (room && column == 0 && !firstShares) {
+            if (width != line)
+                faults << QStringLiteral("column 0 is %1 for %2").arg(width).arg(line);
+        } else if (room) {
+            if (extra >= 0 && qAbs(width - line - extra) > 1)
+                faults << QStringLiteral("column %1 has %2 more than its text, not %3")
+                              .arg(column)
+                              .arg(width - line)
+                              .arg(extra);
+            extra = width - line;
+        }
+    }
+    int total = 0;
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+        const int hint = static_cast<const QAbstractItemView &>(table).sizeHintForRow(row);
+        if (table.rowHeight(row) < hint)
+            faults << QStringLiteral("row %1 %2 high for %3")
+                          .arg(row)
+                          .arg(table.rowHeight(row))
+                          .arg(hint);
+        total += table.rowHeight(row);
+    }
+    if (table.maximumHeight() != total)
+        faults
+            << QStringLiteral("table %1 high for rows of %2").arg(table.maximumHeight()).arg(total);
+    return faults.join(QStringLiteral("; "));
+}
+
+// Where the values of a name/value table start, in the section's x.
+int valueEdge(const ReportTableView &table, const QWidget *section)
+{
+    return table.viewport()->mapTo(section, QPoint(table.columnViewportPosition(1), 0)).x();
+}
+
+// The value edges of the shown tables below a section, and whether they
+// differ.
+QString valueEdges(const QWidget *section, bool *differ)
+{
+    QStringList edges;
+    QSet<int> seen;
+    for (const ReportTableView *table : section->findChildren<ReportTableView *>()) {
+        if (!table->isVisibleTo(section))
+            continue;
+        const int edge = valueEdge(*table, section);
+        seen.insert(edge);
+        edges << QStringLiteral("%1 at %2").arg(table->tableModel()->key(0)).arg(edge);
+    }
+    *differ = seen.size() > 1;
+    return edges.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -61,6 +180,10 @@ private slots:
     void nameColumnFollowsNames_data();
     void nameColumnFollowsNames();
     void sectionGrowsWithItsRows();
+    void bandColumnsFollowTexts_data();
+    void bandColumnsFollowTexts();
+    void sectionTablesShareValueEdge();
+    void functionSectionsShareValueEdge();
     void modelsPassTester();
 };
 
@@ -378,11 +501,13 @@ void TestReportTables::sizeHints()
     for (int column = 0; column < 2; ++column)
         QVERIFY(!table.tableModel()->index(0, column).data(Qt::SizeHintRole).isValid());
 
-    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 12));
+    // So do the band tables: no column is sized by a count of blanks.
     ReportTableSpeedModel speeds;
-    QCOMPARE(speeds.index(0, 1).data(Qt::SizeHintRole).toSize(),
-             metrics.size(Qt::TextSingleLine, QString(70, QLatin1Char(' '))));
-    QVERIFY(!speeds.index(0, 2).data(Qt::SizeHintRole).isValid());
+    speeds.setSpeedArgs({EncoderSpeedArgs()});
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column)
+            QVERIFY(!speeds.index(row, column).data(Qt::SizeHintRole).isValid());
+    }
 }
 
 void TestReportTables::nameColumnFollowsNames_data()
@@ -505,6 +630,212 @@ void TestReportTables::sectionGrowsWithItsRows()
     table->updateValue(0, QStringLiteral("a value of many words that takes more than one line"));
     QTRY_VERIFY(section->maximumHeight() > oneLine);
     QCOMPARE(section->maximumHeight(), table->maximumHeight() + 36);
+}
+
+void TestReportTables::bandColumnsFollowTexts_data()
+{
+    QTest::addColumn<bool>("speeds");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("pointSize");
+    // A band table narrower than its titles on one line wraps them.
+    QTest::addColumn<bool>("wraps");
+
+    for (const bool speeds : {true, false}) {
+        const char *name = speeds ? "speeds" : "encoder input";
+        QTest::addRow("%s, wide", name) << speeds << 700 << 9 << false;
+        QTest::addRow("%s, as wide as a pattern block", name) << speeds << 420 << 9 << false;
+        QTest::addRow("%s, large font", name) << speeds << 900 << 16 << false;
+        // Narrower than the titles on one line, wider than their words.
+        QTest::addRow("%s, narrow", name) << speeds << -1 << 9 << true;
+    }
+}
+
+void TestReportTables::bandColumnsFollowTexts()
+{
+    QFETCH(bool, speeds);
+    QFETCH(int, width);
+    QFETCH(int, pointSize);
+    QFETCH(bool, wraps);
+
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    ReportTableBase *table = nullptr;
+    const QVector<EncoderSpeedArgs> bands{EncoderSpeedArgs(-2000, 10, 0),
+                                          EncoderSpeedArgs(11, 2000, 11)};
+    if (speeds) {
+        auto *view = new ReportTableSpeedView(&page);
+        view->setSpeedArgs(bands);
+        table = view;
+    } else {
+        auto *view = new ReportTableEncoderInputView(&page);
+        view->setSpeedArgs(bands);
+        table = view;
+    }
+    makePlainTable(table);
+    QFont font = table->font();
+    font.setPointSize(pointSize);
+    table->setFont(font);
+    layout->addWidget(table);
+    layout->addStretch();
+    if (width < 0) {
+        int words = 0;
+        int lines = 0;
+        for (int column = 0; column < 3; ++column) {
+            words += widestText(*table, column, true);
+            lines += widestText(*table, column, false);
+        }
+        const QMargins margins = layout->contentsMargins();
+        width = (words + lines) / 2 + margins.left() + margins.right();
+    }
+    page.resize(width, 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY2(bandLayoutFaults(*table, speeds).isEmpty(),
+                 qPrintable(bandLayoutFaults(*table, speeds)));
+    // The narrow table is narrower than its texts' lines, the others not.
+    int lines = 0;
+    for (int column = 0; column < 3; ++column)
+        lines += widestText(*table, column, false);
+    QCOMPARE(lines > table->viewport()->width(), wraps);
+
+    // Another width, other bands: the columns follow.
+    page.resize(width + 150, 300);
+    QTRY_VERIFY2(bandLayoutFaults(*table, speeds).isEmpty(),
+                 qPrintable(bandLayoutFaults(*table, speeds)));
+    const QVector<EncoderSpeedArgs> wider{EncoderSpeedArgs(-2147483647, 2147483647, 30)};
+    if (speeds)
+        static_cast<ReportTableSpeedView *>(table)->setSpeedArgs(wider);
+    else
+        static_cast<ReportTableEncoderInputView *>(table)->setSpeedArgs(wider);
+    QTRY_VERIFY2(bandLayoutFaults(*table, speeds).isEmpty(),
+                 qPrintable(bandLayoutFaults(*table, speeds)));
+}
+
+void TestReportTables::sectionTablesShareValueEdge()
+{
+    // A section of a table of its own and two boxes of tables inside it,
+    // each name list of another length.
+    QWidget page;
+    auto *pageLayout = new QVBoxLayout(&page);
+    QGroupBox *section = reportGroup(&page);
+    auto *layout = new QVBoxLayout(section);
+    ReportTableView *own = new ReportTableView(section, ReportTableView::Plain);
+    own->append(QStringLiteral("Status"), QStringLiteral("Enabled"));
+    layout->addWidget(own);
+    QList<QGroupBox *> boxes;
+    QList<ReportTableView *> inner;
+    for (const QString &name :
+         {QStringLiteral("A name much longer than the others"), QStringLiteral("Delay")}) {
+        ReportTableView *table = nullptr;
+        QGroupBox *box = reportSection(section, table, SectionBackground::Inherited);
+        table->append(QStringLiteral("Status"), QStringLiteral("Enabled"));
+        table->append(name, QStringLiteral("1 [sec]"));
+        layout->addWidget(box);
+        boxes << box;
+        inner << table;
+    }
+    pageLayout->addWidget(section);
+    pageLayout->addStretch();
+    auto *aligner = new ValueColumnAligner(section);
+    page.resize(600, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    bool differ = true;
+    QTRY_VERIFY2((valueEdges(section, &differ), !differ), qPrintable(valueEdges(section, &differ)));
+    // The edge is where the longest names end, no further.
+    const ReportTableView &longest = *inner.first();
+    const int names = widestText(longest, 0, false);
+    QVERIFY2(qAbs(valueEdge(longest, section)
+                  - (longest.viewport()->mapTo(section, QPoint()).x() + names))
+                 <= 1,
+             qPrintable(valueEdges(section, &differ)));
+    QCOMPARE(aligner->valueEdge(), valueEdge(longest, section));
+
+    // Without the long names the others close up; a table built later
+    // joins them.
+    const int wide = valueEdge(*own, section);
+    boxes.first()->hide();
+    QTRY_VERIFY2(valueEdge(*own, section) < wide, qPrintable(valueEdges(section, &differ)));
+    QTRY_VERIFY2((valueEdges(section, &differ), !differ), qPrintable(valueEdges(section, &differ)));
+    ReportTableView *later = nullptr;
+    QGroupBox *box = reportSection(section, later, SectionBackground::Inherited);
+    later->append(QStringLiteral("Time interval between inputs"), QStringLiteral("3 [sec]"));
+    layout->addWidget(box);
+    aligner->addTablesBelow(box);
+    QTRY_VERIFY2(valueEdge(*own, section) > wide - 100 && (valueEdges(section, &differ), !differ),
+                 qPrintable(valueEdges(section, &differ)));
+    QCOMPARE(valueEdge(*later, section),
+             later->viewport()->mapTo(section, QPoint()).x() + widestText(*later, 0, false));
+
+    // The values keep their words: a narrow section gives up the edge of
+    // the long names rather than cut the values.
+    own->updateValue(0, QStringLiteral("Averylongvalueword"));
+    page.resize(330, 500);
+    QTRY_VERIFY2(own->columnWidth(1) >= widestText(*own, 1, true)
+                     && own->columnWidth(0) + own->columnWidth(1) == own->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 of %3 for a word of %4")
+                                .arg(own->columnWidth(0))
+                                .arg(own->columnWidth(1))
+                                .arg(own->viewport()->width())
+                                .arg(widestText(*own, 1, true))));
+    QCOMPARE(own->horizontalScrollBar()->maximum(), 0);
+}
+
+void TestReportTables::functionSectionsShareValueEdge()
+{
+    // Interlock and muting of protections 1 and 3 (protection 3 has no
+    // signal row, so shorter names), encoder input with a static and a
+    // banded pattern.
+    SafetyData::SafetySensorSettings settings;
+    for (int index : {0, 2}) {
+        settings.interlockSettings().at(index)->setEnabled(true);
+        settings.mutingSettings().at(index)->setEnabled(true);
+    }
+    EncoderInputSetting *encoder = settings.encoderInputSetting();
+    encoder->setEnabled(true);
+    encoder->setHardwareInputUsed(true);
+    QVector<EncoderPatternSetting> patterns(3);
+    patterns[0].setType(StaticInput);
+    patterns[1].setType(EncoderInput);
+    patterns[1].setSpeeds({EncoderSpeedArgs(-2000, 10, 0), EncoderSpeedArgs(11, 2000, 1)});
+    encoder->setPatterns(patterns);
+
+    FunctionReportWidget page;
+    EncoderPatternModel model;
+    model.setPatternCount(3);
+    page.setPatternModel(&model);
+    page.setSensorSettings(&settings);
+    page.setProtectionCount(3);
+    page.resize(900, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    const QList<QGroupBox *> sections
+        = page.widget()->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(sections.size(), 7);
+    for (const QGroupBox *section : sections) {
+        bool differ = true;
+        QTRY_VERIFY2((valueEdges(section, &differ), !differ),
+                     qPrintable(section->objectName() + QStringLiteral(": ")
+                                + valueEdges(section, &differ)));
+    }
+    // And the sections share one edge: the page reads as one column of
+    // names beside one of values.
+    bool differ = true;
+    QTRY_VERIFY2((valueEdges(page.widget(), &differ), !differ),
+                 qPrintable(valueEdges(page.widget(), &differ)));
+    // The encoder section reaches into the pattern blocks, whose band
+    // tables show every column.
+    const QGroupBox *encoderSection = page.widget()->findChild<QGroupBox *>(
+        QStringLiteral("encoderinput"), Qt::FindDirectChildrenOnly);
+    QVERIFY(encoderSection->findChildren<ReportTableView *>().size() > 1);
+    const auto bandTables = encoderSection->findChildren<ReportTableSpeedView *>();
+    QVERIFY(!bandTables.isEmpty());
+    for (const ReportTableSpeedView *table : bandTables) {
+        if (table->isVisibleTo(&page))
+            QTRY_VERIFY2(bandLayoutFaults(*table).isEmpty(), qPrintable(bandLayoutFaults(*table)));
+    }
 }
 
 void TestReportTables::modelsPassTester()
