@@ -1441,51 +1441,6 @@ void MonitorWindowTest::recorderStartBoxesKeepTheLiveView()
         QVERIFY(recordsWithRanges(folder.filePath(QStringLiteral("log.dsx"))) >= 5);
     } else {
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("log.dsx"))));
-// The tool box's buttons are in the same state at the first connect as
-// after a reconnect: the recorders' stop buttons disabled, as nothing
-// records.
-void MonitorWindowTest::toolButtonsLookTheSameAfterAReconnect()
-{
-    const auto window = makeWindow();
-    window->show();
-    SensorMonitorWidget *page = window->monitorPage();
-    QList<QPointer<QToolButton>> buttons;
-    QList<bool> firstStates;
-    for (int connection = 0; connection < 2; ++connection) {
-        if (connection > 0) {
-            window->connectionPanel().disconnectCurrent();
-            QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
-        }
-        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-        QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
-        QVERIFY(waitForReplies(3));
-        MonitorToolBox *tools = page->toolBox();
-        QVERIFY(waitForMonitor([tools] { return tools->logRecorder()->isEnabled(); }));
-        if (connection == 0) {
-            for (QWidget *tool : {static_cast<QWidget *>(tools->logRecorder()),
-                                  static_cast<QWidget *>(tools->eventLogRecorder())}) {
-                const QList<QToolButton *> found = tool->findChildren<QToolButton *>();
-                for (QToolButton *button : found) {
-                    buttons << button;
-                    firstStates << button->isEnabled();
-                }
-            }
-            QVERIFY(buttons.size() >= 4);
-            for (const char *name : {"recordStartButton", "recordStopButton"}) {
-                const auto *button = tools->logRecorder()->findChild<QToolButton *>(name);
-                QVERIFY(button);
-                QCOMPARE(button->isEnabled(), QByteArray(name) == "recordStartButton");
-            }
-            continue;
-        }
-        for (int i = 0; i < buttons.size(); ++i) {
-            QVERIFY(buttons.at(i));
-            QVERIFY2(buttons.at(i)->isEnabled() == firstStates.at(i),
-                     qPrintable(QStringLiteral("button \"%1\" (%2) %3 after the reconnect")
-                                    .arg(buttons.at(i)->objectName(), buttons.at(i)->toolTip())
-                                    .arg(buttons.at(i)->isEnabled() ? "enabled" : "disabled")));
-        }
     }
 }
 
@@ -1877,6 +1832,67 @@ void MonitorWindowTest::namedProjectShownOnEveryPageAndKept()
     window->onEditionActionTriggered();
     QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->texts().join('|')));
     editorShowsTheProject();
+}
+
+// The tool box's buttons are in the same state at the first connect as
+// after a reconnect: the recorders' stop buttons disabled, as nothing
+// records.
+void MonitorWindowTest::toolButtonsLookTheSameAfterAReconnect()
+{
+    const auto window = makeWindow();
+    window->show();
+    SensorMonitorWidget *page = window->monitorPage();
+    QList<QPointer<QToolButton>> buttons;
+    QList<bool> firstStates;
+    for (int connection = 0; connection < 2; ++connection) {
+        if (connection > 0) {
+            window->connectionPanel().disconnectCurrent();
+            QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
+        }
+        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+        QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+        QVERIFY(waitForReplies(3));
+        MonitorToolBox *tools = page->toolBox();
+        QVERIFY(waitForMonitor([tools] { return tools->logRecorder()->isEnabled(); }));
+        if (connection == 0) {
+            for (QWidget *tool : {static_cast<QWidget *>(tools->logRecorder()),
+                                  static_cast<QWidget *>(tools->eventLogRecorder())}) {
+                const QList<QToolButton *> found = tool->findChildren<QToolButton *>();
+                for (QToolButton *button : found) {
+                    buttons << button;
+                    firstStates << button->isEnabled();
+                }
+            }
+            QVERIFY(buttons.size() >= 4);
+            for (const char *name : {"recordStartButton", "recordStopButton"}) {
+                const auto *button = tools->logRecorder()->findChild<QToolButton *>(name);
+                QVERIFY(button);
+                QCOMPARE(button->isEnabled(), QByteArray(name) == "recordStartButton");
+            }
+            continue;
+        }
+        for (int i = 0; i < buttons.size(); ++i) {
+            QVERIFY(buttons.at(i));
+            QVERIFY2(buttons.at(i)->isEnabled() == firstStates.at(i),
+                     qPrintable(QStringLiteral("button \"%1\" (%2) %3 after the reconnect")
+                                    .arg(buttons.at(i)->objectName(), buttons.at(i)->toolTip())
+                                    .arg(buttons.at(i)->isEnabled() ? "enabled" : "disabled")));
+        }
+    }
+}
+
+std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()
+{
+    return makeEmulatorWindow(
+        emulatorWindowEnvironment(m_plugins.path(), &m_desktop, &m_watcher, m_prompts.get()));
+}
+
+bool MonitorWindowTest::waitForReplies(int count)
+{
+    const int target = m_scanner->state().measurement.repliesSent + count;
+    return waitForMonitor(
+        [this, target] { return m_scanner->state().measurement.repliesSent >= target; });
 }
 
 ZW_TEST_MAIN(MonitorWindowTest)
