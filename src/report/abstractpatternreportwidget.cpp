@@ -31,8 +31,10 @@ void AbstractPatternReportWidget::setId(int id)
 
 void AbstractPatternReportWidget::setReportHeight(int height)
 {
-    if (height != m_reportHeight)
-        m_reportHeight = height;
+    if (height == m_reportHeight)
+        return;
+    m_reportHeight = height;
+    emit reportHeightChanged(height);
 }
 
 void AbstractPatternReportWidget::setStaticArea(int) {}
@@ -43,6 +45,7 @@ void AbstractPatternReportWidget::setTo1Speed(qint32) {}
 void AbstractPatternReportWidget::setFrom2Speed(qint32) {}
 void AbstractPatternReportWidget::setTo2Speed(qint32) {}
 void AbstractPatternReportWidget::setEncoderSpeeds(const QVector<EncoderSpeedArgs> &) {}
+void AbstractPatternReportWidget::showValues(const EncoderPatternSetting &) {}
 
 void AbstractPatternReportWidget::changeEvent(QEvent *event)
 {

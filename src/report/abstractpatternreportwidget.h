@@ -6,8 +6,8 @@
 #include <QSharedPointer>
 
 // One page of a pattern's report block: a titled group box of report tables
-// for one use of the pattern. The pages are told every value; they never
-// read the pattern.
+// for one use of the pattern. The pages are told every value, one by one or
+// all of a pattern at once; they never read the pattern they hold.
 class AbstractPatternReportWidget : public QGroupBox
 {
     Q_OBJECT
@@ -21,9 +21,14 @@ public:
     virtual int reportHeight() const { return m_reportHeight; }
     virtual int tableRowCount() const { return 0; }
     virtual int tableFirstRowHeight() const { return 0; }
+    // Key and value of every page's first row.
+    static QString typeKey();
+    static QString typeText(UseType type);
 
 signals:
     void languageChanged();
+    // The height the page needs changed.
+    void reportHeightChanged(int height);
 
 public slots:
     virtual void setPattern(QSharedPointer<EncoderPatternSetting> pattern);
@@ -37,13 +42,12 @@ public slots:
     virtual void setFrom2Speed(qint32 speed);
     virtual void setTo2Speed(qint32 speed);
     virtual void setEncoderSpeeds(const QVector<EncoderSpeedArgs> &speeds);
+    // Every value of the pattern that the page shows, as it is now.
+    virtual void showValues(const EncoderPatternSetting &pattern);
 
 protected:
     void changeEvent(QEvent *event) override;
     void updateTitle();
-    // Key and value of every page's first row.
-    static QString typeKey();
-    static QString typeText(UseType type);
     // The page's report height: its tables and the room of the group box.
     void fitToTables(int tablesHeight);
 

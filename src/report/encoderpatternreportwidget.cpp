@@ -50,6 +50,11 @@ void EncoderPatternReportWidget::setEncoderSpeeds(const QVector<EncoderSpeedArgs
         m_speedTable->setSpeedArgs(m_speeds);
 }
 
+void EncoderPatternReportWidget::showValues(const EncoderPatternSetting &pattern)
+{
+    setEncoderSpeeds(pattern.speeds());
+}
+
 void EncoderPatternReportWidget::fitToContents(const ReportTableView *typeTable)
 {
     if (m_speedTable)

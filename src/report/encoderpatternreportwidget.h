@@ -21,6 +21,7 @@ public:
 
 public slots:
     void setEncoderSpeeds(const QVector<EncoderSpeedArgs> &speeds) override;
+    void showValues(const EncoderPatternSetting &pattern) override;
 
 private:
     void fitToContents(const ReportTableView *typeTable);

@@ -31,6 +31,8 @@ enum SensingRow { WidthRow, ActiveAreasRow, DelayRow, LcdRow, Aux1Row, Aux2Row, 
 enum UdpRow { ModeRow, IpRow, PortRow, CycleRow, DataTypeRow, UdpRowCount };
 
 const int EncoderRowsWithPulses = 5;
+// A pattern block's name: the prefix and the model row.
+const QString BlockPrefix = QStringLiteral("pattern");
 const int EncoderRowsWithoutPulses = 3;
 
 QString statusName()
@@ -100,8 +102,7 @@ FunctionReportWidget::FunctionReportWidget(QWidget *parent)
       m_ownUdp(new UdpCommunicationSetting(this)),
       m_ownReference(new ReferenceMonitorSetting(this)),
       m_ownAreaSequence(new AreaSequenceSetting(this)), m_ownEncoder(new EncoderInputSetting(this)),
-      m_ownInterlock(new InterlockSetting(this)), m_ownMuting(new MutingSetting(this)),
-      m_patternModel(new EncoderPatternModel(this))
+      m_ownInterlock(new InterlockSetting(this)), m_ownMuting(new MutingSetting(this))
 {
     setWidgetResizable(true);
     m_content = new QWidget;
@@ -169,6 +170,8 @@ FunctionReportWidget::FunctionReportWidget(QWidget *parent)
 
     connect(this, &FunctionReportWidget::languageChanged, this, &FunctionReportWidget::retranslate);
     retranslate();
+    // The page's own patterns until a host gives its model.
+    setPatternModel(new EncoderPatternModel(this));
 }
 
 ReportTableView *FunctionReportWidget::interlockTable(int index) const
@@ -324,32 +327,67 @@ void FunctionReportWidget::setPatternModel(EncoderPatternModel *model)
 {
     if (!model || model == m_patternModel || !m_patternsGroup)
         return;
+    if (m_patternModel)
+        disconnect(m_patternModel, nullptr, this, nullptr);
     m_patternModel = model;
+    // A block per row, bound to the row's pattern as the rows come and go.
+    connect(model, &QAbstractItemModel::rowsInserted, this, &FunctionReportWidget::bindBlocks);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &FunctionReportWidget::bindBlocks);
+    connect(model, &QAbstractItemModel::modelReset, this, &FunctionReportWidget::bindBlocks);
+    bindBlocks();
+}
+
+void FunctionReportWidget::bindBlocks()
+{
+    if (!m_patternsGroup)
+        return;
     auto *layout = qobject_cast<QVBoxLayout *>(m_patternsGroup->layout());
     if (!layout)
         layout = new QVBoxLayout(m_patternsGroup);
-    for (int id = 0; id < model->rowCount(); ++id) {
-        auto *block = new PatternReportStacked(m_patternsGroup);
-        block->setObjectName(QStringLiteral("pattern%1").arg(id));
-        block->setId(id + 1);
-        block->setPattern(model->patternAt(id));
-        layout->addWidget(block);
+    const int rows = m_patternModel ? m_patternModel->rowCount() : 0;
+    for (int id = 0; id < rows; ++id) {
+        const QString name = BlockPrefix + QString::number(id);
+        auto *block
+            = m_patternsGroup->findChild<PatternReportStacked *>(name, Qt::FindDirectChildrenOnly);
+        if (!block) {
+            block = new PatternReportStacked(m_patternsGroup);
+            block->setObjectName(name);
+            block->setId(id + 1);
+            layout->addWidget(block);
+        }
+        // Shows the pattern at once.
+        block->setPattern(m_patternModel->patternAt(id));
+    }
+    // Blocks of rows that went away.
+    for (PatternReportStacked *block : m_patternsGroup->findChildren<PatternReportStacked *>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        bool isNumber = false;
+        const int id = block->objectName().mid(BlockPrefix.size()).toInt(&isNumber);
+        if (isNumber && id < rows)
+            continue;
+        // Taken out now and deleted later: the page may be handing an event
+        // to its children, this block among them.
+        block->hide();
+        block->setParent(nullptr);
+        block->deleteLater();
     }
     if (m_aligner)
         m_aligner->addTablesBelow(m_patternsGroup);
 }
 
+void FunctionReportWidget::showPatterns()
+{
+    if (!m_patternsGroup)
+        return;
+    for (PatternReportStacked *block : m_patternsGroup->findChildren<PatternReportStacked *>(
+             QString(), Qt::FindDirectChildrenOnly))
+        block->showPattern();
+}
+
 void FunctionReportWidget::resetPattern1()
 {
-    if (!m_patternModel)
-        return;
-    for (int row = 0; row < m_patternModel->rowCount(); ++row) {
-        const QSharedPointer<EncoderPatternSetting> pattern = m_patternModel->patternAt(row);
-        if (pattern && pattern->type() == StaticInput) {
-            pattern->setType(NotUsed);
-            pattern->setType(StaticInput);
-        }
-    }
+    // The blocks show their patterns again, whatever they were told before.
+    showPatterns();
 }
 
 void FunctionReportWidget::changeEvent(QEvent *event)
@@ -371,7 +409,7 @@ void FunctionReportWidget::refreshValues()
     updateInterlockTables();
     updateMutingTables();
     updateAreaSequence();
-    copyPatternsFromPages();
+    updateEncoder();
     updateReference();
 }
 
@@ -585,26 +623,14 @@ void FunctionReportWidget::updateEncoder()
 
     if (!m_patternModel)
         return;
+    // The model holds the record's patterns, one row each, and every block
+    // shows its row as it is now: a copy that changes nothing announces
+    // nothing.
     const QVector<EncoderPatternSetting> patterns = record->patterns();
+    m_patternModel->setPatternCount(patterns.size());
     for (int row = 0; row < m_patternModel->rowCount() && row < patterns.size(); ++row) {
         if (const QSharedPointer<EncoderPatternSetting> target = m_patternModel->patternAt(row))
             copyPattern(patterns.at(row), *target);
     }
-}
-
-void FunctionReportWidget::copyPatternsFromPages()
-{
-    if (!m_patternsGroup || !m_patternModel)
-        return;
-    const int children = m_patternsGroup->children().size();
-    for (int i = 0; i < children; ++i) {
-        const auto *block = m_patternsGroup->findChild<PatternReportStacked *>(
-            QStringLiteral("pattern%1").arg(i), Qt::FindDirectChildrenOnly);
-        if (!block || !block->pattern() || i >= m_patternModel->rowCount())
-            continue;
-        if (const QSharedPointer<EncoderPatternSetting> target = m_patternModel->patternAt(i)) {
-            if (target != block->pattern())
-                copyPattern(*block->pattern(), *target);
-        }
-    }
+    showPatterns();
 }

@@ -64,7 +64,7 @@ public slots:
     void setAreaCount(int count);
     void setProtectionCount(int count);
     void setPatternModel(EncoderPatternModel *model);
-    // Rebuilds the blocks of every static-input pattern.
+    // The blocks show their patterns again.
     void resetPattern1();
 
 protected:
@@ -92,7 +92,9 @@ private:
     void updateMutingSignals();
     void updateAreaSequence();
     void updateEncoder();
-    void copyPatternsFromPages();
+    // One block per row of the pattern model, each bound to its row.
+    void bindBlocks();
+    void showPatterns();
     QStringList interlockNames(int index) const;
     QStringList mutingNames(int index) const;
     QStringList encoderNames() const;

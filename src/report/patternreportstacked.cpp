@@ -26,6 +26,7 @@ PatternReportStacked::PatternReportStacked(QWidget *parent) : QStackedWidget(par
     registerUseTypeMetaTypes();
     qRegisterMetaType<QSharedPointer<EncoderPatternSetting>>(
         "QSharedPointer<EncoderPatternSetting>");
+    connect(this, &QStackedWidget::currentChanged, this, &PatternReportStacked::fitToShownPage);
     setType(NotUsed);
 }
 
@@ -41,6 +42,11 @@ AbstractPatternReportWidget *PatternReportStacked::page(int type)
     // What a page made with the block would have been told by now.
     made->setId(m_id);
     made->setPattern(m_pattern);
+    // The block takes the height of the page it shows, whenever that page's
+    // tables change their height: a block higher than its page would show
+    // an empty band below it.
+    connect(made, &AbstractPatternReportWidget::reportHeightChanged, this,
+            &PatternReportStacked::fitToShownPage);
     return made;
 }
 
@@ -50,7 +56,7 @@ void PatternReportStacked::setType(UseType type)
     if (!shown)
         return;
     setCurrentWidget(shown);
-    fitToPage(shown);
+    fitToShownPage();
 }
 
 void PatternReportStacked::setId(int id)
@@ -62,63 +68,53 @@ void PatternReportStacked::setId(int id)
 
 void PatternReportStacked::setPattern(QSharedPointer<EncoderPatternSetting> pattern)
 {
-    if (pattern == m_pattern)
-        return;
-    if (m_pattern)
-        disconnect(m_pattern.data(), nullptr, this, nullptr);
-    m_pattern = pattern;
-    for (AbstractPatternReportWidget *each : findChildren<AbstractPatternReportWidget *>())
-        each->setPattern(m_pattern);
+    if (pattern != m_pattern) {
+        if (m_pattern)
+            disconnect(m_pattern.data(), nullptr, this, nullptr);
+        m_pattern = pattern;
+        for (AbstractPatternReportWidget *each : findChildren<AbstractPatternReportWidget *>())
+            each->setPattern(m_pattern);
+        if (EncoderPatternSetting *source = m_pattern.data()) {
+            // Any change shows the pattern whole again: a page told only the
+            // value that changed would keep what it was told before it was
+            // made or shown.
+            connect(source, &EncoderPatternSetting::typeChanged, this,
+                    &PatternReportStacked::showPattern);
+            connect(source, &EncoderPatternSetting::staticAreaChanged, this,
+                    &PatternReportStacked::showPattern);
+            connect(source, &EncoderPatternSetting::checkSpeedChanged, this,
+                    &PatternReportStacked::showPattern);
+            connect(source, &EncoderPatternSetting::checkIndependChanged, this,
+                    &PatternReportStacked::showPattern);
+            connect(source, &EncoderPatternSetting::fromSpeed1Changed, this,
+                    &PatternReportStacked::showPattern);
+            connect(source, &EncoderPatternSetting::toSpeed1Changed, this,
+                    &PatternReportStacked::showPattern);
+            connect(source, &EncoderPatternSetting::fromSpeed2Changed, this,
+                    &PatternReportStacked::showPattern);
+            connect(source, &EncoderPatternSetting::toSpeed2Changed, this,
+                    &PatternReportStacked::showPattern);
+            connect(source, &EncoderPatternSetting::speedsChanged, this,
+                    &PatternReportStacked::showPattern);
+        }
+    }
+    showPattern();
+}
+
+void PatternReportStacked::showPattern()
+{
     if (!m_pattern)
         return;
-    EncoderPatternSetting *source = m_pattern.data();
-    connect(source, &EncoderPatternSetting::typeChanged, this, &PatternReportStacked::setType);
-    connect(source, &EncoderPatternSetting::staticAreaChanged, this, [this](int area) {
-        forward(StaticInput, [area](AbstractPatternReportWidget *p) { p->setStaticArea(area); });
-    });
-    connect(source, &EncoderPatternSetting::checkSpeedChanged, this, [this](bool on) {
-        forward(
-            StaticInput, [on](AbstractPatternReportWidget *p) { p->setVelocityMonitoring(on); },
-            true);
-    });
-    connect(source, &EncoderPatternSetting::checkIndependChanged, this, [this](bool on) {
-        forward(
-            StaticInput, [on](AbstractPatternReportWidget *p) { p->setIndependentCheck(on); },
-            true);
-    });
-    connect(source, &EncoderPatternSetting::fromSpeed1Changed, this, [this](qint32 speed) {
-        forward(StaticInput, [speed](AbstractPatternReportWidget *p) { p->setFrom1Speed(speed); });
-    });
-    connect(source, &EncoderPatternSetting::toSpeed1Changed, this, [this](qint32 speed) {
-        forward(StaticInput, [speed](AbstractPatternReportWidget *p) { p->setTo1Speed(speed); });
-    });
-    connect(source, &EncoderPatternSetting::fromSpeed2Changed, this, [this](qint32 speed) {
-        forward(StaticInput, [speed](AbstractPatternReportWidget *p) { p->setFrom2Speed(speed); });
-    });
-    connect(source, &EncoderPatternSetting::toSpeed2Changed, this, [this](qint32 speed) {
-        forward(StaticInput, [speed](AbstractPatternReportWidget *p) { p->setTo2Speed(speed); });
-    });
-    connect(source, &EncoderPatternSetting::speedsChanged, this,
-            [this](const QVector<EncoderSpeedArgs> &speeds) {
-                forward(
-                    EncoderInput,
-                    [&speeds](AbstractPatternReportWidget *p) { p->setEncoderSpeeds(speeds); },
-                    true);
-            });
-}
-
-template<typename Call>
-void PatternReportStacked::forward(int type, Call call, bool takeHeight)
-{
-    AbstractPatternReportWidget *target = page(type);
-    if (!target)
+    const UseType type = m_pattern->type();
+    AbstractPatternReportWidget *shown = page(type);
+    if (!shown)
         return;
-    call(target);
-    if (takeHeight)
-        fitToPage(target);
+    shown->showValues(*m_pattern);
+    setType(type);
 }
 
-void PatternReportStacked::fitToPage(const AbstractPatternReportWidget *page)
+void PatternReportStacked::fitToShownPage()
 {
-    setMaximumHeight(page->reportHeight());
+    if (const auto *shown = qobject_cast<const AbstractPatternReportWidget *>(currentWidget()))
+        setMaximumHeight(shown->reportHeight());
 }

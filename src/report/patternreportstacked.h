@@ -8,9 +8,11 @@
 class AbstractPatternReportWidget;
 
 // The report block of one encoder pattern: a page per use, of which the
-// pattern's present use is shown; it follows every change of the pattern.
-// A use's page is made when it is first needed (shown, or told a value of
-// the pattern), with the block's number and pattern.
+// pattern's present use is shown with the pattern's present values. Given a
+// pattern, the block shows it at once; afterwards it shows it again on
+// every change of the pattern, and whenever asked. The block is as high as
+// the page it shows. A use's page is made when it is first needed, with the
+// block's number and pattern.
 class PatternReportStacked : public QStackedWidget
 {
     Q_OBJECT
@@ -27,12 +29,12 @@ public slots:
     void setType(UseType type);
     void setId(int id);
     void setPattern(QSharedPointer<EncoderPatternSetting> pattern);
+    // The held pattern's use and values as they are now; nothing without a
+    // pattern.
+    void showPattern();
 
 private:
-    // Calls a page's slot when the page exists, then takes its height when asked.
-    template<typename Call>
-    void forward(int type, Call call, bool takeHeight = false);
-    void fitToPage(const AbstractPatternReportWidget *page);
+    void fitToShownPage();
 
     QSharedPointer<EncoderPatternSetting> m_pattern;
     int m_id = -1;

@@ -10,18 +10,6 @@ namespace {
 
 enum Layout { WithoutMonitoring = 4, WithMonitoring = 6, WithIndependentCheck = 8 };
 
-QString patternEnabledText(bool enabled)
-{
-    return enabled ? StaticPatternReportWidget::tr("Enabled")
-                   : StaticPatternReportWidget::tr("Disabled");
-}
-
-QString speedText(qint32 speed)
-{
-    return QStringLiteral("%1 [cm/%2]")
-        .arg(QString::number(speed), StaticPatternReportWidget::tr("sec"));
-}
-
 } // namespace
 
 StaticPatternReportWidget::StaticPatternReportWidget(QWidget *parent)
@@ -35,12 +23,22 @@ StaticPatternReportWidget::StaticPatternReportWidget(QWidget *parent)
             [this] { fitToTables(m_table->maximumHeight()); });
     m_table->append(typeKey(), typeText(StaticInput));
     m_table->append(tr("Select area"), QString());
-    m_table->append(tr("Velocity monitoring"), patternEnabledText(true));
+    m_table->append(tr("Velocity monitoring"), enabledText(true));
     m_table->append(from1Key(), speedText(m_from1));
     m_table->append(to1Key(), speedText(m_to1));
-    m_table->append(tr("Independent check"), patternEnabledText(false));
+    m_table->append(tr("Independent check"), enabledText(false));
     connect(this, &AbstractPatternReportWidget::languageChanged, this,
             &StaticPatternReportWidget::retranslate);
+}
+
+QString StaticPatternReportWidget::enabledText(bool enabled)
+{
+    return enabled ? tr("Enabled") : tr("Disabled");
+}
+
+QString StaticPatternReportWidget::speedText(qint32 speed)
+{
+    return QStringLiteral("%1 [cm/%2]").arg(QString::number(speed), tr("sec"));
 }
 
 int StaticPatternReportWidget::tableRowCount() const
@@ -97,6 +95,21 @@ void StaticPatternReportWidget::setTo2Speed(qint32 speed)
     writeSpeeds();
 }
 
+void StaticPatternReportWidget::showValues(const EncoderPatternSetting &pattern)
+{
+    m_staticArea = pattern.staticArea();
+    m_velocityMonitoring = pattern.checkSpeed();
+    m_independentCheck = pattern.checkIndepend();
+    m_from1 = pattern.fromSpeed1();
+    m_to1 = pattern.toSpeed1();
+    m_from2 = pattern.fromSpeed2();
+    m_to2 = pattern.toSpeed2();
+    writeArea();
+    writeLayout();
+    writeIndependentCheck();
+    writeSpeeds();
+}
+
 void StaticPatternReportWidget::writeArea()
 {
     if (m_table)
@@ -108,18 +121,18 @@ void StaticPatternReportWidget::writeLayout()
     if (!m_table)
         return;
     const int rows = m_table->rowCount();
-    m_table->update(2, tr("Velocity monitoring"), patternEnabledText(m_velocityMonitoring));
+    m_table->update(2, tr("Velocity monitoring"), enabledText(m_velocityMonitoring));
     if (!m_velocityMonitoring) {
         if (rows <= WithoutMonitoring)
             return;
         m_table->setRowCount(WithoutMonitoring);
-        m_table->update(3, tr("Independent check"), patternEnabledText(m_independentCheck));
+        m_table->update(3, tr("Independent check"), enabledText(m_independentCheck));
         return;
     }
     if (rows == WithoutMonitoring) {
         m_table->update(3, from1Key(), speedText(m_from1));
         m_table->append(to1Key(), speedText(m_to1));
-        m_table->append(tr("Independent check"), patternEnabledText(m_independentCheck));
+        m_table->append(tr("Independent check"), enabledText(m_independentCheck));
         m_table->setRowCount(m_independentCheck ? WithIndependentCheck : WithMonitoring);
         if (m_independentCheck)
             writeEncoder2Rows();
@@ -138,7 +151,7 @@ void StaticPatternReportWidget::writeIndependentCheck()
 {
     if (m_table)
         m_table->update(m_velocityMonitoring ? 5 : 3, tr("Independent check"),
-                        patternEnabledText(m_independentCheck));
+                        enabledText(m_independentCheck));
 }
 
 void StaticPatternReportWidget::writeSpeeds()

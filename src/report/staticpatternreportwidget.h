@@ -18,6 +18,9 @@ public:
     int tableRowCount() const override;
     int tableFirstRowHeight() const override;
     ReportTableView *table() const { return m_table; }
+    // The texts of the page's values: a switch, and a velocity.
+    static QString enabledText(bool enabled);
+    static QString speedText(qint32 speed);
 
 public slots:
     void setStaticArea(int area) override;
@@ -27,6 +30,7 @@ public slots:
     void setTo1Speed(qint32 speed) override;
     void setFrom2Speed(qint32 speed) override;
     void setTo2Speed(qint32 speed) override;
+    void showValues(const EncoderPatternSetting &pattern) override;
 
 private:
     void writeArea();

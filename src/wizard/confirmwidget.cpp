@@ -162,6 +162,13 @@ void ConfirmWidget::setVersionType(int type)
 void ConfirmWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
 {
     m_settings = settings ? settings : m_ownSettings;
+    showSettings();
+}
+
+void ConfirmWidget::showSettings()
+{
+    if (!m_settings)
+        m_settings = m_ownSettings;
     if (m_general)
         m_general->setProductInfo(m_settings->generalSetting());
     if (m_area)
@@ -347,9 +354,22 @@ void ConfirmWidget::outputPDFFile()
 
 void ConfirmWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        // The values in the new language, from the set as it is now.
+        showSettings();
+    }
     QWidget::changeEvent(event);
+}
+
+void ConfirmWidget::showEvent(QShowEvent *event)
+{
+    // Shown again, the review draws the set as the editor last collected
+    // it, which is what a transmission would write.
+    showSettings();
+    if (m_area && m_area->currentAreaIndex() >= 0)
+        m_area->updateArea(m_area->currentAreaIndex());
+    QWidget::showEvent(event);
 }
 
 void ConfirmWidget::retranslate()

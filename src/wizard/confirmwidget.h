@@ -90,8 +90,11 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Every report page draws the held set.
+    void showSettings();
     QString askReportFileName();
     bool writeReport(const QString &fileName);
     void retranslate();

@@ -281,16 +281,15 @@ void SensorEditionWidget::buildFunctionPage()
 
 void SensorEditionWidget::buildConfirmPage()
 {
-    FunctionSelector *function = functionPage();
+    // The pages it reviews come first.
+    functionPage();
     m_confirm = new ConfirmWidget;
     m_confirm->setObjectName(QStringLiteral("confirm"));
     fillPage(m_stack, ConfirmPage, m_confirm);
-    // A set spread before this page existed goes to it first: its function
-    // report copies the set's encoder patterns into the model it shows, and
-    // the Function page's patterns may have been edited since.
+    // The function report shows the encoder patterns of the set it is
+    // given, in a model of its own: the review shows what the collected set
+    // holds, never the Function page's patterns as they are edited.
     applyPendingSettings(ConfirmPage);
-    // The function report shows the Function page's encoder patterns.
-    m_confirm->setPatternModel(function->form()->encoderInput->patternModel());
     if (m_sensor)
         m_confirm->setSensor(m_sensor);
     if (m_versionType)

@@ -394,14 +394,28 @@ void TestFunctionReport::patternPages()
         QCOMPARE(block->pattern(), model.patternAt(id));
     }
 
-    QSignalSpy untouched(model.patternAt(0).data(), &EncoderPatternSetting::typeChanged);
-    page.resetPattern1();
-    QCOMPARE(untouched.count(), 0);
+    // Shown again, the blocks show their patterns as they are; the patterns
+    // are left alone.
     model.patternAt(1)->setType(StaticInput);
-    QSignalSpy reset(model.patternAt(1).data(), &EncoderPatternSetting::typeChanged);
+    QSignalSpy untouched(model.patternAt(1).data(), &EncoderPatternSetting::typeChanged);
+    auto *second = patterns->findChild<PatternReportStacked *>(QStringLiteral("pattern1"));
+    second->setType(NotUsed);
     page.resetPattern1();
-    QCOMPARE(reset.count(), 2);
+    QCOMPARE(second->currentWidget()->objectName(), QStringLiteral("static"));
+    QCOMPARE(untouched.count(), 0);
     QCOMPARE(model.patternAt(1)->type(), StaticInput);
+
+    // Rows that come and go bring and take their blocks, each bound to its
+    // row's pattern.
+    model.insertRows(3, 2);
+    model.patternAt(4)->setType(EncoderInput);
+    model.removeRows(0, 4);
+    const QList<PatternReportStacked *> blocks
+        = patterns->findChildren<PatternReportStacked *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(blocks.size(), 1);
+    QCOMPARE(blocks.first()->objectName(), QStringLiteral("pattern0"));
+    QCOMPARE(blocks.first()->pattern(), model.patternAt(0));
+    QCOMPARE(blocks.first()->currentWidget()->objectName(), QStringLiteral("encoder"));
 }
 
 void TestFunctionReport::patternCopySignalsOnlyChanges()
@@ -423,7 +437,10 @@ void TestFunctionReport::patternCopySignalsOnlyChanges()
     QCOMPARE(first->staticArea(), 1);
     QCOMPARE(model.patternAt(1)->type(), EncoderInput);
     QCOMPARE(model.patternAt(1)->speeds().size(), 2);
-    QCOMPARE(model.patternAt(2)->type(), NotUsed);
+    // The model holds the set's patterns and no more: no block shows a
+    // pattern the set does not have.
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(page.widget()->findChildren<PatternReportStacked *>().size(), 2);
     QCOMPARE(first->divisorCount(), 3);
     QCOMPARE(type.count(), 1);
     QCOMPARE(area.count(), 1);

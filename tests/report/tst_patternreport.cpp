@@ -57,7 +57,9 @@ private slots:
     void staticValues();
     void encoderSpeedsOnlyOnChange();
     void blockFollowsPattern();
-    void hiddenStaticPageStillFollows();
+    void blockShowsGivenPatternAtOnce_data();
+    void blockShowsGivenPatternAtOnce();
+    void blockIsAsHighAsItsShownPage();
     void otherPatternIsLetGo();
     void factory_data();
     void factory();
@@ -291,16 +293,76 @@ void TestPatternReport::blockFollowsPattern()
     QCOMPARE(block.maximumHeight(), height);
 }
 
-void TestPatternReport::hiddenStaticPageStillFollows()
+void TestPatternReport::blockShowsGivenPatternAtOnce_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("static, first area")
+        << int(StaticInput) << "static"
+        << QStringList{"Static input",  "1",       "Enabled", "-2000 [cm/sec]",
+                       "2000 [cm/sec]", "Disabled"};
+    QTest::newRow("encoder bands") << int(EncoderInput) << "encoder" << QStringList{};
+    QTest::newRow("not used") << int(NotUsed) << "notused" << QStringList{};
+}
+
+void TestPatternReport::blockShowsGivenPatternAtOnce()
+{
+    QFETCH(int, type);
+    QFETCH(QString, page);
+    QFETCH(QStringList, values);
+
+    // A pattern filled before the block knew it, with values that are the
+    // defaults (no change to announce when it is copied again).
+    const QVector<EncoderSpeedArgs> bands{EncoderSpeedArgs(-2000, 2000, 0)};
+    for (bool again : {false, true}) {
+        PatternReportStacked block;
+        Pattern pattern = Pattern::create();
+        if (again) {
+            // Known to the block, then changed without a word.
+            block.setPattern(pattern);
+            block.setType(type == NotUsed ? StaticInput : NotUsed);
+        }
+        {
+            const QSignalBlocker silent(pattern.data());
+            pattern->setType(UseType(type));
+            pattern->setStaticArea(0);
+            pattern->setSpeeds(bands);
+        }
+        block.setPattern(pattern);
+        QCOMPARE(block.currentWidget()->objectName(), page);
+        const auto *shown = qobject_cast<AbstractPatternReportWidget *>(block.currentWidget());
+        QCOMPARE(block.maximumHeight(), shown->reportHeight());
+        if (type == StaticInput)
+            QCOMPARE(tableValues(*staticPage(block)->table()), values);
+        if (type == EncoderInput) {
+            auto *encoder = qobject_cast<EncoderPatternReportWidget *>(block.currentWidget());
+            QCOMPARE(encoder->speedTable()->speedModel()->speedArgs(), bands);
+        }
+    }
+}
+
+void TestPatternReport::blockIsAsHighAsItsShownPage()
 {
     PatternReportStacked block;
     Pattern pattern = Pattern::create();
     block.setPattern(pattern);
     QCOMPARE(block.currentWidget()->objectName(), QStringLiteral("notused"));
+    // A value of another use leaves the block as high as the page it shows:
+    // no band of a hidden page's height below it.
     pattern->setCheckSpeed(false);
+    QCOMPARE(block.currentWidget()->objectName(), QStringLiteral("notused"));
+    QCOMPARE(block.maximumHeight(), 62);
+    pattern->setType(StaticInput);
     QCOMPARE(staticPage(block)->table()->rowCount(), 4);
     QCOMPARE(block.maximumHeight(), 140);
-    QCOMPARE(block.currentWidget()->objectName(), QStringLiteral("notused"));
+    // The shown page's tables changing their height take the block along,
+    // whatever changed them.
+    staticPage(block)->table()->append(QStringLiteral("extra"));
+    QCOMPARE(block.maximumHeight(), 140 + 26);
+    pattern->setCheckSpeed(true);
+    QCOMPARE(block.maximumHeight(), 192);
 }
 
 void TestPatternReport::otherPatternIsLetGo()
