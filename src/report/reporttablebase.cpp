@@ -84,15 +84,9 @@ void ReportTableBase::setModel(QAbstractItemModel *model)
     connect(model, &QAbstractItemModel::modelReset, this, &ReportTableBase::recalculateSizes);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ReportTableBase::resizeRows);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportTableBase::resizeRows);
-    // Grown rows that move keep what they grew from.
-    connect(model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &, int first, int last) {
-                moveGrownRows(first, -1, last - first + 1);
-            });
-    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex &, int first, int last) {
-                moveGrownRows(first, last, -(last - first + 1));
-            });
+    // Rows that moved are measured again from the heights they have.
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ReportTableBase::forgetGrownRows);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportTableBase::forgetGrownRows);
     connect(model, &QAbstractItemModel::dataChanged, this, &ReportTableBase::scheduleFit);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ReportTableBase::scheduleFit);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &ReportTableBase::scheduleFit);
@@ -274,18 +268,14 @@ void ReportTableBase::shrinkGrownRows()
     m_grownRows.clear();
 }
 
-void ReportTableBase::moveGrownRows(int first, int last, int by)
+void ReportTableBase::forgetGrownRows(const QModelIndex &, int first)
 {
-    QHash<int, GrownRow> moved;
-    for (auto row = m_grownRows.cbegin(); row != m_grownRows.cend(); ++row) {
-        if (row.key() < first)
-            moved.insert(row.key(), *row);
-        else if (by > 0)
-            moved.insert(row.key() + by, *row);
-        else if (row.key() > last)
-            moved.insert(row.key() + by, *row);
+    for (auto row = m_grownRows.begin(); row != m_grownRows.end();) {
+        if (row.key() >= first)
+            row = m_grownRows.erase(row);
+        else
+            ++row;
     }
-    m_grownRows = moved;
 }
 
 int ReportTableBase::drawnHeight() const

@@ -72,9 +72,8 @@ private:
     void fitWrappedRows();
     // Before a reset: the grown rows take their own heights back.
     void shrinkGrownRows();
-    // Rows first .. last removed (by < 0) or inserted at first (by > 0):
-    // the grown rows after them move by that many.
-    void moveGrownRows(int first, int last, int by);
+    // Rows from first on moved: their own heights are the ones they have.
+    void forgetGrownRows(const QModelIndex &parent, int first);
     void applyHeight(int height);
     int drawnHeight() const;
     int countedTotal() const;
