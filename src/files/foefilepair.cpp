@@ -91,16 +91,30 @@ QString FoeFilePair::openFailureMessage() const
     return m_failure.isFailure() ? m_failure.openMessage(m_failedFile) : QString();
 }
 
+QString FoeFilePair::restoredNote() const
+{
+    return tr("The last save of the FoE files in %1 was cut off. Both files were put back as they "
+              "were before it.")
+        .arg(QDir::toNativeSeparators(m_folder));
+}
+
 QString FoeFilePair::restoredMessage() const
 {
-    QString text = tr("The last save of the FoE files in %1 was cut off. Both files were put back "
-                      "as they were before it.")
-                       .arg(QDir::toNativeSeparators(m_folder));
+    QString text = restoredNote();
     for (const QString &kept : m_keptFiles)
         text += QLatin1Char('\n')
                 + tr("%1 was not written by that save and was kept as it is.")
                       .arg(QDir::toNativeSeparators(kept));
     return text;
+}
+
+QStringList FoeFilePair::presentFiles() const
+{
+    QStringList present;
+    for (const Member &member : m_members)
+        if (QFileInfo(member.named).isFile())
+            present.append(member.named);
+    return present;
 }
 
 void FoeFilePair::syncFolders() const

@@ -85,6 +85,12 @@ public:
     // The note that the old pair of a cut-off save was put back, naming
     // each file kept (see keptFiles).
     QString restoredMessage() const;
+    // The same note without the files kept: for a caller that asks about
+    // replacing them next.
+    QString restoredNote() const;
+    // The files of the pair that are in the folder now (regular files, after
+    // links), as named: what a save would replace.
+    QStringList presentFiles() const;
     // Files that the last recovery found where the cut-off save had found
     // none and kept, as it could not prove them the save's own: a file the
     // user put there since.

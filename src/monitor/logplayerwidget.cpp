@@ -284,6 +284,7 @@ bool LogPlayerWidget::openFile(const QString &fileName)
         }
         setPosition(0);
         m_endOfData = false;
+        reportUnreadableRecordsAfterOpen();
         startReading();
         m_startButton->setEnabled(true);
         m_playButton->setEnabled(true);
@@ -299,12 +300,27 @@ bool LogPlayerWidget::openFile(const QString &fileName)
                           failure.isFailure() ? failure.message(fileName)
                                               : tr("Measurement file could not be opened."));
     }
-    // The progress box is gone before anything is said about the records.
     m_progressBox->hide();
-    if (opened)
-        reportUnreadableRecords();
     m_opening = false;
     return opened;
+}
+
+void LogPlayerWidget::reportUnreadableRecordsAfterOpen()
+{
+    // Said once the open has returned, whoever opened the log: the caller
+    // first shows the page the replay runs on. A box's own event loop run
+    // inside the open would let the replay run, and end, on a page not
+    // shown, which the monitor page takes for the end of the replay. By then
+    // the progress box is gone too. Nothing is said of a log closed or
+    // replaced meanwhile.
+    const int open = ++m_opens;
+    QMetaObject::invokeMethod(
+        this,
+        [this, open] {
+            if (open == m_opens && !m_closed)
+                reportUnreadableRecords();
+        },
+        Qt::QueuedConnection);
 }
 
 void LogPlayerWidget::openFileCancelled()

@@ -138,6 +138,8 @@ private:
     // left out, is reported; so is a log whose records all hold another step
     // count than its header states.
     void reportUnreadableRecords();
+    // Reports them (above) once control is back in the event loop.
+    void reportUnreadableRecordsAfterOpen();
 
     std::unique_ptr<MeasurementManager> m_manager;
     std::unique_ptr<OperationProgress> m_progressBox;
@@ -156,6 +158,8 @@ private:
     bool m_openCancelled = false;
     QString m_openFileName;
     bool m_damageReported = false;
+    // Opens that succeeded: a report posted by an earlier one is dropped.
+    int m_opens = 0;
     // Serialises a seek with its single step against the loop's reads.
     std::mutex m_replayMutex;
 

@@ -333,25 +333,69 @@ QString FileTransmitWidget::failureText(const FoeFilePair &pair)
                                       : tr("FoE settings could not be saved.");
 }
 
+bool FileTransmitWidget::replaceConfirmed(const FoeFilePair &pair)
+{
+    const QStringList present = pair.presentFiles();
+    if (present.isEmpty())
+        return true;
+    QString text = present.size() == 1
+                       ? tr("%1 already exists.").arg(QDir::toNativeSeparators(present.first()))
+                       : tr("%1 and %2 already exist.")
+                             .arg(QDir::toNativeSeparators(present.first()),
+                                  QDir::toNativeSeparators(present.last()));
+    // A save cut off before was undone just now: the files asked about are
+    // the ones that were there before it, or the user's since.
+    if (pair.restored())
+        text = pair.restoredNote() + QLatin1Char('\n') + text;
+    const QString replace = present.size() == 1 ? tr("Do you want to replace it?")
+                                                : tr("Do you want to replace them?");
+    return prompts().question(this, QCoreApplication::applicationName(), text, replace,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void FileTransmitWidget::saveInto(const QString &folder)
+{
+    const QString title = QCoreApplication::applicationName();
+    FoeFilePair pair(folder);
+    // The files of a save cut off before go first; what is in the folder
+    // then is asked about before it is replaced.
+    pair.recover();
+    if (pair.failure().isFailure()) {
+        prompts().warning(this, title, failureText(pair));
+        return;
+    }
+    if (!pair.presentFiles().isEmpty()) {
+        if (!replaceConfirmed(pair)) {
+            prompts().information(
+                this, title,
+                tr("The FoE settings were not saved; the files in %1 are unchanged.")
+                    .arg(QDir::toNativeSeparators(folder)));
+            return;
+        }
+    } else if (pair.restored()) {
+        prompts().warning(this, title, pair.restoredMessage());
+    }
+    const bool saved = writeFiles(pair);
+    // Another save may have been cut off in the folder meanwhile.
+    if (pair.restored())
+        prompts().warning(this, title, pair.restoredMessage());
+    if (saved) {
+        prompts().information(this, title, tr("Transmission succeeded."));
+        resetDeviceTable();
+        emit sdCardSaveSucceeded();
+    } else {
+        prompts().warning(this, title, failureText(pair));
+    }
+}
+
 void FileTransmitWidget::saveSDCardInfo()
 {
     m_saveButton->setEnabled(false);
     const QString folder
         = prompts().existingDirectory(this, tr("Select folder"), QDir::currentPath());
-    if (!folder.isEmpty()) {
-        FoeFilePair pair(folder);
-        const bool saved = writeFiles(pair);
-        if (pair.restored())
-            prompts().warning(this, QCoreApplication::applicationName(), pair.restoredMessage());
-        if (saved) {
-            prompts().information(this, QCoreApplication::applicationName(),
-                                  tr("Transmission succeeded."));
-            resetDeviceTable();
-            emit sdCardSaveSucceeded();
-        } else {
-            prompts().warning(this, QCoreApplication::applicationName(), failureText(pair));
-        }
-    }
+    if (!folder.isEmpty())
+        saveInto(folder);
     changeLineEditText();
 }
 

@@ -71,6 +71,12 @@ private:
     // The message of a failed save: the file and why, or that no transfer
     // files could be made.
     static QString failureText(const FoeFilePair &pair);
+    // Asks before the pair's files in its folder are replaced; true when
+    // there are none or the user agreed.
+    bool replaceConfirmed(const FoeFilePair &pair);
+    // Saves into the folder: a save cut off there before is undone, files
+    // there are replaced only when the user agrees.
+    void saveInto(const QString &folder);
     void retranslate();
 
     QPointer<SafetySensor> m_sensor;

@@ -358,6 +358,8 @@ QString saveBy(SavePath path, const QString &target)
         prompts.onPrompt = [&](const PromptCall &) {
             progressBehind = progressBehind || progressShown();
         };
+        // The user agrees to replace the files already in the folder.
+        prompts.answers = {QMessageBox::Yes};
         foe.saveSDCardInfo();
         const QString last = prompts.texts().value(prompts.calls.size() - 1);
         if (last != QStringLiteral("Transmission succeeded."))

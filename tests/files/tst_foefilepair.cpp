@@ -378,6 +378,8 @@ void FoeFilePairTest::userFileAfterCutOffSaveIsKept()
     // The configuration the save had put in was its own.
     QCOMPARE(FileBytes::read(next.configurationPath()), QByteArray("<missing>"));
     QCOMPARE(next.keptFiles(), QStringList{next.bodyPath()});
+    // What a save would now replace is the user's file, and only that.
+    QCOMPARE(next.presentFiles(), QStringList{next.bodyPath()});
     QCOMPARE(next.restoredMessage(),
              QStringLiteral("The last save of the FoE files in %1 was cut off. Both files were put "
                             "back as they were before it.\n%2 was not written by that save and "

@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,12 +105,20 @@ struct FoeRig
         QApplication::clipboard()->setText(FoeDeviceText::clipboardText(rows));
         foe().pasteFromClipBoard();
     }
-    bool save(const QString &folder)
+    // Saves into the folder, answering a question about replacing files
+    // there with `replace`; true when the save said it succeeded, with no
+    // other box than the question.
+    bool save(const QString &folder, QMessageBox::StandardButton replace = QMessageBox::Yes)
     {
         prompts.fileNames = QStringList{folder};
+        prompts.answers = {replace};
         const int before = prompts.calls.size();
         foe().saveSDCardInfo();
-        return prompts.calls.size() == before + 2
+        prompts.answers.clear();
+        int questions = 0;
+        for (int call = before; call < prompts.calls.size(); ++call)
+            questions += prompts.calls.at(call).kind == QLatin1String("question") ? 1 : 0;
+        return prompts.calls.size() == before + 2 + questions
                && prompts.calls.last().text == QStringLiteral("Transmission succeeded.");
     }
 
@@ -154,6 +163,8 @@ private slots:
     void failedSavesClaimNothing();
     void borrowedSetGoneFallsBackToTheOwnSet();
     void cutOffSaveIsPutBackAndTold();
+    void userPairAfterCutOffSaveIsAsked_data();
+    void userPairAfterCutOffSaveIsAsked();
 };
 
 void FoePageTest::filtersKeepTheCursor_data()
@@ -417,14 +428,21 @@ void FoePageTest::saveWritesThePagesConfiguration()
     QVERIFY(t.foe().grab().save(QCoreApplication::applicationDirPath()
                                 + QStringLiteral("/wizard-foe.png")));
 
-    // Old files of the same names are replaced.
+    // Old files of the same names are replaced once the user agreed.
     const QString body = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"));
     const QString configuration = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.kzf"));
-    QVERIFY(FileBytes::write(body, "old body") && FileBytes::write(configuration, "old configuration"));
+    QVERIFY(FileBytes::write(body, "old body")
+            && FileBytes::write(configuration, "old configuration"));
     QVERIFY2(t.save(t.dir.path()), qPrintable(t.prompts.texts().join('|')));
     QCOMPARE(t.prompts.calls.at(0).kind, QStringLiteral("folder"));
     QCOMPARE(t.prompts.calls.at(0).title, QStringLiteral("Select folder"));
     QCOMPARE(t.prompts.calls.at(0).directory, QDir::currentPath());
+    const PromptCall &question = t.prompts.calls.at(1);
+    QCOMPARE(question.kind, QStringLiteral("question"));
+    QCOMPARE(question.text, QStringLiteral("%1 and %2 already exist.").arg(body, configuration));
+    QCOMPARE(question.informativeText, QStringLiteral("Do you want to replace them?"));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"foe_config.foe", "foe_config.kzf"}));
     QCOMPARE(saved.count(), 1);
@@ -501,7 +519,8 @@ void FoePageTest::cutConfigurationWriteKeepsBothOldFiles()
     t.fill(TwoDevices);
     const QString body = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"));
     const QString configuration = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.kzf"));
-    QVERIFY(FileBytes::write(body, "old body") && FileBytes::write(configuration, "old configuration"));
+    QVERIFY(FileBytes::write(body, "old body")
+            && FileBytes::write(configuration, "old configuration"));
     QSignalSpy saved(&t.page, &TransmitWidget::sdCardSaveSucceeded);
     bool limited = false;
     {
@@ -544,7 +563,8 @@ void FoePageTest::failedSavesClaimNothing()
     const QString locked = QDir(t.dir.path()).filePath(QStringLiteral("locked"));
     QVERIFY(QDir().mkdir(locked));
     QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-    const bool writable = QFileInfo(locked).isWritable() && FileBytes::write(locked + "/probe", "x");
+    const bool writable
+        = QFileInfo(locked).isWritable() && FileBytes::write(locked + "/probe", "x");
     if (!writable) {
         QVERIFY(!t.save(locked));
         QCOMPARE(t.prompts.texts().last(),
@@ -589,7 +609,8 @@ void FoePageTest::cutOffSaveIsPutBackAndTold()
     t.fill(TwoDevices);
     const QString body = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"));
     const QString configuration = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.kzf"));
-    QVERIFY(FileBytes::write(body, "old body") && FileBytes::write(configuration, "old configuration"));
+    QVERIFY(FileBytes::write(body, "old body")
+            && FileBytes::write(configuration, "old configuration"));
     // Another process's save ends between the two files going in.
     const int exitCode = runInChild([&] {
         FoeFilePair::setStepHook([](FoeFilePair::Step step) {
@@ -603,16 +624,91 @@ void FoePageTest::cutOffSaveIsPutBackAndTold()
     QCOMPARE(exitCode, KilledAtStep);
     QCOMPARE(FileBytes::read(body), QByteArray("new body"));
 
-    t.prompts.fileNames = QStringList{t.dir.path()};
-    t.foe().saveSDCardInfo();
-    const QStringList texts = t.prompts.texts();
-    QCOMPARE(texts.last(), QStringLiteral("Transmission succeeded."));
-    QCOMPARE(texts.mid(texts.size() - 2, 1),
-             QStringList{QStringLiteral("The last save of the FoE files in %1 was cut off. Both "
-                                        "files were put back as they were before it.")
-                             .arg(t.dir.path())});
-    QCOMPARE(t.prompts.calls.at(t.prompts.calls.size() - 2).icon, QMessageBox::Warning);
+    // The old pair is put back and then asked about, in one box.
+    QVERIFY(t.save(t.dir.path()));
+    QCOMPARE(t.prompts.texts(),
+             (QStringList{QString(),
+                          QStringLiteral("The last save of the FoE files in %1 was cut off. Both "
+                                         "files were put back as they were before it.\n%2 and %3 "
+                                         "already exist.")
+                              .arg(t.dir.path(), body, configuration),
+                          QStringLiteral("Transmission succeeded.")}));
     QVERIFY(FileBytes::read(body) != "old body" && FileBytes::read(body) != "new body");
+    QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"foe_config.foe", "foe_config.kzf"}));
+}
+
+void FoePageTest::userPairAfterCutOffSaveIsAsked_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("replace");
+    for (const FoeFilePair::Step step : {FoeFilePair::PutConfigurationIn, FoeFilePair::Commit}) {
+        const char *name = step == FoeFilePair::Commit ? "commit" : "configuration put in";
+        QTest::addRow("cut off at %s, No", name) << int(step) << false;
+        QTest::addRow("cut off at %s, Yes", name) << int(step) << true;
+    }
+}
+
+// A save into an empty folder is cut off after its journal; the user then
+// copies a pair of their own in. The next save puts back what the cut-off
+// save did and asks before it replaces the user's pair: on No the pair is
+// kept byte for byte and the save says it was not done; no box says
+// "kept" about a file that is then replaced.
+void FoePageTest::userPairAfterCutOffSaveIsAsked()
+{
+    QFETCH(int, step);
+    QFETCH(bool, replace);
+    FoeRig t;
+    t.fill(TwoDevices);
+    const QString body = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"));
+    const QString configuration = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.kzf"));
+    const int exitCode = runInChild([&] {
+        FoeFilePair::setStepHook([step](FoeFilePair::Step at) {
+            if (at == step)
+                ::_exit(KilledAtStep);
+            return true;
+        });
+        FoeFilePair(t.dir.path()).save("new body", "new configuration");
+        return QByteArray();
+    });
+    QCOMPARE(exitCode, KilledAtStep);
+    QVERIFY(QFileInfo::exists(QDir(t.dir.path()).filePath(QStringLiteral(".foe_config.zwpair"))));
+    // As a copy does: into the files that are there, if any.
+    const QByteArray userBody("the user's own body file");
+    const QByteArray userConfiguration("the user's own configuration file");
+    QVERIFY(FileBytes::write(body, userBody) && FileBytes::write(configuration, userConfiguration));
+    QSignalSpy saved(&t.page, &TransmitWidget::sdCardSaveSucceeded);
+
+    QCOMPARE(t.save(t.dir.path(), replace ? QMessageBox::Yes : QMessageBox::No), replace);
+    const PromptCall &question = t.prompts.calls.at(1);
+    QCOMPARE(question.kind, QStringLiteral("question"));
+    QCOMPARE(question.text, QStringLiteral("The last save of the FoE files in %1 was cut off. Both "
+                                           "files were put back as they were before it.\n%2 and "
+                                           "%3 already exist.")
+                                .arg(t.dir.path(), body, configuration));
+    QCOMPARE(question.informativeText, QStringLiteral("Do you want to replace them?"));
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    for (const QString &text : t.prompts.texts())
+        QVERIFY2(!text.contains(QStringLiteral("kept")), qPrintable(text));
+    QCOMPARE(t.prompts.calls.size(), 3);
+    if (replace) {
+        QCOMPARE(saved.count(), 1);
+        QVERIFY(FileBytes::read(body) != userBody && FileBytes::read(body) != "new body");
+        QVERIFY(FileBytes::read(configuration) != userConfiguration
+                && FileBytes::read(configuration) != "new configuration");
+    } else {
+        QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Information);
+        QCOMPARE(t.prompts.calls.last().text,
+                 QStringLiteral("The FoE settings were not saved; the files in %1 are unchanged.")
+                     .arg(t.dir.path()));
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(FileBytes::read(body), userBody);
+        QCOMPARE(FileBytes::read(configuration), userConfiguration);
+        // The table is kept for another try.
+        QCOMPARE(tableRows(t.foe()), TwoDevices);
+        QVERIFY(t.foe().isSaveEnabled());
+    }
+    // Nothing of the cut-off save is left.
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"foe_config.foe", "foe_config.kzf"}));
 }

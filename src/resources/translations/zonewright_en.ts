@@ -1330,6 +1330,26 @@ The application is closing the connection.</translation>
         <source>The clipboard has records exceeding the list capability</source>
         <translation>The clipboard has records exceeding the list capability</translation>
     </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 already exists.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 already exist.</source>
+        <translation>%1 and %2 already exist.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Do you want to replace them?</source>
+        <translation>Do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>The FoE settings were not saved; the files in %1 are unchanged.</source>
+        <translation>The FoE settings were not saved; the files in %1 are unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>FoeFilePair</name>

@@ -1330,6 +1330,26 @@ The application is closing the connection.</source>
         <source>The clipboard has records exceeding the list capability</source>
         <translation>クリップボードにリストの容量を超えるレコードがあります</translation>
     </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 は既に存在します。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 already exist.</source>
+        <translation>%1 と %2 は既に存在します。</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Do you want to replace them?</source>
+        <translation>これらを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>The FoE settings were not saved; the files in %1 are unchanged.</source>
+        <translation>FoE設定は保存されませんでした。%1 内のファイルは変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>FoeFilePair</name>

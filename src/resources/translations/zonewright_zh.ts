@@ -1330,6 +1330,26 @@ The application is closing the connection.</source>
         <source>The clipboard has records exceeding the list capability</source>
         <translation>剪贴板中的记录超出了列表容量</translation>
     </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 已存在。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 already exist.</source>
+        <translation>%1 和 %2 已存在。</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>是否要替换？</translation>
+    </message>
+    <message>
+        <source>Do you want to replace them?</source>
+        <translation>是否要替换这些文件？</translation>
+    </message>
+    <message>
+        <source>The FoE settings were not saved; the files in %1 are unchanged.</source>
+        <translation>未保存FoE设置；%1 中的文件未更改。</translation>
+    </message>
 </context>
 <context>
     <name>FoeFilePair</name>
