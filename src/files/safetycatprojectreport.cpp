@@ -63,9 +63,9 @@ ReportRows SafetyCatProjectReport::productInformationTable() const
     addRow(QObject::tr("Date"), shownDate(general->date()), rows);
     addRow(QObject::tr("FSoE slave address"), toHexString(general->slaveAddress(), 4), rows);
     const QString configurationId = QObject::tr("Configuration ID");
-    addRow(QStringLiteral("%1 (%2)").arg(configurationId, QObject::tr("Complete settings")),
+    addRow(LabelText::aside(configurationId, QObject::tr("Complete settings")),
            general->configurationID(), rows);
-    addRow(QStringLiteral("%1 (%2)").arg(configurationId, configurationIdNote()),
+    addRow(LabelText::aside(configurationId, configurationIdNote()),
            general->configurationIDNotFull(), rows);
 
     addTitleRow(QObject::tr("Sensor information"), rows);

@@ -276,7 +276,10 @@ void AreaExchangeMessagesTest::documentsQuoteTheMessages()
                         70000, 100, 10000, 10000);
     const QStringList changed = report.changed();
     QCOMPARE(changed.size(), 2);
-    QVERIFY2(manual.contains(quoted(changed.at(0))), qPrintable(changed.at(0)));
+    // A reference region lies in the reference area only: the documents
+    // quote the message the program gives, never the one of a normal area.
+    QVERIFY2(!manual.contains(quoted(changed.at(0))), qPrintable(changed.at(0)));
+    QVERIFY2(manual.contains(quoted(changed.at(1))), qPrintable(changed.at(1)));
     QVERIFY2(format.contains(quoted(changed.at(1))), qPrintable(changed.at(1)));
     if (language != QLatin1String("en")) {
         // No element name of the file is left in a translated line.

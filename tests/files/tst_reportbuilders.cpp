@@ -683,7 +683,7 @@ void TestReportBuilders::logs_data()
             f.report.setDetectionLogs({detection(3, false, 1500, 400)});
         },
         "detection0", "Update time: 2026/12/14 08:30:00",
-        {"# Log1", "Timestamp | 2026/12/14 07:30:00", "# IO [open]", "Select area | Area 3",
+        {"# Log1", "Timestamp | 2026/12/14 07:30:00", "# IO [open]", "Area | 3",
          "Protection 1 | OFF", "Protection 2 | OFF", "# Min distance", "Protection 1 | 1500 [mm]",
          "Protection 2 | 20000 [mm]", "# Step", "Protection 1 | 400", "Protection 2 | -- [close]"});
     row("output on shows dashes",
@@ -704,8 +704,8 @@ void TestReportBuilders::logs_data()
                 {detection(1, false, 1, 1), detection(1, false, 1, 1), later});
         },
         "detection2", "Update time: 2026/12/14 08:30:00",
-        {"# Log3", "Timestamp | 2026/12/15 07:30:00", "# IO [open]", "Select area | Area 2",
-         "# Min distance", "# Step"});
+        {"# Log3", "Timestamp | 2026/12/15 07:30:00", "# IO [open]", "Area | 2", "# Min distance",
+         "# Step"});
     row("entry beyond the list",
         [](Fixture &f) { f.report.setDetectionLogs({detection(1, false, 1, 1)}); }, "detection1",
         "Update time: 2026/12/14 08:30:00", {});
