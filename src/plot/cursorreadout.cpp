@@ -124,6 +124,9 @@ void keepCursorReadoutWidth(PlotAreaForm &plot, const std::function<CursorReadou
 void showCursorReadout(PlotAreaForm &plot, QPointF rawPos, QPointF fixPos,
                        const ScanGeometry *geometry, const CursorReadoutTexts &formats)
 {
+    // A canvas whose page gave no formats ahead keeps the widths of these.
+    if (!plot.keepsReadoutWidths())
+        keepCursorReadoutWidth(plot, [formats] { return formats; });
     const CursorReadoutTexts texts
         = cursorReadoutTexts(cursorReadout(rawPos, fixPos, geometry), formats);
     plot.setXText(texts.x);

@@ -81,6 +81,7 @@ public:
     // width (or its text without a position, where wider), so the read-out
     // keeps its width whatever the mouse points at.
     void setReadoutWidestTexts(const std::function<QStringList()> &widestTexts);
+    bool keepsReadoutWidths() const { return bool(m_readoutWidestTexts); }
     // The read-out without a position, as when the mouse leaves the canvas.
     void clearMousePosition();
     void hideMousePosition();
