@@ -3759,6 +3759,21 @@ Area %0</translation>
     </message>
 </context>
 <context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The scans recorded before (%1) were kept in %2.</source>
+        <translation>The scans recorded before (%1) were kept in %2.</translation>
+    </message>
+    <message>
+        <source>No scan was recorded, so no file was kept.</source>
+        <translation>No scan was recorded, so no file was kept.</translation>
+    </message>
+    <message>
+        <source>%1 was left as it was.</source>
+        <translation>%1 was left as it was.</translation>
+    </message>
+</context>
+<context>
     <name>RegionName</name>
     <message>
         <source>Area %1</source>
@@ -3775,21 +3790,6 @@ Area %0</translation>
     <message>
         <source>Muting %1</source>
         <translation>Muting %1</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingFailure</name>
-    <message>
-        <source>The scans recorded before (%1) were kept in %2.</source>
-        <translation>The scans recorded before (%1) were kept in %2.</translation>
-    </message>
-    <message>
-        <source>No scan was recorded, so no file was kept.</source>
-        <translation>No scan was recorded, so no file was kept.</translation>
-    </message>
-    <message>
-        <source>%1 was left as it was.</source>
-        <translation>%1 was left as it was.</translation>
     </message>
 </context>
 <context>

@@ -3759,6 +3759,21 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The scans recorded before (%1) were kept in %2.</source>
+        <translation>それまでに記録したスキャン (%1) は %2 に保存されました。</translation>
+    </message>
+    <message>
+        <source>No scan was recorded, so no file was kept.</source>
+        <translation>スキャンが記録されていないため、ファイルは保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was left as it was.</source>
+        <translation>%1 は変更されていません。</translation>
+    </message>
+</context>
+<context>
     <name>RegionName</name>
     <message>
         <source>Area %1</source>
@@ -3775,21 +3790,6 @@ Area %0</source>
     <message>
         <source>Muting %1</source>
         <translation>ミューティング %1</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingFailure</name>
-    <message>
-        <source>The scans recorded before (%1) were kept in %2.</source>
-        <translation>それまでに記録したスキャン (%1) は %2 に保存されました。</translation>
-    </message>
-    <message>
-        <source>No scan was recorded, so no file was kept.</source>
-        <translation>スキャンが記録されていないため、ファイルは保存されませんでした。</translation>
-    </message>
-    <message>
-        <source>%1 was left as it was.</source>
-        <translation>%1 は変更されていません。</translation>
     </message>
 </context>
 <context>

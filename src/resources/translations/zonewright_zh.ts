@@ -3759,6 +3759,21 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>RecordingFailure</name>
+    <message>
+        <source>The scans recorded before (%1) were kept in %2.</source>
+        <translation>此前记录的扫描 (%1) 已保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>No scan was recorded, so no file was kept.</source>
+        <translation>未记录任何扫描，因此未保存文件。</translation>
+    </message>
+    <message>
+        <source>%1 was left as it was.</source>
+        <translation>%1 保持原样，未被更改。</translation>
+    </message>
+</context>
+<context>
     <name>RegionName</name>
     <message>
         <source>Area %1</source>
@@ -3775,21 +3790,6 @@ Area %0</source>
     <message>
         <source>Muting %1</source>
         <translation>屏蔽 %1</translation>
-    </message>
-</context>
-<context>
-    <name>RecordingFailure</name>
-    <message>
-        <source>The scans recorded before (%1) were kept in %2.</source>
-        <translation>此前记录的扫描 (%1) 已保存在 %2 中。</translation>
-    </message>
-    <message>
-        <source>No scan was recorded, so no file was kept.</source>
-        <translation>未记录任何扫描，因此未保存文件。</translation>
-    </message>
-    <message>
-        <source>%1 was left as it was.</source>
-        <translation>%1 保持原样，未被更改。</translation>
     </message>
 </context>
 <context>
