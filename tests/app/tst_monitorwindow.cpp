@@ -1882,18 +1882,5 @@ void MonitorWindowTest::toolButtonsLookTheSameAfterAReconnect()
     }
 }
 
-std::unique_ptr<MainWindow> MonitorWindowTest::makeWindow()
-{
-    return makeEmulatorWindow(
-        emulatorWindowEnvironment(m_plugins.path(), &m_desktop, &m_watcher, m_prompts.get()));
-}
-
-bool MonitorWindowTest::waitForReplies(int count)
-{
-    const int target = m_scanner->state().measurement.repliesSent + count;
-    return waitForMonitor(
-        [this, target] { return m_scanner->state().measurement.repliesSent >= target; });
-}
-
 ZW_TEST_MAIN(MonitorWindowTest)
 #include "tst_monitorwindow.moc"
