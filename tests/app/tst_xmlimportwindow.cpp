@@ -355,7 +355,8 @@ void XmlImportWindowTest::importThroughTheAreaPage_data()
                         "\\1<OnDelay>-3</OnDelay>"},
                        {R"((Id="1">.*?<Region Type="Protection1">.*?)<OffDelay>\d+</OffDelay>)",
                         "\\1<OffDelay>150</OffDelay>"}}
-        << QStringList{"The connected sensor does not support the current setting.\n"
+        << QStringList{"{file} was imported with changes:\n"
+                       "The connected sensor does not support the current setting.\n"
                        "Refer to user's manual for detail.\n"
                        // Delays are named in ms with their code, and not as a response time.
                        "  - Reference area, Reference: Tolerance 70000 is outside 100 to 10000; "
@@ -397,7 +398,7 @@ void XmlImportWindowTest::importThroughTheAreaPage()
     m_scene.prompts->calls.clear();
     m_scene.prompts->fileNames << path;
     edition->areaPage()->exchangeMenu()->action(AreaSelectorActionMenu::ImportAction)->trigger();
-    // A refusal names the file first.
+    // A refusal or a warning names the file first.
     boxes.replaceInStrings(QStringLiteral("{file}"), QDir::toNativeSeparators(path));
     QStringList shown;
     for (const PromptCall &call : qAsConst(m_scene.prompts->calls)) {
