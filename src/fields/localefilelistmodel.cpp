@@ -1,5 +1,6 @@
 #include "localefilelistmodel.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLocale>
