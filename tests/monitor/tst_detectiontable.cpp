@@ -154,8 +154,8 @@ void TestDetectionTable::rowNames_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("protection") << 0 << 1 << "Protection1";
-    QTest::newRow("warning") << 1 << 3 << "Warning3";
+    QTest::newRow("protection") << 0 << 1 << "Protection 1";
+    QTest::newRow("warning") << 1 << 3 << "Warning 3";
     QTest::newRow("muting") << 2 << 2 << "Muting2";
     QTest::newRow("reset") << 3 << 2 << "Reset2";
     QTest::newRow("lockout") << 4 << 7 << "Lockout";
@@ -163,7 +163,7 @@ void TestDetectionTable::rowNames_data()
     QTest::newRow("type 6") << 6 << 1 << "";
     QTest::newRow("unknown") << -1 << 1 << "";
     QTest::newRow("huge type") << std::numeric_limits<int>::max() << 1 << "";
-    QTest::newRow("negative number") << 0 << -4 << "Protection-4";
+    QTest::newRow("negative number") << 0 << -4 << "Protection -4";
 }
 
 void TestDetectionTable::rowNames()

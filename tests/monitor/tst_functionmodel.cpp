@@ -252,12 +252,12 @@ void TestFunctionModel::settingsRows()
         ".Auxiliary output1=None",
         ".Auxiliary output2=None",
         "Interlock=",
-        ".Protection1=Disabled",
-        ".Protection2=Disabled",
+        ".Protection 1=Disabled",
+        ".Protection 2=Disabled",
         "Reference monitor=Disabled",
         "Muting=",
-        ".Protection1=Disabled",
-        ".Protection2=Disabled",
+        ".Protection 1=Disabled",
+        ".Protection 2=Disabled",
         "Area sequence=Disabled",
         "Encoder input=Disabled",
         "Response time=",
@@ -419,13 +419,13 @@ void TestFunctionModel::protectionRowsFollowScannerAreas()
     m_model->setAreaModel(areas.model.get());
     m_model->updateModel();
     QCOMPARE(m_model->maxProtectionCount(), 3);
-    const QStringList names{"Protection1", "Protection2", "Protection3"};
+    const QStringList names{"Protection 1", "Protection 2", "Protection 3"};
     QCOMPARE(childNames(*m_model, rowAt(*m_model, "Interlock")), names);
     QCOMPARE(childNames(*m_model, rowAt(*m_model, "Muting")), names);
-    QCOMPARE(valueAt(*m_model, "Interlock/Protection2"), QVariant("Enabled"));
-    QCOMPARE(valueAt(*m_model, "Interlock/Protection3"), QVariant("Disabled"));
-    QCOMPARE(valueAt(*m_model, "Muting/Protection3"), QVariant("Enabled"));
-    QCOMPARE(valueAt(*m_model, "Muting/Protection1"), QVariant("Disabled"));
+    QCOMPARE(valueAt(*m_model, "Interlock/Protection 2"), QVariant("Enabled"));
+    QCOMPARE(valueAt(*m_model, "Interlock/Protection 3"), QVariant("Disabled"));
+    QCOMPARE(valueAt(*m_model, "Muting/Protection 3"), QVariant("Enabled"));
+    QCOMPARE(valueAt(*m_model, "Muting/Protection 1"), QVariant("Disabled"));
 }
 
 void TestFunctionModel::protectionBeyondTheRecords()
@@ -437,9 +437,9 @@ void TestFunctionModel::protectionBeyondTheRecords()
     m_model->setSensorSettings(m_settings.get());
     QCOMPARE(m_model->rowCount(rowAt(*m_model, "Interlock")), 10);
     // The set holds eight records: the protections beyond show no value.
-    QCOMPARE(valueAt(*m_model, "Interlock/Protection8"), QVariant("Disabled"));
-    QVERIFY(!valueAt(*m_model, "Interlock/Protection9").isValid());
-    QVERIFY(!valueAt(*m_model, "Muting/Protection10").isValid());
+    QCOMPARE(valueAt(*m_model, "Interlock/Protection 8"), QVariant("Disabled"));
+    QVERIFY(!valueAt(*m_model, "Interlock/Protection 9").isValid());
+    QVERIFY(!valueAt(*m_model, "Muting/Protection 10").isValid());
 }
 
 void TestFunctionModel::responseTimes()
@@ -459,9 +459,9 @@ void TestFunctionModel::responseTimes()
 
     m_model->setArea(0);
     QCOMPARE(updates.count(), 1);
-    const QStringList area0{"Protection1=", ".On:=50 ms", ".Off:=110 ms",
-                            "Protection2=", ".On:=20 ms", ".Off:=290 ms",
-                            "Warning1=",    ".On:=80 ms", ".Off:=80 ms"};
+    const QStringList area0{"Protection 1=", ".On:=50 ms", ".Off:=110 ms",
+                            "Protection 2=", ".On:=20 ms", ".Off:=290 ms",
+                            "Warning 1=",    ".On:=80 ms", ".Off:=80 ms"};
     QCOMPARE(rowsBelow(*m_model, rowAt(*m_model, "Response time")), area0);
 
     // The same index again: no work, no signal.
@@ -473,7 +473,7 @@ void TestFunctionModel::responseTimes()
     m_model->setArea(1);
     QCOMPARE(updates.count(), 2);
     QCOMPARE(rowsBelow(*m_model, rowAt(*m_model, "Response time")),
-             (QStringList{"Protection1=", ".On:=140 ms", ".Off:=170 ms"}));
+             (QStringList{"Protection 1=", ".On:=140 ms", ".Off:=170 ms"}));
 
     // A new settings set starts again from "no area".
     m_model->setSensorSettings(m_settings.get());
@@ -490,17 +490,17 @@ void TestFunctionModel::responseTimeTexts_data()
     QTest::addColumn<QString>("expected");
 
     // Regions 1 to 5 of the shared area carry the delays 0, 1, 3, 9 and 19.
-    QTest::newRow("0") << "Protection1"
+    QTest::newRow("0") << "Protection 1"
                        << "20 ms";
-    QTest::newRow("1") << "Protection2"
+    QTest::newRow("1") << "Protection 2"
                        << "50 ms";
-    QTest::newRow("3") << "Protection3"
+    QTest::newRow("3") << "Protection 3"
                        << "110 ms";
-    QTest::newRow("9") << "Protection4"
+    QTest::newRow("9") << "Protection 4"
                        << "290 ms";
-    QTest::newRow("19") << "Protection5"
+    QTest::newRow("19") << "Protection 5"
                         << "590 ms";
-    QTest::newRow("no parameters") << "Protection6"
+    QTest::newRow("no parameters") << "Protection 6"
                                    << "";
 }
 
@@ -558,8 +558,8 @@ void TestFunctionModel::missingRegionKeepsNumbers()
     m_model->setSensorSettings(m_settings.get());
     m_model->setArea(0);
     QCOMPARE(childNames(*m_model, rowAt(*m_model, "Response time")),
-             (QStringList{"Protection1", "Protection3"}));
-    QCOMPARE(valueAt(*m_model, "Response time/Protection3/On:"), QVariant("80 ms"));
+             (QStringList{"Protection 1", "Protection 3"}));
+    QCOMPARE(valueAt(*m_model, "Response time/Protection 3/On:"), QVariant("80 ms"));
 }
 
 void TestFunctionModel::updateReadsRowZeroBeforeAnyArea()
@@ -574,7 +574,7 @@ void TestFunctionModel::updateReadsRowZeroBeforeAnyArea()
     m_model->updateModel();
     QCOMPARE(updates.count(), 1);
     QCOMPARE(rowsBelow(*m_model, rowAt(*m_model, "Response time")),
-             (QStringList{"Warning1=", ".On:=170 ms", ".Off:=200 ms"}));
+             (QStringList{"Warning 1=", ".On:=170 ms", ".Off:=200 ms"}));
 }
 
 void TestFunctionModel::areaModelDestroyedWhileHeld()
@@ -682,10 +682,10 @@ void TestFunctionModel::missingRecordsShowNoValue()
         ".Auxiliary output1=",
         ".Auxiliary output2=",
         "Interlock=",
-        ".Protection1=",
+        ".Protection 1=",
         "Reference monitor=",
         "Muting=",
-        ".Protection1=",
+        ".Protection 1=",
         "Area sequence=",
         "Encoder input=",
         "Response time=",
@@ -752,6 +752,9 @@ void TestFunctionModel::translatedFragments()
 
     MarkingTranslator translator("FunctionModel");
     QVERIFY(QCoreApplication::installTranslator(&translator));
+    // Region names are translated whole, number included, as on every page.
+    MarkingTranslator regionNames("RegionName");
+    QVERIFY(QCoreApplication::installTranslator(&regionNames));
     m_model->updateModel();
     m_model->setArea(0);
     const QStringList expected{
@@ -765,19 +768,20 @@ void TestFunctionModel::translatedFragments()
         ".<Auxiliary output1>=Reset Request1",
         ".<Auxiliary output2>=<Window contamination error>",
         "<Interlock>=",
-        ".<Protection>1=<Enabled>",
+        ".<Protection 1>=<Enabled>",
         "<Reference monitor>=<Disabled>",
         "<Muting>=",
-        ".<Protection>1=<Disabled>",
+        ".<Protection 1>=<Disabled>",
         "<Area sequence>=<Disabled>",
         "<Encoder input>=<Disabled>",
         "<Response time>=",
-        ".<Protection>1=",
+        ".<Protection 1>=",
         "..<On>:=50 ms",
         "..<Off>:=110 ms",
     };
     QCOMPARE(rowsBelow(*m_model, QModelIndex()), expected);
     QCOMPARE(m_model->headerData(1, Qt::Horizontal), QVariant("<Value>"));
+    QVERIFY(QCoreApplication::removeTranslator(&regionNames));
     QVERIFY(QCoreApplication::removeTranslator(&translator));
 }
 

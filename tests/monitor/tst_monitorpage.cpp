@@ -473,7 +473,7 @@ void MonitorPageTest::firstRecordShowsItsArea()
     QCOMPARE(m_page->areaView()->area(), m_sensor->areaAt(1));
     QCOMPARE(panelText(*m_page, "areaNumber"), QStringLiteral("1"));
     QCOMPARE(m_page->functionModel()->currentArea(), 0);
-    QCOMPARE(rows(*m_page), (QStringList{"Protection1=1", "Protection2=1", "Warning1=1"}));
+    QCOMPARE(rows(*m_page), (QStringList{"Protection 1=1", "Protection 2=1", "Warning 1=1"}));
 }
 
 void MonitorPageTest::areaChangeStartsFreshHistories()
@@ -539,27 +539,28 @@ void MonitorPageTest::outputRows_data()
     const QList<bool> none;
     QTest::newRow("longer lists: one row per region")
         << QList<bool>{true, false, true, true} << QList<bool>{false, true} << none << none << false
-        << false << false << false << QStringList{"Protection1=1", "Protection2=0", "Warning1=0"};
+        << false << false << false
+        << QStringList{"Protection 1=1", "Protection 2=0", "Warning 1=0"};
     QTest::newRow("protection list shorter than the regions")
         << QList<bool>{true} << QList<bool>{true} << none << none << false << false << false
-        << false << QStringList{"Warning1=1"};
+        << false << QStringList{"Warning 1=1"};
     QTest::newRow("empty lists") << none << none << none << none << false << false << false << false
                                  << QStringList{};
     QTest::newRow("muting states while muting is on")
         << QList<bool>{true, true} << none << QList<bool>{false, true} << none << true << false
-        << false << false << QStringList{"Protection1=1", "Protection2=1", "Muting2=1"};
+        << false << false << QStringList{"Protection 1=1", "Protection 2=1", "Muting2=1"};
     QTest::newRow("muting states while muting is off")
         << QList<bool>{true, true} << none << QList<bool>{true, true} << none << false << false
-        << false << false << QStringList{"Protection1=1", "Protection2=1"};
+        << false << false << QStringList{"Protection 1=1", "Protection 2=1"};
     QTest::newRow("muting list shorter than the regions")
         << QList<bool>{true, true} << none << QList<bool>{true} << none << true << false << false
-        << false << QStringList{"Protection1=1", "Protection2=1"};
+        << false << QStringList{"Protection 1=1", "Protection 2=1"};
     QTest::newRow("reset requests while interlock is on")
         << QList<bool>{false, false} << none << none << QList<bool>{true, false} << false << true
-        << false << false << QStringList{"Protection1=0", "Protection2=0", "Reset1=1"};
+        << false << false << QStringList{"Protection 1=0", "Protection 2=0", "Reset1=1"};
     QTest::newRow("reset requests while interlock is off")
         << QList<bool>{false, false} << none << none << QList<bool>{true, true} << false << false
-        << false << false << QStringList{"Protection1=0", "Protection2=0"};
+        << false << false << QStringList{"Protection 1=0", "Protection 2=0"};
     QTest::newRow("lockout and window cleaning")
         << none << none << none << none << false << false << true << true
         << QStringList{"Lockout=1", "Clean!=1"};
