@@ -1,6 +1,7 @@
 #include "detectiontablemodel.h"
 
 #include "functiontexts.h"
+#include "regionname.h"
 
 #include <QSize>
 
@@ -21,7 +22,7 @@ QString DetectionTableModel::rowName(int type, int number)
     case WARNStatusType:
         return warningRowName(number);
     case MUTINGStatusType:
-        return tr("Muting") + QString::number(number);
+        return RegionName::muting(number);
     case RESETStatusType:
         return tr("Reset") + QString::number(number);
     case LockoutStatusType:

@@ -156,7 +156,7 @@ void TestDetectionTable::rowNames_data()
 
     QTest::newRow("protection") << 0 << 1 << "Protection 1";
     QTest::newRow("warning") << 1 << 3 << "Warning 3";
-    QTest::newRow("muting") << 2 << 2 << "Muting2";
+    QTest::newRow("muting") << 2 << 2 << "Muting 2";
     QTest::newRow("reset") << 3 << 2 << "Reset2";
     QTest::newRow("lockout") << 4 << 7 << "Lockout";
     QTest::newRow("clean") << 5 << 0 << "Clean!";

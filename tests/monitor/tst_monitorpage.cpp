@@ -548,7 +548,7 @@ void MonitorPageTest::outputRows_data()
                                  << QStringList{};
     QTest::newRow("muting states while muting is on")
         << QList<bool>{true, true} << none << QList<bool>{false, true} << none << true << false
-        << false << false << QStringList{"Protection 1=1", "Protection 2=1", "Muting2=1"};
+        << false << false << QStringList{"Protection 1=1", "Protection 2=1", "Muting 2=1"};
     QTest::newRow("muting states while muting is off")
         << QList<bool>{true, true} << none << QList<bool>{true, true} << none << false << false
         << false << false << QStringList{"Protection 1=1", "Protection 2=1"};

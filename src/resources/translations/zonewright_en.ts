@@ -827,10 +827,6 @@ The application is closing the connection.</translation>
         <translation>Graph</translation>
     </message>
     <message>
-        <source>Muting</source>
-        <translation>Muting</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>

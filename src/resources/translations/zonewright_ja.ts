@@ -827,10 +827,6 @@ The application is closing the connection.</source>
         <translation>グラフ</translation>
     </message>
     <message>
-        <source>Muting</source>
-        <translation>ミューティング</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>

@@ -827,10 +827,6 @@ The application is closing the connection.</source>
         <translation>图表</translation>
     </message>
     <message>
-        <source>Muting</source>
-        <translation>屏蔽</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>复位</translation>
     </message>
