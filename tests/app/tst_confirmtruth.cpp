@@ -34,6 +34,7 @@
 #include "nanosegdisplaysetting.h"
 #include "patternreportstacked.h"
 #include "referencemonitorsetting.h"
+#include "regionname.h"
 #include "reporttableencoderinputmodel.h"
 #include "reporttableencoderinputview.h"
 #include "reporttablespeedmodel.h"
@@ -123,7 +124,7 @@ QStringList staticPatternValues(const EncoderPatternSetting &pattern)
 {
     using Page = StaticPatternReportWidget;
     QStringList values{AbstractPatternReportWidget::typeText(StaticInput),
-                       QString::number(pattern.staticArea() + 1),
+                       RegionName::area(pattern.staticArea() + 1),
                        Page::enabledText(pattern.checkSpeed())};
     if (!pattern.checkSpeed())
         return values << Page::enabledText(pattern.checkIndepend());

@@ -3,6 +3,7 @@
 #include "notusedpatternreportwidget.h"
 #include "patternreportfactory.h"
 #include "patternreportstacked.h"
+#include "regionname.h"
 #include "reporttablemodel.h"
 #include "reporttablespeedmodel.h"
 #include "reporttablespeedview.h"
@@ -301,8 +302,8 @@ void TestPatternReport::blockShowsGivenPatternAtOnce_data()
 
     QTest::newRow("static, first area")
         << int(StaticInput) << "static"
-        << QStringList{"Static input",  "1",       "Enabled", "-2000 [cm/sec]",
-                       "2000 [cm/sec]", "Disabled"};
+        << QStringList{"Static input",   RegionName::area(1), "Enabled",
+                       "-2000 [cm/sec]", "2000 [cm/sec]",     "Disabled"};
     QTest::newRow("encoder bands") << int(EncoderInput) << "encoder" << QStringList{};
     QTest::newRow("not used") << int(NotUsed) << "notused" << QStringList{};
 }
