@@ -1,5 +1,6 @@
 #include "safetycatprojectreport.h"
 
+#include "areaparametersetting.h"
 #include "datetext.h"
 #include "encoderinputsetting.h"
 #include "generalsetting.h"
@@ -247,8 +248,13 @@ QString SafetyCatProjectReport::velocityText(qint64 velocity)
 ReportRows SafetyCatProjectReport::patternSpeedTable(const EncoderPatternSetting &pattern) const
 {
     ReportRows rows;
+    // Areas are named as the area pickers name them: number and comment.
+    const AreaParameterSetting *parameters = sensorSettings()->areaParameterSetting();
+    const QStringList comments = parameters ? parameters->comments() : QStringList();
     if (pattern.type() == StaticInput) {
-        addRow(tr("Select area"), RegionName::area(pattern.staticArea() + 1), rows);
+        addRow(tr("Select area"),
+               RegionName::area(pattern.staticArea() + 1, comments.value(pattern.staticArea())),
+               rows);
         addRow(tr("Velocity monitoring"), enabledText(pattern.checkSpeed()), rows);
         if (!pattern.checkSpeed())
             return rows;
@@ -271,7 +277,7 @@ ReportRows SafetyCatProjectReport::patternSpeedTable(const EncoderPatternSetting
                     rows, 1);
         for (const EncoderSpeedArgs &band : pattern.speeds())
             addCellsRow({QString::number(band.lowSpeed), QString::number(band.highSpeed),
-                         RegionName::area(band.selectArea + 1)},
+                         RegionName::area(band.selectArea + 1, comments.value(band.selectArea))},
                         rows);
     }
     return rows;

@@ -15,6 +15,9 @@ class RegionName
 public:
     // Numbers count from 1.
     static QString area(int number);
+    // The area's name and, when it has one, its comment, as the area
+    // pickers show it: "Area 2 - Dock".
+    static QString area(int number, const QString &comment);
     static QString protection(int number);
     static QString warning(int number);
     static QString muting(int number);

@@ -38,6 +38,8 @@ void AbstractPatternReportWidget::setReportHeight(int height)
 }
 
 void AbstractPatternReportWidget::setStaticArea(int) {}
+
+void AbstractPatternReportWidget::setAreaComments(const QStringList &) {}
 void AbstractPatternReportWidget::setVelocityMonitoring(bool) {}
 void AbstractPatternReportWidget::setIndependentCheck(bool) {}
 void AbstractPatternReportWidget::setFrom1Speed(qint32) {}

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QSharedPointer>
+#include <QStringList>
 
 // One page of a pattern's report block: a titled group box of report tables
 // for one use of the pattern. The pages are told every value, one by one or
@@ -42,6 +43,9 @@ public slots:
     virtual void setFrom2Speed(qint32 speed);
     virtual void setTo2Speed(qint32 speed);
     virtual void setEncoderSpeeds(const QVector<EncoderSpeedArgs> &speeds);
+    // The comments of the areas by 0-based area id: a page that names an
+    // area shows its comment after its name.
+    virtual void setAreaComments(const QStringList &comments);
     // Every value of the pattern that the page shows, as it is now.
     virtual void showValues(const EncoderPatternSetting &pattern);
 

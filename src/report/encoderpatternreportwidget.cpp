@@ -55,6 +55,12 @@ void EncoderPatternReportWidget::showValues(const EncoderPatternSetting &pattern
     setEncoderSpeeds(pattern.speeds());
 }
 
+void EncoderPatternReportWidget::setAreaComments(const QStringList &comments)
+{
+    if (m_speedTable)
+        m_speedTable->setAreaComments(comments);
+}
+
 void EncoderPatternReportWidget::fitToContents(const ReportTableView *typeTable)
 {
     if (m_speedTable)

@@ -22,6 +22,7 @@ public:
 public slots:
     void setEncoderSpeeds(const QVector<EncoderSpeedArgs> &speeds) override;
     void showValues(const EncoderPatternSetting &pattern) override;
+    void setAreaComments(const QStringList &comments) override;
 
 private:
     void fitToContents(const ReportTableView *typeTable);

@@ -1,5 +1,6 @@
 #include "functionreportwidget.h"
 
+#include "areaparametersetting.h"
 #include "areasequencesetting.h"
 #include "encoderinputsetting.h"
 #include "encoderpatternmodel.h"
@@ -254,6 +255,8 @@ void FunctionReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *s
     setUdpInfo(settings->udpCommunicationSetting());
     setReference(settings->referenceMonitorSetting());
     setAreaSequence(settings->areaSequenceSetting());
+    const AreaParameterSetting *parameters = settings->areaParameterSetting();
+    m_areaComments = parameters ? parameters->comments() : QStringList();
     setEncoder(settings->encoderInputSetting());
 }
 
@@ -355,6 +358,7 @@ void FunctionReportWidget::bindBlocks()
             block->setId(id + 1);
             layout->addWidget(block);
         }
+        block->setAreaComments(m_areaComments);
         // Shows the pattern at once.
         block->setPattern(m_patternModel->patternAt(id));
     }
@@ -380,8 +384,10 @@ void FunctionReportWidget::showPatterns()
     if (!m_patternsGroup)
         return;
     for (PatternReportStacked *block : m_patternsGroup->findChildren<PatternReportStacked *>(
-             QString(), Qt::FindDirectChildrenOnly))
+             QString(), Qt::FindDirectChildrenOnly)) {
+        block->setAreaComments(m_areaComments);
         block->showPattern();
+    }
 }
 
 void FunctionReportWidget::resetPattern1()

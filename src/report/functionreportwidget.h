@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStringList>
 
 class AreaSequenceSetting;
 class EncoderInputSetting;
@@ -126,5 +127,7 @@ private:
     QList<QPointer<InterlockSetting>> m_interlocks;
     QList<QPointer<MutingSetting>> m_mutings;
     QPointer<EncoderPatternModel> m_patternModel;
+    // The comments of the areas by 0-based area id, for the pattern blocks.
+    QStringList m_areaComments;
     bool m_upsideDown = false;
 };

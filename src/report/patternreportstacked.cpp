@@ -42,6 +42,7 @@ AbstractPatternReportWidget *PatternReportStacked::page(int type)
     // What a page made with the block would have been told by now.
     made->setId(m_id);
     made->setPattern(m_pattern);
+    made->setAreaComments(m_comments);
     // The block takes the height of the page it shows, whenever that page's
     // tables change their height: a block higher than its page would show
     // an empty band below it.
@@ -64,6 +65,13 @@ void PatternReportStacked::setId(int id)
     m_id = id;
     for (AbstractPatternReportWidget *each : findChildren<AbstractPatternReportWidget *>())
         each->setId(id);
+}
+
+void PatternReportStacked::setAreaComments(const QStringList &comments)
+{
+    m_comments = comments;
+    for (AbstractPatternReportWidget *each : findChildren<AbstractPatternReportWidget *>())
+        each->setAreaComments(comments);
 }
 
 void PatternReportStacked::setPattern(QSharedPointer<EncoderPatternSetting> pattern)

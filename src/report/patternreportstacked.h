@@ -4,6 +4,7 @@
 
 #include <QSharedPointer>
 #include <QStackedWidget>
+#include <QStringList>
 
 class AbstractPatternReportWidget;
 
@@ -29,6 +30,8 @@ public slots:
     void setType(UseType type);
     void setId(int id);
     void setPattern(QSharedPointer<EncoderPatternSetting> pattern);
+    // The comments of the areas by 0-based area id, for every page.
+    void setAreaComments(const QStringList &comments);
     // The held pattern's use and values as they are now; nothing without a
     // pattern.
     void showPattern();
@@ -38,4 +41,5 @@ private:
 
     QSharedPointer<EncoderPatternSetting> m_pattern;
     int m_id = -1;
+    QStringList m_comments;
 };

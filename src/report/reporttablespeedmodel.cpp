@@ -20,7 +20,8 @@ QVariant ReportTableSpeedModel::data(const QModelIndex &index, int role) const
         }
         const EncoderSpeedArgs &band = *bandAt(row);
         if (column == 2)
-            return QLatin1Char(' ') + RegionName::area(band.selectArea + 1);
+            return QLatin1Char(' ')
+                   + RegionName::area(band.selectArea + 1, m_comments.value(band.selectArea));
         return QStringLiteral(" %1").arg(column == 0 ? band.lowSpeed : band.highSpeed);
     }
     case Qt::TextAlignmentRole:
@@ -58,5 +59,14 @@ void ReportTableSpeedModel::clear()
 {
     beginResetModel();
     m_bands.clear();
+    endResetModel();
+}
+
+void ReportTableSpeedModel::setAreaComments(const QStringList &comments)
+{
+    if (comments == m_comments)
+        return;
+    beginResetModel();
+    m_comments = comments;
     endResetModel();
 }

@@ -2,6 +2,8 @@
 
 #include "reportbandmodel.h"
 
+#include <QStringList>
+
 // The velocity bands of one encoder pattern in a report: from, to, area.
 // It gives no size hints: the view sizes its columns by the texts it draws.
 class ReportTableSpeedModel : public ReportBandModel
@@ -20,4 +22,10 @@ public slots:
     void update(int row, qint32 from, qint32 to, int area);
     void append(qint32 from, qint32 to, int area);
     void clear();
+    // The comments of the areas, by 0-based area id, shown after the
+    // area's name as the area pickers show them.
+    void setAreaComments(const QStringList &comments);
+
+private:
+    QStringList m_comments;
 };

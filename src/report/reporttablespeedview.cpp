@@ -12,3 +12,9 @@ void ReportTableSpeedView::setSpeedArgs(const QVector<EncoderSpeedArgs> &args)
     if (m_model)
         m_model->setSpeedArgs(args);
 }
+
+void ReportTableSpeedView::setAreaComments(const QStringList &comments)
+{
+    if (m_model)
+        m_model->setAreaComments(comments);
+}

@@ -15,6 +15,7 @@ public:
 
 public slots:
     void setSpeedArgs(const QVector<EncoderSpeedArgs> &args);
+    void setAreaComments(const QStringList &comments);
 
 private:
     QPointer<ReportTableSpeedModel> m_model;

@@ -113,7 +113,16 @@ void StaticPatternReportWidget::showValues(const EncoderPatternSetting &pattern)
 void StaticPatternReportWidget::writeArea()
 {
     if (m_table)
-        m_table->update(1, tr("Select area"), RegionName::area(m_staticArea + 1));
+        m_table->update(1, tr("Select area"),
+                        RegionName::area(m_staticArea + 1, m_comments.value(m_staticArea)));
+}
+
+void StaticPatternReportWidget::setAreaComments(const QStringList &comments)
+{
+    if (comments == m_comments)
+        return;
+    m_comments = comments;
+    writeArea();
 }
 
 void StaticPatternReportWidget::writeLayout()

@@ -4,6 +4,7 @@
 #include "reporttableview.h"
 
 #include <QPointer>
+#include <QStringList>
 
 // The report page of a static-input pattern: its area, and its velocity
 // limits per encoder as far as velocity monitoring and the independent
@@ -31,6 +32,7 @@ public slots:
     void setFrom2Speed(qint32 speed) override;
     void setTo2Speed(qint32 speed) override;
     void showValues(const EncoderPatternSetting &pattern) override;
+    void setAreaComments(const QStringList &comments) override;
 
 private:
     void writeArea();
@@ -46,6 +48,7 @@ private:
 
     QPointer<ReportTableView> m_table;
     int m_staticArea = 0;
+    QStringList m_comments;
     bool m_velocityMonitoring = true;
     bool m_independentCheck = false;
     qint32 m_from1 = -2000;

@@ -9,6 +9,7 @@
 // one seed s.
 #include "applicationidentity.h"
 #include "areaobject.h"
+#include "areaparametersetting.h"
 #include "areareportcontent.h"
 #include "areareportwidget.h"
 #include "areasequencesetting.h"
@@ -34,6 +35,7 @@
 #include "nanosegdisplaysetting.h"
 #include "patternreportstacked.h"
 #include "referencemonitorsetting.h"
+#include "regionname.h"
 #include "reporttableencoderinputmodel.h"
 #include "reporttableencoderinputview.h"
 #include "reporttablespeedmodel.h"
@@ -119,12 +121,13 @@ QStringList mutingValues(const MutingSetting *record, int index, const QList<boo
                   << Texts::overridePeriodText(record->maximumOverridePeriod());
 }
 
-QStringList staticPatternValues(const EncoderPatternSetting &pattern)
+QStringList staticPatternValues(const EncoderPatternSetting &pattern, const QStringList &comments)
 {
     using Page = StaticPatternReportWidget;
-    QStringList values{AbstractPatternReportWidget::typeText(StaticInput),
-                       QString::number(pattern.staticArea() + 1),
-                       Page::enabledText(pattern.checkSpeed())};
+    QStringList values{
+        AbstractPatternReportWidget::typeText(StaticInput),
+        RegionName::area(pattern.staticArea() + 1, comments.value(pattern.staticArea())),
+        Page::enabledText(pattern.checkSpeed())};
     if (!pattern.checkSpeed())
         return values << Page::enabledText(pattern.checkIndepend());
     values << Page::speedText(pattern.fromSpeed1()) << Page::speedText(pattern.toSpeed1())
@@ -699,6 +702,7 @@ void ConfirmTruthTest::compareFunctionReport(const SafetySensorSettings &set, QS
     compare(QStringLiteral("encoder input"), report->encoderTable(), encoderValues);
 
     const QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    const QStringList comments = set.areaParameterSetting()->comments();
     const QList<PatternReportStacked *> blocks
         = report->widget()->findChildren<PatternReportStacked *>();
     if (blocks.size() != patterns.size())
@@ -722,7 +726,7 @@ void ConfirmTruthTest::compareFunctionReport(const SafetySensorSettings &set, QS
         }
         const auto *first = page->findChild<ReportTableView *>();
         if (pattern.type() == StaticInput) {
-            compare(name, first, staticPatternValues(pattern));
+            compare(name, first, staticPatternValues(pattern, comments));
         } else {
             compare(name + QStringLiteral(" type"), first,
                     {AbstractPatternReportWidget::typeText(pattern.type())});
@@ -741,6 +745,18 @@ void ConfirmTruthTest::compareFunctionReport(const SafetySensorSettings &set, QS
                 faults << QStringLiteral("%1 bands %2, the set has %3")
                               .arg(name, shown(texts))
                               .arg(pattern.speeds().size());
+            } else {
+                // Each band's area named as the area pickers name it.
+                QStringList areas;
+                QStringList written;
+                for (int row = 1; row <= drawn.size(); ++row) {
+                    const int area = drawn.at(row - 1).selectArea;
+                    areas << bands->speedModel()->index(row, 2).data().toString().trimmed();
+                    written << RegionName::area(area + 1, comments.value(area));
+                }
+                if (areas != written)
+                    faults << QStringLiteral("%1 band areas %2, the set %3")
+                                  .arg(name, shown(areas), shown(written));
             }
         }
     }

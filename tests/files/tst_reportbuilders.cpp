@@ -1,4 +1,5 @@
 #include "areaobject.h"
+#include "areaparametersetting.h"
 #include "areasequencesetting.h"
 #include "createpdf.h"
 #include "encoderinputsetting.h"
@@ -538,6 +539,23 @@ void TestReportBuilders::encoderAndPatterns_data()
         {},
         {"# From velocity [cm/sec] | To velocity [cm/sec] | Select area", "-50 | 0 | Area 1",
          "0 | 120 | Area 8"});
+    row("areas with comments, as the area pickers name them",
+        [patternOf](Fixture &f) {
+            patternOf(f, EncoderInput, false, false);
+            QVector<EncoderPatternSetting> patterns = f.encoder()->patterns();
+            patterns[0].setSpeeds({EncoderSpeedArgs(-50, 0, 0), EncoderSpeedArgs(0, 120, 7)});
+            f.encoder()->setPatterns(patterns);
+            f.settings.areaParameterSetting()->setComments({"Dock %1", "Gate"});
+        },
+        {},
+        {"# From velocity [cm/sec] | To velocity [cm/sec] | Select area",
+         "-50 | 0 | Area 1 - Dock %1", "0 | 120 | Area 8"});
+    row("static area with a comment",
+        [patternOf](Fixture &f) {
+            patternOf(f, StaticInput, false, false);
+            f.settings.areaParameterSetting()->setComments({"", "", "", "", "West"});
+        },
+        {}, {"Select area | Area 5 - West", "Velocity monitoring | Disabled"});
     row("unused pattern", [patternOf](Fixture &f) { patternOf(f, NotUsed, true, true); }, {}, {});
 }
 

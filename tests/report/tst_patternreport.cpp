@@ -3,6 +3,7 @@
 #include "notusedpatternreportwidget.h"
 #include "patternreportfactory.h"
 #include "patternreportstacked.h"
+#include "regionname.h"
 #include "reporttablemodel.h"
 #include "reporttablespeedmodel.h"
 #include "reporttablespeedview.h"
@@ -60,6 +61,7 @@ private slots:
     void blockShowsGivenPatternAtOnce_data();
     void blockShowsGivenPatternAtOnce();
     void blockIsAsHighAsItsShownPage();
+    void areasNamedWithTheirComments();
     void otherPatternIsLetGo();
     void factory_data();
     void factory();
@@ -301,8 +303,8 @@ void TestPatternReport::blockShowsGivenPatternAtOnce_data()
 
     QTest::newRow("static, first area")
         << int(StaticInput) << "static"
-        << QStringList{"Static input",  "1",       "Enabled", "-2000 [cm/sec]",
-                       "2000 [cm/sec]", "Disabled"};
+        << QStringList{"Static input",   RegionName::area(1), "Enabled",
+                       "-2000 [cm/sec]", "2000 [cm/sec]",     "Disabled"};
     QTest::newRow("encoder bands") << int(EncoderInput) << "encoder" << QStringList{};
     QTest::newRow("not used") << int(NotUsed) << "notused" << QStringList{};
 }
@@ -363,6 +365,32 @@ void TestPatternReport::blockIsAsHighAsItsShownPage()
     QCOMPARE(block.maximumHeight(), 140 + 26);
     pattern->setCheckSpeed(true);
     QCOMPARE(block.maximumHeight(), 192);
+}
+
+void TestPatternReport::areasNamedWithTheirComments()
+{
+    // Told before the encoder page exists: the page made later shows them too.
+    PatternReportStacked block;
+    block.setAreaComments({QStringLiteral("Dock"), QStringLiteral("Gate %1")});
+    Pattern pattern = Pattern::create();
+    block.setPattern(pattern);
+    pattern->setType(StaticInput);
+    pattern->setStaticArea(1);
+    QCOMPARE(staticPage(block)->table()->value(1), QStringLiteral("Area 2 - Gate %1"));
+
+    pattern->setType(EncoderInput);
+    pattern->setSpeeds({EncoderSpeedArgs(-2000, 10, 0), EncoderSpeedArgs(11, 2000, 2)});
+    auto *encoder = qobject_cast<EncoderPatternReportWidget *>(block.currentWidget());
+    QVERIFY(encoder);
+    const ReportTableSpeedModel *bands = encoder->speedTable()->speedModel();
+    QCOMPARE(bands->index(1, 2).data().toString().trimmed(), QStringLiteral("Area 1 - Dock"));
+    // An area without a comment keeps its name alone.
+    QCOMPARE(bands->index(2, 2).data().toString().trimmed(), QStringLiteral("Area 3"));
+
+    // A comment changed later is shown at once.
+    block.setAreaComments({QStringLiteral("West")});
+    QCOMPARE(bands->index(1, 2).data().toString().trimmed(), QStringLiteral("Area 1 - West"));
+    QCOMPARE(staticPage(block)->table()->value(1), QStringLiteral("Area 2"));
 }
 
 void TestPatternReport::otherPatternIsLetGo()
