@@ -365,14 +365,19 @@ void FunctionReportWidget::bindBlocks()
     // Blocks of rows that went away.
     for (PatternReportStacked *block : m_patternsGroup->findChildren<PatternReportStacked *>(
              QString(), Qt::FindDirectChildrenOnly)) {
+        if (!block->objectName().startsWith(BlockPrefix))
+            continue; // already on its way out
         bool isNumber = false;
         const int id = block->objectName().mid(BlockPrefix.size()).toInt(&isNumber);
         if (isNumber && id < rows)
             continue;
-        // Taken out now and deleted later: the page may be handing an event
-        // to its children, this block among them.
+        // Out of the layout and out of reach of later look-ups now, deleted
+        // by the event loop: the page may be handing an event to its
+        // children, this block among them. It keeps its parent until then,
+        // so it never stands alone as a window of its own.
+        layout->removeWidget(block);
         block->hide();
-        block->setParent(nullptr);
+        block->setObjectName(QString());
         block->deleteLater();
     }
     if (m_aligner)
