@@ -410,6 +410,8 @@ void TestFunctionReport::patternPages()
     model.insertRows(3, 2);
     model.patternAt(4)->setType(EncoderInput);
     model.removeRows(0, 4);
+    // The blocks of removed rows go with the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QList<PatternReportStacked *> blocks
         = patterns->findChildren<PatternReportStacked *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(blocks.size(), 1);
@@ -440,6 +442,7 @@ void TestFunctionReport::patternCopySignalsOnlyChanges()
     // The model holds the set's patterns and no more: no block shows a
     // pattern the set does not have.
     QCOMPARE(model.rowCount(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(page.widget()->findChildren<PatternReportStacked *>().size(), 2);
     QCOMPARE(first->divisorCount(), 3);
     QCOMPARE(type.count(), 1);
