@@ -12,6 +12,7 @@
 #include "measurementindextask.h"
 #include "measurementmanager.h"
 #include "monitortoolbox.h"
+#include "plotareaform.h"
 #include "safetylogdata.h"
 #include "scriptedprompts.h"
 #include "sensormonitorwidget.h"

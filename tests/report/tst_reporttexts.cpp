@@ -868,7 +868,8 @@ void TestReportTexts::oneWordPerThing_data()
     const Texts upsideDown = [] {
         SensingSettingWidget page;
         const QCheckBox *box = page.findChild<QCheckBox *>(QStringLiteral("upsideDownCheckBox"));
-        return QStringList{box ? box->text() : QString(), orientationText(false),
+        return QStringList{box ? box->text() : QString(),
+                           FunctionReportTexts::orientationText(false),
                            ReportTextTables::orientationTexts().value(false)};
     };
 
