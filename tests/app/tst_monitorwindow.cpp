@@ -1437,6 +1437,11 @@ void MonitorWindowTest::recorderStartBoxesKeepTheLiveView()
     QVERIFY(!busyWindowShown());
     QVERIFY(waitForReplies(5));
     if (records) {
+        // The recorder has written five scans before it is stopped.
+        const auto *written = recorder->findChild<QLabel *>(QStringLiteral("scansCount"));
+        QVERIFY(written);
+        QVERIFY(
+            waitForMonitor([written] { return written->text().section(' ', 0, 0).toInt() >= 5; }));
         recorder->findChild<QToolButton *>(QStringLiteral("recordStopButton"))->click();
         QVERIFY(recordsWithRanges(folder.filePath(QStringLiteral("log.dsx"))) >= 5);
     } else {
