@@ -3,6 +3,7 @@
 
 #include "safetysensor.h"
 #include "scanneremulator.h"
+#include "testprogram.h"
 #include "vethernetconnection.h"
 
 #include <QList>
@@ -34,7 +35,8 @@ public:
     bool connectLoaded(const SourceConfiguration &source);
 
     // Processes events until the condition holds or timeoutMs passed.
-    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+    static bool waitFor(const std::function<bool()> &condition,
+                        int timeoutMs = TestProgram::WaitBoundMs);
     static void settle(int ms);
 
     // The requests the emulator received whose payload starts with prefix.

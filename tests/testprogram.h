@@ -2,6 +2,21 @@
 
 #include <QtTest>
 
+// The suite runs with several tests per core on a busy two-core machine:
+// a wait for a condition ends when it holds, so its bound only has to be
+// far beyond what a loaded machine takes, not close to an idle one's.
+namespace TestProgram {
+constexpr int WaitBoundMs = 30000;
+}
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), TestProgram::WaitBoundMs)
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, messageExpression) \
+    QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), TestProgram::WaitBoundMs)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) \
+    QTRY_COMPARE_WITH_TIMEOUT((expr), (expected), TestProgram::WaitBoundMs)
+
 // The test classes of a folder share one program. Each registers under its
 // source file's base name ("tst_areas"); the program runs the class its first
 // argument names, with the rest of the arguments as that class's own, in a
