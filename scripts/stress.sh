@@ -2,7 +2,8 @@
 # Runs the built instrumented tree's tests under stress: pinned to a few
 # cores, several tests per core, optionally beside busy loops on the same
 # cores, round after round until one fails. Then lists every class that took
-# more than a third of its time limit. Build the tree first
+# more than a third of its time limit (told, not failed: that bound holds for
+# one test per core, as CI runs them) and the five slowest. Build the tree first
 # (scripts/build.sh --test); extra arguments go to ctest (e.g. -R '^app_').
 #   ZW_STRESS_CORES     the cores the tests run on (default 0,1)
 #   ZW_STRESS_PER_CORE  tests at once per core (default 3)
@@ -45,8 +46,7 @@ status=0
 
 # Each class's longest time against its limit.
 (cd "$dir" && ctest --show-only=json-v1 "$@") >"$log.json"
-over=0
-python3 - "$log" "$log.json" <<'EOF' || over=1
+python3 - "$log" "$log.json" <<'EOF'
 import json, re, sys
 limits = {}
 for test in json.load(open(sys.argv[2])).get("tests", []):
@@ -65,7 +65,6 @@ for t, s in sorted(over, key=lambda x: -x[1]):
     print(f"over a third of its limit: {t} {s:.1f} s of {limits.get(t, 1500.0):.0f} s")
 slowest = sorted(longest.items(), key=lambda x: -x[1])[:5]
 print("slowest: " + ", ".join(f"{t} {s:.1f} s" for t, s in slowest))
-sys.exit(1 if over else 0)
 EOF
 rm -f "$log" "$log.json"
-[ "$status" -eq 0 ] && [ "$over" -eq 0 ]
+exit "$status"
