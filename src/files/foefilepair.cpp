@@ -160,7 +160,7 @@ QString FoeFilePair::restoredNote() const
             .arg(folder);
     QString text = tr("The last save of the FoE files in %1 was cut off.").arg(folder);
     if (m_undone.isEmpty())
-        text += QLatin1Char(' ') + tr("It had not changed the FoE files yet.");
+        text += QLatin1Char('\n') + tr("It had not changed the FoE files yet.");
     for (const Undone &undone : m_undone) {
         const QString file = QDir::toNativeSeparators(undone.file);
         if (undone.kind == Undone::PutBack)

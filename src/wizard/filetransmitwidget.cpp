@@ -364,22 +364,22 @@ void FileTransmitWidget::saveInto(const QString &folder)
     pair.recover();
     if (pair.failure().isFailure()) {
         // What the undoing did before it failed is told with the failure.
-        prompts().warning(this, title,
-                          pair.changedFiles()
-                              ? failureText(pair) + QLatin1Char('\n') + pair.restoredMessage()
-                              : failureText(pair));
+        const QString text = pair.changedFiles()
+                                 ? failureText(pair) + QLatin1Char('\n') + pair.restoredMessage()
+                                 : failureText(pair);
+        prompts().warning(this, title, text);
         return;
     }
     if (!pair.presentFiles().isEmpty()) {
         if (!replaceConfirmed(pair)) {
             // The undoing of a save cut off there may have changed files.
-            prompts().information(
-                this, title,
-                pair.changedFiles()
-                    ? tr("The FoE settings were not saved.") + QLatin1Char('\n')
-                          + pair.restoredMessage()
-                    : tr("The FoE settings were not saved; the files in %1 are unchanged.")
-                          .arg(QDir::toNativeSeparators(folder)));
+            const QString text
+                = pair.changedFiles()
+                      ? tr("The FoE settings were not saved.") + QLatin1Char('\n')
+                            + pair.restoredMessage()
+                      : tr("The FoE settings were not saved; the files in %1 are unchanged.")
+                            .arg(QDir::toNativeSeparators(folder));
+            prompts().information(this, title, text);
             return;
         }
     } else if (pair.restored()) {

@@ -6,6 +6,7 @@
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "filetransmitwidget.h"
+#include "foecutoffcase.h"
 #include "foedevicetext.h"
 #include "foefilepair.h"
 #include "regionfactory.h"
@@ -34,7 +35,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -719,32 +719,33 @@ void FoePageTest::userPairAfterCutOffSaveIsAsked()
 
 // A save into a folder, with or without a pair A, is cut off at a step
 // after its journal; the user then copies a pair B, or only one file of it,
-// in. The next save through the page keeps every file of B byte for byte:
-// an old file of A goes back only where the cut-off save's own file or
-// nothing stands, and one whose name B's file holds is kept beside it under
-// a free name, which the boxes name. On No nothing more is written and the
-// box tells what the undoing did ("unchanged" only when it changed
-// nothing); on Yes the save replaces the pair and A's copy stays.
+// in. The next save through the page keeps every file of B byte for byte
+// and A's files that B's hold the names of under free names, which the
+// boxes name. On No nothing more is written and the box tells what the
+// undoing did ("unchanged" only when it changed nothing); on Yes the save
+// replaces the pair and A's copies stay. (The files themselves at every
+// step are the pair's own test.)
 void FoePageTest::userFilesAfterCutOffSaveStay_data()
 {
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("withOldPair");
     QTest::addColumn<QString>("copied");
     QTest::addColumn<bool>("replace");
-    const QList<QPair<FoeFilePair::Step, const char *>> steps{
-        {FoeFilePair::SetOldBodyAside, "set old body aside"},
-        {FoeFilePair::SetOldConfigurationAside, "set old configuration aside"},
-        {FoeFilePair::PutBodyIn, "put body in"},
-        {FoeFilePair::PutConfigurationIn, "put configuration in"},
-        {FoeFilePair::Commit, "commit"}};
-    for (const auto &step : steps)
-        for (const bool withOldPair : {true, false})
-            for (const char *copied : {"pair", "foe", "kzf"})
-                for (const bool replace : {false, true})
-                    QTest::addRow("%s, %s, %s copied in, %s", step.second,
-                                  withOldPair ? "old pair" : "no old pair", copied,
-                                  replace ? "Yes" : "No")
-                        << int(step.first) << withOldPair << QString::fromLatin1(copied) << replace;
+    const auto add = [](FoeFilePair::Step step, const char *stepName, bool withOldPair,
+                        const char *copied) {
+        for (const bool replace : {false, true})
+            QTest::addRow("%s, %s, %s copied in, %s", stepName,
+                          withOldPair ? "old pair" : "no old pair", copied, replace ? "Yes" : "No")
+                << int(step) << withOldPair << QString::fromLatin1(copied) << replace;
+    };
+    for (const char *copied : {"pair", "foe", "kzf"}) {
+        add(FoeFilePair::SetOldConfigurationAside, "set old configuration aside", true, copied);
+        add(FoeFilePair::Commit, "commit", true, copied);
+    }
+    // Nothing set aside yet: nothing changed.
+    add(FoeFilePair::SetOldBodyAside, "set old body aside", true, "pair");
+    // No pair before: nothing is said to be put back.
+    add(FoeFilePair::Commit, "commit", false, "foe");
 }
 
 void FoePageTest::userFilesAfterCutOffSaveStay()
@@ -755,138 +756,52 @@ void FoePageTest::userFilesAfterCutOffSaveStay()
     QFETCH(bool, replace);
     FoeRig t;
     t.fill(TwoDevices);
-    const QDir dir(t.dir.path());
-    const std::array<QString, 2> extensions{QStringLiteral("foe"), QStringLiteral("kzf")};
-    const std::array<QByteArray, 2> oldBytes{"old body A", "old configuration A"};
-    const std::array<QByteArray, 2> userBytes{"the user's body B, copied in",
-                                              "the user's configuration B, copied in"};
-    const std::array<FoeFilePair::Step, 2> setAsideAt{FoeFilePair::SetOldBodyAside,
-                                                      FoeFilePair::SetOldConfigurationAside};
-    const std::array<FoeFilePair::Step, 2> putInAt{FoeFilePair::PutBodyIn,
-                                                   FoeFilePair::PutConfigurationIn};
-    std::array<QString, 2> paths;
-    for (std::size_t m = 0; m < paths.size(); ++m) {
-        paths[m] = dir.filePath(QStringLiteral("foe_config.") + extensions[m]);
-        if (withOldPair)
-            QVERIFY(FileBytes::write(paths[m], oldBytes[m]));
-    }
-    const int exitCode = runInChild([&] {
-        FoeFilePair::setStepHook([step](FoeFilePair::Step at) {
-            if (at == step)
-                ::_exit(KilledAtStep);
-            return true;
-        });
-        FoeFilePair(dir.path()).save("new body", "new configuration");
-        return QByteArray();
-    });
-    QCOMPARE(exitCode, KilledAtStep);
-    for (std::size_t m = 0; m < paths.size(); ++m)
-        if (copied == QLatin1String("pair") || copied == extensions[m])
-            // As a copy does: into the file that is there, if one is.
-            QVERIFY(FileBytes::write(paths[m], userBytes[m]));
-
-    // What each file must be after the undoing, and the sentences that
-    // tell it.
-    std::array<QByteArray, 2> expected;
-    QStringList present;
-    QStringList copies;
-    QStringList sentences;
-    QStringList keptSentences;
-    bool changed = false;
-    for (std::size_t m = 0; m < paths.size(); ++m) {
-        const bool userFile = copied == QLatin1String("pair") || copied == extensions[m];
-        const bool setAside = withOldPair && step > setAsideAt[m];
-        const bool putIn = step > putInAt[m];
-        if (userFile) {
-            expected[m] = userBytes[m];
-            if (setAside) {
-                const QString copy
-                    = dir.filePath(QStringLiteral("foe_config-previous.") + extensions[m]);
-                copies.append(copy);
-                sentences.append(QStringLiteral("%1 was not written by that save and was left in "
-                                                "place; the file that was there before that save "
-                                                "was kept as %2.")
-                                     .arg(paths[m], copy));
-                changed = true;
-            } else if (!withOldPair) {
-                keptSentences.append(
-                    QStringLiteral("%1 was not written by that save and was kept as it is.")
-                        .arg(paths[m]));
-            }
-        } else if (withOldPair) {
-            expected[m] = oldBytes[m];
-            if (setAside) {
-                sentences.append(
-                    QStringLiteral("%1 was put back as it was before it.").arg(paths[m]));
-                changed = true;
-            }
-        } else {
-            expected[m] = "<missing>";
-            if (putIn) {
-                sentences.append(QStringLiteral("%1 had been written by that save and was removed.")
-                                     .arg(paths[m]));
-                changed = true;
-            }
-        }
-        if (expected[m] != "<missing>")
-            present.append(paths[m]);
-    }
-    QString note
-        = QStringLiteral("The last save of the FoE files in %1 was cut off.").arg(dir.path());
-    if (sentences.isEmpty() && keptSentences.isEmpty())
-        note += QStringLiteral(" It had not changed the FoE files yet.");
-    for (const QString &sentence : qAsConst(sentences))
-        note += QLatin1Char('\n') + sentence;
+    const FoeCutOffCase cut(t.dir.path(), FoeFilePair::Step(step), withOldPair, copied);
+    QVERIFY(cut.setUp());
+    const QStringList present = cut.present();
 
     QSignalSpy saved(&t.page, &TransmitWidget::sdCardSaveSucceeded);
-    QCOMPARE(t.save(dir.path(), replace ? QMessageBox::Yes : QMessageBox::No), replace);
-    QVERIFY(t.prompts.calls.size() >= 3);
+    QCOMPARE(t.save(t.dir.path(), replace ? QMessageBox::Yes : QMessageBox::No), replace);
+    QCOMPARE(t.prompts.calls.size(), 3);
     const PromptCall &question = t.prompts.calls.at(1);
     QCOMPARE(question.kind, QStringLiteral("question"));
-    QCOMPARE(question.text,
-             note + QLatin1Char('\n')
-                 + (present.size() == 1
-                        ? QStringLiteral("%1 already exists.").arg(present.first())
-                        : QStringLiteral("%1 and %2 already exist.").arg(paths[0], paths[1])));
+    QCOMPARE(
+        question.text,
+        cut.note() + QLatin1Char('\n')
+            + (present.size() == 1
+                   ? QStringLiteral("%1 already exists.").arg(present.first())
+                   : QStringLiteral("%1 and %2 already exist.").arg(cut.paths[0], cut.paths[1])));
     QCOMPARE(question.informativeText, present.size() == 1
                                            ? QStringLiteral("Do you want to replace it?")
                                            : QStringLiteral("Do you want to replace them?"));
     QCOMPARE(question.defaultButton, QMessageBox::No);
-    for (const QString &text : t.prompts.texts())
-        QVERIFY2(!text.contains(QStringLiteral("put back")) || withOldPair, qPrintable(text));
-    QCOMPARE(t.prompts.calls.size(), 3);
+    if (!withOldPair)
+        QVERIFY2(!question.text.contains(QStringLiteral("put back")), qPrintable(question.text));
     if (replace) {
         QCOMPARE(saved.count(), 1);
-        for (std::size_t m = 0; m < paths.size(); ++m) {
-            const QByteArray now = FileBytes::read(paths[m]);
-            QVERIFY(now != "<missing>" && now != oldBytes[m] && now != userBytes[m]);
+        for (std::size_t m = 0; m < cut.paths.size(); ++m) {
+            const QByteArray now = FileBytes::read(cut.paths[m]);
+            QVERIFY(now != "<missing>" && now != FoeCutOffCase::OldBytes[m]
+                    && now != FoeCutOffCase::UserBytes[m]);
         }
     } else {
         QCOMPARE(saved.count(), 0);
         QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Information);
-        QString told = QStringLiteral("The FoE settings were not saved; the files in %1 are "
-                                      "unchanged.")
-                           .arg(dir.path());
-        if (changed) {
-            told = QStringLiteral("The FoE settings were not saved.\n") + note;
-            for (const QString &sentence : qAsConst(keptSentences))
-                told += QLatin1Char('\n') + sentence;
-        }
-        QCOMPARE(t.prompts.calls.last().text, told);
-        for (std::size_t m = 0; m < paths.size(); ++m)
-            QCOMPARE(FileBytes::read(paths[m]), expected[m]);
+        QCOMPARE(t.prompts.calls.last().text,
+                 cut.changed()
+                     ? QStringLiteral("The FoE settings were not saved.\n") + cut.message()
+                     : QStringLiteral("The FoE settings were not saved; the files in %1 "
+                                      "are unchanged.")
+                           .arg(t.dir.path()));
+        for (std::size_t m = 0; m < cut.paths.size(); ++m)
+            QCOMPARE(FileBytes::read(cut.paths[m]), cut.expected(m));
         QCOMPARE(tableRows(t.foe()), TwoDevices);
     }
-    // The old files kept under their own names are never lost.
-    for (const QString &copy : qAsConst(copies))
-        QCOMPARE(FileBytes::read(copy), oldBytes[copy.endsWith(QLatin1String(".foe")) ? 0 : 1]);
-    QStringList names;
-    for (const QString &path : replace ? QStringList{paths[0], paths[1]} : present)
-        names.append(QFileInfo(path).fileName());
-    for (const QString &copy : qAsConst(copies))
-        names.append(QFileInfo(copy).fileName());
-    names.sort();
-    QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+    // The old files kept under names of their own are never lost.
+    for (const QString &copy : cut.copies())
+        QCOMPARE(FileBytes::read(copy), FoeCutOffCase::OldBytes[copy.endsWith(".foe") ? 0 : 1]);
+    QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             cut.entries(replace ? QStringList{cut.paths[0], cut.paths[1]} : present));
 }
 
 ZW_TEST_MAIN(FoePageTest)
