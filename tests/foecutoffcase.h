@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTest>
 
 #include <array>
 
@@ -179,5 +180,22 @@ struct FoeCutOffCase
     QString copied;
     std::array<QString, 2> paths;
 };
+
+// Undoes a cut-off save in next's folder: with an open, or with a save (of
+// body and configuration) that then fails at its first step, so that what
+// the undoing did stays.
+inline void undoCutOffSave(FoeFilePair &next, bool nextIsSave, const QByteArray &body,
+                           const QByteArray &configuration)
+{
+    if (nextIsSave) {
+        FoeFilePair::setStepHook([](FoeFilePair::Step at) { return at != FoeFilePair::WriteBody; });
+        QVERIFY(!next.save(body, configuration));
+        QCOMPARE(next.failedFile(), next.bodyPath());
+    } else {
+        QVERIFY(next.recover());
+        QVERIFY(next.failureMessage().isEmpty());
+    }
+    QVERIFY(next.restored());
+}
 
 #endif // FOECUTOFFCASE_H

@@ -360,10 +360,7 @@ bool FoeFilePair::recover()
     removeTemporaries();
     // What was done is told even when a file could not go back and the
     // journal stays.
-    QVector<Undone> undone;
-    const bool whole = rollBack(existed, &undone);
-    m_undone = undone;
-    if (!whole)
+    if (!rollBack(existed, &m_undone))
         return false;
     if (!QFile::remove(journalPath()))
         return failJournal(SaveFailure::fromErrno(errno));

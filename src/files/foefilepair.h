@@ -100,11 +100,9 @@ public:
     // The files of the pair that are in the folder now (regular files, after
     // links), as named: what a save would replace.
     QStringList presentFiles() const;
-    // Files that the last recovery found where the cut-off save had found
-    // none and kept, as it could not prove them the save's own: a file the
-    // user put there since.
-    // An old file set aside whose name the user's file holds now counts
-    // too.
+    // Files that the last recovery kept as they are, as it could not prove
+    // them the cut-off save's own: a file the user put there since, where
+    // the save had found none or where it had set the old one aside.
     QStringList keptFiles() const;
     // Where the last recovery kept the old files that it could not put
     // back because a file of the user's stood at their names, in the order

@@ -108,21 +108,6 @@ bool dropPrivileges()
            && ::geteuid() == Nobody;
 }
 
-// Undoes a cut-off save in next's folder: with an open, or with a save
-// that then fails at its first step, so that what the undoing did stays.
-void undoCutOffSave(FoeFilePair &next, bool nextIsSave)
-{
-    if (nextIsSave) {
-        FoeFilePair::setStepHook([](FoeFilePair::Step at) { return at != FoeFilePair::WriteBody; });
-        QVERIFY(!next.save(NewerBody, NewerConfiguration));
-        QCOMPARE(next.failedFile(), next.bodyPath());
-    } else {
-        QVERIFY(next.recover());
-        QVERIFY(next.failureMessage().isEmpty());
-    }
-    QVERIFY(next.restored());
-}
-
 } // namespace
 
 // The FoE pair saved as one unit: a failure or a kill at any step of a save
@@ -145,8 +130,6 @@ private slots:
     void userFileAfterCutOffSaveIsKept();
     void journalWithoutIdentitiesKeepsFiles();
     void journalWithoutIdentitiesPutsNothingOverAFile();
-    void userFilesAfterCutOffSaveStay_data();
-    void userFilesAfterCutOffSaveStay();
     void oldFileBesideUserFileIsKept_data();
     void oldFileBesideUserFileIsKept();
     void foreignJournalIsRefused_data();
@@ -408,7 +391,7 @@ void FoeFilePairTest::userFileAfterCutOffSaveIsKept()
     QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
 
     FoeFilePair next(folder.dir.path());
-    undoCutOffSave(next, nextIsSave);
+    undoCutOffSave(next, nextIsSave, NewerBody, NewerConfiguration);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(FileBytes::read(next.bodyPath()), UserBody);
@@ -477,52 +460,6 @@ void FoeFilePairTest::journalWithoutIdentitiesPutsNothingOverAFile()
              (QStringList{"foe_config-previous.foe", "foe_config.foe", "foe_config.kzf"}));
 }
 
-// A folder with or without a pair A, a save cut off at each step after
-// its journal, and a pair B, or only one file of it, copied in since: the
-// next open or save keeps every file of B byte for byte, puts each file of
-// A back only where the save's own file or nothing stands, keeps the other
-// files of A beside B's under free names, and tells exactly that.
-void FoeFilePairTest::userFilesAfterCutOffSaveStay_data()
-{
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("withOldPair");
-    QTest::addColumn<QString>("copied");
-    QTest::addColumn<bool>("nextIsSave");
-    for (int step = FoeFilePair::SetOldBodyAside; step <= FoeFilePair::Commit; ++step)
-        for (const bool withOldPair : {true, false})
-            for (const char *copied : {"pair", "foe", "kzf"})
-                for (const bool nextIsSave : {false, true})
-                    QTest::addRow("%s, %s, %s copied in, then %s", StepNames[step],
-                                  withOldPair ? "old pair" : "no old pair", copied,
-                                  nextIsSave ? "save" : "open")
-                        << step << withOldPair << QString::fromLatin1(copied) << nextIsSave;
-}
-
-void FoeFilePairTest::userFilesAfterCutOffSaveStay()
-{
-    QFETCH(int, step);
-    QFETCH(bool, withOldPair);
-    QFETCH(QString, copied);
-    QFETCH(bool, nextIsSave);
-    QTemporaryDir dir;
-    const FoeCutOffCase cut(dir.path(), FoeFilePair::Step(step), withOldPair, copied);
-    QVERIFY(cut.setUp());
-
-    FoeFilePair next(dir.path());
-    undoCutOffSave(next, nextIsSave);
-    if (QTest::currentTestFailed())
-        return;
-    for (std::size_t m = 0; m < cut.paths.size(); ++m)
-        QCOMPARE(FileBytes::read(cut.paths[m]), cut.expected(m));
-    for (const QString &copy : cut.copies())
-        QCOMPARE(FileBytes::read(copy), FoeCutOffCase::OldBytes[copy.endsWith(".foe") ? 0 : 1]);
-    QCOMPARE(next.oldCopies(), cut.copies());
-    QCOMPARE(next.presentFiles(), cut.present());
-    QCOMPARE(next.changedFiles(), cut.changed());
-    QCOMPARE(next.restoredMessage(), cut.message());
-    QCOMPARE(entries(dir.path()), cut.entries(cut.present()));
-}
-
 // A pair A, a save cut off once A's body was set aside, and a body B the
 // user copied in since (into the file that stands there, if one does): the
 // next open or save keeps B byte for byte and A's body under a free name
@@ -569,7 +506,7 @@ void FoeFilePairTest::oldFileBesideUserFileIsKept()
     QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
 
     FoeFilePair next(dir.path());
-    undoCutOffSave(next, nextIsSave);
+    undoCutOffSave(next, nextIsSave, NewerBody, NewerConfiguration);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(next.changedFiles());

@@ -723,8 +723,8 @@ void FoePageTest::userPairAfterCutOffSaveIsAsked()
 // and A's files that B's hold the names of under free names, which the
 // boxes name. On No nothing more is written and the box tells what the
 // undoing did ("unchanged" only when it changed nothing); on Yes the save
-// replaces the pair and A's copies stay. (The files themselves at every
-// step are the pair's own test.)
+// replaces the pair and A's copies stay. (The files at every step are the
+// cut-off test's.)
 void FoePageTest::userFilesAfterCutOffSaveStay_data()
 {
     QTest::addColumn<int>("step");
@@ -738,10 +738,11 @@ void FoePageTest::userFilesAfterCutOffSaveStay_data()
                           withOldPair ? "old pair" : "no old pair", copied, replace ? "Yes" : "No")
                 << int(step) << withOldPair << QString::fromLatin1(copied) << replace;
     };
-    for (const char *copied : {"pair", "foe", "kzf"}) {
-        add(FoeFilePair::SetOldConfigurationAside, "set old configuration aside", true, copied);
-        add(FoeFilePair::Commit, "commit", true, copied);
-    }
+    // Pair B over a pair set aside; one file of B where the other file of
+    // A is put back; one where A's own still stood.
+    add(FoeFilePair::Commit, "commit", true, "pair");
+    add(FoeFilePair::PutBodyIn, "put body in", true, "foe");
+    add(FoeFilePair::SetOldConfigurationAside, "set old configuration aside", true, "kzf");
     // Nothing set aside yet: nothing changed.
     add(FoeFilePair::SetOldBodyAside, "set old body aside", true, "pair");
     // No pair before: nothing is said to be put back.
