@@ -538,7 +538,9 @@ void ProjectFileCommands::openFoeSettings()
     if (pair.recover()) {
         warn(pair.restoredMessage());
     } else if (pair.failure().isFailure()) {
-        warn(pair.openFailureMessage());
+        warn(pair.changedFiles()
+                 ? pair.openFailureMessage() + QLatin1Char('\n') + pair.restoredMessage()
+                 : pair.openFailureMessage());
         m_host->restoreEditionType();
         return;
     }

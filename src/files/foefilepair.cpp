@@ -52,6 +52,37 @@ QByteArray identityOf(const QString &path)
            + QByteArray::number(qint64(status.st_mtim.tv_nsec));
 }
 
+// How many free names an old file that cannot go back is tried under.
+constexpr int KeptNameTries = 1000;
+
+// The n-th name for an old copy of the file at path, beside it:
+// "foe_config-previous.foe", "foe_config-previous-2.foe", ...
+QString oldCopyName(const QString &path, int n)
+{
+    const QFileInfo file(path);
+    QString name = file.completeBaseName() + QStringLiteral("-previous");
+    if (n > 1)
+        name += QLatin1Char('-') + QString::number(n);
+    if (!file.suffix().isEmpty())
+        name += QLatin1Char('.') + file.suffix();
+    return file.absoluteDir().filePath(name);
+}
+
+// Renames from to the first free name for an old copy of beside, never
+// over anything. 0 with the name in kept, or the errno of the failure.
+int renameToOldCopy(const QString &from, const QString &beside, QString *kept)
+{
+    for (int n = 1; n <= KeptNameTries; ++n) {
+        const QString name = oldCopyName(beside, n);
+        const int error = OwnFile::renameToNew(from, name);
+        if (error == 0)
+            *kept = name;
+        if (error != EEXIST)
+            return error;
+    }
+    return EEXIST;
+}
+
 } // namespace
 
 QString FoeFilePair::fileName(const QString &extension)
@@ -91,20 +122,69 @@ QString FoeFilePair::openFailureMessage() const
     return m_failure.isFailure() ? m_failure.openMessage(m_failedFile) : QString();
 }
 
+bool FoeFilePair::changedFiles() const
+{
+    for (const Undone &undone : m_undone)
+        if (undone.kind != Undone::Kept)
+            return true;
+    return false;
+}
+
+QStringList FoeFilePair::keptFiles() const
+{
+    QStringList kept;
+    for (const Undone &undone : m_undone)
+        if (undone.kind == Undone::Kept || undone.kind == Undone::KeptWithCopy)
+            kept.append(undone.file);
+    return kept;
+}
+
+QStringList FoeFilePair::oldCopies() const
+{
+    QStringList copies;
+    for (const Undone &undone : m_undone)
+        if (undone.kind == Undone::KeptWithCopy)
+            copies.append(undone.oldCopy);
+    return copies;
+}
+
 QString FoeFilePair::restoredNote() const
 {
-    return tr("The last save of the FoE files in %1 was cut off. Both files were put back as they "
-              "were before it.")
-        .arg(QDir::toNativeSeparators(m_folder));
+    const QString folder = QDir::toNativeSeparators(m_folder);
+    int putBack = 0;
+    for (const Undone &undone : m_undone)
+        putBack += undone.kind == Undone::PutBack ? 1 : 0;
+    if (putBack == int(m_members.size()))
+        return tr("The last save of the FoE files in %1 was cut off. Both files were put back as "
+                  "they were before it.")
+            .arg(folder);
+    QString text = tr("The last save of the FoE files in %1 was cut off.").arg(folder);
+    if (m_undone.isEmpty())
+        text += QLatin1Char('\n') + tr("It had not changed the FoE files yet.");
+    for (const Undone &undone : m_undone) {
+        const QString file = QDir::toNativeSeparators(undone.file);
+        if (undone.kind == Undone::PutBack)
+            text += QLatin1Char('\n') + tr("%1 was put back as it was before it.").arg(file);
+        else if (undone.kind == Undone::Removed)
+            text += QLatin1Char('\n')
+                    + tr("%1 had been written by that save and was removed.").arg(file);
+        else if (undone.kind == Undone::KeptWithCopy)
+            text += QLatin1Char('\n')
+                    + tr("%1 was not written by that save and was left in place; the file that "
+                         "was there before that save was kept as %2.")
+                          .arg(file, QDir::toNativeSeparators(undone.oldCopy));
+    }
+    return text;
 }
 
 QString FoeFilePair::restoredMessage() const
 {
     QString text = restoredNote();
-    for (const QString &kept : m_keptFiles)
-        text += QLatin1Char('\n')
-                + tr("%1 was not written by that save and was kept as it is.")
-                      .arg(QDir::toNativeSeparators(kept));
+    for (const Undone &undone : m_undone)
+        if (undone.kind == Undone::Kept)
+            text += QLatin1Char('\n')
+                    + tr("%1 was not written by that save and was kept as it is.")
+                          .arg(QDir::toNativeSeparators(undone.file));
     return text;
 }
 
@@ -172,22 +252,46 @@ bool FoeFilePair::resolveMembers()
     return true;
 }
 
-bool FoeFilePair::rollBack(const std::array<bool, 2> &existed)
+bool FoeFilePair::putOldBack(const Member &member, QVector<Undone> *undone)
+{
+    int error = 0;
+    if (!existsOrDangles(member.target)) {
+        // Nothing stands at the name: the old file goes back, never over
+        // anything that came meanwhile.
+        error = OwnFile::renameToNew(member.aside, member.target);
+    } else if (!member.identity.isEmpty() && identityOf(member.target) == member.identity) {
+        // The file the save put in: the old one goes back over it.
+        error = renameFile(member.aside, member.target) ? 0 : errno;
+    } else {
+        // Any other file (the user's since, or one that cannot be proved
+        // the save's) stays; the old one is kept beside it.
+        QString copy;
+        error = renameToOldCopy(member.aside, member.target, &copy);
+        if (error == 0)
+            undone->append({Undone::KeptWithCopy, member.target, copy});
+        return error == 0 || fail(member, SaveFailure::fromErrno(error));
+    }
+    if (error == 0)
+        undone->append({Undone::PutBack, member.target, QString()});
+    return error == 0 || fail(member, SaveFailure::fromErrno(error));
+}
+
+bool FoeFilePair::rollBack(const std::array<bool, 2> &existed, QVector<Undone> *undone)
 {
     bool whole = true;
     for (std::size_t i = 0; i < m_members.size(); ++i) {
         const Member &member = m_members[i];
         if (existsOrDangles(member.aside)) {
-            // The old file goes back over the new one, if that is in.
-            if (!renameFile(member.aside, member.target))
-                whole = fail(member, SaveFailure::fromErrno(errno));
+            whole = putOldBack(member, undone) && whole;
         } else if (!existed[i] && existsOrDangles(member.target)) {
             // There was no old file: only the one the save put in goes, any
             // other (a file the user put there since) stays.
             if (member.identity.isEmpty() || identityOf(member.target) != member.identity)
-                m_keptFiles.append(member.target);
+                undone->append({Undone::Kept, member.target, QString()});
             else if (!QFile::remove(member.target))
                 whole = fail(member, SaveFailure::fromErrno(errno));
+            else
+                undone->append({Undone::Removed, member.target, QString()});
         }
     }
     syncFolders();
@@ -197,7 +301,7 @@ bool FoeFilePair::rollBack(const std::array<bool, 2> &existed)
 bool FoeFilePair::recover()
 {
     m_restored = false;
-    m_keptFiles.clear();
+    m_undone.clear();
     m_failure = SaveFailure();
     m_failedFile.clear();
     if (!resolveMembers())
@@ -254,7 +358,9 @@ bool FoeFilePair::recover()
         ::close(descriptor);
     }
     removeTemporaries();
-    if (!rollBack(existed))
+    // What was done is told even when a file could not go back and the
+    // journal stays.
+    if (!rollBack(existed, &m_undone))
         return false;
     if (!QFile::remove(journalPath()))
         return failJournal(SaveFailure::fromErrno(errno));
@@ -326,7 +432,8 @@ bool FoeFilePair::save(const QByteArray &body, const QByteArray &configuration)
 
     const std::array<bool, 2> existed{bodyFile.existed, configurationFile.existed};
     const auto undo = [&] {
-        if (rollBack(existed) && QFile::remove(journalPath()))
+        QVector<Undone> undone;
+        if (rollBack(existed, &undone) && QFile::remove(journalPath()))
             syncFolders();
         removeTemporaries();
         return false;

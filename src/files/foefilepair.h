@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <array>
 #include <functional>
@@ -26,8 +27,11 @@
 // followed to the final file, which is what gets replaced.
 //
 // The journal names each new file by its identity (device, inode, size,
-// modification time): where there was no old file, the recovery removes
-// only the file the save put in, and keeps any other (told in the
+// modification time). The recovery puts an old file back only over the file
+// the save put in, or where nothing stands at the name; where there was no
+// old file it removes only the file the save put in. Any other file at the
+// name (one the user put there since) stays as it is, and an old file set
+// aside for it is kept beside it under a free name of its own (told in the
 // restored message). A journal, or anything in its place, that is no
 // regular file is refused and never opened.
 class FoeFilePair
@@ -68,8 +72,12 @@ public:
     // failure, with both old files (or none, as before) in place.
     bool save(const QByteArray &body, const QByteArray &configuration);
 
-    // The last recover or save put back an old pair.
+    // The last recover or save undid a save that was cut off.
     bool restored() const { return m_restored; }
+    // That undoing changed a file of the folder: put an old file back,
+    // removed a file the cut-off save had put in, or kept an old file under
+    // a name of its own.
+    bool changedFiles() const;
     // Why the last recover or save failed, and the file of the pair it
     // failed for (as named in the folder); the failure names the file in
     // the way where that is another (the file a link leads to, the
@@ -82,19 +90,24 @@ public:
     // The same for the open of the folder's pair: "<file> could not be
     // opened…".
     QString openFailureMessage() const;
-    // The note that the old pair of a cut-off save was put back, naming
-    // each file kept (see keptFiles).
+    // The note that a save was cut off and what its undoing did, naming
+    // each file it put back, removed or kept (see keptFiles, oldCopies).
     QString restoredMessage() const;
-    // The same note without the files kept: for a caller that asks about
-    // replacing them next.
+    // The same note without the files that were kept as they are and that
+    // nothing else was done to: for a caller that asks about replacing them
+    // next.
     QString restoredNote() const;
     // The files of the pair that are in the folder now (regular files, after
     // links), as named: what a save would replace.
     QStringList presentFiles() const;
-    // Files that the last recovery found where the cut-off save had found
-    // none and kept, as it could not prove them the save's own: a file the
-    // user put there since.
-    QStringList keptFiles() const { return m_keptFiles; }
+    // Files that the last recovery kept as they are, as it could not prove
+    // them the cut-off save's own: a file the user put there since, where
+    // the save had found none or where it had set the old one aside.
+    QStringList keptFiles() const;
+    // Where the last recovery kept the old files that it could not put
+    // back because a file of the user's stood at their names, in the order
+    // of keptFiles that have one.
+    QStringList oldCopies() const;
 
     // Test seam: called before each step; a hook that returns false makes
     // the step fail as an input/output error would (a test may also end the
@@ -102,6 +115,20 @@ public:
     static void setStepHook(std::function<bool(Step)> hook);
 
 private:
+    // What the undoing of a cut-off save did to one file of the pair.
+    struct Undone
+    {
+        enum Kind {
+            PutBack,      // the old file is back under its name
+            Removed,      // the file the save put in, where none was, is gone
+            Kept,         // a file the save did not write stays as it is
+            KeptWithCopy, // the same; the old file is kept as oldCopy
+        };
+        Kind kind;
+        QString file;
+        QString oldCopy;
+    };
+
     struct Member
     {
         QString named;     // as named in the folder
@@ -124,15 +151,19 @@ private:
     bool failStep(Step step, const Member &member);
     bool writeTemporary(Member &member, const QByteArray &bytes);
     bool writeJournal();
-    // Every member back as the journal says; true when all went back.
-    bool rollBack(const std::array<bool, 2> &existed);
+    // Every member back as the journal says, noting what was done in
+    // undone; true when all went back.
+    bool rollBack(const std::array<bool, 2> &existed, QVector<Undone> *undone);
+    // Puts the member's old file back, or beside a file of the user's
+    // under a free name; false (with the failure) when it cannot.
+    bool putOldBack(const Member &member, QVector<Undone> *undone);
     void removeTemporaries();
     void syncFolders() const;
 
     QString m_folder;
     std::array<Member, 2> m_members;
     bool m_restored = false;
-    QStringList m_keptFiles;
+    QVector<Undone> m_undone;
     SaveFailure m_failure;
     QString m_failedFile;
 };

@@ -344,7 +344,8 @@ bool FileTransmitWidget::replaceConfirmed(const FoeFilePair &pair)
                              .arg(QDir::toNativeSeparators(present.first()),
                                   QDir::toNativeSeparators(present.last()));
     // A save cut off before was undone just now: the files asked about are
-    // the ones that were there before it, or the user's since.
+    // the ones that were there before it, or the user's since; what the
+    // undoing did comes first.
     if (pair.restored())
         text = pair.restoredNote() + QLatin1Char('\n') + text;
     const QString replace = present.size() == 1 ? tr("Do you want to replace it?")
@@ -362,15 +363,23 @@ void FileTransmitWidget::saveInto(const QString &folder)
     // then is asked about before it is replaced.
     pair.recover();
     if (pair.failure().isFailure()) {
-        prompts().warning(this, title, failureText(pair));
+        // What the undoing did before it failed is told with the failure.
+        const QString text = pair.changedFiles()
+                                 ? failureText(pair) + QLatin1Char('\n') + pair.restoredMessage()
+                                 : failureText(pair);
+        prompts().warning(this, title, text);
         return;
     }
     if (!pair.presentFiles().isEmpty()) {
         if (!replaceConfirmed(pair)) {
-            prompts().information(
-                this, title,
-                tr("The FoE settings were not saved; the files in %1 are unchanged.")
-                    .arg(QDir::toNativeSeparators(folder)));
+            // The undoing of a save cut off there may have changed files.
+            const QString text
+                = pair.changedFiles()
+                      ? tr("The FoE settings were not saved.") + QLatin1Char('\n')
+                            + pair.restoredMessage()
+                      : tr("The FoE settings were not saved; the files in %1 are unchanged.")
+                            .arg(QDir::toNativeSeparators(folder));
+            prompts().information(this, title, text);
             return;
         }
     } else if (pair.restored()) {

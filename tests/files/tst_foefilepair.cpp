@@ -1,5 +1,6 @@
 #include "childprocess.h"
 #include "filebytes.h"
+#include "foecutoffcase.h"
 #include "foefilepair.h"
 #include "savefailure.h"
 #include "savefile.h"
@@ -128,6 +129,9 @@ private slots:
     void userFileAfterCutOffSaveIsKept_data();
     void userFileAfterCutOffSaveIsKept();
     void journalWithoutIdentitiesKeepsFiles();
+    void journalWithoutIdentitiesPutsNothingOverAFile();
+    void oldFileBesideUserFileIsKept_data();
+    void oldFileBesideUserFileIsKept();
     void foreignJournalIsRefused_data();
     void foreignJournalIsRefused();
     void linksLeadToTheFinalFile();
@@ -232,11 +236,34 @@ void FoeFilePairTest::killAtEachStep()
     }
     QCOMPARE(next.restored(), journalled);
     QVERIFY(next.failureMessage().isEmpty());
-    if (journalled)
-        QCOMPARE(next.restoredMessage(),
-                 QStringLiteral("The last save of the FoE files in %1 was cut off. Both files "
-                                "were put back as they were before it.")
-                     .arg(folder.dir.path()));
+    // Each sentence tells only what was done: a file is said to be put
+    // back only when it was set aside, and a file of the save's removed
+    // only where there was none before.
+    QString told;
+    if (journalled) {
+        const QString cutOff = QStringLiteral("The last save of the FoE files in %1 was cut off.")
+                                   .arg(folder.dir.path());
+        const bool bodyIn = step > FoeFilePair::PutBodyIn;
+        const bool configurationIn = step > FoeFilePair::PutConfigurationIn;
+        if (withOldPair && step > FoeFilePair::SetOldConfigurationAside)
+            told = QStringLiteral("The last save of the FoE files in %1 was cut off. Both files "
+                                  "were put back as they were before it.")
+                       .arg(folder.dir.path());
+        else if (withOldPair && step > FoeFilePair::SetOldBodyAside)
+            told = cutOff
+                   + QStringLiteral("\n%1 was put back as it was before it.").arg(next.bodyPath());
+        else if (!withOldPair && bodyIn)
+            for (const QString &path : configurationIn
+                                           ? QStringList{next.bodyPath(), next.configurationPath()}
+                                           : QStringList{next.bodyPath()})
+                told += (told.isEmpty() ? cutOff : QString())
+                        + QStringLiteral("\n%1 had been written by that save and was removed.")
+                              .arg(path);
+        else
+            told = cutOff + QStringLiteral("\nIt had not changed the FoE files yet.");
+        QCOMPARE(next.restoredMessage(), told);
+        QCOMPARE(next.changedFiles(), withOldPair ? step > FoeFilePair::SetOldBodyAside : bodyIn);
+    }
 
     // Beside the pair only the killed save's temporaries may be left, and
     // the save after a minute sweeps them.
@@ -364,27 +391,27 @@ void FoeFilePairTest::userFileAfterCutOffSaveIsKept()
     QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
 
     FoeFilePair next(folder.dir.path());
-    if (nextIsSave) {
-        // The save after the recovery fails: what the recovery kept stays.
-        FoeFilePair::setStepHook([](FoeFilePair::Step at) { return at != FoeFilePair::WriteBody; });
-        QVERIFY(!next.save(NewerBody, NewerConfiguration));
-        QCOMPARE(next.failedFile(), next.bodyPath());
-    } else {
-        QVERIFY(next.recover());
-        QVERIFY(next.failureMessage().isEmpty());
-    }
-    QVERIFY(next.restored());
+    undoCutOffSave(next, nextIsSave, NewerBody, NewerConfiguration);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(FileBytes::read(next.bodyPath()), UserBody);
     // The configuration the save had put in was its own.
     QCOMPARE(FileBytes::read(next.configurationPath()), QByteArray("<missing>"));
     QCOMPARE(next.keptFiles(), QStringList{next.bodyPath()});
     // What a save would now replace is the user's file, and only that.
     QCOMPARE(next.presentFiles(), QStringList{next.bodyPath()});
+    // The folder held no pair: nothing is said to be put back; the
+    // configuration the save had put in is told removed.
+    const QString removed
+        = step == FoeFilePair::Commit
+              ? QStringLiteral("\n%1 had been written by that save and was removed.")
+                    .arg(next.configurationPath())
+              : QString();
     QCOMPARE(next.restoredMessage(),
-             QStringLiteral("The last save of the FoE files in %1 was cut off. Both files were put "
-                            "back as they were before it.\n%2 was not written by that save and "
-                            "was kept as it is.")
-                 .arg(folder.dir.path(), next.bodyPath()));
+             QStringLiteral("The last save of the FoE files in %1 was cut off.%2\n%3 was not "
+                            "written by that save and was kept as it is.")
+                 .arg(folder.dir.path(), removed, next.bodyPath()));
+    QCOMPARE(next.changedFiles(), step == FoeFilePair::Commit);
     QVERIFY(!QFileInfo::exists(QDir(folder.dir.path()).filePath(JournalName)));
 }
 
@@ -403,6 +430,109 @@ void FoeFilePairTest::journalWithoutIdentitiesKeepsFiles()
         folder.pair.bodyPath()
         + QStringLiteral(" was not written by that save and was kept as it is.")));
     QCOMPARE(entries(folder.dir.path()), QStringList{"foe_config.foe"});
+}
+
+// The same journal of an old pair set aside: an old file goes back where
+// nothing stands at its name, and is kept beside any file there, which
+// the journal cannot prove the save's.
+void FoeFilePairTest::journalWithoutIdentitiesPutsNothingOverAFile()
+{
+    PairFolder folder(false);
+    const QDir dir(folder.dir.path());
+    QVERIFY(FileBytes::write(dir.filePath(JournalName), "foe=1\nfoe.new=\nkzf=1\nkzf.new=\n"));
+    QVERIFY(FileBytes::write(dir.filePath(QStringLiteral(".foe_config.foe.zwprevious")), OldBody));
+    QVERIFY(FileBytes::write(dir.filePath(QStringLiteral(".foe_config.kzf.zwprevious")),
+                             OldConfiguration));
+    QVERIFY(FileBytes::write(folder.pair.bodyPath(), NewBody));
+    QVERIFY(folder.pair.recover());
+    const QString copy = dir.filePath(QStringLiteral("foe_config-previous.foe"));
+    QCOMPARE(folder.body(), NewBody);
+    QCOMPARE(FileBytes::read(copy), OldBody);
+    QCOMPARE(folder.configuration(), OldConfiguration);
+    QCOMPARE(folder.pair.oldCopies(), QStringList{copy});
+    QCOMPARE(
+        folder.pair.restoredMessage(),
+        QStringLiteral("The last save of the FoE files in %1 was cut off.\n%2 was not "
+                       "written by that save and was left in place; the file that was there "
+                       "before that save was kept as %3.\n%4 was put back as it was before it.")
+            .arg(dir.path(), folder.pair.bodyPath(), copy, folder.pair.configurationPath()));
+    QCOMPARE(entries(dir.path()),
+             (QStringList{"foe_config-previous.foe", "foe_config.foe", "foe_config.kzf"}));
+}
+
+// A pair A, a save cut off once A's body was set aside, and a body B the
+// user copied in since (into the file that stands there, if one does): the
+// next open or save keeps B byte for byte and A's body under a free name
+// beside it, never over a file already there; A's configuration goes back
+// as it was.
+void FoeFilePairTest::oldFileBesideUserFileIsKept_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("previousNameTaken");
+    QTest::addColumn<bool>("nextIsSave");
+    for (const FoeFilePair::Step step :
+         {FoeFilePair::SetOldConfigurationAside, FoeFilePair::PutBodyIn, FoeFilePair::Commit}) {
+        for (const bool taken : {false, true}) {
+            const char *name = taken ? "first free name taken" : "first free name";
+            QTest::addRow("cut off at %s, %s, then open", StepNames[step], name)
+                << int(step) << taken << false;
+            QTest::addRow("cut off at %s, %s, then save", StepNames[step], name)
+                << int(step) << taken << true;
+        }
+    }
+}
+
+void FoeFilePairTest::oldFileBesideUserFileIsKept()
+{
+    QFETCH(int, step);
+    QFETCH(bool, previousNameTaken);
+    QFETCH(bool, nextIsSave);
+    PairFolder folder(true);
+    const QDir dir(folder.dir.path());
+    const QString taken = dir.filePath(QStringLiteral("foe_config-previous.foe"));
+    const QByteArray takenBytes("a file of the user's under the first free name");
+    if (previousNameTaken)
+        QVERIFY(FileBytes::write(taken, takenBytes));
+    const int exitCode = runInChild([&] {
+        FoeFilePair::setStepHook([step](FoeFilePair::Step at) {
+            if (at == step)
+                ::_exit(KilledAtStep);
+            return true;
+        });
+        folder.pair.save(NewBody, NewConfiguration);
+        return QByteArray();
+    });
+    QCOMPARE(exitCode, KilledAtStep);
+    QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
+
+    FoeFilePair next(dir.path());
+    undoCutOffSave(next, nextIsSave, NewerBody, NewerConfiguration);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(next.changedFiles());
+    const QString copy
+        = dir.filePath(previousNameTaken ? QStringLiteral("foe_config-previous-2.foe")
+                                         : QStringLiteral("foe_config-previous.foe"));
+    QCOMPARE(FileBytes::read(next.bodyPath()), UserBody);
+    QCOMPARE(FileBytes::read(copy), OldBody);
+    QCOMPARE(FileBytes::read(next.configurationPath()), OldConfiguration);
+    if (previousNameTaken)
+        QCOMPARE(FileBytes::read(taken), takenBytes);
+    QCOMPARE(next.keptFiles(), QStringList{next.bodyPath()});
+    QCOMPARE(next.oldCopies(), QStringList{copy});
+    QString told = QStringLiteral("The last save of the FoE files in %1 was cut off.\n%2 was not "
+                                  "written by that save and was left in place; the file that was "
+                                  "there before that save was kept as %3.")
+                       .arg(dir.path(), next.bodyPath(), copy);
+    if (step > FoeFilePair::SetOldConfigurationAside)
+        told += QStringLiteral("\n%1 was put back as it was before it.")
+                    .arg(next.configurationPath());
+    QCOMPARE(next.restoredMessage(), told);
+    QStringList names{"foe_config.foe", "foe_config.kzf", QFileInfo(copy).fileName()};
+    if (previousNameTaken)
+        names.append(QFileInfo(taken).fileName());
+    names.sort();
+    QCOMPARE(entries(dir.path()), names);
 }
 
 // Something that is no file under the journal's name is neither opened

@@ -6,6 +6,7 @@
 #include "filebytes.h"
 #include "filesizelimit.h"
 #include "filetransmitwidget.h"
+#include "foecutoffcase.h"
 #include "foedevicetext.h"
 #include "foefilepair.h"
 #include "regionfactory.h"
@@ -165,6 +166,8 @@ private slots:
     void cutOffSaveIsPutBackAndTold();
     void userPairAfterCutOffSaveIsAsked_data();
     void userPairAfterCutOffSaveIsAsked();
+    void userFilesAfterCutOffSaveStay_data();
+    void userFilesAfterCutOffSaveStay();
 };
 
 void FoePageTest::filtersKeepTheCursor_data()
@@ -682,10 +685,11 @@ void FoePageTest::userPairAfterCutOffSaveIsAsked()
     QCOMPARE(t.save(t.dir.path(), replace ? QMessageBox::Yes : QMessageBox::No), replace);
     const PromptCall &question = t.prompts.calls.at(1);
     QCOMPARE(question.kind, QStringLiteral("question"));
-    QCOMPARE(question.text, QStringLiteral("The last save of the FoE files in %1 was cut off. Both "
-                                           "files were put back as they were before it.\n%2 and "
-                                           "%3 already exist.")
-                                .arg(t.dir.path(), body, configuration));
+    // The folder held no pair before: nothing is said to be put back.
+    QCOMPARE(question.text,
+             QStringLiteral("The last save of the FoE files in %1 was cut off.\n%2 and %3 already "
+                            "exist.")
+                 .arg(t.dir.path(), body, configuration));
     QCOMPARE(question.informativeText, QStringLiteral("Do you want to replace them?"));
     QCOMPARE(question.defaultButton, QMessageBox::No);
     for (const QString &text : t.prompts.texts())
@@ -711,6 +715,94 @@ void FoePageTest::userPairAfterCutOffSaveIsAsked()
     // Nothing of the cut-off save is left.
     QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"foe_config.foe", "foe_config.kzf"}));
+}
+
+// A save into a folder, with or without a pair A, is cut off at a step
+// after its journal; the user then copies a pair B, or only one file of it,
+// in. The next save through the page keeps every file of B byte for byte
+// and A's files that B's hold the names of under free names, which the
+// boxes name. On No nothing more is written and the box tells what the
+// undoing did ("unchanged" only when it changed nothing); on Yes the save
+// replaces the pair and A's copies stay. (The files at every step are the
+// cut-off test's.)
+void FoePageTest::userFilesAfterCutOffSaveStay_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("withOldPair");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<bool>("replace");
+    const auto add = [](FoeFilePair::Step step, const char *stepName, bool withOldPair,
+                        const char *copied) {
+        for (const bool replace : {false, true})
+            QTest::addRow("%s, %s, %s copied in, %s", stepName,
+                          withOldPair ? "old pair" : "no old pair", copied, replace ? "Yes" : "No")
+                << int(step) << withOldPair << QString::fromLatin1(copied) << replace;
+    };
+    // Pair B over a pair set aside; one file of B where the other file of
+    // A is put back; one where A's own still stood.
+    add(FoeFilePair::Commit, "commit", true, "pair");
+    add(FoeFilePair::PutBodyIn, "put body in", true, "foe");
+    add(FoeFilePair::SetOldConfigurationAside, "set old configuration aside", true, "kzf");
+    // Nothing set aside yet: nothing changed.
+    add(FoeFilePair::SetOldBodyAside, "set old body aside", true, "pair");
+    // No pair before: nothing is said to be put back.
+    add(FoeFilePair::Commit, "commit", false, "foe");
+}
+
+void FoePageTest::userFilesAfterCutOffSaveStay()
+{
+    QFETCH(int, step);
+    QFETCH(bool, withOldPair);
+    QFETCH(QString, copied);
+    QFETCH(bool, replace);
+    FoeRig t;
+    t.fill(TwoDevices);
+    const FoeCutOffCase cut(t.dir.path(), FoeFilePair::Step(step), withOldPair, copied);
+    QVERIFY(cut.setUp());
+    const QStringList present = cut.present();
+
+    QSignalSpy saved(&t.page, &TransmitWidget::sdCardSaveSucceeded);
+    QCOMPARE(t.save(t.dir.path(), replace ? QMessageBox::Yes : QMessageBox::No), replace);
+    QCOMPARE(t.prompts.calls.size(), 3);
+    const PromptCall &question = t.prompts.calls.at(1);
+    QCOMPARE(question.kind, QStringLiteral("question"));
+    QCOMPARE(
+        question.text,
+        cut.note() + QLatin1Char('\n')
+            + (present.size() == 1
+                   ? QStringLiteral("%1 already exists.").arg(present.first())
+                   : QStringLiteral("%1 and %2 already exist.").arg(cut.paths[0], cut.paths[1])));
+    QCOMPARE(question.informativeText, present.size() == 1
+                                           ? QStringLiteral("Do you want to replace it?")
+                                           : QStringLiteral("Do you want to replace them?"));
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    if (!withOldPair)
+        QVERIFY2(!question.text.contains(QStringLiteral("put back")), qPrintable(question.text));
+    if (replace) {
+        QCOMPARE(saved.count(), 1);
+        for (std::size_t m = 0; m < cut.paths.size(); ++m) {
+            const QByteArray now = FileBytes::read(cut.paths[m]);
+            QVERIFY(now != "<missing>" && now != FoeCutOffCase::OldBytes[m]
+                    && now != FoeCutOffCase::UserBytes[m]);
+        }
+    } else {
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Information);
+        QCOMPARE(t.prompts.calls.last().text,
+                 cut.changed()
+                     ? QStringLiteral("The FoE settings were not saved.\n") + cut.message()
+                     : QStringLiteral("The FoE settings were not saved; the files in %1 "
+                                      "are unchanged.")
+                           .arg(t.dir.path()));
+        for (std::size_t m = 0; m < cut.paths.size(); ++m)
+            QCOMPARE(FileBytes::read(cut.paths[m]), cut.expected(m));
+        QCOMPARE(tableRows(t.foe()), TwoDevices);
+    }
+    // The old files kept under names of their own are never lost.
+    for (const QString &copy : cut.copies())
+        QCOMPARE(FileBytes::read(copy), FoeCutOffCase::OldBytes[copy.endsWith(".foe") ? 0 : 1]);
+    QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             cut.entries(replace ? QStringList{cut.paths[0], cut.paths[1]} : present));
 }
 
 ZW_TEST_MAIN(FoePageTest)

@@ -1346,6 +1346,10 @@ The application is closing the connection.</translation>
         <source>The FoE settings were not saved; the files in %1 are unchanged.</source>
         <translation>The FoE settings were not saved; the files in %1 are unchanged.</translation>
     </message>
+    <message>
+        <source>The FoE settings were not saved.</source>
+        <translation>The FoE settings were not saved.</translation>
+    </message>
 </context>
 <context>
     <name>FoeFilePair</name>
@@ -1356,6 +1360,26 @@ The application is closing the connection.</translation>
     <message>
         <source>%1 was not written by that save and was kept as it is.</source>
         <translation>%1 was not written by that save and was kept as it is.</translation>
+    </message>
+    <message>
+        <source>The last save of the FoE files in %1 was cut off.</source>
+        <translation>The last save of the FoE files in %1 was cut off.</translation>
+    </message>
+    <message>
+        <source>It had not changed the FoE files yet.</source>
+        <translation>It had not changed the FoE files yet.</translation>
+    </message>
+    <message>
+        <source>%1 was put back as it was before it.</source>
+        <translation>%1 was put back as it was before it.</translation>
+    </message>
+    <message>
+        <source>%1 had been written by that save and was removed.</source>
+        <translation>%1 had been written by that save and was removed.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by that save and was left in place; the file that was there before that save was kept as %2.</source>
+        <translation>%1 was not written by that save and was left in place; the file that was there before that save was kept as %2.</translation>
     </message>
 </context>
 <context>

@@ -1346,6 +1346,10 @@ The application is closing the connection.</source>
         <source>The FoE settings were not saved; the files in %1 are unchanged.</source>
         <translation>FoE設定は保存されませんでした。%1 内のファイルは変更されていません。</translation>
     </message>
+    <message>
+        <source>The FoE settings were not saved.</source>
+        <translation>FoE設定は保存されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>FoeFilePair</name>
@@ -1356,6 +1360,26 @@ The application is closing the connection.</source>
     <message>
         <source>%1 was not written by that save and was kept as it is.</source>
         <translation>%1 はその保存で書き込まれたものではないため、そのまま残しました。</translation>
+    </message>
+    <message>
+        <source>The last save of the FoE files in %1 was cut off.</source>
+        <translation>%1 の FoE ファイルの前回の保存は途中で中断されました。</translation>
+    </message>
+    <message>
+        <source>It had not changed the FoE files yet.</source>
+        <translation>その保存はまだ FoE ファイルを変更していませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was put back as it was before it.</source>
+        <translation>%1 を保存前の状態に戻しました。</translation>
+    </message>
+    <message>
+        <source>%1 had been written by that save and was removed.</source>
+        <translation>%1 はその保存で書き込まれたものであるため、削除しました。</translation>
+    </message>
+    <message>
+        <source>%1 was not written by that save and was left in place; the file that was there before that save was kept as %2.</source>
+        <translation>%1 はその保存で書き込まれたものではないため、そのまま残しました。その保存の前にあったファイルは %2 として保管しました。</translation>
     </message>
 </context>
 <context>

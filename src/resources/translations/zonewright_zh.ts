@@ -1346,6 +1346,10 @@ The application is closing the connection.</source>
         <source>The FoE settings were not saved; the files in %1 are unchanged.</source>
         <translation>未保存FoE设置；%1 中的文件未更改。</translation>
     </message>
+    <message>
+        <source>The FoE settings were not saved.</source>
+        <translation>未保存FoE设置。</translation>
+    </message>
 </context>
 <context>
     <name>FoeFilePair</name>
@@ -1356,6 +1360,26 @@ The application is closing the connection.</source>
     <message>
         <source>%1 was not written by that save and was kept as it is.</source>
         <translation>%1 不是那次保存写入的，已按原样保留。</translation>
+    </message>
+    <message>
+        <source>The last save of the FoE files in %1 was cut off.</source>
+        <translation>%1 中 FoE 文件的上次保存被中断。</translation>
+    </message>
+    <message>
+        <source>It had not changed the FoE files yet.</source>
+        <translation>那次保存尚未更改 FoE 文件。</translation>
+    </message>
+    <message>
+        <source>%1 was put back as it was before it.</source>
+        <translation>%1 已恢复为保存之前的状态。</translation>
+    </message>
+    <message>
+        <source>%1 had been written by that save and was removed.</source>
+        <translation>%1 是那次保存写入的，已删除。</translation>
+    </message>
+    <message>
+        <source>%1 was not written by that save and was left in place; the file that was there before that save was kept as %2.</source>
+        <translation>%1 不是那次保存写入的，已保留在原处；那次保存之前的文件已另存为 %2。</translation>
     </message>
 </context>
 <context>
