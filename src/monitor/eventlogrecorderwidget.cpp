@@ -12,6 +12,7 @@
 #include "safetysensorsettings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -28,6 +29,13 @@ namespace {
 constexpr int StreamGraceMs = 1000;
 constexpr int WatchedOutputs = 8;
 constexpr int MaximumProtectionCount = 5;
+
+// The file of an event that switches off now, in folder.
+QString eventFileName(const QString &folder)
+{
+    return folder + QLatin1Char('/') + RecorderTexts::fileStamp(QDateTime::currentDateTime())
+           + QLatin1Char('.') + ProjectFileNames::measurementFileExtension();
+}
 
 } // namespace
 
@@ -207,6 +215,15 @@ void EventLogRecorderWidget::startRecordProcess()
         m_sensor->startMeasurement();
         return;
     }
+    // A disk without room is refused at once, as the log recorder refuses
+    // it, not at the first event, perhaps hours later. The stream goes on
+    // while the box is read.
+    const QString refusal = RecordingFailure::startRefusal(eventFileName(folder));
+    if (!refusal.isEmpty()) {
+        m_sensor->startMeasurement();
+        prompts().warning(this, QCoreApplication::applicationName(), refusal);
+        return;
+    }
     QDir parent(folder);
     if (parent.cdUp())
         QDir::setCurrent(parent.path());
@@ -291,9 +308,7 @@ void EventLogRecorderWidget::addData(const SafetyLogData &data)
 void EventLogRecorderWidget::beginEventFile()
 {
     m_recordingLabel->show();
-    const QString fileName = m_folder + QLatin1Char('/')
-                             + RecorderTexts::fileStamp(QDateTime::currentDateTime())
-                             + QLatin1Char('.') + ProjectFileNames::measurementFileExtension();
+    const QString fileName = eventFileName(m_folder);
     m_manager = std::make_unique<MeasurementManager>();
     m_manager->setAllAreas(m_areas);
     if (m_sensor) {
