@@ -12,7 +12,6 @@
 #include "safetysensorsettings.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -216,12 +215,11 @@ void EventLogRecorderWidget::startRecordProcess()
         return;
     }
     // A disk without room is refused at once, as the log recorder refuses
-    // it, not at the first event, perhaps hours later. The stream goes on
-    // while the box is read.
+    // it, not at the first event, perhaps hours later.
     const QString refusal = RecordingFailure::startRefusal(eventFileName(folder));
     if (!refusal.isEmpty()) {
         m_sensor->startMeasurement();
-        prompts().warning(this, QCoreApplication::applicationName(), refusal);
+        RecorderWarning::showAfterReturn(this, refusal);
         return;
     }
     QDir parent(folder);
