@@ -29,6 +29,13 @@ constexpr int StreamGraceMs = 1000;
 constexpr int WatchedOutputs = 8;
 constexpr int MaximumProtectionCount = 5;
 
+// The file of an event that switches off now, in folder.
+QString eventFileName(const QString &folder)
+{
+    return folder + QLatin1Char('/') + RecorderTexts::fileStamp(QDateTime::currentDateTime())
+           + QLatin1Char('.') + ProjectFileNames::measurementFileExtension();
+}
+
 } // namespace
 
 EventLogRecorderWidget::EventLogRecorderWidget(QWidget *parent)
@@ -207,6 +214,14 @@ void EventLogRecorderWidget::startRecordProcess()
         m_sensor->startMeasurement();
         return;
     }
+    // A disk without room is refused at once, as the log recorder refuses
+    // it, not at the first event, perhaps hours later.
+    const QString refusal = RecordingFailure::startRefusal(eventFileName(folder));
+    if (!refusal.isEmpty()) {
+        m_sensor->startMeasurement();
+        RecorderWarning::showAfterReturn(this, refusal);
+        return;
+    }
     QDir parent(folder);
     if (parent.cdUp())
         QDir::setCurrent(parent.path());
@@ -291,9 +306,7 @@ void EventLogRecorderWidget::addData(const SafetyLogData &data)
 void EventLogRecorderWidget::beginEventFile()
 {
     m_recordingLabel->show();
-    const QString fileName = m_folder + QLatin1Char('/')
-                             + RecorderTexts::fileStamp(QDateTime::currentDateTime())
-                             + QLatin1Char('.') + ProjectFileNames::measurementFileExtension();
+    const QString fileName = eventFileName(m_folder);
     m_manager = std::make_unique<MeasurementManager>();
     m_manager->setAllAreas(m_areas);
     if (m_sensor) {

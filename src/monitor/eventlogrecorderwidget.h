@@ -33,7 +33,8 @@ class SafetySensorSettings;
 // The "Event Recorder" page. While armed it keeps the live measurements of
 // the last D seconds and, each time a watched protection output switches
 // off, writes one measurement log holding D seconds before the switch-off
-// and D seconds after it into the folder chosen at arming.
+// and D seconds after it into the folder chosen at arming. A folder on a
+// disk that counts as full is refused at arming.
 //
 // Threads: the GUI thread feeds the buffer, decides the events, opens each
 // event file (its header) and changes the form; an elapsed-time thread

@@ -201,7 +201,13 @@ void LogRecorderWidget::recordStartPressed()
     const bool ownPartial = !fileName.isEmpty() && reportPartialRecordings(fileName);
     if (m_linkEnds != linkEnds)
         return;
-    if (!fileName.isEmpty() && !ownPartial) {
+    // A disk without room refuses the recording before its header is
+    // written, as it refuses the event recorder's arming.
+    const QString refusal
+        = fileName.isEmpty() || ownPartial ? QString() : RecordingFailure::startRefusal(fileName);
+    if (!refusal.isEmpty()) {
+        reportStartRefusal(refusal);
+    } else if (!fileName.isEmpty() && !ownPartial) {
         // An existing file stays until the new one is committed.
         QDir::setCurrent(QFileInfo(fileName).absolutePath());
         m_progressBox->setTargetType(1);
@@ -324,6 +330,13 @@ void LogRecorderWidget::recordLoop()
     int written = 0;
     bool writeFailed = false;
     for (;;) {
+        // The limit ends the recording at once: what is still queued then
+        // is not written, however far the writes fell behind the scans.
+        if (taken >= limit) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_active.store(false);
+            break;
+        }
         if (m_thread.stopRequested()) {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_queue.empty()) {
@@ -359,8 +372,7 @@ void LogRecorderWidget::recordLoop()
                 static_cast<int>(std::lround(static_cast<double>(written) / scanLimit * 100.0)));
         }
         emit recorderElapseTime(static_cast<int>(clock.elapsed()));
-        if (++taken >= limit)
-            m_thread.requestStop();
+        ++taken;
     }
     m_active.store(false);
     const bool open = m_manager->isOpen(MeasurementManager::RecordFile);

@@ -34,7 +34,9 @@ class SafetySensorSettings;
 // a measurement log. The header is written on the GUI thread when the
 // recording starts; a worker writes the queued copies with a time stamp from
 // the start, until the user stops or the scan limit is reached. A stop
-// blocks until every queued record is written and the file committed.
+// blocks until every queued record is written and the file committed; a
+// recording never holds more scans than its limit. A disk that counts as
+// full refuses the recording before anything is written.
 class LogRecorderWidget : public QWidget
 {
     Q_OBJECT

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <memory>
+
 SafetyLogData liveRecord(int index, bool outputOff, int outputCount, int steps)
 {
     MeasurementResponse response;
@@ -70,6 +72,16 @@ bool consecutive(const ReplayedLog &log)
     return true;
 }
 
+QList<PromptCall> messagesOf(const ScriptedPrompts &prompts)
+{
+    QList<PromptCall> found;
+    for (const PromptCall &call : prompts.calls) {
+        if (call.kind == QLatin1String("message"))
+            found.append(call);
+    }
+    return found;
+}
+
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -80,4 +92,12 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
         QTest::qWait(2);
     }
     return true;
+}
+
+bool deliverPosted(QObject *receiver)
+{
+    auto ran = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        receiver, [ran] { *ran = true; }, Qt::QueuedConnection);
+    return waitUntil([ran] { return *ran; });
 }

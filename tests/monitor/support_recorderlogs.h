@@ -2,8 +2,10 @@
 #define SUPPORT_RECORDERLOGS_H
 
 #include "safetylogdata.h"
+#include "scriptedprompts.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -33,7 +35,16 @@ QList<int> indexesOf(const ReplayedLog &log);
 // Whether the log holds a run of indexes without a gap.
 bool consecutive(const ReplayedLog &log);
 
-// Processes events until the condition holds or timeoutMs passed.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+// The message boxes among the calls answered by prompts.
+QList<PromptCall> messagesOf(const ScriptedPrompts &prompts);
+
+// Processes events until the condition holds or timeoutMs passed (a bound
+// far beyond what a loaded machine takes).
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
+
+// Processes events until a call queued now to receiver has run: everything
+// posted to this thread before, by it or by a thread that has ended, has
+// been delivered. A check that something did not happen follows it.
+bool deliverPosted(QObject *receiver);
 
 #endif // SUPPORT_RECORDERLOGS_H

@@ -238,7 +238,8 @@ void EventRecorderTest::disarmDuringFileCompletesIt()
     QVERIFY(consecutive(log));
     QCOMPARE(log.records.last().response.ranges.value(0), 175);
     QVERIFY(qAbs(splitAt(log, 166).first - 33) <= 1);
-    QTest::qWait(30);
+    // Both loops have ended: whatever they posted is delivered before this.
+    QVERIFY(deliverPosted(m_recorder.get()));
     QCOMPARE(stopped.size(), 1);
 }
 
@@ -254,7 +255,7 @@ void EventRecorderTest::disarmWithoutStreamEndsFileAfterGrace()
     m_recorder->stopRecordProcess();
     QVERIFY(m_recorder->isWritingFile());
     QCOMPARE(stopped.size(), 0);
-    QVERIFY(waitUntil([&stopped] { return stopped.size() == 1; }, 10000));
+    QVERIFY(waitUntil([&stopped] { return stopped.size() == 1; }));
     QVERIFY(!m_recorder->isWritingFile());
     const ReplayedLog log = replayLog(m_folder + QLatin1Char('/') + logFiles().value(0));
     QCOMPARE(log.records.last().response.ranges.value(0), 169);
@@ -269,7 +270,7 @@ void EventRecorderTest::stalledStreamEndsFile()
     stream.offStarts = {166};
     feed(0, 180, stream);
     QVERIFY(m_recorder->isWritingFile());
-    QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }, 10000));
+    QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }));
     QVERIFY(m_recorder->isRecording());
     QCOMPARE(stopped.size(), 0);
     const ReplayedLog log = replayLog(m_folder + QLatin1Char('/') + logFiles().value(0));
@@ -375,15 +376,19 @@ void EventRecorderTest::failedFileStopsWithOneMessage()
         feed(0, 300, stream);
         QVERIFY(waitUntil([this] { return !m_recorder->isWritingFile(); }));
     }
+    // The message is shown once the failure has been handled.
+    QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }));
     QVERIFY(!m_recorder->isRecording());
-    QCOMPARE(stopped.size(), 1);
     QVERIFY(!m_recorder->lastFileSaved());
-
-    QList<PromptCall> messages;
-    for (const PromptCall &call : qAsConst(m_prompts->calls)) {
-        if (call.kind == QLatin1String("message"))
-            messages.append(call);
-    }
+    // Another switch-off: an armed recorder would begin a file at once. Any
+    // second message of its own or of the first file would be posted before
+    // the marker delivered after it.
+    stream.offStarts = {330};
+    feed(300, 400, stream);
+    QVERIFY(!m_recorder->isWritingFile());
+    QVERIFY(deliverPosted(m_recorder.get()));
+    QCOMPARE(stopped.size(), 1);
+    const QList<PromptCall> messages = messagesOf(*m_prompts);
     QCOMPARE(messages.size(), 1);
     const QStringList lines = messages.first().text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), folderMissing ? 2 : 3);

@@ -205,7 +205,7 @@ bool LogPlayerTest::waitStopped(const QSignalSpy &stopped, int count)
 {
     // The stop handling runs queued after the loop's signal.
     return waitUntil([&] { return stopped.size() >= count && !m_player->isPlaying(); })
-           && (QCoreApplication::processEvents(), true);
+           && deliverPosted(m_player.get());
 }
 
 QToolButton *LogPlayerTest::button(const char *name) const
@@ -452,15 +452,21 @@ void LogPlayerTest::unreadableLogWarnsAndKeepsControls()
 void LogPlayerTest::closeDuringOpenEndsQuietly()
 {
     const QString fileName = log(QStringLiteral("closed.dsx"), 5);
-    connect(m_player.get(), &LogPlayerWidget::sensorSettingsReady, m_player.get(),
-            [this] { m_player->closeFile(); });
+    const QMetaObject::Connection closing
+        = connect(m_player.get(), &LogPlayerWidget::sensorSettingsReady, m_player.get(),
+                  [this] { m_player->closeFile(); });
     QSignalSpy available(m_signals.get(), &PlayerSignals::measurementAvailable);
     QVERIFY(!m_player->openFile(fileName));
     QVERIFY(m_prompts->calls.isEmpty());
     QVERIFY(!m_player->isPlaying());
     QVERIFY(button("openButton")->isEnabled());
-    QTest::qWait(50);
-    QVERIFY(available.isEmpty());
+    // A replay of another log, played to its end, shows its own records and
+    // nothing of the closed one.
+    disconnect(closing);
+    QSignalSpy stopped(m_signals.get(), &PlayerSignals::readingStopped);
+    QVERIFY(m_player->openFile(log(QStringLiteral("next.dsx"), 3)));
+    QVERIFY(waitStopped(stopped));
+    QCOMPARE(firstRanges(available), range(0, 3));
 }
 
 void LogPlayerTest::dialogOpensChosenLog_data()

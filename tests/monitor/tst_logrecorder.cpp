@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -20,14 +21,17 @@
 #include <QProcessEnvironment>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -60,6 +64,8 @@ private slots:
     void stopWritesEveryQueuedRecord();
     void skipFlaggedAndEmptyScans();
     void scanLimitEndsRecording();
+    void limitHoldsWhateverTheWriteSpeed_data();
+    void limitHoldsWhateverTheWriteSpeed();
     void limitZeroKeepsProgressHidden();
     void chosenNameGetsLogSuffix_data();
     void chosenNameGetsLogSuffix();
@@ -112,8 +118,9 @@ namespace {
 const char *const RecordingDriverVariable = "ZW_RECORDING_DRIVER";
 constexpr int DriverRecords = 100;
 
-// The child: records DriverRecords live scans 30 ms apart, says so on its
-// standard output and goes on running until it is killed.
+// The child: hands DriverRecords live scans to the recorder, says so on its
+// standard output and goes on running (the recorder writing) until it is
+// killed, or until its standard input ends with the test that started it.
 void runRecordingDriver(const QString &fileName)
 {
     ScriptedPrompts prompts;
@@ -125,13 +132,16 @@ void runRecordingDriver(const QString &fileName)
     if (!recorder.isRecording())
         std::_Exit(3);
     for (int i = 0; i < DriverRecords; ++i) {
-        recorder.addData(liveRecord(i));
-        QTest::qWait(30);
+        SafetyLogData data = liveRecord(i);
+        // The scanner's own clock, far from the recording's.
+        data.status.timestamp = 1000000000LL + i;
+        recorder.addData(data);
     }
     std::printf("fed %d\n", DriverRecords);
     std::fflush(stdout);
-    for (;;)
-        QTest::qWait(100);
+    while (std::getchar() != EOF) {
+    }
+    std::_Exit(4);
 }
 
 } // namespace
@@ -154,9 +164,14 @@ void LogRecorderTest::stopWritesEveryQueuedRecord()
 {
     const QString fileName = m_dir->filePath(QStringLiteral("queued.dsx"));
     QSignalSpy stopped(m_recorder.get(), &LogRecorderWidget::recordStopped);
+    QElapsedTimer recording;
+    recording.start();
     QVERIFY(startRecording(fileName));
-    for (int i = 0; i < 200; ++i)
-        m_recorder->addData(liveRecord(i));
+    for (int i = 0; i < 200; ++i) {
+        SafetyLogData data = liveRecord(i);
+        data.status.timestamp = 1000000000LL + i;
+        m_recorder->addData(data);
+    }
     m_recorder->recordStopPressed();
     QVERIFY(!m_recorder->isRecording());
     QVERIFY(m_recorder->lastFileSaved());
@@ -173,12 +188,14 @@ void LogRecorderTest::stopWritesEveryQueuedRecord()
         QVERIFY(record.response.timeValue >= previous);
         previous = record.response.timeValue;
     }
-    // Stamped from the start of the recording, not with the fed values.
-    QVERIFY(log.records.first().response.timeValue < 2000);
-    QVERIFY(log.records.last().response.timeValue < 200 * 30);
+    // Stamped from the start of the recording, not with the fed values
+    // (index × 30 ms, far beyond the recording's time for the last ones).
+    QVERIFY(log.records.first().response.timeValue <= recording.elapsed());
+    QVERIFY(log.records.last().response.timeValue <= recording.elapsed());
 
-    // The worker's own end does not run the stop routine a second time.
-    QTest::qWait(50);
+    // The worker's own end does not run the stop routine a second time: its
+    // signal was posted before it ended, so before this marker.
+    QVERIFY(deliverPosted(m_recorder.get()));
     QCOMPARE(stopped.size(), 1);
 }
 
@@ -226,14 +243,63 @@ void LogRecorderTest::scanLimitEndsRecording()
     m_recorder->addData(liveRecord(50));
     const ReplayedLog log = replayLog(fileName);
     QVERIFY(log.opened);
-    // Four scans with ranges reach the limit; whatever was queued when it
-    // was reached is written too.
-    QVERIFY(log.records.size() >= 4);
-    QCOMPARE(indexesOf(log), indexRange(0, log.records.size()));
-    QVERIFY(waitUntil(
-        [&counts, &log] { return !counts.isEmpty() && counts.last() == log.records.size(); }));
-    QTest::qWait(50);
+    // Four scans with ranges reach the limit; what was still queued then is
+    // not written.
+    QCOMPARE(indexesOf(log), indexRange(0, 4));
+    QVERIFY(deliverPosted(m_recorder.get()));
+    QCOMPARE(counts.last(), 4);
     QCOMPARE(stopped.size(), 1);
+}
+
+void LogRecorderTest::limitHoldsWhateverTheWriteSpeed_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("fed");
+    QTest::addColumn<bool>("stoppedByUser");
+    QTest::newRow("limit 30, 100 queued") << 30 << 100 << false;
+    QTest::newRow("limit 1, 10 queued") << 1 << 10 << false;
+    QTest::newRow("limit 30, 30 queued") << 30 << 30 << false;
+    QTest::newRow("limit 30, 10 queued, stopped") << 30 << 10 << true;
+}
+
+// Writes far slower than the scans: the first write is held until every
+// scan of the row is queued. The recording holds its limit, never more, and
+// a stop before the limit writes everything queued.
+void LogRecorderTest::limitHoldsWhateverTheWriteSpeed()
+{
+    QFETCH(int, limit);
+    QFETCH(int, fed);
+    QFETCH(bool, stoppedByUser);
+    const QString fileName = m_dir->filePath(QStringLiteral("slow.dsx"));
+    m_recorder->findChild<QSpinBox *>(QStringLiteral("recordLimitBox"))->setValue(limit);
+    QSignalSpy stopped(m_recorder.get(), &LogRecorderWidget::recordStopped);
+    // Run by the worker right after each write.
+    auto written = std::make_shared<std::atomic<int>>(0);
+    auto queued = std::make_shared<QSemaphore>();
+    connect(
+        m_recorder.get(), &LogRecorderWidget::recorderScanCount, this,
+        [written, queued](int) {
+            if (written->fetch_add(1) == 0)
+                queued->tryAcquire(1, 60000);
+        },
+        Qt::DirectConnection);
+    QVERIFY(startRecording(fileName));
+    m_recorder->addData(liveRecord(0));
+    QVERIFY(waitUntil([written] { return written->load() == 1; }));
+    for (int i = 1; i < fed; ++i)
+        m_recorder->addData(liveRecord(i));
+    queued->release();
+    if (stoppedByUser)
+        m_recorder->recordStopPressed();
+    else
+        QVERIFY(waitUntil([&stopped] { return stopped.size() == 1; }));
+    QVERIFY(!m_recorder->isRecording());
+    QVERIFY(m_recorder->lastFileSaved());
+    const int recorded = qMin(limit, fed);
+    QCOMPARE(written->load(), recorded);
+    const ReplayedLog log = replayLog(fileName);
+    QVERIFY(log.opened);
+    QCOMPARE(indexesOf(log), indexRange(0, recorded));
 }
 
 void LogRecorderTest::limitZeroKeepsProgressHidden()
@@ -253,7 +319,7 @@ void LogRecorderTest::limitZeroKeepsProgressHidden()
     QVERIFY(m_recorder->isRecording());
     m_recorder->recordStopPressed();
     QCOMPARE(replayLog(fileName).records.size(), 40);
-    QCoreApplication::processEvents();
+    QVERIFY(deliverPosted(m_recorder.get()));
     QCOMPARE(progressed, 0);
 }
 
@@ -430,17 +496,10 @@ void LogRecorderTest::fullDiskKeepsTheScansRecorded()
     QVERIFY(!m_recorder->isRecording());
     QVERIFY(!m_recorder->lastFileSaved());
     QVERIFY(m_recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"))->isEnabled());
-    const auto messages = [this] {
-        QList<PromptCall> found;
-        for (const PromptCall &call : qAsConst(m_prompts->calls)) {
-            if (call.kind == QLatin1String("message"))
-                found.append(call);
-        }
-        return found;
-    };
-    QVERIFY(waitUntil([&messages] { return !messages().isEmpty(); }));
-    QTest::qWait(100); // nothing else follows
-    QCOMPARE(messages().size(), 1);
+    QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }));
+    // The worker has ended: all it posted is delivered before the marker.
+    QVERIFY(deliverPosted(m_recorder.get()));
+    QCOMPARE(messagesOf(*m_prompts).size(), 1);
     QCOMPARE(m_prompts->calls.last().icon, QMessageBox::Warning);
     const QString kept = m_dir->filePath(QStringLiteral("full-incomplete.dsx"));
     QCOMPARE(m_prompts->calls.last().text,
@@ -489,6 +548,8 @@ void LogRecorderTest::killedRecordingLeavesItsRecords()
 {
     const QString fileName = m_dir->filePath(QStringLiteral("killed.dsx"));
     const QString partial = fileName + QStringLiteral(".part");
+    QElapsedTimer sinceDriverStart;
+    sinceDriverStart.start();
     QProcess driver;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(RecordingDriverVariable), fileName);
@@ -497,8 +558,7 @@ void LogRecorderTest::killedRecordingLeavesItsRecords()
     QVERIFY(driver.waitForStarted());
     QVERIFY(waitUntil([&driver] { return driver.readAllStandardOutput().contains("fed"); }, 60000));
     // The records reach the file while the recording runs, without a stop.
-    QVERIFY(waitUntil([&partial] { return replayLog(partial).records.size() == DriverRecords; },
-                      10000));
+    QVERIFY(waitUntil([&partial] { return replayLog(partial).records.size() == DriverRecords; }));
     driver.kill(); // SIGKILL: nothing of the recorder's own runs any more
     QVERIFY(driver.waitForFinished());
     QCOMPARE(driver.exitStatus(), QProcess::CrashExit);
@@ -508,10 +568,14 @@ void LogRecorderTest::killedRecordingLeavesItsRecords()
     QVERIFY(log.opened);
     QCOMPARE(indexesOf(log), indexRange(0, DriverRecords));
     QCOMPARE(log.damaged, 0);
-    // Three seconds of scans, 30 ms apart, time-stamped from the start.
-    QVERIFY2(log.records.last().response.timeValue - log.records.first().response.timeValue
-                 >= (DriverRecords - 1) * 30 - 100,
-             qPrintable(QString::number(log.records.last().response.timeValue)));
+    // Time-stamped in order from the start of the recording, which began
+    // after the driver was started.
+    qint64 previous = 0;
+    for (const SafetyLogData &record : log.records) {
+        QVERIFY(record.response.timeValue >= previous);
+        previous = record.response.timeValue;
+    }
+    QVERIFY2(previous <= sinceDriverStart.elapsed(), qPrintable(QString::number(previous)));
 
     // The next start into that folder says where the partial recording is.
     QVERIFY(startRecording(m_dir->filePath(QStringLiteral("next.dsx"))));

@@ -112,7 +112,7 @@ void RecorderStressTest::eventRecorderFilesStayWhole()
         QCoreApplication::processEvents();
     }
     recorder.stopRecordProcess();
-    QVERIFY(waitUntil([&recorder] { return !recorder.isRecording(); }, 10000));
+    QVERIFY(waitUntil([&recorder] { return !recorder.isRecording(); }));
     QCOMPARE(arms, Records / RearmEvery);
 
     const QStringList files = QDir(m_dir->path()).entryList({QStringLiteral("*.dsx")}, QDir::Files);

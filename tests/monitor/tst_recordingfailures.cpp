@@ -6,6 +6,7 @@
 #include "support_recorderlogs.h"
 #include "testprogram.h"
 
+#include "diskspace.h"
 #include "measurementmanager.h"
 #include "projectfilenames.h"
 #include "safetysensor.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,16 +77,6 @@ QStringList filesIn(const QString &folder)
     return names;
 }
 
-QList<PromptCall> messagesOf(const ScriptedPrompts &prompts)
-{
-    QList<PromptCall> found;
-    for (const PromptCall &call : prompts.calls) {
-        if (call.kind == QLatin1String("message"))
-            found.append(call);
-    }
-    return found;
-}
-
 // What the message says of the scans and of the good log.
 QString keptLines(const QString &kept, int scans, const QString &good)
 {
@@ -113,6 +105,8 @@ private slots:
     void cleanup();
     void failedRecordingKeepsTheLog_data();
     void failedRecordingKeepsTheLog();
+    void fullDiskRefusesTheStart_data();
+    void fullDiskRefusesTheStart();
     void finishedRecordingIsSyncedBeforeItsRename_data();
     void finishedRecordingIsSyncedBeforeItsRename();
 
@@ -123,11 +117,15 @@ private:
     // Leaves room bytes for the recording: on the own disk, or as the
     // process's file size limit.
     bool leaveRoom(qint64 room);
-    // Records with the log recorder onto the good log: scans fed; stopped
-    // by the user unless a write stops it.
-    void recordLog(int scans, FailurePoint point);
-    // Arms the event recorder on the folder and feeds one event.
-    void recordEvent();
+    // Records with the log recorder onto the good log: room bytes left
+    // once the header is written (none left alone when negative), as a disk
+    // that fills while the recording runs; scans fed; stopped by the user
+    // unless a write stops it.
+    void recordLog(int scans, FailurePoint point, qint64 room);
+    // Arms the event recorder on the folder, leaves room bytes (none left
+    // alone when negative) as a disk that fills while the recorder is armed,
+    // and feeds one event.
+    void recordEvent(qint64 room);
 
     bool m_ownDisks = false;
     qint64 m_headerSize = 0;
@@ -221,7 +219,7 @@ bool RecordingFailuresTest::leaveRoom(qint64 room)
     return m_limit->isSet();
 }
 
-void RecordingFailuresTest::recordLog(int scans, FailurePoint point)
+void RecordingFailuresTest::recordLog(int scans, FailurePoint point, qint64 room)
 {
     LogRecorderWidget recorder;
     recorder.setSensor(m_sensor.get());
@@ -229,25 +227,33 @@ void RecordingFailuresTest::recordLog(int scans, FailurePoint point)
     recorder.recordStartPressed();
     if (!recorder.isRecording())
         return;
+    if (room >= 0)
+        QVERIFY(leaveRoom(room));
     if (point == FailurePoint::Middle) {
         // More than fit: the recording stops at the first that does not.
+        QSignalSpy stopped(&recorder, &LogRecorderWidget::recordStopped);
         for (int i = 0; i < scans + 5; ++i)
             recorder.addData(liveRecord(i));
-        QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }, 20000));
+        QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }));
+        // The recording has stopped itself: all its worker posted is
+        // delivered before the marker.
+        QVERIFY(waitUntil([&stopped] { return stopped.size() == 1; }));
+        QVERIFY(deliverPosted(&recorder));
         return;
     }
     for (int i = 0; i < scans; ++i)
         recorder.addData(liveRecord(i));
     const QString counted = QStringLiteral("%1 scans").arg(scans);
     auto *count = recorder.findChild<QLabel *>(QStringLiteral("scansCount"));
-    QVERIFY(waitUntil([count, counted] { return count->text() == counted; }, 20000));
+    QVERIFY(waitUntil([count, counted] { return count->text() == counted; }));
     if (point == FailurePoint::Busy)
         QVERIFY(m_disk->bindOver(m_good));
     recorder.recordStopPressed();
-    QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }, 20000));
+    QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }));
+    QVERIFY(deliverPosted(&recorder));
 }
 
-void RecordingFailuresTest::recordEvent()
+void RecordingFailuresTest::recordEvent(qint64 room)
 {
     EventLogRecorderWidget recorder;
     recorder.setClockSource([now = m_now] { return now->load(); });
@@ -256,6 +262,8 @@ void RecordingFailuresTest::recordEvent()
     m_prompts->fileNames << m_folder;
     recorder.startRecordProcess();
     QVERIFY(recorder.isRecording());
+    if (room >= 0)
+        QVERIFY(leaveRoom(room));
     // The output switches off at record 60 and stays off; a duration of
     // one second holds about 33 records before and 33 after it.
     for (int index = 0; index < 200 && recorder.isRecording(); ++index) {
@@ -263,9 +271,10 @@ void RecordingFailuresTest::recordEvent()
         recorder.addData(liveRecord(index, index >= 60));
         QCoreApplication::processEvents();
     }
-    QVERIFY(waitUntil([&recorder] { return !recorder.isWritingFile(); }, 20000));
-    QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }, 20000));
+    QVERIFY(waitUntil([&recorder] { return !recorder.isWritingFile(); }));
+    QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }));
     QVERIFY(!recorder.isRecording());
+    QVERIFY(deliverPosted(&recorder));
 }
 
 void RecordingFailuresTest::failedRecordingKeepsTheLog_data()
@@ -303,17 +312,24 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog()
     QVERIFY(prepareFolder());
     const QByteArray goodBefore = bytesOf(m_good);
     QVERIFY(!goodBefore.isEmpty());
+    qint64 room = -1;
     if (point == FailurePoint::Start)
-        QVERIFY(leaveRoom(m_headerSize / 2));
+        room = m_headerSize / 2;
     else if (point == FailurePoint::Middle)
-        QVERIFY(leaveRoom(m_headerSize + scans * m_recordSize + m_recordSize / 2));
+        room = m_headerSize + scans * m_recordSize + m_recordSize / 2;
     else if (point == FailurePoint::Sync)
         SaveFile::setSyncHook([](int) { return ENOSPC; });
 
-    if (recorder == RecorderKind::Log)
-        recordLog(scans, point);
-    else
-        recordEvent();
+    // A disk that counts as full refuses a recording at its start: past
+    // the start, the disk fills while the recorder runs.
+    if (recorder == RecorderKind::Log && point == FailurePoint::Start) {
+        QVERIFY(leaveRoom(room));
+        recordLog(scans, point, -1);
+    } else if (recorder == RecorderKind::Log) {
+        recordLog(scans, point, room >= 0 ? room - m_headerSize : -1);
+    } else {
+        recordEvent(room);
+    }
     m_limit.reset();
     SaveFile::setSyncHook({});
     if (QTest::currentTestFailed())
@@ -376,6 +392,100 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog()
     QVERIFY(consecutive(log));
     if (recorder == RecorderKind::Log)
         QCOMPARE(indexesOf(log).value(0), 0);
+}
+
+void RecordingFailuresTest::fullDiskRefusesTheStart_data()
+{
+    QTest::addColumn<RecorderKind>("recorder");
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<bool>("starts");
+
+    const QList<QPair<const char *, RecorderKind>> kinds{{"log recorder", RecorderKind::Log},
+                                                         {"event recorder", RecorderKind::Event}};
+    for (const auto &kind : kinds) {
+        QTest::addRow("%s, no room", kind.first) << kind.second << qint64(0) << false;
+        QTest::addRow("%s, 40 KiB", kind.first) << kind.second << qint64(40 * 1024) << false;
+        // Room for the header besides, so that the log recorder starts too.
+        QTest::addRow("%s, 64 KiB and more", kind.first) << kind.second << qint64(-1) << true;
+    }
+}
+
+// A recording onto a disk that counts as full is refused at once, with the
+// one message of the log recorder: the file named and why. Nothing is
+// written and nothing is armed.
+void RecordingFailuresTest::fullDiskRefusesTheStart()
+{
+    QFETCH(RecorderKind, recorder);
+    QFETCH(qint64, room);
+    QFETCH(bool, starts);
+    if (!m_ownDisks)
+        QSKIP("This test program may not mount a disk of its own here.");
+
+    QVERIFY(prepareFolder());
+    if (room < 0)
+        room = DiskSpace::NoRoomBytes + 8192 + m_headerSize;
+    QVERIFY(m_disk->leaveRoom(room));
+    QCOMPARE(DiskSpace::isFull(m_folder), !starts);
+    const QByteArray goodBefore = bytesOf(m_good);
+    const QStringList filesBefore = filesIn(m_folder);
+
+    QString target;
+    if (recorder == RecorderKind::Log) {
+        LogRecorderWidget page;
+        page.setSensor(m_sensor.get());
+        QSignalSpy started(&page, &LogRecorderWidget::recordStarted);
+        QSignalSpy errors(&page, &LogRecorderWidget::error);
+        target = m_folder + QStringLiteral("/next.dsx");
+        m_prompts->fileNames << target;
+        page.recordStartPressed();
+        QCOMPARE(page.isRecording(), starts);
+        QCOMPARE(started.size(), starts ? 1 : 0);
+        QCOMPARE(errors.size(), starts ? 0 : 1);
+        page.recordStopPressed();
+        QCOMPARE(page.lastFileSaved(), starts);
+    } else {
+        EventLogRecorderWidget page;
+        page.setClockSource([now = m_now] { return now->load(); });
+        page.setSensor(m_sensor.get());
+        page.setProtectionCount(1);
+        QSignalSpy started(&page, &EventLogRecorderWidget::recordStarted);
+        m_prompts->fileNames << m_folder;
+        page.startRecordProcess();
+        QCOMPARE(page.isRecording(), starts);
+        QCOMPARE(started.size(), starts ? 1 : 0);
+        if (!starts) {
+            // A switch-off: an armed recorder would begin a file at once.
+            for (int index = 0; index < 70; ++index) {
+                m_now->fetch_add(EventStepMs);
+                page.addData(liveRecord(index, index >= 60));
+            }
+            QVERIFY(!page.isWritingFile());
+        }
+        page.stopRecordProcess();
+        QVERIFY(!page.isRecording());
+        QVERIFY(deliverPosted(&page));
+    }
+    QCOMPARE(bytesOf(m_good), goodBefore);
+
+    const QList<PromptCall> messages = messagesOf(*m_prompts);
+    if (starts) {
+        QCOMPARE(messages.size(), 0);
+        return;
+    }
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().icon, QMessageBox::Warning);
+    const QString message = messages.first().text;
+    const QString reason = QStringLiteral(" could not be saved: the disk is full.");
+    if (recorder == RecorderKind::Log) {
+        QCOMPARE(message, native(target) + reason);
+    } else {
+        // The file the first event would have been written into.
+        const QRegularExpression named(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(native(m_folder + QLatin1Char('/')))
+            + QStringLiteral("\\d{4}(_\\d+)+\\.dsx") + QRegularExpression::escape(reason)));
+        QVERIFY2(named.match(message).hasMatch(), qPrintable(message));
+    }
+    QCOMPARE(filesIn(m_folder), filesBefore);
 }
 
 void RecordingFailuresTest::finishedRecordingIsSyncedBeforeItsRename_data()
@@ -442,7 +552,7 @@ void RecordingFailuresTest::finishedRecordingIsSyncedBeforeItsRename()
             page.addData(liveRecord(index, index >= 60));
             QCoreApplication::processEvents();
         }
-        QVERIFY(waitUntil([&page] { return !page.isWritingFile(); }, 20000));
+        QVERIFY(waitUntil([&page] { return !page.isWritingFile(); }));
         QVERIFY(page.lastFileSaved());
         page.stopRecordProcess();
         const QStringList files = filesIn(m_folder);

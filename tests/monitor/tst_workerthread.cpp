@@ -16,6 +16,8 @@ struct Work
     std::atomic<int> runs{0};
     std::atomic<int> passes{0};
     std::atomic<bool> sawStopAtStart{false};
+    // Runs whose function has returned.
+    std::atomic<int> returns{0};
     int passLimit = -1; // -1: loop until stopped
 };
 
@@ -26,10 +28,11 @@ int loopUntilStopped(void *data)
     work->sawStopAtStart.store(work->holder->stopRequested());
     while (!work->holder->stopRequested()) {
         if (work->passLimit >= 0 && work->passes.load() >= work->passLimit)
-            return 0;
+            break;
         work->passes.fetch_add(1);
         QThread::msleep(1);
     }
+    work->returns.fetch_add(1);
     return 0;
 }
 
@@ -59,7 +62,7 @@ void WorkerThreadTest::waitOnNeverStartedHolder()
     work.passLimit = 3;
     QSignalSpy finished(&holder, &Thread::finished);
     holder.start();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(30000));
     QVERIFY(!work.sawStopAtStart.load());
     QCOMPARE(work.passes.load(), 3);
 }
@@ -72,13 +75,13 @@ void WorkerThreadTest::stopRequestEndsTheRun()
     QSignalSpy finished(&holder, &Thread::finished);
     holder.start();
     QVERIFY(holder.isRunning());
-    QVERIFY(QTest::qWaitFor([&work] { return work.passes.load() > 0; }, 5000));
+    QVERIFY(QTest::qWaitFor([&work] { return work.passes.load() > 0; }, 30000));
     QVERIFY(holder.wait());
     QVERIFY(!holder.isRunning());
     QCOMPARE(work.runs.load(), 1);
     // Relayed through the event queue, after the join.
     QCOMPARE(finished.size(), 0);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(30000));
 }
 
 void WorkerThreadTest::selfEndingRunRelaysFinishedInHolderThread()
@@ -94,7 +97,7 @@ void WorkerThreadTest::selfEndingRunRelaysFinishedInHolderThread()
         runningAtRelay = holder.isRunning();
     });
     holder.start();
-    QVERIFY(QTest::qWaitFor([&receivedIn] { return receivedIn != nullptr; }, 5000));
+    QVERIFY(QTest::qWaitFor([&receivedIn] { return receivedIn != nullptr; }, 30000));
     QCOMPARE(receivedIn, QThread::currentThread());
     QVERIFY(!runningAtRelay);
     QCOMPARE(work.passes.load(), 5);
@@ -109,11 +112,11 @@ void WorkerThreadTest::restartRunsAgainWithClearedRequest()
     QSignalSpy finished(&holder, &Thread::finished);
     for (int run = 1; run <= 3; ++run) {
         holder.start();
-        QVERIFY(QTest::qWaitFor([&work, run] { return work.runs.load() == run; }, 5000));
+        QVERIFY(QTest::qWaitFor([&work, run] { return work.runs.load() == run; }, 30000));
         QVERIFY(holder.wait());
         QVERIFY(!work.sawStopAtStart.load());
     }
-    QVERIFY(QTest::qWaitFor([&finished] { return finished.size() == 3; }, 5000));
+    QVERIFY(QTest::qWaitFor([&finished] { return finished.size() == 3; }, 30000));
 }
 
 void WorkerThreadTest::destroyingRunningHolderJoins()
@@ -123,12 +126,10 @@ void WorkerThreadTest::destroyingRunningHolderJoins()
         Thread holder(&loopUntilStopped, &work);
         work.holder = &holder;
         holder.start();
-        QVERIFY(QTest::qWaitFor([&work] { return work.passes.load() > 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([&work] { return work.passes.load() > 0; }, 30000));
     }
-    // The function has returned: its pass count no longer moves.
-    const int passes = work.passes.load();
-    QThread::msleep(20);
-    QCOMPARE(work.passes.load(), passes);
+    // The function has returned before the holder was gone.
+    QCOMPARE(work.returns.load(), 1);
 }
 
 ZW_TEST_GUILESS_MAIN(WorkerThreadTest)
