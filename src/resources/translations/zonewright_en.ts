@@ -1931,10 +1931,6 @@ The application is closing the connection.</translation>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <source>Protection %1 - Interlock settings (Enabled)</source>
-        <translation>Protection %1 - Interlock settings (Enabled)</translation>
-    </message>
-    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1981,14 +1977,6 @@ The application is closing the connection.</translation>
     <message>
         <source>Interlock settings</source>
         <translation>Interlock settings</translation>
-    </message>
-    <message>
-        <source> (Enabled)</source>
-        <translation> (Enabled)</translation>
-    </message>
-    <message>
-        <source> (Disabled)</source>
-        <translation> (Disabled)</translation>
     </message>
 </context>
 <context>
@@ -2853,10 +2841,6 @@ It can be replayed up to its last whole record.</translation>
         <translation>Maximum override period</translation>
     </message>
     <message>
-        <source>Protection %1 - Muting settings (Enabled)</source>
-        <translation>Protection %1 - Muting settings (Enabled)</translation>
-    </message>
-    <message>
         <source>MUTING/OVERRIDE signal</source>
         <translation>MUTING/OVERRIDE signal</translation>
     </message>
@@ -2871,14 +2855,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Muting settings</source>
         <translation>Muting settings</translation>
-    </message>
-    <message>
-        <source> (Enabled)</source>
-        <translation> (Enabled)</translation>
-    </message>
-    <message>
-        <source> (Disabled)</source>
-        <translation> (Disabled)</translation>
     </message>
 </context>
 <context>
@@ -3235,6 +3211,10 @@ It can be replayed up to its last whole record.</translation>
         <source>Save anyway?</source>
         <translation>Save anyway?</translation>
     </message>
+    <message>
+        <source>Project file</source>
+        <translation>Project file</translation>
+    </message>
 </context>
 <context>
     <name>ProjectManager</name>
@@ -3429,6 +3409,17 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Protection 1, 2</source>
         <translation>Protection 1, 2</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionGroupsPage</name>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
     </message>
 </context>
 <context>
@@ -3664,10 +3655,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Response time</source>
         <translation>Response time</translation>
-    </message>
-    <message>
-        <source>Area%0</source>
-        <translation>Area%0</translation>
     </message>
     <message>
         <source>Area comment</source>
