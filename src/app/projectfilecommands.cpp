@@ -208,8 +208,8 @@ bool ProjectFileCommands::saveProject()
     if (path.isEmpty()) {
         const QString extension = ProjectFileNames::projectFileExtension();
         path = SaveFileName::ask(m_host->dialogParent(), tr("Save project file"),
-                                 QDir::currentPath()
-                                     + QStringLiteral("/Project file.%1").arg(extension),
+                                 QDir::currentPath() + QLatin1Char('/') + tr("Project file")
+                                     + QLatin1Char('.') + extension,
                                  filter(tr("Project File"), extension), extension);
     }
     bool saved = false;

@@ -245,16 +245,20 @@ QString SafetyCatProjectReport::velocityText(qint64 velocity)
     return QStringLiteral("%1 [cm/%2]").arg(QString::number(velocity), tr("sec"));
 }
 
+QString SafetyCatProjectReport::areaName(int areaId) const
+{
+    const QSharedPointer<const ReportArea> area = areas_.value(areaId + 1);
+    if (area)
+        return RegionName::area(areaId + 1, area->comment);
+    const AreaParameterSetting *parameters = sensorSettings()->areaParameterSetting();
+    return RegionName::area(areaId + 1, parameters ? parameters->comment(areaId) : QString());
+}
+
 ReportRows SafetyCatProjectReport::patternSpeedTable(const EncoderPatternSetting &pattern) const
 {
     ReportRows rows;
-    // Areas are named as the area pickers name them: number and comment.
-    const AreaParameterSetting *parameters = sensorSettings()->areaParameterSetting();
-    const QStringList comments = parameters ? parameters->comments() : QStringList();
     if (pattern.type() == StaticInput) {
-        addRow(tr("Select area"),
-               RegionName::area(pattern.staticArea() + 1, comments.value(pattern.staticArea())),
-               rows);
+        addRow(tr("Select area"), areaName(pattern.staticArea()), rows);
         addRow(tr("Velocity monitoring"), enabledText(pattern.checkSpeed()), rows);
         if (!pattern.checkSpeed())
             return rows;
@@ -277,7 +281,7 @@ ReportRows SafetyCatProjectReport::patternSpeedTable(const EncoderPatternSetting
                     rows, 1);
         for (const EncoderSpeedArgs &band : pattern.speeds())
             addCellsRow({QString::number(band.lowSpeed), QString::number(band.highSpeed),
-                         RegionName::area(band.selectArea + 1, comments.value(band.selectArea))},
+                         areaName(band.selectArea)},
                         rows);
     }
     return rows;
@@ -308,7 +312,7 @@ ReportRows SafetyCatProjectReport::referenceAreaTable() const
 ReportRows SafetyCatProjectReport::areaTable(int picture) const
 {
     ReportRows rows;
-    addTitleRow(QObject::tr("Area%0").arg(picture + 1), rows);
+    addTitleRow(RegionName::area(picture + 1), rows);
     const int index = picture + 1;
     if (picture < 0 || index >= areas_.size() || !areas_.at(index))
         return rows;

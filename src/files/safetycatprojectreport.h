@@ -30,6 +30,11 @@ public:
     static QString protectionName(int index);
 
 private:
+    // An area by 0-based id, named as the area pickers name it: number and
+    // comment. The comment is the given area's, else the settings set's (a
+    // set read from the scanner holds none).
+    QString areaName(int areaId) const;
+
     using ProtectionTest = std::function<bool(int)>;
     using ProtectionRows = std::function<void(int, ReportRows &)>;
 

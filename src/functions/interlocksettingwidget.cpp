@@ -75,8 +75,7 @@ void InterlockSettingWidget::buildForm()
 
     retranslate();
     for (int type = 0; type < GroupCount; ++type)
-        m_protections[type].group->setTitle(
-            tr("Protection %1 - Interlock settings (Enabled)").arg(type + 1));
+        m_protections[type].group->setTitle(groupTitle(type, true));
 }
 
 void InterlockSettingWidget::retranslate()
@@ -98,7 +97,7 @@ void InterlockSettingWidget::retranslate()
 QString InterlockSettingWidget::groupTitle(int type, bool enabled) const
 {
     return tr("Protection") + QStringLiteral(" %1 - ").arg(type + 1) + tr("Interlock settings")
-           + (enabled ? tr(" (Enabled)") : tr(" (Disabled)"));
+           + stateText(enabled);
 }
 
 void InterlockSettingWidget::announceGroupEnabled(ProtectionType type, bool checked)

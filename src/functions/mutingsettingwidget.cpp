@@ -106,7 +106,7 @@ void MutingSettingWidget::retranslate()
            tr("Maximum muting period"), tr("Maximum override period")};
     for (int type = 0; type < GroupCount; ++type) {
         Protection &p = m_protections[type];
-        p.group->setTitle(tr("Protection %1 - Muting settings (Enabled)").arg(type + 1));
+        p.group->setTitle(groupTitle(type, true));
         if (p.signalLabel)
             p.signalLabel->setText(tr("MUTING/OVERRIDE signal"));
         if (p.hardwareInput)
@@ -122,7 +122,7 @@ void MutingSettingWidget::retranslate()
 QString MutingSettingWidget::groupTitle(int type, bool enabled) const
 {
     return tr("Protection") + QStringLiteral(" %1 - ").arg(type + 1) + tr("Muting settings")
-           + (enabled ? tr(" (Enabled)") : tr(" (Disabled)"));
+           + stateText(enabled);
 }
 
 void MutingSettingWidget::announceGroupEnabled(ProtectionType type, bool checked)

@@ -153,6 +153,11 @@ void ProtectionGroupsPage::onGroupToggled(int type, bool checked)
     announceGroupEnabled(static_cast<ProtectionType>(type), checked);
 }
 
+QString ProtectionGroupsPage::stateText(bool enabled)
+{
+    return enabled ? tr(" (Enabled)") : tr(" (Disabled)");
+}
+
 void ProtectionGroupsPage::retitleGroup(int type, bool enabled)
 {
     if (QGroupBox *box = group(type))

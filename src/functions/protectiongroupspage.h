@@ -63,8 +63,11 @@ protected:
     void retitleGroup(int type, bool enabled);
 
     // "Protection N - ... settings (Enabled)", from the page's own
-    // translations.
+    // translations, ending in stateText.
     virtual QString groupTitle(int type, bool enabled) const = 0;
+    // The state a group title ends in, " (Enabled)" or " (Disabled)", alike
+    // on every page.
+    static QString stateText(bool enabled);
     // Emits the page's signal that the function was switched for a
     // protection.
     virtual void announceGroupEnabled(ProtectionType type, bool checked) = 0;

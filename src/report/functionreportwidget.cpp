@@ -314,6 +314,12 @@ void FunctionReportWidget::setAreaCount(int count)
         m_sensingTable->updateValue(ActiveAreasRow, QString::number(count));
 }
 
+void FunctionReportWidget::setAreaComments(const QStringList &comments)
+{
+    m_areaComments = comments;
+    showPatterns();
+}
+
 void FunctionReportWidget::setProtectionCount(int count)
 {
     for (QGroupBox *section : {m_interlockGroup.data(), m_mutingGroup.data()}) {

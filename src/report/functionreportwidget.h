@@ -63,6 +63,9 @@ public slots:
     void setAreaSequence(AreaSequenceSetting *sequence);
     void setEncoder(EncoderInputSetting *encoder);
     void setAreaCount(int count);
+    // The comments of the areas by 0-based area id, for the pattern blocks'
+    // area names; a settings set given later brings its own.
+    void setAreaComments(const QStringList &comments);
     void setProtectionCount(int count);
     void setPatternModel(EncoderPatternModel *model);
     // The blocks show their patterns again.

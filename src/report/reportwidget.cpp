@@ -341,6 +341,7 @@ void ReportWidget::setSensorSettings(SafetyData::SafetySensorSettings *settings)
     m_settings = settings;
     m_generalReport->setProductInfo(settings->generalSetting());
     m_functionReport->setSensorSettings(settings);
+    showAreaComments();
     m_areaReport->setSettingsOf(settings);
     m_detectionPage->setSensorSettings(settings);
 }
@@ -349,6 +350,7 @@ void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
 {
     m_areas = areas;
     m_functionReport->setAreaCount(areas.size() - 1);
+    showAreaComments();
     // Each area is written out once; both canvas pages read their copies
     // from these texts.
     const QStringList texts = ReportCanvas::areaTexts(areas);
@@ -356,6 +358,18 @@ void ReportWidget::setAllAreas(const QVector<QSharedPointer<AreaObject>> &areas)
     m_fileManager->setAllAreas(areas);
     m_detectionPage->setAreaTexts(texts);
     m_functionReport->resetPattern1();
+}
+
+void ReportWidget::showAreaComments()
+{
+    // A set read from the scanner holds no comments: the areas read with it
+    // do, and they name the encoder's areas as the area pickers do.
+    if (m_areas.isEmpty())
+        return;
+    QStringList comments;
+    for (int id = 1; id < m_areas.size(); ++id)
+        comments << (m_areas.at(id) ? m_areas.at(id)->comment() : QString());
+    m_functionReport->setAreaComments(comments);
 }
 
 void ReportWidget::setProtectionCount(int count)

@@ -129,6 +129,8 @@ private:
     void enableLater(const QString &buttonName);
     // The name the report is written to; empty when the user cancelled.
     QString askReportName();
+    // The given areas' comments to the Function page's pattern blocks.
+    void showAreaComments();
 
     ErrorLogModel *m_ramErrors = nullptr;
     ErrorLogModel *m_flashErrors = nullptr;

@@ -1,3 +1,4 @@
+#include "applicationresources.h"
 #include "areaobject.h"
 #include "childprocess.h"
 #include "commandlineswitches.h"
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -107,6 +109,8 @@ private slots:
     void init();
 
     void saveWritesTheEditionPage();
+    void saveDialogSpeaksTheLanguage_data();
+    void saveDialogSpeaksTheLanguage();
     void saveName_data();
     void saveName();
     void typedNameMissingTheSuffixAsksBeforeReplacing_data();
@@ -174,6 +178,7 @@ private:
 void TestProjectFiles::initTestCase()
 {
     QVERIFY(m_folder.isValid());
+    initApplicationResources();
     QCoreApplication::setApplicationName(QStringLiteral("Zonewright"));
     m_project = path(QStringLiteral("alpha.kzp"));
     QVERIFY(writeConfiguration(m_project, QStringLiteral("Alpha"), QStringLiteral("Alpha area")));
@@ -220,6 +225,46 @@ void TestProjectFiles::saveWritesTheEditionPage()
     rig.commands.saveTriggered();
     QCOMPARE(prompts.calls.size(), 1);
     QCOMPARE(readConfiguration(saved).value(0), QStringLiteral("Again"));
+}
+
+void TestProjectFiles::saveDialogSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("en") << "en"
+                        << "Project file.kzp"
+                        << "Project File (*.kzp)";
+    QTest::newRow("ja") << "ja"
+                        << "プロジェクトファイル.kzp"
+                        << "プロジェクトファイル (*.kzp)";
+    QTest::newRow("zh") << "zh"
+                        << "项目文件.kzp"
+                        << "项目文件 (*.kzp)";
+}
+
+// The dialog proposes the file's name and its kind in the language
+// installed, as the report's dialog does.
+void TestProjectFiles::saveDialogSpeaksTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QTranslator language;
+    QVERIFY(language.load(code, QStringLiteral(":/translations")));
+    QVERIFY(QCoreApplication::installTranslator(&language));
+    Rig rig;
+    ScriptedPrompts prompts;
+    rig.commands.saveTriggered();
+    QCoreApplication::removeTranslator(&language);
+
+    QCOMPARE(prompts.calls.size(), 1);
+    QCOMPARE(prompts.calls.at(0).directory, m_folder.filePath(name));
+    QCOMPARE(prompts.calls.at(0).filter, filter);
+    QCOMPARE(prompts.calls.at(0).defaultSuffix, QStringLiteral("kzp"));
+    // Cancelled: nothing written.
+    QVERIFY(!QFileInfo::exists(m_folder.filePath(name)));
+    QVERIFY(rig.commands.currentProjectFile().isEmpty());
 }
 
 void TestProjectFiles::saveName_data()

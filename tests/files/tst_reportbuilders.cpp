@@ -556,6 +556,22 @@ void TestReportBuilders::encoderAndPatterns_data()
             f.settings.areaParameterSetting()->setComments({"", "", "", "", "West"});
         },
         {}, {"Select area | Area 5 - West", "Velocity monitoring | Disabled"});
+    // The scanner's set holds no comments; the areas read with it do, and
+    // name the areas they were given for.
+    row("areas given name theirs",
+        [patternOf](Fixture &f) {
+            patternOf(f, EncoderInput, false, false);
+            QVector<EncoderPatternSetting> patterns = f.encoder()->patterns();
+            patterns[0].setSpeeds({EncoderSpeedArgs(-50, 0, 0), EncoderSpeedArgs(0, 120, 1),
+                                   EncoderSpeedArgs(120, 200, 2)});
+            f.encoder()->setPatterns(patterns);
+            f.settings.areaParameterSetting()->setComments({"Dock", "Gate", "West"});
+            f.report.setReportAreas(
+                areasOf({ReportArea(), areaWith("Quay", 1, 0), areaWith(QString(), 1, 0)}));
+        },
+        {},
+        {"# From velocity [cm/sec] | To velocity [cm/sec] | Select area", "-50 | 0 | Area 1 - Quay",
+         "0 | 120 | Area 2", "120 | 200 | Area 3 - West"});
     row("unused pattern", [patternOf](Fixture &f) { patternOf(f, NotUsed, true, true); }, {}, {});
 }
 
@@ -606,18 +622,18 @@ void TestReportBuilders::areas_data()
         },
         -1, {"# Reference area", "Tolerance | ", "Response time | "});
     row("picture beyond the list",
-        [](Fixture &f) { f.report.setReportAreas(areasOf({ReportArea()})); }, 0, {"# Area1"});
+        [](Fixture &f) { f.report.setReportAreas(areasOf({ReportArea()})); }, 0, {"# Area 1"});
     row("area missing",
         [](Fixture &f) {
             f.report.setReportAreas({nullptr, nullptr});
         },
-        0, {"# Area1"});
+        0, {"# Area 1"});
     row("regions",
         [](Fixture &f) {
             f.report.setReportAreas(areasOf({ReportArea(), areaWith("left", 2, 1)}));
         },
         0,
-        {"# Area1", "Area comment | left", "Scan skip count | 2",
+        {"# Area 1", "Area comment | left", "Scan skip count | 2",
          "Protection 1 Response time | On: 20 [ms] Off: 50 [ms]",
          "Protection 2 Response time | On: 50 [ms] Off: 80 [ms]",
          "Warning 1 Response time | On: 2990 [ms] Off: 20 [ms]"});
@@ -629,18 +645,18 @@ void TestReportBuilders::areas_data()
             f.report.setReportAreas(areasOf({ReportArea(), area}));
         },
         0,
-        {"# Area1", "Area comment | x", "Scan skip count | 2",
+        {"# Area 1", "Area comment | x", "Scan skip count | 2",
          "Protection 1 Response time | On: 20 [ms] Off: 20 [ms]", "Protection 2 Response time | "});
     row("comment of 32",
         [c32](Fixture &f) {
             f.report.setReportAreas(areasOf({ReportArea(), areaWith(c32, 0, 0)}));
         },
-        0, {"# Area1", "Area comment | " + c32, "Scan skip count | 2"});
+        0, {"# Area 1", "Area comment | " + c32, "Scan skip count | 2"});
     row("comment of 33",
         [c32](Fixture &f) {
             f.report.setReportAreas(areasOf({ReportArea(), areaWith(c32 + "b", 0, 0)}));
         },
-        0, {"# Area1", "Area comment | " + c32 + "\nb", "Scan skip count | 2"});
+        0, {"# Area 1", "Area comment | " + c32 + "\nb", "Scan skip count | 2"});
     row("comment of 64 and control characters",
         [c32](Fixture &f) {
             QString comment = c32 + c32;
@@ -648,7 +664,7 @@ void TestReportBuilders::areas_data()
             f.report.setReportAreas(areasOf({ReportArea(), areaWith(comment, 0, 0)}));
         },
         0,
-        {"# Area1", "Area comment | aaa" + QString(28, 'a').prepend(' ') + "\n" + c32,
+        {"# Area 1", "Area comment | aaa" + QString(28, 'a').prepend(' ') + "\n" + c32,
          "Scan skip count | 2"});
 }
 
@@ -802,9 +818,9 @@ void TestReportBuilders::regionObjectsAreTaken()
     f.report.setAllAreas({nullptr, dock, nullptr});
     const QStringList rows = lines(f.report.areaTable(0));
     QCOMPARE(rows.mid(0, 3),
-             QStringList({"# Area1", "Area comment | Dock", "Scan skip count | 3"}));
+             QStringList({"# Area 1", "Area comment | Dock", "Scan skip count | 3"}));
     QCOMPARE(rows.filter("Response time").size(), 3);
-    QCOMPARE(lines(f.report.areaTable(1)), QStringList{"# Area2"});
+    QCOMPARE(lines(f.report.areaTable(1)), QStringList{"# Area 2"});
 }
 
 void TestReportBuilders::document_data()
@@ -829,7 +845,7 @@ void TestReportBuilders::document_data()
             f.report.setAreaImages({picture, picture});
         },
         {"<h3><a name=\"areas\" id=\"areas\">3. Areas</a><br></br></h3><table border=\"1\" "
-         "class=\"main\"><tr><th width=\"100%\" colspan=\"2\" bgcolor=\"#cccccc\">Area1</th>",
+         "class=\"main\"><tr><th width=\"100%\" colspan=\"2\" bgcolor=\"#cccccc\">Area 1</th>",
          "area://area2.png"},
         {"area://reference.png"});
     row("reference table holds the heading",

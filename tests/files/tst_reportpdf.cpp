@@ -145,7 +145,7 @@ void TestReportPdf::fullConfiguration()
     QVERIFY(qAbs(facts.pageSize.height() - 842) < 2);
     const QString text = pdfText(target);
     for (const char *expected :
-         {"Settings Report", "1. General settings", "Protection 1", "Pattern 1", "Area1",
+         {"Settings Report", "1. General settings", "Protection 1", "Pattern 1", "Area 1",
           "4. Error logs", "5. Detection logs", "<b>x</b> & y", "Window contamination", "Comment2",
           "Reference area"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
@@ -159,7 +159,7 @@ void TestReportPdf::projectDataOnly()
     const QString target = dir_.filePath("project.pdf");
     QVERIFY(full.report.generate(target));
     const QString text = pdfText(target);
-    QVERIFY(text.contains("Area1"));
+    QVERIFY(text.contains("Area 1"));
     QVERIFY(!text.contains("4. Error logs"));
     QVERIFY(!text.contains("5. Detection logs"));
 }
@@ -241,7 +241,7 @@ void TestReportPdf::unusualShapes()
     const QString target = dir_.filePath("shape.pdf");
     QVERIFY(full.report.generate(target));
     const QString text = pdfText(target);
-    QVERIFY(text.contains("Area1"));
+    QVERIFY(text.contains("Area 1"));
     QCOMPARE(text.contains("No detection logs"), emptyLogs);
 }
 
@@ -304,7 +304,7 @@ void TestReportPdf::managerSavesTwiceWithoutLeaks()
     QCOMPARE(manager.areaImages().size(), 3);
     for (const char *name : {"first.pdf", "second.pdf"}) {
         const QString text = pdfText(dir_.filePath(name));
-        QVERIFY(text.contains("Area2"));
+        QVERIFY(text.contains("Area 2"));
         QVERIFY(text.contains("<b>x</b> & y"));
     }
 }

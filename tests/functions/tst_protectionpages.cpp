@@ -23,8 +23,8 @@ SettingsProtection protection(int type)
     return static_cast<SettingsProtection>(type);
 }
 
-// Marks the texts of the two pages as "[text]", to show which pieces of a
-// title went through translation.
+// Marks the texts of the two pages and of their base as "[text]", to show
+// which pieces of a title went through translation.
 class BracketTranslator : public QTranslator
 {
 public:
@@ -32,7 +32,8 @@ public:
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         const QByteArray name(context);
-        if (name != "InterlockSettingWidget" && name != "MutingSettingWidget")
+        if (name != "InterlockSettingWidget" && name != "MutingSettingWidget"
+            && name != "ProtectionGroupsPage")
             return QString();
         return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
     }

@@ -1,14 +1,17 @@
 #include "aboutdialog.h"
 #include "applicationresources.h"
 #include "areaobject.h"
+#include "areasequencesettingwidget.h"
 #include "areatablemodel.h"
 #include "encoderinputsetting.h"
+#include "encoderinputsettingwidget.h"
 #include "encoderpatternmodel.h"
 #include "encoderpatternreportwidget.h"
 #include "encoderspeedtablemodel.h"
 #include "faultrule.h"
 #include "functionreporttexts.h"
 #include "generalsetting.h"
+#include "interlocksettingwidget.h"
 #include "logmessagewidget.h"
 #include "mutingsettingwidget.h"
 #include "referencemonitorsetting.h"
@@ -34,6 +37,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -260,7 +264,7 @@ QString bare(QString text)
 // or digit, never after a place marker, which holds a word); Japanese keeps
 // one colon, the half-width one with nothing before it. Neither takes the
 // ASCII exclamation mark (a Markdown picture's "![" aside) nor a blank
-// between a word and the particle that follows it.
+// between a word and the particle that follows it; Chinese quotes in “”.
 QStringList punctuationFaults(const QString &code, const QString &text)
 {
     static const QString cjk = QStringLiteral("\\p{Han}\\p{Hiragana}\\p{Katakana}ー");
@@ -272,11 +276,17 @@ QStringList punctuationFaults(const QString &code, const QString &text)
         QStringLiteral("[%1]\\s+[のをにがはでとへも]").arg(cjk));
     static const QRegularExpression chineseParticle(
         QStringLiteral("[%1]\\s+[的了中和与已]").arg(cjk));
+    // Chinese quotes a text in its own marks; a key in brackets, as
+    // ["%1"], keeps the ASCII ones of the file it names.
+    static const QRegularExpression chineseQuote(QStringLiteral("(?<!\\[)\"(?!\\])"));
     const bool chinese = code == QLatin1String("zh");
+    QList<const QRegularExpression *> patterns{chinese ? &chineseColon : &japaneseColon,
+                                               &exclamation,
+                                               chinese ? &chineseParticle : &japaneseParticle};
+    if (chinese)
+        patterns << &chineseQuote;
     QStringList faults;
-    for (const QRegularExpression *pattern :
-         {chinese ? &chineseColon : &japaneseColon, &exclamation,
-          chinese ? &chineseParticle : &japaneseParticle}) {
+    for (const QRegularExpression *pattern : qAsConst(patterns)) {
         QRegularExpressionMatchIterator it = pattern->globalMatch(text);
         while (it.hasNext()) {
             const QRegularExpressionMatch match = it.next();
@@ -873,6 +883,30 @@ void TestReportTexts::oneWordPerThing_data()
                            ReportTextTables::orientationTexts().value(false)};
     };
 
+    // The Function page's group titles and check boxes say their state in
+    // the language's brackets, the group titles with and without a check
+    // box alike.
+    const Texts stateTitles = [] {
+        InterlockSettingWidget interlock;
+        MutingSettingWidget muting;
+        EncoderInputSettingWidget encoder;
+        AreaSequenceSettingWidget sequence;
+        SensingSettingWidget sensing;
+        const auto title = [](const QWidget &page, const char *name) {
+            const auto *box = page.findChild<QGroupBox *>(QLatin1String(name));
+            return box ? box->title() : QString();
+        };
+        const auto *upsideDown
+            = sensing.findChild<QCheckBox *>(QStringLiteral("upsideDownCheckBox"));
+        return QStringList{title(interlock, "groupInterlock1"),
+                           title(interlock, "groupInterlock2"),
+                           title(muting, "groupMuting1"),
+                           title(muting, "groupMuting2"),
+                           title(encoder, "groupBox_3"),
+                           title(sequence, "groupBox"),
+                           upsideDown ? upsideDown->text() : QString()};
+    };
+
     row("muting order", "ja", mutingOrder, "MUTING1 - MUTING2");
     row("muting order", "zh", mutingOrder, "MUTING1 - MUTING2");
     row("muting order back", "ja", mutingOrderBack, "MUTING2 - MUTING1");
@@ -922,6 +956,8 @@ void TestReportTexts::oneWordPerThing_data()
     row("reset signal", "zh", resetSignal, "复位/RES_REQ 信号", {"复位/RES_REQ 信号"});
     row("upside down", "ja", upsideDown, "上下反転設定（無効）");
     row("upside down", "zh", upsideDown, "倒置安装设置（禁用）");
+    row("state in titles", "ja", stateTitles, "設定（", {}, {}, true);
+    row("state in titles", "zh", stateTitles, "设置（", {}, {}, true);
 }
 
 // One word per thing in Japanese and Chinese: the page, Confirm, the PDF

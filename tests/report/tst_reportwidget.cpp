@@ -4,6 +4,7 @@
 #include "detectionitemplotter.h"
 #include "detectionlogreportwidget.h"
 #include "detectionlogview.h"
+#include "encoderinputsetting.h"
 #include "errorlogmodel.h"
 #include "filesizelimit.h"
 #include "functionreportwidget.h"
@@ -11,11 +12,14 @@
 #include "generalsetting.h"
 #include "referencemonitorsetting.h"
 #include "reportareapictures.h"
+#include "reportplaceholdersettings.h"
+#include "reporttableview.h"
 #include "reportwidget.h"
 #include "safetysensorsettings.h"
 #include "scriptedprompts.h"
 #include "sensorrig.h"
 #include "sourceconfiguration.h"
+#include "staticpatternreportwidget.h"
 #include "support_reportfeed.h"
 #include "support_scangeometry.h"
 #include "testprogram.h"
@@ -45,6 +49,7 @@ private slots:
     void detectionLogs();
     void borrowedSettingsOutliveTheirGiver();
     void areaPictures();
+    void encoderAreasNamedWithTheirComments();
 };
 
 void TestReportWidget::construction()
@@ -222,6 +227,44 @@ void TestReportWidget::areaPictures()
     areas.at(2)->setEnabled(false);
     QCOMPARE(reportAreaPictures(areas, true).size(), enabled);
     QVERIFY(reportAreaPictures({}, true).isEmpty());
+}
+
+// The set read from the scanner holds no area comments; the areas read
+// with it do. The Function page names an encoder area with its comment, as
+// Confirm does, whichever of the two the page was given last.
+void TestReportWidget::encoderAreasNamedWithTheirComments()
+{
+    ReportWidget page;
+    SafetyData::SafetySensorSettings settings;
+    ReportPlaceholderSettings::apply(&settings);
+    EncoderInputSetting *encoder = settings.encoderInputSetting();
+    encoder->setEnabled(true);
+    QVector<EncoderPatternSetting> patterns = encoder->patterns();
+    QVERIFY(!patterns.isEmpty());
+    patterns[0].setType(StaticInput);
+    patterns[0].setStaticArea(1);
+    encoder->setPatterns(patterns);
+    SourceConfiguration source;
+    const auto areas = source.areas();
+    QVERIFY(areas.size() > 2);
+    areas.at(1)->setComment(QStringLiteral("Dock"));
+    areas.at(2)->setComment(QStringLiteral("Gate"));
+    const auto shownArea = [&page]() {
+        const QList<StaticPatternReportWidget *> pages
+            = page.functionReport()->findChildren<StaticPatternReportWidget *>();
+        return pages.size() == 1 ? pages.first()->table()->value(1) : QString();
+    };
+
+    page.setSensorSettings(&settings);
+    QCOMPARE(shownArea(), QStringLiteral("Area 2"));
+    page.setAllAreas(areas);
+    QCOMPARE(shownArea(), QStringLiteral("Area 2 - Gate"));
+    page.setSensorSettings(&settings);
+    QCOMPARE(shownArea(), QStringLiteral("Area 2 - Gate"));
+    // A comment changed in the areas read again.
+    areas.at(2)->setComment(QString());
+    page.setAllAreas(areas);
+    QCOMPARE(shownArea(), QStringLiteral("Area 2"));
 }
 
 ZW_TEST_MAIN(TestReportWidget)

@@ -1955,10 +1955,6 @@ The application is closing the connection.</translation>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <source>Protection %1 - Interlock settings (Enabled)</source>
-        <translation>Protection %1 - Interlock settings (Enabled)</translation>
-    </message>
-    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -2005,14 +2001,6 @@ The application is closing the connection.</translation>
     <message>
         <source>Interlock settings</source>
         <translation>Interlock settings</translation>
-    </message>
-    <message>
-        <source> (Enabled)</source>
-        <translation> (Enabled)</translation>
-    </message>
-    <message>
-        <source> (Disabled)</source>
-        <translation> (Disabled)</translation>
     </message>
 </context>
 <context>
@@ -2877,10 +2865,6 @@ It can be replayed up to its last whole record.</translation>
         <translation>Maximum override period</translation>
     </message>
     <message>
-        <source>Protection %1 - Muting settings (Enabled)</source>
-        <translation>Protection %1 - Muting settings (Enabled)</translation>
-    </message>
-    <message>
         <source>MUTING/OVERRIDE signal</source>
         <translation>MUTING/OVERRIDE signal</translation>
     </message>
@@ -2895,14 +2879,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Muting settings</source>
         <translation>Muting settings</translation>
-    </message>
-    <message>
-        <source> (Enabled)</source>
-        <translation> (Enabled)</translation>
-    </message>
-    <message>
-        <source> (Disabled)</source>
-        <translation> (Disabled)</translation>
     </message>
 </context>
 <context>
@@ -3259,6 +3235,10 @@ It can be replayed up to its last whole record.</translation>
         <source>Save anyway?</source>
         <translation>Save anyway?</translation>
     </message>
+    <message>
+        <source>Project file</source>
+        <translation>Project file</translation>
+    </message>
 </context>
 <context>
     <name>ProjectManager</name>
@@ -3453,6 +3433,17 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Protection 1, 2</source>
         <translation>Protection 1, 2</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionGroupsPage</name>
+    <message>
+        <source> (Enabled)</source>
+        <translation> (Enabled)</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation> (Disabled)</translation>
     </message>
 </context>
 <context>
@@ -3688,10 +3679,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Response time</source>
         <translation>Response time</translation>
-    </message>
-    <message>
-        <source>Area%0</source>
-        <translation>Area%0</translation>
     </message>
     <message>
         <source>Area comment</source>

@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Area sequence settings (Enabled)</source>
-        <translation>エリアシーケンス設定 (有効)</translation>
+        <translation>エリアシーケンス設定（有効）</translation>
     </message>
     <message>
         <source>Select all combinations</source>
@@ -946,7 +946,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Encoder input settings (Enabled)</source>
-        <translation>エンコーダ入力設定 (有効)</translation>
+        <translation>エンコーダ入力設定（有効）</translation>
     </message>
     <message>
         <source>Error tolerance</source>
@@ -1715,7 +1715,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>From area%1</source>
-        <translation>切替元エリア%1</translation>
+        <translation>切替元エリア %1</translation>
     </message>
     <message>
         <source>Upside down configuration (Enabled)</source>
@@ -1955,10 +1955,6 @@ The application is closing the connection.</source>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <source>Protection %1 - Interlock settings (Enabled)</source>
-        <translation>保護 %1 - インターロック設定 (有効)</translation>
-    </message>
-    <message>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
@@ -2005,14 +2001,6 @@ The application is closing the connection.</source>
     <message>
         <source>Interlock settings</source>
         <translation>インターロック設定</translation>
-    </message>
-    <message>
-        <source> (Enabled)</source>
-        <translation> (有効)</translation>
-    </message>
-    <message>
-        <source> (Disabled)</source>
-        <translation> (無効)</translation>
     </message>
 </context>
 <context>
@@ -2877,10 +2865,6 @@ It can be replayed up to its last whole record.</source>
         <translation>最大オーバーライド時間</translation>
     </message>
     <message>
-        <source>Protection %1 - Muting settings (Enabled)</source>
-        <translation>保護 %1 - ミューティング設定 (有効)</translation>
-    </message>
-    <message>
         <source>MUTING/OVERRIDE signal</source>
         <translation>MUTING/OVERRIDE 信号</translation>
     </message>
@@ -2895,14 +2879,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Muting settings</source>
         <translation>ミューティング設定</translation>
-    </message>
-    <message>
-        <source> (Enabled)</source>
-        <translation> (有効)</translation>
-    </message>
-    <message>
-        <source> (Disabled)</source>
-        <translation> (無効)</translation>
     </message>
 </context>
 <context>
@@ -3259,6 +3235,10 @@ It can be replayed up to its last whole record.</source>
         <source>Save anyway?</source>
         <translation>それでも保存しますか？</translation>
     </message>
+    <message>
+        <source>Project file</source>
+        <translation>プロジェクトファイル</translation>
+    </message>
 </context>
 <context>
     <name>ProjectManager</name>
@@ -3316,7 +3296,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Independent check function is disabled.</source>
-        <translation>個別チェック機能は無効になりました。</translation>
+        <translation>独立チェック機能は無効になりました。</translation>
     </message>
     <message>
         <source>[ms]</source>
@@ -3453,6 +3433,17 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Protection 1, 2</source>
         <translation>保護 1、2</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionGroupsPage</name>
+    <message>
+        <source> (Enabled)</source>
+        <translation>（有効）</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation>（無効）</translation>
     </message>
 </context>
 <context>
@@ -3690,10 +3681,6 @@ It can be replayed up to its last whole record.</source>
         <translation>応答時間</translation>
     </message>
     <message>
-        <source>Area%0</source>
-        <translation>エリア%0</translation>
-    </message>
-    <message>
         <source>Area comment</source>
         <translation>エリアコメント</translation>
     </message>
@@ -3749,7 +3736,7 @@ It can be replayed up to its last whole record.</source>
         <source>From
 Area %0</source>
         <translation>切替元
-エリア%0</translation>
+エリア %0</translation>
     </message>
     <message>
         <source>Without IP configuration and Date</source>

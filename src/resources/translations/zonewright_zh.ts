@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Area sequence settings (Enabled)</source>
-        <translation>区域顺序设置 (启用)</translation>
+        <translation>区域顺序设置（启用）</translation>
     </message>
     <message>
         <source>Select all combinations</source>
@@ -946,7 +946,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Encoder input settings (Enabled)</source>
-        <translation>编码器输入设置 (启用)</translation>
+        <translation>编码器输入设置（启用）</translation>
     </message>
     <message>
         <source>Error tolerance</source>
@@ -1715,7 +1715,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>From area%1</source>
-        <translation>源区域%1</translation>
+        <translation>源区域 %1</translation>
     </message>
     <message>
         <source>Upside down configuration (Enabled)</source>
@@ -1955,10 +1955,6 @@ The application is closing the connection.</source>
 <context>
     <name>InterlockSettingWidget</name>
     <message>
-        <source>Protection %1 - Interlock settings (Enabled)</source>
-        <translation>保护 %1 - 联锁设置 (启用)</translation>
-    </message>
-    <message>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
@@ -2005,14 +2001,6 @@ The application is closing the connection.</source>
     <message>
         <source>Interlock settings</source>
         <translation>联锁设置</translation>
-    </message>
-    <message>
-        <source> (Enabled)</source>
-        <translation> (启用)</translation>
-    </message>
-    <message>
-        <source> (Disabled)</source>
-        <translation> (禁用)</translation>
     </message>
 </context>
 <context>
@@ -2877,10 +2865,6 @@ It can be replayed up to its last whole record.</source>
         <translation>最长超控时间</translation>
     </message>
     <message>
-        <source>Protection %1 - Muting settings (Enabled)</source>
-        <translation>保护 %1 - 屏蔽设置 (启用)</translation>
-    </message>
-    <message>
         <source>MUTING/OVERRIDE signal</source>
         <translation>MUTING/OVERRIDE 信号</translation>
     </message>
@@ -2895,14 +2879,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Muting settings</source>
         <translation>屏蔽设置</translation>
-    </message>
-    <message>
-        <source> (Enabled)</source>
-        <translation> (启用)</translation>
-    </message>
-    <message>
-        <source> (Disabled)</source>
-        <translation> (禁用)</translation>
     </message>
 </context>
 <context>
@@ -3259,6 +3235,10 @@ It can be replayed up to its last whole record.</source>
         <source>Save anyway?</source>
         <translation>仍要保存吗？</translation>
     </message>
+    <message>
+        <source>Project file</source>
+        <translation>项目文件</translation>
+    </message>
 </context>
 <context>
     <name>ProjectManager</name>
@@ -3453,6 +3433,17 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Protection 1, 2</source>
         <translation>保护 1、2</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectionGroupsPage</name>
+    <message>
+        <source> (Enabled)</source>
+        <translation>（启用）</translation>
+    </message>
+    <message>
+        <source> (Disabled)</source>
+        <translation>（禁用）</translation>
     </message>
 </context>
 <context>
@@ -3690,10 +3681,6 @@ It can be replayed up to its last whole record.</source>
         <translation>响应时间</translation>
     </message>
     <message>
-        <source>Area%0</source>
-        <translation>区域%0</translation>
-    </message>
-    <message>
         <source>Area comment</source>
         <translation>区域注释</translation>
     </message>
@@ -3749,7 +3736,7 @@ It can be replayed up to its last whole record.</source>
         <source>From
 Area %0</source>
         <translation>源
-区域%0</translation>
+区域 %0</translation>
     </message>
     <message>
         <source>Without IP configuration and Date</source>
@@ -5210,7 +5197,7 @@ Area %0</source>
     </message>
     <message>
         <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
-        <translation>各字段不能为 &quot;0.0.0.0&quot;。</translation>
+        <translation>各字段不能为“0.0.0.0”。</translation>
     </message>
     <message>
         <source>IP address and default gateway should be distinct.</source>
