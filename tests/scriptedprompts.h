@@ -36,7 +36,8 @@ struct PromptCall
 // scripted answer a question gets its default button and a file dialog is
 // cancelled. With a reading time, every box and question stays open that
 // long as a reading user keeps it, its own event loop running, unless
-// cancelDialogsOf closes it first (a question then gets no button).
+// cancelDialogsOf closes it first (a question then gets no button) or
+// readUntil answers it once what the test waits for under it has happened.
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -54,6 +55,9 @@ public:
     int readingMs = 0;
     // Called every few ms while a box or question is being read.
     std::function<void(const PromptCall &)> whileReading;
+    // Called after whileReading: the box or question is answered as soon
+    // as it returns true, the reading time then being only a bound.
+    std::function<bool(const PromptCall &)> readUntil;
     // The most boxes and questions open at one time, and the number open.
     int mostOpen = 0;
     int openCount() const { return static_cast<int>(m_open.size()); }
@@ -140,9 +144,11 @@ private:
         QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
         QTimer tick;
         tick.setInterval(20);
-        QObject::connect(&tick, &QTimer::timeout, &loop, [this, call] {
+        QObject::connect(&tick, &QTimer::timeout, &loop, [this, call, &loop] {
             if (whileReading)
                 whileReading(calls.at(call));
+            if (readUntil && !calls.at(call).cancelled && readUntil(calls.at(call)))
+                loop.quit();
         });
         m_open.push_back({asker, &loop, call});
         mostOpen = std::max(mostOpen, openCount());

@@ -74,6 +74,22 @@ void SensorRig::settle(int ms)
     QTest::qWait(ms);
 }
 
+bool SensorRig::queuedBeforeNowHandled()
+{
+    bool ran = false;
+    QObject marker;
+    QMetaObject::invokeMethod(
+        &marker, [&ran] { ran = true; }, Qt::QueuedConnection);
+    return waitFor([&ran] { return ran; });
+}
+
+bool SensorRig::sentBeforeNowReceived()
+{
+    const int before = requests("AR").size();
+    return sensor.requestMeasurement()
+           && waitFor([this, before] { return requests("AR").size() > before; });
+}
+
 QList<QByteArray> SensorRig::requests(const QByteArray &prefix) const
 {
     QList<QByteArray> found;

@@ -38,6 +38,12 @@ public:
     static bool waitFor(const std::function<bool()> &condition,
                         int timeoutMs = TestProgram::WaitBoundMs);
     static void settle(int ms);
+    // Whether a call queued now has run: every call and event posted
+    // before it has been handled.
+    static bool queuedBeforeNowHandled();
+    // Whether the emulator has received a measurement request the sensor
+    // sends now: everything the sensor sent before it has come in too.
+    bool sentBeforeNowReceived();
 
     // The requests the emulator received whose payload starts with prefix.
     QList<QByteArray> requests(const QByteArray &prefix = QByteArray()) const;

@@ -117,12 +117,10 @@ bool ConnectionWindow::connectEthernet()
     // Accepted, and the request the checked mode sends on acceptance (normal
     // mode for the monitor) answered: a test that clears the wire next sees
     // only its own traffic.
-    return SensorRig::waitFor(
-        [this] {
-            const SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
-            return accepted && protocol && protocol->queuesEmpty();
-        },
-        5000);
+    return SensorRig::waitFor([this] {
+        const SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
+        return accepted && protocol && protocol->queuesEmpty();
+    });
 }
 
 bool ConnectionWindow::connectEdition()

@@ -44,14 +44,12 @@ bool connectAndReadForMonitoring(MainWindow &window, SensorRig &rig, const QStri
 {
     rig.emulator.clearRequestLog();
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), rig.emulator.serverPort());
-    return SensorRig::waitFor(
-        [&window, &rig, &firstComment] {
-            const QVector<QSharedPointer<AreaObject>> areas = window.monitorPage()->allAreas();
-            return window.sensorInfoLabel().text().contains(QStringLiteral("SN"))
-                   && !rig.requests("AR").isEmpty() && areas.size() > 1
-                   && areas.at(1)->comment() == firstComment;
-        },
-        20000);
+    return SensorRig::waitFor([&window, &rig, &firstComment] {
+        const QVector<QSharedPointer<AreaObject>> areas = window.monitorPage()->allAreas();
+        return window.sensorInfoLabel().text().contains(QStringLiteral("SN"))
+               && !rig.requests("AR").isEmpty() && areas.size() > 1
+               && areas.at(1)->comment() == firstComment;
+    });
 }
 
 bool clickSteps(SensorEditionWidget &edition, const ScriptedPrompts &prompts,

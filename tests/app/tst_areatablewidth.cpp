@@ -332,7 +332,7 @@ void AreaTableWidthTest::functionTablesWhole()
         return bands != nullptr;
     }());
     report->ensureWidgetVisible(const_cast<ReportTableSpeedView *>(bands));
-    QTRY_VERIFY2_WITH_TIMEOUT(bandFaults(*bands).isEmpty(), qPrintable(bandFaults(*bands)), 5000);
+    QTRY_VERIFY2(bandFaults(*bands).isEmpty(), qPrintable(bandFaults(*bands)));
     const QRect shown(bands->mapTo(report->viewport(), QPoint(0, 0)), bands->size());
     QVERIFY2(shown.right() < report->viewport()->width(),
              qPrintable(QStringLiteral("band table to %1 of %2")
@@ -346,12 +346,12 @@ void AreaTableWidthTest::functionTablesWhole()
     QVERIFY(!sections.isEmpty());
     for (const QGroupBox *section : sections) {
         bool oneEdge = false;
-        QTRY_VERIFY2_WITH_TIMEOUT((valueEdges(section, &oneEdge), oneEdge),
-                                  qPrintable(valueEdges(section, &oneEdge)), 5000);
+        QTRY_VERIFY2((valueEdges(section, &oneEdge), oneEdge),
+                     qPrintable(valueEdges(section, &oneEdge)));
     }
     bool oneEdge = false;
-    QTRY_VERIFY2_WITH_TIMEOUT((valueEdges(report->widget(), &oneEdge), oneEdge),
-                              qPrintable(valueEdges(report->widget(), &oneEdge)), 5000);
+    QTRY_VERIFY2((valueEdges(report->widget(), &oneEdge), oneEdge),
+                 qPrintable(valueEdges(report->widget(), &oneEdge)));
 }
 
 void AreaTableWidthTest::valuesBesideNames_data()
@@ -398,9 +398,8 @@ void AreaTableWidthTest::valuesBesideNames()
     // The rows of the read area: its regions' delays, in the language.
     QVERIFY2(table->value(3).startsWith(onDelay), qPrintable(rowTexts(*table)));
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        layoutFaults(*table).isEmpty(),
-        qPrintable(layoutFaults(*table) + QStringLiteral(" — ") + rowTexts(*table)), 5000);
+    QTRY_VERIFY2(layoutFaults(*table).isEmpty(),
+                 qPrintable(layoutFaults(*table) + QStringLiteral(" — ") + rowTexts(*table)));
     // Within the window.
     const QRect shown(table->mapTo(window.get(), QPoint(0, 0)), table->size());
     QVERIFY2(window->rect().contains(QRect(shown.topLeft(), QSize(shown.width(), 1))),

@@ -772,7 +772,7 @@ void ConfirmTruthTest::compareFunctionReport(const SafetySensorSettings &set, QS
             }
             return bands.isEmpty();
         },
-        2000);
+        TestProgram::WaitBoundMs);
     if (!laidOut)
         faults << bands;
 }

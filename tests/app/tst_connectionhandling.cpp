@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -351,7 +350,10 @@ void ConnectionHandlingTest::readQuestionCancelled()
     QVERIFY(!w.collection.isRunning());
     QVERIFY(!w.steps.contains("prepareRead"));
     QVERIFY(w.readEnabled);
-    SensorRig::settle(50);
+    // A read queued by the answer would reach the scanner before a
+    // measurement request sent after it; offline, it would run before a
+    // call queued now.
+    QVERIFY(connect ? w.rig.sentBeforeNowReceived() : SensorRig::queuedBeforeNowHandled());
     QVERIFY(w.rig.requests("SR").isEmpty());
 }
 
@@ -365,7 +367,7 @@ void ConnectionHandlingTest::lostLinkMidRead()
     LinkDropSchedule drop(w.rig.emulator, 3);
     w.reading.triggerReadFromSensor();
     QVERIFY(SensorRig::waitFor([&w] { return w.progress.isVisible(); }));
-    QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }, 10000));
+    QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }));
     QVERIFY(drop.hasDropped());
     QCOMPARE(prompts.texts(), QStringList{connectionFailed(w.rig.emulator.serverPort(), Closed)});
     QVERIFY(w.steps.contains("welcome"));
@@ -389,7 +391,7 @@ void ConnectionHandlingTest::unansweredCommand()
     QObject::connect(&w.rig.sensor, &SafetySensor::retryCountError, &w,
                      [] { QThread::msleep(20); });
     w.collection.start();
-    QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }, 10000));
+    QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }));
     QCOMPARE(prompts.texts(),
              QStringList{connectionFailed(w.rig.emulator.serverPort(), Unanswered)});
     QVERIFY(w.steps.contains("welcome"));
@@ -411,15 +413,15 @@ void ConnectionHandlingTest::linkClosedUnderAProcedureIsToldAtOnce_data()
 // The scanner closes the link while a procedure of the configuration runs on
 // it: the link is not opened again under the procedure, and its end is told
 // at once, naming the address, the port and why, rather than after the
-// procedure's reply time-outs (25 s here) with the window still showing the
-// link.
+// procedure's reply time-outs (minutes here, far beyond the test's wait)
+// with the window still showing the link.
 void ConnectionHandlingTest::linkClosedUnderAProcedureIsToldAtOnce()
 {
     QFETCH(QString, procedure);
     ScriptedPrompts prompts;
     ConnectionWindow w;
     QVERIFY(w.connectEdition());
-    w.rig.sensor.setReplyTimeout(5000);
+    w.rig.sensor.setReplyTimeout(60000);
     if (procedure == "request") {
         QVERIFY(w.rig.emulator.addFaultRule(QStringLiteral("SR:noreply*always")));
         w.rig.sensor.currentProtocol()->enqueueCommand("SR00");
@@ -434,12 +436,9 @@ void ConnectionHandlingTest::linkClosedUnderAProcedureIsToldAtOnce()
     QVERIFY(w.controller.leavesLinkLossToProcedures());
     QSignalSpy lost(&w.panel, &ConnectionWidget::connexionLost);
     const quint16 port = w.rig.emulator.serverPort();
-    QElapsedTimer clock;
-    clock.start();
     w.rig.emulator.stopListening();
     w.rig.emulator.dropConnections();
-    QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }, 10000));
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }));
     QCOMPARE(prompts.texts(), QStringList{connectionFailed(port, Closed)});
     QVERIFY(w.steps.contains("welcome"));
     QVERIFY(offlineAndClean(w));

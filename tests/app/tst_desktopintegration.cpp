@@ -316,12 +316,11 @@ void DesktopIntegrationTest::openLocalFileAsksTheDesktop()
         lines.sort();
         return lines;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(openedFiles(),
-                              (QStringList{"/tmp/manual en.pdf", "/tmp/missing.pdf"}), 10000);
+    QTRY_COMPARE(openedFiles(), (QStringList{"/tmp/manual en.pdf", "/tmp/missing.pdf"}));
     // Only the opener that ended with 3 is reported; the one that opened
-    // its file is not.
-    QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 10000);
-    QTest::qWait(100);
+    // its file is not, once both have ended (each is deleted once its end
+    // was handled).
+    QTRY_VERIFY(qApp->findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     QCOMPARE(failures, 1);
 }
 

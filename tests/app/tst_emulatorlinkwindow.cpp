@@ -141,12 +141,10 @@ void EmulatorLinkWindowTest::typedPortReachesTheEmulator()
     m_rig->emulator.clearRequestLog();
     welcome->findChild<QPushButton *>(QStringLiteral("connectButton"))->click();
 
-    QVERIFY(SensorRig::waitFor(
-        [&window] {
-            return window.sensor().isConnected() && window.sensor().isMeasuring()
-                   && !window.monitorPage()->isProcedureRunning();
-        },
-        15000));
+    QVERIFY(SensorRig::waitFor([&window] {
+        return window.sensor().isConnected() && window.sensor().isMeasuring()
+               && !window.monitorPage()->isProcedureRunning();
+    }));
     QCOMPARE(window.form()->stackedMode->currentIndex(), 2);
     // The version, the monitor procedure's read and the live scans.
     QVERIFY(SensorRig::waitFor([this] { return !m_rig->requests("AR").isEmpty(); }));
@@ -257,21 +255,17 @@ void EmulatorLinkWindowTest::linkLostInEachMode()
     // The panel brings the link back and the selector's mode runs again:
     // monitoring with its live scans, or the editor in setting mode.
     if (mode == "edition") {
-        QVERIFY(SensorRig::waitFor(
-            [&] {
-                return window.sensor().isConnected() && window.sensor().isSettingMode(0)
-                       && !window.editionPage()->isEditionMachineRunning();
-            },
-            15000));
+        QVERIFY(SensorRig::waitFor([&] {
+            return window.sensor().isConnected() && window.sensor().isSettingMode(0)
+                   && !window.editionPage()->isEditionMachineRunning();
+        }));
         QCOMPARE(window.form()->stackedMode->currentIndex(), 1);
         QVERIFY(!m_rig->requests("SM").isEmpty());
     } else {
-        QVERIFY(SensorRig::waitFor(
-            [&] {
-                return window.sensor().isConnected() && window.sensor().isMeasuring()
-                       && !window.monitorPage()->isProcedureRunning();
-            },
-            15000));
+        QVERIFY(SensorRig::waitFor([&] {
+            return window.sensor().isConnected() && window.sensor().isMeasuring()
+                   && !window.monitorPage()->isProcedureRunning();
+        }));
         QCOMPARE(window.form()->stackedMode->currentIndex(), 2);
         QVERIFY(window.modeSelector()->isMonitorChecked());
         QCOMPARE(window.currentMode(), int(ModeSelection::MONITORING));

@@ -434,7 +434,8 @@ void FunctionPageFitTest::pageShowsEveryTextWhole()
     // A page shown in place of another settles a layout level per round
     // of events, and the divider follows it; a page that does not fit is
     // reported below with what it cuts.
-    const bool settled = QTest::qWaitFor([page] { return cutTexts(page).isEmpty(); }, 3000);
+    const bool settled
+        = QTest::qWaitFor([page] { return cutTexts(page).isEmpty(); }, TestProgram::WaitBoundMs);
     Q_UNUSED(settled)
     QStringList cut = cutTexts(page);
     if (!cut.isEmpty())

@@ -294,11 +294,13 @@ void TestHelpDocuments::pathReachesTheOpenerWhole()
     const QStringList expected{folder + QStringLiteral("/QXR_EC_Manual_K2738815_A_en.pdf"),
                                folder + QStringLiteral("/format/XMLFileFormat_en.pdf")};
     QStringList lines;
-    QTRY_VERIFY_WITH_TIMEOUT((lines = readLines(record)).size() == 2, 10000);
+    QTRY_VERIFY((lines = readLines(record)).size() == 2);
     // Each started on its own: either may end first.
     lines.sort();
     QCOMPARE(lines, expected);
-    QTest::qWait(50);
+    // Nothing told once both openers have ended (each is deleted once its
+    // end was handled).
+    QTRY_VERIFY(qApp->findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     QVERIFY(prompts.calls.isEmpty());
 }
 
@@ -310,7 +312,7 @@ void TestHelpDocuments::openerExitStatusIsReported()
     XdgDesktopIntegration desktop(writeOpener(root, QStringLiteral("exit 3\n")));
     ScriptedPrompts prompts;
     HelpDocuments(&desktop, nullptr, folder).openXmlFileFormat(languageSet(false, true, false));
-    QTRY_COMPARE_WITH_TIMEOUT(prompts.calls.size(), 1, 10000);
+    QTRY_COMPARE(prompts.calls.size(), 1);
     QCOMPARE(prompts.calls.at(0).informativeText,
              QStringLiteral("No program could open XMLFileFormat_en.pdf in the folder %1.")
                  .arg(QDir::toNativeSeparators(folder + QStringLiteral("/format"))));

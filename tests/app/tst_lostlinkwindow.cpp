@@ -170,7 +170,7 @@ void LostLinkWindowTest::lostLinkIsToldWithTheLink()
                    && !window->connectionPanel().isConnecting();
         },
         20000));
-    SensorRig::settle(300);
+    QVERIFY(SensorRig::queuedBeforeNowHandled());
 
     // One box: the link and why.
     QCOMPARE(m_prompts->calls.size(), 1);

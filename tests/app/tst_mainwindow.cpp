@@ -1177,7 +1177,7 @@ void MainWindowTest::failedSettingsSaveAtCloseIsNamed()
             QTimer guard;
             guard.setSingleShot(true);
             connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-            guard.start(5000);
+            guard.start(TestProgram::WaitBoundMs);
             QCOMPARE(QCoreApplication::exec(), 0);
         } else {
             QVERIFY(window->close());

@@ -73,7 +73,7 @@ QByteArray scannerProfile()
         .toJson();
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = TestProgram::WaitBoundMs)
 {
     return SensorRig::waitFor(condition, timeoutMs);
 }

@@ -27,6 +27,7 @@
 #include "vethernetconnection.h"
 
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
 #include <QJsonArray>
@@ -429,15 +430,19 @@ void ModesTest::reportButtonOfferedAfterTheDelay()
     QCOMPARE(window->modes()->reportDelay(), 1500);
     window->modes()->setReportDelay(ShortReportDelayMs);
     QVERIFY(connectWindow(*window));
+    // The delay starts with the switch: the button is offered no sooner
+    // than the delay after it.
+    QElapsedTimer sinceSwitch;
+    sinceSwitch.start();
     window->switchToMonitoringMode(true);
     window->modeSelector()->setMonitorChecked(true, true);
 
     QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
     QVERIFY(window->monitorPage()->isProcedureRunning());
     QVERIFY(!window->modeSelector()->isReportEnabled());
-    QTest::qWait(ShortReportDelayMs / 2);
-    QVERIFY(!window->modeSelector()->isReportEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(window->modeSelector()->isReportEnabled(), 10 * ShortReportDelayMs);
+    QTRY_VERIFY(window->modeSelector()->isReportEnabled());
+    QVERIFY2(sinceSwitch.elapsed() >= ShortReportDelayMs,
+             qPrintable(QString::number(sinceSwitch.elapsed())));
     QVERIFY(window->form()->actionReport->isEnabled());
 }
 
@@ -448,12 +453,14 @@ void ModesTest::reportButtonNotOfferedAfterADisconnect()
     QVERIFY(connectWindow(*window));
     window->switchToMonitoringMode(true);
     window->modeSelector()->setMonitorChecked(true, true);
-    QTest::qWait(ShortReportDelayMs / 3);
+    // The link ends while the delay runs; the delay's end then offers
+    // nothing.
+    QVERIFY(window->modes()->isReportDelayRunning());
     m_connection->close();
     window->form()->actionReport->setEnabled(false);
     QVERIFY(!window->sensor().isConnected());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!window->modes()->isReportDelayRunning(), 10 * ShortReportDelayMs);
+    QTRY_VERIFY(!window->modes()->isReportDelayRunning());
     QVERIFY(!window->modeSelector()->isReportEnabled());
     QVERIFY(!window->form()->actionReport->isEnabled());
 }
@@ -574,8 +581,12 @@ void ModesTest::welcomeQuitAsks()
     m_prompts->answers = {QMessageBox::Cancel};
     auto *quit = window->welcomePage()->findChild<QToolButton *>(QStringLiteral("quitButton"));
     QVERIFY(quit);
-    QTimer::singleShot(0, quit, &QToolButton::click);
-    QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+    // The loop ends after whatever the click posted has been handled.
+    QTimer::singleShot(0, quit, [quit] {
+        quit->click();
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(7); }, Qt::QueuedConnection);
+    });
     QCOMPARE(QCoreApplication::exec(), 7);
     QCOMPARE(m_prompts->texts(), QStringList{"The application is quitting."});
     QVERIFY(window->isVisible());

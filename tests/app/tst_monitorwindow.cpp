@@ -84,7 +84,8 @@
 
 namespace {
 
-bool waitForMonitor(const std::function<bool()> &condition, int timeoutMs = 10000)
+bool waitForMonitor(const std::function<bool()> &condition,
+                    int timeoutMs = TestProgram::WaitBoundMs)
 {
     return SensorRig::waitFor(condition, timeoutMs);
 }
@@ -410,7 +411,7 @@ private:
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
         endLink();
-        if (!SensorRig::waitFor(linkEnded, 20000))
+        if (!SensorRig::waitFor(linkEnded))
             return;
         usable = dialog.isEnabled() && answer && answer->isEnabled();
         if (answer)
@@ -494,6 +495,7 @@ QStringList liveDisplayState(SensorMonitorWidget &page)
 // must stay up and no busy window show.
 struct LiveViewUnderBox
 {
+    static constexpr int ScansUnderBox = 20;
     int repliesAtBox = -1;
     bool linkDown = false;
     bool busy = false;
@@ -512,6 +514,16 @@ struct LiveViewUnderBox
         };
     }
 
+    // Answers the box once the page has followed the new area and 20 scans
+    // were answered under it; the reading time is only the bound.
+    std::function<bool(const PromptCall &)> readUntil(const MeasurementScript &script)
+    {
+        return [this, &script](const PromptCall &) {
+            return followed && repliesAtBox >= 0
+                   && script.repliesSent - repliesAtBox >= ScansUnderBox;
+        };
+    }
+
     // What went wrong under the box; empty when the live view went on: the
     // box was read, at least 20 scans were answered meanwhile, the page
     // followed the new area, the link stayed and nothing busy showed.
@@ -521,7 +533,7 @@ struct LiveViewUnderBox
             return QStringLiteral("no box was read");
         QStringList faults;
         const int replies = script.repliesSent - repliesAtBox;
-        if (replies < 20)
+        if (replies < ScansUnderBox)
             faults << QStringLiteral("%1 scans under the box").arg(replies);
         if (!followed)
             faults << QStringLiteral("the area was not followed");
@@ -604,7 +616,7 @@ void MonitorWindowTest::lostLinkEndsTheRecordingAndDisablesRecord()
     SensorMonitorWidget *page = window->monitorPage();
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
     QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
     page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
     LogRecorderWidget *recorder = page->toolBox()->logRecorder();
     auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
@@ -691,7 +703,7 @@ void MonitorWindowTest::linkEndLeavesOpenDialogUsable()
     const quint16 port = m_scanner->serverPort();
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
     QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
     LogRecorderWidget *recorder = page->toolBox()->logRecorder();
     EventLogRecorderWidget *eventRecorder = page->toolBox()->eventLogRecorder();
     auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
@@ -778,7 +790,7 @@ void MonitorWindowTest::eventRecorderStopsAtItsFirstFailedFile()
     SensorMonitorWidget *page = window->monitorPage();
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
     QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
     page->toolBox()->setCurrentIndex(MonitorToolBox::EventRecorderPage);
     EventLogRecorderWidget *recorder = page->toolBox()->eventLogRecorder();
     QVERIFY(waitForMonitor([recorder] { return recorder->isEnabled(); }));
@@ -840,7 +852,7 @@ void MonitorWindowTest::oneSetOfAxisLabelsAfterReconnects()
         }
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
         QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
         QVERIFY(waitForReplies(3));
     }
     GraphicsView *view = page->plotArea()->plotFrame()->view();
@@ -914,11 +926,12 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
     MeasurementScript &script = m_scanner->state().measurement;
     QVERIFY(waitForMonitor([page] { return panelText(*page, "areaNumber") == "1"; }));
 
-    // The user reads the box for three seconds. Meanwhile the scanner
-    // switches to another area: the page must follow it.
-    m_prompts->readingMs = 3000;
+    // The user reads the box until the page has followed the scanner to
+    // another area and scans went on meanwhile.
+    m_prompts->readingMs = TestProgram::WaitBoundMs;
     LiveViewUnderBox underBox;
     m_prompts->whileReading = underBox.watch(*window, script);
+    m_prompts->readUntil = underBox.readUntil(script);
     const int before = m_prompts->calls.size();
     QString target;
     if (eventRecorder) {
@@ -955,14 +968,12 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
                                             + QStringLiteral(" could not be saved: ") + reason);
     }
     const QRegularExpression expected(QRegularExpression::anchoredPattern(target));
-    QVERIFY(waitForMonitor(
-        [this, before] {
-            const QList<PromptCall> calls = m_prompts->calls.mid(before);
-            return std::any_of(calls.cbegin(), calls.cend(), [](const PromptCall &call) {
-                return call.kind == QLatin1String("message");
-            });
-        },
-        20000));
+    QVERIFY(waitForMonitor([this, before] {
+        const QList<PromptCall> calls = m_prompts->calls.mid(before);
+        return std::any_of(calls.cbegin(), calls.cend(), [](const PromptCall &call) {
+            return call.kind == QLatin1String("message");
+        });
+    }));
     // The box has been read and answered by now.
     QVERIFY(waitForMonitor([this] { return m_prompts->openCount() == 0; }));
     QStringList told;
@@ -1033,12 +1044,28 @@ void MonitorWindowTest::linkEndClosesEveryBoxOfThePage()
         m_scanner->stopListening();
         m_scanner->dropConnections();
     };
-    m_prompts->readingMs = 1500;
+    // The page's box stays open until the link's end closes it; every other
+    // box is read for a few looks at the screen.
+    m_prompts->readingMs = TestProgram::WaitBoundMs;
     bool busyUnderBox = false;
+    int looks = 0;
     m_prompts->whileReading = [&](const PromptCall &call) {
+        ++looks;
         busyUnderBox = busyUnderBox || busyWindowShown();
         if (!dropped && call.text.contains(text))
             dropLink();
+    };
+    const bool pageBoxCloses = box != QLatin1String("recording");
+    int looksAtOpen = 0;
+    const PromptCall *reading = nullptr;
+    m_prompts->readUntil = [&](const PromptCall &call) {
+        if (pageBoxCloses && call.text.contains(text))
+            return false;
+        if (reading != &call) {
+            reading = &call;
+            looksAtOpen = looks;
+        }
+        return looks - looksAtOpen >= 25;
     };
     QTemporaryDir folder;
     const int before = m_prompts->calls.size();
@@ -1081,14 +1108,14 @@ void MonitorWindowTest::linkEndClosesEveryBoxOfThePage()
         QVERIFY(waitForReplies(10));
         dropLink();
     }
-    QVERIFY(waitForMonitor([&dropped] { return dropped; }, 20000));
+    QVERIFY(waitForMonitor([&dropped] { return dropped; }));
 
     // The attempts to reconnect end; the loss is told once, after them.
     const QString lost
         = QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was lost and could "
                          "not be restored: the connection was refused.")
               .arg(port);
-    QVERIFY(waitForMonitor([this, &lost] { return m_prompts->texts().contains(lost); }, 20000));
+    QVERIFY(waitForMonitor([this, &lost] { return m_prompts->texts().contains(lost); }));
     QVERIFY(waitForMonitor([&window] { return !window->connectionPanel().isConnecting(); }));
     QVERIFY(waitForMonitor([this] { return m_prompts->openCount() == 0; }));
     QCoreApplication::processEvents();
@@ -1179,12 +1206,13 @@ void MonitorWindowTest::failedConnectLeavesTheCleanStart()
         port = device->port();
     }
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
-    QVERIFY(waitForMonitor([this] { return !m_prompts->calls.isEmpty(); }, 20000));
+    QVERIFY(waitForMonitor([this] { return !m_prompts->calls.isEmpty(); }));
     QVERIFY(waitForMonitor([&window] {
         return !window->sensor().connection() && !window->connectionPanel().isConnecting();
     }));
-    // Its attempts end once: one box, the reason told, nothing else shown.
-    QTest::qWait(200);
+    // Its attempts end once: one box, the reason told, nothing else shown
+    // once what the end had queued was handled.
+    QVERIFY(SensorRig::queuedBeforeNowHandled());
     QCOMPARE(m_prompts->texts(),
              QStringList{told.contains(QLatin1String("%1")) ? told.arg(port) : told});
     QCOMPARE(otherShownWindows(*window), QStringList());
@@ -1217,11 +1245,11 @@ void MonitorWindowTest::failedConnectLeavesTheCleanStart()
     // two looks.
     window->sensor().pauseMeasurement();
     QVERIFY(!shownViewport(*view).isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(shownViewport(*view) == repaintedViewport(*view), 5000);
+    QTRY_VERIFY(shownViewport(*view) == repaintedViewport(*view));
     QScrollBar *across = view->horizontalScrollBar();
     QVERIFY(across->maximum() > across->minimum());
     across->setValue(across->value() + (across->value() > across->minimum() ? -120 : 120));
-    QTRY_VERIFY_WITH_TIMEOUT(shownViewport(*view) == repaintedViewport(*view), 5000);
+    QTRY_VERIFY(shownViewport(*view) == repaintedViewport(*view));
 }
 
 bool MonitorWindowTest::connectAndMonitor(MainWindow &window)
@@ -1230,8 +1258,7 @@ bool MonitorWindowTest::connectAndMonitor(MainWindow &window)
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
     SensorMonitorWidget *page = window.monitorPage();
     return waitForMonitor([&window] { return window.modeSelector()->isMonitorChecked(); })
-           && waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; },
-                             20000)
+           && waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; })
            && waitForReplies(3)
            && waitForMonitor([&window] { return window.form()->actionReport->isEnabled(); });
 }
@@ -1255,7 +1282,7 @@ void MonitorWindowTest::toolLabelsKeepTheirWeightAfterReconnects()
         }
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
         QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
         QVERIFY(waitForReplies(3));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         MonitorToolBox *tools = page->toolBox();
@@ -1331,12 +1358,10 @@ void MonitorWindowTest::offlineMonitorShowsTheCleanStart()
     } else {
         window->form()->actionDisconnect->trigger();
     }
-    QVERIFY(waitForMonitor(
-        [this, &window, told] {
-            return m_prompts->calls.size() >= told && !window->sensor().isConnected()
-                   && !window->connectionPanel().isConnecting();
-        },
-        20000));
+    QVERIFY(waitForMonitor([this, &window, told] {
+        return m_prompts->calls.size() >= told && !window->sensor().isConnected()
+               && !window->connectionPanel().isConnecting();
+    }));
     if (fromConfiguration) {
         QCOMPARE(window->form()->stackedMode->currentIndex(), int(ModeController::EditionPage));
         // What the login left unsaved is not saved.
@@ -1344,8 +1369,9 @@ void MonitorWindowTest::offlineMonitorShowsTheCleanStart()
         window->form()->actionMonitoring->trigger();
     }
     QCOMPARE(window->form()->stackedMode->currentIndex(), int(ModeController::MonitorPage));
-    // A scan still on its way has had its chance to arrive.
-    SensorRig::settle(200);
+    // A scan still on its way when the link closed has had its chance to be
+    // shown.
+    QVERIFY(SensorRig::queuedBeforeNowHandled());
     QVERIFY(!scanDrawn(*page));
     QVERIFY(page->detectionModel()->detectionList().isEmpty());
     QCOMPARE(panelText(*page, "areaNumber"), QString());
@@ -1415,9 +1441,10 @@ void MonitorWindowTest::recorderStartBoxesKeepTheLiveView()
     QVERIFY(waitForMonitor(
         [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
 
-    m_prompts->readingMs = 3000;
+    m_prompts->readingMs = TestProgram::WaitBoundMs;
     LiveViewUnderBox underBox;
     m_prompts->whileReading = underBox.watch(*window, script);
+    m_prompts->readUntil = underBox.readUntil(script);
     const int before = m_prompts->calls.size();
     m_prompts->fileNames = QStringList{folder.filePath(QStringLiteral("log.dsx"))};
     record->click();
@@ -1501,8 +1528,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     // then measures.
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
     QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; },
-                           20000));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; }));
     const QList<QByteArray> requests = m_scanner->requestLog();
     // A request the link sent again after a time-out under load is one read.
     QSet<QByteArray> settingReads;
@@ -1554,12 +1580,10 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     QCOMPARE(off.history.last(), 0);
     QVERIFY(off.history.contains(1));
     // The history holds the last hundred states and no more.
-    QVERIFY(waitForMonitor(
-        [page] {
-            return statusRow(*page, DetectionTableModel::OSSDStatusType, 1).history.size()
-                   == OutputHistories::Length;
-        },
-        20000));
+    QVERIFY(waitForMonitor([page] {
+        return statusRow(*page, DetectionTableModel::OSSDStatusType, 1).history.size()
+               == OutputHistories::Length;
+    }));
     QVERIFY(waitForReplies(3));
     QCOMPARE(statusRow(*page, DetectionTableModel::OSSDStatusType, 1).history.size(),
              OutputHistories::Length);
@@ -1625,7 +1649,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
 
     page->resetAreaView();
     player->findChild<QToolButton *>(QStringLiteral("playButton"))->click();
-    QVERIFY(waitForMonitor([&stops] { return stops > 0; }, 20000));
+    QVERIFY(waitForMonitor([&stops] { return stops > 0; }));
     QCOMPARE(replayed, recorded);
     QCOMPARE(stops, 1);
     QCOMPARE(replayedAfterStop, 0);
@@ -1656,8 +1680,7 @@ void MonitorWindowTest::fileDialogsLeaveTheLiveView()
     window->show();
     SensorMonitorWidget *page = window->monitorPage();
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; },
-                           20000));
+    QVERIFY(waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; }));
     QVERIFY(waitForMonitor([page] { return scanDrawn(*page); }));
     FunctionModel &functions = *page->functionModel();
     QVERIFY(waitForMonitor([&functions] { return responseTimeRows(functions) > 0; }));
@@ -1856,7 +1879,7 @@ void MonitorWindowTest::toolButtonsLookTheSameAfterAReconnect()
         }
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
         QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }, 20000));
+        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
         QVERIFY(waitForReplies(3));
         MonitorToolBox *tools = page->toolBox();
         QVERIFY(waitForMonitor([tools] { return tools->logRecorder()->isEnabled(); }));

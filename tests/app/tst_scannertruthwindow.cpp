@@ -265,7 +265,7 @@ void ScannerTruthWindowTest::identityOnlyWithTheScannersConfiguration()
     QVERIFY(readScanner());
     QCOMPARE(shown(confirm), identity);
     window->disconnectFromSensor();
-    QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().connection(); }, 10000));
+    QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().connection(); }));
     QCOMPARE(shown(confirm), none);
     QCOMPARE(shown(report), none);
     const QString path = folder.filePath(QStringLiteral("offline.pdf"));

@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -18,7 +19,8 @@ QString stateName(const QStateMachine &machine)
     return active.isEmpty() ? QString() : (*active.begin())->objectName();
 }
 
-bool waitForState(const QStateMachine &machine, const QString &name, int timeoutMs = 2000)
+bool waitForState(const QStateMachine &machine, const QString &name,
+                  int timeoutMs = TestProgram::WaitBoundMs)
 {
     return SensorRig::waitFor([&] { return stateName(machine) == name; }, timeoutMs);
 }
@@ -53,7 +55,10 @@ struct CollectionRun : MachineRun<SettingsCollectionMachine>
         machine.setReadDelay(readDelayMs);
     }
 
-    bool runToTheEnd(int timeoutMs = 20000) { return MachineRun::runToTheEnd(timeoutMs); }
+    bool runToTheEnd(int timeoutMs = TestProgram::WaitBoundMs)
+    {
+        return MachineRun::runToTheEnd(timeoutMs);
+    }
 
     QSignalSpy errors{&machine, &SettingsCollectionMachine::errorOccurred};
     QSignalSpy jumps{&machine, &SettingsCollectionMachine::jumpToNextTarget};
@@ -66,7 +71,10 @@ struct DisconnectionRun : MachineRun<DisconnectionMachine>
         machine.setModeTimeout(300);
     }
 
-    bool runToTheEnd(int timeoutMs = 5000) { return MachineRun::runToTheEnd(timeoutMs); }
+    bool runToTheEnd(int timeoutMs = TestProgram::WaitBoundMs)
+    {
+        return MachineRun::runToTheEnd(timeoutMs);
+    }
 };
 
 enum class Ending { ReadingEnded, ReadingFailed, RetryCount, Strange, Cancel, Disconnect };
@@ -189,7 +197,7 @@ void SettingsMachinesTest::collectionPreparesTheHandedAreas()
     // No sensor: the areas are prepared, then the run fails for want of one.
     CollectionRun run(nullptr);
     run.machine.setAllAreas(areas);
-    QVERIFY(run.runToTheEnd(2000));
+    QVERIFY(run.runToTheEnd());
 
     for (const QSharedPointer<AreaObject> &area : qAsConst(areas)) {
         QVERIFY(!area->isEnabled());
@@ -237,7 +245,7 @@ void SettingsMachinesTest::collectionEndings()
     QVERIFY(waitForState(run.machine, QStringLiteral("settingRead")));
 
     end(rig.sensor, ending, &run.machine);
-    QVERIFY(SensorRig::waitFor([&run] { return run.finished.count() == 1; }, 2000));
+    QVERIFY(SensorRig::waitFor([&run] { return run.finished.count() == 1; }));
     QCOMPARE(reached, finalState);
     QCOMPARE(run.machine.collected(), collected);
     QCOMPARE(run.errors.count(), finalState == QLatin1String("error") ? 1 : 0);
@@ -252,9 +260,15 @@ void SettingsMachinesTest::collectionStoppedBeforeItsReadAsksNothing()
     run.machine.start();
     QVERIFY(waitForState(run.machine, QStringLiteral("settingRead")));
     run.machine.stop();
-    QVERIFY(SensorRig::waitFor([&run] { return !run.machine.isRunning(); }, 1000));
+    QVERIFY(SensorRig::waitFor([&run] { return !run.machine.isRunning(); }));
 
-    SensorRig::settle(300);
+    // A read still due would have been sent before a timer of twice its
+    // delay, started now, fires; and it would reach the scanner before a
+    // measurement request sent then.
+    bool fired = false;
+    QTimer::singleShot(200, &rig, [&fired] { fired = true; });
+    QVERIFY(SensorRig::waitFor([&fired] { return fired; }));
+    QVERIFY(rig.sentBeforeNowReceived());
     QVERIFY(rig.requests("SR").isEmpty());
     QCOMPARE(rig.signalCount(QStringLiteral("readingStarted")), 0);
     QCOMPARE(run.finished.count(), 0);
@@ -283,7 +297,7 @@ void SettingsMachinesTest::collectionMeasurementStopIsBounded()
     // The scanner answers no measurement request: no stop is reported.
     QVERIFY(rig.emulator.addFaultRule(QStringLiteral("AR:noreply*always")));
     CollectionRun run(&rig.sensor);
-    QVERIFY(run.runToTheEnd(3000));
+    QVERIFY(run.runToTheEnd());
 
     QVERIFY(!run.machine.collected());
     QCOMPARE(run.errors.count(), 1);
@@ -294,7 +308,7 @@ void SettingsMachinesTest::collectionWithoutConnectedSensorFails()
 {
     SensorRig rig;
     CollectionRun run(&rig.sensor);
-    QVERIFY(run.runToTheEnd(2000));
+    QVERIFY(run.runToTheEnd());
     QVERIFY(!run.machine.collected());
     QCOMPARE(run.errors.count(), 1);
 }
@@ -307,7 +321,7 @@ void SettingsMachinesTest::collectionRunsAgain()
     run.machine.start();
     QVERIFY(waitForState(run.machine, QStringLiteral("settingRead")));
     emit rig.sensor.readingEnded();
-    QVERIFY(SensorRig::waitFor([&run] { return run.finished.count() == 1; }, 2000));
+    QVERIFY(SensorRig::waitFor([&run] { return run.finished.count() == 1; }));
     QVERIFY(run.machine.collected());
 
     // A new run clears the last result before it reads.
@@ -315,7 +329,7 @@ void SettingsMachinesTest::collectionRunsAgain()
     QVERIFY(waitForState(run.machine, QStringLiteral("settingRead")));
     QVERIFY(!run.machine.collected());
     emit rig.sensor.retryCountError();
-    QVERIFY(SensorRig::waitFor([&run] { return run.finished.count() == 2; }, 2000));
+    QVERIFY(SensorRig::waitFor([&run] { return run.finished.count() == 2; }));
     QVERIFY(!run.machine.collected());
 }
 
@@ -375,7 +389,7 @@ void SettingsMachinesTest::disconnectionWaitsForItsOwnAnswer()
     int sentAtTheEnd = -1;
     QObject::connect(&run.machine, &QStateMachine::finished, &run.machine,
                      [&rig, &sentAtTheEnd] { sentAtTheEnd = rig.requests("NM").size(); });
-    QVERIFY(run.runToTheEnd(15000));
+    QVERIFY(run.runToTheEnd());
 
     QVERIFY(run.machine.completed());
     // The lost first copy, its second sending and the run's own request.
@@ -409,7 +423,7 @@ void SettingsMachinesTest::disconnectionEndings()
     QVERIFY(waitForState(run.machine, QStringLiteral("normalMode")));
 
     end(rig.sensor, ending);
-    QVERIFY(SensorRig::waitFor([&run] { return run.finished.count() == 1; }, 2000));
+    QVERIFY(SensorRig::waitFor([&run] { return run.finished.count() == 1; }));
     QCOMPARE(run.machine.completed(), completed);
     QVERIFY(!run.machine.pauseFirst());
 }
@@ -435,7 +449,7 @@ void SettingsMachinesTest::disconnectionWaitsAreBounded()
     QVERIFY(rig.emulator.addFaultRule(fault));
     DisconnectionRun run(&rig.sensor);
     run.machine.setPauseFirst(true);
-    QVERIFY(run.runToTheEnd(3000));
+    QVERIFY(run.runToTheEnd());
     QVERIFY(!run.machine.completed());
     QCOMPARE(rig.signalCount(QStringLiteral("modeChanged")), 0);
 }
@@ -444,7 +458,7 @@ void SettingsMachinesTest::disconnectionWithoutConnectionFails()
 {
     SensorRig rig;
     DisconnectionRun run(&rig.sensor);
-    QVERIFY(run.runToTheEnd(1000));
+    QVERIFY(run.runToTheEnd());
     QVERIFY(!run.machine.completed());
 }
 

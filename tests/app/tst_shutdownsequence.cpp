@@ -85,7 +85,7 @@ void ShutdownSequenceTest::loginThroughTheDialog()
     // A password the scanner could not keep whole is not sent.
     w.rig.emulator.clearRequestLog();
     w.passwords.loginSettingMode(QStringLiteral("123456789"));
-    SensorRig::settle(50);
+    QVERIFY(w.rig.sentBeforeNowReceived());
     QVERIFY(w.rig.requests("SM").isEmpty());
     for (const QString &line : log.all())
         QVERIFY2(!line.contains("123456789"), qPrintable(line));

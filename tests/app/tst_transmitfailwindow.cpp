@@ -207,12 +207,12 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     };
     m_scene.prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
-    QVERIFY(SensorRig::waitFor([&] { return failed.count() + succeeded.count() > 0; }, 15000));
+    QVERIFY(SensorRig::waitFor([&] { return failed.count() + succeeded.count() > 0; }));
     QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
     // What the window sent before it closed the link has all reached the
     // scanner once the scanner has seen the close.
     QVERIFY(SensorRig::waitFor([this] { return m_scene.rig->emulator.clientCount() == 0; }));
-    SensorRig::settle(50);
+    QVERIFY(SensorRig::queuedBeforeNowHandled());
     m_scene.prompts->onPrompt = nullptr;
 
     QCOMPARE(m_scene.prompts->texts(), QStringList{TransmitQuestion} + boxes);

@@ -340,7 +340,7 @@ void TransmitLockWindowTest::whatTheWriteTookIsGivenBack()
         20000));
     disconnect(during);
     QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
-    SensorRig::settle(50);
+    QVERIFY(SensorRig::queuedBeforeNowHandled());
 
     QCOMPARE(started.count(), 1);
     QVERIFY(heldWhileWriting);

@@ -60,7 +60,7 @@
 
 namespace {
 
-bool waitForWindow(const std::function<bool()> &condition, int timeoutMs = 20000)
+bool waitForWindow(const std::function<bool()> &condition, int timeoutMs = TestProgram::WaitBoundMs)
 {
     return SensorRig::waitFor(condition, timeoutMs);
 }
