@@ -2,6 +2,7 @@
 #include "progressstate.h"
 #include "regionobject.h"
 #include "safetysensorsettings.h"
+#include "scanneremulator.h"
 #include "sensortransmitwidget.h"
 #include "sensorwritemachine.h"
 #include "support_handoverrig.h"
@@ -102,6 +103,8 @@ private slots:
     void failureMessages_data();
     void failureMessages();
     void abortEndsOnTheGeneralStep();
+    void failureOfAnEndedLinkIsLeftToItsBox_data();
+    void failureOfAnEndedLinkIsLeftToItsBox();
     void lastButtonFollowsTheReview_data();
     void lastButtonFollowsTheReview();
 };
@@ -459,6 +462,58 @@ void TransmissionHandOverTest::abortEndsOnTheGeneralStep()
     // The buttons are left as they were: the window's cleanup enables them.
     QVERIFY(t.process.isTransmitChecked());
     QVERIFY(!t.process.isEnabled());
+}
+
+void TransmissionHandOverTest::failureOfAnEndedLinkIsLeftToItsBox_data()
+{
+    QTest::addColumn<bool>("silent");
+
+    QTest::newRow("link closed") << false;
+    QTest::newRow("scanner silent") << true;
+}
+
+// A write whose link ends (closed, or given up on) shows no box of its own:
+// the box that tells the link's end takes the failed step's message, once,
+// and transmissionFailed() follows when that box was closed.
+void TransmissionHandOverTest::failureOfAnEndedLinkIsLeftToItsBox()
+{
+    QFETCH(bool, silent);
+
+    HandOverRig t;
+    QVERIFY(t.connect());
+    t.areasShown = true;
+    t.prompts.answers = {QMessageBox::Yes};
+    t.reachConfirmStep();
+    // No write runs yet.
+    QVERIFY(t.handOver->takeFailureWithTheLink().isEmpty());
+    // From the first parameter write on the scanner closes the link instead
+    // of answering, or answers nothing.
+    bool reached = false;
+    QObject::connect(
+        &t.rig.emulator, &ScannerEmulator::requestReceived, &t.transmit,
+        [&t, &reached, silent](const QByteArray &payload) {
+            if (reached || !payload.startsWith("SW"))
+                return;
+            reached = true;
+            t.rig.emulator.addFaultRule(FaultRule::make(
+                QByteArray(), silent ? FaultRule::NoReply : FaultRule::Drop, FaultRule::Always));
+        });
+    t.clickTransmit();
+    QCOMPARE(t.started->count(), 1);
+    QVERIFY(t.waitForWriteEnd(60000));
+
+    QVERIFY(reached);
+    QCOMPARE(t.prompts.texts(), QStringList{"Transmission will be started."});
+    QCOMPARE(t.failed->count(), 0);
+    QCOMPARE(t.handOver->takeFailureWithTheLink(),
+             TransmissionHandOver::failureText(ParametersStep));
+    QVERIFY(t.handOver->takeFailureWithTheLink().isEmpty());
+    t.handOver->finishFailureWithTheLink();
+    QCOMPARE(t.failed->count(), 1);
+    // A late report of the write tells nothing more.
+    emit t.rig.sensor.parameterWriteFailed();
+    QCOMPARE(t.prompts.texts().size(), 1);
+    QCOMPARE(t.failed->count(), 1);
 }
 
 void TransmissionHandOverTest::lastButtonFollowsTheReview_data()
