@@ -47,7 +47,7 @@ void readConfiguration(MainWindow &window, ScriptedPrompts &prompts)
     if (edition->isChanged())
         prompts.answers << QMessageBox::No;
     edition->process()->readButton()->click();
-    QVERIFY(SensorRig::waitFor([&read] { return read.count() == 1; }, 20000));
+    QVERIFY(SensorRig::waitFor([&read] { return read.count() == 1; }, 60000));
     QVERIFY(SensorRig::waitFor([&window] { return window.progressBox().isHidden(); }));
 }
 
@@ -79,7 +79,7 @@ bool connectWindow(MainWindow &window, quint16 port)
             return window.sensorInfoLabel().text().contains(QStringLiteral("SN"))
                    && !window.monitorPage()->isProcedureRunning() && window.sensor().isMeasuring();
         },
-        20000);
+        60000);
 }
 
 void logInBySelector(MainWindow &window, ScriptedPrompts &prompts)

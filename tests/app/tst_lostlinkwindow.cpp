@@ -14,9 +14,9 @@
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
 #include "generalsettingwidget.h"
+#include "linkdropschedule.h"
 #include "mainwindow.h"
 #include "modecontroller.h"
-#include "scanneremulator.h"
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
 #include "sensorrig.h"
@@ -289,17 +289,7 @@ void LostLinkWindowTest::lostLinkInTransmissionIsToldWithTheStep()
     // of answering, or answers nothing. Gone, it cannot be reached again.
     if (!silent)
         m_rig->emulator.stopListening();
-    bool reached = false;
-    connect(&m_rig->emulator, &ScannerEmulator::requestReceived, window.get(),
-            [this, &reached, request, silent](const QByteArray &payload) {
-                if (reached || !payload.startsWith(request))
-                    return;
-                reached = true;
-                // In place before this request's reply is planned.
-                m_rig->emulator.addFaultRule(
-                    FaultRule::make(QByteArray(), silent ? FaultRule::NoReply : FaultRule::Drop,
-                                    FaultRule::Always));
-            });
+    LinkDropSchedule end(m_rig->emulator, request, silent ? FaultRule::NoReply : FaultRule::Drop);
     QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
     QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
     m_prompts->answers << QMessageBox::Yes;
@@ -316,7 +306,7 @@ void LostLinkWindowTest::lostLinkInTransmissionIsToldWithTheStep()
         window.get(), [&marked] { marked = true; }, Qt::QueuedConnection);
     QVERIFY(SensorRig::waitFor([&marked] { return marked; }, 60000));
 
-    QVERIFY(reached);
+    QVERIFY(end.hasDropped());
     QCOMPARE(failed.count(), 1);
     QCOMPARE(succeeded.count(), 0);
     // One box after the question: the step, then the link and why.

@@ -1,8 +1,8 @@
 #include "areatablemodel.h"
+#include "linkdropschedule.h"
 #include "progressstate.h"
 #include "regionobject.h"
 #include "safetysensorsettings.h"
-#include "scanneremulator.h"
 #include "sensortransmitwidget.h"
 #include "sensorwritemachine.h"
 #include "support_handoverrig.h"
@@ -488,21 +488,12 @@ void TransmissionHandOverTest::failureOfAnEndedLinkIsLeftToItsBox()
     QVERIFY(t.handOver->takeFailureWithTheLink().isEmpty());
     // From the first parameter write on the scanner closes the link instead
     // of answering, or answers nothing.
-    bool reached = false;
-    QObject::connect(
-        &t.rig.emulator, &ScannerEmulator::requestReceived, &t.transmit,
-        [&t, &reached, silent](const QByteArray &payload) {
-            if (reached || !payload.startsWith("SW"))
-                return;
-            reached = true;
-            t.rig.emulator.addFaultRule(FaultRule::make(
-                QByteArray(), silent ? FaultRule::NoReply : FaultRule::Drop, FaultRule::Always));
-        });
+    LinkDropSchedule end(t.rig.emulator, "SW", silent ? FaultRule::NoReply : FaultRule::Drop);
     t.clickTransmit();
     QCOMPARE(t.started->count(), 1);
     QVERIFY(t.waitForWriteEnd(60000));
 
-    QVERIFY(reached);
+    QVERIFY(end.hasDropped());
     QCOMPARE(t.prompts.texts(), QStringList{"Transmission will be started."});
     QCOMPARE(t.failed->count(), 0);
     QCOMPARE(t.handOver->takeFailureWithTheLink(),
