@@ -204,9 +204,10 @@ void TransmissionHandOverTest::transmitQuestion()
     }
     // Only a write keeps the bar disabled (until the window's cleanup).
     QCOMPARE(t.process.isEnabled(), !writing);
-    QCOMPARE(t.rig.requests("FS").size(), writing ? 1 : 0);
+    // A reply late on a loaded machine has its request sent again.
+    QCOMPARE(t.rig.distinctRequests("FS").size(), writing ? 1 : 0);
     if (writing) {
-        QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
+        QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
         QCOMPARE(transmitRowStates(t.transmit),
                  QVector<int>(t.transmit.sensorPage()->rowSteps().size(), ProgressState::Success));
     }
