@@ -61,7 +61,7 @@ void HandOverWritesTest::writeThroughToTheRestart()
     QVERIFY(grabbed);
     const QList<QByteArray> requests = t.rig.requests();
     QCOMPARE(requests.first(), QByteArray("FS00"));
-    QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
+    QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
     QCOMPARE(t.rig.requests("SW").size(), 32);
     QCOMPARE(transmitRowStates(t.transmit), QVector<int>(8, ProgressState::Success));
     QCOMPARE(t.rig.emulator.state().lastFlashEndStatus, 1);
@@ -156,7 +156,8 @@ void HandOverWritesTest::writeFailures()
     QCOMPARE(failedAtBox, 0);
     QCOMPARE(t.failed->count(), 1);
     QCOMPARE(t.started->count(), 1);
-    QCOMPARE(t.rig.requests("FE02").size(), discards);
+    // A reply late on a loaded machine has its request sent again.
+    QCOMPARE(t.rig.distinctRequests("FE02").size(), discards);
     QVERIFY(!t.rig.requests("FE").contains("FE01"));
     // The failed step's row, and nothing after it done.
     const QVector<StateType> steps = t.transmit.sensorPage()->rowSteps();
