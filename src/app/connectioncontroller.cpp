@@ -316,7 +316,10 @@ void ConnectionController::backToWelcome()
 {
     // A connect of the welcome page that never entered a mode chose none:
     // the selector is left as the start leaves it.
-    const bool modeEntered = !m_host->isWelcomePageShown();
+    // A mode entered on the link (its version accepted) stays chosen, also
+    // when a failure of its own showed the welcome page first: the edits
+    // made in it are still offered for saving.
+    const bool modeEntered = m_linkServed || !m_host->isWelcomePageShown();
     m_host->switchToWelcomeWindow();
     if (!modeEntered)
         m_host->clearModeChoice();
@@ -324,6 +327,8 @@ void ConnectionController::backToWelcome()
 
 void ConnectionController::returnToWelcomeOffline()
 {
+    // No link of this connect was served.
+    m_linkServed = false;
     m_host->linkEnded();
     cleanUpAfterDisconnection();
     emit linkReleased(true);
@@ -373,13 +378,19 @@ void ConnectionController::connexionDropped(VConnection *connection)
 
 void ConnectionController::endDeadLink(const QString &why)
 {
+    // A transmission the link's end stops is told in the same box: the step
+    // that failed, then the link and why. Taken before the link is released,
+    // which ends the write.
+    const QString transmission = m_host->takeTransmissionFailure();
     releaseDeadLink();
     backToWelcome();
-    QString text = tr("Connection failed.");
+    QString text = transmission.isEmpty() ? tr("Connection failed.") : transmission;
     if (!why.isEmpty())
         text += QLatin1Char('\n') + why;
     warn(text + QLatin1Char('\n') + tr("Please restart the sensor."));
     m_host->restoreCloseButton();
+    if (!transmission.isEmpty())
+        m_host->finishTransmissionFailure();
 }
 
 void ConnectionController::releaseDeadLink()

@@ -74,6 +74,12 @@ public:
     // No mode chosen on the selector, as at the start.
     virtual void clearModeChoice() = 0;
     virtual void restoreCloseButton() = 0;
+    // The message of the step a running transmission failed in, for the box
+    // that tells the end of its link; empty when none runs. Taken once: the
+    // transmission does not tell its failure itself any more.
+    virtual QString takeTransmissionFailure() = 0;
+    // The box holding the taken transmission failure was closed.
+    virtual void finishTransmissionFailure() = 0;
 };
 
 #endif // CONNECTIONHOST_H

@@ -336,6 +336,17 @@ void MainWindowHost::restoreCloseButton()
     m_window.restoreCloseButton();
 }
 
+QString MainWindowHost::takeTransmissionFailure()
+{
+    return m_window.m_editionPage ? m_window.m_editionPage->takeTransmissionFailure() : QString();
+}
+
+void MainWindowHost::finishTransmissionFailure()
+{
+    if (m_window.m_editionPage)
+        m_window.m_editionPage->finishTransmissionFailure();
+}
+
 bool MainWindowHost::askToSaveChanges(const QString &text, const QString &informativeText)
 {
     // Going on is safe only when nothing is unsaved, the user dropped the

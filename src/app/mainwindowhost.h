@@ -50,6 +50,8 @@ public:
     void switchToWelcomeWindow() override;
     void clearModeChoice() override;
     void restoreCloseButton() override;
+    QString takeTransmissionFailure() override;
+    void finishTransmissionFailure() override;
 
     // ShutdownHost and SettingsReadHost
     bool askToSaveChanges(const QString &text, const QString &informativeText) override;

@@ -831,6 +831,16 @@ bool SensorEditionWidget::isTransmitToSensorShown() const
            && m_transmit->currentIndex() == TransmitWidget::SensorPage;
 }
 
+QString SensorEditionWidget::takeTransmissionFailure()
+{
+    return m_handOver->takeFailureWithTheLink();
+}
+
+void SensorEditionWidget::finishTransmissionFailure()
+{
+    m_handOver->finishFailureWithTheLink();
+}
+
 void SensorEditionWidget::setTeachingEnabled(bool value)
 {
     m_area->setTeachingEnabled(value);

@@ -121,6 +121,10 @@ public:
     bool isGeneralPageShown() const;
     // Whether the last button is checked with the scanner page shown.
     bool isTransmitToSensorShown() const;
+    // The failure of a transmission its link's end stops, for the box that
+    // tells that end; then that box was closed (transmissionFailed).
+    QString takeTransmissionFailure();
+    void finishTransmissionFailure();
 
     // Data.
     AreaList localAreas() const;

@@ -206,6 +206,16 @@ ProgressState *SensorTransmitWidget::rowOf(StateType step) const
     return row < 0 ? nullptr : qobject_cast<ProgressState *>(m_table->cellWidget(row, 0));
 }
 
+StateType SensorTransmitWidget::runningStep() const
+{
+    for (StateType step : m_rowSteps) {
+        if (const ProgressState *row = rowOf(step);
+            row && row->currentIndex() == ProgressState::Loading)
+            return step;
+    }
+    return -1;
+}
+
 int SensorTransmitWidget::overallValue() const
 {
     return m_progress->value();

@@ -46,6 +46,8 @@ public:
     // The row widget of a step, null when the step has no row.
     ProgressState *rowOf(StateType step) const;
     QVector<StateType> rowSteps() const { return m_rowSteps; }
+    // The step whose row runs now, -1 when none does.
+    StateType runningStep() const;
     QString currentText() const { return m_currentText; }
     int overallValue() const;
     int overallMaximum() const;

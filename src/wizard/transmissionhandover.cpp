@@ -5,6 +5,7 @@
 #include "prompts.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
+#include "sensortransmitwidget.h"
 #include "transmitwidget.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,7 @@ void TransmissionHandOver::connectRelays()
     connect(m_sensor, &S::protectAreaWriteFailed, this, &H::failProtectAreaWrite);
     connect(m_sensor, &S::warningAreaWriteFailed, this, &H::failWarningAreaWrite);
     connect(m_sensor, &S::mutingAreaWriteFailed, this, &H::failMutingAreaWrite);
+    connect(m_sensor, &S::retryCountError, this, [this] { m_linkGaveUp = m_writing; });
 }
 
 // The counts move the rows' bars whichever step is shown.
@@ -184,6 +186,10 @@ bool TransmissionHandOver::startTransmission(const AreaList &areas,
         refuseTransmission();
         return false;
     }
+    m_writing = true;
+    m_linkGaveUp = false;
+    m_stepLeftToTheLink = -1;
+    m_toldWithTheLink = false;
     emit transmissionStarted();
     return true;
 }
@@ -240,6 +246,9 @@ void TransmissionHandOver::completeMutingAreaWrite()
 
 void TransmissionHandOver::completeWriteEndProcess(SafetyProtocolCommand::ConfirmStatus status)
 {
+    // Confirmed: what follows is the scanner's restart, not the write.
+    if (status == SafetyProtocolCommand::ConfirmWriting)
+        m_writing = false;
     if (isForwarding())
         m_transmit->completeWriteEndProcess(status);
 }
@@ -276,12 +285,52 @@ void TransmissionHandOver::failMutingAreaWrite()
 
 void TransmissionHandOver::failWriteEndProcess()
 {
-    if (forward(&TransmitWidget::failWriteEndProcess))
+    if (forward(&TransmitWidget::failWriteEndProcess) && !leaveToTheLink(WriteEndStep))
         abortTransmission();
+}
+
+bool TransmissionHandOver::isLinkEnding() const
+{
+    return m_linkGaveUp || (m_sensor && m_sensor->connection() && !m_sensor->isConnected());
+}
+
+bool TransmissionHandOver::leaveToTheLink(StateType step)
+{
+    if (m_toldWithTheLink)
+        return true;
+    if (!m_writing || !isLinkEnding())
+        return false;
+    // The link's end is told next, and this step in the same box.
+    if (m_stepLeftToTheLink < 0)
+        m_stepLeftToTheLink = step;
+    return true;
+}
+
+QString TransmissionHandOver::takeFailureWithTheLink()
+{
+    // A write whose end was never told (its link ended another way) is over
+    // once the Transmit step was left.
+    const bool running = m_writing && isForwarding();
+    m_writing = false;
+    if (!running)
+        return QString();
+    StateType step = m_stepLeftToTheLink;
+    if (step < 0 && m_transmit)
+        step = m_transmit->sensorPage()->runningStep();
+    m_toldWithTheLink = true;
+    return failureText(step);
+}
+
+void TransmissionHandOver::finishFailureWithTheLink()
+{
+    emit transmissionFailed();
 }
 
 void TransmissionHandOver::failTransmission(StateType type)
 {
+    if (leaveToTheLink(type))
+        return;
+    m_writing = false;
     prompts().warning(m_boxParent, QCoreApplication::applicationName(),
                       failureText(type) + QLatin1Char('\n') + tr("Please restart the sensor."));
     emit transmissionFailed();
@@ -289,6 +338,7 @@ void TransmissionHandOver::failTransmission(StateType type)
 
 void TransmissionHandOver::abortTransmission()
 {
+    m_writing = false;
     prompts().warning(m_boxParent, QCoreApplication::applicationName(), tr("Transmission failed."));
     m_editor.returnToGeneralStep();
     emit transmissionFailed();

@@ -27,7 +27,9 @@ class SafetySensorSettings;
 // (unconnected); passes the write's progress on to the transmit page while
 // the last step button is checked; explains a failed write. A write that
 // the sensor object refuses is reported and the editor goes back to the
-// Confirm step, so nothing waits for a write that never started.
+// Confirm step, so nothing waits for a write that never started. A write
+// that fails because its link ended is told by whoever tells the link's end,
+// in one box with it (takeFailureWithTheLink).
 class TransmissionHandOver : public QObject
 {
     Q_OBJECT
@@ -79,6 +81,14 @@ public:
     // The message of a failed write step, without the restart line.
     static QString failureText(StateType type);
 
+    // The message of the running write's failed step (the step it failed
+    // in, else the one it was at), for the box that tells the end of its
+    // link; empty when no write runs or its failure was told. Taken once:
+    // the write's own failure is not told any more.
+    QString takeFailureWithTheLink();
+    // The box holding the taken failure was closed.
+    void finishFailureWithTheLink();
+
 signals:
     // A write to the scanner was started.
     void transmissionStarted();
@@ -122,6 +132,12 @@ private:
     bool askToContinue(const QString &text, bool verified) const;
     void showFilePage(SafetyData::SafetySensorSettings *settings);
     void refuseTransmission();
+    // Whether a failure of the running write is the end of its link: the
+    // link closed, or the protocol gave up on it.
+    bool isLinkEnding() const;
+    // Keeps the failed step for the box of the link's end; false when the
+    // failure is the write's own to tell.
+    bool leaveToTheLink(StateType step);
     void connectRelays();
     void connectCounts();
 
@@ -131,6 +147,15 @@ private:
     Editor m_editor;
     QPointer<QWidget> m_boxParent;
     QPointer<SafetySensor> m_sensor;
+    // A write was started and its end has not been told.
+    bool m_writing = false;
+    // The protocol gave up on the link during the write.
+    bool m_linkGaveUp = false;
+    // The step the write failed in, kept for the box of the link's end; -1
+    // while none failed.
+    StateType m_stepLeftToTheLink = -1;
+    // The write's failure was told with the link's end.
+    bool m_toldWithTheLink = false;
 };
 
 #endif // TRANSMISSIONHANDOVER_H

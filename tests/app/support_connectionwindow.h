@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <utility>
+
 class SourceConfiguration;
 
 namespace ConnectionTexts {
@@ -119,6 +121,8 @@ public:
     }
     void restoreCloseButton() override { closeButton = true; }
     void clearModeChoice() override { steps << "clearMode"; }
+    QString takeTransmissionFailure() override { return std::exchange(transmissionFailure, {}); }
+    void finishTransmissionFailure() override { steps << "transmissionFailureTold"; }
 
     // ShutdownHost
     bool askToSaveChanges(const QString &text, const QString &informativeText) override;
@@ -177,6 +181,8 @@ public:
 
     Mode mode = Mode::Monitor;
     bool transmitChecked = false;
+    // What takeTransmissionFailure gives the next time.
+    QString transmissionFailure;
     bool areaStepChecked = false;
     bool editionProcedureRunning = false;
     bool closeButton = true;

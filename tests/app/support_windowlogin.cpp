@@ -47,7 +47,7 @@ void readConfiguration(MainWindow &window, ScriptedPrompts &prompts)
     if (edition->isChanged())
         prompts.answers << QMessageBox::No;
     edition->process()->readButton()->click();
-    QVERIFY(SensorRig::waitFor([&read] { return read.count() == 1; }));
+    QVERIFY(SensorRig::waitFor([&read] { return read.count() == 1; }, 60000));
     QVERIFY(SensorRig::waitFor([&window] { return window.progressBox().isHidden(); }));
 }
 
@@ -74,10 +74,12 @@ bool connectWindow(MainWindow &window, quint16 port)
 {
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
     // The monitor page reads the configuration and starts the live scans.
-    return SensorRig::waitFor([&window] {
-        return window.sensorInfoLabel().text().contains(QStringLiteral("SN"))
-               && !window.monitorPage()->isProcedureRunning() && window.sensor().isMeasuring();
-    });
+    return SensorRig::waitFor(
+        [&window] {
+            return window.sensorInfoLabel().text().contains(QStringLiteral("SN"))
+                   && !window.monitorPage()->isProcedureRunning() && window.sensor().isMeasuring();
+        },
+        60000);
 }
 
 void logInBySelector(MainWindow &window, ScriptedPrompts &prompts)

@@ -112,29 +112,26 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("discards");
 
-    const QString start
-        = QStringLiteral("Transmission failed while starting communication.") + RestartLine;
     // A scanner that refuses or never answers wears out the link's retries,
-    // and a link that goes is gone: the window ends the connection and says
-    // so after the failure.
+    // and a link that goes is gone: the window ends the connection, and one
+    // box tells the step that failed, the link and why.
     // <port> stands for the emulator's port.
-    const auto lost = [](const char *why) {
-        return QStringLiteral("Connection failed.\n") + QLatin1String(why)
-               + QStringLiteral("\nPlease restart the sensor.");
+    const auto lost = [](const char *step, const char *why) {
+        return QStringList{QLatin1String(step) + QLatin1Char('\n') + QLatin1String(why)
+                           + QStringLiteral("\nPlease restart the sensor.")};
     };
-    const QString refusing
-        = lost("No usable answer came from the sensor at 127.0.0.1, port <port>.");
-    const QString silent = lost("The connection to the sensor at 127.0.0.1, port <port> was lost: "
-                                "the sensor stopped answering.");
-    const QString closed = lost("The connection to the sensor at 127.0.0.1, port <port> was lost: "
-                                "the sensor closed the connection.");
+    const char *const refusing = "No usable answer came from the sensor at 127.0.0.1, port <port>.";
+    const char *const starting = "Transmission failed while starting communication.";
     const auto phase = [&](const char *text) {
         return QStringList{QLatin1String(text) + RestartLine};
     };
     QTest::newRow("flash-write start refused")
-        << QByteArray() << "FS00:status=60*always" << 0 << QStringList{start, refusing} << 1;
+        << QByteArray() << "FS00:status=60*always" << 0 << lost(starting, refusing) << 1;
     QTest::newRow("flash-write start unanswered")
-        << QByteArray() << "FS00:noreply*always" << 0 << QStringList{start, silent} << 1;
+        << QByteArray() << "FS00:noreply*always" << 0
+        << lost(starting, "The connection to the sensor at 127.0.0.1, port <port> was lost: "
+                          "the sensor stopped answering.")
+        << 1;
     QTest::newRow("configuration id read back altered")
         << QByteArray("SR18") << QString() << 0
         << phase("Transmission failed while configuring the functional settings.") << 1;
@@ -148,8 +145,9 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage_data()
     // go out once the link is gone.
     QTest::newRow("link dropped in the parameter writes")
         << QByteArray() << QString() << 10
-        << phase("Transmission failed while configuring the functional settings.")
-               + QStringList{closed}
+        << lost("Transmission failed while configuring the functional settings.",
+                "The connection to the sensor at 127.0.0.1, port <port> was lost: "
+                "the sensor closed the connection.")
         << 0;
     QTest::newRow("warning zone read back altered")
         << QByteArray("WR0010") << QString() << 0
@@ -158,8 +156,9 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage_data()
         << QByteArray("MR0010") << QString() << 0
         << phase("Transmission failed while configuring the muting areas.") << 1;
     // The scanner has ended the write itself: nothing is left to discard.
-    QTest::newRow("flash-write end refused") << QByteArray() << "FE00:status=60*always" << 0
-                                             << QStringList{"Transmission failed.", refusing} << 0;
+    QTest::newRow("flash-write end refused")
+        << QByteArray() << "FE00:status=60*always" << 0
+        << lost("Transmission failed while finishing communication.", refusing) << 0;
 }
 
 // Every row runs in the window the previous row left on the welcome page:
@@ -180,6 +179,8 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     if (QTest::currentTestFailed())
         return;
     m_scene.rig->emulator.clearRequestLog();
+    // A box that names the link tells the link's end with the failure.
+    const bool toldWithTheLink = boxes.constFirst().contains(QLatin1String("<port>"));
     for (QString &box : boxes)
         box.replace(QStringLiteral("<port>"), QString::number(m_scene.rig->emulator.serverPort()));
     SensorEditionWidget *edition = window.editionPage();
@@ -195,11 +196,15 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
     int failedAtBox = -1;
     WindowReach atBox;
+    int pageAtBox = -1;
+    bool linkAtBox = true;
     m_scene.prompts->onPrompt = [&](const PromptCall &call) {
         if (call.text != boxes.first())
             return;
         failedAtBox = failed.count();
         atBox = WindowReach::of(window);
+        pageAtBox = window.form()->stackedMode->currentIndex();
+        linkAtBox = window.sensor().connection() != nullptr;
         // What the user sees behind the message: the failed step's row.
         if (alteredRead == "PR0010")
             window.grab().save(QCoreApplication::applicationDirPath()
@@ -220,10 +225,16 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     QCOMPARE(started.count(), 1);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(succeeded.count(), 0);
-    // Locked while the failure's message is open, given back once it is
-    // closed, on the welcome page.
+    // The write's own failure: locked while its message is open, given back
+    // once it is closed, on the welcome page. Its link's end: the window is
+    // offline on the welcome page before the message opens.
     QCOMPARE(failedAtBox, 0);
-    QVERIFY(atBox.isLocked());
+    if (toldWithTheLink) {
+        QCOMPARE(pageAtBox, 0);
+        QVERIFY(!linkAtBox);
+    } else {
+        QVERIFY(atBox.isLocked());
+    }
     QVERIFY(WindowReach::of(window).closeButton);
     QCOMPARE(window.form()->stackedMode->currentIndex(), 0);
     QVERIFY(!edition->transmitPage()->sensorPage()->isRestartWaitRunning());

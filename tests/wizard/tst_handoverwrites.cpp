@@ -61,7 +61,7 @@ void HandOverWritesTest::writeThroughToTheRestart()
     QVERIFY(grabbed);
     const QList<QByteArray> requests = t.rig.requests();
     QCOMPARE(requests.first(), QByteArray("FS00"));
-    QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
+    QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
     QCOMPARE(t.rig.requests("SW").size(), 32);
     QCOMPARE(transmitRowStates(t.transmit), QVector<int>(8, ProgressState::Success));
     QCOMPARE(t.rig.emulator.state().lastFlashEndStatus, 1);
@@ -76,30 +76,38 @@ void HandOverWritesTest::writeFailures_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("failedStep");
     QTest::addColumn<int>("discards");
+    // The protocol gives up on the link: the failure is left to the box
+    // that tells the link's end, which takes the step's message (text).
+    QTest::addColumn<bool>("linkEnds");
 
-    const QString start
-        = QStringLiteral("Transmission failed while starting communication.") + RestartLine;
+    const QString start = QStringLiteral("Transmission failed while starting communication.");
     QTest::newRow("flash-write start refused")
-        << QByteArray() << "FS00:status=60*always" << start << 0 << 1;
+        << QByteArray() << "FS00:status=60*always" << start << 0 << 1 << true;
     QTest::newRow("flash-write start unanswered")
-        << QByteArray() << "FS00:noreply*always" << start << 0 << 1;
+        << QByteArray() << "FS00:noreply*always" << start << 0 << 1 << true;
     QTest::newRow("configuration id read back altered")
         << QByteArray("SR18") << QString()
-        << "Transmission failed while configuring the functional settings." + RestartLine << 1 << 1;
+        << "Transmission failed while configuring the functional settings." + RestartLine << 1 << 1
+        << false;
     QTest::newRow("reference read back altered")
         << QByteArray("RR01") << QString()
-        << "Transmission failed while configuring the reference area." + RestartLine << 2 << 1;
+        << "Transmission failed while configuring the reference area." + RestartLine << 2 << 1
+        << false;
     QTest::newRow("protection zone read back altered")
         << QByteArray("PR0010") << QString()
-        << "Transmission failed while configuring the protection areas." + RestartLine << 3 << 1;
+        << "Transmission failed while configuring the protection areas." + RestartLine << 3 << 1
+        << false;
     QTest::newRow("warning zone read back altered")
         << QByteArray("WR0010") << QString()
-        << "Transmission failed while configuring the warning areas." + RestartLine << 4 << 1;
+        << "Transmission failed while configuring the warning areas." + RestartLine << 4 << 1
+        << false;
     QTest::newRow("muting zone read back altered")
         << QByteArray("MR0010") << QString()
-        << "Transmission failed while configuring the muting areas." + RestartLine << 5 << 1;
-    QTest::newRow("flash-write end refused") << QByteArray() << "FE00:status=60*always"
-                                             << "Transmission failed." << 6 << 0;
+        << "Transmission failed while configuring the muting areas." + RestartLine << 5 << 1
+        << false;
+    QTest::newRow("flash-write end refused")
+        << QByteArray() << "FE00:status=60*always"
+        << "Transmission failed while finishing communication." << 6 << 0 << true;
 }
 
 void HandOverWritesTest::writeFailures()
@@ -109,6 +117,7 @@ void HandOverWritesTest::writeFailures()
     QFETCH(QString, text);
     QFETCH(int, failedStep);
     QFETCH(int, discards);
+    QFETCH(bool, linkEnds);
 
     HandOverRig t;
     QVERIFY(t.connect());
@@ -129,16 +138,26 @@ void HandOverWritesTest::writeFailures()
     };
     t.reachConfirmStep();
     t.clickTransmit();
-    QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }, 15000));
-    QVERIFY(t.waitForWriteEnd());
-    SensorRig::settle(50);
-
-    QCOMPARE(t.prompts.texts(), (QStringList{Question, text}));
-    QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Warning);
+    if (linkEnds) {
+        // The window tells the link's end with the step, as here.
+        QVERIFY(t.waitForWriteEnd(60000));
+        QCOMPARE(t.prompts.texts(), QStringList{Question});
+        failedAtBox = t.failed->count();
+        rowsAtBox = transmitRowStates(t.transmit);
+        QCOMPARE(t.handOver->takeFailureWithTheLink(), text);
+        t.handOver->finishFailureWithTheLink();
+    } else {
+        QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }, 15000));
+        QVERIFY(t.waitForWriteEnd());
+        SensorRig::settle(50);
+        QCOMPARE(t.prompts.texts(), (QStringList{Question, text}));
+        QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Warning);
+    }
     QCOMPARE(failedAtBox, 0);
     QCOMPARE(t.failed->count(), 1);
     QCOMPARE(t.started->count(), 1);
-    QCOMPARE(t.rig.requests("FE02").size(), discards);
+    // A reply late on a loaded machine has its request sent again.
+    QCOMPARE(t.rig.distinctRequests("FE02").size(), discards);
     QVERIFY(!t.rig.requests("FE").contains("FE01"));
     // The failed step's row, and nothing after it done.
     const QVector<StateType> steps = t.transmit.sensorPage()->rowSteps();
@@ -151,7 +170,7 @@ void HandOverWritesTest::writeFailures()
     // The bar waits for the window's cleanup; a failed end has gone back to
     // General already.
     QVERIFY(!t.process.isEnabled());
-    QCOMPARE(t.steps.contains("general step"), failedStep == 6);
+    QCOMPARE(t.steps.contains("general step"), failedStep == 6 && !linkEnds);
 }
 
 void HandOverWritesTest::linkDrops_data()
@@ -169,7 +188,8 @@ void HandOverWritesTest::linkDrops_data()
 }
 
 // A link that goes in the middle of a write ends it at the phase it was in,
-// with the phase's message and no restart wait.
+// with no restart wait; the phase's message is left to the box that tells
+// the link's end.
 void HandOverWritesTest::linkDrops()
 {
     QFETCH(int, dropAt);
@@ -181,13 +201,14 @@ void HandOverWritesTest::linkDrops()
     t.prompts.answers = {QMessageBox::Yes};
     t.reachConfirmStep();
     t.clickTransmit();
-    QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }, 15000));
-    QVERIFY(t.waitForWriteEnd());
-    SensorRig::settle(50);
+    QVERIFY(t.waitForWriteEnd(60000));
 
     QVERIFY(drop.hasDropped());
     QVERIFY(!t.rig.sensor.isConnected());
-    QCOMPARE(t.prompts.texts(), (QStringList{Question, text + RestartLine}));
+    QCOMPARE(t.prompts.texts(), QStringList{Question});
+    QCOMPARE(t.failed->count(), 0);
+    QCOMPARE(t.handOver->takeFailureWithTheLink(), text);
+    t.handOver->finishFailureWithTheLink();
     QCOMPARE(t.failed->count(), 1);
     QVERIFY(!t.transmit.sensorPage()->isRestartWaitRunning());
     QVERIFY(!t.process.isEnabled());

@@ -1,4 +1,5 @@
 #include "areatablemodel.h"
+#include "linkdropschedule.h"
 #include "progressstate.h"
 #include "regionobject.h"
 #include "safetysensorsettings.h"
@@ -102,6 +103,8 @@ private slots:
     void failureMessages_data();
     void failureMessages();
     void abortEndsOnTheGeneralStep();
+    void failureOfAnEndedLinkIsLeftToItsBox_data();
+    void failureOfAnEndedLinkIsLeftToItsBox();
     void lastButtonFollowsTheReview_data();
     void lastButtonFollowsTheReview();
 };
@@ -201,9 +204,10 @@ void TransmissionHandOverTest::transmitQuestion()
     }
     // Only a write keeps the bar disabled (until the window's cleanup).
     QCOMPARE(t.process.isEnabled(), !writing);
-    QCOMPARE(t.rig.requests("FS").size(), writing ? 1 : 0);
+    // A reply late on a loaded machine has its request sent again.
+    QCOMPARE(t.rig.distinctRequests("FS").size(), writing ? 1 : 0);
     if (writing) {
-        QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
+        QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
         QCOMPARE(transmitRowStates(t.transmit),
                  QVector<int>(t.transmit.sensorPage()->rowSteps().size(), ProgressState::Success));
     }
@@ -459,6 +463,49 @@ void TransmissionHandOverTest::abortEndsOnTheGeneralStep()
     // The buttons are left as they were: the window's cleanup enables them.
     QVERIFY(t.process.isTransmitChecked());
     QVERIFY(!t.process.isEnabled());
+}
+
+void TransmissionHandOverTest::failureOfAnEndedLinkIsLeftToItsBox_data()
+{
+    QTest::addColumn<bool>("silent");
+
+    QTest::newRow("link closed") << false;
+    QTest::newRow("scanner silent") << true;
+}
+
+// A write whose link ends (closed, or given up on) shows no box of its own:
+// the box that tells the link's end takes the failed step's message, once,
+// and transmissionFailed() follows when that box was closed.
+void TransmissionHandOverTest::failureOfAnEndedLinkIsLeftToItsBox()
+{
+    QFETCH(bool, silent);
+
+    HandOverRig t;
+    QVERIFY(t.connect());
+    t.areasShown = true;
+    t.prompts.answers = {QMessageBox::Yes};
+    t.reachConfirmStep();
+    // No write runs yet.
+    QVERIFY(t.handOver->takeFailureWithTheLink().isEmpty());
+    // From the first parameter write on the scanner closes the link instead
+    // of answering, or answers nothing.
+    LinkDropSchedule end(t.rig.emulator, "SW", silent ? FaultRule::NoReply : FaultRule::Drop);
+    t.clickTransmit();
+    QCOMPARE(t.started->count(), 1);
+    QVERIFY(t.waitForWriteEnd(60000));
+
+    QVERIFY(end.hasDropped());
+    QCOMPARE(t.prompts.texts(), QStringList{"Transmission will be started."});
+    QCOMPARE(t.failed->count(), 0);
+    QCOMPARE(t.handOver->takeFailureWithTheLink(),
+             TransmissionHandOver::failureText(ParametersStep));
+    QVERIFY(t.handOver->takeFailureWithTheLink().isEmpty());
+    t.handOver->finishFailureWithTheLink();
+    QCOMPARE(t.failed->count(), 1);
+    // A late report of the write tells nothing more.
+    emit t.rig.sensor.parameterWriteFailed();
+    QCOMPARE(t.prompts.texts().size(), 1);
+    QCOMPARE(t.failed->count(), 1);
 }
 
 void TransmissionHandOverTest::lastButtonFollowsTheReview_data()

@@ -5,11 +5,24 @@
 LinkDropSchedule::LinkDropSchedule(ScannerEmulator &emulator, int request, QObject *parent)
     : QObject(parent), m_emulator(emulator), m_remaining(request)
 {
-    connect(&emulator, &ScannerEmulator::requestReceived, this, [this] {
-        if (m_remaining <= 0 || --m_remaining > 0)
-            return;
-        m_dropped = true;
-        // The rule is in place before the request's reply is planned.
-        m_emulator.addFaultRule(FaultRule::make(QByteArray(), FaultRule::Drop, FaultRule::Always));
-    });
+    connect(&emulator, &ScannerEmulator::requestReceived, this, &LinkDropSchedule::onRequest);
+}
+
+LinkDropSchedule::LinkDropSchedule(ScannerEmulator &emulator, const QByteArray &prefix,
+                                   FaultRule::Kind kind, QObject *parent)
+    : QObject(parent), m_emulator(emulator), m_prefix(prefix), m_kind(kind)
+{
+    connect(&emulator, &ScannerEmulator::requestReceived, this, &LinkDropSchedule::onRequest);
+}
+
+void LinkDropSchedule::onRequest(const QByteArray &payload)
+{
+    if (m_dropped)
+        return;
+    if (m_prefix.isEmpty() ? (m_remaining <= 0 || --m_remaining > 0)
+                           : !payload.startsWith(m_prefix))
+        return;
+    m_dropped = true;
+    // The rule is in place before the request's reply is planned.
+    m_emulator.addFaultRule(FaultRule::make(QByteArray(), m_kind, FaultRule::Always));
 }
