@@ -3,6 +3,7 @@
 #include "readbackalteration.h"
 #include "sensortransmitwidget.h"
 #include "support_handoverrig.h"
+#include "support_roundtrip.h"
 #include "testprogram.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ void HandOverWritesTest::writeThroughToTheRestart()
     };
     t.reachConfirmStep();
     t.clickTransmit();
-    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, 20000));
+    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }));
 
     QCOMPARE(t.started->count(), 1);
     QCOMPARE(t.failed->count(), 0);
@@ -129,9 +130,9 @@ void HandOverWritesTest::writeFailures()
     };
     t.reachConfirmStep();
     t.clickTransmit();
-    QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }, 15000));
+    QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }));
     QVERIFY(t.waitForWriteEnd());
-    SensorRig::settle(50);
+    QVERIFY(passQueuedMarker());
 
     QCOMPARE(t.prompts.texts(), (QStringList{Question, text}));
     QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Warning);
@@ -181,9 +182,9 @@ void HandOverWritesTest::linkDrops()
     t.prompts.answers = {QMessageBox::Yes};
     t.reachConfirmStep();
     t.clickTransmit();
-    QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }, 15000));
+    QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }));
     QVERIFY(t.waitForWriteEnd());
-    SensorRig::settle(50);
+    QVERIFY(passQueuedMarker());
 
     QVERIFY(drop.hasDropped());
     QVERIFY(!t.rig.sensor.isConnected());

@@ -8,6 +8,7 @@
 #include "sensortransmitwidget.h"
 #include "sensorwritemachine.h"
 #include "sourceconfiguration.h"
+#include "support_roundtrip.h"
 #include "support_transmitwiring.h"
 #include "testprogram.h"
 #include "transmitwidget.h"
@@ -72,7 +73,7 @@ struct TransmissionRig
     bool start() { return start(source.areas()); }
     bool waitForTheEnd()
     {
-        return SensorRig::waitFor([this] { return finished && finished->count() == 1; }, 20000);
+        return SensorRig::waitFor([this] { return finished && finished->count() == 1; });
     }
 
     SensorRig rig;
@@ -135,7 +136,7 @@ void TransmissionTest::fullWriteMovesEveryRowInTurn()
     QVERIFY(t.start());
     QCOMPARE(page.rowSteps(), (QVector<StateType>{0, 1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(page.overallMaximum(), 8 * SensorTransmitWidget::StepScale);
-    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, 20000));
+    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }));
 
     QCOMPARE(failed.count(), 0);
     QCOMPARE(seen, (QList<QVector<int>>{{2, 1, 0, 0, 0, 0, 0, 0},
@@ -165,7 +166,7 @@ void TransmissionTest::fullWriteMovesEveryRowInTurn()
     QVERIFY(plain.connect());
     QSignalSpy plainEnd(&plain.sensor, &SafetySensor::writingEnded);
     QVERIFY(plain.sensor.writeSettings(t.source.areas(), t.source.settings()));
-    QVERIFY(SensorRig::waitFor([&] { return plainEnd.count() == 2; }, 20000));
+    QVERIFY(SensorRig::waitFor([&] { return plainEnd.count() == 2; }));
     QCOMPARE(requests, plain.requests());
     QCOMPARE(writes(requests).size(), t.source.writePayloads().size());
 }
@@ -178,7 +179,7 @@ void TransmissionTest::alteredZoneFailsTheProtectionRow()
     QSignalSpy succeeded(&t.page, &TransmitWidget::transmissionSucceeded);
     QVERIFY(t.start());
     QVERIFY(t.waitForTheEnd());
-    SensorRig::settle(20);
+    QVERIFY(roundTrip(t.rig));
 
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), 3);
@@ -198,7 +199,7 @@ void TransmissionTest::cancelDuringTheParameters()
     });
     QVERIFY(t.start());
     QVERIFY(t.waitForTheEnd());
-    SensorRig::settle(20);
+    QVERIFY(roundTrip(t.rig));
 
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(failed.count(), 1);

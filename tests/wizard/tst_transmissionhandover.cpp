@@ -174,7 +174,7 @@ void TransmissionHandOverTest::transmitQuestion()
     if (writing) {
         QCOMPARE(t.started->count(), 1);
         QVERIFY(!t.process.isEnabled());
-        QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, 20000));
+        QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }));
     }
 
     QCOMPARE(t.prompts.texts(), texts);
