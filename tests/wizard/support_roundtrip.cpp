@@ -19,7 +19,7 @@ bool roundTrip(SensorRig &rig)
 {
     QSignalSpy done(&rig.sensor, &SafetySensor::versionReadDone);
     QSignalSpy failed(&rig.sensor, &SafetySensor::versionReadFailed);
-    if (!rig.sensor.readVersion())
+    if (!passQueuedMarker() || !rig.sensor.readVersion())
         return false;
     return SensorRig::waitFor([&done, &failed] { return !done.isEmpty() || !failed.isEmpty(); })
            && !done.isEmpty() && passQueuedMarker();

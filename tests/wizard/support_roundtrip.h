@@ -10,9 +10,10 @@ class SensorRig;
 // marker this posts behind them; false if the marker did not come through.
 bool passQueuedMarker();
 
-// Reads the scanner's version through the sensor and waits for its answer:
-// whatever the sensor had sent before has reached the emulator by then, and
-// its replies have been handled. False on no connection or no answer.
+// Runs the calls queued so far, then reads the scanner's version through the
+// sensor and waits for its answer: whatever the sensor had sent before has
+// reached the emulator by then, and its replies have been handled. False on no connection or no
+// answer.
 bool roundTrip(SensorRig &rig);
 
 #endif // SUPPORT_ROUNDTRIP_H

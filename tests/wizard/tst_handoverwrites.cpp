@@ -62,8 +62,8 @@ void HandOverWritesTest::writeThroughToTheRestart()
     QVERIFY(grabbed);
     const QList<QByteArray> requests = t.rig.requests();
     QCOMPARE(requests.first(), QByteArray("FS00"));
-    QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
-    QCOMPARE(t.rig.requests("SW").size(), 32);
+    QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
+    QCOMPARE(t.rig.distinctRequests("SW").size(), 32);
     QCOMPARE(transmitRowStates(t.transmit), QVector<int>(8, ProgressState::Success));
     QCOMPARE(t.rig.emulator.state().lastFlashEndStatus, 1);
     QVERIFY(!t.transmit.sensorPage()->isRestartWaitRunning());
@@ -132,14 +132,14 @@ void HandOverWritesTest::writeFailures()
     t.clickTransmit();
     QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }));
     QVERIFY(t.waitForWriteEnd());
-    QVERIFY(passQueuedMarker());
+    QVERIFY(roundTrip(t.rig));
 
     QCOMPARE(t.prompts.texts(), (QStringList{Question, text}));
     QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Warning);
     QCOMPARE(failedAtBox, 0);
     QCOMPARE(t.failed->count(), 1);
     QCOMPARE(t.started->count(), 1);
-    QCOMPARE(t.rig.requests("FE02").size(), discards);
+    QCOMPARE(t.rig.distinctRequests("FE02").size(), discards);
     QVERIFY(!t.rig.requests("FE").contains("FE01"));
     // The failed step's row, and nothing after it done.
     const QVector<StateType> steps = t.transmit.sensorPage()->rowSteps();

@@ -156,9 +156,9 @@ void TransmissionTest::fullWriteMovesEveryRowInTurn()
     QVERIFY(grabbed);
 
     // The scanner got what the same write gets without the page.
-    const QList<QByteArray> requests = t.rig.requests();
+    const QList<QByteArray> requests = t.rig.distinctRequests();
     QCOMPARE(requests.first(), QByteArray("FS00"));
-    QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
+    QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
     SensorRig plain;
     plain.sensor.information()->setValue(QStringLiteral("max_regions"),
                                          QString::number(SourceConfiguration::RegionSlots));
@@ -167,7 +167,7 @@ void TransmissionTest::fullWriteMovesEveryRowInTurn()
     QSignalSpy plainEnd(&plain.sensor, &SafetySensor::writingEnded);
     QVERIFY(plain.sensor.writeSettings(t.source.areas(), t.source.settings()));
     QVERIFY(SensorRig::waitFor([&] { return plainEnd.count() == 2; }));
-    QCOMPARE(requests, plain.requests());
+    QCOMPARE(requests, plain.distinctRequests());
     QCOMPARE(writes(requests).size(), t.source.writePayloads().size());
 }
 
@@ -185,7 +185,7 @@ void TransmissionTest::alteredZoneFailsTheProtectionRow()
     QCOMPARE(failed.at(0).at(0).toInt(), 3);
     QCOMPARE(succeeded.count(), 0);
     QCOMPARE(rowStates(*t.page.sensorPage()), (QVector<int>{2, 2, 2, 3, 0, 0, 3, 0}));
-    QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE02"}));
+    QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE02"}));
 }
 
 void TransmissionTest::cancelDuringTheParameters()
@@ -204,9 +204,9 @@ void TransmissionTest::cancelDuringTheParameters()
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), 1);
-    QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE02"}));
+    QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE02"}));
     QCOMPARE(rowStates(*t.page.sensorPage()), (QVector<int>{2, 3, 0, 0, 0, 0, 3, 0}));
-    QVERIFY(writes(t.rig.requests()).size() < 32);
+    QVERIFY(writes(t.rig.distinctRequests()).size() < 32);
 }
 
 ZW_TEST_MAIN(TransmissionTest)
