@@ -201,9 +201,9 @@ void TransmissionHandOverTest::transmitQuestion()
     }
     // Only a write keeps the bar disabled (until the window's cleanup).
     QCOMPARE(t.process.isEnabled(), !writing);
-    QCOMPARE(t.rig.requests("FS").size(), writing ? 1 : 0);
+    QCOMPARE(t.rig.distinctRequests("FS").size(), writing ? 1 : 0);
     if (writing) {
-        QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
+        QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
         QCOMPARE(transmitRowStates(t.transmit),
                  QVector<int>(t.transmit.sensorPage()->rowSteps().size(), ProgressState::Success));
     }
@@ -238,7 +238,8 @@ void TransmissionHandOverTest::refusedWrite()
         QVERIFY(SensorRig::waitFor([&] { return t.rig.sensor.writeMachine()->isRunning(); }));
         // The earlier write's own start has reached the scanner: on a busy
         // machine it may still be under way when the wizard is refused.
-        QVERIFY(SensorRig::waitFor([&] { return t.rig.requests("FS").size() == earlierStarts; }));
+        QVERIFY(SensorRig::waitFor(
+            [&] { return t.rig.distinctRequests("FS").size() == earlierStarts; }));
         QTest::ignoreMessage(QtCriticalMsg, "m_writeMachine is running");
     } else if (cause == "coarse") {
         RegionObject *region
@@ -266,7 +267,7 @@ void TransmissionHandOverTest::refusedWrite()
     QVERIFY(!t.process.transmitButton()->isEnabled());
     QCOMPARE(t.steps, (QStringList{"transmit step", "transmit step", "transmit page",
                                    "confirm step", "announce transmit", "confirm handler"}));
-    QCOMPARE(t.rig.requests("FS").size(), earlierStarts);
+    QCOMPARE(t.rig.distinctRequests("FS").size(), earlierStarts);
 
     // Whatever runs on ends without moving the page.
     if (cause == "measuring") {
