@@ -153,7 +153,7 @@ void AreaPageSensorTest::fullReadResetsTheUndoHistory()
 
     fixture.rig.sensor.readSettings();
     QVERIFY(SensorRig::waitFor(
-        [&] { return fixture.rig.signalCount(QStringLiteral("allAreasReady")) == 1; }, 15000));
+        [&] { return fixture.rig.signalCount(QStringLiteral("allAreasReady")) == 1; }));
     QVERIFY(!model.canUndo(1));
     QVERIFY(fixture.rig.emulator.protocolFaults().isEmpty());
 }
@@ -167,7 +167,7 @@ void AreaPageSensorTest::editsAfterAReadCanBeUndone()
     fixture.page->enterAreaEdition();
     fixture.rig.sensor.readSettings();
     QVERIFY(SensorRig::waitFor(
-        [&] { return fixture.rig.signalCount(QStringLiteral("allAreasReady")) == 1; }, 15000));
+        [&] { return fixture.rig.signalCount(QStringLiteral("allAreasReady")) == 1; }));
 
     const QVector<QSharedPointer<AreaObject>> read = fixture.rig.sensor.allAreas();
     QVERIFY(read.size() > 1);

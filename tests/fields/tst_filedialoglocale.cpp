@@ -73,9 +73,9 @@ void TestFileDialogLocale::listFollowsTheDefaultLocale()
         }
         return -1;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(QStringLiteral("older")) >= 0, 10000);
+    QTRY_VERIFY(rowOf(QStringLiteral("older")) >= 0);
     if (kind != QLatin1String("folder")) {
-        QTRY_VERIFY_WITH_TIMEOUT(rowOf(QStringLiteral("scan.dsx")) >= 0, 10000);
+        QTRY_VERIFY(rowOf(QStringLiteral("scan.dsx")) >= 0);
         const int row = rowOf(QStringLiteral("scan.dsx"));
         QCOMPARE(list->index(row, 3, view->rootIndex()).data().toString(),
                  locale.toString(modified, QLocale::ShortFormat));

@@ -312,7 +312,7 @@ void TestSettingField::highlightRunsAndGoes()
     QCOMPARE(group->animationCount(), 2);
     QCOMPARE(group->duration(), 600);
     QSignalSpy gone(group, &QObject::destroyed);
-    QVERIFY(gone.wait(3000));
+    QVERIFY(gone.wait(TestProgram::WaitBoundMs));
     QVERIFY(!row.findChild<QSequentialAnimationGroup *>());
     bool reachedRed = false;
     for (const QList<QVariant> &emitted : qAsConst(colours))

@@ -319,7 +319,7 @@ void FunctionRoadTest::scannerReadComesBack()
     connect(&rig.sensor, &SafetySensor::sensorSettingsReady, &receiver,
             [&read](Settings *published) { read = published; });
     rig.sensor.readSettings();
-    QVERIFY(SensorRig::waitFor([&read] { return read != nullptr; }, 20000));
+    QVERIFY(SensorRig::waitFor([&read] { return read != nullptr; }));
     QVERIFY(rig.emulator.protocolFaults().isEmpty());
     QCOMPARE(read->sensingSetting()->activeAreas(), 4);
     QCOMPARE(read->areaSequenceSetting()->destination().size(), 4);

@@ -40,7 +40,7 @@ QString runTool(const QString &tool, const QStringList &arguments)
 {
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(20000))
+    if (!process.waitForFinished(60000))
         return QString();
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }

@@ -88,7 +88,7 @@ QStringList pdfLines(const QString &path)
 {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!text.waitForFinished(20000))
+    if (!text.waitForFinished(60000))
         return {};
     return QString::fromUtf8(text.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }

@@ -161,7 +161,7 @@ void TestReportWidget::errorLogClearedOffersRefreshLater()
     QVERIFY(page.flashErrorModel()->isEmpty());
     QVERIFY(clear->isEnabled());
     QVERIFY(!refresh->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 5000);
+    QTRY_VERIFY(refresh->isEnabled());
     QVERIFY(page.ramErrorModel()->isEmpty());
 }
 
@@ -196,7 +196,7 @@ void TestReportWidget::detectionLogs()
     QVERIFY(!logs->plot()->isVisible());
     QVERIFY(page.detectionLogs().isEmpty());
     QVERIFY(!refresh->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(refresh->isEnabled(), 5000);
+    QTRY_VERIFY(refresh->isEnabled());
 }
 
 void TestReportWidget::borrowedSettingsOutliveTheirGiver()

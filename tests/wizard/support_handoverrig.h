@@ -40,7 +40,7 @@ public:
     // Checks the last step button without running its handler.
     void checkTransmitSilently();
     // Waits until the sensor's write procedure has ended.
-    bool waitForWriteEnd(int timeoutMs = 20000);
+    bool waitForWriteEnd(int timeoutMs = TestProgram::WaitBoundMs);
 
     SensorRig rig;
     SourceConfiguration source;

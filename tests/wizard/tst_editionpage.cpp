@@ -23,6 +23,7 @@
 #include "sensoreditionwidget.h"
 #include "sensorrig.h"
 #include "sourceconfiguration.h"
+#include "support_roundtrip.h"
 #include "testprogram.h"
 
 #include <QComboBox>
@@ -405,7 +406,7 @@ void EditionPageTest::procedureStartsRefused()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).toBool(), false);
     QVERIFY(!page.isDefaultMachineRunning());
-    SensorRig::settle(50);
+    QVERIFY(!connected || roundTrip(rig));
     QVERIFY(rig.requests("DS").isEmpty());
 
     if (!withSensor) {
@@ -501,7 +502,7 @@ void EditionPageTest::secondStartOnlyLogs()
 
     QVERIFY(rig.sensor.requestSettingMode(FactoryPassword));
     QVERIFY(SensorRig::waitFor([&] { return ended.count() == 1; }));
-    SensorRig::settle(50);
+    QVERIFY(roundTrip(rig));
     QCOMPARE(ended.count(), 1);
     QCOMPARE(asked.count(), 1);
     QCOMPARE(rig.requests("SM").size(), 1);
@@ -523,7 +524,7 @@ void EditionPageTest::stoppedProcedureEndsSilently()
     QVERIFY(SensorRig::waitFor([&] { return !page.isEditionMachineRunning(); }));
     QVERIFY(rig.sensor.requestSettingMode(FactoryPassword));
     QVERIFY(SensorRig::waitFor([&] { return rig.sensor.isSettingMode(0); }));
-    SensorRig::settle(50);
+    QVERIFY(roundTrip(rig));
     QCOMPARE(ended.count(), 0);
 
     // It can run again afterwards.

@@ -3,6 +3,7 @@
 #include "readbackalteration.h"
 #include "sensortransmitwidget.h"
 #include "support_handoverrig.h"
+#include "support_roundtrip.h"
 #include "testprogram.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ void HandOverWritesTest::writeThroughToTheRestart()
     };
     t.reachConfirmStep();
     t.clickTransmit();
-    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, 20000));
+    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }));
 
     QCOMPARE(t.started->count(), 1);
     QCOMPARE(t.failed->count(), 0);
@@ -62,7 +63,7 @@ void HandOverWritesTest::writeThroughToTheRestart()
     const QList<QByteArray> requests = t.rig.requests();
     QCOMPARE(requests.first(), QByteArray("FS00"));
     QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
-    QCOMPARE(t.rig.requests("SW").size(), 32);
+    QCOMPARE(t.rig.distinctRequests("SW").size(), 32);
     QCOMPARE(transmitRowStates(t.transmit), QVector<int>(8, ProgressState::Success));
     QCOMPARE(t.rig.emulator.state().lastFlashEndStatus, 1);
     QVERIFY(!t.transmit.sensorPage()->isRestartWaitRunning());
@@ -147,9 +148,9 @@ void HandOverWritesTest::writeFailures()
         QCOMPARE(t.handOver->takeFailureWithTheLink(), text);
         t.handOver->finishFailureWithTheLink();
     } else {
-        QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }, 15000));
+        QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }));
         QVERIFY(t.waitForWriteEnd());
-        SensorRig::settle(50);
+        QVERIFY(roundTrip(t.rig));
         QCOMPARE(t.prompts.texts(), (QStringList{Question, text}));
         QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Warning);
     }
@@ -175,16 +176,17 @@ void HandOverWritesTest::writeFailures()
 
 void HandOverWritesTest::linkDrops_data()
 {
-    QTest::addColumn<int>("dropAt");
+    QTest::addColumn<QByteArray>("dropAt");
     QTest::addColumn<QString>("text");
 
-    // FS00, then a write and a read per parameter.
+    // The link ends at the first request of the step: a request sent again
+    // after a late reply cannot move it into another step.
     QTest::newRow("in the parameter writes")
-        << 10 << "Transmission failed while configuring the functional settings.";
+        << QByteArray("SW") << "Transmission failed while configuring the functional settings.";
     QTest::newRow("in the reference area writes")
-        << 66 << "Transmission failed while configuring the reference area.";
+        << QByteArray("RW") << "Transmission failed while configuring the reference area.";
     QTest::newRow("at the flash-write start")
-        << 1 << "Transmission failed while starting communication.";
+        << QByteArray("FS") << "Transmission failed while starting communication.";
 }
 
 // A link that goes in the middle of a write ends it at the phase it was in,
@@ -192,12 +194,12 @@ void HandOverWritesTest::linkDrops_data()
 // the link's end.
 void HandOverWritesTest::linkDrops()
 {
-    QFETCH(int, dropAt);
+    QFETCH(QByteArray, dropAt);
     QFETCH(QString, text);
 
     HandOverRig t;
     QVERIFY(t.connect());
-    LinkDropSchedule drop(t.rig.emulator, dropAt);
+    LinkDropSchedule drop(t.rig.emulator, dropAt, FaultRule::Drop);
     t.prompts.answers = {QMessageBox::Yes};
     t.reachConfirmStep();
     t.clickTransmit();

@@ -1,6 +1,7 @@
 #include "sensordefaultmachine.h"
 #include "sensoreditionmachine.h"
 #include "sensorrig.h"
+#include "support_roundtrip.h"
 #include "testprogram.h"
 
 #include <QSignalSpy>
@@ -90,7 +91,7 @@ void TestSettingProcedures::loginEnds()
     else
         rig.connection.close();
 
-    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }, 8000));
+    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }));
     QCOMPARE(machine.succeeded(), succeeded);
     QCOMPARE(ready.count(), readyCount);
     QVERIFY(!machine.isRunning());
@@ -116,7 +117,7 @@ void TestSettingProcedures::wrongPasswordKeepsWaiting()
     QVERIFY(SensorRig::waitFor([&] { return asked.count() == 1; }));
     QVERIFY(rig.sensor.requestSettingMode(QStringLiteral("12345678")));
     QVERIFY(SensorRig::waitFor([&] { return failed.count() == 1; }));
-    SensorRig::settle(50);
+    QVERIFY(roundTrip(rig));
     QVERIFY(machine.isRunning());
     QCOMPARE(finished.count(), 0);
 
@@ -267,7 +268,7 @@ void TestSettingProcedures::defaultRestoreRefused()
         QVERIFY(SensorRig::waitFor([&] { return !rig.requests("DS").isEmpty(); }));
         rig.connection.close();
     }
-    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }, 8000));
+    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }));
     QVERIFY(!machine.succeeded());
     QCOMPARE(!rig.requests("DS").isEmpty(), sent);
 }

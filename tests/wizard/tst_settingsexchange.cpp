@@ -231,7 +231,7 @@ void SettingsExchangeTest::scannerReadComesBackWhole()
     connect(&rig.sensor, &SafetySensor::allAreasReady, &receiver,
             [&readAreas](const QVector<QSharedPointer<AreaObject>> &areas) { readAreas = areas; });
     rig.sensor.readSettings();
-    QVERIFY(SensorRig::waitFor([&read] { return read != nullptr; }, 20000));
+    QVERIFY(SensorRig::waitFor([&read] { return read != nullptr; }));
     QVERIFY(rig.emulator.protocolFaults().isEmpty());
     QVERIFY(readAreas.size() > 1);
     QCOMPARE(read->udpCommunicationSetting()->gateway(), QStringLiteral("172.16.0.1"));

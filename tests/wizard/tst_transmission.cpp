@@ -8,6 +8,7 @@
 #include "sensortransmitwidget.h"
 #include "sensorwritemachine.h"
 #include "sourceconfiguration.h"
+#include "support_roundtrip.h"
 #include "support_transmitwiring.h"
 #include "testprogram.h"
 #include "transmitwidget.h"
@@ -72,7 +73,7 @@ struct TransmissionRig
     bool start() { return start(source.areas()); }
     bool waitForTheEnd()
     {
-        return SensorRig::waitFor([this] { return finished && finished->count() == 1; }, 20000);
+        return SensorRig::waitFor([this] { return finished && finished->count() == 1; });
     }
 
     SensorRig rig;
@@ -135,7 +136,7 @@ void TransmissionTest::fullWriteMovesEveryRowInTurn()
     QVERIFY(t.start());
     QCOMPARE(page.rowSteps(), (QVector<StateType>{0, 1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(page.overallMaximum(), 8 * SensorTransmitWidget::StepScale);
-    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, 20000));
+    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }));
 
     QCOMPARE(failed.count(), 0);
     QCOMPARE(seen, (QList<QVector<int>>{{2, 1, 0, 0, 0, 0, 0, 0},
@@ -155,9 +156,9 @@ void TransmissionTest::fullWriteMovesEveryRowInTurn()
     QVERIFY(grabbed);
 
     // The scanner got what the same write gets without the page.
-    const QList<QByteArray> requests = t.rig.requests();
+    const QList<QByteArray> requests = t.rig.distinctRequests();
     QCOMPARE(requests.first(), QByteArray("FS00"));
-    QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
+    QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
     SensorRig plain;
     plain.sensor.information()->setValue(QStringLiteral("max_regions"),
                                          QString::number(SourceConfiguration::RegionSlots));
@@ -165,8 +166,8 @@ void TransmissionTest::fullWriteMovesEveryRowInTurn()
     QVERIFY(plain.connect());
     QSignalSpy plainEnd(&plain.sensor, &SafetySensor::writingEnded);
     QVERIFY(plain.sensor.writeSettings(t.source.areas(), t.source.settings()));
-    QVERIFY(SensorRig::waitFor([&] { return plainEnd.count() == 2; }, 20000));
-    QCOMPARE(requests, plain.requests());
+    QVERIFY(SensorRig::waitFor([&] { return plainEnd.count() == 2; }));
+    QCOMPARE(requests, plain.distinctRequests());
     QCOMPARE(writes(requests).size(), t.source.writePayloads().size());
 }
 
@@ -178,13 +179,13 @@ void TransmissionTest::alteredZoneFailsTheProtectionRow()
     QSignalSpy succeeded(&t.page, &TransmitWidget::transmissionSucceeded);
     QVERIFY(t.start());
     QVERIFY(t.waitForTheEnd());
-    SensorRig::settle(20);
+    QVERIFY(roundTrip(t.rig));
 
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), 3);
     QCOMPARE(succeeded.count(), 0);
     QCOMPARE(rowStates(*t.page.sensorPage()), (QVector<int>{2, 2, 2, 3, 0, 0, 3, 0}));
-    QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE02"}));
+    QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE02"}));
 }
 
 void TransmissionTest::cancelDuringTheParameters()
@@ -198,14 +199,14 @@ void TransmissionTest::cancelDuringTheParameters()
     });
     QVERIFY(t.start());
     QVERIFY(t.waitForTheEnd());
-    SensorRig::settle(20);
+    QVERIFY(roundTrip(t.rig));
 
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), 1);
-    QCOMPARE(t.rig.requests("FE"), (QList<QByteArray>{"FE02"}));
+    QCOMPARE(t.rig.distinctRequests("FE"), (QList<QByteArray>{"FE02"}));
     QCOMPARE(rowStates(*t.page.sensorPage()), (QVector<int>{2, 3, 0, 0, 0, 0, 3, 0}));
-    QVERIFY(writes(t.rig.requests()).size() < 32);
+    QVERIFY(writes(t.rig.distinctRequests()).size() < 32);
 }
 
 ZW_TEST_MAIN(TransmissionTest)

@@ -177,7 +177,7 @@ void TransmissionHandOverTest::transmitQuestion()
     if (writing) {
         QCOMPARE(t.started->count(), 1);
         QVERIFY(!t.process.isEnabled());
-        QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, 20000));
+        QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }));
     }
 
     QCOMPARE(t.prompts.texts(), texts);
@@ -242,7 +242,8 @@ void TransmissionHandOverTest::refusedWrite()
         QVERIFY(SensorRig::waitFor([&] { return t.rig.sensor.writeMachine()->isRunning(); }));
         // The earlier write's own start has reached the scanner: on a busy
         // machine it may still be under way when the wizard is refused.
-        QVERIFY(SensorRig::waitFor([&] { return t.rig.requests("FS").size() == earlierStarts; }));
+        QVERIFY(SensorRig::waitFor(
+            [&] { return t.rig.distinctRequests("FS").size() == earlierStarts; }));
         QTest::ignoreMessage(QtCriticalMsg, "m_writeMachine is running");
     } else if (cause == "coarse") {
         RegionObject *region
@@ -270,7 +271,7 @@ void TransmissionHandOverTest::refusedWrite()
     QVERIFY(!t.process.transmitButton()->isEnabled());
     QCOMPARE(t.steps, (QStringList{"transmit step", "transmit step", "transmit page",
                                    "confirm step", "announce transmit", "confirm handler"}));
-    QCOMPARE(t.rig.requests("FS").size(), earlierStarts);
+    QCOMPARE(t.rig.distinctRequests("FS").size(), earlierStarts);
 
     // Whatever runs on ends without moving the page.
     if (cause == "measuring") {

@@ -315,7 +315,7 @@ void TransmitPageTest::confirmedEndWaitsForTheRestart()
                               &prepared.areas.model());
     page.setRestartInterval(1);
     prepared.page.completeWriteEndProcess(SafetyProtocolCommand::ConfirmWriting);
-    QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 2, 5000);
+    QTRY_COMPARE(succeeded.count(), 2);
 }
 
 void TransmitPageTest::otherWriteEndStatuses_data()
