@@ -38,6 +38,10 @@ public:
     static bool waitFor(const std::function<bool()> &condition,
                         int timeoutMs = TestProgram::WaitBoundMs);
     static void settle(int ms);
+    // Writes a request straight onto the link, past the sensor, and waits
+    // until the emulator logged it: whatever the sensor wrote before has
+    // reached the emulator by then. The sensor gets its reply.
+    bool passMarker();
 
     // The requests the emulator received whose payload starts with prefix.
     QList<QByteArray> requests(const QByteArray &prefix = QByteArray()) const;

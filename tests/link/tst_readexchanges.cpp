@@ -131,7 +131,8 @@ bool TestReadExchanges::readSettings(ProtocolHarness &harness)
 {
     QSignalSpy done(harness.protocol, &SafetyProtocol::configurationIdReady);
     harness.protocol->readAllSettings();
-    return done.wait(10000) && harness.waitFor([&] { return harness.protocol->queuesEmpty(); });
+    return done.wait(TestProgram::WaitBoundMs)
+           && harness.waitFor([&] { return harness.protocol->queuesEmpty(); });
 }
 
 void TestReadExchanges::setUpAreas(ProtocolHarness &harness, const QVector<int> &protectionCounts)
@@ -169,7 +170,7 @@ void TestReadExchanges::storedCommentsReadBackUnchanged()
     protocol->areaAt(1)->setComment(stored);
     protocol->enqueueCommand(protocol->commandGenerator()->parameterWriteCommand(
         SafetyCommandGenerator::Comment, protocol->settings(), protocol->collectAreas(2), false));
-    QVERIFY(harness.waitFor([&] { return protocol->queuesEmpty(); }, 10000));
+    QVERIFY(harness.waitFor([&] { return protocol->queuesEmpty(); }));
     protocol->areaAt(1)->setComment(QStringLiteral("other"));
     QVERIFY(readSettings(harness));
     QCOMPARE(protocol->areaAt(1)->comment(), stored);
@@ -329,7 +330,7 @@ void TestReadExchanges::writtenSettingsReadBack()
     for (int type = 0; type < SafetyCommandGenerator::TotalCount; ++type)
         protocol->enqueueCommand(protocol->commandGenerator()->parameterWriteCommand(
             SafetyCommandGenerator::SensorParamType(type), &written, areas, false));
-    QVERIFY(harness.waitFor([&] { return protocol->queuesEmpty(); }, 10000));
+    QVERIFY(harness.waitFor([&] { return protocol->queuesEmpty(); }));
     QCOMPARE(harness.emulator.state().image.settings.size(), 32);
 
     protocol->areaAt(1)->setComment(QString());
@@ -572,8 +573,8 @@ void TestReadExchanges::monitoringAtTheScannersPace()
                 protocol->requestSensorData();
         });
     protocol->requestSensorData();
-    QVERIFY(harness.waitFor([&] { return responses.size() == scans; }, 10000));
-    harness.settle(50);
+    QVERIFY(harness.waitFor([&] { return responses.size() == scans; }));
+    QVERIFY(harness.passMarker());
     QCOMPARE(responses.size(), scans);
     QCOMPARE(requestsStartingWith(harness.emulator.requestLog(), "AR").size(), scans);
     QCOMPARE(responses.last().ranges.size(), 1081);

@@ -2,6 +2,7 @@
 #define SUPPORT_RECORDERLOGS_H
 
 #include "safetylogdata.h"
+#include "testprogram.h"
 
 #include <QList>
 #include <QString>
@@ -34,6 +35,6 @@ QList<int> indexesOf(const ReplayedLog &log);
 bool consecutive(const ReplayedLog &log);
 
 // Processes events until the condition holds or timeoutMs passed.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = TestProgram::WaitBoundMs);
 
 #endif // SUPPORT_RECORDERLOGS_H

@@ -459,7 +459,8 @@ void LogPlayerTest::closeDuringOpenEndsQuietly()
     QVERIFY(m_prompts->calls.isEmpty());
     QVERIFY(!m_player->isPlaying());
     QVERIFY(button("openButton")->isEnabled());
-    QTest::qWait(50);
+    // Whatever the reading loop queued before it ended is dealt with first.
+    QVERIFY(TestProgram::processQueuedCalls());
     QVERIFY(available.isEmpty());
 }
 

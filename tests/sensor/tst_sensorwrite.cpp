@@ -1,6 +1,7 @@
 #include "areascommandmachine.h"
 #include "regionobject.h"
 #include "safetycatprotocol.h"
+#include "emulatormarker.h"
 #include "sensorrig.h"
 #include "sensorwritemachine.h"
 #include "sourceconfiguration.h"
@@ -155,14 +156,15 @@ void SensorWriteTest::discardDuringAWriteSendsOnce()
             rig.sensor.discardFlashWrite();
     });
     QVERIFY(writeToTheEnd(rig, source));
-    SensorRig::settle(200);
+    QVERIFY(rig.passMarker());
 
     QVERIFY(!rig.sensor.writeMachine()->success());
     QCOMPARE(rig.requests("FE"), QList<QByteArray>{"FE02"});
     QCOMPARE(rig.signalCount("parameterWriteFailed"), 1);
     QCOMPARE(rig.signalCount("parameterWriteSucceeded"), 0);
     // Nothing of the parameter write after the discard.
-    QCOMPARE(rig.emulator.requestLog().last(), QByteArray("FE02"));
+    const QList<QByteArray> log = rig.emulator.requestLog();
+    QCOMPARE(log.mid(log.size() - 2), QList<QByteArray>({"FE02", EmulatorMarker::payload()}));
 }
 
 void SensorWriteTest::unbindingEndsTheWrite()
@@ -177,8 +179,9 @@ void SensorWriteTest::unbindingEndsTheWrite()
             rig.sensor.unsetConnection();
     });
     QVERIFY(rig.sensor.writeSettings(source.areas(), source.settings()));
-    // It ends without waiting for any reply time-out.
-    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }, 900));
+    // It ends on the unbinding, not by giving up after the reply time-outs.
+    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }));
+    QCOMPARE(rig.signalCount("retryCountError"), 0);
     QVERIFY(!machine->success());
     QCOMPARE(rig.signalCount("parameterWriteFailed"), 1);
     QCOMPARE(rig.signalsAmong({"writingEnded", "parameterWriteSucceeded"}), QStringList());
