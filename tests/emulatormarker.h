@@ -21,7 +21,8 @@ inline const QByteArray &payload()
 }
 
 // Writes the marker and waits until the emulator logged it; false when the
-// write failed or the wait ran out.
+// write failed or the wait ran out. What the marker's reply sets off may
+// come in behind it.
 inline bool pass(ScannerEmulator &emulator, VConnection &link)
 {
     const int before = emulator.requestLog().size();
@@ -31,13 +32,19 @@ inline bool pass(ScannerEmulator &emulator, VConnection &link)
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const QList<QByteArray> log = emulator.requestLog();
-        if (log.size() > before && log.last() == payload())
+        if (emulator.requestLog().mid(before).contains(payload()))
             return true;
         if (waited.elapsed() > TestProgram::WaitBoundMs)
             return false;
         QTest::qWait(5);
     }
+}
+
+// The requests of a log that came ahead of the marker.
+inline QList<QByteArray> ahead(const QList<QByteArray> &log)
+{
+    const int marker = log.indexOf(payload());
+    return marker < 0 ? log : log.mid(0, marker);
 }
 
 } // namespace EmulatorMarker

@@ -1,3 +1,4 @@
+#include "emulatormarker.h"
 #include "support_protocolharness.h"
 #include "testprogram.h"
 
@@ -82,7 +83,7 @@ void TestProtocolEngine::noConnectionKeepsPayloadQueued()
     harness.protocol->setConnection(&harness.connection);
     QVERIFY(harness.protocol->queuesEmpty());
     QVERIFY(harness.passMarker());
-    QCOMPARE(harness.emulator.requestLog(), QList<QByteArray>{ProtocolHarness::MarkerPayload});
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()), QList<QByteArray>());
 }
 
 void TestProtocolEngine::pumpHoldsWhileAwaiting()
@@ -105,8 +106,7 @@ void TestProtocolEngine::pumpHoldsWhileAwaiting()
     harness.protocol->sendNextCommand();
     QCOMPARE(harness.protocol->sendQueue(), QList<QByteArray>{"CC00"});
     QVERIFY(harness.passMarker());
-    QCOMPARE(harness.emulator.requestLog(),
-             QList<QByteArray>({NormalMode, ProtocolHarness::MarkerPayload}));
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()), QList<QByteArray>{NormalMode});
 }
 
 void TestProtocolEngine::fiveTimeoutsGiveUp()
@@ -133,8 +133,7 @@ void TestProtocolEngine::fiveTimeoutsGiveUp()
 
     QCOMPARE(gaveUp.count(), 1);
     // The first send and four resends; nothing after the give-up.
-    QCOMPARE(harness.emulator.requestLog(),
-             repeatedPayloads(NormalMode, 5) + QList<QByteArray>{ProtocolHarness::MarkerPayload});
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()), repeatedPayloads(NormalMode, 5));
     QVERIFY(harness.protocol->queuesEmpty());
     QCOMPARE(harness.protocol->timeoutFailures(), 0);
 }
@@ -455,8 +454,7 @@ void TestProtocolEngine::abortStopsReplyTimer()
     // The timer never ran out (the marker's reply is none of its business).
     QVERIFY2(!harness.warnings.join('\n').contains(QLatin1String("Timeout failed")),
              qPrintable(harness.warnings.join('\n')));
-    QCOMPARE(harness.emulator.requestLog(),
-             QList<QByteArray>({NormalMode, ProtocolHarness::MarkerPayload}));
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()), QList<QByteArray>{NormalMode});
 }
 
 void TestProtocolEngine::handlersQueueBehindAnsweredPayload()

@@ -1,6 +1,7 @@
 #include "areacomment.h"
 #include "areaobject.h"
 #include "areasettingreplydecoder.h"
+#include "emulatormarker.h"
 #include "payloadfields.h"
 #include "regionobject.h"
 #include "safetycatcommnadgenerator.h"
@@ -576,7 +577,9 @@ void TestReadExchanges::monitoringAtTheScannersPace()
     QVERIFY(harness.waitFor([&] { return responses.size() == scans; }));
     QVERIFY(harness.passMarker());
     QCOMPARE(responses.size(), scans);
-    QCOMPARE(requestsStartingWith(harness.emulator.requestLog(), "AR").size(), scans);
+    QCOMPARE(
+        requestsStartingWith(EmulatorMarker::ahead(harness.emulator.requestLog()), "AR").size(),
+        scans);
     QCOMPARE(responses.last().ranges.size(), 1081);
     QCOMPARE(responses.last().ranges.at(0), 65535);
     QCOMPARE(responses.last().ranges.at(1), 3000);

@@ -1,3 +1,4 @@
+#include "emulatormarker.h"
 #include "support_protocolharness.h"
 #include "testprogram.h"
 #include "versionreadmachine_t05_ver2_1_plus.h"
@@ -91,7 +92,7 @@ void TestVersionRead::fiveTimeoutsFail()
     QCOMPARE(spies.succeeded.count(), 0);
     QVERIFY(!spies.machine->success());
     // Five sends, then nothing before the marker.
-    QCOMPARE(harness.emulator.requestLog().size(), 6);
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()).size(), 5);
 }
 
 void TestVersionRead::unsupportedVersionType()

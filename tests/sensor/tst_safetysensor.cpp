@@ -277,7 +277,7 @@ void SafetySensorTest::commands()
         QCOMPARE(rig.signalCount(reply), 1);
     } else {
         QVERIFY(rig.passMarker());
-        QCOMPARE(rig.requests(), QList<QByteArray>{EmulatorMarker::payload()});
+        QVERIFY(EmulatorMarker::ahead(rig.requests()).isEmpty());
     }
     QVERIFY(rig.sensor.currentProtocol()->queuesEmpty());
     QVERIFY(!rig.signalNames.contains(QStringLiteral("retryCountError")));
@@ -415,7 +415,7 @@ void SafetySensorTest::pausingTwiceEmitsTwice()
              QStringList({"measurementPaused", "measurementPaused"}));
     QVERIFY(!rig.sensor.isMeasuring());
     QVERIFY(rig.passMarker());
-    QCOMPARE(rig.requests(), QList<QByteArray>{EmulatorMarker::payload()});
+    QVERIFY(EmulatorMarker::ahead(rig.requests()).isEmpty());
 }
 
 void SafetySensorTest::scanGeometryFromInformation()

@@ -1,7 +1,7 @@
 #include "areascommandmachine.h"
+#include "emulatormarker.h"
 #include "regionobject.h"
 #include "safetycatprotocol.h"
-#include "emulatormarker.h"
 #include "sensorrig.h"
 #include "sensorwritemachine.h"
 #include "sourceconfiguration.h"
@@ -163,8 +163,7 @@ void SensorWriteTest::discardDuringAWriteSendsOnce()
     QCOMPARE(rig.signalCount("parameterWriteFailed"), 1);
     QCOMPARE(rig.signalCount("parameterWriteSucceeded"), 0);
     // Nothing of the parameter write after the discard.
-    const QList<QByteArray> log = rig.emulator.requestLog();
-    QCOMPARE(log.mid(log.size() - 2), QList<QByteArray>({"FE02", EmulatorMarker::payload()}));
+    QCOMPARE(EmulatorMarker::ahead(rig.emulator.requestLog()).last(), QByteArray("FE02"));
 }
 
 void SensorWriteTest::unbindingEndsTheWrite()
