@@ -1,5 +1,6 @@
 #include "sensorrig.h"
 
+#include "emulatormarker.h"
 #include "lnxinformation.h"
 #include "safetycatprotocol.h"
 #include "sourceconfiguration.h"
@@ -51,7 +52,8 @@ bool SensorRig::connectLoaded(const SourceConfiguration &source)
     SafetyCatProtocol *protocol = sensor.currentProtocol();
     for (const QByteArray &payload : source.writePayloads())
         protocol->enqueueCommand(payload);
-    const bool written = waitFor([protocol] { return protocol->queuesEmpty(); }, 20000);
+    const bool written
+        = waitFor([protocol] { return protocol->queuesEmpty(); }, 2 * TestProgram::WaitBoundMs);
     emulator.clearRequestLog();
     signalNames.clear();
     return written && emulator.protocolFaults().isEmpty();
@@ -67,6 +69,11 @@ bool SensorRig::waitFor(const std::function<bool()> &condition, int timeoutMs)
         QTest::qWait(5);
     }
     return true;
+}
+
+bool SensorRig::passMarker()
+{
+    return EmulatorMarker::pass(emulator, connection);
 }
 
 void SensorRig::settle(int ms)

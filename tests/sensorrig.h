@@ -44,6 +44,10 @@ public:
     // Whether the emulator has received a measurement request the sensor
     // sends now: everything the sensor sent before it has come in too.
     bool sentBeforeNowReceived();
+    // Writes a request straight onto the link, past the sensor, and waits
+    // until the emulator logged it: whatever the sensor wrote before has
+    // reached the emulator by then. The sensor gets its reply.
+    bool passMarker();
 
     // The requests the emulator received whose payload starts with prefix.
     QList<QByteArray> requests(const QByteArray &prefix = QByteArray()) const;

@@ -65,3 +65,16 @@ int main(int argc, char *argv[])
     runningClass() = found->first;
     return found->second(argc - 1, argv + 1);
 }
+
+bool TestProgram::processQueuedCalls()
+{
+    bool ran = false;
+    QObject context;
+    QMetaObject::invokeMethod(
+        &context, [&ran] { ran = true; }, Qt::QueuedConnection);
+    QElapsedTimer waited;
+    waited.start();
+    while (!ran && waited.elapsed() < WaitBoundMs)
+        QTest::qWait(5);
+    return ran;
+}

@@ -17,6 +17,13 @@ constexpr int WaitBoundMs = 30000;
 #define QTRY_COMPARE(expr, expected) \
     QTRY_COMPARE_WITH_TIMEOUT((expr), (expected), TestProgram::WaitBoundMs)
 
+namespace TestProgram {
+// Processes events until a call queued now has run, so whatever was queued
+// before it (a queued connection, a deferred report) has been dealt with;
+// false when that took longer than WaitBoundMs.
+bool processQueuedCalls();
+} // namespace TestProgram
+
 // The test classes of a folder share one program. Each registers under its
 // source file's base name ("tst_areas"); the program runs the class its first
 // argument names, with the rest of the arguments as that class's own, in a

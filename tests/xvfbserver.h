@@ -1,6 +1,8 @@
 #ifndef XVFBSERVER_H
 #define XVFBSERVER_H
 
+#include "testprogram.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -27,12 +29,12 @@ public:
                                    QStringLiteral("-screen"), QStringLiteral("0"),
                                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                                    QStringLiteral("tcp")});
-        if (!m_server.waitForStarted(5000))
+        if (!m_server.waitForStarted(TestProgram::WaitBoundMs))
             return false;
         QByteArray number;
         QElapsedTimer clock;
         clock.start();
-        while (!number.contains('\n') && clock.elapsed() < 10000
+        while (!number.contains('\n') && clock.elapsed() < TestProgram::WaitBoundMs
                && m_server.state() == QProcess::Running) {
             m_server.waitForReadyRead(200);
             number += m_server.readAllStandardOutput();

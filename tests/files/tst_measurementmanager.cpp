@@ -501,7 +501,7 @@ void TestMeasurementManager::playerReadsWhileGuiSeeks()
     });
     QElapsedTimer started;
     started.start();
-    while (reads.load() == 0 && started.elapsed() < 5000)
+    while (reads.load() == 0 && started.elapsed() < TestProgram::WaitBoundMs)
         std::this_thread::yield();
     QRandomGenerator random(15);
     int mismatches = 0;

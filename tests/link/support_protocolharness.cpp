@@ -1,5 +1,7 @@
 #include "support_protocolharness.h"
 
+#include "emulatormarker.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -59,6 +61,13 @@ bool ProtocolHarness::waitFor(const std::function<bool()> &condition, int timeou
 void ProtocolHarness::settle(int ms)
 {
     QTest::qWait(ms);
+}
+
+const QByteArray ProtocolHarness::MarkerPayload = EmulatorMarker::payload();
+
+bool ProtocolHarness::passMarker()
+{
+    return EmulatorMarker::pass(emulator, connection);
 }
 
 QByteArray ProtocolHarness::frame(const QByteArray &payload)

@@ -4,6 +4,7 @@
 #include "safetycatprotocol.h"
 #include "safetycatprotocolcommand.h"
 #include "scanneremulator.h"
+#include "testprogram.h"
 #include "vethernetconnection.h"
 
 #include <QObject>
@@ -29,11 +30,18 @@ public:
     bool connect();
 
     // Processes events until the condition holds or timeoutMs passed.
-    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 3000);
+    static bool waitFor(const std::function<bool()> &condition,
+                        int timeoutMs = TestProgram::WaitBoundMs);
     // Processes events for ms milliseconds.
     static void settle(int ms);
     // The frame of a payload, as the scanner sends it.
     static QByteArray frame(const QByteArray &payload);
+    // Writes MarkerPayload straight onto the link, past the protocol, and
+    // waits until the emulator logged it: whatever the protocol wrote before
+    // has reached the emulator by then. The protocol gets the marker's
+    // reply.
+    bool passMarker();
+    static const QByteArray MarkerPayload;
 
     ScannerEmulator emulator;
     VEthernetConnection connection;

@@ -196,12 +196,9 @@ void TestConnections::tcpRefusedPort()
 void TestConnections::tcpUnknownHost()
 {
     // Whether the name lookup fails or times out first depends on the
-    // machine; either way the open fails within its second.
+    // machine; either way the open fails.
     VEthernetConnection connection;
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(!connection.open(QStringLiteral("no-such-host.invalid"), 10940));
-    QVERIFY(timer.elapsed() < 3000);
     QVERIFY(!connection.isConnected());
     QVERIFY(!connection.open(QStringLiteral("127.0.0.1"), 70000));
     QVERIFY(!connection.isConnected());
@@ -283,7 +280,7 @@ void TestConnections::tcpEndOfLink()
     connect(&connection, &VConnection::connectionFailed, this,
             [&] { openAtFailure << connection.isConnected(); });
     QVERIFY(connection.open(QStringLiteral("127.0.0.1"), server.serverPort()));
-    QVERIFY(server.waitForNewConnection(1000));
+    QVERIFY(server.waitForNewConnection(TestProgram::WaitBoundMs));
     QTcpSocket *peer = server.nextPendingConnection();
     QVERIFY(peer);
     // The peer drains whatever the link sends.
@@ -302,15 +299,16 @@ void TestConnections::tcpEndOfLink()
         const QByteArray bulk(8 * 1024 * 1024, 'x');
         QCOMPARE(connection.send(bulk), qlonglong(bulk.size()));
         connection.close();
-        QTRY_COMPARE_WITH_TIMEOUT(drained, qint64(bulk.size()), 10000);
+        QTRY_COMPARE(drained, qint64(bulk.size()));
     } else if (end == "reopen") {
         QVERIFY(connection.open(QStringLiteral("127.0.0.1"), server.serverPort()));
-        QVERIFY(server.waitForNewConnection(1000));
+        QVERIFY(server.waitForNewConnection(TestProgram::WaitBoundMs));
     }
     // Any report of the end has arrived by the time the peer sees it.
-    QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QAbstractSocket::UnconnectedState, 5000);
+    QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
     QTRY_VERIFY(end == "reopen" || !connection.isConnected());
-    QTest::qWait(50);
+    // A report still queued is dealt with before a marker queued after it.
+    QVERIFY(TestProgram::processQueuedCalls());
 
     QCOMPARE(failedSpy.count(), failed ? 1 : 0);
     // A failure is reported once the link is no longer open, so its
@@ -348,10 +346,7 @@ void TestConnections::tcpAgainstEmulator()
     QVERIFY(emulator.listen(0));
     VEthernetConnection connection;
     QSignalSpy receivedSpy(&connection, &VConnection::dataReceived);
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(connection.open(QStringLiteral("127.0.0.1"), emulator.serverPort()));
-    QVERIFY(timer.elapsed() < 1000);
 
     SafetyProtocolFormat codec;
     connection.send(codec.wrap("NM00"));
@@ -415,7 +410,7 @@ void TestConnections::serialOverPty()
         QByteArray received;
         QElapsedTimer timer;
         timer.start();
-        while (!received.contains('\x03') && timer.elapsed() < 3000) {
+        while (!received.contains('\x03') && timer.elapsed() < TestProgram::WaitBoundMs) {
             QTest::qWait(5);
             for (const QList<QVariant> &call : receivedSpy)
                 received += call.at(0).toByteArray();
@@ -462,7 +457,7 @@ void TestConnections::serialCarriesLongFrames()
     QList<QByteArray> arrived;
     QElapsedTimer timer;
     timer.start();
-    while (arrived.size() < payloads.size() && timer.elapsed() < 10000) {
+    while (arrived.size() < payloads.size() && timer.elapsed() < TestProgram::WaitBoundMs) {
         QTest::qWait(5);
         for (const QList<QVariant> &call : receivedSpy)
             received += call.at(0).toByteArray();

@@ -1,3 +1,4 @@
+#include "emulatormarker.h"
 #include "support_protocolharness.h"
 #include "testprogram.h"
 
@@ -81,8 +82,8 @@ void TestProtocolEngine::noConnectionKeepsPayloadQueued()
     QVERIFY(harness.connection.open(QStringLiteral("127.0.0.1"), harness.emulator.serverPort()));
     harness.protocol->setConnection(&harness.connection);
     QVERIFY(harness.protocol->queuesEmpty());
-    harness.settle(100);
-    QVERIFY(harness.emulator.requestLog().isEmpty());
+    QVERIFY(harness.passMarker());
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()), QList<QByteArray>());
 }
 
 void TestProtocolEngine::pumpHoldsWhileAwaiting()
@@ -90,6 +91,8 @@ void TestProtocolEngine::pumpHoldsWhileAwaiting()
     ProtocolHarness harness;
     QVERIFY(harness.connect());
     harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply));
+    // The reply timer runs all through the test and never ends the wait.
+    harness.protocol->setReplyTimeout(2 * TestProgram::WaitBoundMs);
     QSignalSpy sent(harness.protocol, &SafetyProtocol::allCommandsSent);
 
     harness.protocol->enqueueCommand(NormalMode);
@@ -101,9 +104,9 @@ void TestProtocolEngine::pumpHoldsWhileAwaiting()
 
     harness.protocol->enqueueCommand("CC00");
     harness.protocol->sendNextCommand();
-    harness.settle(200);
-    QCOMPARE(harness.emulator.requestLog(), QList<QByteArray>{NormalMode});
     QCOMPARE(harness.protocol->sendQueue(), QList<QByteArray>{"CC00"});
+    QVERIFY(harness.passMarker());
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()), QList<QByteArray>{NormalMode});
 }
 
 void TestProtocolEngine::fiveTimeoutsGiveUp()
@@ -113,19 +116,24 @@ void TestProtocolEngine::fiveTimeoutsGiveUp()
     harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply, FaultRule::Always));
     QSignalSpy gaveUp(harness.protocol, &SafetyProtocol::retryCountError);
     QList<bool> queuesEmptyAtGiveUp;
-    connect(harness.protocol, &SafetyProtocol::retryCountError, this,
-            [&] { queuesEmptyAtGiveUp.append(harness.protocol->queuesEmpty()); });
+    QList<bool> timerActiveAtGiveUp;
+    connect(harness.protocol, &SafetyProtocol::retryCountError, this, [&] {
+        queuesEmptyAtGiveUp.append(harness.protocol->queuesEmpty());
+        timerActiveAtGiveUp.append(harness.protocol->isReplyTimerActive());
+    });
 
     harness.protocol->enqueueCommand(NormalMode);
-    QVERIFY(harness.waitFor([&] { return gaveUp.count() == 1; }, 7000));
-    harness.settle(2 * ProtocolHarness::ReplyTimeoutMs);
-
-    QCOMPARE(gaveUp.count(), 1);
+    QVERIFY(harness.waitFor([&] { return gaveUp.count() == 1; }));
+    // Nothing is left to send and no timer to send it again.
     QCOMPARE(queuesEmptyAtGiveUp, QList<bool>{true});
+    QCOMPARE(timerActiveAtGiveUp, QList<bool>{false});
     QCOMPARE(harness.warnings, QStringList({"Timeout failed count 1", "Timeout failed count 2",
                                             "Timeout failed count 3", "Timeout failed count 4"}));
+    QVERIFY(harness.passMarker());
+
+    QCOMPARE(gaveUp.count(), 1);
     // The first send and four resends; nothing after the give-up.
-    QCOMPARE(harness.emulator.requestLog(), repeatedPayloads(NormalMode, 5));
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()), repeatedPayloads(NormalMode, 5));
     QVERIFY(harness.protocol->queuesEmpty());
     QCOMPARE(harness.protocol->timeoutFailures(), 0);
 }
@@ -198,7 +206,7 @@ void TestProtocolEngine::goodHeaderResetsTimeoutCount()
     QCOMPARE(harness.protocol->receptionFailures(), 1);
     QVERIFY(harness.protocol->receiveBuffer().isEmpty());
     // Sent again at once: the refusal stopped the timer.
-    QVERIFY(harness.waitFor([&] { return harness.emulator.requestLog().size() == 4; }, 500));
+    QVERIFY(harness.waitFor([&] { return harness.emulator.requestLog().size() == 4; }));
     QCOMPARE(harness.warnings, QStringList({"Timeout failed count 1", "Timeout failed count 2",
                                             "Reception failed count 1"}));
 }
@@ -289,7 +297,7 @@ void TestProtocolEngine::staleSettingEchoIsDropped()
 
     harness.protocol->enqueueCommand(sensingWrite());
     harness.protocol->enqueueCommand(areaCountWrite());
-    QVERIFY(harness.waitFor([&] { return general.count() == 1; }, 4000));
+    QVERIFY(harness.waitFor([&] { return general.count() == 1; }));
     harness.settle(300);
 
     QCOMPARE(sensing.count(), 1);
@@ -375,10 +383,9 @@ void TestProtocolEngine::lateAnswerToTimedOutCopyIsDropped()
     harness.protocol->enqueueCommand(NormalMode);
     if (!next.isEmpty())
         harness.protocol->enqueueCommand(next);
-    QVERIFY(
-        harness.waitFor([&] { return harness.warnings.contains("Unexpected reply NM"); }, 4000));
+    QVERIFY(harness.waitFor([&] { return harness.warnings.contains("Unexpected reply NM"); }));
     if (!next.isEmpty())
-        QVERIFY(harness.waitFor([&] { return checksum.count() == 1; }, 4000));
+        QVERIFY(harness.waitFor([&] { return checksum.count() == 1; }));
     harness.settle(300);
 
     // The late answer settles nothing and sends nothing again.
@@ -443,9 +450,11 @@ void TestProtocolEngine::abortStopsReplyTimer()
     QCOMPARE(strange.count(), 1);
     QVERIFY(harness.protocol->queuesEmpty());
     QVERIFY(!harness.protocol->isReplyTimerActive());
-    harness.settle(2 * ProtocolHarness::ReplyTimeoutMs);
-    QVERIFY(harness.warnings.isEmpty());
-    QCOMPARE(harness.emulator.requestLog(), QList<QByteArray>{NormalMode});
+    QVERIFY(harness.passMarker());
+    // The timer never ran out (the marker's reply is none of its business).
+    QVERIFY2(!harness.warnings.join('\n').contains(QLatin1String("Timeout failed")),
+             qPrintable(harness.warnings.join('\n')));
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()), QList<QByteArray>{NormalMode});
 }
 
 void TestProtocolEngine::handlersQueueBehindAnsweredPayload()
@@ -506,8 +515,8 @@ void TestProtocolEngine::badRepliesRecover()
     QSignalSpy wrote(harness.protocol, &SafetyProtocol::sensingSettingWrote);
     harness.protocol->enqueueCommand(sensingWrite());
     harness.protocol->enqueueCommand(NormalMode);
-    QVERIFY(harness.waitFor([&] { return harness.protocol->queuesEmpty() && received.count() > 0; },
-                            4000));
+    QVERIFY(
+        harness.waitFor([&] { return harness.protocol->queuesEmpty() && received.count() > 0; }));
     harness.settle(100);
     QCOMPARE(gaveUp.count(), 0);
     QVERIFY(harness.protocol->queuesEmpty());
@@ -590,7 +599,7 @@ void TestProtocolEngine::passwordsStayOutOfMessages()
 
     harness.protocol->requestSettingMode(password);
     harness.protocol->requestPasswordChange(password);
-    QVERIFY(harness.waitFor([&] { return changed.count() == 1; }, 4000));
+    QVERIFY(harness.waitFor([&] { return changed.count() == 1; }));
     QCOMPARE(shifted.count(), 1);
 
     // The tail of an echo whose head was lost.

@@ -144,9 +144,8 @@ void TestProtocolLayers::reactionsReachBuiltLayer()
                                       Q_ARG(QByteArray, "text"), Q_ARG(FromAreaType, 64)));
     QVERIFY(QMetaObject::invokeMethod(&protocol, "onSensingReadCommandReady", Qt::QueuedConnection,
                                       Q_ARG(QByteArray, "queued")));
-    QTest::qWait(10);
-    QCOMPARE(protocol.calls, QList<QByteArray>({"sensing abc", "protection zone 7",
-                                                "comment 64 text", "sensing queued"}));
+    QTRY_COMPARE(protocol.calls, QList<QByteArray>({"sensing abc", "protection zone 7",
+                                                    "comment 64 text", "sensing queued"}));
 }
 
 void TestProtocolLayers::formatErrorNames_data()

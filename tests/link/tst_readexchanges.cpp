@@ -1,6 +1,7 @@
 #include "areacomment.h"
 #include "areaobject.h"
 #include "areasettingreplydecoder.h"
+#include "emulatormarker.h"
 #include "payloadfields.h"
 #include "regionobject.h"
 #include "safetycatcommnadgenerator.h"
@@ -131,7 +132,8 @@ bool TestReadExchanges::readSettings(ProtocolHarness &harness)
 {
     QSignalSpy done(harness.protocol, &SafetyProtocol::configurationIdReady);
     harness.protocol->readAllSettings();
-    return done.wait(10000) && harness.waitFor([&] { return harness.protocol->queuesEmpty(); });
+    return done.wait(TestProgram::WaitBoundMs)
+           && harness.waitFor([&] { return harness.protocol->queuesEmpty(); });
 }
 
 void TestReadExchanges::setUpAreas(ProtocolHarness &harness, const QVector<int> &protectionCounts)
@@ -169,7 +171,7 @@ void TestReadExchanges::storedCommentsReadBackUnchanged()
     protocol->areaAt(1)->setComment(stored);
     protocol->enqueueCommand(protocol->commandGenerator()->parameterWriteCommand(
         SafetyCommandGenerator::Comment, protocol->settings(), protocol->collectAreas(2), false));
-    QVERIFY(harness.waitFor([&] { return protocol->queuesEmpty(); }, 10000));
+    QVERIFY(harness.waitFor([&] { return protocol->queuesEmpty(); }));
     protocol->areaAt(1)->setComment(QStringLiteral("other"));
     QVERIFY(readSettings(harness));
     QCOMPARE(protocol->areaAt(1)->comment(), stored);
@@ -329,7 +331,7 @@ void TestReadExchanges::writtenSettingsReadBack()
     for (int type = 0; type < SafetyCommandGenerator::TotalCount; ++type)
         protocol->enqueueCommand(protocol->commandGenerator()->parameterWriteCommand(
             SafetyCommandGenerator::SensorParamType(type), &written, areas, false));
-    QVERIFY(harness.waitFor([&] { return protocol->queuesEmpty(); }, 10000));
+    QVERIFY(harness.waitFor([&] { return protocol->queuesEmpty(); }));
     QCOMPARE(harness.emulator.state().image.settings.size(), 32);
 
     protocol->areaAt(1)->setComment(QString());
@@ -572,10 +574,12 @@ void TestReadExchanges::monitoringAtTheScannersPace()
                 protocol->requestSensorData();
         });
     protocol->requestSensorData();
-    QVERIFY(harness.waitFor([&] { return responses.size() == scans; }, 10000));
-    harness.settle(50);
+    QVERIFY(harness.waitFor([&] { return responses.size() == scans; }));
+    QVERIFY(harness.passMarker());
     QCOMPARE(responses.size(), scans);
-    QCOMPARE(requestsStartingWith(harness.emulator.requestLog(), "AR").size(), scans);
+    QCOMPARE(
+        requestsStartingWith(EmulatorMarker::ahead(harness.emulator.requestLog()), "AR").size(),
+        scans);
     QCOMPARE(responses.last().ranges.size(), 1081);
     QCOMPARE(responses.last().ranges.at(0), 65535);
     QCOMPARE(responses.last().ranges.at(1), 3000);

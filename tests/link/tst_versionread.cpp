@@ -1,3 +1,4 @@
+#include "emulatormarker.h"
 #include "support_protocolharness.h"
 #include "testprogram.h"
 #include "versionreadmachine_t05_ver2_1_plus.h"
@@ -81,15 +82,17 @@ void TestVersionRead::fiveTimeoutsFail()
     VersionReadSpies spies(harness);
 
     harness.protocol->startVersionRead();
-    QVERIFY(harness.waitFor([&] { return spies.finished.count() == 1; }, 8000));
-    harness.settle(200);
+    QVERIFY(harness.waitFor([&] { return spies.finished.count() == 1; }));
+    QVERIFY(harness.protocol->queuesEmpty());
+    QVERIFY(!harness.protocol->isReplyTimerActive());
+    QVERIFY(harness.passMarker());
 
     QCOMPARE(spies.failed.count(), 1);
     QCOMPARE(spies.readFailed.count(), 1);
     QCOMPARE(spies.succeeded.count(), 0);
     QVERIFY(!spies.machine->success());
-    QVERIFY(harness.protocol->queuesEmpty());
-    QCOMPARE(harness.emulator.requestLog().size(), 5);
+    // Five sends, then nothing before the marker.
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()).size(), 5);
 }
 
 void TestVersionRead::unsupportedVersionType()
@@ -167,7 +170,7 @@ void TestVersionRead::startWhileRunningRestarts()
              qPrintable(QStringLiteral("%1 ms").arg(restartedAt - stoppedAt)));
 
     // The fresh read asks again and succeeds.
-    QVERIFY(harness.waitFor([&] { return spies.succeeded.count() == 1; }, 4000));
+    QVERIFY(harness.waitFor([&] { return spies.succeeded.count() == 1; }));
     QVERIFY(spies.machine->success());
 }
 

@@ -3,6 +3,7 @@
 
 #include "safetylogdata.h"
 #include "scriptedprompts.h"
+#include "testprogram.h"
 
 #include <QList>
 #include <QObject>
@@ -40,7 +41,7 @@ QList<PromptCall> messagesOf(const ScriptedPrompts &prompts);
 
 // Processes events until the condition holds or timeoutMs passed (a bound
 // far beyond what a loaded machine takes).
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000);
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = TestProgram::WaitBoundMs);
 
 // Processes events until a call queued now to receiver has run: everything
 // posted to this thread before, by it or by a thread that has ended, has

@@ -406,7 +406,7 @@ void MonitorPageTest::startClearsOrKeepsAreas()
     }
     // Offline the procedure ends at its first step; the page then shows the
     // procedure's set.
-    QVERIFY(finished.wait(2000));
+    QTRY_COMPARE(finished.size(), 1);
     QVERIFY(!m_page->isProcedureRunning());
     QCOMPARE(m_page->shownSettings(), m_page->procedure()->settings());
 }
@@ -429,11 +429,10 @@ void MonitorPageTest::restartWhileRunningUsesNewFlags()
 
     QTest::ignoreMessage(QtInfoMsg, "monitor Machine is running.");
     m_page->startMonitorProcedure(true, true);
-    QVERIFY(stopped.wait(2000));
-    QCOMPARE(stopped.size(), 1);
+    QTRY_COMPARE(stopped.size(), 1);
     // Started again: now it returns the scanner to normal mode and skips the
     // read.
-    QVERIFY(finished.wait(5000));
+    QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(m_rig->requests("NM").size(), 1);
     QVERIFY(m_rig->sensor.isMeasuring());
     QCOMPARE(stopped.size(), 1);
@@ -453,7 +452,7 @@ void MonitorPageTest::stopStaysStopped()
     const int readsBefore = m_rig->requests("SR").size();
     m_page->stopMonitorProcedure();
     QVERIFY(m_page->progressBox()->isHidden());
-    QVERIFY(stopped.wait(2000));
+    QTRY_COMPARE(stopped.size(), 1);
     // No restart: nothing runs after the stop has been handled.
     QVERIFY(!m_page->isProcedureRunning());
     QVERIFY(!m_page->procedure()->isRunning());

@@ -171,7 +171,7 @@ void MonitorToolBoxTest::recordersOnlyWhileLiveScansArrive()
     m_box->setRecordersEnabled(true);
     QCOMPARE(recordersEnabled(), both);
     // The scanner stopped answering: the scans stop arriving.
-    QTRY_COMPARE_WITH_TIMEOUT(recordersEnabled(), none, 5 * MonitorToolBox::LiveScanTimeoutMs);
+    QTRY_COMPARE(recordersEnabled(), none);
     QVERIFY(m_box->logPlayer()->isEnabled());
 }
 
@@ -191,8 +191,7 @@ void MonitorToolBoxTest::aDialogKeepsTheRecordersUsable()
         QVERIFY(m_box->logRecorder()->isEnabled());
         QVERIFY(dialog.isEnabled());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!m_box->logRecorder()->isEnabled(),
-                             5 * MonitorToolBox::LiveScanTimeoutMs);
+    QTRY_VERIFY(!m_box->logRecorder()->isEnabled());
 }
 
 void MonitorToolBoxTest::linkEndKeepsRecordersDisabled_data()
@@ -225,17 +224,22 @@ void MonitorToolBoxTest::linkEndKeepsRecordersDisabled()
     QVERIFY(!m_box->eventLogRecorder()->isEnabled());
     QVERIFY(m_box->logPlayer()->isEnabled());
 
-    QTest::qWait(50); // the message is told after the link's end is dealt with
-    QStringList messages;
-    for (const PromptCall &call : qAsConst(m_prompts->calls)) {
-        if (call.kind == QLatin1String("message"))
-            messages.append(call.text);
-    }
+    // The message is told after the link's end is dealt with.
+    const auto messages = [this] {
+        QStringList told;
+        for (const PromptCall &call : qAsConst(m_prompts->calls)) {
+            if (call.kind == QLatin1String("message"))
+                told.append(call.text);
+        }
+        return told;
+    };
     if (!recording) {
-        QCOMPARE(messages, QStringList());
+        QVERIFY(TestProgram::processQueuedCalls());
+        QCOMPARE(messages(), QStringList());
         return;
     }
-    QCOMPARE(messages,
+    QTRY_VERIFY(!messages().isEmpty());
+    QCOMPARE(messages(),
              QStringList{QStringLiteral("The connection to the sensor ended, so the recording was "
                                         "stopped.\nThe scans recorded before (3) were kept in %1.")
                              .arg(QDir::toNativeSeparators(fileName))});

@@ -62,7 +62,7 @@ void WorkerThreadTest::waitOnNeverStartedHolder()
     work.passLimit = 3;
     QSignalSpy finished(&holder, &Thread::finished);
     holder.start();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestProgram::WaitBoundMs));
     QVERIFY(!work.sawStopAtStart.load());
     QCOMPARE(work.passes.load(), 3);
 }
@@ -75,13 +75,13 @@ void WorkerThreadTest::stopRequestEndsTheRun()
     QSignalSpy finished(&holder, &Thread::finished);
     holder.start();
     QVERIFY(holder.isRunning());
-    QVERIFY(QTest::qWaitFor([&work] { return work.passes.load() > 0; }, 30000));
+    QVERIFY(QTest::qWaitFor([&work] { return work.passes.load() > 0; }, TestProgram::WaitBoundMs));
     QVERIFY(holder.wait());
     QVERIFY(!holder.isRunning());
     QCOMPARE(work.runs.load(), 1);
     // Relayed through the event queue, after the join.
     QCOMPARE(finished.size(), 0);
-    QVERIFY(finished.wait(30000));
+    QVERIFY(finished.wait(TestProgram::WaitBoundMs));
 }
 
 void WorkerThreadTest::selfEndingRunRelaysFinishedInHolderThread()
@@ -97,7 +97,8 @@ void WorkerThreadTest::selfEndingRunRelaysFinishedInHolderThread()
         runningAtRelay = holder.isRunning();
     });
     holder.start();
-    QVERIFY(QTest::qWaitFor([&receivedIn] { return receivedIn != nullptr; }, 30000));
+    QVERIFY(
+        QTest::qWaitFor([&receivedIn] { return receivedIn != nullptr; }, TestProgram::WaitBoundMs));
     QCOMPARE(receivedIn, QThread::currentThread());
     QVERIFY(!runningAtRelay);
     QCOMPARE(work.passes.load(), 5);
@@ -112,11 +113,13 @@ void WorkerThreadTest::restartRunsAgainWithClearedRequest()
     QSignalSpy finished(&holder, &Thread::finished);
     for (int run = 1; run <= 3; ++run) {
         holder.start();
-        QVERIFY(QTest::qWaitFor([&work, run] { return work.runs.load() == run; }, 30000));
+        QVERIFY(QTest::qWaitFor([&work, run] { return work.runs.load() == run; },
+                                TestProgram::WaitBoundMs));
         QVERIFY(holder.wait());
         QVERIFY(!work.sawStopAtStart.load());
     }
-    QVERIFY(QTest::qWaitFor([&finished] { return finished.size() == 3; }, 30000));
+    QVERIFY(
+        QTest::qWaitFor([&finished] { return finished.size() == 3; }, TestProgram::WaitBoundMs));
 }
 
 void WorkerThreadTest::destroyingRunningHolderJoins()
@@ -126,7 +129,8 @@ void WorkerThreadTest::destroyingRunningHolderJoins()
         Thread holder(&loopUntilStopped, &work);
         work.holder = &holder;
         holder.start();
-        QVERIFY(QTest::qWaitFor([&work] { return work.passes.load() > 0; }, 30000));
+        QVERIFY(
+            QTest::qWaitFor([&work] { return work.passes.load() > 0; }, TestProgram::WaitBoundMs));
     }
     // The function has returned before the holder was gone.
     QCOMPARE(work.returns.load(), 1);

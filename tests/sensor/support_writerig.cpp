@@ -68,6 +68,11 @@ int WriteRig::requestCount(const QByteArray &payload) const
     return emulator.requestLog().count(payload);
 }
 
+bool WriteRig::waitUntilIdle() const
+{
+    return waitFor([this] { return protocol->queuesEmpty() && !protocol->isReplyTimerActive(); });
+}
+
 bool WriteRig::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     QElapsedTimer timer;

@@ -6,6 +6,7 @@
 #include "safetycatprotocol.h"
 #include "safetycatprotocolcommand.h"
 #include "scanneremulator.h"
+#include "testprogram.h"
 #include "vethernetconnection.h"
 
 #include <QObject>
@@ -38,7 +39,11 @@ public:
     QStringList requestHeads() const;
     int requestCount(const QByteArray &payload) const;
 
-    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+    static bool waitFor(const std::function<bool()> &condition,
+                        int timeoutMs = TestProgram::WaitBoundMs);
+    // Waits until the protocol has nothing to send, awaits no reply and
+    // runs no reply timer: nothing more goes out unless asked for.
+    bool waitUntilIdle() const;
 
     ScannerEmulator emulator;
     VEthernetConnection connection;

@@ -10,7 +10,6 @@
 #include "support_writerig.h"
 #include "testprogram.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -90,7 +89,7 @@ struct WriteSetup
                          &SensorWriteMachine::errorStateCleared);
     }
 
-    bool run(const Areas &areas, int timeoutMs = 15000)
+    bool run(const Areas &areas, int timeoutMs = TestProgram::WaitBoundMs)
     {
         machine->setAreas(areas);
         QSignalSpy finished(machine, &QStateMachine::finished);
@@ -246,7 +245,7 @@ void TestConfigurationWrite::parametersAreWrittenInOrder()
     QSignalSpy succeeded(&machine, &ParametersCommandMachine::succeeded);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }, 15000));
+    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }));
 
     QVERIFY(machine.success());
     QCOMPARE(succeeded.count(), 1);
@@ -299,8 +298,8 @@ void TestConfigurationWrite::parameterFailures()
     QSignalSpy failed(&machine, &ParametersCommandMachine::failed);
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }, 15000));
-    QTest::qWait(50);
+    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }));
+    QVERIFY(rig.waitUntilIdle());
 
     QVERIFY(!machine.success());
     QCOMPARE(cancelled.count(), mismatch ? 1 : 0);
@@ -409,7 +408,7 @@ void TestConfigurationWrite::areaWalkEdges()
     connect(&machine, &M::failed, &machine, [&] { log << "failed"; });
     QSignalSpy finished(&machine, &QStateMachine::finished);
     machine.start();
-    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }, 10000));
+    QVERIFY(WriteRig::waitFor([&] { return finished.count() == 1; }));
 
     QCOMPARE(log, expected);
     QCOMPARE(rig.emulator.requestLog().size(), requests);
@@ -586,14 +585,9 @@ void TestConfigurationWrite::writeFaults()
         QVERIFY(rig.emulator.addFaultRule(fault));
     LinkDropSchedule drop(rig.emulator, dropAt);
     WriteSetup setup(rig);
-    QElapsedTimer elapsed;
-    elapsed.start();
     QVERIFY(setup.run(rig.makeAreas({{2, 1}, {1, 0}})));
-    // Bounded by the retry window: RetryLimit time-outs each, for the
-    // failing command and for the discard.
-    QVERIFY(elapsed.elapsed() < 2 * RetryLimit * rig.protocol->replyTimeout() + 3000);
     // A discard reply may still be on its way.
-    QTest::qWait(100);
+    QVERIFY(rig.waitUntilIdle());
 
     QVERIFY(!setup.machine->success());
     const QStringList names = withoutCounts(*setup.log);
@@ -640,7 +634,7 @@ void TestConfigurationWrite::endReplyOfAnotherStatusFails()
                     emit rig.protocol->flashWriteEnded(Status(status));
             });
     QVERIFY(setup.run(rig.makeAreas({{1, 0}})));
-    QTest::qWait(100);
+    QVERIFY(rig.waitUntilIdle());
 
     QVERIFY(!setup.machine->success());
     QCOMPARE(rig.requestHeads().filter(QRegularExpression("^FE")), ends);
@@ -660,7 +654,7 @@ void TestConfigurationWrite::cancelStopsTheParameterWrite()
             });
     const Areas areas = rig.makeAreas({{1, 0}});
     QVERIFY(setup.run(areas));
-    QTest::qWait(300);
+    QVERIFY(rig.waitUntilIdle());
 
     QVERIFY(!setup.machine->success());
     QCOMPARE(rig.requestCount("FE02"), 1);

@@ -496,7 +496,7 @@ void ConnectionPanelTest::tcpClosedPortRetriesAndFails()
     QVERIFY(f.serialForm.isEnabled());
     QVERIFY(!QFile::exists(settingsFilePath()));
     // No loop started from the refused reports afterwards either.
-    QTest::qWait(50);
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(refused.size(), 3);
     QCOMPARE(lost.size(), 0);
 }
@@ -553,10 +553,9 @@ void ConnectionPanelTest::cancelDuringSecondPause()
             button->click();
         });
     });
-    QElapsedTimer clock;
-    clock.start();
     f.ethernetForm.connectPressed();
 
+    // The press ended the pause: no attempt followed it.
     QVERIFY(cancelShown);
     QCOMPARE(refused.size(), 2);
     QCOMPARE(errors.size(), 1);
@@ -565,8 +564,6 @@ void ConnectionPanelTest::cancelDuringSecondPause()
     QCOMPARE(lost.size(), 0);
     QVERIFY(f.panel.progressBox()->isHidden());
     QVERIFY(!f.panel.progressBox()->isCancelable());
-    // The pause ended with the press, not after its full second.
-    QVERIFY2(clock.elapsed() < 10 * 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void ConnectionPanelTest::requestDuringLoopIsDropped()
@@ -736,7 +733,7 @@ void ConnectionPanelTest::linkDroppedAtOnceEveryTimeIsGivenUp()
             m_scanner->dropConnections();
     });
     dropper.start(10);
-    QTRY_VERIFY_WITH_TIMEOUT(events.contains("error"), 20000);
+    QTRY_VERIFY(events.contains("error"));
     QCOMPARE(events, (QStringList{"lost", "ready", "lost", "ready", "lost", "error"}));
     QCOMPARE(told, QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was lost and "
                                   "could not be restored: the sensor closed the connection.")

@@ -1,3 +1,4 @@
+#include "emulatormarker.h"
 #include "safetycatprotocol.h"
 #include "sensorreadmachine.h"
 #include "sensorrig.h"
@@ -123,7 +124,9 @@ void SafetySensorTest::lostLinkEndsTheVersionRead()
     QVERIFY(machine->isRunning());
 
     rig.connection.close();
-    QVERIFY(SensorRig::waitFor([&] { return !machine->isRunning(); }, 500));
+    QVERIFY(SensorRig::waitFor([&] { return !machine->isRunning(); }));
+    // Ended by the lost link, not by giving up after the reply time-outs.
+    QCOMPARE(rig.signalCount("retryCountError"), 0);
 }
 
 void SafetySensorTest::unboundSensorDoesNothing()
@@ -167,7 +170,7 @@ void SafetySensorTest::bindingOpenConnectionReportsConnected()
     QCOMPARE(rig.sensor.connection(), &rig.connection);
     QCOMPARE(rig.sensor.currentProtocol()->connection(), &rig.connection);
     // Binding does not read the version: the owner asks for it.
-    SensorRig::settle(700);
+    QVERIFY(rig.passMarker());
     QVERIFY(rig.requests("VR").isEmpty());
 }
 
@@ -273,8 +276,8 @@ void SafetySensorTest::commands()
         QCOMPARE(rig.requests(), QList<QByteArray>{request});
         QCOMPARE(rig.signalCount(reply), 1);
     } else {
-        SensorRig::settle(200);
-        QVERIFY(rig.requests().isEmpty());
+        QVERIFY(rig.passMarker());
+        QVERIFY(EmulatorMarker::ahead(rig.requests()).isEmpty());
     }
     QVERIFY(rig.sensor.currentProtocol()->queuesEmpty());
     QVERIFY(!rig.signalNames.contains(QStringLiteral("retryCountError")));
@@ -339,7 +342,7 @@ void SafetySensorTest::liveDataPacedByReplies()
     rig.sensor.startMeasurement();
 
     QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("measurementStopped") == 1; }));
-    SensorRig::settle(300);
+    QVERIFY(rig.passMarker());
     const QStringList live{"measurmentReady", "measurementStarted", "measurementStopped",
                            "measurementPaused"};
     QCOMPARE(rig.signalsAmong(live),
@@ -374,7 +377,7 @@ void SafetySensorTest::nextRequestLeavesBeforeScanIsHandled()
     rig.sensor.startMeasurement();
 
     QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("measurementStopped") == 1; }));
-    SensorRig::settle(200);
+    QVERIFY(rig.passMarker());
     // A pause asked for while handling the third scan stops after the
     // fourth, whose request had already left; the fourth asks for no more.
     QCOMPARE(sentWhileHandling, QList<quint64>({before + 2, before + 3, before + 4, before + 4}));
@@ -394,7 +397,7 @@ void SafetySensorTest::startingTwiceSendsTwoRequests()
     rig.sensor.pauseMeasurement();
 
     QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("measurementStopped") == 2; }));
-    SensorRig::settle(300);
+    QVERIFY(rig.passMarker());
     QCOMPARE(rig.requests("AR").size(), 2);
     QCOMPARE(rig.signalCount("measurmentReady"), 2);
     QCOMPARE(rig.signalCount("measurementStarted"), 2);
@@ -411,8 +414,8 @@ void SafetySensorTest::pausingTwiceEmitsTwice()
     QCOMPARE(rig.signalsAmong({"measurementPaused", "measurementStarted"}),
              QStringList({"measurementPaused", "measurementPaused"}));
     QVERIFY(!rig.sensor.isMeasuring());
-    SensorRig::settle(100);
-    QVERIFY(rig.requests().isEmpty());
+    QVERIFY(rig.passMarker());
+    QVERIFY(EmulatorMarker::ahead(rig.requests()).isEmpty());
 }
 
 void SafetySensorTest::scanGeometryFromInformation()

@@ -8,7 +8,8 @@
 #include "regionobject.h"
 #include "regiontype.h"
 
-#include <QElapsedTimer>
+#include <algorithm>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -89,7 +90,7 @@ public:
         rig.emulator.addFaultRule(QStringLiteral(":noreply*always"));
         rig.signalNames.clear();
         rig.sensor.readSettings();
-        SensorRig::waitFor([this] { return stateName(*machine()) == "SettingRead"; }, 1000);
+        SensorRig::waitFor([this] { return stateName(*machine()) == "SettingRead"; });
     }
     QStringList readSignals() const { return rig.signalsAmong(ReadSignals); }
     SensorReadMachine *machine() const { return rig.sensor.readMachine(); }
@@ -131,7 +132,9 @@ void SensorReadTest::otherSignalsDoNotMoveSettingRead()
     read.protocol()->enqueueCommand("SR05");
     emit read.protocol()->configurationIdReady(read.protocol()->settings()->generalSetting());
     emit read.protocol()->allCommandsReceived();
-    SensorRig::settle(50);
+    // Whatever the signals queued is dealt with before a marker queued
+    // after them.
+    QVERIFY(TestProgram::processQueuedCalls());
 
     QCOMPARE(stateName(*read.machine()), QStringLiteral("SettingRead"));
     QVERIFY(read.machine()->isRunning());
@@ -144,7 +147,7 @@ void SensorReadTest::readWithoutZonesEnds()
     // so no reply will ever come to end the area read.
     OfflineRead read;
     read.answerLastSettingRead();
-    QVERIFY(SensorRig::waitFor([&read] { return !read.machine()->isRunning(); }, 2000));
+    QVERIFY(SensorRig::waitFor([&read] { return !read.machine()->isRunning(); }));
     QVERIFY(read.rig.requests("PR").isEmpty());
     QVERIFY(read.rig.requests("RR").isEmpty());
     QCOMPARE(read.machine()->outcome(), SensorReadMachine::Completed);
@@ -211,7 +214,9 @@ void SensorReadTest::stopMachinesEndsWithoutRestart()
 
     read.rig.sensor.stopMachines();
 
-    SensorRig::settle(100);
+    QVERIFY(SensorRig::waitFor([&read] { return !read.machine()->isRunning(); }));
+    // Nothing restarts it: a marker queued after the stop comes first.
+    QVERIFY(TestProgram::processQueuedCalls());
     QVERIFY(!read.machine()->isRunning());
     QCOMPARE(read.readSignals(), QStringList({"readingStarted", "readingFailed", "readingEnded"}));
 }
@@ -334,14 +339,7 @@ void SensorReadTest::faults()
                 });
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    qint64 faultedAt = -1;
     const QByteArray faultedRequest = fault.section(QLatin1Char(':'), 0, 0).toLatin1();
-    connect(&rig.emulator, &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
-        if (faultedAt < 0 && !fault.isEmpty() && payload.startsWith(faultedRequest))
-            faultedAt = clock.elapsed();
-    });
     QVERIFY2(readToTheEnd(rig), qPrintable(rig.signalNames.join(' ') + rig.messages.join('|')));
 
     QCOMPARE(rig.signalsAmong(ReadOutcome), outcome);
@@ -353,11 +351,22 @@ void SensorReadTest::faults()
     // Losing the link ends the read before the call returns.
     const bool linkLost = twist == Twist::Unbind || twist == Twist::Close;
     QCOMPARE(endedWithUnbinding, linkLost);
-    if (!succeeded && !linkLost)
-        // The give-up comes within the retry window of the faulted request.
-        QVERIFY(faultedAt >= 0
-                && clock.elapsed() - faultedAt
-                       < (retries + 2) * rig.sensor.currentProtocol()->replyTimeout() + 500);
+    if (!succeeded && !linkLost) {
+        // The read gave up on the faulted request: nothing else was asked
+        // after it first went out, and it went out no more often than the
+        // retries allow.
+        const QList<QByteArray> log = rig.emulator.requestLog();
+        const auto first = std::find_if(log.begin(), log.end(), [&](const QByteArray &payload) {
+            return payload.startsWith(faultedRequest);
+        });
+        QVERIFY(first != log.end());
+        const QList<QByteArray> after = log.mid(int(first - log.begin()));
+        QVERIFY2(std::all_of(
+                     after.begin(), after.end(),
+                     [&](const QByteArray &payload) { return payload.startsWith(faultedRequest); }),
+                 after.join(' ').constData());
+        QVERIFY2(after.size() <= retries + 1, after.join(' ').constData());
+    }
     SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
     QVERIFY(!protocol->isReplyLogActive());
     QVERIFY(protocol->replyLog().isEmpty());

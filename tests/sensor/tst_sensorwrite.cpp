@@ -1,4 +1,5 @@
 #include "areascommandmachine.h"
+#include "emulatormarker.h"
 #include "regionobject.h"
 #include "safetycatprotocol.h"
 #include "sensorrig.h"
@@ -155,14 +156,14 @@ void SensorWriteTest::discardDuringAWriteSendsOnce()
             rig.sensor.discardFlashWrite();
     });
     QVERIFY(writeToTheEnd(rig, source));
-    SensorRig::settle(200);
+    QVERIFY(rig.passMarker());
 
     QVERIFY(!rig.sensor.writeMachine()->success());
     QCOMPARE(rig.requests("FE"), QList<QByteArray>{"FE02"});
     QCOMPARE(rig.signalCount("parameterWriteFailed"), 1);
     QCOMPARE(rig.signalCount("parameterWriteSucceeded"), 0);
     // Nothing of the parameter write after the discard.
-    QCOMPARE(rig.emulator.requestLog().last(), QByteArray("FE02"));
+    QCOMPARE(EmulatorMarker::ahead(rig.emulator.requestLog()).last(), QByteArray("FE02"));
 }
 
 void SensorWriteTest::unbindingEndsTheWrite()
@@ -177,8 +178,9 @@ void SensorWriteTest::unbindingEndsTheWrite()
             rig.sensor.unsetConnection();
     });
     QVERIFY(rig.sensor.writeSettings(source.areas(), source.settings()));
-    // It ends without waiting for any reply time-out.
-    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }, 900));
+    // It ends on the unbinding, not by giving up after the reply time-outs.
+    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }));
+    QCOMPARE(rig.signalCount("retryCountError"), 0);
     QVERIFY(!machine->success());
     QCOMPARE(rig.signalCount("parameterWriteFailed"), 1);
     QCOMPARE(rig.signalsAmong({"writingEnded", "parameterWriteSucceeded"}), QStringList());

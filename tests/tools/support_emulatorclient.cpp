@@ -16,7 +16,7 @@ EmulatorClient::EmulatorClient(quint16 port)
                 frameErrors.append(error);
             });
     socket.connectToHost(QHostAddress::LocalHost, port);
-    connected = socket.waitForConnected(1000);
+    connected = socket.waitForConnected(TestProgram::WaitBoundMs);
     clock.start();
 }
 

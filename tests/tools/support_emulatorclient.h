@@ -2,6 +2,7 @@
 #define SUPPORT_EMULATORCLIENT_H
 
 #include "safetyprotocolformat.h"
+#include "testprogram.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -25,7 +26,7 @@ public:
     // counted in frameErrors.
     QList<QByteArray> takePayloads();
     // Waits until count frames (good or bad) have come in.
-    bool waitForFrames(int count, int timeoutMs = 3000);
+    bool waitForFrames(int count, int timeoutMs = TestProgram::WaitBoundMs);
     // Sends one request and returns the payload of its reply, empty when
     // none came.
     QByteArray ask(const QByteArray &payload);

@@ -57,11 +57,24 @@ private slots:
 private:
     std::unique_ptr<ScannerEmulator> m_emulator;
     std::unique_ptr<EmulatorClient> m_client;
+    // What the emulator wrote and when, on the emulator's own clock: pauses
+    // are made where the bytes are sent, and the client may read them late
+    // or together.
+    QList<QByteArray> m_sent;
+    QList<qint64> m_sentTimes;
+    QElapsedTimer m_sendClock;
 };
 
 void TestEmulator::init()
 {
     m_emulator = std::make_unique<ScannerEmulator>();
+    m_sent.clear();
+    m_sentTimes.clear();
+    m_sendClock.start();
+    connect(m_emulator.get(), &ScannerEmulator::bytesSent, this, [this](const QByteArray &bytes) {
+        m_sent.append(bytes);
+        m_sentTimes.append(m_sendClock.elapsed());
+    });
     QVERIFY(m_emulator->listen(0));
     m_client = std::make_unique<EmulatorClient>(m_emulator->serverPort());
     QVERIFY(m_client->connected);
@@ -456,8 +469,11 @@ void TestEmulator::rejectedRequestFrame()
     QTRY_COMPARE(m_emulator->protocolFaults().size(), 1);
     QVERIFY(m_emulator->protocolFaults().first().contains(QStringLiteral("CRCError")));
     QVERIFY(m_emulator->requestLog().isEmpty());
-    QTest::qWait(100);
-    QVERIFY(m_client->chunks.isEmpty());
+    // The next request's reply is the first thing the client gets.
+    m_client->request("NM00");
+    QVERIFY(m_client->waitForFrames(1));
+    QCOMPARE(m_client->takePayloads(), QList<QByteArray>{"NM0000"});
+    QCOMPARE(m_sent.size(), 1);
 }
 
 void TestEmulator::frameFaults_data()
@@ -514,11 +530,13 @@ void TestEmulator::frameFaults()
 void TestEmulator::delayBeyondTimeout()
 {
     QVERIFY(m_emulator->addFaultRule(QStringLiteral("NM:delay=1200")));
+    const qint64 sent = m_client->clock.elapsed();
     m_client->request("NM00");
-    QTest::qWait(1000);
-    QVERIFY(m_client->chunks.isEmpty());
     QVERIFY(m_client->waitForFrames(1));
-    QVERIFY(m_client->chunkTimes.first() >= 1200);
+    // Nothing came before the delay had passed since the request went out
+    // (a millisecond's rounding on either clock aside).
+    QVERIFY2(m_client->chunkTimes.first() - sent >= 1200 - 2,
+             qPrintable(QString::number(m_client->chunkTimes.first() - sent)));
     QCOMPARE(m_client->takePayloads(), QList<QByteArray>{"NM0000"});
 }
 
@@ -527,9 +545,10 @@ void TestEmulator::noReply()
     QVERIFY(m_emulator->addFaultRule(QStringLiteral("NM:noreply")));
     m_client->request("NM00");
     m_client->request("DS00");
+    // The later request's reply comes after whatever the first one had.
     QVERIFY(m_client->waitForFrames(1));
-    QTest::qWait(100);
     QCOMPARE(m_client->takePayloads(), QList<QByteArray>{"DS0000"});
+    QCOMPARE(m_sent.size(), 1);
     QCOMPARE(m_emulator->requestLog(), QList<QByteArray>({"NM00", "DS00"}));
 }
 
@@ -539,10 +558,14 @@ void TestEmulator::splitIntoChunks()
     m_client->request("SM00000000");
     QVERIFY(m_client->waitForFrames(1));
     const QByteArray frame = m_client->buffer;
-    QCOMPARE(m_client->chunks.size(), 3);
-    QCOMPARE(m_client->chunks.at(0).size(), 9);
-    QCOMPARE(m_client->chunks.at(1).size(), 5);
-    QVERIFY(m_client->chunkTimes.at(2) - m_client->chunkTimes.at(0) >= 150);
+    QCOMPARE(m_sent.size(), 3);
+    QCOMPARE(m_sent.at(0).size(), 9);
+    QCOMPARE(m_sent.at(1).size(), 5);
+    QCOMPARE(m_sent.join(), frame);
+    QVERIFY2(m_sentTimes.at(1) - m_sentTimes.at(0) >= 80 - 1,
+             qPrintable(QString::number(m_sentTimes.at(1) - m_sentTimes.at(0))));
+    QVERIFY2(m_sentTimes.at(2) - m_sentTimes.at(1) >= 80 - 1,
+             qPrintable(QString::number(m_sentTimes.at(2) - m_sentTimes.at(1))));
     QCOMPARE(m_client->takePayloads(), QList<QByteArray>{"SM0000000000"});
     QCOMPARE(frame.size(), 22);
 }
@@ -551,11 +574,13 @@ void TestEmulator::mergedWithNextReply()
 {
     QVERIFY(m_emulator->addFaultRule(QStringLiteral("FS:merge")));
     m_client->request("FS00");
-    QTest::qWait(100);
-    QVERIFY(m_client->chunks.isEmpty());
+    // The reply is held once the request is handled.
+    QTRY_COMPARE(m_emulator->requestLog(), QList<QByteArray>{"FS00"});
+    QVERIFY(m_sent.isEmpty());
     m_client->request("FE00");
     QVERIFY(m_client->waitForFrames(2));
-    QCOMPARE(m_client->chunks.size(), 1);
+    QCOMPARE(m_sent.size(), 1);
+    QCOMPARE(m_sent.first(), m_client->buffer);
     QCOMPARE(m_client->takePayloads(), QList<QByteArray>({"FS0000", "FE0000"}));
 }
 
@@ -564,9 +589,10 @@ void TestEmulator::duplicated()
     QVERIFY(m_emulator->addFaultRule(QStringLiteral("CC:duplicate=100")));
     m_client->request("CC00");
     QVERIFY(m_client->waitForFrames(2));
-    QCOMPARE(m_client->chunks.size(), 2);
-    QCOMPARE(m_client->chunks.at(0), m_client->chunks.at(1));
-    QVERIFY(m_client->chunkTimes.at(1) - m_client->chunkTimes.at(0) >= 90);
+    QCOMPARE(m_sent.size(), 2);
+    QCOMPARE(m_sent.at(0), m_sent.at(1));
+    QVERIFY2(m_sentTimes.at(1) - m_sentTimes.at(0) >= 100 - 1,
+             qPrintable(QString::number(m_sentTimes.at(1) - m_sentTimes.at(0))));
     QCOMPARE(m_client->takePayloads(), QList<QByteArray>({"CC0000", "CC0000"}));
 }
 

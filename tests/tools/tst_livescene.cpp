@@ -323,7 +323,7 @@ void TestLiveScene::defaultConfigurationReadByTheSensor()
     connect(&sensor, &SafetySensor::readingEnded, this, [&ended] { ended = true; });
 
     sensor.readSettings();
-    QTRY_VERIFY_WITH_TIMEOUT(ended, 15000);
+    QTRY_VERIFY(ended);
     QVERIFY(settings);
     QVERIFY(settings->referenceMonitorSetting()->enabled());
     // Every setting holds a code the pages offer: width and auxiliary

@@ -37,10 +37,13 @@ bool isListening(quint16 port)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(1000);
+    return socket.waitForConnected(TestProgram::WaitBoundMs);
 }
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = 10000)
+// Child processes of an instrumented build start slowly on a busy machine.
+constexpr int ProcessBoundMs = 2 * TestProgram::WaitBoundMs;
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = ProcessBoundMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -75,7 +78,7 @@ public:
                           "tree=$(cd \"$(dirname \"$0\")/../..\" && pwd)\n"
                           "printf '%s\\n' \"$@\" > \"$tree/args\"\n"
                           "echo $$ > \"$tree/pid.new\" && mv \"$tree/pid.new\" \"$tree/pid\"\n"
-                          "exec sleep 20\n");
+                          "exec sleep 600\n");
                 app.close();
                 app.setPermissions(app.permissions() | QFileDevice::ExeOwner);
             }
@@ -109,7 +112,7 @@ public:
                           + arguments);
     }
 
-    bool finish() { return process.waitForFinished(15000); }
+    bool finish() { return process.waitForFinished(ProcessBoundMs); }
     // Waits until the stand-in application runs; false when the script
     // ended first or the wait ran out.
     bool waitForApp()
@@ -290,7 +293,7 @@ void TestRunScript::printedAddressReachesTheEmulator()
     sensor.setConnection(&link);
     QSignalSpy version(&sensor, &SafetySensor::versionReadDone);
     QVERIFY(sensor.readVersion());
-    QVERIFY(version.wait(5000));
+    QVERIFY(version.wait(TestProgram::WaitBoundMs));
     QVERIFY(!version.at(0).at(0).value<QList<QByteArray>>().isEmpty());
     sensor.unsetConnection();
     link.close();
@@ -332,15 +335,13 @@ void TestRunScript::realApplication()
     QVERIFY(port != 0);
     ScriptRun run(port, false);
     run.start({});
-    QVERIFY(run.process.waitForStarted(5000));
+    QVERIFY(run.process.waitForStarted(ProcessBoundMs));
     const qint64 session = run.process.processId();
     qint64 app = 0;
-    QVERIFY2(waitFor(
-                 [&] {
-                     app = applicationInSession(session);
-                     return app > 0 || run.process.state() == QProcess::NotRunning;
-                 },
-                 20000),
+    QVERIFY2(waitFor([&] {
+                 app = applicationInSession(session);
+                 return app > 0 || run.process.state() == QProcess::NotRunning;
+             }),
              qPrintable(run.output() + run.errors()));
     QVERIFY2(app > 0, qPrintable(run.output() + run.errors()));
     // The script's line naming the emulator may still wait in the pipe.
@@ -350,8 +351,7 @@ void TestRunScript::realApplication()
     QVERIFY(isAlive(emulator));
     // The window is built, and its start logged nothing as critical: that
     // level is kept for faults.
-    QVERIFY2(waitFor([&] { return run.errors().contains(QStringLiteral("constructor finished")); },
-                     20000),
+    QVERIFY2(waitFor([&] { return run.errors().contains(QStringLiteral("constructor finished")); }),
              qPrintable(run.errors()));
 
     QCOMPARE(::kill(pid_t(app), SIGTERM), 0);

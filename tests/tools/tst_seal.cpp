@@ -62,7 +62,7 @@ int TestSeal::run(const QStringList &arguments, QByteArray *errors)
 {
     QProcess process;
     process.start(QStringLiteral(ZW_SEAL_PROGRAM), arguments);
-    if (!process.waitForFinished(20000)) {
+    if (!process.waitForFinished(2 * TestProgram::WaitBoundMs)) {
         process.kill();
         process.waitForFinished(1000);
         return -1;
