@@ -176,18 +176,17 @@ QString LiveViewUnderBox::fault(const MeasurementScript &script) const
 
 } // namespace MonitorWindowSupport
 
+using MonitorWindowSupport::waitForMonitor;
+
 bool MonitorWindowFixture::connectAndMonitor(MainWindow &window)
 {
     window.modes()->setReportDelay(20);
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
     SensorMonitorWidget *page = window.monitorPage();
-    return MonitorWindowSupport::waitForMonitor(
-               [&window] { return window.modeSelector()->isMonitorChecked(); })
-           && MonitorWindowSupport::waitForMonitor(
-               [page] { return page->isContentBuilt() && page->currentArea() == 0; })
-           && waitForReplies(3) && MonitorWindowSupport::waitForMonitor([&window] {
-                  return window.form()->actionReport->isEnabled();
-              });
+    return waitForMonitor([&window] { return window.modeSelector()->isMonitorChecked(); })
+           && waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; })
+           && waitForReplies(3)
+           && waitForMonitor([&window] { return window.form()->actionReport->isEnabled(); });
 }
 
 std::unique_ptr<MainWindow> MonitorWindowFixture::makeWindow()
@@ -199,7 +198,7 @@ std::unique_ptr<MainWindow> MonitorWindowFixture::makeWindow()
 bool MonitorWindowFixture::waitForReplies(int count)
 {
     const int target = m_scanner->state().measurement.repliesSent + count;
-    return MonitorWindowSupport::waitForMonitor(
+    return waitForMonitor(
         [this, target] { return m_scanner->state().measurement.repliesSent >= target; });
 }
 
