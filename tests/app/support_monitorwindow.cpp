@@ -1,0 +1,230 @@
+#include "support_monitorwindow.h"
+
+#include "support_configfiles.h"
+#include "support_emulatorwindow.h"
+
+#include "applicationidentity.h"
+#include "functionmodel.h"
+#include "inputoutputwidget.h"
+#include "mainwindow.h"
+#include "measurementmanager.h"
+#include "measurementplotwidget.h"
+#include "monitoringscript.h"
+#include "operationprogress.h"
+#include "plotareaform.h"
+#include "sensormonitorwidget.h"
+#include "sensorrig.h"
+#include "settingsfile.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGraphicsPathItem>
+#include <QLabel>
+#include <QModelIndex>
+#include <QSettings>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace MonitorWindowSupport {
+
+bool waitForMonitor(const std::function<bool()> &condition, int timeoutMs)
+{
+    return SensorRig::waitFor(condition, timeoutMs);
+}
+
+QString panelText(SensorMonitorWidget &page, const char *name)
+{
+    const auto *label = page.ioPanel()->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QString();
+}
+
+bool scanDrawn(SensorMonitorWidget &page)
+{
+    for (QGraphicsItem *item : page.liveScan()->itemGroup()->childItems()) {
+        const auto *path = dynamic_cast<QGraphicsPathItem *>(item);
+        const QRectF bounds = path ? path->path().boundingRect() : QRectF();
+        if (bounds.width() > 0 && bounds.height() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool contaminationShown(SensorMonitorWidget &page)
+{
+    const auto *icon = page.plotArea()->findChild<QWidget *>(QStringLiteral("contamiWidget"));
+    return icon && !icon->isHidden();
+}
+
+QString functionValue(FunctionModel &model, const QString &name)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, FunctionModel::FunctionName).data().toString() == name)
+            return model.index(row, FunctionModel::FunctionValue).data().toString();
+    }
+    return QStringLiteral("<no row %1>").arg(name);
+}
+
+QString functionValue(FunctionModel &model, const QString &group, const QString &name)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex parent = model.index(row, FunctionModel::FunctionName);
+        if (parent.data().toString() != group)
+            continue;
+        for (int child = 0; child < model.rowCount(parent); ++child) {
+            if (model.index(child, FunctionModel::FunctionName, parent).data().toString() == name)
+                return model.index(child, FunctionModel::FunctionValue, parent).data().toString();
+        }
+    }
+    return QStringLiteral("<no row %1/%2>").arg(group, name);
+}
+
+QString functionValue(FunctionModel &model, const QString &group, const QString &row,
+                      const QString &name)
+{
+    for (int top = 0; top < model.rowCount(); ++top) {
+        const QModelIndex groupIndex = model.index(top, FunctionModel::FunctionName);
+        if (groupIndex.data().toString() != group)
+            continue;
+        for (int middle = 0; middle < model.rowCount(groupIndex); ++middle) {
+            const QModelIndex rowIndex
+                = model.index(middle, FunctionModel::FunctionName, groupIndex);
+            if (rowIndex.data().toString() != row)
+                continue;
+            for (int child = 0; child < model.rowCount(rowIndex); ++child) {
+                if (model.index(child, FunctionModel::FunctionName, rowIndex).data().toString()
+                    == name)
+                    return model.index(child, FunctionModel::FunctionValue, rowIndex)
+                        .data()
+                        .toString();
+            }
+        }
+    }
+    return QStringLiteral("<no row %1/%2/%3>").arg(group, row, name);
+}
+
+int responseTimeRows(FunctionModel &model)
+{
+    const QModelIndex responseTime = model.index(model.rowCount() - 1, 0);
+    return model.rowCount(responseTime);
+}
+
+int recordsWithRanges(const QString &fileName)
+{
+    MeasurementManager manager;
+    if (!manager.openForReplay(fileName, true))
+        return -1;
+    int count = 0;
+    for (;;) {
+        MeasurementResponse response;
+        SafetyData::SafetyOperatingStatus status;
+        if (manager.readNextRecord(response, status) < 0)
+            break;
+        count += response.ranges.isEmpty() ? 0 : 1;
+    }
+    return count;
+}
+
+bool busyWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return qobject_cast<const OperationProgress *>(window) && window->isVisible();
+    });
+}
+
+std::function<void(const PromptCall &)> LiveViewUnderBox::watch(MainWindow &window,
+                                                                MeasurementScript &script)
+{
+    return [this, &window, &script](const PromptCall &) {
+        if (repliesAtBox < 0) {
+            repliesAtBox = script.repliesSent;
+            script.areaNumber = 2;
+        }
+        linkDown = linkDown || !window.sensor().isConnected();
+        busy = busy || busyWindowShown();
+        followed = followed || panelText(*window.monitorPage(), "areaNumber") == "3";
+    };
+}
+
+std::function<bool(const PromptCall &)> LiveViewUnderBox::readUntil(const MeasurementScript &script)
+{
+    return [this, &script](const PromptCall &) {
+        return followed && repliesAtBox >= 0 && script.repliesSent - repliesAtBox >= ScansUnderBox;
+    };
+}
+
+QString LiveViewUnderBox::fault(const MeasurementScript &script) const
+{
+    if (repliesAtBox < 0)
+        return QStringLiteral("no box was read");
+    QStringList faults;
+    const int replies = script.repliesSent - repliesAtBox;
+    if (replies < ScansUnderBox)
+        faults << QStringLiteral("%1 scans under the box").arg(replies);
+    if (!followed)
+        faults << QStringLiteral("the area was not followed");
+    if (linkDown)
+        faults << QStringLiteral("the link went down");
+    if (busy)
+        faults << QStringLiteral("a busy window showed");
+    return faults.join(QLatin1String("; "));
+}
+
+} // namespace MonitorWindowSupport
+
+using MonitorWindowSupport::waitForMonitor;
+
+bool MonitorWindowFixture::connectAndMonitor(MainWindow &window)
+{
+    window.modes()->setReportDelay(20);
+    window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
+    SensorMonitorWidget *page = window.monitorPage();
+    return waitForMonitor([&window] { return window.modeSelector()->isMonitorChecked(); })
+           && waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; })
+           && waitForReplies(3)
+           && waitForMonitor([&window] { return window.form()->actionReport->isEnabled(); });
+}
+
+std::unique_ptr<MainWindow> MonitorWindowFixture::makeWindow()
+{
+    return makeEmulatorWindow(
+        emulatorWindowEnvironment(m_plugins.path(), &m_desktop, &m_watcher, m_prompts.get()));
+}
+
+bool MonitorWindowFixture::waitForReplies(int count)
+{
+    const int target = m_scanner->state().measurement.repliesSent + count;
+    return waitForMonitor(
+        [this, target] { return m_scanner->state().measurement.repliesSent >= target; });
+}
+
+void MonitorWindowFixture::setUpClass()
+{
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+    QVERIFY(m_plugins.isValid());
+    QVERIFY(m_logs.isValid());
+    const QByteArray profile = shortScannerProfile();
+    QVERIFY(!profile.isEmpty());
+    writeSealedFile(m_plugins.path(), QStringLiteral("qxr-50ec.set"), profile);
+}
+
+void MonitorWindowFixture::setUpTest()
+{
+    QFile::remove(settingsFilePath());
+    QSettings().setValue("ConnectionRetries", 2);
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_scanner = std::make_unique<ScannerEmulator>();
+    QVERIFY(m_scanner->listen(0));
+    QVERIFY(m_scanner->addFaultRule(QStringLiteral("AR:delay=30*always")));
+}
+
+void MonitorWindowFixture::tearDownTest()
+{
+    m_scanner.reset();
+    m_prompts.reset();
+}
