@@ -1,9 +1,6 @@
-#include "aboutdialog.h"
 #include "applicationresources.h"
 #include "areaobject.h"
 #include "areasequencesettingwidget.h"
-#include "areatablemodel.h"
-#include "encoderinputsetting.h"
 #include "encoderinputsettingwidget.h"
 #include "encoderpatternmodel.h"
 #include "encoderpatternreportwidget.h"
@@ -14,84 +11,35 @@
 #include "interlocksettingwidget.h"
 #include "logmessagewidget.h"
 #include "mutingsettingwidget.h"
-#include "referencemonitorsetting.h"
 #include "reporttablespeedmodel.h"
 #include "reporttexttables.h"
-#include "reportwidget.h"
 #include "safetycatprotocol.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
-#include "scriptedprompts.h"
 #include "sensingsettingwidget.h"
 #include "sensorrig.h"
-#include "sensortransmitwidget.h"
 #include "sourceconfiguration.h"
 #include "splashscreen.h"
-#include "statusbarindicators.h"
-#include "support_reportfeed.h"
+#include "support_reporttexts.h"
 #include "testprogram.h"
 #include "wireconnectiondialog.h"
-#include "xmlimportreport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
-#include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
 
 namespace {
-
-// The application's translation for a language code installed, and its
-// locale the default one, while the scope lasts.
-class LanguageScope
-{
-public:
-    explicit LanguageScope(const QString &code)
-    {
-        m_installed = m_translator.load(code, QStringLiteral(":/translations"))
-                      && QCoreApplication::installTranslator(&m_translator);
-        QLocale::setDefault(QLocale(code));
-    }
-    ~LanguageScope()
-    {
-        if (m_installed)
-            QCoreApplication::removeTranslator(&m_translator);
-        QLocale::setDefault(m_previousLocale);
-    }
-    LanguageScope(const LanguageScope &) = delete;
-    LanguageScope &operator=(const LanguageScope &) = delete;
-
-    bool isInstalled() const { return m_installed; }
-
-private:
-    QTranslator m_translator;
-    const QLocale m_previousLocale;
-    bool m_installed = false;
-};
-
-// The text lines of a PDF file.
-QStringList pdfLines(const QString &path)
-{
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!text.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(text.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
 
 // The words of a text that are English: runs of Latin letters, digits and
 // the joining marks of signal names, with a lower-case letter in them. The
@@ -104,42 +52,6 @@ QStringList englishWords(const QString &text)
     while (it.hasNext())
         words << it.next().captured();
     return words;
-}
-
-// Writes the report with every section that has fixed texts: reference
-// monitoring and encoder input with its patterns on, both error logs and two
-// detection-log entries.
-void writeReport(const QString &path);
-
-// The lines of the report written in the language.
-QStringList reportLines(const QString &code, const QString &path)
-{
-    {
-        const LanguageScope language(code);
-        if (!language.isInstalled())
-            return {};
-        writeReport(path);
-    }
-    return pdfLines(path);
-}
-
-void writeReport(const QString &path)
-{
-    SourceConfiguration source;
-    source.settings()->referenceMonitorSetting()->setEnabled(true);
-    EncoderInputSetting *encoder = source.settings()->encoderInputSetting();
-    encoder->setEnabled(true);
-    encoder->setHardwareInputUsed(true);
-    SafetySensor sensor;
-    ScriptedPrompts prompts;
-    prompts.fileNames << path;
-    {
-        ReportWidget page;
-        ::feed(page, sensor, source);
-        page.updateErrorLog(::errorLog({0x45, 0x57}, {0x57}));
-        page.updateDetectionLog({::detection(1, 1234, 90), ::detection(2, 3000, 10)});
-        page.outputPDFFile();
-    }
 }
 
 // The wiring sheet's PDF in the language, as its text reads.
@@ -256,45 +168,6 @@ QString mutingItem(const char *combo, int row)
 QString bare(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("[\\[\\]\\s]")));
-}
-
-// The punctuation faults of a Japanese or Chinese text, each with what
-// stands before it. Chinese takes the full-width colon after its words (a
-// half-width one is left to times, addresses and Latin codes: after a letter
-// or digit, never after a place marker, which holds a word); Japanese keeps
-// one colon, the half-width one with nothing before it. Neither takes the
-// ASCII exclamation mark (a Markdown picture's "![" aside) nor a blank
-// between a word and the particle that follows it; Chinese quotes in “”.
-QStringList punctuationFaults(const QString &code, const QString &text)
-{
-    static const QString cjk = QStringLiteral("\\p{Han}\\p{Hiragana}\\p{Katakana}ー");
-    static const QRegularExpression chineseColon(
-        QStringLiteral("(?:[^A-Za-z0-9\\s]|%\\d+|^)\\s*:(?!//)"));
-    static const QRegularExpression japaneseColon(QStringLiteral("\\s:|："));
-    static const QRegularExpression exclamation(QStringLiteral("!(?!\\[)"));
-    static const QRegularExpression japaneseParticle(
-        QStringLiteral("[%1]\\s+[のをにがはでとへも]").arg(cjk));
-    static const QRegularExpression chineseParticle(
-        QStringLiteral("[%1]\\s+[的了中和与已]").arg(cjk));
-    // Chinese quotes a text in its own marks; a key in brackets, as
-    // ["%1"], keeps the ASCII ones of the file it names.
-    static const QRegularExpression chineseQuote(QStringLiteral("(?<!\\[)\"(?!\\])"));
-    const bool chinese = code == QLatin1String("zh");
-    QList<const QRegularExpression *> patterns{chinese ? &chineseColon : &japaneseColon,
-                                               &exclamation,
-                                               chinese ? &chineseParticle : &japaneseParticle};
-    if (chinese)
-        patterns << &chineseQuote;
-    QStringList faults;
-    for (const QRegularExpression *pattern : qAsConst(patterns)) {
-        QRegularExpressionMatchIterator it = pattern->globalMatch(text);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch match = it.next();
-            const int from = qMax(0, match.capturedStart() - 8);
-            faults << text.mid(from, match.capturedEnd() - from);
-        }
-    }
-    return faults;
 }
 
 // Every translation of a translation file.
@@ -511,42 +384,15 @@ QHash<MessageKey, QString> numberedLines(const QStringList &lines)
     return numbered;
 }
 
-// The texts composed in code from a name and its value, as they are shown
-// in the language installed: the status bar, the About box, the Transmit
-// page's progress, the PDF's date and region delays, and a message that
-// names an Area-page word before a particle.
-QStringList composedTexts(const QStringList &reportLines)
-{
-    StatusBarIndicators status(StatusBarLabels{});
-    status.showSensorVersion(QStringLiteral("QXR-A1"), QStringLiteral("1.2.3"),
-                             QStringLiteral("12345678"));
-    AreaTableModel areas;
-    SensorTransmitWidget transmit;
-    transmit.prepare(nullptr, &areas);
-    const auto *progress = transmit.findChild<QLabel *>(QStringLiteral("stateLabel"));
-    XmlImportReport import;
-    import.delayNotOffered(XmlImportReport::areaName(3),
-                           XmlImportReport::regionName(QStringLiteral("Warning"), 1),
-                           XmlImportReport::onDelayName(), 5, 4);
-    QStringList texts{status.sensorText(), AboutDialog::aboutText(),
-                      progress ? progress->text() : QString(), import.changed().value(0)};
-    // The report's first line is its date; a region's delays are a line of
-    // their own.
-    texts << reportLines.value(0);
-    const QString onDelay = QObject::tr("On", "delay");
-    for (const QString &line : reportLines) {
-        if (line.startsWith(onDelay))
-            texts << line;
-    }
-    return texts;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Texts)
 
-// The settings report in Japanese and Chinese, as its text reads: compared
-// line by line with the same report in English.
+// The words of the Japanese and Chinese texts: the settings report, the
+// wiring sheet, the splash and the retry messages hold no English left;
+// a thing takes one word, and each glossary term its one form, wherever
+// it is named; the translations and the documents keep their language's
+// punctuation. The report's own marks are checked in TestReportPunctuation.
 class TestReportTexts : public QObject
 {
     Q_OBJECT
@@ -567,10 +413,6 @@ private slots:
     void punctuationOfTheTranslations();
     void punctuationOfTheDocuments_data();
     void punctuationOfTheDocuments();
-    void punctuationOfTheReport_data();
-    void punctuationOfTheReport();
-    void composedLabelsTakeTheLanguagesColon_data();
-    void composedLabelsTakeTheLanguagesColon();
     void glossaryHolds_data();
     void glossaryHolds();
     void noEnglishLeftInTheTranslations_data();
@@ -579,8 +421,6 @@ private slots:
 private:
     QTemporaryDir m_folder;
     QStringList m_english;
-    // The PDF report's lines by language, for the glossary.
-    QHash<QString, QStringList> m_reportLines;
 };
 
 void TestReportTexts::initTestCase()
@@ -588,7 +428,7 @@ void TestReportTexts::initTestCase()
     QVERIFY(m_folder.isValid());
     QCoreApplication::setApplicationName(QStringLiteral("Zonewright"));
     initApplicationResources();
-    m_english = reportLines(QStringLiteral("en"), m_folder.filePath("en.pdf"));
+    m_english = reportLines(QStringLiteral("en"));
     QVERIFY(m_english.size() > 100);
     // The sections whose texts once escaped the translation are there.
     for (const char *text :
@@ -610,7 +450,7 @@ void TestReportTexts::noEnglishLeftInTheReport()
 {
     QFETCH(QString, code);
 
-    const QStringList translated = reportLines(code, m_folder.filePath(code + ".pdf"));
+    const QStringList translated = reportLines(code);
     QVERIFY(translated.size() > 100);
 
     static const QRegularExpression kept(
@@ -1030,75 +870,6 @@ void TestReportTexts::punctuationOfTheDocuments()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 
-void TestReportTexts::punctuationOfTheReport_data()
-{
-    noEnglishLeftInTheReport_data();
-}
-
-// The PDF report as its text reads, with the labels composed in code.
-void TestReportTexts::punctuationOfTheReport()
-{
-    QFETCH(QString, code);
-    const QStringList lines = reportLines(code, m_folder.filePath(code + "-marks.pdf"));
-    QVERIFY(lines.size() > 100);
-    QStringList faults;
-    for (const QString &line : lines)
-        faults << punctuationFaults(code, line);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
-}
-
-void TestReportTexts::composedLabelsTakeTheLanguagesColon_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("colon");
-    QTest::addColumn<QString>("otherColon");
-    QTest::addColumn<QString>("bracket");
-    QTest::newRow("en") << "en"
-                        << ": "
-                        << "："
-                        << " (";
-    QTest::newRow("ja") << "ja"
-                        << ": "
-                        << "："
-                        << "（";
-    QTest::newRow("zh") << "zh"
-                        << "："
-                        << ":"
-                        << "（";
-}
-
-// The labels put together in code name their value with the colon of the
-// language, each alike: the status bar, About, the Transmit page, the
-// report's date and delays; the About box's remarks take the language's
-// brackets, and a word put into a sentence takes its particle without a
-// blank.
-void TestReportTexts::composedLabelsTakeTheLanguagesColon()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, colon);
-    QFETCH(QString, otherColon);
-    QFETCH(QString, bracket);
-    const QStringList lines = reportLines(code, m_folder.filePath(code + "-labels.pdf"));
-    QVERIFY(lines.size() > 100);
-    const LanguageScope language(code);
-    QVERIFY(language.isInstalled());
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-    const QStringList texts = composedTexts(lines);
-    // Status bar, About, progress, import message, date and at least one
-    // region's delays.
-    QVERIFY2(texts.size() >= 6, qPrintable(texts.join(QStringLiteral(" | "))));
-    static const QRegularExpression time(QStringLiteral("\\d:\\d"));
-    for (QString text : texts) {
-        QVERIFY2(text.contains(colon), qPrintable(text));
-        text.remove(time);
-        QVERIFY2(!text.contains(otherColon), qPrintable(text));
-        if (code != QLatin1String("en"))
-            QVERIFY2(punctuationFaults(code, text).isEmpty(), qPrintable(text));
-    }
-    QCOMPARE(texts.at(0).count(colon), 3);
-    QVERIFY2(texts.at(1).contains(bracket), qPrintable(texts.at(1)));
-}
-
 void TestReportTexts::glossaryHolds_data()
 {
     QTest::addColumn<int>("term");
@@ -1125,15 +896,11 @@ void TestReportTexts::glossaryHolds()
         QVERIFY(translated.value(code).size() > 1000);
         titles.insert(code, profileTitles(code));
         QVERIFY(titles.value(code).size() > 20);
-        if (code == QLatin1String("en"))
-            m_reportLines.insert(code, m_english);
-        else if (!m_reportLines.contains(code))
-            m_reportLines.insert(code,
-                                 reportLines(code, m_folder.filePath(code + "-glossary.pdf")));
-        QVERIFY(m_reportLines.value(code).size() > 100);
+        const QStringList lines = reportLines(code);
+        QVERIFY(lines.size() > 100);
         // The report's lines do not pair up across languages: the whole
         // text is one place.
-        report[code].insert(QString(), m_reportLines.value(code).join(QLatin1Char('\n')));
+        report[code].insert(QString(), lines.join(QLatin1Char('\n')));
         for (const QString &document : {QStringLiteral("manual"), QStringLiteral("xml-format")}) {
             const QStringList lines = documentReadLines(document, code);
             QVERIFY(lines.size() > 100);
