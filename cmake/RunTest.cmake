@@ -23,6 +23,15 @@ endif()
 if(NOT DEFINED ENV{TSAN_OPTIONS})
   set(ENV{TSAN_OPTIONS} "suppressions=${CMAKE_CURRENT_LIST_DIR}/tsan.supp:ignore_interceptors_accesses=1:halt_on_error=1:exitcode=66")
 endif()
+# Qt Test's watchdog times each test function (each row), but when its
+# thread is starved on a busy machine it misses the end of a row and times a
+# run of rows as one, failing a class that is well within its limit. It is
+# bounded by the class's own limit instead, shortly before CTest would stop
+# the class, so that a hang still shows its stack.
+if(DEFINED TEST_TIMEOUT AND NOT DEFINED ENV{QTEST_FUNCTION_TIMEOUT})
+  math(EXPR _watchdog_ms "(${TEST_TIMEOUT} - 10) * 1000")
+  set(ENV{QTEST_FUNCTION_TIMEOUT} ${_watchdog_ms})
+endif()
 execute_process(COMMAND ${TEST_EXE} ${TEST_CLASS} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "test failed: ${rc}")

@@ -122,10 +122,11 @@ endfunction()
 # moc step and one link instead of one per class. Each class is still its own
 # CTest test, <folder>_tst_<name>, run in a process of its own, offscreen,
 # with a private configuration directory so it never touches the user's
-# settings. DEFINITIONS and DEPENDS apply to the folder's program. The
+# settings. DEFINITIONS and DEPENDS apply to the folder's program; TIMEOUTS
+# gives classes (tst_<name>) a time limit of their own. The
 # ThreadSanitizer tree keeps only the recorder and player classes.
 function(zw_add_tests)
-  cmake_parse_arguments(ARG "" "" "LIBS;DEFINITIONS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;DEFINITIONS;DEPENDS;TIMEOUTS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   if(ZW_TSAN)
     list(FILTER _tests INCLUDE REGEX "/tst_[^/]*(recorder|player)[^/]*\\.cpp$")
@@ -186,12 +187,20 @@ function(zw_add_tests)
   foreach(_src ${_tests})
     get_filename_component(_name ${_src} NAME_WE)
     set(_test ${_dir}_${_name})
+    # Each class has 300 s, or what TIMEOUTS (class, seconds, …) gives it.
+    set(_timeout 300)
+    list(FIND ARG_TIMEOUTS ${_name} _at)
+    if(_at GREATER -1)
+      math(EXPR _at "${_at} + 1")
+      list(GET ARG_TIMEOUTS ${_at} _timeout)
+    endif()
     add_test(NAME ${_test} COMMAND ${CMAKE_COMMAND}
       -DTEST_EXE=$<TARGET_FILE:${_target}>
       -DTEST_CLASS=${_name}
       -DTEST_HOME=${CMAKE_CURRENT_BINARY_DIR}/home_${_name}
+      -DTEST_TIMEOUT=${_timeout}
       -P ${PROJECT_SOURCE_DIR}/cmake/RunTest.cmake)
-    set_tests_properties(${_test} PROPERTIES TIMEOUT 300)
+    set_tests_properties(${_test} PROPERTIES TIMEOUT ${_timeout})
     # The long classes start first (ZW_TEST_COSTS), so that a run on few
     # cores does not end with one of them running alone.
     list(FIND ZW_TEST_COSTS ${_test} _at)

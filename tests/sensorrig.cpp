@@ -81,15 +81,6 @@ void SensorRig::settle(int ms)
     QTest::qWait(ms);
 }
 
-bool SensorRig::queuedBeforeNowHandled()
-{
-    bool ran = false;
-    QObject marker;
-    QMetaObject::invokeMethod(
-        &marker, [&ran] { ran = true; }, Qt::QueuedConnection);
-    return waitFor([&ran] { return ran; });
-}
-
 bool SensorRig::sentBeforeNowReceived()
 {
     const int before = requests("AR").size();

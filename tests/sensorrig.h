@@ -38,9 +38,6 @@ public:
     static bool waitFor(const std::function<bool()> &condition,
                         int timeoutMs = TestProgram::WaitBoundMs);
     static void settle(int ms);
-    // Whether a call queued now has run: every call and event posted
-    // before it has been handled.
-    static bool queuedBeforeNowHandled();
     // Whether the emulator has received a measurement request the sensor
     // sends now: everything the sensor sent before it has come in too.
     bool sentBeforeNowReceived();

@@ -427,12 +427,18 @@ void ConnectionController::handleDeviceChange()
     QPointer<VConnection> link = m_sensor->connection();
     if (m_sensor->isConnected() && link && link->connectionType() == SerialConnectionType
         && serialPortVanished()) {
+        // A transmission the unplug stops is told in the same box, as for
+        // any other end of the link.
+        const QString transmission = m_host->takeTransmissionFailure();
         connexionLost(nullptr);
         if (link)
             link->close();
         m_host->deviceUnplugged();
-        warn(tr("The sensor is unplugged from the computer.\n"
-                "The application is closing the connection."));
+        const QString unplugged = tr("The sensor is unplugged from the computer.\n"
+                                     "The application is closing the connection.");
+        warn(transmission.isEmpty() ? unplugged : transmission + QLatin1Char('\n') + unplugged);
+        if (!transmission.isEmpty())
+            m_host->finishTransmissionFailure();
     }
     m_host->rescanPorts();
 }

@@ -65,6 +65,7 @@ private slots:
     void linkClosedUnderAProcedureIsToldAtOnce_data();
     void linkClosedUnderAProcedureIsToldAtOnce();
     void heldBoxesOutliveTheirPrompts();
+    void unplugOverPty_data();
     void unplugOverPty();
     void deviceChangeOverEthernetOnlyRescans();
     void errorReports_data();
@@ -353,7 +354,7 @@ void ConnectionHandlingTest::readQuestionCancelled()
     // A read queued by the answer would reach the scanner before a
     // measurement request sent after it; offline, it would run before a
     // call queued now.
-    QVERIFY(connect ? w.rig.sentBeforeNowReceived() : SensorRig::queuedBeforeNowHandled());
+    QVERIFY(connect ? w.rig.sentBeforeNowReceived() : TestProgram::processQueuedCalls());
     QVERIFY(w.rig.requests("SR").isEmpty());
 }
 
@@ -467,8 +468,17 @@ void ConnectionHandlingTest::heldBoxesOutliveTheirPrompts()
     QCOMPARE(installed.texts(), QStringList{"shown"});
 }
 
+void ConnectionHandlingTest::unplugOverPty_data()
+{
+    QTest::addColumn<QString>("transmission");
+    QTest::newRow("monitoring") << QString();
+    QTest::newRow("transmitting") << QStringLiteral(
+        "Transmission failed while configuring the functional settings.");
+}
+
 void ConnectionHandlingTest::unplugOverPty()
 {
+    QFETCH(QString, transmission);
     ScriptedPrompts prompts;
     ConnectionWindow w;
     QVERIFY2(w.rig.emulator.openPty(), qPrintable(w.rig.emulator.errorString()));
@@ -483,10 +493,15 @@ void ConnectionHandlingTest::unplugOverPty()
     QCOMPARE(w.steps, QStringList{"rescan"});
     QVERIFY(w.rig.sensor.isConnected());
 
+    // A transmission the unplug stops is told in the one box, its step first.
+    w.transmissionFailure = transmission;
     w.ports.clear();
     w.watcher.simulateChange();
-    QCOMPARE(prompts.texts(), QStringList{"The sensor is unplugged from the computer.\n"
-                                          "The application is closing the connection."});
+    const QString unplugged = QStringLiteral("The sensor is unplugged from the computer.\n"
+                                             "The application is closing the connection.");
+    QCOMPARE(prompts.texts(),
+             QStringList{transmission.isEmpty() ? unplugged : transmission + "\n" + unplugged});
+    QCOMPARE(w.steps.contains("transmissionFailureTold"), !transmission.isEmpty());
     QVERIFY(w.steps.contains("unplugged"));
     QCOMPARE(w.steps.last(), QStringLiteral("rescan"));
     QVERIFY(offlineAndClean(w));

@@ -183,7 +183,7 @@ void LostLinkWindowTest::lostLinkIsToldWithTheLink()
                    && !window->connectionPanel().isConnecting();
         },
         20000));
-    QVERIFY(SensorRig::queuedBeforeNowHandled());
+    QVERIFY(TestProgram::processQueuedCalls());
 
     // One box: the link and why.
     QCOMPARE(m_prompts->calls.size(), 1);

@@ -313,7 +313,7 @@ void MonitorOfflineTest::failedConnectLeavesTheCleanStart()
     }));
     // Its attempts end once: one box, the reason told, nothing else shown
     // once what the end had queued was handled.
-    QVERIFY(SensorRig::queuedBeforeNowHandled());
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(m_prompts->texts(),
              QStringList{told.contains(QLatin1String("%1")) ? told.arg(port) : told});
     QCOMPARE(otherShownWindows(*window), QStringList());
@@ -412,7 +412,7 @@ void MonitorOfflineTest::offlineMonitorShowsTheCleanStart()
     QCOMPARE(window->form()->stackedMode->currentIndex(), int(ModeController::MonitorPage));
     // A scan still on its way when the link closed has had its chance to be
     // shown.
-    QVERIFY(SensorRig::queuedBeforeNowHandled());
+    QVERIFY(TestProgram::processQueuedCalls());
     QVERIFY(!scanDrawn(*page));
     QVERIFY(page->detectionModel()->detectionList().isEmpty());
     QCOMPARE(panelText(*page, "areaNumber"), QString());

@@ -259,19 +259,25 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
         QVERIFY(waitForMonitor([recorder] { return recorder->isEnabled(); }));
         m_prompts->fileNames = QStringList{folder};
         recorder->findChildren<QToolButton *>().constFirst()->click();
-        QVERIFY(recorder->isRecording());
-        if (folderKind == QLatin1String("missing"))
-            QVERIFY(QDir(folder).removeRecursively());
-        // The protection output on, then off: the event's file fails.
-        script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);
-        script.ossd = "00000000";
-        QVERIFY(waitForReplies(10));
-        script.ossd = "10000000";
         target = QRegularExpression::escape(QDir::toNativeSeparators(folder + QLatin1Char('/')))
-                 + QStringLiteral("[0-9_]+\\.dsx could not be saved: ")
-                 + QRegularExpression::escape(reason
-                                              + QStringLiteral("\nThe event recorder was "
-                                                               "stopped."));
+                 + QStringLiteral("[0-9_]+\\.dsx could not be saved: ");
+        if (folderKind == QLatin1String("full")) {
+            // A disk without room is refused when the recorder is armed,
+            // not at the first event.
+            QVERIFY(!recorder->isRecording());
+            target += QRegularExpression::escape(reason);
+        } else {
+            QVERIFY(recorder->isRecording());
+            if (folderKind == QLatin1String("missing"))
+                QVERIFY(QDir(folder).removeRecursively());
+            // The protection output on, then off: the event's file fails.
+            script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);
+            script.ossd = "00000000";
+            QVERIFY(waitForReplies(10));
+            script.ossd = "10000000";
+            target += QRegularExpression::escape(
+                reason + QStringLiteral("\nThe event recorder was stopped."));
+        }
     } else {
         page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
         LogRecorderWidget *recorder = page->toolBox()->logRecorder();

@@ -206,7 +206,7 @@ void SettingModeWindowTest::loginThroughTheDialog()
     window.modeSelector()->setConfigurationChecked(true, false);
     QVERIFY(SensorRig::waitFor([&] { return typist.isDone(); }));
     QVERIFY(SensorRig::waitFor([edition] { return !edition->isEditionMachineRunning(); }));
-    QVERIFY(SensorRig::queuedBeforeNowHandled());
+    QVERIFY(TestProgram::processQueuedCalls());
 
     // A silent scanner is asked again by the link itself.
     if (logins < 0)
@@ -243,7 +243,7 @@ void SettingModeWindowTest::loginThroughTheDialog()
     };
     const QList<QByteArray> before = exchanges();
     edition->cancelReadOperation();
-    QVERIFY(SensorRig::queuedBeforeNowHandled());
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(ended.count(), finished);
     QCOMPARE(exchanges(), before);
     QCOMPARE(window.sensor().isMeasuring(), measuring);
@@ -301,7 +301,7 @@ void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
     m_prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
     m_prompts->onPrompt = nullptr;
-    QVERIFY(SensorRig::queuedBeforeNowHandled());
+    QVERIFY(TestProgram::processQueuedCalls());
 
     const QString lost = QStringLiteral("Connection failed.\nThe connection to the sensor at "
                                         "127.0.0.1, port %1 was lost: the sensor closed the "

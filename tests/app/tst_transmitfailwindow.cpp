@@ -217,7 +217,7 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     // What the window sent before it closed the link has all reached the
     // scanner once the scanner has seen the close.
     QVERIFY(SensorRig::waitFor([this] { return m_scene.rig->emulator.clientCount() == 0; }));
-    QVERIFY(SensorRig::queuedBeforeNowHandled());
+    QVERIFY(TestProgram::processQueuedCalls());
     m_scene.prompts->onPrompt = nullptr;
 
     QCOMPARE(m_scene.prompts->texts(), QStringList{TransmitQuestion} + boxes);

@@ -340,7 +340,7 @@ void TransmitLockWindowTest::whatTheWriteTookIsGivenBack()
         20000));
     disconnect(during);
     QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
-    QVERIFY(SensorRig::queuedBeforeNowHandled());
+    QVERIFY(TestProgram::processQueuedCalls());
 
     QCOMPARE(started.count(), 1);
     QVERIFY(heldWhileWriting);

@@ -93,11 +93,3 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
     }
     return true;
 }
-
-bool deliverPosted(QObject *receiver)
-{
-    auto ran = std::make_shared<bool>(false);
-    QMetaObject::invokeMethod(
-        receiver, [ran] { *ran = true; }, Qt::QueuedConnection);
-    return waitUntil([ran] { return *ran; });
-}

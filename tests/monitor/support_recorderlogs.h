@@ -43,9 +43,4 @@ QList<PromptCall> messagesOf(const ScriptedPrompts &prompts);
 // far beyond what a loaded machine takes).
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = TestProgram::WaitBoundMs);
 
-// Processes events until a call queued now to receiver has run: everything
-// posted to this thread before, by it or by a thread that has ended, has
-// been delivered. A check that something did not happen follows it.
-bool deliverPosted(QObject *receiver);
-
 #endif // SUPPORT_RECORDERLOGS_H

@@ -239,7 +239,7 @@ void EventRecorderTest::disarmDuringFileCompletesIt()
     QCOMPARE(log.records.last().response.ranges.value(0), 175);
     QVERIFY(qAbs(splitAt(log, 166).first - 33) <= 1);
     // Both loops have ended: whatever they posted is delivered before this.
-    QVERIFY(deliverPosted(m_recorder.get()));
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(stopped.size(), 1);
 }
 
@@ -386,7 +386,7 @@ void EventRecorderTest::failedFileStopsWithOneMessage()
     stream.offStarts = {330};
     feed(300, 400, stream);
     QVERIFY(!m_recorder->isWritingFile());
-    QVERIFY(deliverPosted(m_recorder.get()));
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(stopped.size(), 1);
     const QList<PromptCall> messages = messagesOf(*m_prompts);
     QCOMPARE(messages.size(), 1);

@@ -205,7 +205,7 @@ bool LogPlayerTest::waitStopped(const QSignalSpy &stopped, int count)
 {
     // The stop handling runs queued after the loop's signal.
     return waitUntil([&] { return stopped.size() >= count && !m_player->isPlaying(); })
-           && deliverPosted(m_player.get());
+           && TestProgram::processQueuedCalls();
 }
 
 QToolButton *LogPlayerTest::button(const char *name) const

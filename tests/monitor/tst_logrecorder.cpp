@@ -195,7 +195,7 @@ void LogRecorderTest::stopWritesEveryQueuedRecord()
 
     // The worker's own end does not run the stop routine a second time: its
     // signal was posted before it ended, so before this marker.
-    QVERIFY(deliverPosted(m_recorder.get()));
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(stopped.size(), 1);
 }
 
@@ -246,7 +246,7 @@ void LogRecorderTest::scanLimitEndsRecording()
     // Four scans with ranges reach the limit; what was still queued then is
     // not written.
     QCOMPARE(indexesOf(log), indexRange(0, 4));
-    QVERIFY(deliverPosted(m_recorder.get()));
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(counts.last(), 4);
     QCOMPARE(stopped.size(), 1);
 }
@@ -319,7 +319,7 @@ void LogRecorderTest::limitZeroKeepsProgressHidden()
     QVERIFY(m_recorder->isRecording());
     m_recorder->recordStopPressed();
     QCOMPARE(replayLog(fileName).records.size(), 40);
-    QVERIFY(deliverPosted(m_recorder.get()));
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(progressed, 0);
 }
 
@@ -498,7 +498,7 @@ void LogRecorderTest::fullDiskKeepsTheScansRecorded()
     QVERIFY(m_recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"))->isEnabled());
     QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }));
     // The worker has ended: all it posted is delivered before the marker.
-    QVERIFY(deliverPosted(m_recorder.get()));
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(messagesOf(*m_prompts).size(), 1);
     QCOMPARE(m_prompts->calls.last().icon, QMessageBox::Warning);
     const QString kept = m_dir->filePath(QStringLiteral("full-incomplete.dsx"));

@@ -238,7 +238,7 @@ void RecordingFailuresTest::recordLog(int scans, FailurePoint point, qint64 room
         // The recording has stopped itself: all its worker posted is
         // delivered before the marker.
         QVERIFY(waitUntil([&stopped] { return stopped.size() == 1; }));
-        QVERIFY(deliverPosted(&recorder));
+        QVERIFY(TestProgram::processQueuedCalls());
         return;
     }
     for (int i = 0; i < scans; ++i)
@@ -250,7 +250,7 @@ void RecordingFailuresTest::recordLog(int scans, FailurePoint point, qint64 room
         QVERIFY(m_disk->bindOver(m_good));
     recorder.recordStopPressed();
     QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }));
-    QVERIFY(deliverPosted(&recorder));
+    QVERIFY(TestProgram::processQueuedCalls());
 }
 
 void RecordingFailuresTest::recordEvent(qint64 room)
@@ -274,7 +274,7 @@ void RecordingFailuresTest::recordEvent(qint64 room)
     QVERIFY(waitUntil([&recorder] { return !recorder.isWritingFile(); }));
     QVERIFY(waitUntil([this] { return !messagesOf(*m_prompts).isEmpty(); }));
     QVERIFY(!recorder.isRecording());
-    QVERIFY(deliverPosted(&recorder));
+    QVERIFY(TestProgram::processQueuedCalls());
 }
 
 void RecordingFailuresTest::failedRecordingKeepsTheLog_data()
@@ -463,7 +463,7 @@ void RecordingFailuresTest::fullDiskRefusesTheStart()
         }
         page.stopRecordProcess();
         QVERIFY(!page.isRecording());
-        QVERIFY(deliverPosted(&page));
+        QVERIFY(TestProgram::processQueuedCalls());
     }
     QCOMPARE(bytesOf(m_good), goodBefore);
 
