@@ -604,7 +604,7 @@ void FunctionReportWidget::updateAreaSequence()
     m_areaSequenceTable->updateValue(1, entries.isEmpty() ? QString() : tr("To areas"));
     for (int k = 0; k < entries.size(); ++k) {
         const AreaSequenceDestination &entry = entries.at(k);
-        m_areaSequenceTable->update(k + 2, tr("From area%1").arg(entry.areaId() + 1),
+        m_areaSequenceTable->update(k + 2, tr("From area %1").arg(entry.areaId() + 1),
                                     numbersToRangeText(entry.destination().toList(), 1));
     }
 }

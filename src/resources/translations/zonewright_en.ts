@@ -1714,8 +1714,8 @@ The application is closing the connection.</translation>
         <translation>To areas</translation>
     </message>
     <message>
-        <source>From area%1</source>
-        <translation>From area%1</translation>
+        <source>From area %1</source>
+        <translation>From area %1</translation>
     </message>
     <message>
         <source>Upside down configuration (Enabled)</source>

@@ -1714,7 +1714,7 @@ The application is closing the connection.</source>
         <translation>切替先エリア</translation>
     </message>
     <message>
-        <source>From area%1</source>
+        <source>From area %1</source>
         <translation>切替元エリア %1</translation>
     </message>
     <message>

@@ -1714,7 +1714,7 @@ The application is closing the connection.</source>
         <translation>目标区域</translation>
     </message>
     <message>
-        <source>From area%1</source>
+        <source>From area %1</source>
         <translation>源区域 %1</translation>
     </message>
     <message>
