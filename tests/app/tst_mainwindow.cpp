@@ -11,6 +11,7 @@
 #include "sensingsettingwidget.h"
 #include "settingsfile.h"
 #include "splashscreen.h"
+#include "support_configfiles.h"
 #include "support_mainwindow.h"
 #include "testprogram.h"
 #include "ui_mainwindow.h"
@@ -18,10 +19,14 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
@@ -38,6 +43,7 @@
 #include <QStatusBar>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QVariant>
 #include <QWidget>
@@ -46,10 +52,13 @@
 #include <algorithm>
 #include <memory>
 
+using MainWindowSupport::twoVersionProfile;
+
 // The main window as it is built: the form's objects, menus and tool bars,
-// the splash, the title, the step pages, the connect actions and the serial
-// port rules, the orientation and mode links, the pictures and a window
-// opened on screen from any saved geometry.
+// the splash, the title, the profile handed out to the pages, the step
+// pages, the connect actions and the serial port rules, the orientation and
+// mode links, the pictures, damaged profiles, the product's flavoured name
+// and a window opened on screen from any saved geometry.
 class MainWindowTest : public MainWindowFixture
 {
     Q_OBJECT
@@ -67,6 +76,7 @@ private slots:
     void splashAdvancesByTens();
     void noSplashBuildsTheSame();
     void titleNamesTheProduct();
+    void profileHandedOut();
     void stepPagesWaitForFirstUse();
     void connectActionFollowsConnectionKind();
     void serialConnectButtonRule();
@@ -80,6 +90,9 @@ private slots:
     void modeSelectionButtons();
     void everyPictureLoads();
     void startedWindowPicture();
+    void damagedProfilesNeverCrash();
+    void damagedProfilesNeverCrash_data();
+    void flavouredNameUsedEverywhere();
     void absurdGeometryOpensOnScreen_data();
     void absurdGeometryOpensOnScreen();
 };
@@ -300,6 +313,26 @@ void MainWindowTest::titleNamesTheProduct()
     QCOMPARE(bare->versionSelector().versionType(), -1);
     QVERIFY(!bare->editionPage()->settingsDescriptors());
     QVERIFY(bare->editionPage()->areaTableModel()->regionParametersModel().isEmpty());
+}
+
+void MainWindowTest::profileHandedOut()
+{
+    const auto window = makeWindow();
+    QCOMPARE(window->sensor().information()->productName(), QStringLiteral("QXR-50EC"));
+    // The welcome page shows the default model's pictures and the version
+    // model of the tool-bar selector.
+    const auto *logo = window->welcomePage()->findChild<QLabel *>(QStringLiteral("logo"));
+    QVERIFY(logo && !logo->pixmap(Qt::ReturnByValue).isNull());
+    const auto *welcomeVersions
+        = window->welcomePage()->findChild<VersionSelectionWidget *>(QStringLiteral("versionType"));
+    QVERIFY(welcomeVersions);
+    QCOMPARE(welcomeVersions->versionType(), window->versionSelector().versionType());
+    QVERIFY(!window->editionPage()->areaTableModel()->regionParametersModel().isEmpty());
+    QVERIFY(!window->reportPage()->areaReport()->areaModel()->regionParametersModel().isEmpty());
+    QCOMPARE(window->monitorPage()->errDistThreshold(), 777);
+    QCOMPARE(window->monitorPage()->errDistLimit(), 0x1FL);
+    QCOMPARE(window->editionPage()->sensor(), &window->sensor());
+    QCOMPARE(window->monitorPage()->sensor(), &window->sensor());
 }
 
 void MainWindowTest::stepPagesWaitForFirstUse()
@@ -562,6 +595,67 @@ void MainWindowTest::startedWindowPicture()
     QVERIFY(colours.size() > 2);
     QVERIFY(picture.save(QCoreApplication::applicationDirPath()
                          + QStringLiteral("/main_window_started.png")));
+}
+
+void MainWindowTest::damagedProfilesNeverCrash_data()
+{
+    QTest::addColumn<QByteArrayList>("profiles");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("versionType");
+    const QByteArray good = twoVersionProfile();
+    QJsonObject noSettings = QJsonDocument::fromJson(good).object();
+    noSettings.remove(QStringLiteral("settings"));
+    QJsonObject unsupported = QJsonDocument::fromJson(good).object();
+    unsupported.insert(QStringLiteral("supported"), false);
+    QJsonObject settingsNotObject = QJsonDocument::fromJson(good).object();
+    settingsNotObject.insert(QStringLiteral("settings"), QJsonArray{1, 2});
+    QJsonObject noVersions = QJsonDocument::fromJson(good).object();
+    noVersions.insert(QStringLiteral("settings"), QJsonObject{{"widget_type", "combobox"}});
+    const QString named = QStringLiteral("Zonewright 1.0.0 -* (QXR-50EC)");
+    const QString unnamed = QStringLiteral("Zonewright 1.0.0 -* (NOT SET)");
+    QTest::newRow("none") << QByteArrayList{} << unnamed << -1;
+    QTest::newRow("twice") << QByteArrayList{good, good} << named << 0;
+    QTest::newRow("unsupported") << QByteArrayList{QJsonDocument(unsupported).toJson()} << unnamed
+                                 << -1;
+    QTest::newRow("no settings") << QByteArrayList{QJsonDocument(noSettings).toJson()} << named
+                                 << -1;
+    QTest::newRow("settings not an object")
+        << QByteArrayList{QJsonDocument(settingsNotObject).toJson()} << named << -1;
+    QTest::newRow("no versions") << QByteArrayList{QJsonDocument(noVersions).toJson()} << named
+                                 << -1;
+    QTest::newRow("not JSON") << QByteArrayList{QByteArray("{\"product\": ")} << unnamed << -1;
+}
+
+void MainWindowTest::damagedProfilesNeverCrash()
+{
+    QFETCH(QByteArrayList, profiles);
+    QFETCH(QString, title);
+    QFETCH(int, versionType);
+    QTemporaryDir folder;
+    for (int i = 0; i < profiles.size(); ++i)
+        writeSealedFile(folder.path(), QStringLiteral("profile%1.set").arg(i), profiles.at(i));
+    m_pluginsFolder = folder.path();
+    const auto window = makeWindow();
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->versionSelector().versionType(), versionType);
+    QCOMPARE(bool(window->editionPage()->settingsDescriptors()), versionType >= 0);
+}
+
+void MainWindowTest::flavouredNameUsedEverywhere()
+{
+    const QString plain = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(plain + QStringLiteral(" For Tests"));
+    {
+        const auto window = makeWindow();
+        QCOMPARE(m_desktop.registrations.value(0).applicationName,
+                 QStringLiteral("Zonewright For Tests"));
+        QVERIFY(window->windowTitle().startsWith(QLatin1String("Zonewright For Tests 1.0.0")));
+        QVERIFY(settingsFilePath().contains(QLatin1String("Zonewright For Tests")));
+        QVERIFY(QSettings().fileName().contains(QLatin1String("Zonewright For Tests")));
+    }
+    QVERIFY(QFile::exists(settingsFilePath()));
+    QFile::remove(settingsFilePath());
+    QCoreApplication::setApplicationName(plain);
 }
 
 void MainWindowTest::absurdGeometryOpensOnScreen_data()

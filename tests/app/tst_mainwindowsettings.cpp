@@ -36,11 +36,10 @@
 
 using MainWindowSupport::twoVersionProfile;
 
-// The main window's settings and profiles: the profile handed out, version
-// selection, settings saved and restored, damaged or hostile settings and
-// their rewrite, the scanner password never saved, the file types
-// registered under the product's name, damaged profiles and the warnings
-// at start, and a failed save at close named.
+// The main window's settings: version selection, settings saved and
+// restored, damaged or hostile settings and their rewrite, the scanner
+// password never saved, the file types registered, the warnings about
+// profiles at start, and a failed save at close named.
 class MainWindowSettingsTest : public MainWindowFixture
 {
     Q_OBJECT
@@ -51,7 +50,6 @@ private slots:
     void init();
     void cleanup();
 
-    void profileHandedOut();
     void versionSelectionReachesEveryReceiver();
     void restoredVersionPicksItsModel();
     void firstStartRestoresDefaults();
@@ -61,9 +59,6 @@ private slots:
     void damagedSettingsKeepDefaults_data();
     void scannerPasswordNeverSaved();
     void fileTypesRegistered();
-    void damagedProfilesNeverCrash();
-    void damagedProfilesNeverCrash_data();
-    void flavouredNameUsedEverywhere();
     void startWarnsAboutProfiles_data();
     void startWarnsAboutProfiles();
     void rewrittenSettingsHoldOnlyKnownKeys();
@@ -91,26 +86,6 @@ void MainWindowSettingsTest::init()
 void MainWindowSettingsTest::cleanup()
 {
     tearDownTest();
-}
-
-void MainWindowSettingsTest::profileHandedOut()
-{
-    const auto window = makeWindow();
-    QCOMPARE(window->sensor().information()->productName(), QStringLiteral("QXR-50EC"));
-    // The welcome page shows the default model's pictures and the version
-    // model of the tool-bar selector.
-    const auto *logo = window->welcomePage()->findChild<QLabel *>(QStringLiteral("logo"));
-    QVERIFY(logo && !logo->pixmap(Qt::ReturnByValue).isNull());
-    const auto *welcomeVersions
-        = window->welcomePage()->findChild<VersionSelectionWidget *>(QStringLiteral("versionType"));
-    QVERIFY(welcomeVersions);
-    QCOMPARE(welcomeVersions->versionType(), window->versionSelector().versionType());
-    QVERIFY(!window->editionPage()->areaTableModel()->regionParametersModel().isEmpty());
-    QVERIFY(!window->reportPage()->areaReport()->areaModel()->regionParametersModel().isEmpty());
-    QCOMPARE(window->monitorPage()->errDistThreshold(), 777);
-    QCOMPARE(window->monitorPage()->errDistLimit(), 0x1FL);
-    QCOMPARE(window->editionPage()->sensor(), &window->sensor());
-    QCOMPARE(window->monitorPage()->sensor(), &window->sensor());
 }
 
 void MainWindowSettingsTest::versionSelectionReachesEveryReceiver()
@@ -320,67 +295,6 @@ void MainWindowSettingsTest::fileTypesRegistered()
     QCOMPARE(registration.suffixes, (QStringList{".kzp", ".dsx"}));
     QCOMPARE(registration.applicationName, QCoreApplication::applicationName());
     QCOMPARE(registration.program, QCoreApplication::applicationFilePath());
-}
-
-void MainWindowSettingsTest::damagedProfilesNeverCrash_data()
-{
-    QTest::addColumn<QByteArrayList>("profiles");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("versionType");
-    const QByteArray good = twoVersionProfile();
-    QJsonObject noSettings = QJsonDocument::fromJson(good).object();
-    noSettings.remove(QStringLiteral("settings"));
-    QJsonObject unsupported = QJsonDocument::fromJson(good).object();
-    unsupported.insert(QStringLiteral("supported"), false);
-    QJsonObject settingsNotObject = QJsonDocument::fromJson(good).object();
-    settingsNotObject.insert(QStringLiteral("settings"), QJsonArray{1, 2});
-    QJsonObject noVersions = QJsonDocument::fromJson(good).object();
-    noVersions.insert(QStringLiteral("settings"), QJsonObject{{"widget_type", "combobox"}});
-    const QString named = QStringLiteral("Zonewright 1.0.0 -* (QXR-50EC)");
-    const QString unnamed = QStringLiteral("Zonewright 1.0.0 -* (NOT SET)");
-    QTest::newRow("none") << QByteArrayList{} << unnamed << -1;
-    QTest::newRow("twice") << QByteArrayList{good, good} << named << 0;
-    QTest::newRow("unsupported") << QByteArrayList{QJsonDocument(unsupported).toJson()} << unnamed
-                                 << -1;
-    QTest::newRow("no settings") << QByteArrayList{QJsonDocument(noSettings).toJson()} << named
-                                 << -1;
-    QTest::newRow("settings not an object")
-        << QByteArrayList{QJsonDocument(settingsNotObject).toJson()} << named << -1;
-    QTest::newRow("no versions") << QByteArrayList{QJsonDocument(noVersions).toJson()} << named
-                                 << -1;
-    QTest::newRow("not JSON") << QByteArrayList{QByteArray("{\"product\": ")} << unnamed << -1;
-}
-
-void MainWindowSettingsTest::damagedProfilesNeverCrash()
-{
-    QFETCH(QByteArrayList, profiles);
-    QFETCH(QString, title);
-    QFETCH(int, versionType);
-    QTemporaryDir folder;
-    for (int i = 0; i < profiles.size(); ++i)
-        writeSealedFile(folder.path(), QStringLiteral("profile%1.set").arg(i), profiles.at(i));
-    m_pluginsFolder = folder.path();
-    const auto window = makeWindow();
-    QCOMPARE(window->windowTitle(), title);
-    QCOMPARE(window->versionSelector().versionType(), versionType);
-    QCOMPARE(bool(window->editionPage()->settingsDescriptors()), versionType >= 0);
-}
-
-void MainWindowSettingsTest::flavouredNameUsedEverywhere()
-{
-    const QString plain = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(plain + QStringLiteral(" For Tests"));
-    {
-        const auto window = makeWindow();
-        QCOMPARE(m_desktop.registrations.value(0).applicationName,
-                 QStringLiteral("Zonewright For Tests"));
-        QVERIFY(window->windowTitle().startsWith(QLatin1String("Zonewright For Tests 1.0.0")));
-        QVERIFY(settingsFilePath().contains(QLatin1String("Zonewright For Tests")));
-        QVERIFY(QSettings().fileName().contains(QLatin1String("Zonewright For Tests")));
-    }
-    QVERIFY(QFile::exists(settingsFilePath()));
-    QFile::remove(settingsFilePath());
-    QCoreApplication::setApplicationName(plain);
 }
 
 void MainWindowSettingsTest::startWarnsAboutProfiles_data()
