@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString sourceRoot = QStringLiteral(ZW_SOURCE_ROOT);
+const QString codeRoot = QStringLiteral(ZW_SOURCE_ROOT);
 
 QString readText(const QString &path)
 {
@@ -159,11 +159,11 @@ struct SourceFile
 QVector<SourceFile> sourceFiles()
 {
     QVector<SourceFile> files;
-    QDirIterator it(sourceRoot, {QStringLiteral("*.cpp")}, QDir::Files,
+    QDirIterator it(codeRoot, {QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.append({QDir(sourceRoot).relativeFilePath(path), readText(path)});
+        files.append({QDir(codeRoot).relativeFilePath(path), readText(path)});
     }
     std::sort(files.begin(), files.end(),
               [](const SourceFile &a, const SourceFile &b) { return a.name < b.name; });
