@@ -312,7 +312,7 @@ void TestFunctionReport::areaSequence_data()
         << QVector<AreaSequenceDestination>{AreaSequenceDestination(nullptr, 0, {1, 2, 3, 5}),
                                             AreaSequenceDestination(nullptr, 4, {}),
                                             AreaSequenceDestination(nullptr, 99, {7, 3, 4})}
-        << QStringList{"Status", "", "From area1", "From area5", "From area100"}
+        << QStringList{"Status", "", "From area 1", "From area 5", "From area 100"}
         << QStringList{"Enabled", "To areas", "2-4, 6", "", "8, 4-5"};
 }
 
