@@ -14,6 +14,25 @@
 
 #include <unistd.h>
 
+// Saves the pair in the folder in a child process that ends at the step, as
+// a save cut off there; true when it ended there.
+inline bool cutOffSave(const QString &folder, FoeFilePair::Step at,
+                       const QByteArray &body = QByteArrayLiteral("new body"),
+                       const QByteArray &configuration = QByteArrayLiteral("new configuration"))
+{
+    constexpr int EndedAtStep = 42;
+    const int exitCode = runInChild([folder, at, body, configuration] {
+        FoeFilePair::setStepHook([at](FoeFilePair::Step now) {
+            if (now == at)
+                ::_exit(EndedAtStep);
+            return true;
+        });
+        FoeFilePair(folder).save(body, configuration);
+        return QByteArray();
+    });
+    return exitCode == EndedAtStep;
+}
+
 // A folder with or without a pair A in which a save was cut off (its
 // process ended) at a step after its journal, and into which the user then
 // copied a pair B, or only one file of it, into the file standing there, if
@@ -23,9 +42,6 @@
 // file of B holds is kept beside it as "foe_config-previous.<ext>".
 struct FoeCutOffCase
 {
-    // The exit code of the child that reached its step.
-    static constexpr int KilledAtStep = 42;
-
     FoeCutOffCase(const QString &folder, FoeFilePair::Step at, bool oldPair,
                   const QString &copiedIn)
         : dir(folder), step(at), withOldPair(oldPair), copied(copiedIn)
@@ -46,18 +62,7 @@ struct FoeCutOffCase
         for (std::size_t m = 0; m < paths.size(); ++m)
             if (withOldPair && !FileBytes::write(paths[m], OldBytes[m]))
                 return false;
-        const FoeFilePair::Step at = step;
-        const QString folder = dir.path();
-        const int exitCode = runInChild([at, folder] {
-            FoeFilePair::setStepHook([at](FoeFilePair::Step now) {
-                if (now == at)
-                    ::_exit(KilledAtStep);
-                return true;
-            });
-            FoeFilePair(folder).save("new body", "new configuration");
-            return QByteArray();
-        });
-        if (exitCode != KilledAtStep)
+        if (!cutOffSave(dir.path(), step))
             return false;
         for (std::size_t m = 0; m < paths.size(); ++m)
             if (isCopied(m) && !FileBytes::write(paths[m], UserBytes[m]))

@@ -36,8 +36,6 @@ const QByteArray UserBody("the user's own body file");
 
 const QString JournalName = QStringLiteral(".foe_config.zwpair");
 
-// The exit code of a child that reached the step it was to stop at.
-constexpr int KilledAtStep = 42;
 // The user and group without rights that the privilege cases run as.
 constexpr uid_t Nobody = 65534;
 
@@ -205,16 +203,7 @@ void FoeFilePairTest::killAtEachStep()
     QFETCH(bool, withOldPair);
     QFETCH(bool, nextIsSave);
     PairFolder folder(withOldPair);
-    const int exitCode = runInChild([&] {
-        FoeFilePair::setStepHook([step](FoeFilePair::Step at) {
-            if (at == step)
-                ::_exit(KilledAtStep);
-            return true;
-        });
-        folder.pair.save(NewBody, NewConfiguration);
-        return QByteArray();
-    });
-    QCOMPARE(exitCode, KilledAtStep);
+    QVERIFY(cutOffSave(folder.dir.path(), FoeFilePair::Step(step), NewBody, NewConfiguration));
 
     // Between the journal and the commit the old pair was put aside: the
     // next save or open puts it back and tells so.
@@ -376,16 +365,7 @@ void FoeFilePairTest::userFileAfterCutOffSaveIsKept()
     QFETCH(int, step);
     QFETCH(bool, nextIsSave);
     PairFolder folder(false);
-    const int exitCode = runInChild([&] {
-        FoeFilePair::setStepHook([step](FoeFilePair::Step at) {
-            if (at == step)
-                ::_exit(KilledAtStep);
-            return true;
-        });
-        folder.pair.save(NewBody, NewConfiguration);
-        return QByteArray();
-    });
-    QCOMPARE(exitCode, KilledAtStep);
+    QVERIFY(cutOffSave(folder.dir.path(), FoeFilePair::Step(step), NewBody, NewConfiguration));
     QVERIFY(QFileInfo::exists(QDir(folder.dir.path()).filePath(JournalName)));
     // As a copy does: into the file that is there, if one is.
     QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
@@ -493,16 +473,7 @@ void FoeFilePairTest::oldFileBesideUserFileIsKept()
     const QByteArray takenBytes("a file of the user's under the first free name");
     if (previousNameTaken)
         QVERIFY(FileBytes::write(taken, takenBytes));
-    const int exitCode = runInChild([&] {
-        FoeFilePair::setStepHook([step](FoeFilePair::Step at) {
-            if (at == step)
-                ::_exit(KilledAtStep);
-            return true;
-        });
-        folder.pair.save(NewBody, NewConfiguration);
-        return QByteArray();
-    });
-    QCOMPARE(exitCode, KilledAtStep);
+    QVERIFY(cutOffSave(folder.dir.path(), FoeFilePair::Step(step), NewBody, NewConfiguration));
     QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
 
     FoeFilePair next(dir.path());

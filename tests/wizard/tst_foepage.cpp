@@ -1,7 +1,6 @@
 #include "areaobject.h"
 #include "areatableitem.h"
 #include "areatablemodel.h"
-#include "childprocess.h"
 #include "fileareamanager.h"
 #include "filebytes.h"
 #include "filesizelimit.h"
@@ -38,7 +37,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <unistd.h>
 
 namespace {
 
@@ -129,9 +127,6 @@ struct FoeRig
     ScriptedPrompts prompts;
     QTemporaryDir dir;
 };
-
-// The exit code of a child ended at the step it was to stop at.
-constexpr int KilledAtStep = 42;
 
 const Rows TwoDevices{{"V1234567", "12345678"}, {"V7654321", "87654321"}};
 
@@ -615,16 +610,7 @@ void FoePageTest::cutOffSaveIsPutBackAndTold()
     QVERIFY(FileBytes::write(body, "old body")
             && FileBytes::write(configuration, "old configuration"));
     // Another process's save ends between the two files going in.
-    const int exitCode = runInChild([&] {
-        FoeFilePair::setStepHook([](FoeFilePair::Step step) {
-            if (step == FoeFilePair::PutConfigurationIn)
-                ::_exit(KilledAtStep);
-            return true;
-        });
-        FoeFilePair(t.dir.path()).save("new body", "new configuration");
-        return QByteArray();
-    });
-    QCOMPARE(exitCode, KilledAtStep);
+    QVERIFY(cutOffSave(t.dir.path(), FoeFilePair::PutConfigurationIn));
     QCOMPARE(FileBytes::read(body), QByteArray("new body"));
 
     // The old pair is put back and then asked about, in one box.
@@ -665,16 +651,7 @@ void FoePageTest::userPairAfterCutOffSaveIsAsked()
     t.fill(TwoDevices);
     const QString body = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"));
     const QString configuration = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.kzf"));
-    const int exitCode = runInChild([&] {
-        FoeFilePair::setStepHook([step](FoeFilePair::Step at) {
-            if (at == step)
-                ::_exit(KilledAtStep);
-            return true;
-        });
-        FoeFilePair(t.dir.path()).save("new body", "new configuration");
-        return QByteArray();
-    });
-    QCOMPARE(exitCode, KilledAtStep);
+    QVERIFY(cutOffSave(t.dir.path(), FoeFilePair::Step(step)));
     QVERIFY(QFileInfo::exists(QDir(t.dir.path()).filePath(QStringLiteral(".foe_config.zwpair"))));
     // As a copy does: into the files that are there, if any.
     const QByteArray userBody("the user's own body file");
