@@ -194,6 +194,7 @@ function(zw_add_tests)
       math(EXPR _at "${_at} + 1")
       list(GET ARG_TIMEOUTS ${_at} _timeout)
     endif()
+    math(EXPR _timeout "${_timeout} * ${ZW_TEST_TIMEOUT_SCALE}")
     add_test(NAME ${_test} COMMAND ${CMAKE_COMMAND}
       -DTEST_EXE=$<TARGET_FILE:${_target}>
       -DTEST_CLASS=${_name}

@@ -3,7 +3,8 @@
 # cores, several tests per core, optionally beside busy loops on the same
 # cores, round after round until one fails. Then lists every class that took
 # more than a third of its time limit (told, not failed: that bound holds for
-# one test per core, as CI runs them) and the five slowest. Build the tree first
+# one test per core, as CI runs them) and the five slowest. Each class's
+# limit is multiplied by the tests per core for the run. Build the tree first
 # (scripts/build.sh --test); extra arguments go to ctest (e.g. -R '^app_').
 #   ZW_STRESS_CORES     the cores the tests run on (default 0,1)
 #   ZW_STRESS_PER_CORE  tests at once per core (default 3)
@@ -28,9 +29,13 @@ core_count=$(awk -F, '{
   print n }' <<<"$cores")
 jobs=$((core_count * per_core))
 
+# Each test gets a share of a core: its time limit, a guard against hangs,
+# grows by as much for the run and is put back after it.
+cmake -DZW_TEST_TIMEOUT_SCALE="$per_core" "$dir" >/dev/null
 busy_pids=()
 stop_busy() {
   for pid in "${busy_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  cmake -DZW_TEST_TIMEOUT_SCALE=1 "$dir" >/dev/null
 }
 trap stop_busy EXIT
 for ((i = 0; i < busy; ++i)); do
@@ -44,7 +49,8 @@ status=0
 (cd "$dir" && taskset -c "$cores" ctest --output-on-failure -j "$jobs" \
   --repeat until-fail:"$rounds" "$@") | tee "$log" || status=$?
 
-# Each class's longest time against its limit.
+# Each class's longest time against its limit at one test per core.
+cmake -DZW_TEST_TIMEOUT_SCALE=1 "$dir" >/dev/null
 (cd "$dir" && ctest --show-only=json-v1 "$@") >"$log.json"
 python3 - "$log" "$log.json" <<'EOF'
 import json, re, sys

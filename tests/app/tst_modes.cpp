@@ -27,7 +27,6 @@
 #include "vethernetconnection.h"
 
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPathItem>
 #include <QJsonArray>
@@ -430,19 +429,18 @@ void ModesTest::reportButtonOfferedAfterTheDelay()
     QCOMPARE(window->modes()->reportDelay(), 1500);
     window->modes()->setReportDelay(ShortReportDelayMs);
     QVERIFY(connectWindow(*window));
-    // The delay starts with the switch: the button is offered no sooner
-    // than the delay after it.
-    QElapsedTimer sinceSwitch;
-    sinceSwitch.start();
+    // The delay starts with the switch, and the button is offered when it
+    // has run out: not before (its timer may end a little early, as Qt's
+    // coarse timers do, so that is not timed here).
     window->switchToMonitoringMode(true);
     window->modeSelector()->setMonitorChecked(true, true);
 
     QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
     QVERIFY(window->monitorPage()->isProcedureRunning());
+    QVERIFY(window->modes()->isReportDelayRunning());
     QVERIFY(!window->modeSelector()->isReportEnabled());
     QTRY_VERIFY(window->modeSelector()->isReportEnabled());
-    QVERIFY2(sinceSwitch.elapsed() >= ShortReportDelayMs,
-             qPrintable(QString::number(sinceSwitch.elapsed())));
+    QVERIFY(!window->modes()->isReportDelayRunning());
     QVERIFY(window->form()->actionReport->isEnabled());
 }
 
