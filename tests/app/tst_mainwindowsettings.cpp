@@ -1,3 +1,6 @@
+#include "areareportwidget.h"
+#include "boundeduncompress.h"
+#include "detectionlogreportwidget.h"
 #include "ethernetconnectionwidget.h"
 #include "fakedesktopintegration.h"
 #include "generalsetting.h"
@@ -8,6 +11,7 @@
 #include "support_configfiles.h"
 #include "support_mainwindow.h"
 #include "testprogram.h"
+#include "ui_mainwindow.h"
 #include "versionselectionwidget.h"
 #include "windowsettings.h"
 
