@@ -17,6 +17,8 @@ ProtocolHarness::ProtocolHarness()
                          warnings.append(message);
                          messages.append(message);
                      });
+    QObject::connect(&connection, &VConnection::dataReceived, &owner,
+                     [this](const QByteArray &bytes) { received += bytes; });
     QObject::connect(protocol, &SafetyProtocol::info, &owner,
                      [this](const QString &, const QString &message) { messages.append(message); });
     QObject::connect(protocol, &SafetyProtocol::error, &owner,
@@ -58,16 +60,18 @@ bool ProtocolHarness::waitFor(const std::function<bool()> &condition, int timeou
     return true;
 }
 
-void ProtocolHarness::settle(int ms)
-{
-    QTest::qWait(ms);
-}
-
 const QByteArray ProtocolHarness::MarkerPayload = EmulatorMarker::payload();
 
 bool ProtocolHarness::passMarker()
 {
     return EmulatorMarker::pass(emulator, connection);
+}
+
+bool ProtocolHarness::passMarkerBothWays()
+{
+    const int before = received.size();
+    return passMarker()
+           && waitFor([&] { return received.mid(before).contains(EmulatorMarker::payload()); });
 }
 
 QByteArray ProtocolHarness::frame(const QByteArray &payload)

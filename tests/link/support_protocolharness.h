@@ -32,8 +32,6 @@ public:
     // Processes events until the condition holds or timeoutMs passed.
     static bool waitFor(const std::function<bool()> &condition,
                         int timeoutMs = TestProgram::WaitBoundMs);
-    // Processes events for ms milliseconds.
-    static void settle(int ms);
     // The frame of a payload, as the scanner sends it.
     static QByteArray frame(const QByteArray &payload);
     // Writes MarkerPayload straight onto the link, past the protocol, and
@@ -41,6 +39,9 @@ public:
     // has reached the emulator by then. The protocol gets the marker's
     // reply.
     bool passMarker();
+    // Passes the marker, then waits until its reply reached the protocol:
+    // every reply the emulator sent before it has been handled by then.
+    bool passMarkerBothWays();
     static const QByteArray MarkerPayload;
 
     ScannerEmulator emulator;
@@ -49,6 +50,8 @@ public:
     SafetyCatProtocol *protocol;
     SafetyCatProtocolCommand *command;
     QStringList warnings;
+    // Every byte the connection received.
+    QByteArray received;
     // Every info, warning and error message text and every errorDetected
     // data, as they left the protocol.
     QStringList messages;

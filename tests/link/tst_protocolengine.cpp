@@ -298,14 +298,15 @@ void TestProtocolEngine::staleSettingEchoIsDropped()
     harness.protocol->enqueueCommand(sensingWrite());
     harness.protocol->enqueueCommand(areaCountWrite());
     QVERIFY(harness.waitFor([&] { return general.count() == 1; }));
-    harness.settle(300);
+    QVERIFY(harness.passMarkerBothWays());
 
     QCOMPARE(sensing.count(), 1);
     QCOMPARE(general.count(), 1);
     QCOMPARE(failed.count(), 0);
-    QCOMPARE(received.count(), 1);
+    // The queue ran empty once for the writes, once for the marker's reply.
+    QCOMPARE(received.count(), 2);
     QCOMPARE(harness.warnings, QStringList({"Timeout failed count 1", "Unexpected reply SW00"}));
-    QCOMPARE(harness.emulator.requestLog(),
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()),
              QList<QByteArray>({sensingWrite(), sensingWrite(), areaCountWrite()}));
     QCOMPARE(harness.protocol->writtenData(), areaCountWrite().mid(4));
     QVERIFY(harness.protocol->queuesEmpty());
@@ -327,13 +328,14 @@ void TestProtocolEngine::staleZoneEchoIsDropped()
     harness.protocol->enqueueCommand(zoneWrite(0));
     harness.protocol->enqueueCommand(zoneWrite(1));
     QVERIFY(harness.waitFor([&] { return wrote.count() == 2; }));
-    harness.settle(200);
+    QVERIFY(harness.passMarkerBothWays());
 
     QCOMPARE(wrote.count(), 2);
     QCOMPARE(wrote.at(0), QVariantList({-1, 0}));
     QCOMPARE(wrote.at(1), QVariantList({-1, 1}));
     QCOMPARE(harness.warnings, QStringList{"Unexpected reply PW0000"});
-    QCOMPARE(harness.emulator.requestLog(), QList<QByteArray>({zoneWrite(0), zoneWrite(1)}));
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()),
+             QList<QByteArray>({zoneWrite(0), zoneWrite(1)}));
     QVERIFY(harness.protocol->queuesEmpty());
 }
 
@@ -386,7 +388,7 @@ void TestProtocolEngine::lateAnswerToTimedOutCopyIsDropped()
     QVERIFY(harness.waitFor([&] { return harness.warnings.contains("Unexpected reply NM"); }));
     if (!next.isEmpty())
         QVERIFY(harness.waitFor([&] { return checksum.count() == 1; }));
-    harness.settle(300);
+    QVERIFY(harness.passMarkerBothWays());
 
     // The late answer settles nothing and sends nothing again.
     QCOMPARE(shifted.count(), 1);
@@ -394,7 +396,7 @@ void TestProtocolEngine::lateAnswerToTimedOutCopyIsDropped()
     QList<QByteArray> sent = repeatedPayloads(NormalMode, 2);
     if (!next.isEmpty())
         sent.append(next);
-    QCOMPARE(harness.emulator.requestLog(), sent);
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()), sent);
     QCOMPARE(harness.warnings, QStringList({"Timeout failed count 1", "Unexpected reply NM"}));
     QVERIFY(harness.protocol->queuesEmpty());
 
@@ -517,11 +519,14 @@ void TestProtocolEngine::badRepliesRecover()
     harness.protocol->enqueueCommand(NormalMode);
     QVERIFY(
         harness.waitFor([&] { return harness.protocol->queuesEmpty() && received.count() > 0; }));
-    harness.settle(100);
+    // A late copy may come in behind the last answer.
+    if (!firstWarning.isEmpty())
+        QVERIFY(harness.waitFor([&] { return !harness.warnings.isEmpty(); }));
+    QVERIFY(harness.passMarkerBothWays());
     QCOMPARE(gaveUp.count(), 0);
     QVERIFY(harness.protocol->queuesEmpty());
     QCOMPARE(wrote.count(), 1);
-    QCOMPARE(harness.emulator.requestLog().last(), NormalMode);
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()).last(), NormalMode);
     if (firstWarning.isEmpty())
         QVERIFY2(harness.warnings.isEmpty(), qPrintable(harness.warnings.join(", ")));
     else
