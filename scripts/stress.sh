@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs the built instrumented tree's tests under stress: pinned to a few
 # cores, several tests per core, optionally beside busy loops on the same
-# cores, round after round until one fails. Then lists every class that took
-# more than a third of its time limit (told, not failed: that bound holds for
-# one test per core, as CI runs them) and the five slowest. Each class's
-# limit is multiplied by the tests per core for the run. Build the tree first
-# (scripts/build.sh --test); extra arguments go to ctest (e.g. -R '^app_').
+# cores, each test run several times in a row unless a run fails. Then lists
+# every class that took more than a third of its time limit (told, not
+# failed: that bound holds for one test per core, as CI runs them) and the
+# five slowest. Each class's limit is multiplied by the tests per core for
+# the run. Build the tree first (scripts/build.sh --test); extra arguments
+# go to ctest (e.g. -R '^app_').
 #   ZW_STRESS_CORES     the cores the tests run on (default 0,1)
 #   ZW_STRESS_PER_CORE  tests at once per core (default 3)
-#   ZW_STRESS_ROUNDS    rounds of the whole selection (default 3)
+#   ZW_STRESS_ROUNDS    runs of each test in a row (default 3)
 #   ZW_STRESS_BUSY      busy loops beside them on the same cores (default 0)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,7 +45,7 @@ for ((i = 0; i < busy; ++i)); do
 done
 
 log=$(mktemp)
-echo "tests on cores $cores, $jobs at once, $rounds rounds, $busy busy loops beside them"
+echo "tests on cores $cores, $jobs at once, each $rounds times, $busy busy loops beside them"
 status=0
 (cd "$dir" && taskset -c "$cores" ctest --output-on-failure -j "$jobs" \
   --repeat until-fail:"$rounds" "$@") | tee "$log" || status=$?
