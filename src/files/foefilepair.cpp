@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 
 #include <sys/stat.h>
@@ -151,10 +153,10 @@ QStringList FoeFilePair::oldCopies() const
 QString FoeFilePair::restoredNote() const
 {
     const QString folder = QDir::toNativeSeparators(m_folder);
-    int putBack = 0;
-    for (const Undone &undone : m_undone)
-        putBack += undone.kind == Undone::PutBack ? 1 : 0;
-    if (putBack == int(m_members.size()))
+    const auto putBack
+        = std::count_if(m_undone.cbegin(), m_undone.cend(),
+                        [](const Undone &undone) { return undone.kind == Undone::PutBack; });
+    if (putBack == std::ptrdiff_t(m_members.size()))
         return tr("The last save of the FoE files in %1 was cut off. Both files were put back as "
                   "they were before it.")
             .arg(folder);
@@ -254,6 +256,7 @@ bool FoeFilePair::resolveMembers()
 
 bool FoeFilePair::putOldBack(const Member &member, QVector<Undone> *undone)
 {
+    Undone done{Undone::PutBack, member.target, QString()};
     int error = 0;
     if (!existsOrDangles(member.target)) {
         // Nothing stands at the name: the old file goes back, never over
@@ -265,15 +268,13 @@ bool FoeFilePair::putOldBack(const Member &member, QVector<Undone> *undone)
     } else {
         // Any other file (the user's since, or one that cannot be proved
         // the save's) stays; the old one is kept beside it.
-        QString copy;
-        error = renameToOldCopy(member.aside, member.target, &copy);
-        if (error == 0)
-            undone->append({Undone::KeptWithCopy, member.target, copy});
-        return error == 0 || fail(member, SaveFailure::fromErrno(error));
+        done.kind = Undone::KeptWithCopy;
+        error = renameToOldCopy(member.aside, member.target, &done.oldCopy);
     }
-    if (error == 0)
-        undone->append({Undone::PutBack, member.target, QString()});
-    return error == 0 || fail(member, SaveFailure::fromErrno(error));
+    if (error != 0)
+        return fail(member, SaveFailure::fromErrno(error));
+    undone->append(done);
+    return true;
 }
 
 bool FoeFilePair::rollBack(const std::array<bool, 2> &existed, QVector<Undone> *undone)

@@ -203,11 +203,11 @@ void LogRecorderWidget::recordStartPressed()
         return;
     // A disk without room refuses the recording before its header is
     // written, as it refuses the event recorder's arming.
-    const QString refusal
-        = fileName.isEmpty() || ownPartial ? QString() : RecordingFailure::startRefusal(fileName);
+    const bool wanted = !fileName.isEmpty() && !ownPartial;
+    const QString refusal = wanted ? RecordingFailure::startRefusal(fileName) : QString();
     if (!refusal.isEmpty()) {
         reportStartRefusal(refusal);
-    } else if (!fileName.isEmpty() && !ownPartial) {
+    } else if (wanted) {
         // An existing file stays until the new one is committed.
         QDir::setCurrent(QFileInfo(fileName).absolutePath());
         m_progressBox->setTargetType(1);
