@@ -6,7 +6,7 @@
 #include "vconnection.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
+#include <QTest>
 
 // A request written straight onto a link to the emulator, past whatever
 // protocol uses the link: once the emulator logged it, everything written
@@ -29,15 +29,8 @@ inline bool pass(ScannerEmulator &emulator, VConnection &link)
     SafetyProtocolFormat codec;
     if (link.send(codec.wrap(payload())) <= 0)
         return false;
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        if (emulator.requestLog().mid(before).contains(payload()))
-            return true;
-        if (waited.elapsed() > TestProgram::WaitBoundMs)
-            return false;
-        QTest::qWait(5);
-    }
+    return QTest::qWaitFor([&] { return emulator.requestLog().mid(before).contains(payload()); },
+                           TestProgram::WaitBoundMs);
 }
 
 // The requests of a log that came ahead of the marker.

@@ -186,15 +186,13 @@ struct FoeCutOffCase
     std::array<QString, 2> paths;
 };
 
-// Undoes a cut-off save in next's folder: with an open, or with a save (of
-// body and configuration) that then fails at its first step, so that what
-// the undoing did stays.
-inline void undoCutOffSave(FoeFilePair &next, bool nextIsSave, const QByteArray &body,
-                           const QByteArray &configuration)
+// Undoes a cut-off save in next's folder: with an open, or with a save that
+// then fails at its first step, so that what the undoing did stays.
+inline void undoCutOffSave(FoeFilePair &next, bool nextIsSave)
 {
     if (nextIsSave) {
         FoeFilePair::setStepHook([](FoeFilePair::Step at) { return at != FoeFilePair::WriteBody; });
-        QVERIFY(!next.save(body, configuration));
+        QVERIFY(!next.save("newer body", "newer configuration"));
         QCOMPARE(next.failedFile(), next.bodyPath());
     } else {
         QVERIFY(next.recover());

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QMetaMethod>
+#include <QSignalSpy>
 #include <QTest>
 
 SensorRig::SensorRig()
@@ -84,8 +85,18 @@ void SensorRig::settle(int ms)
 bool SensorRig::sentBeforeNowReceived()
 {
     const int before = requests("AR").size();
-    return sensor.requestMeasurement()
+    return TestProgram::processQueuedCalls() && sensor.requestMeasurement()
            && waitFor([this, before] { return requests("AR").size() > before; });
+}
+
+bool SensorRig::roundTrip()
+{
+    QSignalSpy done(&sensor, &SafetySensor::versionReadDone);
+    QSignalSpy failed(&sensor, &SafetySensor::versionReadFailed);
+    if (!TestProgram::processQueuedCalls() || !sensor.readVersion())
+        return false;
+    return waitFor([&done, &failed] { return !done.isEmpty() || !failed.isEmpty(); })
+           && !done.isEmpty() && TestProgram::processQueuedCalls();
 }
 
 QList<QByteArray> SensorRig::requests(const QByteArray &prefix) const

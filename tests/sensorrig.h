@@ -38,9 +38,15 @@ public:
     static bool waitFor(const std::function<bool()> &condition,
                         int timeoutMs = TestProgram::WaitBoundMs);
     static void settle(int ms);
-    // Whether the emulator has received a measurement request the sensor
-    // sends now: everything the sensor sent before it has come in too.
+    // Runs the calls queued so far, then whether the emulator has received
+    // a measurement request the sensor sends now: everything the sensor sent
+    // before it has come in too.
     bool sentBeforeNowReceived();
+    // Runs the calls queued so far, then reads the scanner's version through
+    // the sensor and waits for its answer: whatever the sensor had sent
+    // before has reached the emulator by then, and its replies have been
+    // handled. False on no connection or no answer.
+    bool roundTrip();
     // Writes a request straight onto the link, past the sensor, and waits
     // until the emulator logged it: whatever the sensor wrote before has
     // reached the emulator by then. The sensor gets its reply.

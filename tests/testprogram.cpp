@@ -72,9 +72,5 @@ bool TestProgram::processQueuedCalls()
     QObject context;
     QMetaObject::invokeMethod(
         &context, [&ran] { ran = true; }, Qt::QueuedConnection);
-    QElapsedTimer waited;
-    waited.start();
-    while (!ran && waited.elapsed() < WaitBoundMs)
-        QTest::qWait(5);
-    return ran;
+    return QTest::qWaitFor([&ran] { return ran; }, WaitBoundMs);
 }

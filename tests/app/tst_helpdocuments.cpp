@@ -5,6 +5,7 @@
 #include "xdgdesktopintegration.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 

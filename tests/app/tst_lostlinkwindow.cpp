@@ -301,10 +301,7 @@ void LostLinkWindowTest::lostLinkInTransmissionIsToldWithTheStep()
     const SensorWriteMachine *write = window->sensor().writeMachine();
     QVERIFY(SensorRig::waitFor(
         [&] { return !window->sensor().connection() && !(write && write->isRunning()); }, 60000));
-    bool marked = false;
-    QMetaObject::invokeMethod(
-        window.get(), [&marked] { marked = true; }, Qt::QueuedConnection);
-    QVERIFY(SensorRig::waitFor([&marked] { return marked; }, 60000));
+    QVERIFY(TestProgram::processQueuedCalls());
 
     QVERIFY(end.hasDropped());
     QCOMPARE(failed.count(), 1);

@@ -63,7 +63,7 @@ void FoeCutOffTest::userFilesAfterCutOffSaveStay()
     QVERIFY(cut.setUp());
 
     FoeFilePair next(dir.path());
-    undoCutOffSave(next, nextIsSave, "newer body", "newer configuration");
+    undoCutOffSave(next, nextIsSave);
     if (QTest::currentTestFailed())
         return;
     for (std::size_t m = 0; m < cut.paths.size(); ++m)

@@ -371,7 +371,7 @@ void FoeFilePairTest::userFileAfterCutOffSaveIsKept()
     QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
 
     FoeFilePair next(folder.dir.path());
-    undoCutOffSave(next, nextIsSave, NewerBody, NewerConfiguration);
+    undoCutOffSave(next, nextIsSave);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(FileBytes::read(next.bodyPath()), UserBody);
@@ -477,7 +477,7 @@ void FoeFilePairTest::oldFileBesideUserFileIsKept()
     QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
 
     FoeFilePair next(dir.path());
-    undoCutOffSave(next, nextIsSave, NewerBody, NewerConfiguration);
+    undoCutOffSave(next, nextIsSave);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(next.changedFiles());

@@ -60,8 +60,6 @@ bool ProtocolHarness::waitFor(const std::function<bool()> &condition, int timeou
     return true;
 }
 
-const QByteArray ProtocolHarness::MarkerPayload = EmulatorMarker::payload();
-
 bool ProtocolHarness::passMarker()
 {
     return EmulatorMarker::pass(emulator, connection);

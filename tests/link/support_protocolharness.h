@@ -34,7 +34,7 @@ public:
                         int timeoutMs = TestProgram::WaitBoundMs);
     // The frame of a payload, as the scanner sends it.
     static QByteArray frame(const QByteArray &payload);
-    // Writes MarkerPayload straight onto the link, past the protocol, and
+    // Writes EmulatorMarker::payload() straight onto the link, past the protocol, and
     // waits until the emulator logged it: whatever the protocol wrote before
     // has reached the emulator by then. The protocol gets the marker's
     // reply.
@@ -42,7 +42,6 @@ public:
     // Passes the marker, then waits until its reply reached the protocol:
     // every reply the emulator sent before it has been handled by then.
     bool passMarkerBothWays();
-    static const QByteArray MarkerPayload;
 
     ScannerEmulator emulator;
     VEthernetConnection connection;

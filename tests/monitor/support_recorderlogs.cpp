@@ -5,9 +5,8 @@
 #include "safetysensorsettings.h"
 
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTest>
-
-#include <memory>
 
 SafetyLogData liveRecord(int index, bool outputOff, int outputCount, int steps)
 {

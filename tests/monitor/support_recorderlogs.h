@@ -6,7 +6,6 @@
 #include "testprogram.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <functional>

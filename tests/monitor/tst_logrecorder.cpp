@@ -247,6 +247,7 @@ void LogRecorderTest::scanLimitEndsRecording()
     // not written.
     QCOMPARE(indexesOf(log), indexRange(0, 4));
     QVERIFY(TestProgram::processQueuedCalls());
+    QVERIFY(!counts.isEmpty());
     QCOMPARE(counts.last(), 4);
     QCOMPARE(stopped.size(), 1);
 }
@@ -280,7 +281,7 @@ void LogRecorderTest::limitHoldsWhateverTheWriteSpeed()
         m_recorder.get(), &LogRecorderWidget::recorderScanCount, this,
         [written, queued](int) {
             if (written->fetch_add(1) == 0)
-                queued->tryAcquire(1, 60000);
+                queued->tryAcquire(1, TestProgram::WaitBoundMs);
         },
         Qt::DirectConnection);
     QVERIFY(startRecording(fileName));

@@ -227,10 +227,8 @@ void MonitorToolBoxTest::linkEndKeepsRecordersDisabled()
     // The message is told after the link's end is dealt with.
     const auto messages = [this] {
         QStringList told;
-        for (const PromptCall &call : qAsConst(m_prompts->calls)) {
-            if (call.kind == QLatin1String("message"))
-                told.append(call.text);
-        }
+        for (const PromptCall &call : messagesOf(*m_prompts))
+            told.append(call.text);
         return told;
     };
     if (!recording) {

@@ -117,10 +117,10 @@ private:
     // Leaves room bytes for the recording: on the own disk, or as the
     // process's file size limit.
     bool leaveRoom(qint64 room);
-    // Records with the log recorder onto the good log: room bytes left
-    // once the header is written (none left alone when negative), as a disk
-    // that fills while the recording runs; scans fed; stopped by the user
-    // unless a write stops it.
+    // Records with the log recorder onto the good log: room bytes for the
+    // recording, header included, left once the header is written (none
+    // left alone when negative), as a disk that fills while the recording
+    // runs; scans fed; stopped by the user unless a write stops it.
     void recordLog(int scans, FailurePoint point, qint64 room);
     // Arms the event recorder on the folder, leaves room bytes (none left
     // alone when negative) as a disk that fills while the recorder is armed,
@@ -227,8 +227,9 @@ void RecordingFailuresTest::recordLog(int scans, FailurePoint point, qint64 room
     recorder.recordStartPressed();
     if (!recorder.isRecording())
         return;
+    // The header is on the disk now; a file size limit counts it too.
     if (room >= 0)
-        QVERIFY(leaveRoom(room));
+        QVERIFY(leaveRoom(m_disk ? room - m_headerSize : room));
     if (point == FailurePoint::Middle) {
         // More than fit: the recording stops at the first that does not.
         QSignalSpy stopped(&recorder, &LogRecorderWidget::recordStopped);
@@ -326,7 +327,7 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog()
         QVERIFY(leaveRoom(room));
         recordLog(scans, point, -1);
     } else if (recorder == RecorderKind::Log) {
-        recordLog(scans, point, room >= 0 ? room - m_headerSize : -1);
+        recordLog(scans, point, room);
     } else {
         recordEvent(room);
     }
@@ -443,6 +444,7 @@ void RecordingFailuresTest::fullDiskRefusesTheStart()
         QCOMPARE(errors.size(), starts ? 0 : 1);
         page.recordStopPressed();
         QCOMPARE(page.lastFileSaved(), starts);
+        QVERIFY(TestProgram::processQueuedCalls());
     } else {
         EventLogRecorderWidget page;
         page.setClockSource([now = m_now] { return now->load(); });

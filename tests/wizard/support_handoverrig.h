@@ -6,6 +6,7 @@
 #include "scriptedprompts.h"
 #include "sensorrig.h"
 #include "sourceconfiguration.h"
+#include "testprogram.h"
 #include "transmissionhandover.h"
 #include "transmitwidget.h"
 

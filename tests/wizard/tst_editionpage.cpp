@@ -23,7 +23,6 @@
 #include "sensoreditionwidget.h"
 #include "sensorrig.h"
 #include "sourceconfiguration.h"
-#include "support_roundtrip.h"
 #include "testprogram.h"
 
 #include <QComboBox>
@@ -406,7 +405,7 @@ void EditionPageTest::procedureStartsRefused()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).toBool(), false);
     QVERIFY(!page.isDefaultMachineRunning());
-    QVERIFY(!connected || roundTrip(rig));
+    QVERIFY(!connected || rig.roundTrip());
     QVERIFY(rig.requests("DS").isEmpty());
 
     if (!withSensor) {
@@ -502,7 +501,7 @@ void EditionPageTest::secondStartOnlyLogs()
 
     QVERIFY(rig.sensor.requestSettingMode(FactoryPassword));
     QVERIFY(SensorRig::waitFor([&] { return ended.count() == 1; }));
-    QVERIFY(roundTrip(rig));
+    QVERIFY(rig.roundTrip());
     QCOMPARE(ended.count(), 1);
     QCOMPARE(asked.count(), 1);
     QCOMPARE(rig.requests("SM").size(), 1);
@@ -524,7 +523,7 @@ void EditionPageTest::stoppedProcedureEndsSilently()
     QVERIFY(SensorRig::waitFor([&] { return !page.isEditionMachineRunning(); }));
     QVERIFY(rig.sensor.requestSettingMode(FactoryPassword));
     QVERIFY(SensorRig::waitFor([&] { return rig.sensor.isSettingMode(0); }));
-    QVERIFY(roundTrip(rig));
+    QVERIFY(rig.roundTrip());
     QCOMPARE(ended.count(), 0);
 
     // It can run again afterwards.

@@ -37,7 +37,6 @@
 #include <cerrno>
 #include <cstring>
 
-
 namespace {
 
 using Rows = QList<QPair<QString, QString>>;

@@ -3,7 +3,6 @@
 #include "readbackalteration.h"
 #include "sensortransmitwidget.h"
 #include "support_handoverrig.h"
-#include "support_roundtrip.h"
 #include "testprogram.h"
 
 #include <QCoreApplication>
@@ -150,7 +149,7 @@ void HandOverWritesTest::writeFailures()
     } else {
         QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }));
         QVERIFY(t.waitForWriteEnd());
-        QVERIFY(roundTrip(t.rig));
+        QVERIFY(t.rig.roundTrip());
         QCOMPARE(t.prompts.texts(), (QStringList{Question, text}));
         QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Warning);
     }

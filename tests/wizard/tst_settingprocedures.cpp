@@ -1,7 +1,6 @@
 #include "sensordefaultmachine.h"
 #include "sensoreditionmachine.h"
 #include "sensorrig.h"
-#include "support_roundtrip.h"
 #include "testprogram.h"
 
 #include <QSignalSpy>
@@ -117,7 +116,7 @@ void TestSettingProcedures::wrongPasswordKeepsWaiting()
     QVERIFY(SensorRig::waitFor([&] { return asked.count() == 1; }));
     QVERIFY(rig.sensor.requestSettingMode(QStringLiteral("12345678")));
     QVERIFY(SensorRig::waitFor([&] { return failed.count() == 1; }));
-    QVERIFY(roundTrip(rig));
+    QVERIFY(rig.roundTrip());
     QVERIFY(machine.isRunning());
     QCOMPARE(finished.count(), 0);
 

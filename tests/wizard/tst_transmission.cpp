@@ -8,7 +8,6 @@
 #include "sensortransmitwidget.h"
 #include "sensorwritemachine.h"
 #include "sourceconfiguration.h"
-#include "support_roundtrip.h"
 #include "support_transmitwiring.h"
 #include "testprogram.h"
 #include "transmitwidget.h"
@@ -179,7 +178,7 @@ void TransmissionTest::alteredZoneFailsTheProtectionRow()
     QSignalSpy succeeded(&t.page, &TransmitWidget::transmissionSucceeded);
     QVERIFY(t.start());
     QVERIFY(t.waitForTheEnd());
-    QVERIFY(roundTrip(t.rig));
+    QVERIFY(t.rig.roundTrip());
 
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), 3);
@@ -199,7 +198,7 @@ void TransmissionTest::cancelDuringTheParameters()
     });
     QVERIFY(t.start());
     QVERIFY(t.waitForTheEnd());
-    QVERIFY(roundTrip(t.rig));
+    QVERIFY(t.rig.roundTrip());
 
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(failed.count(), 1);
