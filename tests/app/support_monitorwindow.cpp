@@ -31,11 +31,6 @@
 
 namespace MonitorWindowSupport {
 
-bool waitForMonitor(const std::function<bool()> &condition, int timeoutMs)
-{
-    return SensorRig::waitFor(condition, timeoutMs);
-}
-
 QString panelText(SensorMonitorWidget &page, const char *name)
 {
     const auto *label = page.ioPanel()->findChild<QLabel *>(QLatin1String(name));
@@ -176,17 +171,16 @@ QString LiveViewUnderBox::fault(const MeasurementScript &script) const
 
 } // namespace MonitorWindowSupport
 
-using MonitorWindowSupport::waitForMonitor;
-
 bool MonitorWindowFixture::connectAndMonitor(MainWindow &window)
 {
     window.modes()->setReportDelay(20);
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
     SensorMonitorWidget *page = window.monitorPage();
-    return waitForMonitor([&window] { return window.modeSelector()->isMonitorChecked(); })
-           && waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; })
+    return SensorRig::waitFor([&window] { return window.modeSelector()->isMonitorChecked(); })
+           && SensorRig::waitFor(
+               [page] { return page->isContentBuilt() && page->currentArea() == 0; })
            && waitForReplies(3)
-           && waitForMonitor([&window] { return window.form()->actionReport->isEnabled(); });
+           && SensorRig::waitFor([&window] { return window.form()->actionReport->isEnabled(); });
 }
 
 std::unique_ptr<MainWindow> MonitorWindowFixture::makeWindow()
@@ -198,7 +192,7 @@ std::unique_ptr<MainWindow> MonitorWindowFixture::makeWindow()
 bool MonitorWindowFixture::waitForReplies(int count)
 {
     const int target = m_scanner->state().measurement.repliesSent + count;
-    return waitForMonitor(
+    return SensorRig::waitFor(
         [this, target] { return m_scanner->state().measurement.repliesSent >= target; });
 }
 

@@ -18,14 +18,8 @@
 class FunctionModel;
 class MainWindow;
 class SensorMonitorWidget;
-struct MeasurementScript;
 
 namespace MonitorWindowSupport {
-
-// Waits with the event loop running until the condition holds; false when
-// the bound passed first.
-bool waitForMonitor(const std::function<bool()> &condition,
-                    int timeoutMs = TestProgram::WaitBoundMs);
 
 // The text of the I/O panel's label of that name; empty without one.
 QString panelText(SensorMonitorWidget &page, const char *name);

@@ -28,10 +28,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
-#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -175,7 +175,7 @@ private:
             endLink();
             // A dialog the link's end left open is closed after a while,
             // so that the test fails rather than waits forever.
-            QTimer::singleShot(20000, &m_timerOwner, [this] {
+            QTimer::singleShot(TestProgram::WaitBoundMs, &m_timerOwner, [this] {
                 if (found && found->isVisible()) {
                     leftOpen = true;
                     found->reject();
@@ -277,12 +277,12 @@ void MonitorBoxesTest::linkEndLeavesOpenDialogUsable()
     SensorMonitorWidget *page = window->monitorPage();
     const quint16 port = m_scanner->serverPort();
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
-    QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
+    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
     LogRecorderWidget *recorder = page->toolBox()->logRecorder();
     EventLogRecorderWidget *eventRecorder = page->toolBox()->eventLogRecorder();
     auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
-    QVERIFY(waitForMonitor(
+    QVERIFY(SensorRig::waitFor(
         [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
 
     QTemporaryDir folder;
@@ -338,8 +338,8 @@ void MonitorBoxesTest::linkEndLeavesOpenDialogUsable()
         = QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was lost and could "
                          "not be restored: the connection was refused.")
               .arg(port);
-    QVERIFY(waitForMonitor([&prompts, &lost] { return prompts.texts().contains(lost); }));
-    QVERIFY(waitForMonitor([&window] { return !window->connectionPanel().isConnecting(); }));
+    QVERIFY(SensorRig::waitFor([&prompts, &lost] { return prompts.texts().contains(lost); }));
+    QVERIFY(SensorRig::waitFor([&window] { return !window->connectionPanel().isConnecting(); }));
     QCoreApplication::processEvents();
     QCOMPARE(prompts.texts().count(lost), 1);
     if (real) {
@@ -389,7 +389,7 @@ void MonitorBoxesTest::linkEndClosesEveryBoxOfThePage()
     MonitorToolBox *tools = page->toolBox();
     LogRecorderWidget *recorder = tools->logRecorder();
     auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
-    QVERIFY(waitForMonitor(
+    QVERIFY(SensorRig::waitFor(
         [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
 
     bool dropped = false;
@@ -431,7 +431,7 @@ void MonitorBoxesTest::linkEndClosesEveryBoxOfThePage()
     } else if (box == QLatin1String("event")) {
         tools->setCurrentIndex(MonitorToolBox::EventRecorderPage);
         EventLogRecorderWidget *events = tools->eventLogRecorder();
-        QVERIFY(waitForMonitor([events] { return events->isEnabled(); }));
+        QVERIFY(SensorRig::waitFor([events] { return events->isEnabled(); }));
         const QString gone = folder.filePath(QStringLiteral("gone"));
         QVERIFY(QDir().mkpath(gone));
         m_prompts->fileNames = QStringList{gone};
@@ -462,16 +462,16 @@ void MonitorBoxesTest::linkEndClosesEveryBoxOfThePage()
         QVERIFY(waitForReplies(10));
         dropLink();
     }
-    QVERIFY(waitForMonitor([&dropped] { return dropped; }));
+    QVERIFY(SensorRig::waitFor([&dropped] { return dropped; }));
 
     // The attempts to reconnect end; the loss is told once, after them.
     const QString lost
         = QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was lost and could "
                          "not be restored: the connection was refused.")
               .arg(port);
-    QVERIFY(waitForMonitor([this, &lost] { return m_prompts->texts().contains(lost); }));
-    QVERIFY(waitForMonitor([&window] { return !window->connectionPanel().isConnecting(); }));
-    QVERIFY(waitForMonitor([this] { return m_prompts->openCount() == 0; }));
+    QVERIFY(SensorRig::waitFor([this, &lost] { return m_prompts->texts().contains(lost); }));
+    QVERIFY(SensorRig::waitFor([&window] { return !window->connectionPanel().isConnecting(); }));
+    QVERIFY(SensorRig::waitFor([this] { return m_prompts->openCount() == 0; }));
     QCoreApplication::processEvents();
     const QList<PromptCall> calls = m_prompts->calls.mid(before);
     QStringList told;
@@ -542,7 +542,7 @@ void MonitorBoxesTest::recorderStartBoxesKeepTheLiveView()
     page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
     LogRecorderWidget *recorder = page->toolBox()->logRecorder();
     auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
-    QVERIFY(waitForMonitor(
+    QVERIFY(SensorRig::waitFor(
         [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
 
     m_prompts->readingMs = TestProgram::WaitBoundMs;
@@ -552,7 +552,7 @@ void MonitorBoxesTest::recorderStartBoxesKeepTheLiveView()
     const int before = m_prompts->calls.size();
     m_prompts->fileNames = QStringList{folder.filePath(QStringLiteral("log.dsx"))};
     record->click();
-    QVERIFY(waitForMonitor([this] { return m_prompts->openCount() == 0; }));
+    QVERIFY(SensorRig::waitFor([this] { return m_prompts->openCount() == 0; }));
     QStringList boxes;
     for (const PromptCall &call : m_prompts->calls.mid(before)) {
         if (call.kind == QLatin1String("message"))
@@ -571,8 +571,8 @@ void MonitorBoxesTest::recorderStartBoxesKeepTheLiveView()
         // The recorder has written five scans before it is stopped.
         const auto *written = recorder->findChild<QLabel *>(QStringLiteral("scansCount"));
         QVERIFY(written);
-        QVERIFY(
-            waitForMonitor([written] { return written->text().section(' ', 0, 0).toInt() >= 5; }));
+        QVERIFY(SensorRig::waitFor(
+            [written] { return written->text().section(' ', 0, 0).toInt() >= 5; }));
         recorder->findChild<QToolButton *>(QStringLiteral("recordStopButton"))->click();
         QVERIFY(recordsWithRanges(folder.filePath(QStringLiteral("log.dsx"))) >= 5);
     } else {
@@ -599,10 +599,11 @@ void MonitorBoxesTest::fileDialogsLeaveTheLiveView()
     window->show();
     SensorMonitorWidget *page = window->monitorPage();
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; }));
-    QVERIFY(waitForMonitor([page] { return scanDrawn(*page); }));
+    QVERIFY(
+        SensorRig::waitFor([page] { return page->isContentBuilt() && page->currentArea() == 0; }));
+    QVERIFY(SensorRig::waitFor([page] { return scanDrawn(*page); }));
     FunctionModel &functions = *page->functionModel();
-    QVERIFY(waitForMonitor([&functions] { return responseTimeRows(functions) > 0; }));
+    QVERIFY(SensorRig::waitFor([&functions] { return responseTimeRows(functions) > 0; }));
     const QString reference = functionValue(functions, QStringLiteral("Reference monitor"));
     const int responseRows = responseTimeRows(functions);
     const QSharedPointer<AreaObject> area = window->sensor().areaAt(1);
@@ -648,7 +649,7 @@ void MonitorBoxesTest::fileDialogsLeaveTheLiveView()
     }
     // Measuring goes on.
     QVERIFY(waitForReplies(3));
-    QVERIFY(waitForMonitor(shown));
+    QVERIFY(SensorRig::waitFor(shown));
 }
 
 ZW_TEST_MAIN(MonitorBoxesTest)

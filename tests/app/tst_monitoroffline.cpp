@@ -202,12 +202,12 @@ void MonitorOfflineTest::lostLinkEndsTheRecordingAndDisablesRecord()
     window->show();
     SensorMonitorWidget *page = window->monitorPage();
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
+    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
     page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
     LogRecorderWidget *recorder = page->toolBox()->logRecorder();
     auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
-    QVERIFY(waitForMonitor(
+    QVERIFY(SensorRig::waitFor(
         [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
 
     const QString logName = m_logs.filePath(QStringLiteral("cut-off.dsx"));
@@ -218,9 +218,9 @@ void MonitorOfflineTest::lostLinkEndsTheRecordingAndDisablesRecord()
     QVERIFY(waitForReplies(10));
     const int messagesBefore = m_prompts->calls.size();
     LinkDropSchedule drop(*m_scanner, 1);
-    QVERIFY(waitForMonitor([page] { return !page->isRecording(); }));
+    QVERIFY(SensorRig::waitFor([page] { return !page->isRecording(); }));
     QVERIFY(drop.hasDropped());
-    QVERIFY(waitForMonitor(
+    QVERIFY(SensorRig::waitFor(
         [this, messagesBefore] { return m_prompts->calls.size() > messagesBefore; }));
     const QStringList told = m_prompts->texts().mid(messagesBefore);
     const int recorded = recordsWithRanges(logName);
@@ -237,7 +237,7 @@ void MonitorOfflineTest::lostLinkEndsTheRecordingAndDisablesRecord()
              QString::fromLatin1(m_scanner->state().versionFields.value(0).trimmed()));
 
     // Offline: nothing to record, and the window is no longer locked.
-    QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
+    QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().isConnected(); }));
     QVERIFY(!recorder->isEnabled());
     QVERIFY(!page->toolBox()->eventLogRecorder()->isEnabled());
     QVERIFY(window->modeSelector()->isEnabled());
@@ -307,8 +307,8 @@ void MonitorOfflineTest::failedConnectLeavesTheCleanStart()
         port = device->port();
     }
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
-    QVERIFY(waitForMonitor([this] { return !m_prompts->calls.isEmpty(); }));
-    QVERIFY(waitForMonitor([&window] {
+    QVERIFY(SensorRig::waitFor([this] { return !m_prompts->calls.isEmpty(); }));
+    QVERIFY(SensorRig::waitFor([&window] {
         return !window->sensor().connection() && !window->connectionPanel().isConnecting();
     }));
     // Its attempts end once: one box, the reason told, nothing else shown
@@ -379,7 +379,7 @@ void MonitorOfflineTest::offlineMonitorShowsTheCleanStart()
     QVERIFY(connectAndMonitor(*window));
     SensorMonitorWidget *page = window->monitorPage();
     // Live: a scan, the area, its number, output rows with their histories.
-    QVERIFY(waitForMonitor([page] {
+    QVERIFY(SensorRig::waitFor([page] {
         return scanDrawn(*page) && panelText(*page, "areaNumber") == QLatin1String("1")
                && !page->detectionModel()->detectionList().isEmpty()
                && page->detectionModel()->detectionList().constFirst().history.size() > 1;
@@ -399,7 +399,7 @@ void MonitorOfflineTest::offlineMonitorShowsTheCleanStart()
     } else {
         window->form()->actionDisconnect->trigger();
     }
-    QVERIFY(waitForMonitor([this, &window, told] {
+    QVERIFY(SensorRig::waitFor([this, &window, told] {
         return m_prompts->calls.size() >= told && !window->sensor().isConnected()
                && !window->connectionPanel().isConnecting();
     }));

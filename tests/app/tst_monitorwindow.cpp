@@ -27,6 +27,7 @@
 #include "scene.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
+#include "sensorrig.h"
 #include "sourceconfiguration.h"
 #include "ui_mainwindow.h"
 
@@ -108,11 +109,11 @@ void MonitorWindowTest::eventRecorderStopsAtItsFirstFailedFile()
     window->show();
     SensorMonitorWidget *page = window->monitorPage();
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
+    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
     page->toolBox()->setCurrentIndex(MonitorToolBox::EventRecorderPage);
     EventLogRecorderWidget *recorder = page->toolBox()->eventLogRecorder();
-    QVERIFY(waitForMonitor([recorder] { return recorder->isEnabled(); }));
+    QVERIFY(SensorRig::waitFor([recorder] { return recorder->isEnabled(); }));
 
     QTemporaryDir base;
     const QString folder = base.filePath(QStringLiteral("events"));
@@ -129,7 +130,7 @@ void MonitorWindowTest::eventRecorderStopsAtItsFirstFailedFile()
         script.ossd = outputs;
         QVERIFY(waitForReplies(10));
     }
-    QVERIFY(waitForMonitor([recorder] { return !recorder->isRecording(); }));
+    QVERIFY(SensorRig::waitFor([recorder] { return !recorder->isRecording(); }));
 
     QStringList messages;
     for (const PromptCall &call : m_prompts->calls.mid(before)) {
@@ -167,11 +168,12 @@ void MonitorWindowTest::oneSetOfAxisLabelsAfterReconnects()
     for (int connection = 0; connection < 4; ++connection) {
         if (connection > 0) {
             window->connectionPanel().disconnectCurrent();
-            QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
+            QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().isConnected(); }));
         }
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-        QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
+        QVERIFY(
+            SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+        QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
         QVERIFY(waitForReplies(3));
     }
     GraphicsView *view = page->plotArea()->plotFrame()->view();
@@ -243,7 +245,7 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
     QVERIFY(connectAndMonitor(*window));
     SensorMonitorWidget *page = window->monitorPage();
     MeasurementScript &script = m_scanner->state().measurement;
-    QVERIFY(waitForMonitor([page] { return panelText(*page, "areaNumber") == "1"; }));
+    QVERIFY(SensorRig::waitFor([page] { return panelText(*page, "areaNumber") == "1"; }));
 
     // The user reads the box until the page has followed the scanner to
     // another area and scans went on meanwhile.
@@ -256,7 +258,7 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
     if (eventRecorder) {
         page->toolBox()->setCurrentIndex(MonitorToolBox::EventRecorderPage);
         EventLogRecorderWidget *recorder = page->toolBox()->eventLogRecorder();
-        QVERIFY(waitForMonitor([recorder] { return recorder->isEnabled(); }));
+        QVERIFY(SensorRig::waitFor([recorder] { return recorder->isEnabled(); }));
         m_prompts->fileNames = QStringList{folder};
         recorder->findChildren<QToolButton *>().constFirst()->click();
         target = QRegularExpression::escape(QDir::toNativeSeparators(folder + QLatin1Char('/')))
@@ -282,7 +284,7 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
         page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
         LogRecorderWidget *recorder = page->toolBox()->logRecorder();
         auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
-        QVERIFY(waitForMonitor(
+        QVERIFY(SensorRig::waitFor(
             [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
         if (folderKind == QLatin1String("missing"))
             folder = base.filePath(QStringLiteral("gone"));
@@ -293,14 +295,14 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
                                             + QStringLiteral(" could not be saved: ") + reason);
     }
     const QRegularExpression expected(QRegularExpression::anchoredPattern(target));
-    QVERIFY(waitForMonitor([this, before] {
+    QVERIFY(SensorRig::waitFor([this, before] {
         const QList<PromptCall> calls = m_prompts->calls.mid(before);
         return std::any_of(calls.cbegin(), calls.cend(), [](const PromptCall &call) {
             return call.kind == QLatin1String("message");
         });
     }));
     // The box has been read and answered by now.
-    QVERIFY(waitForMonitor([this] { return m_prompts->openCount() == 0; }));
+    QVERIFY(SensorRig::waitFor([this] { return m_prompts->openCount() == 0; }));
     QStringList told;
     for (const PromptCall &call : m_prompts->calls.mid(before)) {
         if (call.kind != QLatin1String("save") && call.kind != QLatin1String("folder"))
@@ -318,8 +320,8 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
     QVERIFY(window->modeSelector()->isMonitorChecked());
     QVERIFY(!page->isRecording());
     script.areaNumber = 4;
-    QVERIFY(waitForMonitor([page] { return panelText(*page, "areaNumber") == "5"; }));
-    QVERIFY(waitForMonitor([page] { return page->toolBox()->logRecorder()->isEnabled(); }));
+    QVERIFY(SensorRig::waitFor([page] { return panelText(*page, "areaNumber") == "5"; }));
+    QVERIFY(SensorRig::waitFor([page] { return page->toolBox()->logRecorder()->isEnabled(); }));
     QVERIFY(page->toolBox()->eventLogRecorder()->isEnabled());
     QVERIFY(!busyWindowShown());
     QCOMPARE(m_prompts->mostOpen, 1);
@@ -338,13 +340,14 @@ void MonitorWindowTest::toolLabelsKeepTheirWeightAfterReconnects()
     for (int connection = 0; connection < 3; ++connection) {
         if (connection > 0) {
             window->connectionPanel().disconnectCurrent();
-            QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
+            QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().isConnected(); }));
             if (connection == 2)
                 InterfaceFont::apply(QStringLiteral("en"));
         }
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-        QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
+        QVERIFY(
+            SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+        QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
         QVERIFY(waitForReplies(3));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         MonitorToolBox *tools = page->toolBox();
@@ -385,8 +388,9 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     // Connecting switches to monitoring; the procedure reads everything,
     // then measures.
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(waitForMonitor([page] { return page->isContentBuilt() && page->currentArea() == 0; }));
+    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(
+        SensorRig::waitFor([page] { return page->isContentBuilt() && page->currentArea() == 0; }));
     const QList<QByteArray> requests = m_scanner->requestLog();
     // A request the link sent again after a time-out under load is one read.
     QSet<QByteArray> settingReads;
@@ -416,7 +420,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     QVERIFY(responseTimeRows(functions) > 0);
     QVERIFY(page->referMonitorEnable());
     QCOMPARE(page->shownSettings()->referenceMonitorSetting()->enabled(), true);
-    QVERIFY(waitForMonitor([page] { return scanDrawn(*page); }));
+    QVERIFY(SensorRig::waitFor([page] { return scanDrawn(*page); }));
 
     // Area 0 of the status: panel "1", the area after the reference area.
     QCOMPARE(panelText(*page, "areaNumber"), QStringLiteral("1"));
@@ -426,11 +430,11 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);
     script.ossd = "10000000";
     QVERIFY(waitForReplies(3));
-    QVERIFY(waitForMonitor(
+    QVERIFY(SensorRig::waitFor(
         [page] { return statusRow(*page, DetectionTableModel::OSSDStatusType, 1).status; }));
     const int before = statusRow(*page, DetectionTableModel::OSSDStatusType, 1).history.size();
     script.ossd = "00000000";
-    QVERIFY(waitForMonitor(
+    QVERIFY(SensorRig::waitFor(
         [page] { return !statusRow(*page, DetectionTableModel::OSSDStatusType, 1).status; }));
     const DetectionStatusItem off = statusRow(*page, DetectionTableModel::OSSDStatusType, 1);
     QCOMPARE(off.type, int(DetectionTableModel::OSSDStatusType));
@@ -438,7 +442,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     QCOMPARE(off.history.last(), 0);
     QVERIFY(off.history.contains(1));
     // The history holds the last hundred states and no more.
-    QVERIFY(waitForMonitor([page] {
+    QVERIFY(SensorRig::waitFor([page] {
         return statusRow(*page, DetectionTableModel::OSSDStatusType, 1).history.size()
                == OutputHistories::Length;
     }));
@@ -449,14 +453,14 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     // The scanner's error 119 is the sensor's 183: a front-window sector.
     script.errorStatus = true;
     script.lastErrorNumber = 119;
-    QVERIFY(waitForMonitor([page] { return contaminationShown(*page); }));
+    QVERIFY(SensorRig::waitFor([page] { return contaminationShown(*page); }));
     QCOMPARE(panelText(*page, "errorNumber"), QStringLiteral("B7"));
     QCOMPARE(panelText(*page, "errorMessage"), SafetySensor::errorDetails().value(183));
     QVERIFY(page->grab().save(evidencePath(QStringLiteral("monitor-live-error.png"))));
 
     script.errorStatus = false;
     script.laserOff = true;
-    QVERIFY(waitForMonitor(
+    QVERIFY(SensorRig::waitFor(
         [page] { return panelText(*page, "errorMessage") == QStringLiteral("Laser off"); }));
     QVERIFY(!contaminationShown(*page));
     script.laserOff = false;
@@ -475,14 +479,14 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     // A reply or two may still be on the way when the stop is pressed.
     QVERIFY(waitForReplies(23));
     recorder->findChild<QToolButton *>(QStringLiteral("recordStopButton"))->click();
-    QVERIFY(waitForMonitor([page] { return !page->isRecording(); }));
+    QVERIFY(SensorRig::waitFor([page] { return !page->isRecording(); }));
     const int recorded = recordsWithRanges(logName);
     QVERIFY2(recorded >= 20, qPrintable(QString::number(recorded)));
 
     // Offline, the log opens through the window and replays on the page.
     window->ethernetConnectionForm().disconnectIfEnabled();
-    QVERIFY(waitForMonitor([this] { return m_scanner->clientCount() == 0; }));
-    QVERIFY(waitForMonitor([&window] { return !window->sensor().connection(); }));
+    QVERIFY(SensorRig::waitFor([this] { return m_scanner->clientCount() == 0; }));
+    QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().connection(); }));
     LogPlayerWidget *player = page->toolBox()->logPlayer();
     int replayed = 0;
     int stops = 0;
@@ -507,7 +511,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
 
     page->resetAreaView();
     player->findChild<QToolButton *>(QStringLiteral("playButton"))->click();
-    QVERIFY(waitForMonitor([&stops] { return stops > 0; }));
+    QVERIFY(SensorRig::waitFor([&stops] { return stops > 0; }));
     QCOMPARE(replayed, recorded);
     QCOMPARE(stops, 1);
     QCOMPARE(replayedAfterStop, 0);
@@ -630,14 +634,15 @@ void MonitorWindowTest::toolButtonsLookTheSameAfterAReconnect()
     for (int connection = 0; connection < 2; ++connection) {
         if (connection > 0) {
             window->connectionPanel().disconnectCurrent();
-            QVERIFY(waitForMonitor([&window] { return !window->sensor().isConnected(); }));
+            QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().isConnected(); }));
         }
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-        QVERIFY(waitForMonitor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(waitForMonitor([page] { return page->isContentBuilt(); }));
+        QVERIFY(
+            SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+        QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
         QVERIFY(waitForReplies(3));
         MonitorToolBox *tools = page->toolBox();
-        QVERIFY(waitForMonitor([tools] { return tools->logRecorder()->isEnabled(); }));
+        QVERIFY(SensorRig::waitFor([tools] { return tools->logRecorder()->isEnabled(); }));
         if (connection == 0) {
             for (QWidget *tool : {static_cast<QWidget *>(tools->logRecorder()),
                                   static_cast<QWidget *>(tools->eventLogRecorder())}) {
