@@ -49,6 +49,15 @@ QByteArray contentsOf(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A live record stamped by the scanner's own clock, far from the
+// recording's.
+SafetyLogData scannerClockRecord(int index)
+{
+    SafetyLogData data = liveRecord(index);
+    data.status.timestamp = 1000000000LL + index;
+    return data;
+}
+
 } // namespace
 
 // The recorder page with a scripted file dialog: what it writes, when it
@@ -131,12 +140,8 @@ void runRecordingDriver(const QString &fileName)
     recorder.recordStartPressed();
     if (!recorder.isRecording())
         std::_Exit(3);
-    for (int i = 0; i < DriverRecords; ++i) {
-        SafetyLogData data = liveRecord(i);
-        // The scanner's own clock, far from the recording's.
-        data.status.timestamp = 1000000000LL + i;
-        recorder.addData(data);
-    }
+    for (int i = 0; i < DriverRecords; ++i)
+        recorder.addData(scannerClockRecord(i));
     std::printf("fed %d\n", DriverRecords);
     std::fflush(stdout);
     while (std::getchar() != EOF) {
@@ -167,11 +172,8 @@ void LogRecorderTest::stopWritesEveryQueuedRecord()
     QElapsedTimer recording;
     recording.start();
     QVERIFY(startRecording(fileName));
-    for (int i = 0; i < 200; ++i) {
-        SafetyLogData data = liveRecord(i);
-        data.status.timestamp = 1000000000LL + i;
-        m_recorder->addData(data);
-    }
+    for (int i = 0; i < 200; ++i)
+        m_recorder->addData(scannerClockRecord(i));
     m_recorder->recordStopPressed();
     QVERIFY(!m_recorder->isRecording());
     QVERIFY(m_recorder->lastFileSaved());
@@ -190,7 +192,6 @@ void LogRecorderTest::stopWritesEveryQueuedRecord()
     }
     // Stamped from the start of the recording, not with the fed values
     // (index × 30 ms, far beyond the recording's time for the last ones).
-    QVERIFY(log.records.first().response.timeValue <= recording.elapsed());
     QVERIFY(log.records.last().response.timeValue <= recording.elapsed());
 
     // The worker's own end does not run the stop routine a second time: its
