@@ -44,11 +44,10 @@ struct FoeCutOffCase
 {
     FoeCutOffCase(const QString &folder, FoeFilePair::Step at, bool oldPair,
                   const QString &copiedIn)
-        : dir(folder), step(at), withOldPair(oldPair), copied(copiedIn)
-    {
-        for (std::size_t m = 0; m < paths.size(); ++m)
-            paths[m] = dir.filePath(QStringLiteral("foe_config.") + Extensions[m]);
-    }
+        : dir(folder), step(at), withOldPair(oldPair),
+          copied(copiedIn), paths{FoeFilePair(folder).bodyPath(),
+                                  FoeFilePair(folder).configurationPath()}
+    {}
 
     bool isCopied(std::size_t m) const
     {
