@@ -14,6 +14,24 @@
 
 #include <unistd.h>
 
+// The steps of a save by name, for the names of test rows.
+inline const std::array<const char *, FoeFilePair::StepCount> StepNames{
+    "write body",
+    "write configuration",
+    "write journal",
+    "set old body aside",
+    "set old configuration aside",
+    "put body in",
+    "put configuration in",
+    "commit",
+    "drop old copies"};
+
+// Every entry of a folder, hidden ones and dangling links included.
+inline QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 // Saves the pair in the folder in a child process that ends at the step, as
 // a save cut off there; true when it ended there.
 inline bool cutOffSave(const QString &folder, FoeFilePair::Step at,

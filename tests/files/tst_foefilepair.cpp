@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -38,22 +37,6 @@ const QString JournalName = QStringLiteral(".foe_config.zwpair");
 
 // The user and group without rights that the privilege cases run as.
 constexpr uid_t Nobody = 65534;
-
-const std::array<const char *, FoeFilePair::StepCount> StepNames{"write body",
-                                                                 "write configuration",
-                                                                 "write journal",
-                                                                 "set old body aside",
-                                                                 "set old configuration aside",
-                                                                 "put body in",
-                                                                 "put configuration in",
-                                                                 "commit",
-                                                                 "drop old copies"};
-
-// Every entry of a folder, hidden ones and dangling links included.
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
 
 // The file a failure at a step names: the body's steps and the journal's
 // name the body, the configuration's steps the configuration.
