@@ -211,30 +211,10 @@ void FoeFilePairTest::killAtEachStep()
     // Each sentence tells only what was done: a file is said to be put
     // back only when it was set aside, and a file of the save's removed
     // only where there was none before.
-    QString told;
     if (journalled) {
-        const QString cutOff = QStringLiteral("The last save of the FoE files in %1 was cut off.")
-                                   .arg(folder.dir.path());
-        const bool bodyIn = step > FoeFilePair::PutBodyIn;
-        const bool configurationIn = step > FoeFilePair::PutConfigurationIn;
-        if (withOldPair && step > FoeFilePair::SetOldConfigurationAside)
-            told = QStringLiteral("The last save of the FoE files in %1 was cut off. Both files "
-                                  "were put back as they were before it.")
-                       .arg(folder.dir.path());
-        else if (withOldPair && step > FoeFilePair::SetOldBodyAside)
-            told = cutOff
-                   + QStringLiteral("\n%1 was put back as it was before it.").arg(next.bodyPath());
-        else if (!withOldPair && bodyIn)
-            for (const QString &path : configurationIn
-                                           ? QStringList{next.bodyPath(), next.configurationPath()}
-                                           : QStringList{next.bodyPath()})
-                told += (told.isEmpty() ? cutOff : QString())
-                        + QStringLiteral("\n%1 had been written by that save and was removed.")
-                              .arg(path);
-        else
-            told = cutOff + QStringLiteral("\nIt had not changed the FoE files yet.");
-        QCOMPARE(next.restoredMessage(), told);
-        QCOMPARE(next.changedFiles(), withOldPair ? step > FoeFilePair::SetOldBodyAside : bodyIn);
+        const FoeCutOffCase cut(folder.dir.path(), FoeFilePair::Step(step), withOldPair, QString());
+        QCOMPARE(next.restoredMessage(), cut.message());
+        QCOMPARE(next.changedFiles(), cut.changed());
     }
 
     // Beside the pair only the killed save's temporaries may be left, and
