@@ -118,6 +118,16 @@ struct FoeCutOffCase
                 list.append(oldCopy(m));
         return list;
     }
+    // The files of the user's that the undoing kept as they are: where
+    // the save had found none, or had set the old one aside.
+    QStringList kept() const
+    {
+        QStringList list;
+        for (std::size_t m = 0; m < paths.size(); ++m)
+            if (isCopied(m) && (!withOldPair || setAside(m)))
+                list.append(paths[m]);
+        return list;
+    }
     // The files of the pair in the folder after the undoing.
     QStringList present() const
     {

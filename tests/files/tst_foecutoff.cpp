@@ -57,6 +57,7 @@ void FoeCutOffTest::userFilesAfterCutOffSaveStay()
         QCOMPARE(FileBytes::read(cut.paths[m]), cut.expected(m));
     for (const QString &copy : cut.copies())
         QCOMPARE(FileBytes::read(copy), FoeCutOffCase::OldBytes[copy.endsWith(".foe") ? 0 : 1]);
+    QCOMPARE(next.keptFiles(), cut.kept());
     QCOMPARE(next.oldCopies(), cut.copies());
     QCOMPARE(next.presentFiles(), cut.present());
     QCOMPARE(next.changedFiles(), cut.changed());

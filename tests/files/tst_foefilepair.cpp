@@ -107,8 +107,6 @@ private slots:
     void killAtEachStep();
     void protectedTargetsAreRefused_data();
     void protectedTargetsAreRefused();
-    void userFileAfterCutOffSaveIsKept_data();
-    void userFileAfterCutOffSaveIsKept();
     void journalWithoutIdentitiesKeepsFiles();
     void journalWithoutIdentitiesPutsNothingOverAFile();
     void oldFileBesideUserFileIsKept_data();
@@ -308,56 +306,6 @@ void FoeFilePairTest::protectedTargetsAreRefused()
     QCOMPARE(entries(path), folder.before);
 }
 
-// A save into a folder without FoE files, cut off before its commit, and a
-// body file the user put there afterwards (copied over the save's own, in
-// place, where that was in): the next open or save keeps the user's file
-// and says so; only the files the save put in go.
-void FoeFilePairTest::userFileAfterCutOffSaveIsKept_data()
-{
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("nextIsSave");
-    for (const FoeFilePair::Step step :
-         {FoeFilePair::SetOldBodyAside, FoeFilePair::PutConfigurationIn, FoeFilePair::Commit}) {
-        QTest::addRow("cut off at %s, then open", StepNames[step]) << int(step) << false;
-        QTest::addRow("cut off at %s, then save", StepNames[step]) << int(step) << true;
-    }
-}
-
-void FoeFilePairTest::userFileAfterCutOffSaveIsKept()
-{
-    QFETCH(int, step);
-    QFETCH(bool, nextIsSave);
-    PairFolder folder(false);
-    QVERIFY(cutOffSave(folder.dir.path(), FoeFilePair::Step(step), NewBody, NewConfiguration));
-    QVERIFY(QFileInfo::exists(QDir(folder.dir.path()).filePath(JournalName)));
-    // As a copy does: into the file that is there, if one is.
-    QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
-
-    FoeFilePair next(folder.dir.path());
-    undoCutOffSave(next, nextIsSave);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(FileBytes::read(next.bodyPath()), UserBody);
-    // The configuration the save had put in was its own.
-    QCOMPARE(FileBytes::read(next.configurationPath()), QByteArray("<missing>"));
-    QCOMPARE(next.keptFiles(), QStringList{next.bodyPath()});
-    // What a save would now replace is the user's file, and only that.
-    QCOMPARE(next.presentFiles(), QStringList{next.bodyPath()});
-    // The folder held no pair: nothing is said to be put back; the
-    // configuration the save had put in is told removed.
-    const QString removed
-        = step == FoeFilePair::Commit
-              ? QStringLiteral("\n%1 had been written by that save and was removed.")
-                    .arg(next.configurationPath())
-              : QString();
-    QCOMPARE(next.restoredMessage(),
-             QStringLiteral("The last save of the FoE files in %1 was cut off.%2\n%3 was not "
-                            "written by that save and was kept as it is.")
-                 .arg(folder.dir.path(), removed, next.bodyPath()));
-    QCOMPARE(next.changedFiles(), step == FoeFilePair::Commit);
-    QVERIFY(!QFileInfo::exists(QDir(folder.dir.path()).filePath(JournalName)));
-}
-
 // A journal written before it named the new files' identities: where there
 // was no old file, no file is taken for the save's own.
 void FoeFilePairTest::journalWithoutIdentitiesKeepsFiles()
@@ -403,39 +351,35 @@ void FoeFilePairTest::journalWithoutIdentitiesPutsNothingOverAFile()
              (QStringList{"foe_config-previous.foe", "foe_config.foe", "foe_config.kzf"}));
 }
 
-// A pair A, a save cut off once A's body was set aside, and a body B the
-// user copied in since (into the file that stands there, if one does): the
-// next open or save keeps B byte for byte and A's body under a free name
-// beside it, never over a file already there; A's configuration goes back
-// as it was.
+// A pair A, a save cut off once A's body was set aside, a body B the user
+// copied in since (into the file that stands there, if one does), and a
+// file of the user's under the first free name for A's body: the next open
+// or save keeps B and that file byte for byte and A's body under the next
+// free name, never over a file already there; A's configuration goes back
+// as it was. (Where the first free name is free, the cut-off test holds
+// the case.)
 void FoeFilePairTest::oldFileBesideUserFileIsKept_data()
 {
     QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("previousNameTaken");
     QTest::addColumn<bool>("nextIsSave");
     for (const FoeFilePair::Step step :
          {FoeFilePair::SetOldConfigurationAside, FoeFilePair::PutBodyIn, FoeFilePair::Commit}) {
-        for (const bool taken : {false, true}) {
-            const char *name = taken ? "first free name taken" : "first free name";
-            QTest::addRow("cut off at %s, %s, then open", StepNames[step], name)
-                << int(step) << taken << false;
-            QTest::addRow("cut off at %s, %s, then save", StepNames[step], name)
-                << int(step) << taken << true;
-        }
+        QTest::addRow("cut off at %s, first free name taken, then open", StepNames[step])
+            << int(step) << false;
+        QTest::addRow("cut off at %s, first free name taken, then save", StepNames[step])
+            << int(step) << true;
     }
 }
 
 void FoeFilePairTest::oldFileBesideUserFileIsKept()
 {
     QFETCH(int, step);
-    QFETCH(bool, previousNameTaken);
     QFETCH(bool, nextIsSave);
     PairFolder folder(true);
     const QDir dir(folder.dir.path());
     const QString taken = dir.filePath(QStringLiteral("foe_config-previous.foe"));
     const QByteArray takenBytes("a file of the user's under the first free name");
-    if (previousNameTaken)
-        QVERIFY(FileBytes::write(taken, takenBytes));
+    QVERIFY(FileBytes::write(taken, takenBytes));
     QVERIFY(cutOffSave(folder.dir.path(), FoeFilePair::Step(step), NewBody, NewConfiguration));
     QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
 
@@ -444,14 +388,11 @@ void FoeFilePairTest::oldFileBesideUserFileIsKept()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(next.changedFiles());
-    const QString copy
-        = dir.filePath(previousNameTaken ? QStringLiteral("foe_config-previous-2.foe")
-                                         : QStringLiteral("foe_config-previous.foe"));
+    const QString copy = dir.filePath(QStringLiteral("foe_config-previous-2.foe"));
     QCOMPARE(FileBytes::read(next.bodyPath()), UserBody);
     QCOMPARE(FileBytes::read(copy), OldBody);
     QCOMPARE(FileBytes::read(next.configurationPath()), OldConfiguration);
-    if (previousNameTaken)
-        QCOMPARE(FileBytes::read(taken), takenBytes);
+    QCOMPARE(FileBytes::read(taken), takenBytes);
     QCOMPARE(next.keptFiles(), QStringList{next.bodyPath()});
     QCOMPARE(next.oldCopies(), QStringList{copy});
     QString told = QStringLiteral("The last save of the FoE files in %1 was cut off.\n%2 was not "
@@ -462,11 +403,9 @@ void FoeFilePairTest::oldFileBesideUserFileIsKept()
         told += QStringLiteral("\n%1 was put back as it was before it.")
                     .arg(next.configurationPath());
     QCOMPARE(next.restoredMessage(), told);
-    QStringList names{"foe_config.foe", "foe_config.kzf", QFileInfo(copy).fileName()};
-    if (previousNameTaken)
-        names.append(QFileInfo(taken).fileName());
-    names.sort();
-    QCOMPARE(entries(dir.path()), names);
+    QCOMPARE(entries(dir.path()),
+             (QStringList{"foe_config-previous-2.foe", "foe_config-previous.foe", "foe_config.foe",
+                          "foe_config.kzf"}));
 }
 
 // Something that is no file under the journal's name is neither opened
