@@ -79,7 +79,7 @@ struct FoeCutOffCase
         for (std::size_t m = 0; m < paths.size(); ++m)
             if (withOldPair && !FileBytes::write(paths[m], OldBytes[m]))
                 return false;
-        if (!cutOffSave(dir.path(), step))
+        if (!cutOffSave(dir.path(), step, SaveBytes[0], SaveBytes[1]))
             return false;
         for (std::size_t m = 0; m < paths.size(); ++m)
             if (isCopied(m) && !FileBytes::write(paths[m], UserBytes[m]))
@@ -203,6 +203,8 @@ struct FoeCutOffCase
     static inline const std::array<QString, 2> Extensions{QStringLiteral("foe"),
                                                           QStringLiteral("kzf")};
     static inline const std::array<QByteArray, 2> OldBytes{"old body A", "old configuration A"};
+    // What the cut-off save writes.
+    static inline const std::array<QByteArray, 2> SaveBytes{"new body", "new configuration"};
     static inline const std::array<QByteArray, 2> UserBytes{
         "the user's body B, copied in", "the user's configuration B, copied in"};
 
