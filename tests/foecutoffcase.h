@@ -14,6 +14,24 @@
 
 #include <unistd.h>
 
+// The steps of a save by name, for the names of test rows.
+inline const std::array<const char *, FoeFilePair::StepCount> StepNames{
+    "write body",
+    "write configuration",
+    "write journal",
+    "set old body aside",
+    "set old configuration aside",
+    "put body in",
+    "put configuration in",
+    "commit",
+    "drop old copies"};
+
+// Every entry of a folder, hidden ones and dangling links included.
+inline QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 // Saves the pair in the folder in a child process that ends at the step, as
 // a save cut off there; true when it ended there.
 inline bool cutOffSave(const QString &folder, FoeFilePair::Step at,
@@ -44,11 +62,10 @@ struct FoeCutOffCase
 {
     FoeCutOffCase(const QString &folder, FoeFilePair::Step at, bool oldPair,
                   const QString &copiedIn)
-        : dir(folder), step(at), withOldPair(oldPair), copied(copiedIn)
-    {
-        for (std::size_t m = 0; m < paths.size(); ++m)
-            paths[m] = dir.filePath(QStringLiteral("foe_config.") + Extensions[m]);
-    }
+        : dir(folder), step(at), withOldPair(oldPair),
+          copied(copiedIn), paths{FoeFilePair(folder).bodyPath(),
+                                  FoeFilePair(folder).configurationPath()}
+    {}
 
     bool isCopied(std::size_t m) const
     {
@@ -62,7 +79,7 @@ struct FoeCutOffCase
         for (std::size_t m = 0; m < paths.size(); ++m)
             if (withOldPair && !FileBytes::write(paths[m], OldBytes[m]))
                 return false;
-        if (!cutOffSave(dir.path(), step))
+        if (!cutOffSave(dir.path(), step, SaveBytes[0], SaveBytes[1]))
             return false;
         for (std::size_t m = 0; m < paths.size(); ++m)
             if (isCopied(m) && !FileBytes::write(paths[m], UserBytes[m]))
@@ -99,6 +116,16 @@ struct FoeCutOffCase
         for (std::size_t m = 0; m < paths.size(); ++m)
             if (isCopied(m) && setAside(m))
                 list.append(oldCopy(m));
+        return list;
+    }
+    // The files of the user's that the undoing kept as they are: where
+    // the save had found none, or had set the old one aside.
+    QStringList kept() const
+    {
+        QStringList list;
+        for (std::size_t m = 0; m < paths.size(); ++m)
+            if (isCopied(m) && (!withOldPair || setAside(m)))
+                list.append(paths[m]);
         return list;
     }
     // The files of the pair in the folder after the undoing.
@@ -176,6 +203,8 @@ struct FoeCutOffCase
     static inline const std::array<QString, 2> Extensions{QStringLiteral("foe"),
                                                           QStringLiteral("kzf")};
     static inline const std::array<QByteArray, 2> OldBytes{"old body A", "old configuration A"};
+    // What the cut-off save writes.
+    static inline const std::array<QByteArray, 2> SaveBytes{"new body", "new configuration"};
     static inline const std::array<QByteArray, 2> UserBytes{
         "the user's body B, copied in", "the user's configuration B, copied in"};
 

@@ -2,20 +2,8 @@
 #include "foefilepair.h"
 #include "testprogram.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <array>
-
-namespace {
-
-// The steps after the journal, from setting the old body aside on.
-const std::array<const char *, 5> CutOffStepNames{"set old body aside",
-                                                  "set old configuration aside", "put body in",
-                                                  "put configuration in", "commit"};
-
-} // namespace
 
 // The undoing of a cut-off FoE save in a folder where the user copied
 // files since: what is theirs stays, what was set aside is never lost.
@@ -45,8 +33,7 @@ void FoeCutOffTest::userFilesAfterCutOffSaveStay_data()
         for (const bool withOldPair : {true, false})
             for (const char *copied : {"pair", "foe", "kzf"})
                 for (const bool nextIsSave : {false, true})
-                    QTest::addRow("%s, %s, %s copied in, then %s",
-                                  CutOffStepNames[std::size_t(step - FoeFilePair::SetOldBodyAside)],
+                    QTest::addRow("%s, %s, %s copied in, then %s", StepNames[std::size_t(step)],
                                   withOldPair ? "old pair" : "no old pair", copied,
                                   nextIsSave ? "save" : "open")
                         << step << withOldPair << QString::fromLatin1(copied) << nextIsSave;
@@ -70,12 +57,12 @@ void FoeCutOffTest::userFilesAfterCutOffSaveStay()
         QCOMPARE(FileBytes::read(cut.paths[m]), cut.expected(m));
     for (const QString &copy : cut.copies())
         QCOMPARE(FileBytes::read(copy), FoeCutOffCase::OldBytes[copy.endsWith(".foe") ? 0 : 1]);
+    QCOMPARE(next.keptFiles(), cut.kept());
     QCOMPARE(next.oldCopies(), cut.copies());
     QCOMPARE(next.presentFiles(), cut.present());
     QCOMPARE(next.changedFiles(), cut.changed());
     QCOMPARE(next.restoredMessage(), cut.message());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
-             cut.entries(cut.present()));
+    QCOMPARE(entries(dir.path()), cut.entries(cut.present()));
 }
 
 ZW_TEST_GUILESS_MAIN(FoeCutOffTest)

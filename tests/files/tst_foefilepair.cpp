@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -38,22 +37,6 @@ const QString JournalName = QStringLiteral(".foe_config.zwpair");
 
 // The user and group without rights that the privilege cases run as.
 constexpr uid_t Nobody = 65534;
-
-const std::array<const char *, FoeFilePair::StepCount> StepNames{"write body",
-                                                                 "write configuration",
-                                                                 "write journal",
-                                                                 "set old body aside",
-                                                                 "set old configuration aside",
-                                                                 "put body in",
-                                                                 "put configuration in",
-                                                                 "commit",
-                                                                 "drop old copies"};
-
-// Every entry of a folder, hidden ones and dangling links included.
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
 
 // The file a failure at a step names: the body's steps and the journal's
 // name the body, the configuration's steps the configuration.
@@ -124,8 +107,6 @@ private slots:
     void killAtEachStep();
     void protectedTargetsAreRefused_data();
     void protectedTargetsAreRefused();
-    void userFileAfterCutOffSaveIsKept_data();
-    void userFileAfterCutOffSaveIsKept();
     void journalWithoutIdentitiesKeepsFiles();
     void journalWithoutIdentitiesPutsNothingOverAFile();
     void oldFileBesideUserFileIsKept_data();
@@ -228,30 +209,10 @@ void FoeFilePairTest::killAtEachStep()
     // Each sentence tells only what was done: a file is said to be put
     // back only when it was set aside, and a file of the save's removed
     // only where there was none before.
-    QString told;
     if (journalled) {
-        const QString cutOff = QStringLiteral("The last save of the FoE files in %1 was cut off.")
-                                   .arg(folder.dir.path());
-        const bool bodyIn = step > FoeFilePair::PutBodyIn;
-        const bool configurationIn = step > FoeFilePair::PutConfigurationIn;
-        if (withOldPair && step > FoeFilePair::SetOldConfigurationAside)
-            told = QStringLiteral("The last save of the FoE files in %1 was cut off. Both files "
-                                  "were put back as they were before it.")
-                       .arg(folder.dir.path());
-        else if (withOldPair && step > FoeFilePair::SetOldBodyAside)
-            told = cutOff
-                   + QStringLiteral("\n%1 was put back as it was before it.").arg(next.bodyPath());
-        else if (!withOldPair && bodyIn)
-            for (const QString &path : configurationIn
-                                           ? QStringList{next.bodyPath(), next.configurationPath()}
-                                           : QStringList{next.bodyPath()})
-                told += (told.isEmpty() ? cutOff : QString())
-                        + QStringLiteral("\n%1 had been written by that save and was removed.")
-                              .arg(path);
-        else
-            told = cutOff + QStringLiteral("\nIt had not changed the FoE files yet.");
-        QCOMPARE(next.restoredMessage(), told);
-        QCOMPARE(next.changedFiles(), withOldPair ? step > FoeFilePair::SetOldBodyAside : bodyIn);
+        const FoeCutOffCase cut(folder.dir.path(), FoeFilePair::Step(step), withOldPair, QString());
+        QCOMPARE(next.restoredMessage(), cut.message());
+        QCOMPARE(next.changedFiles(), cut.changed());
     }
 
     // Beside the pair only the killed save's temporaries may be left, and
@@ -345,56 +306,6 @@ void FoeFilePairTest::protectedTargetsAreRefused()
     QCOMPARE(entries(path), folder.before);
 }
 
-// A save into a folder without FoE files, cut off before its commit, and a
-// body file the user put there afterwards (copied over the save's own, in
-// place, where that was in): the next open or save keeps the user's file
-// and says so; only the files the save put in go.
-void FoeFilePairTest::userFileAfterCutOffSaveIsKept_data()
-{
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("nextIsSave");
-    for (const FoeFilePair::Step step :
-         {FoeFilePair::SetOldBodyAside, FoeFilePair::PutConfigurationIn, FoeFilePair::Commit}) {
-        QTest::addRow("cut off at %s, then open", StepNames[step]) << int(step) << false;
-        QTest::addRow("cut off at %s, then save", StepNames[step]) << int(step) << true;
-    }
-}
-
-void FoeFilePairTest::userFileAfterCutOffSaveIsKept()
-{
-    QFETCH(int, step);
-    QFETCH(bool, nextIsSave);
-    PairFolder folder(false);
-    QVERIFY(cutOffSave(folder.dir.path(), FoeFilePair::Step(step), NewBody, NewConfiguration));
-    QVERIFY(QFileInfo::exists(QDir(folder.dir.path()).filePath(JournalName)));
-    // As a copy does: into the file that is there, if one is.
-    QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
-
-    FoeFilePair next(folder.dir.path());
-    undoCutOffSave(next, nextIsSave);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(FileBytes::read(next.bodyPath()), UserBody);
-    // The configuration the save had put in was its own.
-    QCOMPARE(FileBytes::read(next.configurationPath()), QByteArray("<missing>"));
-    QCOMPARE(next.keptFiles(), QStringList{next.bodyPath()});
-    // What a save would now replace is the user's file, and only that.
-    QCOMPARE(next.presentFiles(), QStringList{next.bodyPath()});
-    // The folder held no pair: nothing is said to be put back; the
-    // configuration the save had put in is told removed.
-    const QString removed
-        = step == FoeFilePair::Commit
-              ? QStringLiteral("\n%1 had been written by that save and was removed.")
-                    .arg(next.configurationPath())
-              : QString();
-    QCOMPARE(next.restoredMessage(),
-             QStringLiteral("The last save of the FoE files in %1 was cut off.%2\n%3 was not "
-                            "written by that save and was kept as it is.")
-                 .arg(folder.dir.path(), removed, next.bodyPath()));
-    QCOMPARE(next.changedFiles(), step == FoeFilePair::Commit);
-    QVERIFY(!QFileInfo::exists(QDir(folder.dir.path()).filePath(JournalName)));
-}
-
 // A journal written before it named the new files' identities: where there
 // was no old file, no file is taken for the save's own.
 void FoeFilePairTest::journalWithoutIdentitiesKeepsFiles()
@@ -440,39 +351,35 @@ void FoeFilePairTest::journalWithoutIdentitiesPutsNothingOverAFile()
              (QStringList{"foe_config-previous.foe", "foe_config.foe", "foe_config.kzf"}));
 }
 
-// A pair A, a save cut off once A's body was set aside, and a body B the
-// user copied in since (into the file that stands there, if one does): the
-// next open or save keeps B byte for byte and A's body under a free name
-// beside it, never over a file already there; A's configuration goes back
-// as it was.
+// A pair A, a save cut off once A's body was set aside, a body B the user
+// copied in since (into the file that stands there, if one does), and a
+// file of the user's under the first free name for A's body: the next open
+// or save keeps B and that file byte for byte and A's body under the next
+// free name, never over a file already there; A's configuration goes back
+// as it was. (Where the first free name is free, the cut-off test holds
+// the case.)
 void FoeFilePairTest::oldFileBesideUserFileIsKept_data()
 {
     QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("previousNameTaken");
     QTest::addColumn<bool>("nextIsSave");
     for (const FoeFilePair::Step step :
          {FoeFilePair::SetOldConfigurationAside, FoeFilePair::PutBodyIn, FoeFilePair::Commit}) {
-        for (const bool taken : {false, true}) {
-            const char *name = taken ? "first free name taken" : "first free name";
-            QTest::addRow("cut off at %s, %s, then open", StepNames[step], name)
-                << int(step) << taken << false;
-            QTest::addRow("cut off at %s, %s, then save", StepNames[step], name)
-                << int(step) << taken << true;
-        }
+        QTest::addRow("cut off at %s, first free name taken, then open", StepNames[step])
+            << int(step) << false;
+        QTest::addRow("cut off at %s, first free name taken, then save", StepNames[step])
+            << int(step) << true;
     }
 }
 
 void FoeFilePairTest::oldFileBesideUserFileIsKept()
 {
     QFETCH(int, step);
-    QFETCH(bool, previousNameTaken);
     QFETCH(bool, nextIsSave);
     PairFolder folder(true);
     const QDir dir(folder.dir.path());
     const QString taken = dir.filePath(QStringLiteral("foe_config-previous.foe"));
     const QByteArray takenBytes("a file of the user's under the first free name");
-    if (previousNameTaken)
-        QVERIFY(FileBytes::write(taken, takenBytes));
+    QVERIFY(FileBytes::write(taken, takenBytes));
     QVERIFY(cutOffSave(folder.dir.path(), FoeFilePair::Step(step), NewBody, NewConfiguration));
     QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
 
@@ -481,14 +388,11 @@ void FoeFilePairTest::oldFileBesideUserFileIsKept()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(next.changedFiles());
-    const QString copy
-        = dir.filePath(previousNameTaken ? QStringLiteral("foe_config-previous-2.foe")
-                                         : QStringLiteral("foe_config-previous.foe"));
+    const QString copy = dir.filePath(QStringLiteral("foe_config-previous-2.foe"));
     QCOMPARE(FileBytes::read(next.bodyPath()), UserBody);
     QCOMPARE(FileBytes::read(copy), OldBody);
     QCOMPARE(FileBytes::read(next.configurationPath()), OldConfiguration);
-    if (previousNameTaken)
-        QCOMPARE(FileBytes::read(taken), takenBytes);
+    QCOMPARE(FileBytes::read(taken), takenBytes);
     QCOMPARE(next.keptFiles(), QStringList{next.bodyPath()});
     QCOMPARE(next.oldCopies(), QStringList{copy});
     QString told = QStringLiteral("The last save of the FoE files in %1 was cut off.\n%2 was not "
@@ -499,11 +403,9 @@ void FoeFilePairTest::oldFileBesideUserFileIsKept()
         told += QStringLiteral("\n%1 was put back as it was before it.")
                     .arg(next.configurationPath());
     QCOMPARE(next.restoredMessage(), told);
-    QStringList names{"foe_config.foe", "foe_config.kzf", QFileInfo(copy).fileName()};
-    if (previousNameTaken)
-        names.append(QFileInfo(taken).fileName());
-    names.sort();
-    QCOMPARE(entries(dir.path()), names);
+    QCOMPARE(entries(dir.path()),
+             (QStringList{"foe_config-previous-2.foe", "foe_config-previous.foe", "foe_config.foe",
+                          "foe_config.kzf"}));
 }
 
 // Something that is no file under the journal's name is neither opened

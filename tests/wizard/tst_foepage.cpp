@@ -158,8 +158,6 @@ private slots:
     void failedSavesClaimNothing();
     void borrowedSetGoneFallsBackToTheOwnSet();
     void cutOffSaveIsPutBackAndTold();
-    void userPairAfterCutOffSaveIsAsked_data();
-    void userPairAfterCutOffSaveIsAsked();
     void userFilesAfterCutOffSaveStay_data();
     void userFilesAfterCutOffSaveStay();
 };
@@ -626,81 +624,14 @@ void FoePageTest::cutOffSaveIsPutBackAndTold()
              (QStringList{"foe_config.foe", "foe_config.kzf"}));
 }
 
-void FoePageTest::userPairAfterCutOffSaveIsAsked_data()
-{
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("replace");
-    for (const FoeFilePair::Step step : {FoeFilePair::PutConfigurationIn, FoeFilePair::Commit}) {
-        const char *name = step == FoeFilePair::Commit ? "commit" : "configuration put in";
-        QTest::addRow("cut off at %s, No", name) << int(step) << false;
-        QTest::addRow("cut off at %s, Yes", name) << int(step) << true;
-    }
-}
-
-// A save into an empty folder is cut off after its journal; the user then
-// copies a pair of their own in. The next save puts back what the cut-off
-// save did and asks before it replaces the user's pair: on No the pair is
-// kept byte for byte and the save says it was not done; no box says
-// "kept" about a file that is then replaced.
-void FoePageTest::userPairAfterCutOffSaveIsAsked()
-{
-    QFETCH(int, step);
-    QFETCH(bool, replace);
-    FoeRig t;
-    t.fill(TwoDevices);
-    const QString body = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.foe"));
-    const QString configuration = QDir(t.dir.path()).filePath(QStringLiteral("foe_config.kzf"));
-    QVERIFY(cutOffSave(t.dir.path(), FoeFilePair::Step(step)));
-    QVERIFY(QFileInfo::exists(QDir(t.dir.path()).filePath(QStringLiteral(".foe_config.zwpair"))));
-    // As a copy does: into the files that are there, if any.
-    const QByteArray userBody("the user's own body file");
-    const QByteArray userConfiguration("the user's own configuration file");
-    QVERIFY(FileBytes::write(body, userBody) && FileBytes::write(configuration, userConfiguration));
-    QSignalSpy saved(&t.page, &TransmitWidget::sdCardSaveSucceeded);
-
-    QCOMPARE(t.save(t.dir.path(), replace ? QMessageBox::Yes : QMessageBox::No), replace);
-    const PromptCall &question = t.prompts.calls.at(1);
-    QCOMPARE(question.kind, QStringLiteral("question"));
-    // The folder held no pair before: nothing is said to be put back.
-    QCOMPARE(question.text,
-             QStringLiteral("The last save of the FoE files in %1 was cut off.\n%2 and %3 already "
-                            "exist.")
-                 .arg(t.dir.path(), body, configuration));
-    QCOMPARE(question.informativeText, QStringLiteral("Do you want to replace them?"));
-    QCOMPARE(question.defaultButton, QMessageBox::No);
-    for (const QString &text : t.prompts.texts())
-        QVERIFY2(!text.contains(QStringLiteral("kept")), qPrintable(text));
-    QCOMPARE(t.prompts.calls.size(), 3);
-    if (replace) {
-        QCOMPARE(saved.count(), 1);
-        QVERIFY(FileBytes::read(body) != userBody && FileBytes::read(body) != "new body");
-        QVERIFY(FileBytes::read(configuration) != userConfiguration
-                && FileBytes::read(configuration) != "new configuration");
-    } else {
-        QCOMPARE(t.prompts.calls.last().icon, QMessageBox::Information);
-        QCOMPARE(t.prompts.calls.last().text,
-                 QStringLiteral("The FoE settings were not saved; the files in %1 are unchanged.")
-                     .arg(t.dir.path()));
-        QCOMPARE(saved.count(), 0);
-        QCOMPARE(FileBytes::read(body), userBody);
-        QCOMPARE(FileBytes::read(configuration), userConfiguration);
-        // The table is kept for another try.
-        QCOMPARE(tableRows(t.foe()), TwoDevices);
-        QVERIFY(t.foe().isSaveEnabled());
-    }
-    // Nothing of the cut-off save is left.
-    QCOMPARE(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{"foe_config.foe", "foe_config.kzf"}));
-}
-
 // A save into a folder, with or without a pair A, is cut off at a step
 // after its journal; the user then copies a pair B, or only one file of it,
 // in. The next save through the page keeps every file of B byte for byte
 // and A's files that B's hold the names of under free names, which the
 // boxes name. On No nothing more is written and the box tells what the
-// undoing did ("unchanged" only when it changed nothing); on Yes the save
-// replaces the pair and A's copies stay. (The files at every step are the
-// cut-off test's.)
+// undoing did ("unchanged" only when it changed nothing), and the table
+// stays for another save; on Yes the save replaces the pair and A's
+// copies stay. (The files at every step are the cut-off test's.)
 void FoePageTest::userFilesAfterCutOffSaveStay_data()
 {
     QTest::addColumn<int>("step");
@@ -723,6 +654,11 @@ void FoePageTest::userFilesAfterCutOffSaveStay_data()
     add(FoeFilePair::SetOldBodyAside, "set old body aside", true, "pair");
     // No pair before: nothing is said to be put back.
     add(FoeFilePair::Commit, "commit", false, "foe");
+    // A whole pair B where there was none, cut off before or after the
+    // save's configuration went in: nothing is said to be put back nor
+    // kept, as the question is about replacing B.
+    add(FoeFilePair::PutConfigurationIn, "configuration put in", false, "pair");
+    add(FoeFilePair::Commit, "commit", false, "pair");
 }
 
 void FoePageTest::userFilesAfterCutOffSaveStay()
@@ -752,14 +688,17 @@ void FoePageTest::userFilesAfterCutOffSaveStay()
                                            ? QStringLiteral("Do you want to replace it?")
                                            : QStringLiteral("Do you want to replace them?"));
     QCOMPARE(question.defaultButton, QMessageBox::No);
-    if (!withOldPair)
-        QVERIFY2(!question.text.contains(QStringLiteral("put back")), qPrintable(question.text));
+    // Where no old file was kept under a name of its own, no box says
+    // "kept" about files that are then replaced, nor when nothing changed.
+    if (cut.copies().isEmpty() && (replace || !cut.changed()))
+        for (const QString &text : t.prompts.texts())
+            QVERIFY2(!text.contains(QStringLiteral("kept")), qPrintable(text));
     if (replace) {
         QCOMPARE(saved.count(), 1);
         for (std::size_t m = 0; m < cut.paths.size(); ++m) {
             const QByteArray now = FileBytes::read(cut.paths[m]);
             QVERIFY(now != "<missing>" && now != FoeCutOffCase::OldBytes[m]
-                    && now != FoeCutOffCase::UserBytes[m]);
+                    && now != FoeCutOffCase::UserBytes[m] && now != FoeCutOffCase::SaveBytes[m]);
         }
     } else {
         QCOMPARE(saved.count(), 0);
@@ -772,7 +711,9 @@ void FoePageTest::userFilesAfterCutOffSaveStay()
                            .arg(t.dir.path()));
         for (std::size_t m = 0; m < cut.paths.size(); ++m)
             QCOMPARE(FileBytes::read(cut.paths[m]), cut.expected(m));
+        // The table is kept for another try.
         QCOMPARE(tableRows(t.foe()), TwoDevices);
+        QVERIFY(t.foe().isSaveEnabled());
     }
     // The old files kept under names of their own are never lost.
     for (const QString &copy : cut.copies())
