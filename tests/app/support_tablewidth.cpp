@@ -2,17 +2,23 @@
 
 #include "applicationidentity.h"
 #include "mainwindow.h"
+#include "reportwidget.h"
 #include "scriptedprompts.h"
+#include "sensorrig.h"
 #include "settingsfile.h"
 #include "support_emulatorwindow.h"
+#include "support_windowlogin.h"
 #include "testprogram.h"
+#include "ui_mainwindow.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStyle>
+#include <QToolButton>
 #include <QTest>
 #include <QWidget>
 
@@ -83,9 +89,19 @@ TableWidthFixture::TableWidthFixture() = default;
 
 TableWidthFixture::~TableWidthFixture() = default;
 
-void TableWidthFixture::startCase()
+void TableWidthFixture::initTestCase()
 {
     ApplicationIdentity::apply();
+}
+
+void TableWidthFixture::init()
+{
+    startRow();
+}
+
+void TableWidthFixture::cleanup()
+{
+    endRow();
 }
 
 void TableWidthFixture::startRow()
@@ -114,4 +130,19 @@ std::unique_ptr<MainWindow> TableWidthFixture::showWindow(const QString &plugins
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }();
     return window;
+}
+
+void TableWidthFixture::reachPage(MainWindow &window, quint16 port, const QString &page,
+                                  int reportPageIndex)
+{
+    if (page == QLatin1String("confirm")) {
+        // Read in edition mode and reviewed up to the Confirm step.
+        reachTransmitStep(window, port, *m_prompts, true);
+        return;
+    }
+    // Report mode shows what the connected scanner holds.
+    QVERIFY(connectWindow(window, port));
+    QVERIFY(SensorRig::waitFor([&] { return window.form()->actionReport->isEnabled(); }));
+    window.form()->actionReport->trigger();
+    window.reportPage()->pageButton(reportPageIndex)->click();
 }

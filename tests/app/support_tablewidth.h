@@ -33,13 +33,17 @@ class TableWidthFixture : public QObject
 {
     Q_OBJECT
 
+private slots:
+    // Qt Test runs these for a class that does not declare its own.
+    void initTestCase();
+    void init();
+    void cleanup();
+
 protected:
     TableWidthFixture();
     ~TableWidthFixture() override;
 
-    // For the class's initTestCase().
-    void startCase();
-    // For the class's init() and cleanup().
+    // For the init() and cleanup() of a class that declares its own.
     void startRow();
     void endRow();
 
@@ -47,6 +51,11 @@ protected:
     // the language ("ja_JP", …), shown at 1280 × 800; fails the running test
     // when it does not show.
     std::unique_ptr<MainWindow> showWindow(const QString &pluginsFolder, const QString &language);
+    // Connects the window to the scanner at port and brings it to the page
+    // ("confirm": the Confirm step, the scanner read in edition mode;
+    // "report": report mode on its page of reportPageIndex); fails the
+    // running test when it does not get there.
+    void reachPage(MainWindow &window, quint16 port, const QString &page, int reportPageIndex);
 
     FakeDesktopIntegration m_desktop;
     FakeDeviceWatcher m_watcher;

@@ -10,13 +10,9 @@
 #include "reporttableview.h"
 #include "reportwidget.h"
 #include "scanneremulator.h"
-#include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
-#include "sensorrig.h"
 #include "support_tablewidth.h"
-#include "support_windowlogin.h"
 #include "testprogram.h"
-#include "ui_mainwindow.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
@@ -112,7 +108,6 @@ class AreaTableWidthTest : public TableWidthFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void valuesBesideNames_data();
@@ -125,11 +120,6 @@ private:
 
     std::unique_ptr<ScannerEmulator> m_scanner;
 };
-
-void AreaTableWidthTest::initTestCase()
-{
-    startCase();
-}
 
 void AreaTableWidthTest::init()
 {
@@ -183,30 +173,14 @@ void AreaTableWidthTest::valuesBesideNames()
 
 AreaReportWidget *AreaTableWidthTest::showReadArea(MainWindow &window, const QString &page)
 {
-    const quint16 port = m_scanner->serverPort();
-    AreaReportWidget *area = nullptr;
-    if (page == QLatin1String("confirm")) {
-        // Read in edition mode and reviewed up to the Confirm step's areas.
-        reachTransmitStep(window, port, *m_prompts, true);
-        if (QTest::currentTestFailed())
-            return nullptr;
-        area = window.editionPage()->confirmPage()->findChild<AreaReportWidget *>();
-    } else {
-        // Report mode shows what the connected scanner holds.
-        [&] {
-            QVERIFY(connectWindow(window, port));
-        }();
-        if (QTest::currentTestFailed())
-            return nullptr;
-        [&] {
-            QVERIFY(SensorRig::waitFor([&] { return window.form()->actionReport->isEnabled(); }));
-        }();
-        if (QTest::currentTestFailed())
-            return nullptr;
-        window.form()->actionReport->trigger();
-        window.reportPage()->pageButton(2)->click();
-        area = window.reportPage()->areaReport();
-    }
+    reachPage(window, m_scanner->serverPort(), page, 2);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    // The Confirm step opens on its areas.
+    AreaReportWidget *area
+        = page == QLatin1String("confirm")
+              ? window.editionPage()->confirmPage()->findChild<AreaReportWidget *>()
+              : window.reportPage()->areaReport();
     [&] {
         QVERIFY(area);
         QVERIFY(area->isVisible());

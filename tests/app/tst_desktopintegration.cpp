@@ -1,4 +1,5 @@
 #include "desktopentry.h"
+#include "support_openers.h"
 #include "testprogram.h"
 #include "xdgdesktopintegration.h"
 
@@ -320,7 +321,7 @@ void DesktopIntegrationTest::openLocalFileAsksTheDesktop()
     // Only the opener that ended with 3 is reported; the one that opened
     // its file is not, once both have ended (each is deleted once its end
     // was handled).
-    QTRY_VERIFY(qApp->findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    QTRY_VERIFY(openersEnded());
     QCOMPARE(failures, 1);
 }
 

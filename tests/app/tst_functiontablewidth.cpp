@@ -16,14 +16,12 @@
 #include "reporttableview.h"
 #include "reportwidget.h"
 #include "safetysensorsettings.h"
-#include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
 #include "sensorrig.h"
 #include "sourceconfiguration.h"
 #include "support_tablewidth.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
-#include "ui_mainwindow.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
@@ -97,27 +95,9 @@ class FunctionTableWidthTest : public TableWidthFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void functionTablesWhole_data();
     void functionTablesWhole();
 };
-
-void FunctionTableWidthTest::initTestCase()
-{
-    startCase();
-}
-
-void FunctionTableWidthTest::init()
-{
-    startRow();
-}
-
-void FunctionTableWidthTest::cleanup()
-{
-    endRow();
-}
 
 void FunctionTableWidthTest::functionTablesWhole_data()
 {
@@ -152,20 +132,15 @@ void FunctionTableWidthTest::functionTablesWhole()
     if (QTest::currentTestFailed())
         return;
 
-    const quint16 port = rig.emulator.serverPort();
+    reachPage(*window, rig.emulator.serverPort(), page, 1);
+    if (QTest::currentTestFailed())
+        return;
     FunctionReportWidget *report = nullptr;
     if (page == QLatin1String("confirm")) {
-        reachTransmitStep(*window, port, *m_prompts, true);
-        if (QTest::currentTestFailed())
-            return;
         ConfirmWidget *confirm = window->editionPage()->confirmPage();
         confirm->findChild<QToolButton *>(QStringLiteral("function"))->click();
         report = confirm->functionReport();
     } else {
-        QVERIFY(connectWindow(*window, port));
-        QVERIFY(SensorRig::waitFor([&] { return window->form()->actionReport->isEnabled(); }));
-        window->form()->actionReport->trigger();
-        window->reportPage()->pageButton(1)->click();
         report = window->reportPage()->functionReport();
     }
     QVERIFY(report);

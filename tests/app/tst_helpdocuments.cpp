@@ -1,11 +1,11 @@
 #include "fakedesktopintegration.h"
 #include "helpdocuments.h"
 #include "scriptedprompts.h"
+#include "support_openers.h"
 #include "testprogram.h"
 #include "xdgdesktopintegration.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -301,7 +301,7 @@ void TestHelpDocuments::pathReachesTheOpenerWhole()
     QCOMPARE(lines, expected);
     // Nothing told once both openers have ended (each is deleted once its
     // end was handled).
-    QTRY_VERIFY(qApp->findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    QTRY_VERIFY(openersEnded());
     QVERIFY(prompts.calls.isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "sensorrig.h"
 #include "support_configfiles.h"
 #include "support_connectionwindow.h"
 #include "support_messagelog.h"
@@ -71,11 +72,6 @@ QByteArray scannerProfile()
                                                     {"default_version", 0},
                                                     {"versions", QJsonArray{version}}}}})
         .toJson();
-}
-
-bool waitFor(const std::function<bool()> &condition, int timeoutMs = TestProgram::WaitBoundMs)
-{
-    return SensorRig::waitFor(condition, timeoutMs);
 }
 
 // Errors since and before power-on and one detection: area 2 whose first
@@ -173,12 +169,12 @@ void MainWindowConnectionTest::oneAddressAndPortForWelcomeAndToolBar()
     QCOMPARE(welcome.port(), m_scanner->serverPort());
     window->welcomePage()->setCurrentDevice(false);
     window->welcomePage()->findChild<QPushButton *>(QStringLiteral("connectButton"))->click();
-    QVERIFY(waitFor([&window] {
+    QVERIFY(SensorRig::waitFor([&window] {
         return window->sensorInfoLabel().text().contains(QStringLiteral("SN000123"));
     }));
     QCOMPARE(m_scanner->clientCount(), 1);
     window->disconnectFromSensor();
-    QVERIFY(waitFor([&window] { return !window->sensor().connection(); }));
+    QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().connection(); }));
 
     // Typed into the welcome page: the tool bar shows it.
     welcome.findChild<QSpinBox *>()->setValue(10941);
@@ -190,13 +186,13 @@ void MainWindowConnectionTest::oneAddressAndPortForWelcomeAndToolBar()
 bool MainWindowConnectionTest::connectWindow(MainWindow &window)
 {
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    if (!waitFor([&window] {
+    if (!SensorRig::waitFor([&window] {
             return window.sensorInfoLabel().text().contains(QStringLiteral("SN000123"));
         }))
         return false;
     // Connecting enters monitoring: its procedure reads the scanner before
     // the test goes on.
-    return waitFor([&window] {
+    return SensorRig::waitFor([&window] {
         return !window.monitorPage()->isProcedureRunning() && window.sensor().isMeasuring();
     });
 }
@@ -252,7 +248,7 @@ void MainWindowConnectionTest::connectReadsVersion()
     QVERIFY2(status.contains("QXR-50EC") && status.contains("2.4.0"), qPrintable(status));
     QCOMPARE(window->versionSelector().versionType(), VersionType(0));
     QVERIFY(window->modeSelector()->isMonitorChecked());
-    QVERIFY(waitFor([this] { return m_wire.contains("NM00"); }));
+    QVERIFY(SensorRig::waitFor([this] { return m_wire.contains("NM00"); }));
     QVERIFY(!window->form()->menuInterfaces->isEnabled());
     QCOMPARE(window->reportPage()->sensor(), &window->sensor());
     QVERIFY(m_prompts->calls.isEmpty());
@@ -289,10 +285,10 @@ void MainWindowConnectionTest::wrongModelLeavesWindowOffline()
     fields[0] = QByteArray("QXR-20P").rightJustified(fields.at(0).size(), ' ');
     const auto window = makeWindow();
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(waitFor([this] { return !m_prompts->calls.isEmpty(); }));
+    QVERIFY(SensorRig::waitFor([this] { return !m_prompts->calls.isEmpty(); }));
     QCOMPARE(m_prompts->texts(), QStringList{NotSupportedModel});
     QVERIFY(!window->sensor().connection());
-    QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));
+    QVERIFY(SensorRig::waitFor([this] { return m_scanner->clientCount() == 0; }));
     // The interfaces are offered again: on the welcome page inside the
     // disabled Connections menu, as at the start, and usable as soon as that
     // menu is.
@@ -321,7 +317,7 @@ void MainWindowConnectionTest::loginThroughTheDialog()
     });
     emit window->editionPage()->loginPasswordRequired();
     QVERIFY(typed);
-    QVERIFY(waitFor([&window] { return window->sensor().isSettingMode(0); }));
+    QVERIFY(SensorRig::waitFor([&window] { return window->sensor().isSettingMode(0); }));
     QVERIFY(m_wire.contains("SM00000000"));
     QVERIFY(m_scanner->state().settingMode);
     for (const QString &line : log.all())
@@ -338,7 +334,7 @@ void MainWindowConnectionTest::readFillsTheEditionPage()
     m_wire.clear();
     emit edition->readFromSensorTriggered();
     // The scanner's first area carries its comment into the page.
-    QVERIFY(waitFor(
+    QVERIFY(SensorRig::waitFor(
         [edition] {
             const SensorEditionWidget::AreaList areas = edition->localAreas();
             return areas.size() > 1 && areas.at(1)->comment() == QLatin1String("Default area");
@@ -364,16 +360,16 @@ void MainWindowConnectionTest::disconnectInEdition()
     window->modeSelector()->setConfigurationChecked(true, true);
     m_scanner->state().settingMode = true;
     // The settings collection and read that follow the connect end first.
-    QVERIFY(waitFor([this, &window, &readEnded] {
+    QVERIFY(SensorRig::waitFor([this, &window, &readEnded] {
         return requestCount(m_wire, "SR") == 32 && !window->collectionMachine()->isRunning()
                && !readEnded.isEmpty();
     }));
     m_wire.clear();
     window->ethernetConnectionForm().disconnectIfEnabled();
-    QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));
+    QVERIFY(SensorRig::waitFor([this] { return m_scanner->clientCount() == 0; }));
     QCOMPARE(m_prompts->texts(), QStringList{SettingModeBox});
     QCOMPARE(m_wire, (QList<QByteArray>{"NM00", "<closed>"}));
-    QVERIFY(waitFor([&window] { return !window->sensor().connection(); }));
+    QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().connection(); }));
     QVERIFY(!window->sensorInfoLabel().text().contains("QXR-50EC"));
     QVERIFY(window->sensorInfoLabel().text().contains("--"));
     QVERIFY(window->form()->menuInterfaces->isEnabled());
@@ -398,10 +394,10 @@ void MainWindowConnectionTest::shutdownInConnectedEdition()
     QFile::remove(settingsFilePath());
     QVERIFY(!window->close());
     QVERIFY(window->isVisible());
-    QVERIFY(waitFor([&window] { return window->isHidden(); }));
+    QVERIFY(SensorRig::waitFor([&window] { return window->isHidden(); }));
     QVERIFY(secondCloseIgnored);
     QCOMPARE(m_prompts->texts(), (QStringList{Quitting, SettingModeBox}));
-    QVERIFY(waitFor([this] { return m_scanner->clientCount() == 0; }));
+    QVERIFY(SensorRig::waitFor([this] { return m_scanner->clientCount() == 0; }));
     QCOMPARE(m_wire, (QList<QByteArray>{"NM00", "<closed>"}));
     QVERIFY(QFile::exists(settingsFilePath()));
 }
@@ -427,7 +423,7 @@ void MainWindowConnectionTest::unplugOverPty()
     m_ports = {{path, ScannerDriver}};
     const auto window = makeWindow();
     window->connectToSerialSensor(path, 115200);
-    QVERIFY(waitFor([&window] {
+    QVERIFY(SensorRig::waitFor([&window] {
         return window->sensorInfoLabel().text().contains(QStringLiteral("SN000123"));
     }));
     QVERIFY(window->sensor().isConnected());
@@ -506,7 +502,7 @@ void MainWindowConnectionTest::factoryDefaultRestore()
     QVERIFY(connectWindow(*window));
     if (login) {
         QVERIFY(window->sensor().requestSettingMode(QStringLiteral("00000000")));
-        QVERIFY(waitFor([&window] { return window->sensor().isSettingMode(0); }));
+        QVERIFY(SensorRig::waitFor([&window] { return window->sensor().isSettingMode(0); }));
     }
     m_wire.clear();
     m_prompts->answers << QMessageBox::StandardButton(answer);
@@ -520,11 +516,12 @@ void MainWindowConnectionTest::factoryDefaultRestore()
                  QStringLiteral("Initializing in factory default state..."));
         QCOMPARE(window->progressBox().sourcePicture(), QStringLiteral(":/sensors/tlm_50p"));
     }
-    QVERIFY(waitFor([this, &texts] { return m_prompts->calls.size() == texts.size(); }));
+    QVERIFY(SensorRig::waitFor([this, &texts] { return m_prompts->calls.size() == texts.size(); }));
     QCOMPARE(m_prompts->texts(), texts);
     QCOMPARE(m_prompts->calls.at(0).defaultButton, QMessageBox::No);
     QCOMPARE(m_wire.contains("DS00"), started && login);
-    QVERIFY(waitFor([&window, started] { return window->sensor().isConnected() == !started; }));
+    QVERIFY(SensorRig::waitFor(
+        [&window, started] { return window->sensor().isConnected() == !started; }));
     QVERIFY(window->progressBox().isHidden());
     if (started)
         QCOMPARE(m_prompts->calls.at(1).icon,
@@ -544,7 +541,7 @@ void MainWindowConnectionTest::incompleteFlashUpdate()
     QCOMPARE(window->currentMode(), int(ModeSelection::MONITORING));
     // The end of the connection hides the label again.
     window->disconnectFromSensor();
-    QVERIFY(waitFor([&window] { return !window->sensor().connection(); }));
+    QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().connection(); }));
     QVERIFY(window->incompleteConfigurationLabel().isHidden());
     QVERIFY(window->modeSelector()->isMonitorEnabled());
 }
@@ -608,7 +605,8 @@ void MainWindowConnectionTest::reportModeReadsBothLogs()
     // Both requests are out; their buttons wait for the replies.
     QVERIFY(!refreshErrors->isEnabled());
     QVERIFY(!refreshDetections->isEnabled());
-    QVERIFY(waitFor([&] { return refreshErrors->isEnabled() && refreshDetections->isEnabled(); }));
+    QVERIFY(SensorRig::waitFor(
+        [&] { return refreshErrors->isEnabled() && refreshDetections->isEnabled(); }));
     QVERIFY(m_wire.contains("ER02"));
     QVERIFY(m_wire.indexOf("DL00") > m_wire.indexOf("ER02"));
 
@@ -637,37 +635,38 @@ void MainWindowConnectionTest::reportModeClearsTheScannerLogs()
     QVERIFY(window);
     ReportWidget *page = window->reportPage();
     QPushButton *refresh = page->button(QStringLiteral("refreshErrorLog"));
-    QVERIFY(waitFor([&] { return refresh->isEnabled() && !page->detectionLogs().isEmpty(); }));
+    QVERIFY(SensorRig::waitFor(
+        [&] { return refresh->isEnabled() && !page->detectionLogs().isEmpty(); }));
 
     page->setCurrentIndex(1);
-    QVERIFY(waitFor([&] { return refresh->isEnabled(); }));
+    QVERIFY(SensorRig::waitFor([&] { return refresh->isEnabled(); }));
     page->button(QStringLiteral("clearErrorLog"))->click();
-    QVERIFY(waitFor([&] { return page->ramErrorModel()->isEmpty(); }));
+    QVERIFY(SensorRig::waitFor([&] { return page->ramErrorModel()->isEmpty(); }));
     QVERIFY(m_wire.contains("EC00"));
     QCOMPARE(page->ramErrorModel()->index(0, 0).data().toString(), QStringLiteral("No Errors"));
     QCOMPARE(page->flashErrorModel()->index(0, 0).data().toString(), QStringLiteral("No Errors"));
     // Refresh comes back after the scanner's clear, by itself.
     QVERIFY(!refresh->isEnabled());
-    QVERIFY(waitFor([&] { return refresh->isEnabled(); }));
+    QVERIFY(SensorRig::waitFor([&] { return refresh->isEnabled(); }));
     const int reads = requestCount(m_wire, "ER");
     refresh->click();
-    QVERIFY(
-        waitFor([&] { return requestCount(m_wire, "ER") == reads + 1 && refresh->isEnabled(); }));
+    QVERIFY(SensorRig::waitFor(
+        [&] { return requestCount(m_wire, "ER") == reads + 1 && refresh->isEnabled(); }));
     QVERIFY(page->ramErrorModel()->isEmpty());
 
     page->setCurrentIndex(2);
     QPushButton *refreshLogs = page->button(QStringLiteral("refreshDetectionLog"));
-    QVERIFY(waitFor([&] { return refreshLogs->isEnabled(); }));
+    QVERIFY(SensorRig::waitFor([&] { return refreshLogs->isEnabled(); }));
     QVERIFY(!page->detectionLogs().isEmpty());
     page->button(QStringLiteral("clearDetectionLog"))->click();
-    QVERIFY(waitFor([&] { return page->detectionLogs().isEmpty(); }));
+    QVERIFY(SensorRig::waitFor([&] { return page->detectionLogs().isEmpty(); }));
     QVERIFY(m_wire.contains("DC00"));
     QVERIFY(page->detectionLogPage()->plot()->isHidden());
     QVERIFY(!refreshLogs->isEnabled());
-    QVERIFY(waitFor([&] { return refreshLogs->isEnabled(); }));
+    QVERIFY(SensorRig::waitFor([&] { return refreshLogs->isEnabled(); }));
     const int logReads = requestCount(m_wire, "DL");
     refreshLogs->click();
-    QVERIFY(waitFor(
+    QVERIFY(SensorRig::waitFor(
         [&] { return requestCount(m_wire, "DL") == logReads + 1 && refreshLogs->isEnabled(); }));
     QVERIFY(page->detectionLogs().isEmpty());
     QVERIFY(page->detectionLogPage()->plot()->isHidden());
@@ -679,7 +678,7 @@ void MainWindowConnectionTest::reportModeWritesTheLogsReport()
     const auto window = reportWindow();
     QVERIFY(window);
     ReportWidget *page = window->reportPage();
-    QVERIFY(waitFor([&] {
+    QVERIFY(SensorRig::waitFor([&] {
         return page->button(QStringLiteral("refreshErrorLog"))->isEnabled()
                && !page->detectionLogs().isEmpty();
     }));

@@ -19,10 +19,9 @@ QString stateName(const QStateMachine &machine)
     return active.isEmpty() ? QString() : (*active.begin())->objectName();
 }
 
-bool waitForState(const QStateMachine &machine, const QString &name,
-                  int timeoutMs = TestProgram::WaitBoundMs)
+bool waitForState(const QStateMachine &machine, const QString &name)
 {
-    return SensorRig::waitFor([&] { return stateName(machine) == name; }, timeoutMs);
+    return SensorRig::waitFor([&] { return stateName(machine) == name; });
 }
 
 // One machine of either kind on the rig's sensor, with the short delays a
@@ -37,11 +36,11 @@ struct MachineRun
     }
 
     // Starts the machine and waits for the end of this run.
-    bool runToTheEnd(int timeoutMs)
+    bool runToTheEnd()
     {
         const int before = finished.count();
         machine.start();
-        return SensorRig::waitFor([this, before] { return finished.count() > before; }, timeoutMs);
+        return SensorRig::waitFor([this, before] { return finished.count() > before; });
     }
 
     Machine machine;
@@ -55,11 +54,6 @@ struct CollectionRun : MachineRun<SettingsCollectionMachine>
         machine.setReadDelay(readDelayMs);
     }
 
-    bool runToTheEnd(int timeoutMs = TestProgram::WaitBoundMs)
-    {
-        return MachineRun::runToTheEnd(timeoutMs);
-    }
-
     QSignalSpy errors{&machine, &SettingsCollectionMachine::errorOccurred};
     QSignalSpy jumps{&machine, &SettingsCollectionMachine::jumpToNextTarget};
 };
@@ -69,11 +63,6 @@ struct DisconnectionRun : MachineRun<DisconnectionMachine>
     explicit DisconnectionRun(SafetySensor *sensor) : MachineRun(sensor)
     {
         machine.setModeTimeout(300);
-    }
-
-    bool runToTheEnd(int timeoutMs = TestProgram::WaitBoundMs)
-    {
-        return MachineRun::runToTheEnd(timeoutMs);
     }
 };
 

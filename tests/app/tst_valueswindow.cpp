@@ -60,11 +60,6 @@
 
 namespace {
 
-bool waitForWindow(const std::function<bool()> &condition, int timeoutMs = TestProgram::WaitBoundMs)
-{
-    return SensorRig::waitFor(condition, timeoutMs);
-}
-
 // The sensing parameters of the emulator's default configuration with
 // another minimum detection width code.
 QByteArray sensingWithWidth(int code)
@@ -243,9 +238,10 @@ bool ValuesWindowTest::transmit(MainWindow &window)
     QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
     m_prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
-    return waitForWindow([&] { return succeeded.count() + failed.count() > 0; }, 60000)
-           && succeeded.count() == 1
-           && waitForWindow([&window] { return window.form()->stackedMode->currentIndex() == 0; });
+    return SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; }, 60000)
+           && succeeded.count() == 1 && SensorRig::waitFor([&window] {
+                  return window.form()->stackedMode->currentIndex() == 0;
+              });
 }
 
 QString ValuesWindowTest::confirmPdf(MainWindow &window)
@@ -254,8 +250,8 @@ QString ValuesWindowTest::confirmPdf(MainWindow &window)
     QFile::remove(path);
     m_prompts->fileNames << path;
     window.editionPage()->confirmPage()->findChild<QPushButton *>("outputPDF")->click();
-    return waitForWindow([&path] { return QFileInfo(path).size() > 0; }) ? plainPdfText(path)
-                                                                         : QString();
+    return SensorRig::waitFor([&path] { return QFileInfo(path).size() > 0; }) ? plainPdfText(path)
+                                                                              : QString();
 }
 
 QString ValuesWindowTest::reportPagePdf(MainWindow &window)
@@ -264,8 +260,8 @@ QString ValuesWindowTest::reportPagePdf(MainWindow &window)
     QFile::remove(path);
     m_prompts->fileNames << path;
     window.reportPage()->button(QStringLiteral("outputPDF"))->click();
-    return waitForWindow([&path] { return QFileInfo(path).size() > 0; }) ? plainPdfText(path)
-                                                                         : QString();
+    return SensorRig::waitFor([&path] { return QFileInfo(path).size() > 0; }) ? plainPdfText(path)
+                                                                              : QString();
 }
 
 void ValuesWindowTest::initTestCase()
@@ -368,16 +364,17 @@ void ValuesWindowTest::detectionWidthInMonitorAndReportPage()
 
     // The monitor's function view.
     FunctionModel &tree = *window->monitorPage()->functionModel();
-    QVERIFY(waitForWindow([&tree] { return tree.rowCount() > 0; }));
+    QVERIFY(SensorRig::waitFor([&tree] { return tree.rowCount() > 0; }));
     QCOMPARE(treeValue(tree, QStringLiteral("Min detection width")),
              width + QStringLiteral(" [mm]"));
 
     // The report page and its PDF.
     window->reportModeToggled(true);
     window->switchToReportMode();
-    QVERIFY(waitForWindow([&window] { return window->form()->stackedMode->currentIndex() == 3; }));
+    QVERIFY(
+        SensorRig::waitFor([&window] { return window->form()->stackedMode->currentIndex() == 3; }));
     FunctionReportWidget *report = window->reportPage()->functionReport();
-    QVERIFY(waitForWindow(
+    QVERIFY(SensorRig::waitFor(
         [report, &reportText] { return report->sensingTable()->value(0) == reportText; }));
     QVERIFY2(reportPagePdf(*window).contains(reportText), qPrintable(reportText));
 }
@@ -491,7 +488,7 @@ void ValuesWindowTest::untouchedTransmitKeepsTheScanner()
         window->form()->actionSave_As->trigger();
         QVERIFY(QFile::exists(path));
         window.reset();
-        QVERIFY(waitForWindow([this] { return m_scanner->clientCount() == 0; }));
+        QVERIFY(SensorRig::waitFor([this] { return m_scanner->clientCount() == 0; }));
         window = makeWindow(withProfile);
         window->show();
         m_prompts->fileNames << path;
@@ -568,7 +565,8 @@ void ValuesWindowTest::zeroDelaysReadTwentyMilliseconds()
     window->switchToMonitoringMode(true);
     window->modeSelector()->setMonitorChecked(true, true);
     FunctionModel &tree = *window->monitorPage()->functionModel();
-    QVERIFY(waitForWindow([&tree] { return treeValues(tree, QStringLiteral("On:")).size() >= 2; }));
+    QVERIFY(SensorRig::waitFor(
+        [&tree] { return treeValues(tree, QStringLiteral("On:")).size() >= 2; }));
     QCOMPARE(treeValues(tree, QStringLiteral("On:")), QStringList({"20 ms", "20 ms"}));
     QCOMPARE(treeValues(tree, QStringLiteral("Off:")), QStringList({"20 ms", "20 ms"}));
 }
@@ -588,22 +586,22 @@ void ValuesWindowTest::lampsFollowTheObject()
     const int warning = DetectionTableModel::WARNStatusType;
 
     // Outside both fields: both lamps green.
-    QVERIFY(waitForWindow([&] { return lamp(protection) == 0 && lamp(warning) == 0; }));
+    QVERIFY(SensorRig::waitFor([&] { return lamp(protection) == 0 && lamp(warning) == 0; }));
 
     // Inside the warning field only: the warning lamp red.
     clock.setElapsedMs(SceneLayout::InsideWarningMs);
-    QVERIFY(waitForWindow([&] { return lamp(protection) == 0 && lamp(warning) == 1; }));
+    QVERIFY(SensorRig::waitFor([&] { return lamp(protection) == 0 && lamp(warning) == 1; }));
 
     // Inside the protection field: the protection lamp red.
     clock.setElapsedMs(SceneLayout::InsideProtectionMs);
-    QVERIFY(waitForWindow([&] { return lamp(protection) == 1 && lamp(warning) == 1; }));
+    QVERIFY(SensorRig::waitFor([&] { return lamp(protection) == 1 && lamp(warning) == 1; }));
     window->monitorPage()->setDocksVisible(true);
     QVERIFY(window->grab().save(QCoreApplication::applicationDirPath()
                                 + QStringLiteral("/values-window-protection-lamp.png")));
 
     // Out again: both lamps green.
     clock.setElapsedMs(SceneLayout::CycleMs + SceneLayout::OutsideMs);
-    QVERIFY(waitForWindow([&] { return lamp(protection) == 0 && lamp(warning) == 0; }));
+    QVERIFY(SensorRig::waitFor([&] { return lamp(protection) == 0 && lamp(warning) == 0; }));
 }
 
 void ValuesWindowTest::eventRecorderWritesOneFileWhenProtectionTrips()
@@ -615,7 +613,7 @@ void ValuesWindowTest::eventRecorderWritesOneFileWhenProtectionTrips()
     QVERIFY(connectWindow(*window, m_scanner->serverPort()));
     SensorMonitorWidget *page = window->monitorPage();
     const int protection = DetectionTableModel::OSSDStatusType;
-    QVERIFY(waitForWindow([&] { return outputLamp(*page, protection) == 0; }));
+    QVERIFY(SensorRig::waitFor([&] { return outputLamp(*page, protection) == 0; }));
 
     // Armed through the Event Recorder page's start button.
     MonitorToolBox *toolBox = page->toolBox();
@@ -640,22 +638,22 @@ void ValuesWindowTest::eventRecorderWritesOneFileWhenProtectionTrips()
 
     // Scans with the protection output on reach the armed recorder.
     const int before = m_scanner->requestLog().size();
-    QVERIFY(waitForWindow([&] { return m_scanner->requestLog().size() >= before + 3; }));
+    QVERIFY(SensorRig::waitFor([&] { return m_scanner->requestLog().size() >= before + 3; }));
     QCOMPARE(written(), 0);
     QVERIFY(!recorder->isWritingFile());
 
     // The object enters the protection field: one event file.
     clock.setElapsedMs(SceneLayout::InsideProtectionMs);
-    QVERIFY(waitForWindow([&] { return outputLamp(*page, protection) == 1; }));
-    QVERIFY(waitForWindow([recorder] { return recorder->isWritingFile(); }));
-    QVERIFY(waitForWindow([recorder] { return !recorder->isWritingFile(); }, 40000));
+    QVERIFY(SensorRig::waitFor([&] { return outputLamp(*page, protection) == 1; }));
+    QVERIFY(SensorRig::waitFor([recorder] { return recorder->isWritingFile(); }));
+    QVERIFY(SensorRig::waitFor([recorder] { return !recorder->isWritingFile(); }, 40000));
     QVERIFY(recorder->lastFileSaved());
     QCOMPARE(written(), 1);
     QVERIFY(QFileInfo(QDir(folder).entryInfoList(eventFiles, QDir::Files).first()).size() > 0);
 
     // The output stays off: no further file while the recorder stays armed.
     const int after = m_scanner->requestLog().size();
-    QVERIFY(waitForWindow([&] { return m_scanner->requestLog().size() >= after + 5; }));
+    QVERIFY(SensorRig::waitFor([&] { return m_scanner->requestLog().size() >= after + 5; }));
     QVERIFY(recorder->isRecording());
     QVERIFY(!recorder->isWritingFile());
     QCOMPARE(written(), 1);
