@@ -171,14 +171,21 @@ QString LiveViewUnderBox::fault(const MeasurementScript &script) const
 
 } // namespace MonitorWindowSupport
 
-bool MonitorWindowFixture::connectAndMonitor(MainWindow &window)
+bool MonitorWindowFixture::connectToScanner(MainWindow &window)
 {
-    window.modes()->setReportDelay(20);
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
     SensorMonitorWidget *page = window.monitorPage();
     return SensorRig::waitFor([&window] { return window.modeSelector()->isMonitorChecked(); })
-           && SensorRig::waitFor(
-               [page] { return page->isContentBuilt() && page->currentArea() == 0; })
+           && SensorRig::waitFor([page] { return page->isContentBuilt(); });
+}
+
+bool MonitorWindowFixture::connectAndMonitor(MainWindow &window)
+{
+    window.modes()->setReportDelay(20);
+    SensorMonitorWidget *page = window.monitorPage();
+    return connectToScanner(window) && SensorRig::waitFor([page] {
+               return page->isContentBuilt() && page->currentArea() == 0;
+           })
            && waitForReplies(3)
            && SensorRig::waitFor([&window] { return window.form()->actionReport->isEnabled(); });
 }

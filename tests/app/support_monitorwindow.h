@@ -91,6 +91,9 @@ protected:
     std::unique_ptr<MainWindow> makeWindow();
     // Waits until the scanner has answered `count` more measurement requests.
     bool waitForReplies(int count);
+    // Connects to the scanner and waits until the monitor mode is chosen and
+    // the monitor page has built its content.
+    bool connectToScanner(MainWindow &window);
     // Connects from the welcome page and waits until the monitor page shows
     // scans and the Report button is offered.
     bool connectAndMonitor(MainWindow &window);

@@ -276,9 +276,7 @@ void MonitorBoxesTest::linkEndLeavesOpenDialogUsable()
     window->show();
     SensorMonitorWidget *page = window->monitorPage();
     const quint16 port = m_scanner->serverPort();
-    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
-    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+    QVERIFY(connectToScanner(*window));
     LogRecorderWidget *recorder = page->toolBox()->logRecorder();
     EventLogRecorderWidget *eventRecorder = page->toolBox()->eventLogRecorder();
     auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));

@@ -201,9 +201,7 @@ void MonitorOfflineTest::lostLinkEndsTheRecordingAndDisablesRecord()
     const auto window = makeWindow();
     window->show();
     SensorMonitorWidget *page = window->monitorPage();
-    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+    QVERIFY(connectToScanner(*window));
     page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
     LogRecorderWidget *recorder = page->toolBox()->logRecorder();
     auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));

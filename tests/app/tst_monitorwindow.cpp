@@ -108,9 +108,7 @@ void MonitorWindowTest::eventRecorderStopsAtItsFirstFailedFile()
     const auto window = makeWindow();
     window->show();
     SensorMonitorWidget *page = window->monitorPage();
-    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+    QVERIFY(connectToScanner(*window));
     page->toolBox()->setCurrentIndex(MonitorToolBox::EventRecorderPage);
     EventLogRecorderWidget *recorder = page->toolBox()->eventLogRecorder();
     QVERIFY(SensorRig::waitFor([recorder] { return recorder->isEnabled(); }));
@@ -170,10 +168,7 @@ void MonitorWindowTest::oneSetOfAxisLabelsAfterReconnects()
             window->connectionPanel().disconnectCurrent();
             QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().isConnected(); }));
         }
-        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-        QVERIFY(
-            SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+        QVERIFY(connectToScanner(*window));
         QVERIFY(waitForReplies(3));
     }
     GraphicsView *view = page->plotArea()->plotFrame()->view();
@@ -344,10 +339,7 @@ void MonitorWindowTest::toolLabelsKeepTheirWeightAfterReconnects()
             if (connection == 2)
                 InterfaceFont::apply(QStringLiteral("en"));
         }
-        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-        QVERIFY(
-            SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+        QVERIFY(connectToScanner(*window));
         QVERIFY(waitForReplies(3));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         MonitorToolBox *tools = page->toolBox();
@@ -387,8 +379,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
 
     // Connecting switches to monitoring; the procedure reads everything,
     // then measures.
-    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(connectToScanner(*window));
     QVERIFY(
         SensorRig::waitFor([page] { return page->isContentBuilt() && page->currentArea() == 0; }));
     const QList<QByteArray> requests = m_scanner->requestLog();
@@ -636,10 +627,7 @@ void MonitorWindowTest::toolButtonsLookTheSameAfterAReconnect()
             window->connectionPanel().disconnectCurrent();
             QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().isConnected(); }));
         }
-        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-        QVERIFY(
-            SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+        QVERIFY(connectToScanner(*window));
         QVERIFY(waitForReplies(3));
         MonitorToolBox *tools = page->toolBox();
         QVERIFY(SensorRig::waitFor([tools] { return tools->logRecorder()->isEnabled(); }));
