@@ -214,10 +214,15 @@ void MonitorWindowFixture::setUpClass()
     writeSealedFile(m_plugins.path(), QStringLiteral("qxr-50ec.set"), profile);
 }
 
-void MonitorWindowFixture::setUpTest()
+void MonitorWindowFixture::startWithoutSettings()
 {
     QFile::remove(settingsFilePath());
     QSettings().setValue("ConnectionRetries", 2);
+}
+
+void MonitorWindowFixture::setUpTest()
+{
+    startWithoutSettings();
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_scanner = std::make_unique<ScannerEmulator>();
     QVERIFY(m_scanner->listen(0));

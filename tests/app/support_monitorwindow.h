@@ -88,6 +88,8 @@ protected:
     void setUpTest();
     void tearDownTest();
 
+    // Removes the settings file and allows two connection retries.
+    static void startWithoutSettings();
     std::unique_ptr<MainWindow> makeWindow();
     // Waits until the scanner has answered `count` more measurement requests.
     bool waitForReplies(int count);

@@ -27,7 +27,6 @@
 #include "safetysensorsettings.h"
 #include "sensormonitorwidget.h"
 #include "sensorrig.h"
-#include "settingsfile.h"
 #include "sourceconfiguration.h"
 #include "ui_mainwindow.h"
 
@@ -41,7 +40,6 @@
 #include <QObject>
 #include <QScrollBar>
 #include <QSet>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -288,8 +286,7 @@ void MonitorOfflineTest::failedConnectLeavesTheCleanStart()
         QVERIFY(connectAndMonitor(*window));
         cleanConnected = windowState(*window);
     }
-    QFile::remove(settingsFilePath());
-    QSettings().setValue("ConnectionRetries", 2);
+    startWithoutSettings();
 
     const auto window = makeWindow();
     window->resize(1280, 800);
