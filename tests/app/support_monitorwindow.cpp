@@ -2,6 +2,7 @@
 
 #include "support_configfiles.h"
 #include "support_emulatorwindow.h"
+#include "testprogram.h"
 
 #include "applicationidentity.h"
 #include "functionmodel.h"
@@ -131,10 +132,11 @@ bool busyWindowShown()
     });
 }
 
-std::function<void(const PromptCall &)> LiveViewUnderBox::watch(MainWindow &window,
-                                                                MeasurementScript &script)
+void LiveViewUnderBox::attach(ScriptedPrompts &prompts, MainWindow &window,
+                              MeasurementScript &script)
 {
-    return [this, &window, &script](const PromptCall &) {
+    prompts.readingMs = TestProgram::WaitBoundMs;
+    prompts.whileReading = [this, &window, &script](const PromptCall &) {
         if (repliesAtBox < 0) {
             repliesAtBox = script.repliesSent;
             script.areaNumber = 2;
@@ -143,12 +145,9 @@ std::function<void(const PromptCall &)> LiveViewUnderBox::watch(MainWindow &wind
         busy = busy || busyWindowShown();
         followed = followed || panelText(*window.monitorPage(), "areaNumber") == "3";
     };
-}
-
-std::function<bool(const PromptCall &)> LiveViewUnderBox::readUntil(const MeasurementScript &script)
-{
-    return [this, &script](const PromptCall &) {
-        return followed && repliesAtBox >= 0 && script.repliesSent - repliesAtBox >= ScansUnderBox;
+    // Called after whileReading, which has taken the replies at the box.
+    prompts.readUntil = [this, &script](const PromptCall &) {
+        return followed && script.repliesSent - repliesAtBox >= ScansUnderBox;
     };
 }
 

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <memory>
 
 class FunctionModel;
@@ -62,10 +61,10 @@ struct LiveViewUnderBox
     bool busy = false;
     bool followed = false;
 
-    std::function<void(const PromptCall &)> watch(MainWindow &window, MeasurementScript &script);
-    // Answers the box once the page has followed the new area and 20 scans
+    // Keeps the prompts' boxes open while the live view is watched, and
+    // answers a box once the page has followed the new area and 20 scans
     // were answered under it; the reading time is only the bound.
-    std::function<bool(const PromptCall &)> readUntil(const MeasurementScript &script);
+    void attach(ScriptedPrompts &prompts, MainWindow &window, MeasurementScript &script);
     // What went wrong under the box; empty when the live view went on: the
     // box was read, at least 20 scans were answered meanwhile, the page
     // followed the new area, the link stayed and nothing busy showed.

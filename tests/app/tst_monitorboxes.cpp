@@ -543,10 +543,8 @@ void MonitorBoxesTest::recorderStartBoxesKeepTheLiveView()
     QVERIFY(SensorRig::waitFor(
         [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
 
-    m_prompts->readingMs = TestProgram::WaitBoundMs;
     LiveViewUnderBox underBox;
-    m_prompts->whileReading = underBox.watch(*window, script);
-    m_prompts->readUntil = underBox.readUntil(script);
+    underBox.attach(*m_prompts, *window, script);
     const int before = m_prompts->calls.size();
     m_prompts->fileNames = QStringList{folder.filePath(QStringLiteral("log.dsx"))};
     record->click();

@@ -244,10 +244,8 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
 
     // The user reads the box until the page has followed the scanner to
     // another area and scans went on meanwhile.
-    m_prompts->readingMs = TestProgram::WaitBoundMs;
     LiveViewUnderBox underBox;
-    m_prompts->whileReading = underBox.watch(*window, script);
-    m_prompts->readUntil = underBox.readUntil(script);
+    underBox.attach(*m_prompts, *window, script);
     const int before = m_prompts->calls.size();
     QString target;
     if (eventRecorder) {
