@@ -55,51 +55,35 @@ bool contaminationShown(SensorMonitorWidget &page)
     return icon && !icon->isHidden();
 }
 
-QString functionValue(FunctionModel &model, const QString &name)
+namespace {
+
+// The value of the row at path[level..] under parent; empty when none.
+QString valueUnder(FunctionModel &model, const QModelIndex &parent, const QStringList &path,
+                   int level, bool *found)
 {
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (model.index(row, FunctionModel::FunctionName).data().toString() == name)
-            return model.index(row, FunctionModel::FunctionValue).data().toString();
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, FunctionModel::FunctionName, parent);
+        if (index.data().toString() != path.at(level))
+            continue;
+        if (level == path.size() - 1) {
+            *found = true;
+            return model.index(row, FunctionModel::FunctionValue, parent).data().toString();
+        }
+        const QString value = valueUnder(model, index, path, level + 1, found);
+        if (*found)
+            return value;
     }
-    return QStringLiteral("<no row %1>").arg(name);
+    return QString();
 }
 
-QString functionValue(FunctionModel &model, const QString &group, const QString &name)
-{
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const QModelIndex parent = model.index(row, FunctionModel::FunctionName);
-        if (parent.data().toString() != group)
-            continue;
-        for (int child = 0; child < model.rowCount(parent); ++child) {
-            if (model.index(child, FunctionModel::FunctionName, parent).data().toString() == name)
-                return model.index(child, FunctionModel::FunctionValue, parent).data().toString();
-        }
-    }
-    return QStringLiteral("<no row %1/%2>").arg(group, name);
-}
+} // namespace
 
-QString functionValue(FunctionModel &model, const QString &group, const QString &row,
-                      const QString &name)
+QString functionValue(FunctionModel &model, const QStringList &path)
 {
-    for (int top = 0; top < model.rowCount(); ++top) {
-        const QModelIndex groupIndex = model.index(top, FunctionModel::FunctionName);
-        if (groupIndex.data().toString() != group)
-            continue;
-        for (int middle = 0; middle < model.rowCount(groupIndex); ++middle) {
-            const QModelIndex rowIndex
-                = model.index(middle, FunctionModel::FunctionName, groupIndex);
-            if (rowIndex.data().toString() != row)
-                continue;
-            for (int child = 0; child < model.rowCount(rowIndex); ++child) {
-                if (model.index(child, FunctionModel::FunctionName, rowIndex).data().toString()
-                    == name)
-                    return model.index(child, FunctionModel::FunctionValue, rowIndex)
-                        .data()
-                        .toString();
-            }
-        }
-    }
-    return QStringLiteral("<no row %1/%2/%3>").arg(group, row, name);
+    bool found = false;
+    const QString value
+        = path.isEmpty() ? QString() : valueUnder(model, QModelIndex(), path, 0, &found);
+    return found ? value : QStringLiteral("<no row %1>").arg(path.join(QLatin1Char('/')));
 }
 
 int responseTimeRows(FunctionModel &model)

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -29,16 +30,11 @@ bool scanDrawn(SensorMonitorWidget &page);
 // Whether the plot area shows the contamination icon.
 bool contaminationShown(SensorMonitorWidget &page);
 
-// The value shown for a top-level row of the function tree.
-QString functionValue(FunctionModel &model, const QString &name);
-
-// The value shown for a row under a top-level row of the function tree.
-QString functionValue(FunctionModel &model, const QString &group, const QString &name);
-
-// The value of a row two levels down the function tree ("Response time",
-// "Protection1", "OFF delay").
-QString functionValue(FunctionModel &model, const QString &group, const QString &row,
-                      const QString &name);
+// The value shown for the row of the function tree at that path of row
+// names from the top ({"Reference monitor"}, {"Sensing", "Area input delay"},
+// {"Response time", "Protection1", "OFF delay"}); every row of a matching
+// name is tried at each level. "<no row a/b/c>" when there is none.
+QString functionValue(FunctionModel &model, const QStringList &path);
 
 // The rows under the function tree's last row, the response times.
 int responseTimeRows(FunctionModel &model);

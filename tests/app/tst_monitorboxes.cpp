@@ -600,7 +600,7 @@ void MonitorBoxesTest::fileDialogsLeaveTheLiveView()
     QVERIFY(SensorRig::waitFor([page] { return scanDrawn(*page); }));
     FunctionModel &functions = *page->functionModel();
     QVERIFY(SensorRig::waitFor([&functions] { return responseTimeRows(functions) > 0; }));
-    const QString reference = functionValue(functions, QStringLiteral("Reference monitor"));
+    const QString reference = functionValue(functions, {QStringLiteral("Reference monitor")});
     const int responseRows = responseTimeRows(functions);
     const QSharedPointer<AreaObject> area = window->sensor().areaAt(1);
     QCOMPARE(page->areaView()->area(), area);
@@ -608,7 +608,7 @@ void MonitorBoxesTest::fileDialogsLeaveTheLiveView()
     const auto shown = [&] {
         return scanDrawn(*page) && page->areaView()->area() == area
                && panelText(*page, "areaNumber") == QLatin1String("1")
-               && functionValue(functions, QStringLiteral("Reference monitor")) == reference
+               && functionValue(functions, {QStringLiteral("Reference monitor")}) == reference
                && responseTimeRows(functions) == responseRows;
     };
     // The dialog stays open a while, as it does for a user: the paused

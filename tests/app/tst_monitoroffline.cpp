@@ -457,13 +457,13 @@ void MonitorOfflineTest::offlineFunctionViewShowsTheOpenProject()
     window->onMonitorActionTriggered();
     QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
     FunctionModel &functions = *window->monitorPage()->functionModel();
+    QCOMPARE(functionValue(functions,
+                           {QStringLiteral("Sensing"), QStringLiteral("Min detection width")}),
+             minimumDetectionWidthText(3));
     QCOMPARE(
-        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Min detection width")),
-        minimumDetectionWidthText(3));
-    QCOMPARE(
-        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Area input delay")),
+        functionValue(functions, {QStringLiteral("Sensing"), QStringLiteral("Area input delay")}),
         areaInputDelayText(2));
-    QCOMPARE(functionValue(functions, QStringLiteral("Reference monitor")), enabledText(false));
+    QCOMPARE(functionValue(functions, {QStringLiteral("Reference monitor")}), enabledText(false));
 }
 
 ZW_TEST_MAIN(MonitorOfflineTest)

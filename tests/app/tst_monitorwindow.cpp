@@ -404,7 +404,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     // The function tree shows the scanner's configuration (reference
     // monitoring on) and the response times of area 1's regions.
     FunctionModel &functions = *page->functionModel();
-    QCOMPARE(functionValue(functions, QStringLiteral("Reference monitor")),
+    QCOMPARE(functionValue(functions, {QStringLiteral("Reference monitor")}),
              QStringLiteral("Enabled"));
     QVERIFY(responseTimeRows(functions) > 0);
     QVERIFY(page->referMonitorEnable());
@@ -585,18 +585,18 @@ void MonitorWindowTest::namedProjectShownOnEveryPageAndKept()
     window->onMonitorActionTriggered();
     QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
     FunctionModel &functions = *window->monitorPage()->functionModel();
+    QCOMPARE(functionValue(functions,
+                           {QStringLiteral("Sensing"), QStringLiteral("Min detection width")}),
+             QStringLiteral("70 [mm]"));
     QCOMPARE(
-        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Min detection width")),
-        QStringLiteral("70 [mm]"));
-    QCOMPARE(
-        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Area input delay")),
+        functionValue(functions, {QStringLiteral("Sensing"), QStringLiteral("Area input delay")}),
         QStringLiteral("120 [ms]"));
-    QCOMPARE(functionValue(functions, QStringLiteral("Reference monitor")), enabledText(true));
-    QCOMPARE(functionValue(functions, QStringLiteral("Response time"), protectionRowName(1),
-                           onDelayRowName()),
+    QCOMPARE(functionValue(functions, {QStringLiteral("Reference monitor")}), enabledText(true));
+    QCOMPARE(functionValue(functions, {QStringLiteral("Response time"), protectionRowName(1),
+                                       onDelayRowName()}),
              QStringLiteral("80 ms"));
-    QCOMPARE(functionValue(functions, QStringLiteral("Response time"), protectionRowName(1),
-                           offDelayRowName()),
+    QCOMPARE(functionValue(functions, {QStringLiteral("Response time"), protectionRowName(1),
+                                       offDelayRowName()}),
              QStringLiteral("110 ms"));
     const QSharedPointer<AreaObject> drawn = window->monitorPage()->areaView()->area();
     QVERIFY(drawn);
