@@ -76,6 +76,14 @@ struct LiveViewUnderBox
 // by script and a scanner of its own.
 class MonitorWindowFixture : public QObject
 {
+    Q_OBJECT
+
+private slots:
+    // Qt Test runs these for each class built on the fixture.
+    void initTestCase() { setUpClass(); }
+    void init() { setUpTest(); }
+    void cleanup() { tearDownTest(); }
+
 protected:
     // The application's identity and the scanner profile the window loads.
     void setUpClass();

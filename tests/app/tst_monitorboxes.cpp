@@ -223,10 +223,6 @@ class MonitorBoxesTest : public MonitorWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpClass(); }
-    void init() { setUpTest(); }
-    void cleanup() { tearDownTest(); }
-
     void fileDialogsLeaveTheLiveView_data();
     void fileDialogsLeaveTheLiveView();
     void linkEndLeavesOpenDialogUsable_data();

@@ -179,10 +179,6 @@ class MonitorOfflineTest : public MonitorWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpClass(); }
-    void init() { setUpTest(); }
-    void cleanup() { tearDownTest(); }
-
     void offlineFunctionViewShowsTheOpenProject();
     void lostLinkEndsTheRecordingAndDisablesRecord();
     void failedConnectLeavesTheCleanStart_data();

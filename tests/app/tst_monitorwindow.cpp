@@ -83,10 +83,6 @@ class MonitorWindowTest : public MonitorWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpClass(); }
-    void init() { setUpTest(); }
-    void cleanup() { tearDownTest(); }
-
     void namedProjectShownOnEveryPageAndKept_data();
     void namedProjectShownOnEveryPageAndKept();
     void liveMonitoringRecordingAndReplay();
