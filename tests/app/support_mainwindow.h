@@ -32,6 +32,15 @@ QByteArray twoVersionProfile();
 // answered by script.
 class MainWindowFixture : public QObject
 {
+    Q_OBJECT
+
+private slots:
+    // Qt Test runs these for each class built on the fixture.
+    void initTestCase() { setUpClass(); }
+    void cleanupTestCase() { tearDownClass(); }
+    void init() { setUpTest(); }
+    void cleanup() { tearDownTest(); }
+
 protected:
     // The application's identity and the scanner profile the window loads.
     void setUpClass();

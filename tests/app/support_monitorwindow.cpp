@@ -2,6 +2,7 @@
 
 #include "support_configfiles.h"
 #include "support_emulatorwindow.h"
+#include "testprogram.h"
 
 #include "applicationidentity.h"
 #include "functionmodel.h"
@@ -54,51 +55,35 @@ bool contaminationShown(SensorMonitorWidget &page)
     return icon && !icon->isHidden();
 }
 
-QString functionValue(FunctionModel &model, const QString &name)
+namespace {
+
+// The value of the row at path[level..] under parent; empty when none.
+QString valueUnder(FunctionModel &model, const QModelIndex &parent, const QStringList &path,
+                   int level, bool *found)
 {
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (model.index(row, FunctionModel::FunctionName).data().toString() == name)
-            return model.index(row, FunctionModel::FunctionValue).data().toString();
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, FunctionModel::FunctionName, parent);
+        if (index.data().toString() != path.at(level))
+            continue;
+        if (level == path.size() - 1) {
+            *found = true;
+            return model.index(row, FunctionModel::FunctionValue, parent).data().toString();
+        }
+        const QString value = valueUnder(model, index, path, level + 1, found);
+        if (*found)
+            return value;
     }
-    return QStringLiteral("<no row %1>").arg(name);
+    return QString();
 }
 
-QString functionValue(FunctionModel &model, const QString &group, const QString &name)
-{
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const QModelIndex parent = model.index(row, FunctionModel::FunctionName);
-        if (parent.data().toString() != group)
-            continue;
-        for (int child = 0; child < model.rowCount(parent); ++child) {
-            if (model.index(child, FunctionModel::FunctionName, parent).data().toString() == name)
-                return model.index(child, FunctionModel::FunctionValue, parent).data().toString();
-        }
-    }
-    return QStringLiteral("<no row %1/%2>").arg(group, name);
-}
+} // namespace
 
-QString functionValue(FunctionModel &model, const QString &group, const QString &row,
-                      const QString &name)
+QString functionValue(FunctionModel &model, const QStringList &path)
 {
-    for (int top = 0; top < model.rowCount(); ++top) {
-        const QModelIndex groupIndex = model.index(top, FunctionModel::FunctionName);
-        if (groupIndex.data().toString() != group)
-            continue;
-        for (int middle = 0; middle < model.rowCount(groupIndex); ++middle) {
-            const QModelIndex rowIndex
-                = model.index(middle, FunctionModel::FunctionName, groupIndex);
-            if (rowIndex.data().toString() != row)
-                continue;
-            for (int child = 0; child < model.rowCount(rowIndex); ++child) {
-                if (model.index(child, FunctionModel::FunctionName, rowIndex).data().toString()
-                    == name)
-                    return model.index(child, FunctionModel::FunctionValue, rowIndex)
-                        .data()
-                        .toString();
-            }
-        }
-    }
-    return QStringLiteral("<no row %1/%2/%3>").arg(group, row, name);
+    bool found = false;
+    const QString value
+        = path.isEmpty() ? QString() : valueUnder(model, QModelIndex(), path, 0, &found);
+    return found ? value : QStringLiteral("<no row %1>").arg(path.join(QLatin1Char('/')));
 }
 
 int responseTimeRows(FunctionModel &model)
@@ -131,10 +116,11 @@ bool busyWindowShown()
     });
 }
 
-std::function<void(const PromptCall &)> LiveViewUnderBox::watch(MainWindow &window,
-                                                                MeasurementScript &script)
+void LiveViewUnderBox::attach(ScriptedPrompts &prompts, MainWindow &window,
+                              MeasurementScript &script)
 {
-    return [this, &window, &script](const PromptCall &) {
+    prompts.readingMs = TestProgram::WaitBoundMs;
+    prompts.whileReading = [this, &window, &script](const PromptCall &) {
         if (repliesAtBox < 0) {
             repliesAtBox = script.repliesSent;
             script.areaNumber = 2;
@@ -143,12 +129,9 @@ std::function<void(const PromptCall &)> LiveViewUnderBox::watch(MainWindow &wind
         busy = busy || busyWindowShown();
         followed = followed || panelText(*window.monitorPage(), "areaNumber") == "3";
     };
-}
-
-std::function<bool(const PromptCall &)> LiveViewUnderBox::readUntil(const MeasurementScript &script)
-{
-    return [this, &script](const PromptCall &) {
-        return followed && repliesAtBox >= 0 && script.repliesSent - repliesAtBox >= ScansUnderBox;
+    // Called after whileReading, which has taken the replies at the box.
+    prompts.readUntil = [this, &script](const PromptCall &) {
+        return followed && script.repliesSent - repliesAtBox >= ScansUnderBox;
     };
 }
 
@@ -171,14 +154,21 @@ QString LiveViewUnderBox::fault(const MeasurementScript &script) const
 
 } // namespace MonitorWindowSupport
 
-bool MonitorWindowFixture::connectAndMonitor(MainWindow &window)
+bool MonitorWindowFixture::connectToScanner(MainWindow &window)
 {
-    window.modes()->setReportDelay(20);
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
     SensorMonitorWidget *page = window.monitorPage();
     return SensorRig::waitFor([&window] { return window.modeSelector()->isMonitorChecked(); })
-           && SensorRig::waitFor(
-               [page] { return page->isContentBuilt() && page->currentArea() == 0; })
+           && SensorRig::waitFor([page] { return page->isContentBuilt(); });
+}
+
+bool MonitorWindowFixture::connectAndMonitor(MainWindow &window)
+{
+    window.modes()->setReportDelay(20);
+    SensorMonitorWidget *page = window.monitorPage();
+    return connectToScanner(window) && SensorRig::waitFor([page] {
+               return page->isContentBuilt() && page->currentArea() == 0;
+           })
            && waitForReplies(3)
            && SensorRig::waitFor([&window] { return window.form()->actionReport->isEnabled(); });
 }
@@ -207,10 +197,15 @@ void MonitorWindowFixture::setUpClass()
     writeSealedFile(m_plugins.path(), QStringLiteral("qxr-50ec.set"), profile);
 }
 
-void MonitorWindowFixture::setUpTest()
+void MonitorWindowFixture::startWithoutSettings()
 {
     QFile::remove(settingsFilePath());
     QSettings().setValue("ConnectionRetries", 2);
+}
+
+void MonitorWindowFixture::setUpTest()
+{
+    startWithoutSettings();
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_scanner = std::make_unique<ScannerEmulator>();
     QVERIFY(m_scanner->listen(0));

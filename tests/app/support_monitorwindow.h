@@ -10,9 +10,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <memory>
 
 class FunctionModel;
@@ -30,16 +30,11 @@ bool scanDrawn(SensorMonitorWidget &page);
 // Whether the plot area shows the contamination icon.
 bool contaminationShown(SensorMonitorWidget &page);
 
-// The value shown for a top-level row of the function tree.
-QString functionValue(FunctionModel &model, const QString &name);
-
-// The value shown for a row under a top-level row of the function tree.
-QString functionValue(FunctionModel &model, const QString &group, const QString &name);
-
-// The value of a row two levels down the function tree ("Response time",
-// "Protection1", "OFF delay").
-QString functionValue(FunctionModel &model, const QString &group, const QString &row,
-                      const QString &name);
+// The value shown for the row of the function tree at that path of row
+// names from the top ({"Reference monitor"}, {"Sensing", "Area input delay"},
+// {"Response time", "Protection1", "OFF delay"}); every row of a matching
+// name is tried at each level. "<no row a/b/c>" when there is none.
+QString functionValue(FunctionModel &model, const QStringList &path);
 
 // The rows under the function tree's last row, the response times.
 int responseTimeRows(FunctionModel &model);
@@ -62,10 +57,10 @@ struct LiveViewUnderBox
     bool busy = false;
     bool followed = false;
 
-    std::function<void(const PromptCall &)> watch(MainWindow &window, MeasurementScript &script);
-    // Answers the box once the page has followed the new area and 20 scans
+    // Keeps the prompts' boxes open while the live view is watched, and
+    // answers a box once the page has followed the new area and 20 scans
     // were answered under it; the reading time is only the bound.
-    std::function<bool(const PromptCall &)> readUntil(const MeasurementScript &script);
+    void attach(ScriptedPrompts &prompts, MainWindow &window, MeasurementScript &script);
     // What went wrong under the box; empty when the live view went on: the
     // box was read, at least 20 scans were answered meanwhile, the page
     // followed the new area, the link stayed and nothing busy showed.
@@ -81,6 +76,14 @@ struct LiveViewUnderBox
 // by script and a scanner of its own.
 class MonitorWindowFixture : public QObject
 {
+    Q_OBJECT
+
+private slots:
+    // Qt Test runs these for each class built on the fixture.
+    void initTestCase() { setUpClass(); }
+    void init() { setUpTest(); }
+    void cleanup() { tearDownTest(); }
+
 protected:
     // The application's identity and the scanner profile the window loads.
     void setUpClass();
@@ -88,9 +91,14 @@ protected:
     void setUpTest();
     void tearDownTest();
 
+    // Removes the settings file and allows two connection retries.
+    static void startWithoutSettings();
     std::unique_ptr<MainWindow> makeWindow();
     // Waits until the scanner has answered `count` more measurement requests.
     bool waitForReplies(int count);
+    // Connects to the scanner and waits until the monitor mode is chosen and
+    // the monitor page has built its content.
+    bool connectToScanner(MainWindow &window);
     // Connects from the welcome page and waits until the monitor page shows
     // scans and the Report button is offered.
     bool connectAndMonitor(MainWindow &window);

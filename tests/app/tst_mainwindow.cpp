@@ -64,11 +64,6 @@ class MainWindowTest : public MainWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void formHoldsEveryObject();
     void formHoldsEveryObject_data();
     void menusAndToolBarsAfterConstruction();
@@ -96,26 +91,6 @@ private slots:
     void absurdGeometryOpensOnScreen_data();
     void absurdGeometryOpensOnScreen();
 };
-
-void MainWindowTest::initTestCase()
-{
-    setUpClass();
-}
-
-void MainWindowTest::cleanupTestCase()
-{
-    tearDownClass();
-}
-
-void MainWindowTest::init()
-{
-    setUpTest();
-}
-
-void MainWindowTest::cleanup()
-{
-    tearDownTest();
-}
 
 void MainWindowTest::formHoldsEveryObject_data()
 {

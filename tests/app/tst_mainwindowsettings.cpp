@@ -48,11 +48,6 @@ class MainWindowSettingsTest : public MainWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void versionSelectionReachesEveryReceiver();
     void restoredVersionPicksItsModel();
     void firstStartRestoresDefaults();
@@ -70,26 +65,6 @@ private slots:
     void failedSettingsSaveAtCloseIsNamed_data();
     void failedSettingsSaveAtCloseIsNamed();
 };
-
-void MainWindowSettingsTest::initTestCase()
-{
-    setUpClass();
-}
-
-void MainWindowSettingsTest::cleanupTestCase()
-{
-    tearDownClass();
-}
-
-void MainWindowSettingsTest::init()
-{
-    setUpTest();
-}
-
-void MainWindowSettingsTest::cleanup()
-{
-    tearDownTest();
-}
 
 void MainWindowSettingsTest::versionSelectionReachesEveryReceiver()
 {

@@ -223,10 +223,6 @@ class MonitorBoxesTest : public MonitorWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpClass(); }
-    void init() { setUpTest(); }
-    void cleanup() { tearDownTest(); }
-
     void fileDialogsLeaveTheLiveView_data();
     void fileDialogsLeaveTheLiveView();
     void linkEndLeavesOpenDialogUsable_data();
@@ -276,9 +272,7 @@ void MonitorBoxesTest::linkEndLeavesOpenDialogUsable()
     window->show();
     SensorMonitorWidget *page = window->monitorPage();
     const quint16 port = m_scanner->serverPort();
-    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
-    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+    QVERIFY(connectToScanner(*window));
     LogRecorderWidget *recorder = page->toolBox()->logRecorder();
     EventLogRecorderWidget *eventRecorder = page->toolBox()->eventLogRecorder();
     auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
@@ -545,10 +539,8 @@ void MonitorBoxesTest::recorderStartBoxesKeepTheLiveView()
     QVERIFY(SensorRig::waitFor(
         [recorder, record] { return recorder->isEnabled() && record->isEnabled(); }));
 
-    m_prompts->readingMs = TestProgram::WaitBoundMs;
     LiveViewUnderBox underBox;
-    m_prompts->whileReading = underBox.watch(*window, script);
-    m_prompts->readUntil = underBox.readUntil(script);
+    underBox.attach(*m_prompts, *window, script);
     const int before = m_prompts->calls.size();
     m_prompts->fileNames = QStringList{folder.filePath(QStringLiteral("log.dsx"))};
     record->click();
@@ -604,7 +596,7 @@ void MonitorBoxesTest::fileDialogsLeaveTheLiveView()
     QVERIFY(SensorRig::waitFor([page] { return scanDrawn(*page); }));
     FunctionModel &functions = *page->functionModel();
     QVERIFY(SensorRig::waitFor([&functions] { return responseTimeRows(functions) > 0; }));
-    const QString reference = functionValue(functions, QStringLiteral("Reference monitor"));
+    const QString reference = functionValue(functions, {QStringLiteral("Reference monitor")});
     const int responseRows = responseTimeRows(functions);
     const QSharedPointer<AreaObject> area = window->sensor().areaAt(1);
     QCOMPARE(page->areaView()->area(), area);
@@ -612,7 +604,7 @@ void MonitorBoxesTest::fileDialogsLeaveTheLiveView()
     const auto shown = [&] {
         return scanDrawn(*page) && page->areaView()->area() == area
                && panelText(*page, "areaNumber") == QLatin1String("1")
-               && functionValue(functions, QStringLiteral("Reference monitor")) == reference
+               && functionValue(functions, {QStringLiteral("Reference monitor")}) == reference
                && responseTimeRows(functions) == responseRows;
     };
     // The dialog stays open a while, as it does for a user: the paused

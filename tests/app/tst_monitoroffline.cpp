@@ -27,7 +27,6 @@
 #include "safetysensorsettings.h"
 #include "sensormonitorwidget.h"
 #include "sensorrig.h"
-#include "settingsfile.h"
 #include "sourceconfiguration.h"
 #include "ui_mainwindow.h"
 
@@ -41,7 +40,6 @@
 #include <QObject>
 #include <QScrollBar>
 #include <QSet>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -181,10 +179,6 @@ class MonitorOfflineTest : public MonitorWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpClass(); }
-    void init() { setUpTest(); }
-    void cleanup() { tearDownTest(); }
-
     void offlineFunctionViewShowsTheOpenProject();
     void lostLinkEndsTheRecordingAndDisablesRecord();
     void failedConnectLeavesTheCleanStart_data();
@@ -201,9 +195,7 @@ void MonitorOfflineTest::lostLinkEndsTheRecordingAndDisablesRecord()
     const auto window = makeWindow();
     window->show();
     SensorMonitorWidget *page = window->monitorPage();
-    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+    QVERIFY(connectToScanner(*window));
     page->toolBox()->setCurrentIndex(MonitorToolBox::RecorderPage);
     LogRecorderWidget *recorder = page->toolBox()->logRecorder();
     auto *record = recorder->findChild<QToolButton *>(QStringLiteral("recordStartButton"));
@@ -290,8 +282,7 @@ void MonitorOfflineTest::failedConnectLeavesTheCleanStart()
         QVERIFY(connectAndMonitor(*window));
         cleanConnected = windowState(*window);
     }
-    QFile::remove(settingsFilePath());
-    QSettings().setValue("ConnectionRetries", 2);
+    startWithoutSettings();
 
     const auto window = makeWindow();
     window->resize(1280, 800);
@@ -462,13 +453,13 @@ void MonitorOfflineTest::offlineFunctionViewShowsTheOpenProject()
     window->onMonitorActionTriggered();
     QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
     FunctionModel &functions = *window->monitorPage()->functionModel();
+    QCOMPARE(functionValue(functions,
+                           {QStringLiteral("Sensing"), QStringLiteral("Min detection width")}),
+             minimumDetectionWidthText(3));
     QCOMPARE(
-        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Min detection width")),
-        minimumDetectionWidthText(3));
-    QCOMPARE(
-        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Area input delay")),
+        functionValue(functions, {QStringLiteral("Sensing"), QStringLiteral("Area input delay")}),
         areaInputDelayText(2));
-    QCOMPARE(functionValue(functions, QStringLiteral("Reference monitor")), enabledText(false));
+    QCOMPARE(functionValue(functions, {QStringLiteral("Reference monitor")}), enabledText(false));
 }
 
 ZW_TEST_MAIN(MonitorOfflineTest)

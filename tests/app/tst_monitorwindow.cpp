@@ -83,10 +83,6 @@ class MonitorWindowTest : public MonitorWindowFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpClass(); }
-    void init() { setUpTest(); }
-    void cleanup() { tearDownTest(); }
-
     void namedProjectShownOnEveryPageAndKept_data();
     void namedProjectShownOnEveryPageAndKept();
     void liveMonitoringRecordingAndReplay();
@@ -108,9 +104,7 @@ void MonitorWindowTest::eventRecorderStopsAtItsFirstFailedFile()
     const auto window = makeWindow();
     window->show();
     SensorMonitorWidget *page = window->monitorPage();
-    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+    QVERIFY(connectToScanner(*window));
     page->toolBox()->setCurrentIndex(MonitorToolBox::EventRecorderPage);
     EventLogRecorderWidget *recorder = page->toolBox()->eventLogRecorder();
     QVERIFY(SensorRig::waitFor([recorder] { return recorder->isEnabled(); }));
@@ -170,10 +164,7 @@ void MonitorWindowTest::oneSetOfAxisLabelsAfterReconnects()
             window->connectionPanel().disconnectCurrent();
             QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().isConnected(); }));
         }
-        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-        QVERIFY(
-            SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+        QVERIFY(connectToScanner(*window));
         QVERIFY(waitForReplies(3));
     }
     GraphicsView *view = page->plotArea()->plotFrame()->view();
@@ -249,10 +240,8 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
 
     // The user reads the box until the page has followed the scanner to
     // another area and scans went on meanwhile.
-    m_prompts->readingMs = TestProgram::WaitBoundMs;
     LiveViewUnderBox underBox;
-    m_prompts->whileReading = underBox.watch(*window, script);
-    m_prompts->readUntil = underBox.readUntil(script);
+    underBox.attach(*m_prompts, *window, script);
     const int before = m_prompts->calls.size();
     QString target;
     if (eventRecorder) {
@@ -344,10 +333,7 @@ void MonitorWindowTest::toolLabelsKeepTheirWeightAfterReconnects()
             if (connection == 2)
                 InterfaceFont::apply(QStringLiteral("en"));
         }
-        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-        QVERIFY(
-            SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+        QVERIFY(connectToScanner(*window));
         QVERIFY(waitForReplies(3));
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         MonitorToolBox *tools = page->toolBox();
@@ -387,8 +373,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
 
     // Connecting switches to monitoring; the procedure reads everything,
     // then measures.
-    window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-    QVERIFY(SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
+    QVERIFY(connectToScanner(*window));
     QVERIFY(
         SensorRig::waitFor([page] { return page->isContentBuilt() && page->currentArea() == 0; }));
     const QList<QByteArray> requests = m_scanner->requestLog();
@@ -415,7 +400,7 @@ void MonitorWindowTest::liveMonitoringRecordingAndReplay()
     // The function tree shows the scanner's configuration (reference
     // monitoring on) and the response times of area 1's regions.
     FunctionModel &functions = *page->functionModel();
-    QCOMPARE(functionValue(functions, QStringLiteral("Reference monitor")),
+    QCOMPARE(functionValue(functions, {QStringLiteral("Reference monitor")}),
              QStringLiteral("Enabled"));
     QVERIFY(responseTimeRows(functions) > 0);
     QVERIFY(page->referMonitorEnable());
@@ -596,18 +581,18 @@ void MonitorWindowTest::namedProjectShownOnEveryPageAndKept()
     window->onMonitorActionTriggered();
     QCOMPARE(window->form()->stackedMode->currentIndex(), 2);
     FunctionModel &functions = *window->monitorPage()->functionModel();
+    QCOMPARE(functionValue(functions,
+                           {QStringLiteral("Sensing"), QStringLiteral("Min detection width")}),
+             QStringLiteral("70 [mm]"));
     QCOMPARE(
-        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Min detection width")),
-        QStringLiteral("70 [mm]"));
-    QCOMPARE(
-        functionValue(functions, QStringLiteral("Sensing"), QStringLiteral("Area input delay")),
+        functionValue(functions, {QStringLiteral("Sensing"), QStringLiteral("Area input delay")}),
         QStringLiteral("120 [ms]"));
-    QCOMPARE(functionValue(functions, QStringLiteral("Reference monitor")), enabledText(true));
-    QCOMPARE(functionValue(functions, QStringLiteral("Response time"), protectionRowName(1),
-                           onDelayRowName()),
+    QCOMPARE(functionValue(functions, {QStringLiteral("Reference monitor")}), enabledText(true));
+    QCOMPARE(functionValue(functions, {QStringLiteral("Response time"), protectionRowName(1),
+                                       onDelayRowName()}),
              QStringLiteral("80 ms"));
-    QCOMPARE(functionValue(functions, QStringLiteral("Response time"), protectionRowName(1),
-                           offDelayRowName()),
+    QCOMPARE(functionValue(functions, {QStringLiteral("Response time"), protectionRowName(1),
+                                       offDelayRowName()}),
              QStringLiteral("110 ms"));
     const QSharedPointer<AreaObject> drawn = window->monitorPage()->areaView()->area();
     QVERIFY(drawn);
@@ -636,10 +621,7 @@ void MonitorWindowTest::toolButtonsLookTheSameAfterAReconnect()
             window->connectionPanel().disconnectCurrent();
             QVERIFY(SensorRig::waitFor([&window] { return !window->sensor().isConnected(); }));
         }
-        window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_scanner->serverPort());
-        QVERIFY(
-            SensorRig::waitFor([&window] { return window->modeSelector()->isMonitorChecked(); }));
-        QVERIFY(SensorRig::waitFor([page] { return page->isContentBuilt(); }));
+        QVERIFY(connectToScanner(*window));
         QVERIFY(waitForReplies(3));
         MonitorToolBox *tools = page->toolBox();
         QVERIFY(SensorRig::waitFor([tools] { return tools->logRecorder()->isEnabled(); }));
