@@ -55,16 +55,17 @@ inline bool cutOffSave(const QString &folder, FoeFilePair::Step at,
 // process ended) at a step after its journal, and into which the user then
 // copied a pair B, or only one file of it, into the file standing there, if
 // one does. It knows what each file must be once the cut-off save is
-// undone and the sentences that tell it: an old file goes back only where
-// the save's own file or nothing stands at its name, and one whose name a
-// file of B holds is kept beside it as "foe_config-previous.<ext>".
+// undone and the sentences that tell it: A goes back as a whole where no
+// name holds a file of the user's; otherwise A is kept as a whole as
+// "foe_config-previous.<ext>" (the first number free for both files), the
+// save's own files at the names go, and the user's stay.
 struct FoeCutOffCase
 {
     FoeCutOffCase(const QString &folder, FoeFilePair::Step at, bool oldPair,
-                  const QString &copiedIn)
-        : dir(folder), step(at), withOldPair(oldPair),
-          copied(copiedIn), paths{FoeFilePair(folder).bodyPath(),
-                                  FoeFilePair(folder).configurationPath()}
+                  const QString &copiedIn, int previousNumber = 1)
+        : dir(folder), step(at), withOldPair(oldPair), copied(copiedIn),
+          previous(previousNumber), paths{FoeFilePair(folder).bodyPath(),
+                                          FoeFilePair(folder).configurationPath()}
     {}
 
     bool isCopied(std::size_t m) const
@@ -87,14 +88,6 @@ struct FoeCutOffCase
         return true;
     }
 
-    // The content each file of the pair must have after the undoing
-    // ("<missing>" for none).
-    QByteArray expected(std::size_t m) const
-    {
-        if (isCopied(m))
-            return UserBytes[m];
-        return withOldPair ? OldBytes[m] : QByteArray("<missing>");
-    }
     bool setAside(std::size_t m) const
     {
         return withOldPair
@@ -105,26 +98,50 @@ struct FoeCutOffCase
     {
         return step > (m == 0 ? FoeFilePair::PutBodyIn : FoeFilePair::PutConfigurationIn);
     }
+    // A file of the user's stands at a name: A is kept aside as a whole.
+    bool keep() const { return isCopied(0) || isCopied(1); }
+    // A's file is kept as a "-previous" copy (unless the user wrote over
+    // it where it stood).
+    bool keptOld(std::size_t m) const
+    {
+        return keep() && withOldPair && (setAside(m) || !isCopied(m));
+    }
+    bool putBack(std::size_t m) const { return !keep() && setAside(m); }
+    bool removed(std::size_t m) const
+    {
+        return !isCopied(m) && putIn(m) && (keep() || !setAside(m));
+    }
+
+    // The content each file of the pair must have after the undoing
+    // ("<missing>" for none).
+    QByteArray expected(std::size_t m) const
+    {
+        if (isCopied(m))
+            return UserBytes[m];
+        return withOldPair && !keep() ? OldBytes[m] : QByteArray("<missing>");
+    }
     QString oldCopy(std::size_t m) const
     {
-        return dir.filePath(QStringLiteral("foe_config-previous.") + Extensions[m]);
+        QString name = QStringLiteral("foe_config-previous");
+        if (previous > 1)
+            name += QLatin1Char('-') + QString::number(previous);
+        return dir.filePath(name + QLatin1Char('.') + Extensions[m]);
     }
     // The old files kept under names of their own.
     QStringList copies() const
     {
         QStringList list;
         for (std::size_t m = 0; m < paths.size(); ++m)
-            if (isCopied(m) && setAside(m))
+            if (keptOld(m))
                 list.append(oldCopy(m));
         return list;
     }
-    // The files of the user's that the undoing kept as they are: where
-    // the save had found none, or had set the old one aside.
+    // The files of the user's that the undoing kept as they are.
     QStringList kept() const
     {
         QStringList list;
         for (std::size_t m = 0; m < paths.size(); ++m)
-            if (isCopied(m) && (!withOldPair || setAside(m)))
+            if (isCopied(m))
                 list.append(paths[m]);
         return list;
     }
@@ -142,41 +159,29 @@ struct FoeCutOffCase
     bool changed() const
     {
         for (std::size_t m = 0; m < paths.size(); ++m)
-            if (setAside(m) || (!withOldPair && !isCopied(m) && putIn(m)))
+            if (putBack(m) || keptOld(m) || removed(m))
                 return true;
         return false;
-    }
-    // Files of the user's that the undoing left as they are where the save
-    // had found none.
-    QStringList keptSentences() const
-    {
-        QStringList list;
-        for (std::size_t m = 0; m < paths.size(); ++m)
-            if (!withOldPair && isCopied(m))
-                list.append(QStringLiteral("%1 was not written by that save and was kept as it is.")
-                                .arg(paths[m]));
-        return list;
     }
     // What the undoing says before a question about replacing files.
     QString note() const
     {
-        const bool bothBack = !isCopied(0) && !isCopied(1) && setAside(0) && setAside(1);
-        if (bothBack)
-            return QStringLiteral("The last save of the FoE files in %1 was cut off. Both files "
-                                  "were put back as they were before it.")
-                .arg(dir.path());
         QString text
             = QStringLiteral("The last save of the FoE files in %1 was cut off.").arg(dir.path());
-        if (!changed() && keptSentences().isEmpty())
+        const bool bothBack = putBack(0) && putBack(1);
+        if (bothBack)
+            text += QStringLiteral("\nBoth files were restored to what they were before that "
+                                   "save.");
+        if (!changed())
             text += QStringLiteral("\nIt had not changed the FoE files yet.");
         for (std::size_t m = 0; m < paths.size(); ++m) {
-            if (isCopied(m) && setAside(m))
-                text += QStringLiteral("\n%1 was not written by that save and was left in place; "
-                                       "the file that was there before that save was kept as %2.")
+            if (putBack(m) && !bothBack)
+                text += QStringLiteral("\n%1 was restored to what it was before that save.")
+                            .arg(paths[m]);
+            if (keptOld(m))
+                text += QStringLiteral("\nThe file that was %1 before that save is now %2.")
                             .arg(paths[m], oldCopy(m));
-            else if (!isCopied(m) && setAside(m))
-                text += QStringLiteral("\n%1 was put back as it was before it.").arg(paths[m]);
-            else if (!isCopied(m) && !withOldPair && putIn(m))
+            if (removed(m))
                 text += QStringLiteral("\n%1 had been written by that save and was removed.")
                             .arg(paths[m]);
         }
@@ -186,8 +191,9 @@ struct FoeCutOffCase
     QString message() const
     {
         QString text = note();
-        for (const QString &sentence : keptSentences())
-            text += QLatin1Char('\n') + sentence;
+        for (const QString &path : kept())
+            text += QStringLiteral("\n%1 was not written by that save and was kept as it is.")
+                        .arg(path);
         return text;
     }
     // Every entry the folder must hold once the undoing is done.
@@ -212,6 +218,7 @@ struct FoeCutOffCase
     FoeFilePair::Step step;
     bool withOldPair;
     QString copied;
+    int previous;
     std::array<QString, 2> paths;
 };
 

@@ -533,12 +533,19 @@ void ProjectFileCommands::openFoeSettings()
         return;
     }
     // A save cut off in this folder is undone first: a pair from two saves
-    // is never opened.
+    // is never opened. Where the undoing cannot finish, nothing is loaded
+    // and the box tells where the old files are.
     FoeFilePair pair(folder);
-    if (pair.recover()) {
+    const bool restored = pair.recover();
+    if (!pair.mixedFiles().isEmpty()) {
+        warn(pair.mixedMessage() + QLatin1Char('\n') + pair.restoredMessage());
+        m_host->restoreEditionType();
+        return;
+    }
+    if (restored) {
         warn(pair.restoredMessage());
     } else if (pair.failure().isFailure()) {
-        warn(pair.changedFiles()
+        warn(pair.foundCutOffSave()
                  ? pair.openFailureMessage() + QLatin1Char('\n') + pair.restoredMessage()
                  : pair.openFailureMessage());
         m_host->restoreEditionType();

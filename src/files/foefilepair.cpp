@@ -4,6 +4,7 @@
 #include "projectfilenames.h"
 #include "savefile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,19 +40,57 @@ bool existsOrDangles(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-// What tells a file written by a save from any other file of its name: its
-// device and inode (a rename keeps them), its size and its modification
-// time to the nanosecond; empty when there is no regular file at path.
-QByteArray identityOf(const QString &path)
+// What proves a file written by a save wherever the disk is attached:
+// "<size>:<SHA-256 of the content in hex>"; empty when there is no regular
+// file at path or it cannot be read.
+QByteArray proofOf(const QString &path)
 {
     struct stat status = {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return QByteArray();
-    return QByteArray::number(quint64(status.st_dev)) + ':'
-           + QByteArray::number(quint64(status.st_ino)) + ':'
-           + QByteArray::number(qint64(status.st_size)) + ':'
-           + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.'
-           + QByteArray::number(qint64(status.st_mtim.tv_nsec));
+    SaveFailure unread;
+    const int descriptor = OwnFile::openForReading(path, &unread);
+    QFile file;
+    if (descriptor < 0)
+        return QByteArray();
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return QByteArray();
+    }
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    if (!digest.addData(&file))
+        return QByteArray();
+    return QByteArray::number(qint64(status.st_size)) + ':' + digest.result().toHex();
+}
+
+// Whether the file at path is the one proof names (the size is compared
+// first, so another file is seldom read whole).
+bool proves(const QByteArray &proof, const QString &path)
+{
+    if (proof.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink()
+        || QByteArray::number(info.size()) != proof.left(proof.indexOf(':')))
+        return false;
+    return proofOf(path) == proof;
+}
+
+// A proof as a journal line may hold it; anything else is not taken.
+bool isProof(const QByteArray &value)
+{
+    const int colon = value.indexOf(':');
+    if (colon < 1 || value.size() - colon - 1 != 64)
+        return false;
+    for (int i = 0; i < value.size(); ++i) {
+        if (i == colon)
+            continue;
+        const char c = value.at(i);
+        const bool digit = c >= '0' && c <= '9';
+        if (i < colon ? !digit : !(digit || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
 }
 
 // How many free names an old file that cannot go back is tried under.
@@ -68,21 +107,6 @@ QString oldCopyName(const QString &path, int n)
     if (!file.suffix().isEmpty())
         name += QLatin1Char('.') + file.suffix();
     return file.absoluteDir().filePath(name);
-}
-
-// Renames from to the first free name for an old copy of beside, never
-// over anything. 0 with the name in kept, or the errno of the failure.
-int renameToOldCopy(const QString &from, const QString &beside, QString *kept)
-{
-    for (int n = 1; n <= KeptNameTries; ++n) {
-        const QString name = oldCopyName(beside, n);
-        const int error = OwnFile::renameToNew(from, name);
-        if (error == 0)
-            *kept = name;
-        if (error != EEXIST)
-            return error;
-    }
-    return EEXIST;
 }
 
 } // namespace
@@ -127,7 +151,8 @@ QString FoeFilePair::openFailureMessage() const
 bool FoeFilePair::changedFiles() const
 {
     for (const Undone &undone : m_undone)
-        if (undone.kind != Undone::Kept)
+        if (undone.kind == Undone::PutBack || undone.kind == Undone::Removed
+            || undone.kind == Undone::OldCopy)
             return true;
     return false;
 }
@@ -136,7 +161,7 @@ QStringList FoeFilePair::keptFiles() const
 {
     QStringList kept;
     for (const Undone &undone : m_undone)
-        if (undone.kind == Undone::Kept || undone.kind == Undone::KeptWithCopy)
+        if (undone.kind == Undone::Kept || undone.kind == Undone::Unproved)
             kept.append(undone.file);
     return kept;
 }
@@ -145,7 +170,7 @@ QStringList FoeFilePair::oldCopies() const
 {
     QStringList copies;
     for (const Undone &undone : m_undone)
-        if (undone.kind == Undone::KeptWithCopy)
+        if (undone.kind == Undone::OldCopy)
             copies.append(undone.oldCopy);
     return copies;
 }
@@ -153,27 +178,30 @@ QStringList FoeFilePair::oldCopies() const
 QString FoeFilePair::restoredNote() const
 {
     const QString folder = QDir::toNativeSeparators(m_folder);
+    QString text = tr("The last save of the FoE files in %1 was cut off.").arg(folder);
     const auto putBack
         = std::count_if(m_undone.cbegin(), m_undone.cend(),
                         [](const Undone &undone) { return undone.kind == Undone::PutBack; });
-    if (putBack == std::ptrdiff_t(m_members.size()))
-        return tr("The last save of the FoE files in %1 was cut off. Both files were put back as "
-                  "they were before it.")
-            .arg(folder);
-    QString text = tr("The last save of the FoE files in %1 was cut off.").arg(folder);
-    if (m_undone.isEmpty())
+    const bool bothBack = putBack == std::ptrdiff_t(m_members.size());
+    if (bothBack)
+        text += QLatin1Char('\n')
+                + tr("Both files were restored to what they were before that save.");
+    const bool done = std::any_of(m_undone.cbegin(), m_undone.cend(), [](const Undone &undone) {
+        return undone.kind != Undone::Kept && undone.kind != Undone::Unproved;
+    });
+    if (!done && m_provable)
         text += QLatin1Char('\n') + tr("It had not changed the FoE files yet.");
     for (const Undone &undone : m_undone) {
         const QString file = QDir::toNativeSeparators(undone.file);
-        if (undone.kind == Undone::PutBack)
-            text += QLatin1Char('\n') + tr("%1 was put back as it was before it.").arg(file);
+        if (undone.kind == Undone::PutBack && !bothBack)
+            text += QLatin1Char('\n')
+                    + tr("%1 was restored to what it was before that save.").arg(file);
         else if (undone.kind == Undone::Removed)
             text += QLatin1Char('\n')
                     + tr("%1 had been written by that save and was removed.").arg(file);
-        else if (undone.kind == Undone::KeptWithCopy)
+        else if (undone.kind == Undone::OldCopy || undone.kind == Undone::StillAside)
             text += QLatin1Char('\n')
-                    + tr("%1 was not written by that save and was left in place; the file that "
-                         "was there before that save was kept as %2.")
+                    + tr("The file that was %1 before that save is now %2.")
                           .arg(file, QDir::toNativeSeparators(undone.oldCopy));
     }
     return text;
@@ -182,12 +210,39 @@ QString FoeFilePair::restoredNote() const
 QString FoeFilePair::restoredMessage() const
 {
     QString text = restoredNote();
-    for (const Undone &undone : m_undone)
+    for (const Undone &undone : m_undone) {
+        const QString file = QDir::toNativeSeparators(undone.file);
         if (undone.kind == Undone::Kept)
             text += QLatin1Char('\n')
-                    + tr("%1 was not written by that save and was kept as it is.")
-                          .arg(QDir::toNativeSeparators(undone.file));
+                    + tr("%1 was not written by that save and was kept as it is.").arg(file);
+        else if (undone.kind == Undone::Unproved)
+            text += QLatin1Char('\n')
+                    + tr("%1 was kept as it is; which save wrote it cannot be told.").arg(file);
+    }
     return text;
+}
+
+QStringList FoeFilePair::mixedFiles() const
+{
+    if (!m_cutOff)
+        return {};
+    const At body = standing(m_members[0]);
+    const At configuration = standing(m_members[1]);
+    const auto fromTwoSaves = [](At one, At other) {
+        return (one == At::New || one == At::Old) && other != At::Free && other != one;
+    };
+    if (fromTwoSaves(body, configuration) || fromTwoSaves(configuration, body))
+        return {m_members[0].named, m_members[1].named};
+    return {};
+}
+
+QString FoeFilePair::mixedMessage() const
+{
+    const QStringList mixed = mixedFiles();
+    if (mixed.isEmpty())
+        return QString();
+    return tr("%1 and %2 come from two different saves, so neither was loaded.")
+        .arg(QDir::toNativeSeparators(mixed.first()), QDir::toNativeSeparators(mixed.last()));
 }
 
 QStringList FoeFilePair::presentFiles() const
@@ -244,7 +299,13 @@ bool FoeFilePair::failStep(Step step, const Member &member)
 bool FoeFilePair::resolveMembers()
 {
     for (Member &member : m_members) {
-        member.target = SaveFile::finalTarget(member.named);
+        Member fresh;
+        fresh.named = member.named;
+        fresh.target = SaveFile::finalTarget(member.named);
+        // Unknown until a journal says: as there, so that nothing is taken
+        // for the save's.
+        fresh.existed = true;
+        member = fresh;
         if (member.target.isEmpty())
             return fail(member.named, SaveFailure(SaveFailure::LinkLoop));
         const QFileInfo target(member.target);
@@ -254,61 +315,236 @@ bool FoeFilePair::resolveMembers()
     return true;
 }
 
-bool FoeFilePair::putOldBack(const Member &member, QVector<Undone> *undone)
+FoeFilePair::At FoeFilePair::standing(const Member &member) const
 {
-    Undone done{Undone::PutBack, member.target, QString()};
-    int error = 0;
-    if (!existsOrDangles(member.target)) {
-        // Nothing stands at the name: the old file goes back, never over
-        // anything that came meanwhile.
-        error = OwnFile::renameToNew(member.aside, member.target);
-    } else if (!member.identity.isEmpty() && identityOf(member.target) == member.identity) {
-        // The file the save put in: the old one goes back over it.
-        error = renameFile(member.aside, member.target) ? 0 : errno;
-    } else {
-        // Any other file (the user's since, or one that cannot be proved
-        // the save's) stays; the old one is kept beside it.
-        done.kind = Undone::KeptWithCopy;
-        error = renameToOldCopy(member.aside, member.target, &done.oldCopy);
-    }
-    if (error != 0)
-        return fail(member, SaveFailure::fromErrno(error));
-    undone->append(done);
-    return true;
+    if (!existsOrDangles(member.target))
+        return At::Free;
+    if (proves(member.newProof, member.target))
+        return At::New;
+    if (proves(member.oldProof, member.target))
+        return At::Old;
+    return At::Other;
 }
 
-bool FoeFilePair::rollBack(const std::array<bool, 2> &existed, QVector<Undone> *undone)
+int FoeFilePair::freePreviousNumber() const
+{
+    for (int n = 1; n <= KeptNameTries; ++n)
+        if (std::none_of(m_members.cbegin(), m_members.cend(), [n](const Member &member) {
+                return existsOrDangles(oldCopyName(member.target, n));
+            }))
+            return n;
+    return 0;
+}
+
+bool FoeFilePair::keepOldPair()
 {
     bool whole = true;
-    for (std::size_t i = 0; i < m_members.size(); ++i) {
-        const Member &member = m_members[i];
-        if (existsOrDangles(member.aside)) {
-            whole = putOldBack(member, undone) && whole;
-        } else if (!existed[i] && existsOrDangles(member.target)) {
-            // There was no old file: only the one the save put in goes, any
-            // other (a file the user put there since) stays.
-            if (member.identity.isEmpty() || identityOf(member.target) != member.identity)
-                undone->append({Undone::Kept, member.target, QString()});
+    for (Member &member : m_members) {
+        const QString copy = oldCopyName(member.target, m_previous);
+        // The old file set aside, or not set aside yet and still at its
+        // name (where a file of the user's stands at the other name).
+        const QString source = existsOrDangles(member.aside) ? member.aside
+                               : member.at == At::Old        ? member.target
+                                                             : QString();
+        if (source.isEmpty()) {
+            // An undoing cut off before may have moved it already.
+            if (proves(member.oldProof, copy))
+                member.oldNow = copy;
+            continue;
+        }
+        if (!failStep(UndoMove, member)) {
+            whole = false;
+            continue;
+        }
+        const int error = OwnFile::renameToNew(source, copy);
+        if (error != 0)
+            whole = fail(member, error == EEXIST ? SaveFailure::fromErrno(error).inTheWay(copy)
+                                                 : SaveFailure::fromErrno(error));
+        else
+            member.oldNow = copy;
+    }
+    return whole;
+}
+
+bool FoeFilePair::putOldPairBack()
+{
+    bool whole = true;
+    for (Member &member : m_members) {
+        if (!existsOrDangles(member.aside)) {
+            // An undoing cut off before may have put it back already.
+            member.putBack = member.moved && member.at == At::Old;
+            continue;
+        }
+        if (!failStep(UndoMove, member)) {
+            whole = false;
+            continue;
+        }
+        // Nothing stands at the name, or a file the journal proves: the
+        // save's own, or the old file itself.
+        const int error = member.at == At::Free
+                              ? OwnFile::renameToNew(member.aside, member.target)
+                              : (renameFile(member.aside, member.target) ? 0 : errno);
+        if (error != 0)
+            whole = fail(member, SaveFailure::fromErrno(error));
+        else
+            member.putBack = true;
+    }
+    return whole;
+}
+
+bool FoeFilePair::removeNewFiles()
+{
+    bool whole = true;
+    for (Member &member : m_members) {
+        if (!member.removeNew)
+            continue;
+        if (member.at == At::New && proves(member.newProof, member.target)) {
+            if (!failStep(UndoMove, member))
+                whole = false;
             else if (!QFile::remove(member.target))
                 whole = fail(member, SaveFailure::fromErrno(errno));
             else
-                undone->append({Undone::Removed, member.target, QString()});
+                member.removed = true;
+        } else if (member.at == At::Free) {
+            // Removed by an undoing cut off before.
+            member.removed = true;
         }
     }
-    syncFolders();
     return whole;
+}
+
+bool FoeFilePair::undo(bool planNeeded)
+{
+    for (Member &member : m_members) {
+        // A journal of an earlier version does not prove the old file:
+        // the copy set aside is what it was.
+        if (member.oldProof.isEmpty() && QFileInfo(member.aside).isFile()
+            && !QFileInfo(member.aside).isSymLink())
+            member.oldProof = proofOf(member.aside);
+        member.at = standing(member);
+    }
+    // The old pair goes back as a whole only where no name holds a file
+    // the journal cannot prove; once kept, it stays kept under its number.
+    const bool keep = m_previous > 0
+                      || std::any_of(m_members.cbegin(), m_members.cend(),
+                                     [](const Member &member) { return member.at == At::Other; });
+    bool work = false;
+    for (Member &member : m_members) {
+        const bool aside = existsOrDangles(member.aside);
+        member.moved = member.moved || aside;
+        member.removeNew = member.removeNew || (member.at == At::New && (keep || !aside));
+        work = work || aside || member.removeNew || (keep && member.at == At::Old);
+    }
+    if (keep && m_previous == 0) {
+        m_previous = freePreviousNumber();
+        if (m_previous == 0)
+            return fail(m_members[0], SaveFailure::fromErrno(EEXIST));
+    }
+    // The plan is noted before anything moves, so that an undoing cut off
+    // is finished the same way.
+    if (work && !writeJournal(journalText()) && planNeeded)
+        return false;
+    const bool moved = keep ? keepOldPair() : putOldPairBack();
+    const bool removed = removeNewFiles();
+    syncFolders();
+    return moved && removed;
+}
+
+void FoeFilePair::describe(bool finished)
+{
+    m_undone.clear();
+    for (const Member &member : m_members) {
+        if (member.putBack)
+            m_undone.append({Undone::PutBack, member.target, QString()});
+        if (!member.oldNow.isEmpty())
+            m_undone.append({Undone::OldCopy, member.target, member.oldNow});
+        else if (!finished && QFileInfo(member.aside).isFile())
+            m_undone.append({Undone::StillAside, member.target, member.aside});
+        if (member.removed)
+            m_undone.append({Undone::Removed, member.target, QString()});
+        else if (standing(member) == At::Other)
+            m_undone.append({m_provable ? Undone::Kept : Undone::Unproved, member.target, {}});
+    }
+}
+
+void FoeFilePair::readJournal(const QList<QByteArray> &lines)
+{
+    m_provable = true;
+    for (Member &member : m_members) {
+        const QByteArray key = QFileInfo(member.named).suffix().toLatin1();
+        for (const QByteArray &line : lines) {
+            const int equals = line.indexOf('=');
+            if (equals < 0)
+                continue;
+            const QByteArray name = line.left(equals);
+            const QByteArray value = line.mid(equals + 1);
+            if (name == key)
+                member.existed = value != "0";
+            // Only a name of the save helper's pattern beside the target is
+            // taken for a temporary of the cut-off save.
+            else if (name == key + ".new"
+                     && SaveFile::isOwnTemporary(member.target, QFile::decodeName(value)))
+                member.temporary
+                    = QFileInfo(member.target).absoluteDir().filePath(QFile::decodeName(value));
+            else if (name == key + ".proof" && isProof(value))
+                member.newProof = value;
+            else if (name == key + ".old" && isProof(value))
+                member.oldProof = value;
+            else if (name == key + ".moved")
+                member.moved = value == "1";
+            else if (name == key + ".remove")
+                member.removeNew = value == "1";
+        }
+        // An earlier version's journal (no proofs, or a device and inode
+        // number that a disk attached again does not keep) proves nothing.
+        m_provable = m_provable && !member.newProof.isEmpty();
+    }
+    for (const QByteArray &line : lines)
+        if (line.startsWith("previous="))
+            m_previous = qBound(0, line.mid(9).toInt(), KeptNameTries);
+}
+
+QByteArray FoeFilePair::journalText() const
+{
+    QByteArray text;
+    for (const Member &member : m_members) {
+        const QByteArray key = QFileInfo(member.named).suffix().toLatin1();
+        text += key + '=' + (member.existed ? "1" : "0") + '\n';
+        text += key + ".new=" + QFile::encodeName(QFileInfo(member.temporary).fileName()) + '\n';
+        if (!member.newProof.isEmpty())
+            text += key + ".proof=" + member.newProof + '\n';
+        if (!member.oldProof.isEmpty())
+            text += key + ".old=" + member.oldProof + '\n';
+        if (member.moved)
+            text += key + ".moved=1\n";
+        if (member.removeNew)
+            text += key + ".remove=1\n";
+    }
+    if (m_previous > 0)
+        text += "previous=" + QByteArray::number(m_previous) + '\n';
+    return text;
+}
+
+bool FoeFilePair::writeJournal(const QByteArray &text)
+{
+    SaveFile journal(journalPath());
+    if (journal.open(QIODevice::WriteOnly) && journal.write(text) == text.size()
+        && journal.commit())
+        return true;
+    return failJournal(journal.failure());
 }
 
 bool FoeFilePair::recover()
 {
     m_restored = false;
+    m_cutOff = false;
+    m_provable = false;
+    m_previous = 0;
     m_undone.clear();
     m_failure = SaveFailure();
     m_failedFile.clear();
     if (!resolveMembers())
         return false;
-    for (Member &member : m_members)
-        member.identity.clear();
     // The journal's name is the application's own: anything else under it
     // (a link, a pipe) is neither read nor replaced.
     if (OwnFile::isForeign(journalPath()))
@@ -321,9 +557,9 @@ bool FoeFilePair::recover()
                 QFile::remove(member.aside);
         return false;
     }
-    // A journal that cannot be read counts both old files as there: then no
-    // file is removed that might be the user's.
-    std::array<bool, 2> existed{true, true};
+    m_cutOff = true;
+    // A journal that cannot be read proves nothing: then no file is
+    // removed that might be the user's.
     SaveFailure unread;
     const int descriptor = OwnFile::openForReading(journalPath(), &unread);
     if (unread.reason() == SaveFailure::NotRegularFile)
@@ -333,38 +569,21 @@ bool FoeFilePair::recover()
         && journal.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const QList<QByteArray> lines = journal.read(JournalLimit).split('\n');
         journal.close();
-        for (std::size_t i = 0; i < m_members.size(); ++i) {
-            Member &member = m_members[i];
-            const QByteArray key = QFileInfo(member.named).suffix().toLatin1();
-            for (const QByteArray &line : lines) {
-                const int equals = line.indexOf('=');
-                if (equals < 0)
-                    continue;
-                const QByteArray value = line.mid(equals + 1);
-                if (line.left(equals) == key)
-                    existed[i] = value != "0";
-                // Only a name of the save helper's pattern beside the target
-                // is taken for a temporary of the cut-off save.
-                else if (line.left(equals) == key + ".new"
-                         && SaveFile::isOwnTemporary(member.target, QFile::decodeName(value)))
-                    member.temporary
-                        = QFileInfo(member.target).absoluteDir().filePath(QFile::decodeName(value));
-                // A journal of an earlier version names no new file: then
-                // no file of the pair is taken for the save's.
-                else if (line.left(equals) == key + ".id")
-                    member.identity = value;
-            }
-        }
+        readJournal(lines);
     } else if (descriptor >= 0) {
         ::close(descriptor);
     }
     removeTemporaries();
-    // What was done is told even when a file could not go back and the
-    // journal stays.
-    if (!rollBack(existed, &m_undone))
+    // What was done, and where the old files are, is told even when the
+    // undoing could not finish and the journal stays.
+    const bool undone = undo(true);
+    describe(undone);
+    if (!undone)
         return false;
-    if (!QFile::remove(journalPath()))
+    if (!QFile::remove(journalPath())) {
+        describe(false);
         return failJournal(SaveFailure::fromErrno(errno));
+    }
     syncFolders();
     m_restored = true;
     return true;
@@ -378,24 +597,6 @@ bool FoeFilePair::writeTemporary(Member &member, const QByteArray &bytes)
         return fail(member, file.failure());
     member.temporary = file.temporaryName();
     return true;
-}
-
-bool FoeFilePair::writeJournal()
-{
-    QByteArray text;
-    for (Member &member : m_members) {
-        const QByteArray key = QFileInfo(member.named).suffix().toLatin1();
-        text += key + '=' + (member.existed ? "1" : "0") + '\n';
-        text += key + ".new=" + QFile::encodeName(QFileInfo(member.temporary).fileName()) + '\n';
-        // The new file as it will stand under its name once put in.
-        member.identity = identityOf(member.temporary);
-        text += key + ".id=" + member.identity + '\n';
-    }
-    SaveFile journal(journalPath());
-    if (journal.open(QIODevice::WriteOnly) && journal.write(text) == text.size()
-        && journal.commit())
-        return true;
-    return failJournal(journal.failure());
 }
 
 void FoeFilePair::removeTemporaries()
@@ -425,18 +626,28 @@ bool FoeFilePair::save(const QByteArray &body, const QByteArray &configuration)
     Member &configurationFile = m_members[1];
     if (!failStep(WriteBody, bodyFile) || !writeTemporary(bodyFile, body)
         || !failStep(WriteConfiguration, configurationFile)
-        || !writeTemporary(configurationFile, configuration) || !failStep(WriteJournal, bodyFile)
-        || !writeJournal()) {
+        || !writeTemporary(configurationFile, configuration) || !failStep(WriteJournal, bodyFile)) {
+        removeTemporaries();
+        return false;
+    }
+    for (Member &member : m_members) {
+        member.newProof = proofOf(member.temporary);
+        member.oldProof = member.existed ? proofOf(member.target) : QByteArray();
+        member.moved = member.removeNew = false;
+    }
+    m_provable = true;
+    m_previous = 0;
+    if (!writeJournal(journalText())) {
         removeTemporaries();
         return false;
     }
 
-    const std::array<bool, 2> existed{bodyFile.existed, configurationFile.existed};
-    const auto undo = [&] {
-        QVector<Undone> undone;
-        if (rollBack(existed, &undone) && QFile::remove(journalPath()))
-            syncFolders();
+    const auto undoSave = [&] {
+        // The same undoing as a later recover's, told by the failure.
         removeTemporaries();
+        // The journal on disk already tells how: the old pair goes back.
+        if (undo(false) && QFile::remove(journalPath()))
+            syncFolders();
         return false;
     };
     const auto setAside = [&](Step step, const Member &member) {
@@ -456,14 +667,14 @@ bool FoeFilePair::save(const QByteArray &body, const QByteArray &configuration)
     if (!setAside(SetOldBodyAside, bodyFile)
         || !setAside(SetOldConfigurationAside, configurationFile) || !putIn(PutBodyIn, bodyFile)
         || !putIn(PutConfigurationIn, configurationFile))
-        return undo();
+        return undoSave();
     syncFolders();
     // Removing the journal commits the new pair.
     if (!failStep(Commit, bodyFile))
-        return undo();
+        return undoSave();
     if (!QFile::remove(journalPath())) {
         failJournal(SaveFailure::fromErrno(errno));
-        return undo();
+        return undoSave();
     }
     syncFolders();
     if (failStep(DropOldCopies, bodyFile)) {

@@ -14,26 +14,30 @@
 // The two FoE transfer files of a folder, "foe_config.foe" (the body) and
 // "foe_config.kzf" (the configuration), saved as one unit: after a save,
 // failed or killed at any step, the folder holds either both new files or
-// both as they were.
+// both as they were, never one of each.
 //
 // A save writes both new files through the save helper, which refuses what
 // it refuses and keeps them as its hidden temporaries beside their targets
-// (so a killed save's are swept the same way),
-// notes in a small journal which old files exist, sets the old files aside,
-// puts the new ones in, and only then drops the journal (the commit) and the
-// old copies. A failure restores the old pair; a save killed before its
-// commit leaves the journal, and the next save or open of the folder
-// restores the old pair from the copies set aside (recover). Links are
-// followed to the final file, which is what gets replaced.
+// (so a killed save's are swept the same way), notes in a small journal
+// which old files exist, sets the old files aside, puts the new ones in,
+// and only then drops the journal (the commit) and the old copies. A
+// failure restores the old pair; a save killed before its commit leaves the
+// journal, and the next save or open of the folder undoes it (recover).
+// Links are followed to the final file, which is what gets replaced.
 //
-// The journal names each new file by its identity (device, inode, size,
-// modification time). The recovery puts an old file back only over the file
-// the save put in, or where nothing stands at the name; where there was no
-// old file it removes only the file the save put in. Any other file at the
-// name (one the user put there since) stays as it is, and an old file set
-// aside for it is kept beside it under a free name of its own (told in the
-// restored message). A journal, or anything in its place, that is no
-// regular file is refused and never opened.
+// The journal proves a file by what survives a card taken out and put back:
+// its size and the SHA-256 digest of its content, for each new file and
+// each old one. The undoing puts the old pair back as a whole where each
+// name is free or holds a file the journal proves (the save's own, or the
+// old file not yet set aside); otherwise it keeps the old pair as a whole
+// under one "-previous" number free for both files and removes the save's
+// own files at the names, so the names hold only what the user put there.
+// A file is removed only where the journal proves the save wrote it; a
+// journal of an earlier version proves nothing, so then nothing at the
+// names is removed or replaced. Before it moves anything the undoing notes
+// its plan in the journal, so that an undoing cut off itself is finished
+// by the next one. A journal, or anything in its place, that is no regular
+// file is refused and never opened.
 class FoeFilePair
 {
     Q_DECLARE_TR_FUNCTIONS(FoeFilePair)
@@ -52,7 +56,10 @@ public:
         // After the commit: a failure here leaves the old copies, which the
         // next save or open removes.
         DropOldCopies,
+        // No step of a save: before each move or removal of an undoing.
+        UndoMove,
     };
+    // The steps of a save.
     static constexpr int StepCount = DropOldCopies + 1;
 
     static QString fileName(const QString &extension);
@@ -74,6 +81,9 @@ public:
 
     // The last recover or save undid a save that was cut off.
     bool restored() const { return m_restored; }
+    // The last recover or save found the journal of a save that was cut
+    // off, whether or not it could undo it.
+    bool foundCutOffSave() const { return m_cutOff; }
     // That undoing changed a file of the folder: put an old file back,
     // removed a file the cut-off save had put in, or kept an old file under
     // a name of its own.
@@ -91,23 +101,27 @@ public:
     // opened…".
     QString openFailureMessage() const;
     // The note that a save was cut off and what its undoing did, naming
-    // each file it put back, removed or kept (see keptFiles, oldCopies).
+    // each file it put back, removed or kept, and where each old file is
+    // now (its hidden name when the undoing could not finish).
     QString restoredMessage() const;
-    // The same note without the files that were kept as they are and that
-    // nothing else was done to: for a caller that asks about replacing them
-    // next.
+    // The same note without the files at the pair's names that were left
+    // as they are: for a caller that asks about replacing them next.
     QString restoredNote() const;
     // The files of the pair that are in the folder now (regular files, after
     // links), as named: what a save would replace.
     QStringList presentFiles() const;
-    // Files that the last recovery kept as they are, as it could not prove
-    // them the cut-off save's own: a file the user put there since, where
-    // the save had found none or where it had set the old one aside.
+    // Files at the pair's names that the last recovery left as they are,
+    // as it could not prove them the cut-off save's own.
     QStringList keptFiles() const;
-    // Where the last recovery kept the old files that it could not put
-    // back because a file of the user's stood at their names, in the order
-    // of keptFiles that have one.
+    // Where the last recovery kept old files under "-previous" names.
     QStringList oldCopies() const;
+    // The two files at the pair's names when the journal of a cut-off save
+    // proves that they come from two saves (one the save's own, the other
+    // not; or one the old file, the other not); empty otherwise.
+    QStringList mixedFiles() const;
+    // "<body> and <configuration> come from two different saves…" for an
+    // open refused for that; empty when mixedFiles is.
+    QString mixedMessage() const;
 
     // Test seam: called before each step; a hook that returns false makes
     // the step fail as an input/output error would (a test may also end the
@@ -119,15 +133,21 @@ private:
     struct Undone
     {
         enum Kind {
-            PutBack,      // the old file is back under its name
-            Removed,      // the file the save put in, where none was, is gone
-            Kept,         // a file the save did not write stays as it is
-            KeptWithCopy, // the same; the old file is kept as oldCopy
+            PutBack,    // the old file is back under its name
+            Removed,    // the save's own file at the name is gone
+            OldCopy,    // the old file is kept as oldCopy ("-previous")
+            StillAside, // the undoing could not finish: the old file is still
+                        // under its hidden name oldCopy
+            Kept,       // a file the save did not write stays as it is
+            Unproved,   // a file the journal cannot tell about stays as it is
         };
         Kind kind;
         QString file;
         QString oldCopy;
     };
+
+    // What stands at a name of the pair.
+    enum class At { Free, New, Old, Other };
 
     struct Member
     {
@@ -135,9 +155,18 @@ private:
         QString target;    // the final file, after links
         QString aside;     // where the old file is set aside
         QString temporary; // the new file, until it is put in
-        // The new file's identity as the journal names it (see recover).
-        QByteArray identity;
+        // Size and digest of the new file and of the old one, as the
+        // journal notes them; empty where it does not.
+        QByteArray newProof;
+        QByteArray oldProof;
         bool existed = false;
+        // The undoing's plan and what it did.
+        At at = At::Free;
+        bool moved = false;     // its old file was set aside and moves
+        bool removeNew = false; // the save's own file at the name goes
+        bool putBack = false;
+        bool removed = false;
+        QString oldNow; // the old file's "-previous" name, once there
     };
 
     QString journalPath() const;
@@ -150,19 +179,32 @@ private:
     bool failJournal(const SaveFailure &failure);
     bool failStep(Step step, const Member &member);
     bool writeTemporary(Member &member, const QByteArray &bytes);
-    bool writeJournal();
-    // Every member back as the journal says, noting what was done in
-    // undone; true when all went back.
-    bool rollBack(const std::array<bool, 2> &existed, QVector<Undone> *undone);
-    // Puts the member's old file back, or beside a file of the user's
-    // under a free name; false (with the failure) when it cannot.
-    bool putOldBack(const Member &member, QVector<Undone> *undone);
+    QByteArray journalText() const;
+    bool writeJournal(const QByteArray &text);
+    void readJournal(const QList<QByteArray> &lines);
+    At standing(const Member &member) const;
+    // Undoes the save the journal tells of, as planned above; true when
+    // all is done. Where planNeeded, nothing moves unless the plan could be
+    // noted in the journal first.
+    bool undo(bool planNeeded);
+    bool keepOldPair();
+    bool putOldPairBack();
+    bool removeNewFiles();
+    int freePreviousNumber() const;
+    // Fills m_undone from what the members' undoing did.
+    void describe(bool finished);
     void removeTemporaries();
     void syncFolders() const;
 
     QString m_folder;
     std::array<Member, 2> m_members;
     bool m_restored = false;
+    bool m_cutOff = false;
+    // The journal proves the save's files (it is of this version).
+    bool m_provable = false;
+    // The "-previous" number the old pair is kept under; 0 while it goes
+    // back.
+    int m_previous = 0;
     QVector<Undone> m_undone;
     SaveFailure m_failure;
     QString m_failedFile;

@@ -347,7 +347,7 @@ bool FileTransmitWidget::replaceConfirmed(const FoeFilePair &pair)
     // the ones that were there before it, or the user's since; what the
     // undoing did comes first.
     if (pair.restored())
-        text = pair.restoredNote() + QLatin1Char('\n') + text;
+        text = pair.restoredNote() + QStringLiteral("\n\n") + text;
     const QString replace = present.size() == 1 ? tr("Do you want to replace it?")
                                                 : tr("Do you want to replace them?");
     return prompts().question(this, QCoreApplication::applicationName(), text, replace,
@@ -363,8 +363,9 @@ void FileTransmitWidget::saveInto(const QString &folder)
     // then is asked about before it is replaced.
     pair.recover();
     if (pair.failure().isFailure()) {
-        // What the undoing did before it failed is told with the failure.
-        const QString text = pair.changedFiles()
+        // A save cut off there is told with the failure: what its undoing
+        // did, and where the old files are.
+        const QString text = pair.foundCutOffSave()
                                  ? failureText(pair) + QLatin1Char('\n') + pair.restoredMessage()
                                  : failureText(pair);
         prompts().warning(this, title, text);

@@ -5,6 +5,7 @@
 #include "crctrailer.h"
 #include "fileareamanager.h"
 #include "filesizelimit.h"
+#include "foecutoffcase.h"
 #include "foefilepair.h"
 #include "linescrambler.h"
 #include "lnxinformation.h"
@@ -145,6 +146,7 @@ private slots:
     void foeSettings_data();
     void foeSettings();
     void foeOpenPutsBackACutOffSave();
+    void foeOpenRefusesAKnownMixedPair();
     void foeFolderCancelled();
 
     void newerProjectIsToldOnOpen();
@@ -964,13 +966,52 @@ void TestProjectFiles::foeOpenPutsBackACutOffSave()
     prompts.fileNames << folder.path();
     rig.commands.openFoeSettings();
     QCOMPARE(prompts.texts().value(1),
-             QStringLiteral("The last save of the FoE files in %1 was cut off. Both files were "
-                            "put back as they were before it.")
+             QStringLiteral("The last save of the FoE files in %1 was cut off.\nBoth files were "
+                            "restored to what they were before that save.")
                  .arg(folder.path()));
     QCOMPARE(contents(device), QByteArray("device"));
     QCOMPARE(contents(configuration), oldConfiguration);
     QCOMPARE(rig.host.appliedUserName(), QStringLiteral("Fieldbus"));
     QCOMPARE(rig.host.page, 1);
+}
+
+// A save cut off after its commit step began, a body of the user's copied
+// in since, and an undoing that cannot move a file (as on a card that
+// fails): the names hold the user's body and the save's own configuration,
+// which the journal proves. The open says so, naming both files, and loads
+// nothing.
+void TestProjectFiles::foeOpenRefusesAKnownMixedPair()
+{
+    QTemporaryDir folder;
+    const QString configuration = folder.filePath(QStringLiteral("foe_config.kzf"));
+    const QString device = folder.filePath(QStringLiteral("foe_config.foe"));
+    QVERIFY(writeConfiguration(configuration, QStringLiteral("Fieldbus"), QStringLiteral("Old")));
+    writeBytes(device, "device");
+    QByteArray saved;
+    QVERIFY(writeConfiguration(folder.filePath(QStringLiteral("saved.kzf")),
+                               QStringLiteral("Saved"), QStringLiteral("New")));
+    saved = contents(folder.filePath(QStringLiteral("saved.kzf")));
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("saved.kzf"))));
+    QVERIFY(cutOffSave(folder.path(), FoeFilePair::Commit, "new device", saved));
+    writeBytes(device, "the user's device");
+    FoeFilePair::setStepHook([](FoeFilePair::Step step) { return step != FoeFilePair::UndoMove; });
+
+    Rig rig;
+    ScriptedPrompts prompts;
+    prompts.fileNames << folder.path();
+    rig.commands.openFoeSettings();
+    FoeFilePair::setStepHook({});
+    const QString told = prompts.texts().value(1);
+    QVERIFY2(told.startsWith(
+                 QStringLiteral("%1 and %2 come from two different saves, so neither was loaded.\n"
+                                "The last save of the FoE files in %3 was cut off.")
+                     .arg(device, configuration, folder.path())),
+             qPrintable(told));
+    QVERIFY(!rig.host.log.contains(QStringLiteral("loadSdCardInfo foe_config.foe")));
+    QVERIFY(rig.host.appliedUserName() != QStringLiteral("Saved"));
+    QCOMPARE(rig.host.log.last(), QStringLiteral("restoreEditionType"));
+    QCOMPARE(contents(device), QByteArray("the user's device"));
+    QCOMPARE(contents(configuration), saved);
 }
 
 void TestProjectFiles::foeFolderCancelled()

@@ -6,6 +6,7 @@
 #include "savefile.h"
 #include "specialfiles.h"
 #include "testprogram.h"
+#include "unprivileged.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <cstring>
 #include <functional>
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -34,9 +34,6 @@ const QByteArray NewerConfiguration("newer configuration");
 const QByteArray UserBody("the user's own body file");
 
 const QString JournalName = QStringLiteral(".foe_config.zwpair");
-
-// The user and group without rights that the privilege cases run as.
-constexpr uid_t Nobody = 65534;
 
 // The file a failure at a step names: the body's steps and the journal's
 // name the body, the configuration's steps the configuration.
@@ -65,30 +62,6 @@ struct PairFolder
     QStringList before;
 };
 
-// Gives a folder and everything in it to the user without rights, so that a
-// child running as that user meets only the protection the case sets up.
-bool giveToNobody(const QString &folder)
-{
-    if (::geteuid() != 0)
-        return true;
-    bool given = ::chown(QFile::encodeName(folder).constData(), Nobody, Nobody) == 0;
-    for (const QString &name : entries(folder))
-        given = ::lchown(QFile::encodeName(QDir(folder).filePath(name)).constData(), Nobody, Nobody)
-                    == 0
-                && given;
-    return given;
-}
-
-// Root writes whatever it likes: a child that runs a protected case drops
-// to the user without rights first. False when it could not.
-bool dropPrivileges()
-{
-    if (::geteuid() != 0)
-        return true;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0
-           && ::geteuid() == Nobody;
-}
-
 } // namespace
 
 // The FoE pair saved as one unit: a failure or a kill at any step of a save
@@ -109,8 +82,6 @@ private slots:
     void protectedTargetsAreRefused();
     void journalWithoutIdentitiesKeepsFiles();
     void journalWithoutIdentitiesPutsNothingOverAFile();
-    void oldFileBesideUserFileIsKept_data();
-    void oldFileBesideUserFileIsKept();
     void foreignJournalIsRefused_data();
     void foreignJournalIsRefused();
     void linksLeadToTheFinalFile();
@@ -319,13 +290,14 @@ void FoeFilePairTest::journalWithoutIdentitiesKeepsFiles()
     QCOMPARE(folder.pair.keptFiles(), QStringList{folder.pair.bodyPath()});
     QVERIFY(folder.pair.restoredMessage().endsWith(
         folder.pair.bodyPath()
-        + QStringLiteral(" was not written by that save and was kept as it is.")));
+        + QStringLiteral(" was kept as it is; which save wrote it cannot be told.")));
     QCOMPARE(entries(folder.dir.path()), QStringList{"foe_config.foe"});
 }
 
-// The same journal of an old pair set aside: an old file goes back where
-// nothing stands at its name, and is kept beside any file there, which
-// the journal cannot prove the save's.
+// The same journal of an old pair set aside, and a body at its name that
+// it cannot prove the save's: nothing at the names is removed or replaced,
+// and the old pair is kept as a whole under one free number. (A file of the
+// user's under the first free name is a row of the cut-off test.)
 void FoeFilePairTest::journalWithoutIdentitiesPutsNothingOverAFile()
 {
     PairFolder folder(false);
@@ -336,76 +308,22 @@ void FoeFilePairTest::journalWithoutIdentitiesPutsNothingOverAFile()
                              OldConfiguration));
     QVERIFY(FileBytes::write(folder.pair.bodyPath(), NewBody));
     QVERIFY(folder.pair.recover());
-    const QString copy = dir.filePath(QStringLiteral("foe_config-previous.foe"));
+    const QString bodyCopy = dir.filePath(QStringLiteral("foe_config-previous.foe"));
+    const QString configurationCopy = dir.filePath(QStringLiteral("foe_config-previous.kzf"));
     QCOMPARE(folder.body(), NewBody);
-    QCOMPARE(FileBytes::read(copy), OldBody);
-    QCOMPARE(folder.configuration(), OldConfiguration);
-    QCOMPARE(folder.pair.oldCopies(), QStringList{copy});
-    QCOMPARE(
-        folder.pair.restoredMessage(),
-        QStringLiteral("The last save of the FoE files in %1 was cut off.\n%2 was not "
-                       "written by that save and was left in place; the file that was there "
-                       "before that save was kept as %3.\n%4 was put back as it was before it.")
-            .arg(dir.path(), folder.pair.bodyPath(), copy, folder.pair.configurationPath()));
+    QCOMPARE(FileBytes::read(bodyCopy), OldBody);
+    QCOMPARE(FileBytes::read(configurationCopy), OldConfiguration);
+    QCOMPARE(folder.configuration(), QByteArray("<missing>"));
+    QCOMPARE(folder.pair.oldCopies(), (QStringList{bodyCopy, configurationCopy}));
+    QCOMPARE(folder.pair.restoredMessage(),
+             QStringLiteral("The last save of the FoE files in %1 was cut off.\nThe file that "
+                            "was %2 before that save is now %3.\nThe file that was %4 before "
+                            "that save is now %5.\n%2 was kept as it is; which save wrote it "
+                            "cannot be told.")
+                 .arg(dir.path(), folder.pair.bodyPath(), bodyCopy, folder.pair.configurationPath(),
+                      configurationCopy));
     QCOMPARE(entries(dir.path()),
-             (QStringList{"foe_config-previous.foe", "foe_config.foe", "foe_config.kzf"}));
-}
-
-// A pair A, a save cut off once A's body was set aside, a body B the user
-// copied in since (into the file that stands there, if one does), and a
-// file of the user's under the first free name for A's body: the next open
-// or save keeps B and that file byte for byte and A's body under the next
-// free name, never over a file already there; A's configuration goes back
-// as it was. (Where the first free name is free, the cut-off test holds
-// the case.)
-void FoeFilePairTest::oldFileBesideUserFileIsKept_data()
-{
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("nextIsSave");
-    for (const FoeFilePair::Step step :
-         {FoeFilePair::SetOldConfigurationAside, FoeFilePair::PutBodyIn, FoeFilePair::Commit}) {
-        QTest::addRow("cut off at %s, first free name taken, then open", StepNames[step])
-            << int(step) << false;
-        QTest::addRow("cut off at %s, first free name taken, then save", StepNames[step])
-            << int(step) << true;
-    }
-}
-
-void FoeFilePairTest::oldFileBesideUserFileIsKept()
-{
-    QFETCH(int, step);
-    QFETCH(bool, nextIsSave);
-    PairFolder folder(true);
-    const QDir dir(folder.dir.path());
-    const QString taken = dir.filePath(QStringLiteral("foe_config-previous.foe"));
-    const QByteArray takenBytes("a file of the user's under the first free name");
-    QVERIFY(FileBytes::write(taken, takenBytes));
-    QVERIFY(cutOffSave(folder.dir.path(), FoeFilePair::Step(step), NewBody, NewConfiguration));
-    QVERIFY(FileBytes::write(folder.pair.bodyPath(), UserBody));
-
-    FoeFilePair next(dir.path());
-    undoCutOffSave(next, nextIsSave);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(next.changedFiles());
-    const QString copy = dir.filePath(QStringLiteral("foe_config-previous-2.foe"));
-    QCOMPARE(FileBytes::read(next.bodyPath()), UserBody);
-    QCOMPARE(FileBytes::read(copy), OldBody);
-    QCOMPARE(FileBytes::read(next.configurationPath()), OldConfiguration);
-    QCOMPARE(FileBytes::read(taken), takenBytes);
-    QCOMPARE(next.keptFiles(), QStringList{next.bodyPath()});
-    QCOMPARE(next.oldCopies(), QStringList{copy});
-    QString told = QStringLiteral("The last save of the FoE files in %1 was cut off.\n%2 was not "
-                                  "written by that save and was left in place; the file that was "
-                                  "there before that save was kept as %3.")
-                       .arg(dir.path(), next.bodyPath(), copy);
-    if (step > FoeFilePair::SetOldConfigurationAside)
-        told += QStringLiteral("\n%1 was put back as it was before it.")
-                    .arg(next.configurationPath());
-    QCOMPARE(next.restoredMessage(), told);
-    QCOMPARE(entries(dir.path()),
-             (QStringList{"foe_config-previous-2.foe", "foe_config-previous.foe", "foe_config.foe",
-                          "foe_config.kzf"}));
+             (QStringList{"foe_config-previous.foe", "foe_config-previous.kzf", "foe_config.foe"}));
 }
 
 // Something that is no file under the journal's name is neither opened

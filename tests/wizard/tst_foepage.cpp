@@ -614,9 +614,9 @@ void FoePageTest::cutOffSaveIsPutBackAndTold()
     QVERIFY(t.save(t.dir.path()));
     QCOMPARE(t.prompts.texts(),
              (QStringList{QString(),
-                          QStringLiteral("The last save of the FoE files in %1 was cut off. Both "
-                                         "files were put back as they were before it.\n%2 and %3 "
-                                         "already exist.")
+                          QStringLiteral("The last save of the FoE files in %1 was cut off.\nBoth "
+                                         "files were restored to what they were before that "
+                                         "save.\n\n%2 and %3 already exist.")
                               .arg(t.dir.path(), body, configuration),
                           QStringLiteral("Transmission succeeded.")}));
     QVERIFY(FileBytes::read(body) != "old body" && FileBytes::read(body) != "new body");
@@ -680,7 +680,7 @@ void FoePageTest::userFilesAfterCutOffSaveStay()
     QCOMPARE(question.kind, QStringLiteral("question"));
     QCOMPARE(
         question.text,
-        cut.note() + QLatin1Char('\n')
+        cut.note() + QStringLiteral("\n\n")
             + (present.size() == 1
                    ? QStringLiteral("%1 already exists.").arg(present.first())
                    : QStringLiteral("%1 and %2 already exist.").arg(cut.paths[0], cut.paths[1])));

@@ -1354,32 +1354,40 @@ The application is closing the connection.</translation>
 <context>
     <name>FoeFilePair</name>
     <message>
-        <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
-        <translation>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</translation>
-    </message>
-    <message>
-        <source>%1 was not written by that save and was kept as it is.</source>
-        <translation>%1 was not written by that save and was kept as it is.</translation>
-    </message>
-    <message>
         <source>The last save of the FoE files in %1 was cut off.</source>
         <translation>The last save of the FoE files in %1 was cut off.</translation>
+    </message>
+    <message>
+        <source>Both files were restored to what they were before that save.</source>
+        <translation>Both files were restored to what they were before that save.</translation>
     </message>
     <message>
         <source>It had not changed the FoE files yet.</source>
         <translation>It had not changed the FoE files yet.</translation>
     </message>
     <message>
-        <source>%1 was put back as it was before it.</source>
-        <translation>%1 was put back as it was before it.</translation>
+        <source>%1 was restored to what it was before that save.</source>
+        <translation>%1 was restored to what it was before that save.</translation>
     </message>
     <message>
         <source>%1 had been written by that save and was removed.</source>
         <translation>%1 had been written by that save and was removed.</translation>
     </message>
     <message>
-        <source>%1 was not written by that save and was left in place; the file that was there before that save was kept as %2.</source>
-        <translation>%1 was not written by that save and was left in place; the file that was there before that save was kept as %2.</translation>
+        <source>The file that was %1 before that save is now %2.</source>
+        <translation>The file that was %1 before that save is now %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not written by that save and was kept as it is.</source>
+        <translation>%1 was not written by that save and was kept as it is.</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it is; which save wrote it cannot be told.</source>
+        <translation>%1 was kept as it is; which save wrote it cannot be told.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 come from two different saves, so neither was loaded.</source>
+        <translation>%1 and %2 come from two different saves, so neither was loaded.</translation>
     </message>
 </context>
 <context>

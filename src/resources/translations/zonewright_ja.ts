@@ -1354,32 +1354,40 @@ The application is closing the connection.</source>
 <context>
     <name>FoeFilePair</name>
     <message>
-        <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
-        <translation>%1 の FoE ファイルの前回の保存は途中で中断されました。両方のファイルを保存前の状態に戻しました。</translation>
-    </message>
-    <message>
-        <source>%1 was not written by that save and was kept as it is.</source>
-        <translation>%1 はその保存で書き込まれたものではないため、そのまま残しました。</translation>
-    </message>
-    <message>
         <source>The last save of the FoE files in %1 was cut off.</source>
-        <translation>%1 の FoE ファイルの前回の保存は途中で中断されました。</translation>
+        <translation>%1 のFoEファイルの前回の保存は途中で中断されました。</translation>
+    </message>
+    <message>
+        <source>Both files were restored to what they were before that save.</source>
+        <translation>両方のファイルをその保存の前の状態に戻しました。</translation>
     </message>
     <message>
         <source>It had not changed the FoE files yet.</source>
-        <translation>その保存はまだ FoE ファイルを変更していませんでした。</translation>
+        <translation>その保存はまだFoEファイルを変更していませんでした。</translation>
     </message>
     <message>
-        <source>%1 was put back as it was before it.</source>
-        <translation>%1 を保存前の状態に戻しました。</translation>
+        <source>%1 was restored to what it was before that save.</source>
+        <translation>%1 をその保存の前の状態に戻しました。</translation>
     </message>
     <message>
         <source>%1 had been written by that save and was removed.</source>
         <translation>%1 はその保存で書き込まれたものであるため、削除しました。</translation>
     </message>
     <message>
-        <source>%1 was not written by that save and was left in place; the file that was there before that save was kept as %2.</source>
-        <translation>%1 はその保存で書き込まれたものではないため、そのまま残しました。その保存の前にあったファイルは %2 として保管しました。</translation>
+        <source>The file that was %1 before that save is now %2.</source>
+        <translation>その保存の前の %1 は、現在 %2 にあります。</translation>
+    </message>
+    <message>
+        <source>%1 was not written by that save and was kept as it is.</source>
+        <translation>%1 はその保存で書き込まれたものではないため、そのまま残しました。</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it is; which save wrote it cannot be told.</source>
+        <translation>%1 はそのまま残しました。どの保存で書き込まれたかは判別できません。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 come from two different saves, so neither was loaded.</source>
+        <translation>%1 と %2 は別々の保存で書き込まれたものであるため、どちらも読み込みませんでした。</translation>
     </message>
 </context>
 <context>

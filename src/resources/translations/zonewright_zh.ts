@@ -1354,32 +1354,40 @@ The application is closing the connection.</source>
 <context>
     <name>FoeFilePair</name>
     <message>
-        <source>The last save of the FoE files in %1 was cut off. Both files were put back as they were before it.</source>
-        <translation>%1 中 FoE 文件的上次保存被中断。两个文件均已恢复为保存之前的状态。</translation>
-    </message>
-    <message>
-        <source>%1 was not written by that save and was kept as it is.</source>
-        <translation>%1 不是那次保存写入的，已按原样保留。</translation>
-    </message>
-    <message>
         <source>The last save of the FoE files in %1 was cut off.</source>
         <translation>%1 中 FoE 文件的上次保存被中断。</translation>
+    </message>
+    <message>
+        <source>Both files were restored to what they were before that save.</source>
+        <translation>两个文件均已恢复为那次保存之前的状态。</translation>
     </message>
     <message>
         <source>It had not changed the FoE files yet.</source>
         <translation>那次保存尚未更改 FoE 文件。</translation>
     </message>
     <message>
-        <source>%1 was put back as it was before it.</source>
-        <translation>%1 已恢复为保存之前的状态。</translation>
+        <source>%1 was restored to what it was before that save.</source>
+        <translation>%1 已恢复为那次保存之前的状态。</translation>
     </message>
     <message>
         <source>%1 had been written by that save and was removed.</source>
         <translation>%1 是那次保存写入的，已删除。</translation>
     </message>
     <message>
-        <source>%1 was not written by that save and was left in place; the file that was there before that save was kept as %2.</source>
-        <translation>%1 不是那次保存写入的，已保留在原处；那次保存之前的文件已另存为 %2。</translation>
+        <source>The file that was %1 before that save is now %2.</source>
+        <translation>那次保存之前的 %1 现在位于 %2。</translation>
+    </message>
+    <message>
+        <source>%1 was not written by that save and was kept as it is.</source>
+        <translation>%1 不是那次保存写入的，已按原样保留。</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it is; which save wrote it cannot be told.</source>
+        <translation>%1 已按原样保留；无法判断它是哪次保存写入的。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 come from two different saves, so neither was loaded.</source>
+        <translation>%1 和 %2 来自两次不同的保存，因此均未加载。</translation>
     </message>
 </context>
 <context>
