@@ -61,6 +61,9 @@ enum class FailurePoint {
 constexpr int WholeEvent = -1;
 constexpr int EventStepMs = 30;
 constexpr int GoodScans = 5;
+// Rooms of a recorder row at the edge of the room the recorder needs.
+constexpr qint64 NeededRoom = -1;
+constexpr qint64 LessThanNeeded = -2;
 
 QByteArray bytesOf(const QString &fileName)
 {
@@ -438,6 +441,14 @@ void RecordingFailuresTest::fullDiskRefusesTheStart_data()
     }
     QTest::newRow("event recorder, 15 s, 2 MiB")
         << RecorderKind::Event << 15 << 2048 * kib << false;
+    // At the edge, whatever the configuration's header takes.
+    const QList<QPair<const char *, RecorderKind>> kinds{
+        {"log recorder", RecorderKind::Log}, {"event recorder, 1 s", RecorderKind::Event}};
+    for (const auto &kind : kinds) {
+        QTest::addRow("%s, the room needed", kind.first) << kind.second << 1 << NeededRoom << true;
+        QTest::addRow("%s, less than the room needed", kind.first)
+            << kind.second << 1 << LessThanNeeded << false;
+    }
 }
 
 // A recorder starts only where the disk has room for what it keeps: the log
@@ -454,17 +465,6 @@ void RecordingFailuresTest::fullDiskRefusesTheStart()
     QFETCH(bool, starts);
 
     QVERIFY(prepareFolder("4m"));
-    qint64 free = room;
-    if (m_disk) {
-        QVERIFY(m_disk->leaveRoom(room));
-        free = m_disk->available();
-    } else {
-        DiskSpace::setAvailableHook([room](const QString &) { return room; });
-    }
-    QCOMPARE(DiskSpace::available(m_folder), free);
-    const QByteArray goodBefore = bytesOf(m_good);
-    const QStringList filesBefore = filesIn(m_folder);
-
     // The configuration of a scanner, in every header.
     const SourceConfiguration source;
     RecordingHeader header;
@@ -476,7 +476,25 @@ void RecordingFailuresTest::fullDiskRefusesTheStart()
               ? RecordingRoom::logNeeded(header, sizing, source.settings())
               : RecordingRoom::eventNeeded(header, sizing, source.settings(), seconds * 1000);
     QVERIFY2(headerBytes > 50000, qPrintable(QString::number(headerBytes)));
+
+    // The disk's blocks: a disk of the test's own leaves room rounded down
+    // to them.
+    const qint64 block = 4096;
+    if (room == NeededRoom)
+        room = needed + block;
+    else if (room == LessThanNeeded)
+        room = needed - 1;
+    qint64 free = room;
+    if (m_disk) {
+        QVERIFY(m_disk->leaveRoom(room));
+        free = m_disk->available();
+    } else {
+        DiskSpace::setAvailableHook([room](const QString &) { return room; });
+    }
+    QCOMPARE(DiskSpace::available(m_folder), free);
     QCOMPARE(free >= needed, starts);
+    const QByteArray goodBefore = bytesOf(m_good);
+    const QStringList filesBefore = filesIn(m_folder);
     const QStringList sizes = RecordingRoom::sizeTexts(needed, free);
 
     QString message;
