@@ -7,6 +7,8 @@
 #include "filecontentcheck.h"
 #include "generalsetting.h"
 #include "measurementmetatypes.h"
+#include "measurementrecordformat.h"
+#include "measurementreplydecoder.h"
 #include "measurementresponse.h"
 #include "regiontype.h"
 #include "safetylogdata.h"
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <algorithm>
 #include <limits>
 
 using SafetyData::SafetyOperatingStatus;
@@ -29,6 +32,9 @@ MeasurementManager::MeasurementManager(QObject *parent)
 {
     registerMeasurementMetaTypes();
     FileErrorResponse::registerMetaType();
+    // A recording holds every area it is given, and never the password.
+    m_writer.setAreaFilter(QVector<int>());
+    m_writer.setPasswordWritten(false);
     connect(&m_reader, &ISafetyProjectFile::onErrorDetected, this,
             &MeasurementManager::measFileErrorDetected);
     connect(&m_writer, &ISafetyProjectFile::onErrorDetected, this,
@@ -68,7 +74,7 @@ MeasurementInfo MeasurementManager::recordHeader() const
     info.minDistance = 20;
     info.maxDistance = 6000;
     info.totalSteps = m_recordGeometry.totalSteps();
-    info.scanMsec = 30;
+    info.scanMsec = ScanPeriodMs;
     info.grouping = 1;
     info.captureMode = QStringLiteral("GD_Capture_mode");
     info.motorSpeed = 0;
@@ -81,8 +87,6 @@ bool MeasurementManager::startRecording(const QString &fileName, bool scrambled)
 {
     if (!m_writer.open(fileName, scrambled))
         return false;
-    m_writer.setAreaFilter(QVector<int>());
-    m_writer.setPasswordWritten(false);
     m_writer.writeSettings(m_settings);
     m_writer.writeAreaList(m_areas);
     m_recordsWritten = 0;
@@ -92,6 +96,27 @@ bool MeasurementManager::startRecording(const QString &fileName, bool scrambled)
         return false;
     }
     return m_writer.isOpen();
+}
+
+qint64 MeasurementManager::headerBytes(bool scrambled) const
+{
+    return m_writer.headerBytes(m_settings, m_areas, recordHeader(), scrambled);
+}
+
+qint64 MeasurementManager::largestRecordBytes(bool scrambled) const
+{
+    // A scan over the whole field with every range as wide as the scanner
+    // sends it, and every other number at the widest an int is written.
+    const int widest = std::numeric_limits<int>::min();
+    const int steps = std::max(0, m_recordGeometry.lastStep() - m_recordGeometry.firstStep() + 1);
+    MeasurementData record;
+    record.distanceRows.append(QVector<int>(steps, MeasurementReplyDecoder::LargestRange));
+    record.logtime = QString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz").size(), QLatin1Char('0'));
+    record.timestamp = std::numeric_limits<qint64>::min();
+    const QList<bool> complete{true, true, true, true, true, true, true, true};
+    record.status = SafetyOperatingStatus(widest, widest, true, widest, true, complete, complete,
+                                          complete, complete, complete, complete, widest, widest);
+    return MeasurementRecordFormat::encode(record, scrambled).size();
 }
 
 int MeasurementManager::writeRecord(const SafetyLogData &data)

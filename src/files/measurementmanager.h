@@ -40,6 +40,9 @@ class MeasurementManager : public QObject
 
 public:
     enum FileKind : int { ReplayFile = 3, RecordFile = 4 };
+    // The time between two scans of the scanner, as a recording's header
+    // states it.
+    static constexpr int ScanPeriodMs = 30;
 
     explicit MeasurementManager(QObject *parent = nullptr);
     ~MeasurementManager() override;
@@ -57,6 +60,12 @@ public:
     // that a replay draws the scans with the steps they were taken with.
     void setRecordGeometry(const ScanGeometry &geometry) { m_recordGeometry = geometry; }
     ScanGeometry recordGeometry() const { return m_recordGeometry; }
+
+    // The bytes startRecording would write now, before the first record.
+    qint64 headerBytes(bool scrambled) const;
+    // The bytes of the largest record a scan of the recording's geometry
+    // gives.
+    qint64 largestRecordBytes(bool scrambled) const;
 
     // False when the log cannot be created (error 6 reported) or its header
     // cannot be written (error 1; nothing is kept).

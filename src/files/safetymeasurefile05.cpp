@@ -7,6 +7,7 @@
 #include "safetyprojectfile05.h"
 #include "sectionwriter.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QtConcurrent>
 
@@ -263,6 +264,21 @@ bool SafetyMeasureFile05::writeMeasurementInfo(const MeasurementInfo &info)
             reportError(infoText, FileErrorResponse::WriteError);
     }
     return written;
+}
+
+qint64 SafetyMeasureFile05::headerBytes(const SafetySensorSettings *settings,
+                                        const QVector<QSharedPointer<AreaObject>> &areas,
+                                        const MeasurementInfo &info, bool scrambled) const
+{
+    // The same writers into memory: nothing touches the disk.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    SectionWriter writer(&buffer, scrambled, false);
+    if (settings)
+        SafetyProjectFile05::writeSections(writer, *settings, m_project->isPasswordWritten());
+    m_project->writeAreaList(writer, areas);
+    writer.writeRaw(MeasurementHeaderFormat::encode(info, scrambled));
+    return buffer.size();
 }
 
 bool SafetyMeasureFile05::writeMeasurementData(const MeasurementData &record)

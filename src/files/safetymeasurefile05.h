@@ -79,6 +79,12 @@ public:
     void startIndexing() override;
     bool seek(qint64 index) override;
     bool writeMeasurementInfo(const MeasurementInfo &info) override;
+    // The bytes a recording opened now would hold before its first record:
+    // the configuration sections and the header, written as
+    // writeSettings, writeAreaList and writeMeasurementInfo write them.
+    qint64 headerBytes(const SafetyData::SafetySensorSettings *settings,
+                       const QVector<QSharedPointer<AreaObject>> &areas,
+                       const MeasurementInfo &info, bool scrambled) const;
     bool writeMeasurementData(const MeasurementData &record) override;
     MeasurementInfo readMeasurementInfo() override;
     MeasurementData readMeasurementData() override;

@@ -95,7 +95,13 @@ void SafetyProjectFile05::writeAreaList(const QVector<QSharedPointer<AreaObject>
         reportWriteError();
         return;
     }
-    AreasSection::write(*writer, areaTexts(areas));
+    writeAreaList(*writer, areas);
+}
+
+void SafetyProjectFile05::writeAreaList(SectionWriter &writer,
+                                        const QVector<QSharedPointer<AreaObject>> &areas) const
+{
+    AreasSection::write(writer, areaTexts(areas));
 }
 
 void SafetyProjectFile05::writeAreas(AreaTableModel *model, bool remoteCopy)

@@ -36,6 +36,9 @@ public:
     // Write mode only: the [Areas] section from the list (null entries are
     // left out).
     void writeAreaList(const QVector<QSharedPointer<AreaObject>> &areas);
+    // The same section into writer, in any mode.
+    void writeAreaList(SectionWriter &writer,
+                       const QVector<QSharedPointer<AreaObject>> &areas) const;
     // Write mode only: the [Areas] section from every row of the model, the
     // scanner copy when remoteCopy is true, else the local copy.
     void writeAreas(AreaTableModel *model, bool remoteCopy);

@@ -16,6 +16,8 @@ public:
     static constexpr int StepCount = 1081;
     static constexpr int RangeLength = 4;
     static constexpr int RangesLength = StepCount * RangeLength;
+    // The largest range a reply carries: RangeLength hexadecimal digits.
+    static constexpr int LargestRange = (1 << (4 * RangeLength)) - 1;
     // The characters of status, reserved fields and ranges.
     static constexpr int BodyLength = 4383;
     // Characters after the pattern number that are not read.

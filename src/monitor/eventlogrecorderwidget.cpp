@@ -8,6 +8,7 @@
 #include "recordertexts.h"
 #include "recorderwarning.h"
 #include "recordingfailure.h"
+#include "recordingroom.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 
@@ -214,9 +215,12 @@ void EventLogRecorderWidget::startRecordProcess()
         m_sensor->startMeasurement();
         return;
     }
-    // A disk without room is refused at once, as the log recorder refuses
-    // it, not at the first event, perhaps hours later.
-    const QString refusal = RecordingFailure::startRefusal(eventFileName(folder));
+    // A disk without room for one whole event file is refused at once, by
+    // the log recorder's rule, not at the first event, perhaps hours later.
+    MeasurementManager sizing;
+    RecordingHeader::prepare(sizing, m_areas, m_sensor);
+    const QString refusal = RecordingRoom::eventRefusal(
+        folder, RecordingRoom::eventNeeded(m_header, sizing, m_settings, durationMs()));
     if (!refusal.isEmpty()) {
         m_sensor->startMeasurement();
         RecorderWarning::showAfterReturn(this, refusal);
@@ -308,11 +312,7 @@ void EventLogRecorderWidget::beginEventFile()
     m_recordingLabel->show();
     const QString fileName = eventFileName(m_folder);
     m_manager = std::make_unique<MeasurementManager>();
-    m_manager->setAllAreas(m_areas);
-    if (m_sensor) {
-        m_manager->setVersionType(m_sensor->versionType());
-        m_manager->setRecordGeometry(m_sensor->scanGeometry());
-    }
+    RecordingHeader::prepare(*m_manager, m_areas, m_sensor);
     m_saved.store(false);
     m_fileName = fileName;
     if (!m_header.startRecording(*m_manager, m_settings, fileName)) {

@@ -10,6 +10,7 @@
 #include "recorderwarning.h"
 #include "recordingfailure.h"
 #include "recordingheader.h"
+#include "recordingroom.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "savefile.h"
@@ -201,10 +202,16 @@ void LogRecorderWidget::recordStartPressed()
     const bool ownPartial = !fileName.isEmpty() && reportPartialRecordings(fileName);
     if (m_linkEnds != linkEnds)
         return;
-    // A disk without room refuses the recording before its header is
-    // written, as it refuses the event recorder's arming.
+    // A disk without room for the header and a scan refuses the recording
+    // before anything is written, by the event recorder's rule.
     const bool wanted = !fileName.isEmpty() && !ownPartial;
-    const QString refusal = wanted ? RecordingFailure::startRefusal(fileName) : QString();
+    QString refusal;
+    if (wanted) {
+        MeasurementManager sizing;
+        RecordingHeader::prepare(sizing, m_areas, m_sensor);
+        refusal = RecordingRoom::logRefusal(fileName,
+                                            RecordingRoom::logNeeded(m_header, sizing, m_settings));
+    }
     if (!refusal.isEmpty()) {
         reportStartRefusal(refusal);
     } else if (wanted) {
@@ -219,9 +226,7 @@ void LogRecorderWidget::recordStartPressed()
         m_manager = std::make_unique<MeasurementManager>();
         resetReadouts();
         m_fileNameLine->setText(fileName);
-        m_manager->setAllAreas(m_areas);
-        m_manager->setVersionType(m_sensor->versionType());
-        m_manager->setRecordGeometry(m_sensor->scanGeometry());
+        RecordingHeader::prepare(*m_manager, m_areas, m_sensor);
         m_saved.store(false);
         if (m_header.startRecording(*m_manager, m_settings, fileName)) {
             m_progressBox->hide();

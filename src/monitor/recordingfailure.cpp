@@ -33,13 +33,6 @@ SaveFailure diagnose(const QString &path, const SaveFailure &known)
     return known.isFailure() ? known : diagnose(path);
 }
 
-QString startRefusal(const QString &path)
-{
-    if (!DiskSpace::isFull(path))
-        return QString();
-    return SaveFailure(SaveFailure::DiskFull).message(path);
-}
-
 QString keptScans(int scans, const QString &kept)
 {
     return QCoreApplication::translate("RecordingFailure",

@@ -16,11 +16,6 @@ SaveFailure diagnose(const QString &path);
 // The reason the writer itself found (known), else the diagnosis above.
 SaveFailure diagnose(const QString &path, const SaveFailure &known);
 
-// The message that refuses a recording into path before anything is
-// written: the disk that would hold it counts as full (DiskSpace). Empty
-// when the recording may start.
-QString startRefusal(const QString &path);
-
 // "The scans recorded before (<scans>) were kept in <kept>."
 QString keptScans(int scans, const QString &kept);
 // What became of a recording into target that did not replace it, one

@@ -3,6 +3,7 @@
 #include "applicationversion.h"
 #include "generalsetting.h"
 #include "measurementmanager.h"
+#include "safetysensor.h"
 #include "safetysensorsettings.h"
 
 QString RecordingHeader::applicationVersion()
@@ -10,13 +11,24 @@ QString RecordingHeader::applicationVersion()
     return ApplicationVersion::stamp();
 }
 
-bool RecordingHeader::startRecording(MeasurementManager &manager,
-                                     SafetyData::SafetySensorSettings *settings,
-                                     const QString &fileName) const
+void RecordingHeader::prepare(MeasurementManager &manager,
+                              const QVector<QSharedPointer<AreaObject>> &areas,
+                              const SafetySensor *sensor)
+{
+    manager.setAllAreas(areas);
+    if (!sensor)
+        return;
+    manager.setVersionType(sensor->versionType());
+    manager.setRecordGeometry(sensor->scanGeometry());
+}
+
+template<typename Use>
+auto RecordingHeader::withWrittenSettings(MeasurementManager &manager,
+                                          SafetyData::SafetySensorSettings *settings, Use use) const
 {
     if (!settings || !settings->generalSetting()) {
         manager.setSensorSettings(settings);
-        return manager.startRecording(fileName, true);
+        return use();
     }
     // The copy shares every record but the general one, which is its own.
     SafetyData::SafetySensorSettings written(*settings);
@@ -26,8 +38,22 @@ bool RecordingHeader::startRecording(MeasurementManager &manager,
     general.setAppVersion(applicationVersion());
     written.setGeneralSetting(&general);
     manager.setSensorSettings(&written);
-    const bool started = manager.startRecording(fileName, true);
+    const auto result = use();
     // The settings are only read while the header is written.
     manager.setSensorSettings(settings);
-    return started;
+    return result;
+}
+
+bool RecordingHeader::startRecording(MeasurementManager &manager,
+                                     SafetyData::SafetySensorSettings *settings,
+                                     const QString &fileName) const
+{
+    return withWrittenSettings(manager, settings,
+                               [&] { return manager.startRecording(fileName, true); });
+}
+
+qint64 RecordingHeader::headerBytes(MeasurementManager &manager,
+                                    SafetyData::SafetySensorSettings *settings) const
+{
+    return withWrittenSettings(manager, settings, [&] { return manager.headerBytes(true); });
 }

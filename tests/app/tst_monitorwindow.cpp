@@ -208,8 +208,7 @@ void MonitorWindowTest::recorderFailureKeepsTheLink_data()
                                                  << "its folder does not exist.";
         QTest::newRow(tool + ", read-only folder") << event << "read-only"
                                                    << "its folder cannot be written.";
-        QTest::newRow(tool + ", full disk") << event << "full"
-                                            << "the disk is full.";
+        QTest::newRow(tool + ", full disk") << event << "full" << QString();
     }
 }
 
@@ -244,6 +243,9 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
     underBox.attach(*m_prompts, *window, script);
     const int before = m_prompts->calls.size();
     QString target;
+    // A full disk refuses the start with the room needed and the room free.
+    const QString roomNamed
+        = QStringLiteral(" needs [0-9.]+ [KMG]B of room on the disk, and 0 [KMG]B are free\\.");
     if (eventRecorder) {
         page->toolBox()->setCurrentIndex(MonitorToolBox::EventRecorderPage);
         EventLogRecorderWidget *recorder = page->toolBox()->eventLogRecorder();
@@ -253,10 +255,13 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
         target = QRegularExpression::escape(QDir::toNativeSeparators(folder + QLatin1Char('/')))
                  + QStringLiteral("[0-9_]+\\.dsx could not be saved: ");
         if (folderKind == QLatin1String("full")) {
-            // A disk without room is refused when the recorder is armed,
-            // not at the first event.
+            // A disk without room for an event file is refused when the
+            // recorder is armed, not at the first event.
             QVERIFY(!recorder->isRecording());
-            target += QRegularExpression::escape(reason);
+            target = QRegularExpression::escape(
+                         QStringLiteral("The event recorder was not started: each event file in ")
+                         + QDir::toNativeSeparators(folder))
+                     + roomNamed;
         } else {
             QVERIFY(recorder->isRecording());
             if (folderKind == QLatin1String("missing"))
@@ -280,8 +285,14 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
         const QString logName = folder + QStringLiteral("/log.dsx");
         m_prompts->fileNames = QStringList{logName};
         record->click();
-        target = QRegularExpression::escape(QDir::toNativeSeparators(logName)
-                                            + QStringLiteral(" could not be saved: ") + reason);
+        target
+            = folderKind == QLatin1String("full")
+                  ? QRegularExpression::escape(QStringLiteral("Recording into ")
+                                               + QDir::toNativeSeparators(logName)
+                                               + QStringLiteral(" was not started: it"))
+                        + roomNamed
+                  : QRegularExpression::escape(QDir::toNativeSeparators(logName)
+                                               + QStringLiteral(" could not be saved: ") + reason);
     }
     const QRegularExpression expected(QRegularExpression::anchoredPattern(target));
     QVERIFY(SensorRig::waitFor([this, before] {

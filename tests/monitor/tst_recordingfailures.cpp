@@ -9,14 +9,19 @@
 #include "diskspace.h"
 #include "measurementmanager.h"
 #include "projectfilenames.h"
+#include "recordingheader.h"
+#include "recordingroom.h"
 #include "safetysensor.h"
 #include "savefile.h"
+#include "sourceconfiguration.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -56,6 +61,9 @@ enum class FailurePoint {
 constexpr int WholeEvent = -1;
 constexpr int EventStepMs = 30;
 constexpr int GoodScans = 5;
+// Rooms of a recorder row at the edge of the room the recorder needs.
+constexpr qint64 NeededRoom = -1;
+constexpr qint64 LessThanNeeded = -2;
 
 QByteArray bytesOf(const QString &fileName)
 {
@@ -107,16 +115,22 @@ private slots:
     void failedRecordingKeepsTheLog();
     void fullDiskRefusesTheStart_data();
     void fullDiskRefusesTheStart();
+    void roomSizesShowTheShortfall_data();
+    void roomSizesShowTheShortfall();
     void finishedRecordingIsSyncedBeforeItsRename_data();
     void finishedRecordingIsSyncedBeforeItsRename();
 
 private:
-    // The folder of the case, on a disk of its own where the test may mount
-    // one; a good log of GoodScans scans in it.
-    bool prepareFolder();
+    // The folder of the case, on a disk of its own (diskSize, a tmpfs size
+    // option) where the test may mount one; a good log of GoodScans scans in
+    // it.
+    bool prepareFolder(const char *diskSize = "2m");
     // Leaves room bytes for the recording: on the own disk, or as the
     // process's file size limit.
     bool leaveRoom(qint64 room);
+    // Makes writes fail beyond room bytes a file, as on a disk that filled
+    // up meanwhile: the disk itself still tells it has room.
+    bool limitFileSize(qint64 room);
     // Records with the log recorder onto the good log: room bytes for the
     // recording, header included, left once the header is written (none
     // left alone when negative), as a disk that fills while the recording
@@ -182,6 +196,7 @@ void RecordingFailuresTest::init()
 void RecordingFailuresTest::cleanup()
 {
     SaveFile::setSyncHook({});
+    DiskSpace::setAvailableHook({});
     m_limit.reset();
     m_sensor.reset();
     m_prompts.reset();
@@ -190,7 +205,7 @@ void RecordingFailuresTest::cleanup()
     QDir::setCurrent(m_previousCurrent);
 }
 
-bool RecordingFailuresTest::prepareFolder()
+bool RecordingFailuresTest::prepareFolder(const char *diskSize)
 {
     m_dir = std::make_unique<QTemporaryDir>();
     if (!m_dir->isValid() || !QDir(m_dir->path()).mkdir(QStringLiteral("disk")))
@@ -198,7 +213,7 @@ bool RecordingFailuresTest::prepareFolder()
     m_folder = m_dir->filePath(QStringLiteral("disk"));
     if (m_ownDisks) {
         m_disk = std::make_unique<OwnDisk>();
-        if (!m_disk->mount(m_folder, OwnDisk::Empty, "2m"))
+        if (!m_disk->mount(m_folder, OwnDisk::Empty, diskSize))
             return false;
     }
     // The user's good log, recorded before.
@@ -215,6 +230,11 @@ bool RecordingFailuresTest::leaveRoom(qint64 room)
 {
     if (m_disk)
         return m_disk->leaveRoom(room);
+    return limitFileSize(room);
+}
+
+bool RecordingFailuresTest::limitFileSize(qint64 room)
+{
     m_limit = std::make_unique<FileSizeLimit>(static_cast<rlim_t>(room));
     return m_limit->isSet();
 }
@@ -321,10 +341,11 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog()
     else if (point == FailurePoint::Sync)
         SaveFile::setSyncHook([](int) { return ENOSPC; });
 
-    // A disk that counts as full refuses a recording at its start: past
-    // the start, the disk fills while the recorder runs.
+    // A disk without room refuses a recording at its start: here the disk
+    // fills after the start was allowed, while the header is written, or
+    // while the recorder runs.
     if (recorder == RecorderKind::Log && point == FailurePoint::Start) {
-        QVERIFY(leaveRoom(room));
+        QVERIFY(limitFileSize(room));
         recordLog(scans, point, -1);
     } else if (recorder == RecorderKind::Log) {
         recordLog(scans, point, room);
@@ -398,74 +419,154 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog()
 void RecordingFailuresTest::fullDiskRefusesTheStart_data()
 {
     QTest::addColumn<RecorderKind>("recorder");
+    QTest::addColumn<int>("seconds");
     QTest::addColumn<qint64>("room");
     QTest::addColumn<bool>("starts");
 
-    const QList<QPair<const char *, RecorderKind>> kinds{{"log recorder", RecorderKind::Log},
-                                                         {"event recorder", RecorderKind::Event}};
+    // A scanner's header is about 57 KB, one of its scans about 12 KB, an
+    // event file of one second before and after its event about 0.8 MB.
+    const qint64 kib = 1024;
+    const QList<QPair<const char *, qint64>> rooms{{"no room", 0},
+                                                   {"64 KiB", 64 * kib},
+                                                   {"70 KiB", 70 * kib},
+                                                   {"512 KiB", 512 * kib},
+                                                   {"2 MiB", 2048 * kib}};
+    for (const auto &room : rooms) {
+        QTest::addRow("log recorder, %s", room.first)
+            << RecorderKind::Log << 0 << room.second << (room.second >= 512 * kib);
+    }
+    for (const auto &room : rooms) {
+        QTest::addRow("event recorder, 1 s, %s", room.first)
+            << RecorderKind::Event << 1 << room.second << (room.second >= 2048 * kib);
+    }
+    QTest::newRow("event recorder, 15 s, 2 MiB")
+        << RecorderKind::Event << 15 << 2048 * kib << false;
+    // At the edge, whatever the configuration's header takes.
+    const QList<QPair<const char *, RecorderKind>> kinds{
+        {"log recorder", RecorderKind::Log}, {"event recorder, 1 s", RecorderKind::Event}};
     for (const auto &kind : kinds) {
-        QTest::addRow("%s, no room", kind.first) << kind.second << qint64(0) << false;
-        QTest::addRow("%s, 40 KiB", kind.first) << kind.second << qint64(40 * 1024) << false;
-        // Room for the header besides, so that the log recorder starts too.
-        QTest::addRow("%s, 64 KiB and more", kind.first) << kind.second << qint64(-1) << true;
+        QTest::addRow("%s, the room needed", kind.first) << kind.second << 1 << NeededRoom << true;
+        QTest::addRow("%s, less than the room needed", kind.first)
+            << kind.second << 1 << LessThanNeeded << false;
     }
 }
 
-// A recording onto a disk that counts as full is refused at once, with the
-// one message of the log recorder: the file named and why. Nothing is
-// written and nothing is armed.
+// A recorder starts only where the disk has room for what it keeps: the log
+// recorder for its header and a scan, the event recorder for one whole
+// event file at the chosen duration. Otherwise the start is refused at
+// once, with the file or folder, the room needed and the room free named;
+// nothing is written and nothing is armed. With room it records as before,
+// and what it writes fits the room it asked for.
 void RecordingFailuresTest::fullDiskRefusesTheStart()
 {
     QFETCH(RecorderKind, recorder);
+    QFETCH(int, seconds);
     QFETCH(qint64, room);
     QFETCH(bool, starts);
-    if (!m_ownDisks)
-        QSKIP("This test program may not mount a disk of its own here.");
 
-    QVERIFY(prepareFolder());
-    if (room < 0)
-        room = DiskSpace::NoRoomBytes + 8192 + m_headerSize;
-    QVERIFY(m_disk->leaveRoom(room));
-    QCOMPARE(DiskSpace::isFull(m_folder), !starts);
+    QVERIFY(prepareFolder("4m"));
+    // The configuration of a scanner, in every header.
+    const SourceConfiguration source;
+    RecordingHeader header;
+    MeasurementManager sizing;
+    RecordingHeader::prepare(sizing, source.areas(), m_sensor.get());
+    const qint64 headerBytes = header.headerBytes(sizing, source.settings());
+    const qint64 needed
+        = recorder == RecorderKind::Log
+              ? RecordingRoom::logNeeded(header, sizing, source.settings())
+              : RecordingRoom::eventNeeded(header, sizing, source.settings(), seconds * 1000);
+    QVERIFY2(headerBytes > 50000, qPrintable(QString::number(headerBytes)));
+
+    // The disk's blocks: a disk of the test's own leaves room rounded down
+    // to them.
+    const qint64 block = 4096;
+    if (room == NeededRoom)
+        room = needed + block;
+    else if (room == LessThanNeeded)
+        room = needed - 1;
+    qint64 free = room;
+    if (m_disk) {
+        QVERIFY(m_disk->leaveRoom(room));
+        free = m_disk->available();
+    } else {
+        DiskSpace::setAvailableHook([room](const QString &) { return room; });
+    }
+    QCOMPARE(DiskSpace::available(m_folder), free);
+    QCOMPARE(free >= needed, starts);
     const QByteArray goodBefore = bytesOf(m_good);
     const QStringList filesBefore = filesIn(m_folder);
+    const QStringList sizes = RecordingRoom::sizeTexts(needed, free);
 
-    QString target;
+    QString message;
     if (recorder == RecorderKind::Log) {
         LogRecorderWidget page;
         page.setSensor(m_sensor.get());
+        page.setSensorSettings(source.settings());
+        page.setAllAreas(source.areas());
         QSignalSpy started(&page, &LogRecorderWidget::recordStarted);
         QSignalSpy errors(&page, &LogRecorderWidget::error);
-        target = m_folder + QStringLiteral("/next.dsx");
+        const QString target = m_folder + QStringLiteral("/next.dsx");
         m_prompts->fileNames << target;
         page.recordStartPressed();
         QCOMPARE(page.isRecording(), starts);
         QCOMPARE(started.size(), starts ? 1 : 0);
         QCOMPARE(errors.size(), starts ? 0 : 1);
+        if (starts) {
+            // The header on the disk is the one the room was counted for.
+            const QString partial = ProjectFileNames::partialRecordingName(target);
+            QCOMPARE(QFileInfo(partial).size(), headerBytes);
+            for (int i = 0; i < 3; ++i)
+                page.addData(liveRecord(i));
+        }
         page.recordStopPressed();
         QCOMPARE(page.lastFileSaved(), starts);
         QVERIFY(TestProgram::processQueuedCalls());
+        if (starts) {
+            QCOMPARE(replayLog(target).records.size(), 3);
+            QVERIFY(QFileInfo(target).size() <= headerBytes + 3 * sizing.largestRecordBytes(true));
+        }
+        message = QStringLiteral("Recording into %1 was not started: it needs %2 of room on the "
+                                 "disk, and %3 are free.")
+                      .arg(native(target), sizes.at(0), sizes.at(1));
     } else {
         EventLogRecorderWidget page;
         page.setClockSource([now = m_now] { return now->load(); });
         page.setSensor(m_sensor.get());
+        page.setSensorSettings(source.settings());
+        page.setAllAreas(source.areas());
         page.setProtectionCount(1);
+        auto *duration = page.findChild<QComboBox *>();
+        QVERIFY(duration);
+        duration->setCurrentIndex(duration->findData(seconds));
         QSignalSpy started(&page, &EventLogRecorderWidget::recordStarted);
         m_prompts->fileNames << m_folder;
         page.startRecordProcess();
         QCOMPARE(page.isRecording(), starts);
         QCOMPARE(started.size(), starts ? 1 : 0);
-        if (!starts) {
-            // A switch-off: an armed recorder would begin a file at once.
-            for (int index = 0; index < 70; ++index) {
-                m_now->fetch_add(EventStepMs);
-                page.addData(liveRecord(index, index >= 60));
-            }
-            QVERIFY(!page.isWritingFile());
+        // The output switches off at record 60: an armed recorder writes
+        // the event's file.
+        for (int index = 0; index < 200; ++index) {
+            m_now->fetch_add(EventStepMs);
+            page.addData(liveRecord(index, index >= 60));
+            QCoreApplication::processEvents();
         }
+        QVERIFY(waitUntil([&page] { return !page.isWritingFile(); }));
+        QCOMPARE(page.lastFileSaved(), starts);
         page.stopRecordProcess();
         QVERIFY(!page.isRecording());
         QVERIFY(TestProgram::processQueuedCalls());
+        if (starts) {
+            QStringList made = filesIn(m_folder);
+            for (const QString &before : filesBefore)
+                made.removeAll(before);
+            QCOMPARE(made.size(), 1);
+            const QString event = m_folder + QLatin1Char('/') + made.first();
+            QVERIFY(replayLog(event).records.size() > 60);
+            QVERIFY(QFileInfo(event).size() <= needed);
+        }
+        message = QStringLiteral("The event recorder was not started: each event file in %1 "
+                                 "needs %2 of room on the disk, and %3 are free.")
+                      .arg(native(m_folder), sizes.at(0), sizes.at(1));
     }
     QCOMPARE(bytesOf(m_good), goodBefore);
 
@@ -476,18 +577,47 @@ void RecordingFailuresTest::fullDiskRefusesTheStart()
     }
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.first().icon, QMessageBox::Warning);
-    const QString message = messages.first().text;
-    const QString reason = QStringLiteral(" could not be saved: the disk is full.");
-    if (recorder == RecorderKind::Log) {
-        QCOMPARE(message, native(target) + reason);
-    } else {
-        // The file the first event would have been written into.
-        const QRegularExpression named(QRegularExpression::anchoredPattern(
-            QRegularExpression::escape(native(m_folder + QLatin1Char('/')))
-            + QStringLiteral("\\d{4}(_\\d+)+\\.dsx") + QRegularExpression::escape(reason)));
-        QVERIFY2(named.match(message).hasMatch(), qPrintable(message));
-    }
+    QCOMPARE(messages.first().text, message);
     QCOMPARE(filesIn(m_folder), filesBefore);
+}
+
+void RecordingFailuresTest::roomSizesShowTheShortfall_data()
+{
+    QTest::addColumn<qint64>("needed");
+    QTest::addColumn<qint64>("free");
+    QTest::addColumn<QString>("neededText");
+    QTest::addColumn<QString>("freeText");
+
+    QTest::newRow("none free") << qint64(80622) << qint64(0) << "79 KB"
+                               << "0 KB";
+    QTest::newRow("kilobytes") << qint64(80622) << qint64(71680) << "79 KB"
+                               << "70 KB";
+    QTest::newRow("a few kilobytes") << qint64(2500) << qint64(2047) << "2.5 KB"
+                                     << "1.9 KB";
+    QTest::newRow("megabytes") << qint64(1180000) << qint64(524288) << "1.2 MB"
+                               << "0.5 MB";
+    QTest::newRow("a byte short of a megabyte") << qint64(1048577) << qint64(1048576) << "1.1 MB"
+                                                << "1.0 MB";
+    QTest::newRow("many megabytes") << qint64(17000000) << qint64(2097152) << "17 MB"
+                                    << "2 MB";
+    QTest::newRow("gigabytes") << qint64(3) * 1024 * 1024 * 1024 + 1
+                               << qint64(2) * 1024 * 1024 * 1024 << "3.1 GB"
+                               << "2.0 GB";
+}
+
+// The two sizes of a refusal in one unit, the room needed rounded up and
+// the room free rounded down: the shortfall shows however small it is.
+void RecordingFailuresTest::roomSizesShowTheShortfall()
+{
+    QFETCH(qint64, needed);
+    QFETCH(qint64, free);
+    QFETCH(QString, neededText);
+    QFETCH(QString, freeText);
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    const QStringList texts = RecordingRoom::sizeTexts(needed, free);
+    QLocale::setDefault(previous);
+    QCOMPARE(texts, (QStringList{neededText, freeText}));
 }
 
 void RecordingFailuresTest::finishedRecordingIsSyncedBeforeItsRename_data()

@@ -3789,6 +3789,17 @@ Area %0</translation>
     </message>
 </context>
 <context>
+    <name>RecordingRoom</name>
+    <message>
+        <source>Recording into %1 was not started: it needs %2 of room on the disk, and %3 are free.</source>
+        <translation>Recording into %1 was not started: it needs %2 of room on the disk, and %3 are free.</translation>
+    </message>
+    <message>
+        <source>The event recorder was not started: each event file in %1 needs %2 of room on the disk, and %3 are free.</source>
+        <translation>The event recorder was not started: each event file in %1 needs %2 of room on the disk, and %3 are free.</translation>
+    </message>
+</context>
+<context>
     <name>RegionName</name>
     <message>
         <source>Area %1</source>

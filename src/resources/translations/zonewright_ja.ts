@@ -3789,6 +3789,17 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>RecordingRoom</name>
+    <message>
+        <source>Recording into %1 was not started: it needs %2 of room on the disk, and %3 are free.</source>
+        <translation>%1 への記録を開始しませんでした。記録にはディスクの空き容量が %2 必要ですが、空き容量は %3 です。</translation>
+    </message>
+    <message>
+        <source>The event recorder was not started: each event file in %1 needs %2 of room on the disk, and %3 are free.</source>
+        <translation>イベントレコーダを開始しませんでした。%1 に保存するイベントファイルには 1 件につきディスクの空き容量が %2 必要ですが、空き容量は %3 です。</translation>
+    </message>
+</context>
+<context>
     <name>RegionName</name>
     <message>
         <source>Area %1</source>

@@ -3789,6 +3789,17 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>RecordingRoom</name>
+    <message>
+        <source>Recording into %1 was not started: it needs %2 of room on the disk, and %3 are free.</source>
+        <translation>未开始记录到 %1：记录需要 %2 的磁盘空间，而可用空间只有 %3。</translation>
+    </message>
+    <message>
+        <source>The event recorder was not started: each event file in %1 needs %2 of room on the disk, and %3 are free.</source>
+        <translation>未启动事件记录器：%1 中的每个事件文件需要 %2 的磁盘空间，而可用空间只有 %3。</translation>
+    </message>
+</context>
+<context>
     <name>RegionName</name>
     <message>
         <source>Area %1</source>
