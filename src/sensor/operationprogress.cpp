@@ -216,7 +216,7 @@ QWidget *OperationProgress::ownerWindow() const
         return owner->window();
     // A box built without an owner opens over the window the user works in.
     QWidget *active = QApplication::activeWindow();
-    if (active && active != this)
+    if (active && active->isVisible() && !qobject_cast<OperationProgress *>(active))
         return active;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {

@@ -39,7 +39,7 @@
 
 namespace {
 
-const QString EditedName = QStringLiteral("Kept through the losses");
+const QString KeptEditName = QStringLiteral("Kept through the losses");
 
 } // namespace
 
@@ -114,7 +114,7 @@ std::unique_ptr<MainWindow> KeptEditsWindowTest::editedWindow(const QString &ste
     }
     if (QTest::currentTestFailed())
         return nullptr;
-    edition->generalPage()->setUserName(EditedName);
+    edition->generalPage()->setUserName(KeptEditName);
     edition->generalPage()->setChangeState(true);
     if (step == QLatin1String("area")) {
         ArrowProcessWidget *bar = edition->process();
@@ -225,7 +225,7 @@ void KeptEditsWindowTest::everyWayOutAsksToSave()
     QCOMPARE(window->form()->stackedMode->currentIndex(), int(ModeController::WelcomePage));
     SensorEditionWidget *edition = window->editionPage();
     QVERIFY(edition->isChanged());
-    QCOMPARE(edition->generalPage()->userName(), EditedName);
+    QCOMPARE(edition->generalPage()->userName(), KeptEditName);
 
     // Asked, and Cancel keeps the window and the edits.
     m_prompts->calls.clear();
@@ -254,7 +254,7 @@ void KeptEditsWindowTest::everyWayOutAsksToSave()
     QCOMPARE(m_prompts->calls.size(), 1);
     QVERIFY(window->isVisible());
     QVERIFY(edition->isChanged());
-    QCOMPARE(edition->generalPage()->userName(), EditedName);
+    QCOMPARE(edition->generalPage()->userName(), KeptEditName);
 }
 
 void KeptEditsWindowTest::saveAsOfflineWritesTheEdits_data()
@@ -300,11 +300,11 @@ void KeptEditsWindowTest::saveAsOfflineWritesTheEdits()
 
     // A new configuration forgets the edit; opening the file brings it back.
     window->welcomeNewTriggered();
-    QVERIFY(edition->generalPage()->userName() != EditedName);
+    QVERIFY(edition->generalPage()->userName() != KeptEditName);
     m_prompts->calls.clear();
     m_prompts->fileNames << path;
     window->openTriggered();
-    QCOMPARE(edition->generalPage()->userName(), EditedName);
+    QCOMPARE(edition->generalPage()->userName(), KeptEditName);
     QCOMPARE(window->form()->stackedMode->currentIndex(), int(ModeController::EditionPage));
 }
 
