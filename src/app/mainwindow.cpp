@@ -204,6 +204,9 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     } else {
         switchToWelcomeWindow();
     }
+    // The pages were filled while the File menu was set up: it follows the
+    // edits as they are now.
+    m_modes->refreshFileActions();
 
     // Step 18.
     qDebug("MainWindow constructor finished");
@@ -1236,6 +1239,7 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
         return;
     if (m_editionPage)
         m_editionPage->resetChangeState();
+    m_modes->refreshFileActions();
     if (m_welcomePage)
         m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
     setTitleTemplate(WelcomeWindowWidget::SensorProject);

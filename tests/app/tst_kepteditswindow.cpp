@@ -52,6 +52,7 @@ private slots:
     void init();
     void cleanup();
 
+    void nothingToSaveAtStart();
     void everyWayOutAsksToSave_data();
     void everyWayOutAsksToSave();
     void saveAsOfflineWritesTheEdits_data();
@@ -159,6 +160,19 @@ void KeptEditsWindowTest::failConnect(MainWindow &window)
         },
         60000));
     QVERIFY(TestProgram::processQueuedCalls());
+}
+
+// The start page offers no save while nothing is edited.
+void KeptEditsWindowTest::nothingToSaveAtStart()
+{
+    const auto window = makeEmulatorWindow(emulatorWindowEnvironment(
+        QStringLiteral(ZW_SEALED_PROFILES), &m_desktop, &m_watcher, m_prompts.get()));
+    window->show();
+    QCOMPARE(window->form()->stackedMode->currentIndex(), int(ModeController::WelcomePage));
+    QVERIFY(!window->editionPage()->isChanged());
+    QVERIFY(!window->form()->menu_File->isEnabled());
+    QVERIFY(!window->form()->action_Save->isEnabled());
+    QVERIFY(!window->form()->actionSave_As->isEnabled());
 }
 
 void KeptEditsWindowTest::everyWayOutAsksToSave_data()
