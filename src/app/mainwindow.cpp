@@ -198,12 +198,11 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
 
     // Step 17.
     warnAboutProfiles();
-    if (openCommandLineFile()) {
-        if (m_editionPage)
-            m_editionPage->resetChangeState();
-    } else {
+    if (!openCommandLineFile())
         switchToWelcomeWindow();
-    }
+    // Nothing is edited yet, whatever filling the pages marked.
+    if (m_editionPage)
+        m_editionPage->resetChangeState();
     // The pages were filled while the File menu was set up: it follows the
     // edits as they are now.
     m_modes->refreshFileActions();
