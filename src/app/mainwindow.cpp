@@ -59,7 +59,8 @@ const QString OtherModel = QStringLiteral("QXR-20P");
 MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironment environment)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), m_connectionWidget(this),
       m_aboutDialog(this), m_sensorInformationDialog(this), m_wireConnectionDialog(this),
-      m_splash(splash), m_environment(std::move(environment))
+      m_progressBox(this), m_passwordDialog(this), m_splash(splash),
+      m_environment(std::move(environment))
 {
     // The form's pictures; the undo and redo pictures are the canvas's.
     initApplicationResources();
@@ -89,6 +90,9 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     advanceSplash(0);
     ui->setupUi(this);
     sizeStackByCurrentPage(ui->stackedMode);
+    // Kept edits can be saved from some pages only.
+    connect(ui->stackedMode, &QStackedWidget::currentChanged, m_modes,
+            &ModeController::refreshFileActions);
     advanceSplash(10);
 
     // Step 3.
@@ -194,12 +198,14 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
 
     // Step 17.
     warnAboutProfiles();
-    if (openCommandLineFile()) {
-        if (m_editionPage)
-            m_editionPage->resetChangeState();
-    } else {
+    if (!openCommandLineFile())
         switchToWelcomeWindow();
-    }
+    // Nothing is edited yet, whatever filling the pages marked.
+    if (m_editionPage)
+        m_editionPage->resetChangeState();
+    // The pages were filled while the File menu was set up: it follows the
+    // edits as they are now.
+    m_modes->refreshFileActions();
 
     // Step 18.
     qDebug("MainWindow constructor finished");
@@ -636,9 +642,7 @@ void MainWindow::connectWelcomePage()
     }
     // Quit from the welcome page keeps unsaved edits like any other way out.
     m_welcomePage->setQuitConfirmation([this] {
-        if (!m_modes->askToSaveChanges(tr("The application is quitting."),
-                                       tr("Do you want to save your changes?"),
-                                       m_modeSelector && m_modeSelector->isConfigurationChecked()))
+        if (m_projectFiles && !m_projectFiles->askToSaveChanges(tr("The application is quitting.")))
             return false;
         // The start page ends the run itself, past the final close: the
         // settings are saved here, while a failure can still be shown.
@@ -1234,6 +1238,7 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
         return;
     if (m_editionPage)
         m_editionPage->resetChangeState();
+    m_modes->refreshFileActions();
     if (m_welcomePage)
         m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
     setTitleTemplate(WelcomeWindowWidget::SensorProject);
@@ -1332,7 +1337,8 @@ void MainWindow::completeTransmission()
 
 void MainWindow::releaseTransmitWindow()
 {
-    m_transmitLock.giveBack();
+    if (m_transmitLock.giveBack())
+        m_modes->adoptFileActionStates();
     // What the lock gave back may be older than the link: the link may have
     // ended meanwhile.
     refreshInformationAction();

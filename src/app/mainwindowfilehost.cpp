@@ -4,6 +4,7 @@
 
 #include "mainwindow.h"
 #include "mainwindowhost.h"
+#include "modecontroller.h"
 #include "projectfilecommands.h"
 #include "sensoreditionwidget.h"
 
@@ -88,6 +89,8 @@ void MainWindowFileHost::resetEditionChangeState()
 {
     if (m_window.m_editionPage)
         m_window.m_editionPage->resetChangeState();
+    // Saved edits no longer open the File menu where the modes close it.
+    m_window.m_modes->refreshFileActions();
 }
 
 bool MainWindowFileHost::editionSettingsRejected()

@@ -294,9 +294,7 @@ void MainWindowHost::resetAfterDisconnection()
 
 void MainWindowHost::setFileActionsEnabled(bool enabled)
 {
-    Ui::MainWindow *ui = m_window.ui.get();
-    for (QAction *action : {ui->action_New, ui->action_Open, ui->action_Save, ui->actionSave_As})
-        action->setEnabled(enabled);
+    m_window.m_modes->setProjectFileActionsEnabled(enabled);
 }
 
 void MainWindowHost::sensorReleased()
@@ -492,10 +490,8 @@ void MainWindowHost::cancelLoginPassword()
             selector->setMonitorChecked(true, false);
         if (!m_window.m_sensor.isMeasuring())
             m_window.m_sensor.startMeasurement();
-        m_window.ui->action_New->setEnabled(false);
-        m_window.ui->action_Open->setEnabled(false);
-        m_window.ui->action_Save->setEnabled(true);
-        m_window.ui->actionSave_As->setEnabled(true);
+        m_window.m_modes->setNewOpenEnabled(false);
+        m_window.m_modes->setSaveActionsEnabled(true);
         break;
     case ModeSelection::REPORT:
         if (selector)

@@ -1,6 +1,7 @@
 #include "modecontroller.h"
 
 #include "areaobject.h"
+#include "fileactionsgate.h"
 #include "logplayerwidget.h"
 #include "mainwindow.h"
 #include "monitortoolbox.h"
@@ -87,8 +88,37 @@ void ModeController::setNewOpenEnabled(bool on)
 
 void ModeController::setSaveActionsEnabled(bool on)
 {
-    w.ui->action_Save->setEnabled(on);
-    w.ui->actionSave_As->setEnabled(on);
+    fileActions().allowSave(on);
+}
+
+FileActionsGate &ModeController::fileActions()
+{
+    if (!m_fileActions) {
+        Ui::MainWindow &ui = *w.ui;
+        m_fileActions = std::make_unique<FileActionsGate>(ui.menu_File, ui.action_Quit,
+                                                          ui.action_Save, ui.actionSave_As);
+        m_fileActions->setKeptEditsSavable([this] { return keptEditsSavable(); });
+    }
+    return *m_fileActions;
+}
+
+bool ModeController::keptEditsSavable() const
+{
+    // Saved from the pages that show them or from the start page they were
+    // left for; never while a transmission holds the window.
+    const int page = currentPage();
+    return (page == WelcomePage || page == EditionPage) && w.m_editionPage
+           && w.m_editionPage->isChanged() && !w.m_transmitLock.isHeld();
+}
+
+void ModeController::refreshFileActions()
+{
+    fileActions().refresh();
+}
+
+void ModeController::adoptFileActionStates()
+{
+    fileActions().adoptShownStates();
 }
 
 void ModeController::setProjectFileActionsEnabled(bool on)
@@ -101,7 +131,7 @@ void ModeController::setProjectFileActionsEnabled(bool on)
 
 void ModeController::setFileActionsEnabled(bool on)
 {
-    w.ui->action_Quit->setEnabled(on);
+    fileActions().allowQuit(on);
     if (isConfigurationChecked())
         setProjectFileActionsEnabled(on);
     if (isMonitorChecked() && isConnected())
@@ -124,7 +154,7 @@ void ModeController::setModeActionsEnabled(bool on)
 void ModeController::setMenusEnabled(bool on, bool followHelp)
 {
     Ui::MainWindow &ui = *w.ui;
-    ui.menu_File->setEnabled(on);
+    fileActions().allowFileMenu(on);
     setFileActionsEnabled(on);
     ui.menuEdition->setEnabled(on);
     setModeActionsEnabled(on);
@@ -144,7 +174,7 @@ void ModeController::setMenusEnabled(bool on, bool followHelp)
 void ModeController::enableEverything(bool withFileStep)
 {
     Ui::MainWindow &ui = *w.ui;
-    ui.menu_File->setEnabled(true);
+    fileActions().allowFileMenu(true);
     if (withFileStep)
         setFileActionsEnabled(true);
     ui.menuEdition->setEnabled(true);
@@ -477,7 +507,7 @@ void ModeController::switchToWelcomeWindow()
     if (isConnected())
         w.connexionLostProcessing(false);
     Ui::MainWindow &ui = *w.ui;
-    ui.menu_File->setEnabled(false);
+    fileActions().allowFileMenu(false);
     setFileActionsEnabled(false);
     ui.menuEdition->setEnabled(false);
     setModeActionsEnabled(false);

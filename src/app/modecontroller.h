@@ -9,7 +9,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
+class FileActionsGate;
 class MainWindow;
 
 // The main window's modes: which of its four pages shows (welcome,
@@ -99,6 +101,16 @@ public:
     // on (nothing to save, saved, or the user chose not to save).
     bool askToSaveChanges(const QString &text, const QString &informativeText, bool editionActive);
 
+    // What the modes allow of New and Open, of Save and Save As, of all four.
+    void setNewOpenEnabled(bool on);
+    void setSaveActionsEnabled(bool on);
+    void setProjectFileActionsEnabled(bool on);
+    // The File menu's state after the edits or the page changed: kept edits
+    // can be saved wherever they may be.
+    void refreshFileActions();
+    // Takes the File actions as shown for what the modes allow.
+    void adoptFileActionStates();
+
     // Warns once per login that the scanner's configuration is incomplete.
     void warnIncompleteConfiguration();
 
@@ -118,9 +130,8 @@ private:
     bool isMonitorChecked() const;
     int currentPage() const;
     void setCurrentPage(int page);
-    void setProjectFileActionsEnabled(bool on);
-    void setSaveActionsEnabled(bool on);
-    void setNewOpenEnabled(bool on);
+    FileActionsGate &fileActions();
+    bool keptEditsSavable() const;
     void enableEverything(bool withFileStep);
     void leaveReplayOrRecording();
     bool askToLeaveEdition(bool editionActive);
@@ -129,6 +140,7 @@ private:
 
     MainWindow &w;
     std::function<bool()> m_saver;
+    std::unique_ptr<FileActionsGate> m_fileActions;
     QTimer m_reportDelay;
 };
 

@@ -151,13 +151,22 @@ bool ProjectFileCommands::askToSaveChanges(const QString &text, const QString &i
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
         QMessageBox::Warning);
     switch (answer) {
-    case QMessageBox::Yes:
+    case QMessageBox::Yes: {
         // The edits may have gone while the box was open: then nothing of
         // them can reach a file.
         if (!m_host->editionHasChanges())
             return false;
-        // Going on is safe only when the changes are in a file now.
-        return !m_host->editionSettingsRejected() && (save ? save() : saveProject());
+        // Going on is safe only when the changes are in a file now. What
+        // was asked about is the edits, whatever the mode shows.
+        if (m_host->editionSettingsRejected())
+            return false;
+        if (save)
+            return save();
+        m_savingKeptEdits = true;
+        const bool saved = saveProject();
+        m_savingKeptEdits = false;
+        return saved;
+    }
     case QMessageBox::No:
         return true;
     default:
@@ -167,8 +176,10 @@ bool ProjectFileCommands::askToSaveChanges(const QString &text, const QString &i
 
 bool ProjectFileCommands::askToSaveChanges(const QString &text)
 {
-    return askToSaveChanges(text, tr("Do you want to save your changes?"),
-                            m_host->isConfigurationSelected());
+    // Every way out asks here: edits not yet saved are offered for as long
+    // as the edition page keeps them, whatever the link or the mode did
+    // since.
+    return askToSaveChanges(text, tr("Do you want to save your changes?"), true);
 }
 
 // --- Save --------------------------------------------------------------
@@ -242,8 +253,12 @@ bool ProjectFileCommands::writeProjectFile(const QString &path)
 {
     m_host->synchronizeAreaEdition();
     m_host->updateFileSensorInformation();
+    // The scanner's settings are written from the monitor page; kept edits
+    // asked about, and any save from the start page, write the edits.
+    const bool scanner
+        = m_host->isMonitorSelected() && !m_host->isWelcomeVisible() && !m_savingKeptEdits;
     SafetySensorSettings *settings = nullptr;
-    if (m_host->isConfigurationSelected()) {
+    if (!scanner) {
         m_dispatcher->setAreaModel(m_host->editionAreaModel());
         settings = m_host->editionSensorSettings();
     } else {
@@ -251,7 +266,7 @@ bool ProjectFileCommands::writeProjectFile(const QString &path)
         settings = m_host->monitorSensorSettings();
     }
     m_dispatcher->setSensorSettings(settings);
-    return m_dispatcher->saveFile(path, m_host->isMonitorSelected());
+    return m_dispatcher->saveFile(path, scanner);
 }
 
 void ProjectFileCommands::updateFileSensorInformation(const LnxInformation *information)

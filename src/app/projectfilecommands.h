@@ -63,6 +63,8 @@ public:
     // project was saved. `save` saves in place of saveProject when given.
     bool askToSaveChanges(const QString &text, const QString &informativeText, bool editionActive,
                           const std::function<bool()> &save = {});
+    // The question of every way out (Quit, close, New, Open): asked while
+    // the edition page keeps edits, in any mode and on any page.
     bool askToSaveChanges(const QString &text);
 
     // True when the project was written; false leaves the previous file,
@@ -149,6 +151,8 @@ private:
     QPointer<QAction> m_saveAsAction;
     QString m_applicationFolder;
     bool m_checkingFile = false;
+    // Set while the save question's Yes saves: the edits are written.
+    bool m_savingKeptEdits = false;
     // What the opened project holds that a save leaves out, and its file.
     UnkeptContent m_unkept;
     QString m_unkeptSource;

@@ -14,7 +14,7 @@
 #include <utility>
 
 ConnectionWidget::ConnectionWidget(QWidget *parent)
-    : QWidget(parent), m_listing(systemPortListing())
+    : QWidget(parent), m_listing(systemPortListing()), m_progress(this)
 {
     connect(&m_serial, &VConnection::disconnected, this, &ConnectionWidget::disconnectSerial);
     connect(&m_serial, &VConnection::connectionFailed, this, &ConnectionWidget::lostSerial);

@@ -3,8 +3,11 @@
 #include "shownmovie.h"
 #include "ui_operationprogress.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMainWindow>
 #include <QMovie>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -38,7 +41,9 @@ OperationProgress::OperationProgress(QWidget *parent)
     ui->setupUi(this);
     m_operationMovie = new ShownMovie(ui->operation);
     ui->pcIcon->setPixmap(QPixmap(QStringLiteral(":/icons/desktop")));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // A window of its own also when it has an owner: the owner's window is
+    // then its transient parent, and it opens over that window.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     m_sensorPicture = QPixmap(DefaultSensorPicture);
     setWindowTitle(tr("Running"));
     ui->progress->setRange(0, 100);
@@ -203,6 +208,34 @@ void OperationProgress::cancelButtonClicked()
 void OperationProgress::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+}
+
+QWidget *OperationProgress::ownerWindow() const
+{
+    if (const QWidget *owner = parentWidget())
+        return owner->window();
+    // A box built without an owner opens over the window the user works in.
+    QWidget *active = QApplication::activeWindow();
+    if (active && active->isVisible() && !qobject_cast<OperationProgress *>(active))
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this && window->isVisible() && qobject_cast<QMainWindow *>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+void OperationProgress::showEvent(QShowEvent *event)
+{
+    if (QWidget *owner = ownerWindow()) {
+        if (!parentWidget() && windowHandle() && owner->windowHandle())
+            windowHandle()->setTransientParent(owner->windowHandle());
+        // Centred over the owner, as a dialog opens.
+        const QRect area = owner->frameGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    QWidget::showEvent(event);
 }
 
 void OperationProgress::changeEvent(QEvent *event)

@@ -54,8 +54,12 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The window the box opens over: its owner's, or for a box without an
+    // owner the application's active or main window.
+    QWidget *ownerWindow() const;
     void showSourcePicture(const QString &name, const QPixmap &picture);
     void requestCancel();
 

@@ -388,7 +388,6 @@ OperationProgress &SensorEditionWidget::progressBox()
 {
     if (!m_progress) {
         m_progress = new OperationProgress(this);
-        m_progress->setWindowFlags(Qt::Dialog);
         connect(m_progress, &OperationProgress::operationCanceled, this,
                 &SensorEditionWidget::cancelReadOperation);
     }

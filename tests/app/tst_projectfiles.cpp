@@ -376,6 +376,8 @@ void TestProjectFiles::saveInMonitoringWritesTheMonitorPage()
     Rig rig;
     rig.host.configurationSelected = false;
     rig.host.monitorSelected = true;
+    // On the monitor page.
+    rig.host.page = 2;
     rig.host.monitorSettings.generalSetting()->setUserName(QStringLiteral("Monitor"));
     rig.host.monitor.model().localArea(1)->setComment(QStringLiteral("local copy"));
     rig.host.monitor.model().remoteArea(1)->setComment(QStringLiteral("from the scanner"));
