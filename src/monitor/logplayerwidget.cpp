@@ -44,7 +44,7 @@ QToolButton *playerButton(QWidget *parent, const char *objectName, const char *i
 
 LogPlayerWidget::LogPlayerWidget(QWidget *parent)
     : QWidget(parent), m_manager(std::make_unique<MeasurementManager>()),
-      m_progressBox(std::make_unique<OperationProgress>()),
+      m_progressBox(std::make_unique<OperationProgress>(this)),
       m_thread(&LogPlayerWidget::runLoop, this)
 {
     initMonitorResources();

@@ -35,7 +35,7 @@
 
 LogRecorderWidget::LogRecorderWidget(QWidget *parent)
     : QWidget(parent), m_settings(new SafetyData::SafetySensorSettings(this)),
-      m_areaModel(new AreaTableModel(this)), m_progressBox(std::make_unique<OperationProgress>()),
+      m_areaModel(new AreaTableModel(this)), m_progressBox(std::make_unique<OperationProgress>(this)),
       m_thread(&LogRecorderWidget::runLoop, this)
 {
     initRecorderResources();

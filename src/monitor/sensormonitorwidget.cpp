@@ -560,7 +560,7 @@ void SensorMonitorWidget::cancelReadOperation()
 void SensorMonitorWidget::monitorReadProgressStarted()
 {
     if (!m_progress) {
-        m_progress = std::make_unique<OperationProgress>();
+        m_progress = std::make_unique<OperationProgress>(this);
         connect(m_progress.get(), &OperationProgress::operationCanceled, this,
                 &SensorMonitorWidget::cancelReadOperation);
     }
