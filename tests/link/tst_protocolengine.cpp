@@ -303,8 +303,9 @@ void TestProtocolEngine::staleSettingEchoIsDropped()
     QCOMPARE(sensing.count(), 1);
     QCOMPARE(general.count(), 1);
     QCOMPARE(failed.count(), 0);
-    // The queue ran empty once for the writes, once for the marker's reply.
-    QCOMPARE(received.count(), 2);
+    // The queue ran empty once, for the writes; the marker's reply, an echo
+    // nothing awaited, is dropped.
+    QCOMPARE(received.count(), 1);
     QCOMPARE(harness.warnings, QStringList({"Timeout failed count 1", "Unexpected reply SW00"}));
     QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()),
              QList<QByteArray>({sensingWrite(), sensingWrite(), areaCountWrite()}));
