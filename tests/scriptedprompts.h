@@ -29,6 +29,8 @@ struct PromptCall
     QString defaultSuffix;
     // Closed by cancelDialogsOf before it was answered (reading prompts).
     bool cancelled = false;
+    // Answered because its reading time ran out (reading prompts).
+    bool readToTheEnd = false;
 };
 
 // Prompts for tests: installed while it lives, it records every prompt and
@@ -139,9 +141,14 @@ private:
             return true;
         const int call = calls.size() - 1;
         QEventLoop loop;
+        // Precise: a coarse timer may end the reading time up to 5 % early.
         QTimer end;
+        end.setTimerType(Qt::PreciseTimer);
         end.setSingleShot(true);
-        QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(&end, &QTimer::timeout, &loop, [this, call, &loop] {
+            calls[call].readToTheEnd = true;
+            loop.quit();
+        });
         QTimer tick;
         tick.setInterval(20);
         QObject::connect(&tick, &QTimer::timeout, &loop, [this, call, &loop] {

@@ -1,6 +1,5 @@
 #include "sensorrig.h"
 
-#include "emulatormarker.h"
 #include "lnxinformation.h"
 #include "safetycatprotocol.h"
 #include "sourceconfiguration.h"
@@ -15,16 +14,23 @@ SensorRig::SensorRig()
     sensor.setReplyTimeout(ReplyTimeoutMs);
     const QMetaObject *meta = sensor.metaObject();
     const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("recordSignal()"));
+    const QMetaMethod warning = QMetaMethod::fromSignal(&SafetySensor::warning);
     for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        if (method.methodType() == QMetaMethod::Signal)
+        if (method.methodType() == QMetaMethod::Signal && method != warning)
             QObject::connect(&sensor, method, this, slot);
     }
     const auto keep = [this](const QString &header, const QString &message) {
         messages.append(header + QStringLiteral(": ") + message);
     };
     QObject::connect(&sensor, &SafetySensor::info, this, keep);
-    QObject::connect(&sensor, &SafetySensor::warning, this, keep);
+    QObject::connect(&sensor, &SafetySensor::warning, this,
+                     [this, keep](const QString &header, const QString &message) {
+                         if (message == EmulatorMarker::droppedReplyWarning())
+                             return;
+                         signalNames.append(QStringLiteral("warning"));
+                         keep(header, message);
+                     });
     QObject::connect(&sensor, &SafetySensor::error, this, keep);
 }
 
@@ -74,7 +80,7 @@ bool SensorRig::waitFor(const std::function<bool()> &condition, int timeoutMs)
 
 bool SensorRig::passMarker()
 {
-    return EmulatorMarker::pass(emulator, connection);
+    return m_marker.passBothWays();
 }
 
 void SensorRig::settle(int ms)

@@ -1,6 +1,7 @@
 #ifndef SENSORRIG_H
 #define SENSORRIG_H
 
+#include "emulatormarker.h"
 #include "safetysensor.h"
 #include "scanneremulator.h"
 #include "testprogram.h"
@@ -47,9 +48,13 @@ public:
     // before has reached the emulator by then, and its replies have been
     // handled. False on no connection or no answer.
     bool roundTrip();
-    // Writes a request straight onto the link, past the sensor, and waits
-    // until the emulator logged it: whatever the sensor wrote before has
-    // reached the emulator by then. The sensor gets its reply.
+    // Runs the calls queued so far, writes a request that changes nothing
+    // (EmulatorMarker) straight onto the link, past the sensor, and waits
+    // until the emulator logged it and every reply it sent or was to send
+    // has reached the sensor and been handled: whatever the sensor wrote
+    // before has reached the emulator, and whatever the replies set off has
+    // happened. The sensor drops the marker's reply; its warning is kept out
+    // of signalNames and messages.
     bool passMarker();
 
     // The requests the emulator received whose payload starts with prefix.
@@ -75,6 +80,9 @@ public:
 
 private slots:
     void recordSignal();
+
+private:
+    EmulatorMarker m_marker{emulator, connection};
 };
 
 #endif // SENSORRIG_H

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -723,10 +722,10 @@ void TestPrompts::scriptedPromptsReadWithTheirLoopRunning()
     };
     bool timerRan = false;
     QTimer::singleShot(20, [&timerRan] { timerRan = true; });
-    QElapsedTimer clock;
-    clock.start();
     prompts().warning(tool, "t", "read");
-    QVERIFY(clock.elapsed() >= 190);
+    // Its reading time ran out, not something else closed it, and the
+    // loop ran timers and the reading calls meanwhile.
+    QVERIFY(scripted.calls.constLast().readToTheEnd);
     QVERIFY(timerRan);
     QVERIFY(ticks > 0);
     QVERIFY(!scripted.calls.constLast().cancelled);
@@ -737,6 +736,7 @@ void TestPrompts::scriptedPromptsReadWithTheirLoopRunning()
         tool, "t", "cancelled", QString(), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     QCOMPARE(answer, QMessageBox::NoButton);
     QVERIFY(scripted.calls.constLast().cancelled);
+    QVERIFY(!scripted.calls.constLast().readToTheEnd);
     QCOMPARE(scripted.mostOpen, 1);
     QCOMPARE(scripted.openCount(), 0);
 }

@@ -56,7 +56,11 @@ public:
     {
         const int before = counts.size();
         log->startIndexing();
-        QTimer::singleShot(10000, &m_loop, &QEventLoop::quit);
+        // A bound of this run's own: an earlier run's cannot end this wait.
+        QTimer bound;
+        bound.setSingleShot(true);
+        connect(&bound, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+        bound.start(TestProgram::WaitBoundMs);
         if (counts.size() == before)
             m_loop.exec();
         return counts.size() > before ? counts.last() : -2;

@@ -1,7 +1,5 @@
 #include "support_protocolharness.h"
 
-#include "emulatormarker.h"
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -14,6 +12,8 @@ ProtocolHarness::ProtocolHarness()
     protocol->setReplyTimeout(ReplyTimeoutMs);
     QObject::connect(protocol, &SafetyProtocol::warning, &owner,
                      [this](const QString &, const QString &message) {
+                         if (message == EmulatorMarker::droppedReplyWarning())
+                             return;
                          warnings.append(message);
                          messages.append(message);
                      });
@@ -62,14 +62,12 @@ bool ProtocolHarness::waitFor(const std::function<bool()> &condition, int timeou
 
 bool ProtocolHarness::passMarker()
 {
-    return EmulatorMarker::pass(emulator, connection);
+    return m_marker.pass();
 }
 
 bool ProtocolHarness::passMarkerBothWays()
 {
-    const int before = received.size();
-    return passMarker()
-           && waitFor([&] { return received.mid(before).contains(EmulatorMarker::payload()); });
+    return m_marker.passBothWays();
 }
 
 QByteArray ProtocolHarness::frame(const QByteArray &payload)

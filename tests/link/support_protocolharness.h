@@ -1,6 +1,7 @@
 #ifndef SUPPORT_PROTOCOLHARNESS_H
 #define SUPPORT_PROTOCOLHARNESS_H
 
+#include "emulatormarker.h"
 #include "safetycatprotocol.h"
 #include "safetycatprotocolcommand.h"
 #include "scanneremulator.h"
@@ -34,13 +35,14 @@ public:
                         int timeoutMs = TestProgram::WaitBoundMs);
     // The frame of a payload, as the scanner sends it.
     static QByteArray frame(const QByteArray &payload);
-    // Writes EmulatorMarker::payload() straight onto the link, past the protocol, and
-    // waits until the emulator logged it: whatever the protocol wrote before
-    // has reached the emulator by then. The protocol gets the marker's
-    // reply.
+    // Runs the calls queued so far, writes EmulatorMarker::payload() straight
+    // onto the link, past the protocol, and waits until the emulator logged
+    // it: whatever the protocol wrote before has reached the emulator by
+    // then. The protocol drops the marker's reply; its warning is kept out
+    // of warnings and messages.
     bool passMarker();
-    // Passes the marker, then waits until its reply reached the protocol:
-    // every reply the emulator sent before it has been handled by then.
+    // Passes the marker, then waits until every reply the emulator sent or
+    // was to send has reached the protocol and been handled.
     bool passMarkerBothWays();
 
     ScannerEmulator emulator;
@@ -54,6 +56,9 @@ public:
     // Every info, warning and error message text and every errorDetected
     // data, as they left the protocol.
     QStringList messages;
+
+private:
+    EmulatorMarker m_marker{emulator, connection};
 };
 
 #endif // SUPPORT_PROTOCOLHARNESS_H

@@ -2,7 +2,6 @@
 #include "support_protocolharness.h"
 #include "testprogram.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -170,12 +169,12 @@ void TestProtocolEngine::corruptFrameCostsTimeout()
     // The real second is what a corrupt reply costs.
     harness.protocol->setReplyTimeout(SafetyProtocol::ReplyTimeoutMs);
     QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
-    QElapsedTimer clock;
-    QList<qint64> requestTimes;
+    // The warnings given when each request arrived: the protocol warns of
+    // a time-out before it sends again.
+    QList<QStringList> warningsAtRequest;
     connect(&harness.emulator, &ScannerEmulator::requestReceived, this,
-            [&] { requestTimes.append(clock.elapsed()); });
+            [&] { warningsAtRequest.append(harness.warnings); });
 
-    clock.start();
     harness.protocol->enqueueCommand(NormalMode);
     QVERIFY(harness.waitFor([&] { return harness.warnings.size() == 1; }));
     QCOMPARE(harness.warnings.first(), QStringLiteral("Reception failed count 1"));
@@ -185,9 +184,10 @@ void TestProtocolEngine::corruptFrameCostsTimeout()
 
     QVERIFY(harness.waitFor([&] { return shifted.count() == 1; }));
     QCOMPARE(harness.warnings, QStringList({"Reception failed count 1", "Timeout failed count 1"}));
-    QCOMPARE(requestTimes.size(), 2);
-    QVERIFY2(requestTimes.at(1) - requestTimes.at(0) >= 900,
-             qPrintable(QString::number(requestTimes.at(1) - requestTimes.at(0))));
+    // Sent again only once the reply timer of the real second ran out.
+    QCOMPARE(harness.protocol->replyTimeout(), SafetyProtocol::ReplyTimeoutMs);
+    QCOMPARE(warningsAtRequest,
+             QList<QStringList>({{}, {"Reception failed count 1", "Timeout failed count 1"}}));
 }
 
 void TestProtocolEngine::goodHeaderResetsTimeoutCount()
@@ -303,8 +303,9 @@ void TestProtocolEngine::staleSettingEchoIsDropped()
     QCOMPARE(sensing.count(), 1);
     QCOMPARE(general.count(), 1);
     QCOMPARE(failed.count(), 0);
-    // The queue ran empty once for the writes, once for the marker's reply.
-    QCOMPARE(received.count(), 2);
+    // The queue ran empty once, for the writes; the marker's reply, an echo
+    // nothing awaited, is dropped.
+    QCOMPARE(received.count(), 1);
     QCOMPARE(harness.warnings, QStringList({"Timeout failed count 1", "Unexpected reply SW00"}));
     QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()),
              QList<QByteArray>({sensingWrite(), sensingWrite(), areaCountWrite()}));

@@ -80,7 +80,7 @@ void TestSimpleExchanges::exchange()
     QByteArray content;
     QElapsedTimer timer;
     timer.start();
-    while (content.isEmpty() && timer.elapsed() < 3000) {
+    while (content.isEmpty() && timer.elapsed() < TestProgram::WaitBoundMs) {
         QTest::qWait(5);
         for (const QList<QVariant> &call : receivedSpy)
             buffer += call.at(0).toByteArray();

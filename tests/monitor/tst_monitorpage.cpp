@@ -460,6 +460,8 @@ void MonitorPageTest::stopStaysStopped()
     // way is answered, and no live stream starts.
     QVERIFY(SensorRig::waitFor([this] { return !m_rig->sensor.readMachine()->isRunning(); }));
     QVERIFY(SensorRig::waitFor([this] { return m_rig->sensor.currentProtocol()->queuesEmpty(); }));
+    // Whatever was sent, queued calls' requests among it, has come in.
+    QVERIFY(m_rig->passMarker());
     QVERIFY(m_rig->requests("SR").size() <= readsBefore + 1);
     QVERIFY(m_rig->requests("AR").isEmpty());
     QVERIFY(!m_rig->sensor.isMeasuring());

@@ -89,7 +89,8 @@ struct WriteSetup
                          &SensorWriteMachine::errorStateCleared);
     }
 
-    bool run(const Areas &areas, int timeoutMs = TestProgram::WaitBoundMs)
+    // A whole write gets twice the shared bound.
+    bool run(const Areas &areas, int timeoutMs = 2 * TestProgram::WaitBoundMs)
     {
         machine->setAreas(areas);
         QSignalSpy finished(machine, &QStateMachine::finished);

@@ -46,7 +46,8 @@ struct Published
     SafetyData::SafetySensorSettings *settings = nullptr;
 };
 
-bool readToTheEnd(SensorRig &rig, int timeoutMs = 20000)
+// A whole read gets twice the shared bound.
+bool readToTheEnd(SensorRig &rig, int timeoutMs = 2 * TestProgram::WaitBoundMs)
 {
     const int before = rig.signalCount(QStringLiteral("readingEnded"));
     rig.sensor.readSettings();
@@ -148,6 +149,8 @@ void SensorReadTest::readWithoutZonesEnds()
     OfflineRead read;
     read.answerLastSettingRead();
     QVERIFY(SensorRig::waitFor([&read] { return !read.machine()->isRunning(); }));
+    // Whatever the read sent has come in by the marker.
+    QVERIFY(read.rig.passMarker());
     QVERIFY(read.rig.requests("PR").isEmpty());
     QVERIFY(read.rig.requests("RR").isEmpty());
     QCOMPARE(read.machine()->outcome(), SensorReadMachine::Completed);

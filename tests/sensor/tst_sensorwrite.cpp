@@ -39,13 +39,14 @@ bool connectForWriting(SensorRig &rig)
     return rig.connect();
 }
 
-bool writeToTheEnd(SensorRig &rig, const SourceConfiguration &source, int timeoutMs = 20000)
+// A whole transmission gets twice the shared bound.
+bool writeToTheEnd(SensorRig &rig, const SourceConfiguration &source)
 {
     SensorWriteMachine *machine = rig.sensor.writeMachine();
     QSignalSpy finished(machine, &QStateMachine::finished);
     if (!rig.sensor.writeSettings(source.areas(), source.settings()))
         return false;
-    return SensorRig::waitFor([&] { return finished.count() == 1; }, timeoutMs);
+    return SensorRig::waitFor([&] { return finished.count() == 1; }, 2 * TestProgram::WaitBoundMs);
 }
 
 QPointF pathPoint(double degrees, double radius)
@@ -99,7 +100,8 @@ void SensorWriteTest::writtenConfigurationReadsBack()
     connect(&rig.sensor, &SafetySensor::allAreasReady, this,
             [&](const QVector<QSharedPointer<AreaObject>> &areas) { readAreas = areas; });
     rig.sensor.readSettings();
-    QVERIFY(SensorRig::waitFor([&] { return rig.signalCount("readingEnded") == 1; }, 20000));
+    QVERIFY(SensorRig::waitFor([&] { return rig.signalCount("readingEnded") == 1; },
+                               2 * TestProgram::WaitBoundMs));
     QVERIFY(readSettings);
     QCOMPARE(source.encode(readSettings, readAreas), source.encoded());
 }
@@ -133,7 +135,8 @@ void SensorWriteTest::refusals()
     QTest::ignoreMessage(QtCriticalMsg, "m_writeMachine is running");
     QVERIFY(SensorRig::waitFor([&] { return rig.sensor.writeMachine()->isRunning(); }));
     QVERIFY(!rig.sensor.writeSettings(whole.areas(), whole.settings()));
-    QVERIFY(SensorRig::waitFor([&] { return !rig.sensor.writeMachine()->isRunning(); }, 20000));
+    QVERIFY(SensorRig::waitFor([&] { return !rig.sensor.writeMachine()->isRunning(); },
+                               2 * TestProgram::WaitBoundMs));
     QVERIFY(rig.sensor.writeMachine()->success());
 }
 

@@ -527,8 +527,10 @@ void TestLiveScene::repliesAtTheScannersPace()
     const qint64 sent = m_client->clock.elapsed();
     m_client->request("AR00");
     QVERIFY(m_client->waitForFrames(1));
-    // The scanner's own pace and a scripted delay add up.
-    QVERIFY(m_client->chunkTimes.first() - sent >= MeasurementScript::ScanMs + 40);
+    // The scanner's own pace and a scripted delay add up (a millisecond's
+    // rounding on either clock aside: the emulator's timers are precise).
+    QVERIFY2(m_client->chunkTimes.first() - sent >= MeasurementScript::ScanMs + 40 - 2,
+             qPrintable(QString::number(m_client->chunkTimes.first() - sent)));
     QCOMPARE(m_client->takePayloads().size(), 1);
 }
 

@@ -7,9 +7,7 @@
 
 EmulatorSession::EmulatorSession(EmulatorChannel *channel, SafetyProtocolFormat *codec,
                                  QObject *parent)
-    : QObject(parent)
-    , m_channel(channel)
-    , m_codec(codec)
+    : QObject(parent), m_channel(channel), m_codec(codec)
 {
     m_channel->setParent(this);
     connect(m_channel, &EmulatorChannel::bytesArrived, this, &EmulatorSession::receive);
@@ -42,10 +40,15 @@ void EmulatorSession::play(QVector<OutputStep> steps)
         play(steps);
     };
     // The session is the timer's context: a step never outlives its client.
-    if (step.delayMs > 0)
-        QTimer::singleShot(step.delayMs, this, perform);
-    else
+    if (step.delayMs > 0) {
+        ++m_pendingSteps;
+        QTimer::singleShot(step.delayMs, this, [this, perform] {
+            --m_pendingSteps;
+            perform();
+        });
+    } else {
         perform();
+    }
 }
 
 int EmulatorSession::remainingMs(int delayMs) const

@@ -37,6 +37,8 @@ public:
     void write(const QByteArray &bytes);
     void drop();
     bool hasEnded() const { return m_ended; }
+    // Whether a step played earlier still waits for its time.
+    bool hasPendingOutput() const { return m_pendingSteps > 0; }
 
     // A reply held back to go out together with the next one.
     void hold(const QByteArray &bytes) { m_held += bytes; }
@@ -57,6 +59,7 @@ private:
     QByteArray m_buffer;
     QByteArray m_held;
     QElapsedTimer m_arrival;
+    int m_pendingSteps = 0;
     bool m_ended = false;
 };
 

@@ -11,6 +11,8 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -168,6 +170,12 @@ void ScannerEmulator::setHistoryLimit(int limit)
 int ScannerEmulator::clientCount() const
 {
     return m_sessions.size();
+}
+
+bool ScannerEmulator::hasOutputPending() const
+{
+    return std::any_of(m_sessions.cbegin(), m_sessions.cend(),
+                       [](const EmulatorSession *session) { return session->hasPendingOutput(); });
 }
 
 void ScannerEmulator::sendUnsolicited(const QByteArray &payload)

@@ -77,6 +77,9 @@ public:
     void setHistoryLimit(int limit);
 
     int clientCount() const;
+    // Whether output for a client (a delayed reply, a duplicate, the rest of
+    // a cut reply, a drop) still waits for its time.
+    bool hasOutputPending() const;
     // A frame that no request asked for, to every client.
     void sendUnsolicited(const QByteArray &payload);
     // Closes every client link from the scanner's side.
