@@ -1,4 +1,5 @@
 #include "support_connectionwindow.h"
+#include "support_exchangebound.h"
 
 #include "lnxinformation.h"
 #include "prompts.h"
@@ -140,7 +141,8 @@ bool ConnectionWindow::load(const SourceConfiguration &source)
     SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
     for (const QByteArray &payload : source.writePayloads())
         protocol->enqueueCommand(payload);
-    const bool written = SensorRig::waitFor([protocol] { return protocol->queuesEmpty(); }, 20000);
+    const bool written
+        = SensorRig::waitFor([protocol] { return protocol->queuesEmpty(); }, ExchangeBoundMs);
     rig.emulator.clearRequestLog();
     wire.clear();
     return written && rig.emulator.protocolFaults().isEmpty();

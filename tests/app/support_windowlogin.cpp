@@ -16,6 +16,7 @@
 #include "sensortransmitwidget.h"
 #include "settingscollectionmachine.h"
 #include "support_emulatorwindow.h"
+#include "support_exchangebound.h"
 #include "support_logintypist.h"
 #include "support_rowwindow.h"
 #include "transmitwidget.h"
@@ -47,7 +48,7 @@ void readConfiguration(MainWindow &window, ScriptedPrompts &prompts)
     if (edition->isChanged())
         prompts.answers << QMessageBox::No;
     edition->process()->readButton()->click();
-    QVERIFY(SensorRig::waitFor([&read] { return read.count() == 1; }, 60000));
+    QVERIFY(SensorRig::waitFor([&read] { return read.count() == 1; }, ExchangeBoundMs));
     QVERIFY(SensorRig::waitFor([&window] { return window.progressBox().isHidden(); }));
 }
 
@@ -79,7 +80,7 @@ bool connectWindow(MainWindow &window, quint16 port)
             return window.sensorInfoLabel().text().contains(QStringLiteral("SN"))
                    && !window.monitorPage()->isProcedureRunning() && window.sensor().isMeasuring();
         },
-        60000);
+        ExchangeBoundMs);
 }
 
 void logInBySelector(MainWindow &window, ScriptedPrompts &prompts)

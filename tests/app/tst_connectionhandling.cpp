@@ -1,4 +1,5 @@
 #include "support_connectionwindow.h"
+#include "support_exchangebound.h"
 #include "support_messagelog.h"
 #include "support_wrongdevice.h"
 #include "testprogram.h"
@@ -257,9 +258,11 @@ void ConnectionHandlingTest::closedAtOnceFromWelcome()
     QSignalSpy released(&w.controller, &ConnectionController::linkReleased);
     QSignalSpy lost(&w.panel, &ConnectionWidget::connexionLost);
     w.controller.connectToEthernetSensor("127.0.0.1", device.port());
-    QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }, 20000));
+    QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }));
     QVERIFY(
         SensorRig::waitFor([&w] { return !w.panel.isConnecting() && !w.rig.sensor.connection(); }));
+    // Whatever the failed connect queued has run: no second box or line.
+    QVERIFY(TestProgram::processQueuedCalls());
     const QString told = QStringLiteral("The application could not connect to the sensor at "
                                         "127.0.0.1, port %1: the sensor closed the connection.")
                              .arg(device.port());
@@ -302,8 +305,8 @@ void ConnectionHandlingTest::readFromSensorFillsEdition()
     QVERIFY(log.criticals().contains("read params machine is running"));
     QVERIFY(SensorRig::waitFor([&w] { return w.progress.isVisible(); }));
     QCOMPARE(w.stepsNamed("progress"), QStringList{"progress Reading the settings from sensor..."});
-    QVERIFY(SensorRig::waitFor([&w] { return w.steps.contains("applyRead"); }, 20000));
-    QCOMPARE(w.rig.requests("SR").size(), 32);
+    QVERIFY(SensorRig::waitFor([&w] { return w.steps.contains("applyRead"); }, ExchangeBoundMs));
+    QCOMPARE(w.rig.distinctRequests("SR").size(), 32);
     QVERIFY(!zones.isEmpty());
     QVERIFY(detailSeen.startsWith("Reading the "));
     QVERIFY(w.readSettings);

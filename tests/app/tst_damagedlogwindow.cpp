@@ -251,7 +251,9 @@ std::unique_ptr<MainWindow> DamagedLogWindowTest::openLogBy(const QString &route
         for (QWidget *widget : QApplication::allWidgets())
             if (auto *found = qobject_cast<LogPlayerWidget *>(widget))
                 player = found;
-        if (player && !QTest::qWaitFor([player] { return !player || replayEnded(*player); }, 20000))
+        if (player
+            && !QTest::qWaitFor([player] { return !player || replayEnded(*player); },
+                                TestProgram::WaitBoundMs))
             QTest::qFail("the replay did not end behind the box", __FILE__, __LINE__);
     };
     if (route == QLatin1String("command line"))
@@ -318,9 +320,9 @@ void DamagedLogWindowTest::damagedLogReplaysAsFromThePlayer()
 
     if (!m_fromPlayer.contains(damage)) {
         const auto window = openLogBy(QStringLiteral("player"), log);
-        QTRY_VERIFY2_WITH_TIMEOUT(toldOnce(), qPrintable(m_prompts->texts().join('|')), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(replayEnded(playerOf(*window)), 20000);
-        QCoreApplication::processEvents();
+        QTRY_VERIFY2(toldOnce(), qPrintable(m_prompts->texts().join('|')));
+        QTRY_VERIFY(replayEnded(playerOf(*window)));
+        QVERIFY(TestProgram::processQueuedCalls());
         const ReplayView fromPlayer(*window);
         // What the player shows is the log's, whole, at its last record.
         QVERIFY2(fromPlayer.area != QLatin1String("none") && !fromPlayer.functions.isEmpty()
@@ -339,10 +341,10 @@ void DamagedLogWindowTest::damagedLogReplaysAsFromThePlayer()
     const auto window = openLogBy(route, log);
     window->resize(1280, 800);
     window->show();
-    QTRY_VERIFY2_WITH_TIMEOUT(toldOnce(), qPrintable(m_prompts->texts().join('|')), 20000);
+    QTRY_VERIFY2(toldOnce(), qPrintable(m_prompts->texts().join('|')));
     LogPlayerWidget &player = playerOf(*window);
-    QTRY_VERIFY_WITH_TIMEOUT(replayEnded(player), 20000);
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(replayEnded(player));
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(page(*window), 2);
     QCOMPARE(window->monitorPage()->toolBox()->currentIndex(), int(MonitorToolBox::PlayerPage));
     const ReplayView shown(*window);
@@ -357,8 +359,8 @@ void DamagedLogWindowTest::damagedLogReplaysAsFromThePlayer()
     connect(&player, &LogPlayerWidget::measurementAvailable, &counter, [&replayed] { ++replayed; });
     player.findChild<QToolButton *>(QStringLiteral("startButton"))->click();
     player.findChild<QToolButton *>(QStringLiteral("playButton"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(replayEnded(player), 20000);
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(replayEnded(player));
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(replayed, expected->lastRecord + 1);
     const ReplayView replayedView(*window);
     QVERIFY2(replayedView == *expected, qPrintable(replayedView.describe()));

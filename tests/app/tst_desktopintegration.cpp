@@ -243,7 +243,7 @@ void DesktopIntegrationTest::registrationRefreshesTheDesktopCaches()
 
     // The tool runs detached: its cache appears when it has finished.
     const QString cachePath = home.filePath(cache);
-    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(readFile(cachePath)).contains(names), 30000);
+    QTRY_VERIFY(QString::fromUtf8(readFile(cachePath)).contains(names));
 
     // The next start finds the same registration with its cache built and
     // leaves the file as it is; once the cache is gone it writes the file
@@ -261,7 +261,7 @@ void DesktopIntegrationTest::registrationRefreshesTheDesktopCaches()
     again.registerFileTypes(QStringLiteral("Zonewright"), QStringLiteral("/bin/zw"),
                             {QStringLiteral(".kzp"), QStringLiteral(".dsx")});
     qunsetenv("XDG_DATA_HOME");
-    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(readFile(cachePath)).contains(names), 30000);
+    QTRY_VERIFY(QString::fromUtf8(readFile(cachePath)).contains(names));
 
     // Where xdg-mime is installed, the desktop now names the project type.
     // Outside a named desktop xdg-mime asks "mimetype" (the MIME database's
@@ -280,7 +280,7 @@ void DesktopIntegrationTest::registrationRefreshesTheDesktopCaches()
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
     query.setProcessEnvironment(environment);
     query.start(QStringLiteral("xdg-mime"), {"query", "filetype", project});
-    QVERIFY(query.waitForFinished(30000));
+    QVERIFY(query.waitForFinished(TestProgram::WaitBoundMs));
     QCOMPARE(QString::fromUtf8(query.readAllStandardOutput()).trimmed(),
              QStringLiteral("application/x-zonewright-project"));
 }

@@ -65,7 +65,7 @@ QString desktopFace(const QString &locale)
     match.setProcessEnvironment(environment);
     match.start(QStandardPaths::findExecutable(QStringLiteral("fc-match")),
                 {QStringLiteral("-f"), QStringLiteral("%{family}"), QStringLiteral("sans-serif")});
-    if (!match.waitForFinished(10000))
+    if (!match.waitForFinished(TestProgram::WaitBoundMs))
         return QString();
     const QStringList names = QString::fromUtf8(match.readAllStandardOutput()).split(',');
     const QFontDatabase database;

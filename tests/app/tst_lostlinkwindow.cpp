@@ -24,6 +24,7 @@
 #include "settingsfile.h"
 #include "sourceconfiguration.h"
 #include "support_emulatorwindow.h"
+#include "support_exchangebound.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
 #include "ui_mainwindow.h"
@@ -177,12 +178,10 @@ void LostLinkWindowTest::lostLinkIsToldWithTheLink()
         m_rig->emulator.stopListening();
         m_rig->emulator.dropConnections();
     }
-    QVERIFY(SensorRig::waitFor(
-        [this, &window] {
-            return !m_prompts->calls.isEmpty() && !window->sensor().connection()
-                   && !window->connectionPanel().isConnecting();
-        },
-        20000));
+    QVERIFY(SensorRig::waitFor([this, &window] {
+        return !m_prompts->calls.isEmpty() && !window->sensor().connection()
+               && !window->connectionPanel().isConnecting();
+    }));
     QVERIFY(TestProgram::processQueuedCalls());
 
     // One box: the link and why.
@@ -294,13 +293,15 @@ void LostLinkWindowTest::lostLinkInTransmissionIsToldWithTheStep()
     QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
     m_prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
-    QVERIFY(SensorRig::waitFor([&] { return failed.count() + succeeded.count() > 0; }, 60000));
+    QVERIFY(SensorRig::waitFor([&] { return failed.count() + succeeded.count() > 0; },
+                               ExchangeBoundMs));
     // The write has ended and the link is released: no failure of either
     // can come any more. A marker queued now runs after whatever they
     // queued.
     const SensorWriteMachine *write = window->sensor().writeMachine();
     QVERIFY(SensorRig::waitFor(
-        [&] { return !window->sensor().connection() && !(write && write->isRunning()); }, 60000));
+        [&] { return !window->sensor().connection() && !(write && write->isRunning()); },
+        ExchangeBoundMs));
     QVERIFY(TestProgram::processQueuedCalls());
 
     QVERIFY(end.hasDropped());

@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -334,7 +335,7 @@ void MonitorBoxesTest::linkEndLeavesOpenDialogUsable()
               .arg(port);
     QVERIFY(SensorRig::waitFor([&prompts, &lost] { return prompts.texts().contains(lost); }));
     QVERIFY(SensorRig::waitFor([&window] { return !window->connectionPanel().isConnecting(); }));
-    QCoreApplication::processEvents();
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(prompts.texts().count(lost), 1);
     if (real) {
         // The reconnect box stood alone: no dialog of the page under it.
@@ -466,7 +467,7 @@ void MonitorBoxesTest::linkEndClosesEveryBoxOfThePage()
     QVERIFY(SensorRig::waitFor([this, &lost] { return m_prompts->texts().contains(lost); }));
     QVERIFY(SensorRig::waitFor([&window] { return !window->connectionPanel().isConnecting(); }));
     QVERIFY(SensorRig::waitFor([this] { return m_prompts->openCount() == 0; }));
-    QCoreApplication::processEvents();
+    QVERIFY(TestProgram::processQueuedCalls());
     const QList<PromptCall> calls = m_prompts->calls.mid(before);
     QStringList told;
     for (const PromptCall &call : calls)
@@ -607,12 +608,13 @@ void MonitorBoxesTest::fileDialogsLeaveTheLiveView()
                && functionValue(functions, {QStringLiteral("Reference monitor")}) == reference
                && responseTimeRows(functions) == responseRows;
     };
-    // The dialog stays open a while, as it does for a user: the paused
-    // stream stops meanwhile.
+    // The dialog stays open until the paused stream has stopped and all
+    // that the stop set off has run.
+    QSignalSpy stopped(&window->sensor(), &SafetySensor::measurementStopped);
     bool shownInDialog = false;
     m_prompts->onPrompt = [&](const PromptCall &) {
-        SensorRig::settle(300);
-        shownInDialog = shown();
+        shownInDialog = SensorRig::waitFor([&stopped] { return !stopped.isEmpty(); })
+                        && TestProgram::processQueuedCalls() && shown();
     };
     const QString saved = m_logs.filePath(QStringLiteral("monitored.kzp"));
     // With the Player page shown, the stream's stop clears the display; the

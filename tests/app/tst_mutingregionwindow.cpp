@@ -22,6 +22,7 @@
 #include "settingalterations.h"
 #include "settingsfile.h"
 #include "support_emulatorwindow.h"
+#include "support_exchangebound.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
 #include "transmitwidget.h"
@@ -162,7 +163,8 @@ bool MutingRegionWindowTest::transmit(MainWindow &window)
     QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
     m_prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
-    return SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; }, 60000)
+    return SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; },
+                              ExchangeBoundMs)
            && succeeded.count() == 1;
 }
 

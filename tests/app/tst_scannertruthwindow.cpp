@@ -29,6 +29,7 @@
 #include "sourceconfiguration.h"
 #include "support_editionpages.h"
 #include "support_emulatorwindow.h"
+#include "support_exchangebound.h"
 #include "support_logintypist.h"
 #include "support_pdftext.h"
 #include "support_windowlogin.h"
@@ -146,7 +147,7 @@ bool ScannerTruthWindowTest::transmitUnedited(MainWindow &window, ScriptedPrompt
     prompts.answers << QMessageBox::Yes;
     QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
     edition->process()->transmitButton()->click();
-    return SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, 20000);
+    return SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, ExchangeBoundMs);
 }
 
 void ScannerTruthWindowTest::initTestCase()
@@ -234,7 +235,7 @@ void ScannerTruthWindowTest::identityOnlyWithTheScannersConfiguration()
         if (edition->isChanged())
             m_prompts->answers << QMessageBox::No;
         edition->process()->readButton()->click();
-        return SensorRig::waitFor([&read] { return read.count() == 1; }, 20000)
+        return SensorRig::waitFor([&read] { return read.count() == 1; }, ExchangeBoundMs)
                && SensorRig::waitFor([&window] { return window->progressBox().isHidden(); });
     };
 
@@ -323,7 +324,7 @@ void ScannerTruthWindowTest::identityAfterTheLinkOpensAgain()
                    && !window->editionPage()->isEditionMachineRunning()
                    && window->sensorInfoLabel().text().contains(connectedSerial);
         },
-        20000));
+        ExchangeBoundMs));
     QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
     const QStringList none{"--", "--", "--"};
     QCOMPARE(shown(), sameScanner ? identity : none);

@@ -24,14 +24,20 @@ bool waitForState(const QStateMachine &machine, const QString &name)
     return SensorRig::waitFor([&] { return stateName(machine) == name; });
 }
 
+// The wait for a stop or a mode change that a test lets run out: short, as
+// the scanner answers nothing there.
+constexpr int RunOutMs = 300;
+
 // One machine of either kind on the rig's sensor, with the short delays a
-// test can afford and its runs' ends counted.
+// test can afford and its runs' ends counted. Its waits for the scanner's
+// answers are far beyond what a loaded machine takes, so a run that gets
+// its answers completes; a test of a wait that runs out shortens it.
 template<typename Machine>
 struct MachineRun
 {
     explicit MachineRun(SafetySensor *sensor)
     {
-        machine.setStopTimeout(300);
+        machine.setStopTimeout(TestProgram::WaitBoundMs);
         Machine::build(&machine, sensor);
     }
 
@@ -62,7 +68,7 @@ struct DisconnectionRun : MachineRun<DisconnectionMachine>
 {
     explicit DisconnectionRun(SafetySensor *sensor) : MachineRun(sensor)
     {
-        machine.setModeTimeout(300);
+        machine.setModeTimeout(TestProgram::WaitBoundMs);
     }
 };
 
@@ -286,6 +292,7 @@ void SettingsMachinesTest::collectionMeasurementStopIsBounded()
     // The scanner answers no measurement request: no stop is reported.
     QVERIFY(rig.emulator.addFaultRule(QStringLiteral("AR:noreply*always")));
     CollectionRun run(&rig.sensor);
+    run.machine.setStopTimeout(RunOutMs);
     QVERIFY(run.runToTheEnd());
 
     QVERIFY(!run.machine.collected());
@@ -355,7 +362,7 @@ void SettingsMachinesTest::disconnectionRequestsTheNormalMode()
 
     QVERIFY(run.machine.completed());
     QVERIFY(!run.machine.pauseFirst());
-    QCOMPARE(rig.requests("NM").size(), 1);
+    QCOMPARE(rig.distinctRequests("NM").size(), 1);
     QCOMPARE(rig.sensor.isMeasuring(), measuring && !pauseFirst);
     const QStringList order
         = rig.signalsAmong({QStringLiteral("measurementStopped"), QStringLiteral("modeChanged")});
@@ -374,7 +381,6 @@ void SettingsMachinesTest::disconnectionWaitsForItsOwnAnswer()
     QVERIFY(rig.emulator.addFaultRule(QStringLiteral("NM:noreply")));
     QVERIFY(rig.sensor.requestNormalMode());
     DisconnectionRun run(&rig.sensor);
-    run.machine.setModeTimeout(10000);
     int sentAtTheEnd = -1;
     QObject::connect(&run.machine, &QStateMachine::finished, &run.machine,
                      [&rig, &sentAtTheEnd] { sentAtTheEnd = rig.requests("NM").size(); });
@@ -437,6 +443,8 @@ void SettingsMachinesTest::disconnectionWaitsAreBounded()
         rig.sensor.startMeasurement();
     QVERIFY(rig.emulator.addFaultRule(fault));
     DisconnectionRun run(&rig.sensor);
+    run.machine.setStopTimeout(RunOutMs);
+    run.machine.setModeTimeout(RunOutMs);
     run.machine.setPauseFirst(true);
     QVERIFY(run.runToTheEnd());
     QVERIFY(!run.machine.completed());

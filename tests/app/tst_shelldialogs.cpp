@@ -2,6 +2,7 @@
 #include "filesizelimit.h"
 #include "pdffilewriter.h"
 #include "scriptedprompts.h"
+#include "support_pdftext.h"
 #include "support_wordtranslator.h"
 #include "testprogram.h"
 #include "wireconnectiondialog.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -22,11 +22,7 @@ namespace {
 
 QString layoutText(const QString &path)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!tool.waitForFinished(10000))
-        return QString();
-    return QString::fromUtf8(tool.readAllStandardOutput());
+    return pdfText(path, {QStringLiteral("-layout")});
 }
 
 const QString expectedHead = QStringLiteral(

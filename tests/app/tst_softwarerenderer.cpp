@@ -64,7 +64,7 @@ void SoftwareRendererTest::switchGivesSoftwareRenderer()
 
     QProcess program;
     startProgram(program, server.display(), {QStringLiteral("-d")});
-    QVERIFY(program.waitForStarted(5000));
+    QVERIFY(program.waitForStarted(TestProgram::WaitBoundMs));
     QString log;
     const QRegularExpressionMatch match = waitForLine(
         program, QRegularExpression(QStringLiteral("OpenGL renderer: ([^\\n]*)")), log);
@@ -102,7 +102,7 @@ void SoftwareRendererTest::withoutSwitchOpenGLStaysUnloaded()
     // window is built: a window that asks for OpenGL loads the driver then.
     QProcess program;
     startProgram(program, server.display(), {});
-    QVERIFY(program.waitForStarted(5000));
+    QVERIFY(program.waitForStarted(TestProgram::WaitBoundMs));
     QString log;
     const QRegularExpressionMatch built = waitForLine(
         program, QRegularExpression(QStringLiteral("MainWindow constructor finished")), log);

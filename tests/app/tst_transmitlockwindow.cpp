@@ -18,6 +18,7 @@
 #include "sensorrig.h"
 #include "settingsfile.h"
 #include "sourceconfiguration.h"
+#include "support_exchangebound.h"
 #include "support_rowwindow.h"
 #include "support_transmitscene.h"
 #include "support_windowlogin.h"
@@ -270,7 +271,8 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
     m_scene.rig->emulator.clearRequestLog();
     m_scene.prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
-    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; }, 20000));
+    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; },
+                               ExchangeBoundMs));
     disconnect(during);
 
     QVERIFY(tried);
@@ -337,7 +339,7 @@ void TransmitLockWindowTest::whatTheWriteTookIsGivenBack()
     edition->process()->transmitButton()->click();
     QVERIFY(SensorRig::waitFor(
         [&] { return succeeded.count() + failed.count() > 0 || !window.transmitLock().isHeld(); },
-        20000));
+        ExchangeBoundMs));
     disconnect(during);
     QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
     QVERIFY(TestProgram::processQueuedCalls());

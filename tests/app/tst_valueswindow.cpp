@@ -38,6 +38,8 @@
 #include "settingsfile.h"
 #include "support_configfiles.h"
 #include "support_emulatorwindow.h"
+#include "support_exchangebound.h"
+#include "support_pdftext.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
 #include "transmitwidget.h"
@@ -49,7 +51,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -144,11 +145,7 @@ int outputLamp(SensorMonitorWidget &page, int type)
 // The text of a PDF file, lines joined by blanks.
 QString plainPdfText(const QString &path)
 {
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!tool.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+    return pdfText(path).simplified();
 }
 
 // What the scanner holds, as its reads answer it, without the project
@@ -238,7 +235,8 @@ bool ValuesWindowTest::transmit(MainWindow &window)
     QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
     m_prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
-    return SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; }, 60000)
+    return SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; },
+                              ExchangeBoundMs)
            && succeeded.count() == 1 && SensorRig::waitFor([&window] {
                   return window.form()->stackedMode->currentIndex() == 0;
               });
@@ -646,7 +644,7 @@ void ValuesWindowTest::eventRecorderWritesOneFileWhenProtectionTrips()
     clock.setElapsedMs(SceneLayout::InsideProtectionMs);
     QVERIFY(SensorRig::waitFor([&] { return outputLamp(*page, protection) == 1; }));
     QVERIFY(SensorRig::waitFor([recorder] { return recorder->isWritingFile(); }));
-    QVERIFY(SensorRig::waitFor([recorder] { return !recorder->isWritingFile(); }, 40000));
+    QVERIFY(SensorRig::waitFor([recorder] { return !recorder->isWritingFile(); }, ExchangeBoundMs));
     QVERIFY(recorder->lastFileSaved());
     QCOMPARE(written(), 1);
     QVERIFY(QFileInfo(QDir(folder).entryInfoList(eventFiles, QDir::Files).first()).size() > 0);

@@ -376,7 +376,7 @@ void WelcomePageTest::quitEndsTheLoop()
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(5000);
+    guard.start(TestProgram::WaitBoundMs);
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(asked, 1);
     QVERIFY(page.isHidden());
@@ -391,9 +391,12 @@ void WelcomePageTest::quitRefusedKeepsRunning()
         return false;
     });
     page.show();
-    QTimer::singleShot(
-        0, &page, [&] { page.findChild<QToolButton *>(QStringLiteral("quitButton"))->click(); });
-    QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+    // Whatever the refused Quit set off has run once a call queued after the
+    // click has: the loop then ends with a code of the test's own.
+    QTimer::singleShot(0, &page, [&] {
+        page.findChild<QToolButton *>(QStringLiteral("quitButton"))->click();
+        QCoreApplication::exit(TestProgram::processQueuedCalls() ? 7 : 98);
+    });
     QCOMPARE(QCoreApplication::exec(), 7);
     QCOMPARE(asked, 1);
     QVERIFY(!page.isHidden());

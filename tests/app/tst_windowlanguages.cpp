@@ -21,6 +21,7 @@
 #include "settingsfile.h"
 #include "support_configfiles.h"
 #include "support_emulatorwindow.h"
+#include "support_exchangebound.h"
 #include "testprogram.h"
 #include "transmitwidget.h"
 #include "ui_mainwindow.h"
@@ -319,7 +320,7 @@ void WindowLanguagesTest::offStateChangesNothing()
     window->actionJapaneseToggled(false);
     window->actionEnglishToggled(false);
     window->actionChineseToggled(false);
-    QCoreApplication::processEvents();
+    QVERIFY(TestProgram::processQueuedCalls());
     QCOMPARE(window->languageCode(), QStringLiteral("ja"));
     QCOMPARE(window->form()->actionEdition->text(), QStringLiteral("設定"));
     QCOMPARE(UserSettings().value(UserSettings::language()).toString(), QStringLiteral("ja_JP"));
@@ -463,11 +464,11 @@ void WindowLanguagesTest::noEnglishLeftWhileConnected()
     SensorMonitorWidget *monitor = window->monitorPage();
     QVERIFY(SensorRig::waitFor([&] { return window->modeSelector()->isMonitorChecked(); }));
     QVERIFY(SensorRig::waitFor(
-        [&] { return monitor->isContentBuilt() && monitor->currentArea() == 0; }, 20000));
+        [&] { return monitor->isContentBuilt() && monitor->currentArea() == 0; }, ExchangeBoundMs));
     const int replies = scanner.state().measurement.repliesSent;
     QVERIFY(
         SensorRig::waitFor([&] { return scanner.state().measurement.repliesSent >= replies + 3; }));
-    QCoreApplication::processEvents();
+    QVERIFY(TestProgram::processQueuedCalls());
     const QStringList monitorLeft = englishLeft(monitor);
     QVERIFY2(!visibleTexts(monitor).isEmpty(), "monitor");
 

@@ -22,6 +22,7 @@
 #include "sensorrig.h"
 #include "support_editionpages.h"
 #include "support_emulatorwindow.h"
+#include "support_exchangebound.h"
 #include "support_transmitscene.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
@@ -256,7 +257,7 @@ void XmlImportWindowTest::defaultConfigurationComesBackWhole()
 void XmlImportWindowTest::takeBackExport(SensorEditionWidget &edition, ScriptedPrompts &prompts,
                                          const QString &success)
 {
-    QCoreApplication::processEvents();
+    QVERIFY(TestProgram::processQueuedCalls());
     const QStringList before = regionStates(edition);
     const QStringList drawnBefore = canvasStates(edition.areaPage());
     QVERIFY(!drawnBefore.isEmpty());
@@ -278,7 +279,7 @@ void XmlImportWindowTest::takeBackExport(SensorEditionWidget &edition, ScriptedP
     QCOMPARE(after.size(), before.size());
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after.at(i), before.at(i));
-    QCoreApplication::processEvents();
+    QVERIFY(TestProgram::processQueuedCalls());
     const QStringList drawnAfter = canvasStates(edition.areaPage());
     QCOMPARE(drawnAfter.size(), drawnBefore.size());
     for (int i = 0; i < drawnBefore.size(); ++i)
@@ -434,7 +435,7 @@ void XmlImportWindowTest::importThroughTheAreaPage()
     QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
     m_scene.prompts->answers << QMessageBox::Yes;
     bar->transmitButton()->click();
-    QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, 20000));
+    QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, ExchangeBoundMs));
 
     for (const QString &entry : written) {
         const QStringList parts = entry.split(QLatin1Char(':'));

@@ -52,7 +52,7 @@ void HandOverWritesTest::writeThroughToTheRestart()
     };
     t.reachConfirmStep();
     t.clickTransmit();
-    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }));
+    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, TransmissionBoundMs));
 
     QCOMPARE(t.started->count(), 1);
     QCOMPARE(t.failed->count(), 0);
@@ -140,7 +140,7 @@ void HandOverWritesTest::writeFailures()
     t.clickTransmit();
     if (linkEnds) {
         // The window tells the link's end with the step, as here.
-        QVERIFY(t.waitForWriteEnd(60000));
+        QVERIFY(t.waitForWriteEnd());
         QCOMPARE(t.prompts.texts(), QStringList{Question});
         failedAtBox = t.failed->count();
         rowsAtBox = transmitRowStates(t.transmit);
@@ -202,7 +202,7 @@ void HandOverWritesTest::linkDrops()
     t.prompts.answers = {QMessageBox::Yes};
     t.reachConfirmStep();
     t.clickTransmit();
-    QVERIFY(t.waitForWriteEnd(60000));
+    QVERIFY(t.waitForWriteEnd());
 
     QVERIFY(drop.hasDropped());
     QVERIFY(!t.rig.sensor.isConnected());

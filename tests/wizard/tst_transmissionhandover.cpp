@@ -177,7 +177,7 @@ void TransmissionHandOverTest::transmitQuestion()
     if (writing) {
         QCOMPARE(t.started->count(), 1);
         QVERIFY(!t.process.isEnabled());
-        QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }));
+        QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, TransmissionBoundMs));
     }
 
     QCOMPARE(t.prompts.texts(), texts);
@@ -493,7 +493,7 @@ void TransmissionHandOverTest::failureOfAnEndedLinkIsLeftToItsBox()
     LinkDropSchedule end(t.rig.emulator, "SW", silent ? FaultRule::NoReply : FaultRule::Drop);
     t.clickTransmit();
     QCOMPARE(t.started->count(), 1);
-    QVERIFY(t.waitForWriteEnd(60000));
+    QVERIFY(t.waitForWriteEnd());
 
     QVERIFY(end.hasDropped());
     QCOMPARE(t.prompts.texts(), QStringList{"Transmission will be started."});
