@@ -43,7 +43,7 @@ QString startRefusal(const QString &path)
 QString keptScans(int scans, const QString &kept)
 {
     return QCoreApplication::translate("RecordingFailure",
-                                       "The scans recorded before (%1) were kept in %2.")
+                                       "The scans recorded until then, %1 in all, were kept in %2.")
         .arg(scans)
         .arg(QDir::toNativeSeparators(kept));
 }

@@ -21,7 +21,7 @@ SaveFailure diagnose(const QString &path, const SaveFailure &known);
 // when the recording may start.
 QString startRefusal(const QString &path);
 
-// "The scans recorded before (<scans>) were kept in <kept>."
+// "The scans recorded until then, <scans> in all, were kept in <kept>."
 QString keptScans(int scans, const QString &kept);
 // What became of a recording into target that did not replace it, one
 // sentence a line: where its scans are kept (kept; empty when it held none)
