@@ -396,7 +396,7 @@ void TestFunctionModel::auxiliaryOutputWiring()
     m_settings->interlockSetting(output - 1)->setEnabled(interlock);
     m_settings->mutingSetting(output - 1)->setEnabled(muting);
     m_model->setSensorSettings(m_settings.get());
-    QCOMPARE(valueAt(*m_model, QString("Auxiliary outputs/Auxiliary output%1").arg(output)),
+    QCOMPARE(valueAt(*m_model, QString("Auxiliary outputs/Auxiliary output %1").arg(output)),
              QVariant(expected));
 }
 
