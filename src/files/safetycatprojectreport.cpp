@@ -113,9 +113,9 @@ void SafetyCatProjectReport::auxiliaryOutputRows(const SafetyData::SafetySensorS
             return 32 + output; // muting output
         return configured;
     };
-    addRow(QObject::tr("Auxiliary Output1"),
+    addRow(QObject::tr("Auxiliary output 1"),
            auxiliaryOutputTexts_.value(key(0, sensing->auxOutput1())), rows);
-    addRow(QObject::tr("Auxiliary Output2"),
+    addRow(QObject::tr("Auxiliary output 2"),
            auxiliaryOutputTexts_.value(key(1, sensing->auxOutput2())), rows);
 }
 

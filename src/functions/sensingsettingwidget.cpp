@@ -248,9 +248,9 @@ void SensingSettingWidget::retranslate()
     m_areaInputDelay->addItems({tr("30 ms"), tr("120 ms"), tr("270 ms"), tr("1 sec"), tr("2 sec")});
     m_laserOff->setText(tr("Laser off mode (Disabled)"));
     m_upsideDown->setText(tr("Upside down configuration (Disabled)"));
-    m_auxGroup->setTitle(tr("Auxiliary Outputs"));
-    m_aux1.label->setText(tr("Auxiliary Output1"));
-    m_aux2.label->setText(tr("Auxiliary Output2"));
+    m_auxGroup->setTitle(tr("Auxiliary outputs"));
+    m_aux1.label->setText(tr("Auxiliary output 1"));
+    m_aux2.label->setText(tr("Auxiliary output 2"));
     m_udpGroup->setTitle(tr("UDP settings"));
     m_deactivate->setText(tr("Deactivate"));
     m_onRequest->setText(tr("On request"));

@@ -225,7 +225,7 @@ void FunctionModel::appendSettingsRows(SafetySensorSettings *settings)
                enabledValue(settings->nanoSegDisplaySetting()));
 
     FunctionItem *outputs = appendItem(root, tr("Auxiliary outputs"));
-    const QString outputNames[] = {tr("Auxiliary output1"), tr("Auxiliary output2")};
+    const QString outputNames[] = {tr("Auxiliary output 1"), tr("Auxiliary output 2")};
     for (int output = 1; output <= 2; ++output) {
         QVariant value;
         if (sensing) {

@@ -36,7 +36,7 @@ SaveFailure diagnose(const QString &path, const SaveFailure &known)
 QString keptScans(int scans, const QString &kept)
 {
     return QCoreApplication::translate("RecordingFailure",
-                                       "The scans recorded before (%1) were kept in %2.")
+                                       "The scans recorded until then, %1 in all, were kept in %2.")
         .arg(scans)
         .arg(QDir::toNativeSeparators(kept));
 }

@@ -16,7 +16,7 @@ SaveFailure diagnose(const QString &path);
 // The reason the writer itself found (known), else the diagnosis above.
 SaveFailure diagnose(const QString &path, const SaveFailure &known);
 
-// "The scans recorded before (<scans>) were kept in <kept>."
+// "The scans recorded until then, <scans> in all, were kept in <kept>."
 QString keptScans(int scans, const QString &kept);
 // What became of a recording into target that did not replace it, one
 // sentence a line: where its scans are kept (kept; empty when it held none)

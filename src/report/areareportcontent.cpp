@@ -14,8 +14,8 @@ int AreaReportContent::delayTime(int code)
 QString AreaReportContent::delaysText(const QString &onName, int onCode, const QString &offName,
                                       int offCode)
 {
-    return LabelText::labelled(onName, QString::number(delayTime(onCode))) + QLatin1Char(' ')
-           + LabelText::labelled(offName, QString::number(delayTime(offCode)));
+    return LabelText::list({LabelText::labelled(onName, QString::number(delayTime(onCode))),
+                            LabelText::labelled(offName, QString::number(delayTime(offCode)))});
 }
 
 QString AreaReportContent::wrapComment(const QString &comment)

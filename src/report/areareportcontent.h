@@ -19,7 +19,7 @@ constexpr int CommentLineLength = 15;
 // region editor, the function tree and the PDF show it; a code below 0
 // counts as 0.
 int delayTime(int code);
-// "<on>: 290 <off>: 20", the delays of a region named in the language's
+// "<on>: 290, <off>: 20", the delays of a region named in the language's
 // label form.
 QString delaysText(const QString &onName, int onCode, const QString &offName, int offCode);
 // A line break after every full 15 characters that more characters follow.

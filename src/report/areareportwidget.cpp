@@ -256,7 +256,7 @@ void AreaReportWidget::fillPlaceholderRows()
     m_areaTable->append(tr("Area comment"), QString());
     m_areaTable->append(tr("Scan skip count"), QStringLiteral("0"));
     m_areaTable->append(
-        QStringLiteral("%1 %2[ms]").arg(RegionName::protection(1), tr("response time")),
+        QStringLiteral("%1 %2 [ms]").arg(RegionName::protection(1), tr("response time")),
         delays(PlaceholderOnDelay, PlaceholderOffDelay));
     m_areaTable->resetHeight();
 }
@@ -435,7 +435,7 @@ void AreaReportWidget::showNumberedArea(AreaObject *area, int index)
     m_areaTable->setRowHeight(1, 5 * m_areaTable->rowHeight(1));
     m_areaTable->update(2, tr("Scan skip count"), QString::number(area->scanSkipCount()));
     const auto regionRow = [this, area](int row, int kind, int id, QString (*name)(int)) {
-        const QString label = QStringLiteral("%1 %2[ms]").arg(name(id + 1), tr("response time"));
+        const QString label = QStringLiteral("%1 %2 [ms]").arg(name(id + 1), tr("response time"));
         QString value;
         if (const RegionObject *region = area->regionObject(kind, id))
             value = AreaReportContent::delaysText(tr("ON", "delay"), region->onDelay(),

@@ -455,8 +455,7 @@ void FunctionReportWidget::retranslate()
     }
     setNames(m_sensingTable,
              {tr("Min detection width"), tr("Active areas"), tr("Area input delay"),
-              QStringLiteral("LCD"), QStringLiteral("%1%2").arg(tr("Auxiliary output")).arg(1),
-              QStringLiteral("%1%2").arg(tr("Auxiliary output")).arg(2)});
+              QStringLiteral("LCD"), tr("Auxiliary output 1"), tr("Auxiliary output 2")});
     setNames(m_udpTable, {tr("Communication mode"), tr("IP address"), tr("Port number"),
                           tr("Cycle"), tr("Data type")});
     setNames(m_referenceTable, {statusName()});

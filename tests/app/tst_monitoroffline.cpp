@@ -219,7 +219,7 @@ void MonitorOfflineTest::lostLinkEndsTheRecordingAndDisablesRecord()
     QVERIFY2(recorded >= 9, qPrintable(QString::number(recorded)));
     const QString expected
         = QStringLiteral("The connection to the sensor ended, so the recording was stopped.\n"
-                         "The scans recorded before (%1) were kept in %2.")
+                         "The scans recorded until then, %1 in all, were kept in %2.")
               .arg(recorded)
               .arg(QDir::toNativeSeparators(logName));
     QVERIFY2(told.contains(expected), qPrintable(told.join(QLatin1String(" | "))));

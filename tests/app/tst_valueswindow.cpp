@@ -553,7 +553,7 @@ void ValuesWindowTest::zeroDelaysReadTwentyMilliseconds()
     areaReport->updateArea(1);
     QCOMPARE(areaReport->areaTable()->rowCount(), 5);
     for (int row = 3; row < 5; ++row)
-        QCOMPARE(areaReport->areaTable()->value(row), QStringLiteral("ON: 20 OFF: 20"));
+        QCOMPARE(areaReport->areaTable()->value(row), QStringLiteral("ON: 20, OFF: 20"));
     // The PDF.
     const QString pdf = confirmPdf(*window);
     QVERIFY(pdf.contains(QStringLiteral("20 [ms]")));

@@ -224,7 +224,7 @@ void TestReportBuilders::productInformation_data()
             f.settings.sensingSetting()->setInterlockHardwareInputUsed({false, false});
             f.settings.sensingSetting()->setMutingHardwareInputUsed({true, false});
         },
-        "Auxiliary Output1", "Muting Output1");
+        "Auxiliary output 1", "Muting Output1");
     row(
         "interlock comes first",
         [](Fixture &f) {
@@ -233,14 +233,14 @@ void TestReportBuilders::productInformation_data()
             f.settings.sensingSetting()->setInterlockHardwareInputUsed({true});
             f.settings.sensingSetting()->setMutingHardwareInputUsed({true});
         },
-        "Auxiliary Output1", "Reset Request1");
+        "Auxiliary output 1", "Reset Request1");
     row(
         "second output reset request",
         [](Fixture &f) {
             f.enableInterlocks({1});
             f.settings.sensingSetting()->setInterlockHardwareInputUsed({false, true});
         },
-        "Auxiliary Output2", "Reset Request2");
+        "Auxiliary output 2", "Reset Request2");
     row(
         "a chosen function stays with the reset request wired",
         [](Fixture &f) {
@@ -248,7 +248,7 @@ void TestReportBuilders::productInformation_data()
             f.settings.sensingSetting()->setInterlockHardwareInputUsed({true, false});
             f.settings.sensingSetting()->setAuxOutput1(1);
         },
-        "Auxiliary Output1", "Error");
+        "Auxiliary output 1", "Error");
     row(
         "empty flag lists use the configured outputs",
         [](Fixture &f) {
@@ -259,14 +259,15 @@ void TestReportBuilders::productInformation_data()
             f.settings.sensingSetting()->setAuxOutput1(2);
             f.settings.sensingSetting()->setAuxOutput2(3);
         },
-        "Auxiliary Output1", "Window contamination error");
+        "Auxiliary output 1", "Window contamination error");
     row(
         "configured second output",
-        [](Fixture &f) { f.settings.sensingSetting()->setAuxOutput2(3); }, "Auxiliary Output2",
+        [](Fixture &f) { f.settings.sensingSetting()->setAuxOutput2(3); }, "Auxiliary output 2",
         "Window contamination warning");
     row(
         "output in a gap has no text",
-        [](Fixture &f) { f.settings.sensingSetting()->setAuxOutput1(7); }, "Auxiliary Output1", "");
+        [](Fixture &f) { f.settings.sensingSetting()->setAuxOutput1(7); }, "Auxiliary output 1",
+        "");
 }
 
 void TestReportBuilders::productInformation()
@@ -302,8 +303,8 @@ void TestReportBuilders::productInformationOrder()
                                   "Active areas",
                                   "Area input delay",
                                   "LCD",
-                                  "Auxiliary Output1",
-                                  "Auxiliary Output2",
+                                  "Auxiliary output 1",
+                                  "Auxiliary output 2",
                                   "Reference monitor",
                                   "# UDP settings",
                                   "Communication mode",

@@ -518,7 +518,7 @@ void TestSensingPage::badDescriptors()
         QCOMPARE(child<QLabel>(page, "minDetectWidthLabel")->text(),
                  QStringLiteral("Minimum detection width"));
         QCOMPARE(child<QLabel>(page, "auxOutput1Label")->text(),
-                 QStringLiteral("Auxiliary Output1"));
+                 QStringLiteral("Auxiliary output 1"));
     }
     QCOMPARE(page.inputDelay(), 2);
     QCOMPARE(page.ipAddress(), QStringLiteral("10.1.1.1"));

@@ -403,9 +403,9 @@ void EventRecorderTest::failedFileStopsWithOneMessage()
     // event file's name with "-incomplete".
     const QString fileName
         = lines.first().left(lines.first().indexOf(QStringLiteral(".dsx could")));
-    const QRegularExpression keptLine(
-        QRegularExpression::anchoredPattern(QStringLiteral("The scans recorded before \\((\\d+)\\) "
-                                                           "were kept in (.*)\\.")));
+    const QRegularExpression keptLine(QRegularExpression::anchoredPattern(
+        QStringLiteral("The scans recorded until then, (\\d+) in all, "
+                       "were kept in (.*)\\.")));
     const QRegularExpressionMatch kept = keptLine.match(lines.at(1));
     QVERIFY2(kept.hasMatch(), qPrintable(lines.at(1)));
     QCOMPARE(kept.captured(2), fileName + QStringLiteral("-incomplete.dsx"));

@@ -249,8 +249,8 @@ void TestFunctionModel::settingsRows()
         "LCD=",
         ".Upside down configuration=Disabled",
         "Auxiliary outputs=",
-        ".Auxiliary output1=None",
-        ".Auxiliary output2=None",
+        ".Auxiliary output 1=None",
+        ".Auxiliary output 2=None",
         "Interlock=",
         ".Protection 1=Disabled",
         ".Protection 2=Disabled",
@@ -312,11 +312,11 @@ void TestFunctionModel::values_data()
     for (const auto &entry : outputs) {
         QTest::addRow("output1 %d", entry.first)
             << "sensing"
-            << "auxOutput1" << QVariant(entry.first) << "Auxiliary outputs/Auxiliary output1"
+            << "auxOutput1" << QVariant(entry.first) << "Auxiliary outputs/Auxiliary output 1"
             << QVariant(entry.second);
         QTest::addRow("output2 %d", entry.first)
             << "sensing"
-            << "auxOutput2" << QVariant(entry.first) << "Auxiliary outputs/Auxiliary output2"
+            << "auxOutput2" << QVariant(entry.first) << "Auxiliary outputs/Auxiliary output 2"
             << QVariant(entry.second);
     }
 
@@ -396,7 +396,7 @@ void TestFunctionModel::auxiliaryOutputWiring()
     m_settings->interlockSetting(output - 1)->setEnabled(interlock);
     m_settings->mutingSetting(output - 1)->setEnabled(muting);
     m_model->setSensorSettings(m_settings.get());
-    QCOMPARE(valueAt(*m_model, QString("Auxiliary outputs/Auxiliary output%1").arg(output)),
+    QCOMPARE(valueAt(*m_model, QString("Auxiliary outputs/Auxiliary output %1").arg(output)),
              QVariant(expected));
 }
 
@@ -679,8 +679,8 @@ void TestFunctionModel::missingRecordsShowNoValue()
         "LCD=",
         ".Upside down configuration=",
         "Auxiliary outputs=",
-        ".Auxiliary output1=",
-        ".Auxiliary output2=",
+        ".Auxiliary output 1=",
+        ".Auxiliary output 2=",
         "Interlock=",
         ".Protection 1=",
         "Reference monitor=",
@@ -765,8 +765,8 @@ void TestFunctionModel::translatedFragments()
         "LCD=",
         ".<Upside down configuration>=<Disabled>",
         "<Auxiliary outputs>=",
-        ".<Auxiliary output1>=Reset Request1",
-        ".<Auxiliary output2>=<Window contamination error>",
+        ".<Auxiliary output 1>=Reset Request1",
+        ".<Auxiliary output 2>=<Window contamination error>",
         "<Interlock>=",
         ".<Protection 1>=<Enabled>",
         "<Reference monitor>=<Disabled>",

@@ -507,7 +507,7 @@ void LogRecorderTest::fullDiskKeepsTheScansRecorded()
     QCOMPARE(m_prompts->calls.last().text,
              QStringLiteral("%1 could not be saved: the disk is full.\n"
                             "The recording was stopped.\n"
-                            "The scans recorded before (%2) were kept in %3.\n"
+                            "The scans recorded until then, %2 in all, were kept in %3.\n"
                             "%1 was left as it was.")
                  .arg(QDir::toNativeSeparators(fileName))
                  .arg(scans)

@@ -238,8 +238,9 @@ void MonitorToolBoxTest::linkEndKeepsRecordersDisabled()
     }
     QTRY_VERIFY(!messages().isEmpty());
     QCOMPARE(messages(),
-             QStringList{QStringLiteral("The connection to the sensor ended, so the recording was "
-                                        "stopped.\nThe scans recorded before (3) were kept in %1.")
+             QStringList{QStringLiteral(
+                             "The connection to the sensor ended, so the recording was "
+                             "stopped.\nThe scans recorded until then, 3 in all, were kept in %1.")
                              .arg(QDir::toNativeSeparators(fileName))});
     QVERIFY(m_box->logRecorder()->lastFileSaved());
     QCOMPARE(replayLog(fileName).records.size(), 3);

@@ -89,7 +89,7 @@ QStringList filesIn(const QString &folder)
 QString keptLines(const QString &kept, int scans, const QString &good)
 {
     const QString scansLine
-        = scans > 0 ? QStringLiteral("The scans recorded before (%1) were kept in %2.")
+        = scans > 0 ? QStringLiteral("The scans recorded until then, %1 in all, were kept in %2.")
                           .arg(scans)
                           .arg(native(kept))
                     : QStringLiteral("No scan was recorded, so no file was kept.");

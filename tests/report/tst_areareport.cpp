@@ -205,8 +205,8 @@ void TestAreaReport::placeholderRows()
 {
     AreaReportWidget page;
     QCOMPARE(keys(page), (QStringList{"Area number", "Area comment", "Scan skip count",
-                                      "Protection 1 response time[ms]"}));
-    QCOMPARE(values(page), (QStringList{"1", "", "0", "ON: 290 OFF: 80"}));
+                                      "Protection 1 response time [ms]"}));
+    QCOMPARE(values(page), (QStringList{"1", "", "0", "ON: 290, OFF: 80"}));
     QCOMPARE(page.staticInputTable()->tableModel()->rowCount(),
              AreaReportWidget::StaticPatternRows + 1);
     QCOMPARE(tableKeys(*page.staticInputTable()).at(1), QStringLiteral(" 1"));
@@ -261,19 +261,19 @@ void TestAreaReport::numberedAreaRows()
     page.updateArea(1);
     QCOMPARE(keys(page),
              (QStringList{"Area number", "Area comment", "Scan skip count",
-                          "Protection 1 response time[ms]", "Protection 2 response time[ms]",
-                          "Warning 1 response time[ms]"}));
+                          "Protection 1 response time [ms]", "Protection 2 response time [ms]",
+                          "Warning 1 response time [ms]"}));
     QCOMPARE(values(page).mid(0, 2), (QStringList{"1", "Area 1 of the p\nress"}));
     // The parameters' on-delay 9 and off-delay 2.
     QCOMPARE(values(page).mid(3),
-             (QStringList{"ON: 290 OFF: 80", "ON: 290 OFF: 80", "ON: 290 OFF: 80"}));
+             (QStringList{"ON: 290, OFF: 80", "ON: 290, OFF: 80", "ON: 290, OFF: 80"}));
     // Muting is on for protection 1 only: protection 2 is noted.
     QVERIFY(page.mutingNote()->isVisibleTo(&page));
     QCOMPARE(page.mutingNote()->text(), QStringLiteral(" Not used muting: Protection2"));
     page.updateArea(2);
     QCOMPARE(keys(page).mid(3),
-             (QStringList{"Protection 1 response time[ms]", "Warning 1 response time[ms]",
-                          "Warning 2 response time[ms]"}));
+             (QStringList{"Protection 1 response time [ms]", "Warning 1 response time [ms]",
+                          "Warning 2 response time [ms]"}));
     QVERIFY(!page.mutingNote()->isVisibleTo(&page));
 }
 

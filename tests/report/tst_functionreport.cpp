@@ -111,7 +111,7 @@ void TestFunctionReport::freshPage()
                                               "areasequence", "encoderinput"}));
     QCOMPARE(tableKeys(*page.sensingTable()),
              (QStringList{"Min detection width", "Active areas", "Area input delay", "LCD",
-                          "Auxiliary output1", "Auxiliary output2"}));
+                          "Auxiliary output 1", "Auxiliary output 2"}));
     QCOMPARE(tableValues(*page.sensingTable()),
              (QStringList{"30 [mm] (Max protection distance: 2.1 [m])", "1", "30 [ms]",
                           "Upside down configuration (Disabled)", "None", "None"}));
@@ -471,7 +471,7 @@ void TestFunctionReport::fixedFragmentsStayUntranslated()
 
     QCOMPARE(tableKeys(*page.sensingTable()),
              (QStringList{"#Min detection width", "#Active areas", "#Area input delay", "LCD",
-                          "#Auxiliary output1", "#Auxiliary output2"}));
+                          "#Auxiliary output 1", "#Auxiliary output 2"}));
     QCOMPARE(tableValues(*page.sensingTable()),
              // The remark's brackets and the colon are the language's own (each
              // form marked once), the width and the distance stay as they are.

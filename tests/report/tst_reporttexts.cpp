@@ -761,7 +761,7 @@ void TestReportTexts::oneWordPerThing_data()
     row("encoder area column", "ja", encoderArea, "エリアを選択");
     row("encoder area column", "zh", encoderArea, "选择区域");
     row("pattern", "ja", patternOne, "パターン 1");
-    row("pattern", "zh", patternOne, "模式 1");
+    row("pattern", "zh", patternOne, "方案 1");
     row("start restart", "ja", startRestart(QStringLiteral("ja")), "起動/再起動");
     row("start restart", "zh", startRestart(QStringLiteral("zh")), "启动/重启");
     row("manual auto", "ja", manualAuto(QStringLiteral("ja")), "手動 / 自動");
@@ -787,7 +787,7 @@ void TestReportTexts::oneWordPerThing_data()
     row("single region", "ja", regionWords, "領域", {"領域やエリア全体"}, {"ゾーン"}, true);
     row("single region", "zh", regionWords, "区域段", {"单个区域段"}, {}, true);
     row("step read-out", "ja", stepReadOut, "");
-    row("step read-out", "zh", stepReadOut, "步：--");
+    row("step read-out", "zh", stepReadOut, "扫描步：--");
     row("angle read-out", "ja", angleReadOut, "");
     row("angle read-out", "zh", angleReadOut, "角度：--");
     row("encoder area value", "ja", encoderAreaValue, "エリア 2");

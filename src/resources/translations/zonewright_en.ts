@@ -1425,12 +1425,12 @@ The application is closing the connection.</translation>
         <translation>Auxiliary outputs</translation>
     </message>
     <message>
-        <source>Auxiliary output1</source>
-        <translation>Auxiliary output1</translation>
+        <source>Auxiliary output 1</source>
+        <translation>Auxiliary output 1</translation>
     </message>
     <message>
-        <source>Auxiliary output2</source>
-        <translation>Auxiliary output2</translation>
+        <source>Auxiliary output 2</source>
+        <translation>Auxiliary output 2</translation>
     </message>
     <message>
         <source>Interlock</source>
@@ -1658,8 +1658,12 @@ The application is closing the connection.</translation>
         <translation>Area input delay</translation>
     </message>
     <message>
-        <source>Auxiliary output</source>
-        <translation>Auxiliary output</translation>
+        <source>Auxiliary output 1</source>
+        <translation>Auxiliary output 1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output 2</source>
+        <translation>Auxiliary output 2</translation>
     </message>
     <message>
         <source>Communication mode</source>
@@ -3617,12 +3621,12 @@ It can be replayed up to its last whole record.</translation>
         <translation>Data type</translation>
     </message>
     <message>
-        <source>Auxiliary Output1</source>
-        <translation>Auxiliary Output1</translation>
+        <source>Auxiliary output 1</source>
+        <translation>Auxiliary output 1</translation>
     </message>
     <message>
-        <source>Auxiliary Output2</source>
-        <translation>Auxiliary Output2</translation>
+        <source>Auxiliary output 2</source>
+        <translation>Auxiliary output 2</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3776,8 +3780,8 @@ Area %0</translation>
 <context>
     <name>RecordingFailure</name>
     <message>
-        <source>The scans recorded before (%1) were kept in %2.</source>
-        <translation>The scans recorded before (%1) were kept in %2.</translation>
+        <source>The scans recorded until then, %1 in all, were kept in %2.</source>
+        <translation>The scans recorded until then, %1 in all, were kept in %2.</translation>
     </message>
     <message>
         <source>No scan was recorded, so no file was kept.</source>
@@ -4533,16 +4537,16 @@ Area %0</translation>
         <translation>Upside down configuration (Disabled)</translation>
     </message>
     <message>
-        <source>Auxiliary Outputs</source>
-        <translation>Auxiliary Outputs</translation>
+        <source>Auxiliary outputs</source>
+        <translation>Auxiliary outputs</translation>
     </message>
     <message>
-        <source>Auxiliary Output1</source>
-        <translation>Auxiliary Output1</translation>
+        <source>Auxiliary output 1</source>
+        <translation>Auxiliary output 1</translation>
     </message>
     <message>
-        <source>Auxiliary Output2</source>
-        <translation>Auxiliary Output2</translation>
+        <source>Auxiliary output 2</source>
+        <translation>Auxiliary output 2</translation>
     </message>
     <message>
         <source>UDP settings</source>

@@ -681,7 +681,7 @@
     <name>ConnectionController</name>
     <message>
         <source>The connected sensor is not supported.</source>
-        <translation>接続されたセンサはサポートされていません。</translation>
+        <translation>接続されたセンサには対応していません。</translation>
     </message>
     <message>
         <source>This application is not compatible with the connected sensor version.</source>
@@ -718,7 +718,7 @@
     <message>
         <source>The connected sensor is not supported.
 Please check the sensor model and its firmware version.</source>
-        <translation>接続されたセンサはサポートされていません。
+        <translation>接続されたセンサには対応していません。
 センサの機種とファームウェアバージョンを確認してください。</translation>
     </message>
     <message>
@@ -982,7 +982,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Warning: Encoder pulses must have the same value as master setting.</source>
-        <translation>警告: エンコーダパルスはマスタ設定と同じ値にしてください。</translation>
+        <translation>警告: エンコーダパルスはマスター設定と同じ値にしてください。</translation>
     </message>
     <message>
         <source>[cm/sec]</source>
@@ -1425,11 +1425,11 @@ The application is closing the connection.</source>
         <translation>補助出力</translation>
     </message>
     <message>
-        <source>Auxiliary output1</source>
+        <source>Auxiliary output 1</source>
         <translation>補助出力1</translation>
     </message>
     <message>
-        <source>Auxiliary output2</source>
+        <source>Auxiliary output 2</source>
         <translation>補助出力2</translation>
     </message>
     <message>
@@ -1658,8 +1658,12 @@ The application is closing the connection.</source>
         <translation>エリア入力遅延</translation>
     </message>
     <message>
-        <source>Auxiliary output</source>
-        <translation>補助出力</translation>
+        <source>Auxiliary output 1</source>
+        <translation>補助出力1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output 2</source>
+        <translation>補助出力2</translation>
     </message>
     <message>
         <source>Communication mode</source>
@@ -1906,11 +1910,11 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The application could not open the manual file in %1.</source>
-        <translation>%1 のマニュアルファイルを開けませんでした。</translation>
+        <translation>マニュアルファイル %1 を開けませんでした。</translation>
     </message>
     <message>
         <source>XML file format could not be opened.</source>
-        <translation>XMLファイルフォーマットを開けませんでした。</translation>
+        <translation>XMLファイル形式を開けませんでした。</translation>
     </message>
     <message>
         <source>No file named %1 is in the folder %2.</source>
@@ -2118,7 +2122,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>the sensor at %1, port %2</source>
-        <translation>%1 (ポート %2) のセンサ</translation>
+        <translation>%1（ポート %2）のセンサ</translation>
     </message>
     <message>
         <source>the sensor on %1</source>
@@ -2135,11 +2139,11 @@ The application is closing the connection.</source>
     <message>
         <source>the link could not be opened (%1).</source>
         <extracomment>%1 is the system&apos;s own description of the error.</extracomment>
-        <translation>接続を開けませんでした (%1)。</translation>
+        <translation>接続を開けませんでした（%1）。</translation>
     </message>
     <message>
         <source>The application could not connect to %1: %2</source>
-        <translation>%1に接続できませんでした: %2</translation>
+        <translation>%1に接続できませんでした。%2</translation>
     </message>
     <message>
         <source>The connection to %1 was lost.</source>
@@ -2151,7 +2155,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The connection to %1 was lost and could not be restored: %2</source>
-        <translation>%1との接続が切れ、再接続できませんでした: %2</translation>
+        <translation>%1との接続が切れ、再接続できませんでした。%2</translation>
     </message>
     <message>
         <source>the sensor closed the connection.</source>
@@ -2159,7 +2163,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The connection to %1 was lost: %2</source>
-        <translation>%1との接続が切れました: %2</translation>
+        <translation>%1との接続が切れました。%2</translation>
     </message>
     <message>
         <source>No answer came from %1.</source>
@@ -2200,7 +2204,7 @@ The application is closing the connection.</source>
     <name>LogMessageWidget</name>
     <message>
         <source>Save Log as</source>
-        <translation>ログを名前を付けて保存</translation>
+        <translation>ログに名前を付けて保存</translation>
     </message>
     <message>
         <source>Text file (*.txt)</source>
@@ -2318,7 +2322,7 @@ The application is closing the connection.</source>
     <name>LogRecorderWidget</name>
     <message>
         <source>Please specify a file!</source>
-        <translation>ファイルを指定！</translation>
+        <translation>ファイルを指定してください。</translation>
     </message>
     <message>
         <source>Start recording to Log file</source>
@@ -3280,15 +3284,15 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Unsupported encoder velocity is reset to default.</source>
-        <translation>サポートされていないエンコーダ速度は初期値に戻されました。</translation>
+        <translation>対応していないエンコーダ速度は初期値に戻されました。</translation>
     </message>
     <message>
         <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
-        <translation>入力Eの有効設定はサポートされていないため、8パターン設定は無効になりました。</translation>
+        <translation>入力Eの有効設定には対応していないため、8パターン設定は無効になりました。</translation>
     </message>
     <message>
         <source>Ethernet information is reset to default.</source>
-        <translation>Ethernet情報は初期値に戻されました。</translation>
+        <translation>イーサネット情報は初期値に戻されました。</translation>
     </message>
     <message>
         <source>Encoder input function is disabled.</source>
@@ -3617,11 +3621,11 @@ It can be replayed up to its last whole record.</source>
         <translation>データタイプ</translation>
     </message>
     <message>
-        <source>Auxiliary Output1</source>
+        <source>Auxiliary output 1</source>
         <translation>補助出力1</translation>
     </message>
     <message>
-        <source>Auxiliary Output2</source>
+        <source>Auxiliary output 2</source>
         <translation>補助出力2</translation>
     </message>
     <message>
@@ -3776,8 +3780,8 @@ Area %0</source>
 <context>
     <name>RecordingFailure</name>
     <message>
-        <source>The scans recorded before (%1) were kept in %2.</source>
-        <translation>それまでに記録したスキャン (%1) は %2 に保存されました。</translation>
+        <source>The scans recorded until then, %1 in all, were kept in %2.</source>
+        <translation>それまでに記録したスキャン（計 %1 件）は %2 に保存されました。</translation>
     </message>
     <message>
         <source>No scan was recorded, so no file was kept.</source>
@@ -4533,15 +4537,15 @@ Area %0</source>
         <translation>上下反転設定（無効）</translation>
     </message>
     <message>
-        <source>Auxiliary Outputs</source>
+        <source>Auxiliary outputs</source>
         <translation>補助出力</translation>
     </message>
     <message>
-        <source>Auxiliary Output1</source>
+        <source>Auxiliary output 1</source>
         <translation>補助出力1</translation>
     </message>
     <message>
-        <source>Auxiliary Output2</source>
+        <source>Auxiliary output 2</source>
         <translation>補助出力2</translation>
     </message>
     <message>
@@ -4582,7 +4586,7 @@ Area %0</source>
     </message>
     <message>
         <source>Status only (XR00)</source>
-        <translation>状態のみ (XR00)</translation>
+        <translation>状態のみ（XR00）</translation>
     </message>
     <message>
         <source>Status + Distance (AR02)</source>
@@ -4775,12 +4779,12 @@ Area %0</source>
     <message>
         <source>These sensor profiles could not be loaded:
 %1</source>
-        <translation>次のセンサープロファイルを読み込めませんでした:
+        <translation>次のセンサプロファイルを読み込めませんでした:
 %1</translation>
     </message>
     <message>
         <source>No sensor profile was loaded: the application has no scanner model. It looked for profiles (*.set) in %1.</source>
-        <translation>センサープロファイルが読み込まれなかったため、スキャナーのモデルがありません。プロファイル (*.set) の検索場所: %1</translation>
+        <translation>センサプロファイルが読み込まれなかったため、スキャナのモデルがありません。プロファイル (*.set) の検索場所: %1</translation>
     </message>
     <message>
         <source>the file is too large (a profile holds at most 16 MB)</source>
@@ -5216,7 +5220,7 @@ Area %0</source>
     </message>
     <message>
         <source>Each field should not contain &quot;0.0.0.0&quot;.</source>
-        <translation>各欄に &quot;0.0.0.0&quot; は指定できません。</translation>
+        <translation>各欄に「0.0.0.0」は指定できません。</translation>
     </message>
     <message>
         <source>IP address and default gateway should be distinct.</source>
@@ -5290,31 +5294,31 @@ Area %0</source>
     <name>TransmissionHandOver</name>
     <message>
         <source>Transmission failed while starting communication.</source>
-        <translation>通信開始中に送信が失敗しました。</translation>
+        <translation>通信の開始時に送信に失敗しました。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the functional settings.</source>
-        <translation>機能設定の構成中に送信が失敗しました。</translation>
+        <translation>機能設定の送信に失敗しました。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the reference area.</source>
-        <translation>基準エリアの構成中に送信が失敗しました。</translation>
+        <translation>基準エリアの送信に失敗しました。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the protection areas.</source>
-        <translation>保護エリアの構成中に送信が失敗しました。</translation>
+        <translation>保護エリアの送信に失敗しました。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the warning areas.</source>
-        <translation>警告エリアの構成中に送信が失敗しました。</translation>
+        <translation>警告エリアの送信に失敗しました。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the muting areas.</source>
-        <translation>ミューティングエリアの構成中に送信が失敗しました。</translation>
+        <translation>ミューティングエリアの送信に失敗しました。</translation>
     </message>
     <message>
         <source>Transmission failed while finishing communication.</source>
-        <translation>通信終了中に送信が失敗しました。</translation>
+        <translation>通信の終了時に送信に失敗しました。</translation>
     </message>
     <message>
         <source>Transmission failed.</source>
@@ -5615,7 +5619,7 @@ or measurement file</source>
     </message>
     <message>
         <source>XML file format is not supported.</source>
-        <translation>XMLファイル形式はサポートされていません。</translation>
+        <translation>XMLファイル形式には対応していません。</translation>
     </message>
     <message>
         <source>Scan skip count function is disabled.</source>
@@ -5623,7 +5627,7 @@ or measurement file</source>
     </message>
     <message>
         <source>Unsupported response time is reset to the nearest value.</source>
-        <translation>サポートされていない応答時間は最も近い値に戻されました。</translation>
+        <translation>対応していない応答時間は最も近い値に戻されました。</translation>
     </message>
     <message>
         <source>Unsupported characters from the area comment is removed.</source>
@@ -5631,7 +5635,7 @@ or measurement file</source>
     </message>
     <message>
         <source>Unsupported scan skip count is reset to default.</source>
-        <translation>サポートされていないスキャンスキップ回数は初期値に戻されました。</translation>
+        <translation>対応していないスキャンスキップ回数は初期値に戻されました。</translation>
     </message>
     <message>
         <source>XML File</source>

@@ -43,7 +43,7 @@
     <name>AbstractPatternReportWidget</name>
     <message>
         <source>Pattern</source>
-        <translation>模式</translation>
+        <translation>方案</translation>
     </message>
     <message>
         <source>Type</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Step : %1</source>
-        <translation>步：%1</translation>
+        <translation>扫描步：%1</translation>
     </message>
     <message>
         <source>%1 could not be imported:</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Pattern</source>
-        <translation>模式</translation>
+        <translation>方案</translation>
     </message>
     <message>
         <source>Usage
@@ -782,7 +782,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Step</source>
-        <translation>步</translation>
+        <translation>扫描步</translation>
     </message>
     <message>
         <source>Timestamp</source>
@@ -809,7 +809,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Step : %1</source>
-        <translation>步：%1</translation>
+        <translation>扫描步：%1</translation>
     </message>
 </context>
 <context>
@@ -990,11 +990,11 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Pattern count</source>
-        <translation>模式数</translation>
+        <translation>方案数</translation>
     </message>
     <message>
         <source>Pattern selection</source>
-        <translation>模式选择</translation>
+        <translation>方案选择</translation>
     </message>
     <message>
         <source>Type</source>
@@ -1002,7 +1002,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>%1 patterns</source>
-        <translation>%1 个模式</translation>
+        <translation>%1 个方案</translation>
     </message>
     <message>
         <source>Not Used</source>
@@ -1033,7 +1033,7 @@ The application is closing the connection.</source>
     <name>EncoderPatternModel</name>
     <message>
         <source>Pattern %1</source>
-        <translation>模式 %1</translation>
+        <translation>方案 %1</translation>
     </message>
     <message>
         <source>Not Used</source>
@@ -1425,11 +1425,11 @@ The application is closing the connection.</source>
         <translation>辅助输出</translation>
     </message>
     <message>
-        <source>Auxiliary output1</source>
+        <source>Auxiliary output 1</source>
         <translation>辅助输出1</translation>
     </message>
     <message>
-        <source>Auxiliary output2</source>
+        <source>Auxiliary output 2</source>
         <translation>辅助输出2</translation>
     </message>
     <message>
@@ -1547,7 +1547,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>On request</source>
-        <translation>按请求</translation>
+        <translation>按需发送</translation>
     </message>
     <message>
         <source>Target mode</source>
@@ -1643,7 +1643,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Pattern settings</source>
-        <translation>模式设置</translation>
+        <translation>方案设置</translation>
     </message>
     <message>
         <source>Min detection width</source>
@@ -1658,8 +1658,12 @@ The application is closing the connection.</source>
         <translation>区域输入延迟</translation>
     </message>
     <message>
-        <source>Auxiliary output</source>
-        <translation>辅助输出</translation>
+        <source>Auxiliary output 1</source>
+        <translation>辅助输出1</translation>
+    </message>
+    <message>
+        <source>Auxiliary output 2</source>
+        <translation>辅助输出2</translation>
     </message>
     <message>
         <source>Communication mode</source>
@@ -1906,7 +1910,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The application could not open the manual file in %1.</source>
-        <translation>应用程序无法打开 %1 中的手册文件。</translation>
+        <translation>应用程序无法打开手册文件 %1。</translation>
     </message>
     <message>
         <source>XML file format could not be opened.</source>
@@ -1937,7 +1941,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Pattern number</source>
-        <translation>模式编号</translation>
+        <translation>方案编号</translation>
     </message>
     <message>
         <source>Error number</source>
@@ -2118,11 +2122,11 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>the sensor at %1, port %2</source>
-        <translation>%1（端口 %2）上的传感器</translation>
+        <translation>传感器 %1（端口 %2）</translation>
     </message>
     <message>
         <source>the sensor on %1</source>
-        <translation>%1 上的传感器</translation>
+        <translation>传感器 %1</translation>
     </message>
     <message>
         <source>the attempt was cancelled.</source>
@@ -3127,7 +3131,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Step : --</source>
-        <translation>步：--</translation>
+        <translation>扫描步：--</translation>
     </message>
     <message>
         <source>Canvas rotation</source>
@@ -3284,7 +3288,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
-        <translation>不支持输入E启用设置，8模式配置已禁用。</translation>
+        <translation>不支持输入E启用设置，8 方案配置已禁用。</translation>
     </message>
     <message>
         <source>Ethernet information is reset to default.</source>
@@ -3617,11 +3621,11 @@ It can be replayed up to its last whole record.</source>
         <translation>数据类型</translation>
     </message>
     <message>
-        <source>Auxiliary Output1</source>
+        <source>Auxiliary output 1</source>
         <translation>辅助输出1</translation>
     </message>
     <message>
-        <source>Auxiliary Output2</source>
+        <source>Auxiliary output 2</source>
         <translation>辅助输出2</translation>
     </message>
     <message>
@@ -3702,7 +3706,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>On request</source>
-        <translation>按请求</translation>
+        <translation>按需发送</translation>
     </message>
     <message>
         <source>Target mode</source>
@@ -3776,8 +3780,8 @@ Area %0</source>
 <context>
     <name>RecordingFailure</name>
     <message>
-        <source>The scans recorded before (%1) were kept in %2.</source>
-        <translation>此前记录的扫描 (%1) 已保存在 %2 中。</translation>
+        <source>The scans recorded until then, %1 in all, were kept in %2.</source>
+        <translation>此前记录的扫描（共 %1 次）已保存在 %2 中。</translation>
     </message>
     <message>
         <source>No scan was recorded, so no file was kept.</source>
@@ -3915,7 +3919,7 @@ Area %0</source>
     <name>ReportTableEncoderInputModel</name>
     <message>
         <source>Pattern</source>
-        <translation>模式</translation>
+        <translation>方案</translation>
     </message>
     <message>
         <source>From velocity</source>
@@ -4144,7 +4148,7 @@ Area %0</source>
     </message>
     <message>
         <source>Step</source>
-        <translation>步</translation>
+        <translation>扫描步</translation>
     </message>
     <message>
         <source>Select area</source>
@@ -4167,7 +4171,7 @@ Area %0</source>
     </message>
     <message>
         <source>Pattern</source>
-        <translation>模式</translation>
+        <translation>方案</translation>
     </message>
     <message>
         <source>Type</source>
@@ -4533,15 +4537,15 @@ Area %0</source>
         <translation>倒置安装设置（禁用）</translation>
     </message>
     <message>
-        <source>Auxiliary Outputs</source>
+        <source>Auxiliary outputs</source>
         <translation>辅助输出</translation>
     </message>
     <message>
-        <source>Auxiliary Output1</source>
+        <source>Auxiliary output 1</source>
         <translation>辅助输出1</translation>
     </message>
     <message>
-        <source>Auxiliary Output2</source>
+        <source>Auxiliary output 2</source>
         <translation>辅助输出2</translation>
     </message>
     <message>
@@ -4554,7 +4558,7 @@ Area %0</source>
     </message>
     <message>
         <source>On request</source>
-        <translation>按请求</translation>
+        <translation>按需发送</translation>
     </message>
     <message>
         <source>Target mode</source>
@@ -4582,7 +4586,7 @@ Area %0</source>
     </message>
     <message>
         <source>Status only (XR00)</source>
-        <translation>仅状态 (XR00)</translation>
+        <translation>仅状态（XR00）</translation>
     </message>
     <message>
         <source>Status + Distance (AR02)</source>
@@ -4723,7 +4727,7 @@ Area %0</source>
     </message>
     <message>
         <source>Step : %1</source>
-        <translation>步：%1</translation>
+        <translation>扫描步：%1</translation>
     </message>
 </context>
 <context>
@@ -5272,7 +5276,7 @@ Area %0</source>
     </message>
     <message>
         <source>Encoder input must be configured with at least one encoder input pattern.</source>
-        <translation>编码器输入必须至少配置一个编码器输入模式。</translation>
+        <translation>编码器输入必须至少配置一个编码器输入方案。</translation>
     </message>
     <message>
         <source>Hints:</source>
@@ -5294,23 +5298,23 @@ Area %0</source>
     </message>
     <message>
         <source>Transmission failed while configuring the functional settings.</source>
-        <translation>配置功能设置时发送失败。</translation>
+        <translation>功能设置发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the reference area.</source>
-        <translation>配置基准区域时发送失败。</translation>
+        <translation>基准区域设置发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the protection areas.</source>
-        <translation>配置保护区域时发送失败。</translation>
+        <translation>保护区域设置发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the warning areas.</source>
-        <translation>配置警告区域时发送失败。</translation>
+        <translation>警告区域设置发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed while configuring the muting areas.</source>
-        <translation>配置屏蔽区域时发送失败。</translation>
+        <translation>屏蔽区域设置发送失败。</translation>
     </message>
     <message>
         <source>Transmission failed while finishing communication.</source>
