@@ -60,7 +60,7 @@ bool SensorRig::connectLoaded(const SourceConfiguration &source)
     for (const QByteArray &payload : source.writePayloads())
         protocol->enqueueCommand(payload);
     const bool written
-        = waitFor([protocol] { return protocol->queuesEmpty(); }, 2 * TestProgram::WaitBoundMs);
+        = waitFor([protocol] { return protocol->queuesEmpty(); }, TestProgram::ExchangeBoundMs);
     emulator.clearRequestLog();
     signalNames.clear();
     return written && emulator.protocolFaults().isEmpty();

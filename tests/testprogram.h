@@ -7,7 +7,11 @@
 // far beyond what a loaded machine takes, not close to an idle one's.
 namespace TestProgram {
 constexpr int WaitBoundMs = 30000;
-}
+// The bound of a wait on a whole exchange with the scanner: a read or a
+// transmission of the settings, a procedure that holds one, or an event
+// recording's run of scans.
+constexpr int ExchangeBoundMs = 2 * WaitBoundMs;
+} // namespace TestProgram
 #undef QTRY_VERIFY
 #define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), TestProgram::WaitBoundMs)
 #undef QTRY_VERIFY2

@@ -1,11 +1,11 @@
 #include "support_connectionwindow.h"
-#include "support_exchangebound.h"
 
 #include "lnxinformation.h"
 #include "prompts.h"
 #include "safetycatprotocol.h"
 #include "sensorversion.h"
 #include "sourceconfiguration.h"
+#include "testprogram.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>
@@ -141,8 +141,8 @@ bool ConnectionWindow::load(const SourceConfiguration &source)
     SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
     for (const QByteArray &payload : source.writePayloads())
         protocol->enqueueCommand(payload);
-    const bool written
-        = SensorRig::waitFor([protocol] { return protocol->queuesEmpty(); }, ExchangeBoundMs);
+    const bool written = SensorRig::waitFor([protocol] { return protocol->queuesEmpty(); },
+                                            TestProgram::ExchangeBoundMs);
     rig.emulator.clearRequestLog();
     wire.clear();
     return written && rig.emulator.protocolFaults().isEmpty();

@@ -16,7 +16,6 @@
 #include "sensortransmitwidget.h"
 #include "settingscollectionmachine.h"
 #include "support_emulatorwindow.h"
-#include "support_exchangebound.h"
 #include "support_logintypist.h"
 #include "support_rowwindow.h"
 #include "transmitwidget.h"
@@ -48,7 +47,8 @@ void readConfiguration(MainWindow &window, ScriptedPrompts &prompts)
     if (edition->isChanged())
         prompts.answers << QMessageBox::No;
     edition->process()->readButton()->click();
-    QVERIFY(SensorRig::waitFor([&read] { return read.count() == 1; }, ExchangeBoundMs));
+    QVERIFY(
+        SensorRig::waitFor([&read] { return read.count() == 1; }, TestProgram::ExchangeBoundMs));
     QVERIFY(SensorRig::waitFor([&window] { return window.progressBox().isHidden(); }));
 }
 
@@ -80,7 +80,7 @@ bool connectWindow(MainWindow &window, quint16 port)
             return window.sensorInfoLabel().text().contains(QStringLiteral("SN"))
                    && !window.monitorPage()->isProcedureRunning() && window.sensor().isMeasuring();
         },
-        ExchangeBoundMs);
+        TestProgram::ExchangeBoundMs);
 }
 
 void logInBySelector(MainWindow &window, ScriptedPrompts &prompts)

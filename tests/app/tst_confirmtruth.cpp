@@ -51,7 +51,6 @@
 #include "settingsfile.h"
 #include "staticpatternreportwidget.h"
 #include "support_emulatorwindow.h"
-#include "support_exchangebound.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
 #include "udpcommunicationsetting.h"
@@ -433,9 +432,9 @@ bool ConfirmTruthTest::readAgain(QStringList &steps)
     if (edition()->isChanged())
         m_prompts->answers << QMessageBox::No;
     read->click();
-    const bool done
-        = SensorRig::waitFor([&finished] { return finished.count() == 1; }, ExchangeBoundMs)
-          && SensorRig::waitFor([this] { return m_window->progressBox().isHidden(); });
+    const bool done = SensorRig::waitFor([&finished] { return finished.count() == 1; },
+                                         TestProgram::ExchangeBoundMs)
+                      && SensorRig::waitFor([this] { return m_window->progressBox().isHidden(); });
     m_prompts->answers.clear();
     steps << QStringLiteral("read the configuration%1").arg(done ? QString() : " (failed)");
     return done;

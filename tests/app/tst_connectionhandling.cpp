@@ -1,5 +1,4 @@
 #include "support_connectionwindow.h"
-#include "support_exchangebound.h"
 #include "support_messagelog.h"
 #include "support_wrongdevice.h"
 #include "testprogram.h"
@@ -305,7 +304,8 @@ void ConnectionHandlingTest::readFromSensorFillsEdition()
     QVERIFY(log.criticals().contains("read params machine is running"));
     QVERIFY(SensorRig::waitFor([&w] { return w.progress.isVisible(); }));
     QCOMPARE(w.stepsNamed("progress"), QStringList{"progress Reading the settings from sensor..."});
-    QVERIFY(SensorRig::waitFor([&w] { return w.steps.contains("applyRead"); }, ExchangeBoundMs));
+    QVERIFY(SensorRig::waitFor([&w] { return w.steps.contains("applyRead"); },
+                               TestProgram::ExchangeBoundMs));
     QCOMPARE(w.rig.distinctRequests("SR").size(), 32);
     QVERIFY(!zones.isEmpty());
     QVERIFY(detailSeen.startsWith("Reading the "));

@@ -26,7 +26,6 @@
 #include "sourceconfiguration.h"
 #include "support_editionpages.h"
 #include "support_emulatorwindow.h"
-#include "support_exchangebound.h"
 #include "support_logintypist.h"
 #include "testprogram.h"
 #include "udpcommunicationsetting.h"
@@ -178,7 +177,7 @@ void EditionWindowTest::readFromScannerWalksToConfirm()
             const AreaList areas = edition->localAreas();
             return areas.size() > 1 && areas.at(1)->comment() == firstComment;
         },
-        ExchangeBoundMs));
+        TestProgram::ExchangeBoundMs));
     QVERIFY(window->progressBox().isHidden());
     // The pages hold what they hold when handed the scanner's configuration
     // directly (their rules between functions apply alike).

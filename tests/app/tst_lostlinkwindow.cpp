@@ -24,7 +24,6 @@
 #include "settingsfile.h"
 #include "sourceconfiguration.h"
 #include "support_emulatorwindow.h"
-#include "support_exchangebound.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
 #include "ui_mainwindow.h"
@@ -294,14 +293,14 @@ void LostLinkWindowTest::lostLinkInTransmissionIsToldWithTheStep()
     m_prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
     QVERIFY(SensorRig::waitFor([&] { return failed.count() + succeeded.count() > 0; },
-                               ExchangeBoundMs));
+                               TestProgram::ExchangeBoundMs));
     // The write has ended and the link is released: no failure of either
     // can come any more. A marker queued now runs after whatever they
     // queued.
     const SensorWriteMachine *write = window->sensor().writeMachine();
     QVERIFY(SensorRig::waitFor(
         [&] { return !window->sensor().connection() && !(write && write->isRunning()); },
-        ExchangeBoundMs));
+        TestProgram::ExchangeBoundMs));
     QVERIFY(TestProgram::processQueuedCalls());
 
     QVERIFY(end.hasDropped());

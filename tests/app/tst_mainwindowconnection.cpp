@@ -1,7 +1,6 @@
 #include "sensorrig.h"
 #include "support_configfiles.h"
 #include "support_connectionwindow.h"
-#include "support_exchangebound.h"
 #include "support_messagelog.h"
 #include "testprogram.h"
 
@@ -340,7 +339,7 @@ void MainWindowConnectionTest::readFillsTheEditionPage()
             const SensorEditionWidget::AreaList areas = edition->localAreas();
             return areas.size() > 1 && areas.at(1)->comment() == QLatin1String("Default area");
         },
-        ExchangeBoundMs));
+        TestProgram::ExchangeBoundMs));
     int settingReads = 0;
     for (const QByteArray &request : qAsConst(m_wire))
         settingReads += request.startsWith("SR") ? 1 : 0;

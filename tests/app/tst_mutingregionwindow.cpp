@@ -22,7 +22,6 @@
 #include "settingalterations.h"
 #include "settingsfile.h"
 #include "support_emulatorwindow.h"
-#include "support_exchangebound.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
 #include "transmitwidget.h"
@@ -164,7 +163,7 @@ bool MutingRegionWindowTest::transmit(MainWindow &window)
     m_prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
     return SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; },
-                              ExchangeBoundMs)
+                              TestProgram::ExchangeBoundMs)
            && succeeded.count() == 1;
 }
 

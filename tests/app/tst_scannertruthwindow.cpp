@@ -29,7 +29,6 @@
 #include "sourceconfiguration.h"
 #include "support_editionpages.h"
 #include "support_emulatorwindow.h"
-#include "support_exchangebound.h"
 #include "support_logintypist.h"
 #include "support_pdftext.h"
 #include "support_windowlogin.h"
@@ -147,7 +146,8 @@ bool ScannerTruthWindowTest::transmitUnedited(MainWindow &window, ScriptedPrompt
     prompts.answers << QMessageBox::Yes;
     QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
     edition->process()->transmitButton()->click();
-    return SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, ExchangeBoundMs);
+    return SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; },
+                              TestProgram::ExchangeBoundMs);
 }
 
 void ScannerTruthWindowTest::initTestCase()
@@ -235,7 +235,8 @@ void ScannerTruthWindowTest::identityOnlyWithTheScannersConfiguration()
         if (edition->isChanged())
             m_prompts->answers << QMessageBox::No;
         edition->process()->readButton()->click();
-        return SensorRig::waitFor([&read] { return read.count() == 1; }, ExchangeBoundMs)
+        return SensorRig::waitFor([&read] { return read.count() == 1; },
+                                  TestProgram::ExchangeBoundMs)
                && SensorRig::waitFor([&window] { return window->progressBox().isHidden(); });
     };
 
@@ -324,7 +325,7 @@ void ScannerTruthWindowTest::identityAfterTheLinkOpensAgain()
                    && !window->editionPage()->isEditionMachineRunning()
                    && window->sensorInfoLabel().text().contains(connectedSerial);
         },
-        ExchangeBoundMs));
+        TestProgram::ExchangeBoundMs));
     QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
     const QStringList none{"--", "--", "--"};
     QCOMPARE(shown(), sameScanner ? identity : none);

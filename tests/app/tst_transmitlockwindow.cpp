@@ -18,7 +18,6 @@
 #include "sensorrig.h"
 #include "settingsfile.h"
 #include "sourceconfiguration.h"
-#include "support_exchangebound.h"
 #include "support_rowwindow.h"
 #include "support_transmitscene.h"
 #include "support_windowlogin.h"
@@ -272,7 +271,7 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
     m_scene.prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
     QVERIFY(SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; },
-                               ExchangeBoundMs));
+                               TestProgram::ExchangeBoundMs));
     disconnect(during);
 
     QVERIFY(tried);
@@ -339,7 +338,7 @@ void TransmitLockWindowTest::whatTheWriteTookIsGivenBack()
     edition->process()->transmitButton()->click();
     QVERIFY(SensorRig::waitFor(
         [&] { return succeeded.count() + failed.count() > 0 || !window.transmitLock().isHeld(); },
-        ExchangeBoundMs));
+        TestProgram::ExchangeBoundMs));
     disconnect(during);
     QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
     QVERIFY(TestProgram::processQueuedCalls());

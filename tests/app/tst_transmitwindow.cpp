@@ -32,7 +32,6 @@
 #include "sourceconfiguration.h"
 #include "support_editionpages.h"
 #include "support_emulatorwindow.h"
-#include "support_exchangebound.h"
 #include "support_logintypist.h"
 #include "testprogram.h"
 #include "transmitwidget.h"
@@ -175,7 +174,8 @@ bool TransmitWindowTest::enterEditionAndLogin(MainWindow &window)
     window.switchToEditionMode();
     // The edition procedure's own end, however it ends: under load the
     // pause, the dialog, the login and the read take seconds.
-    if (!SensorRig::waitFor([&entered] { return entered.count() == 1; }, ExchangeBoundMs))
+    if (!SensorRig::waitFor([&entered] { return entered.count() == 1; },
+                            TestProgram::ExchangeBoundMs))
         return false;
     return SensorRig::waitFor([&] {
         return loaded.count() == 1 && !edition->isEditionMachineRunning()
@@ -365,7 +365,8 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
                                                        + "/wizard-window-transmit-done.png");
     };
     bar->transmitButton()->click();
-    QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, ExchangeBoundMs));
+    QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; },
+                               TestProgram::ExchangeBoundMs));
     m_prompts->onPrompt = nullptr;
 
     QCOMPARE(m_prompts->texts(), (QStringList{TransmitQuestion, "Transmission succeeded."}));

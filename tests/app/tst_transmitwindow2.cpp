@@ -25,7 +25,6 @@
 #include "sourceconfiguration.h"
 #include "support_editionpages.h"
 #include "support_emulatorwindow.h"
-#include "support_exchangebound.h"
 #include "support_logintypist.h"
 #include "support_rowwindow.h"
 #include "testprogram.h"
@@ -354,7 +353,8 @@ void TransmitWindowChecksTest::defaultRestore()
         window->switchToEditionMode();
         // The edition procedure's own end, however it ends: under load the
         // pause, the dialog and the login take seconds.
-        QVERIFY(SensorRig::waitFor([&entered] { return entered.count() == 1; }, ExchangeBoundMs));
+        QVERIFY(SensorRig::waitFor([&entered] { return entered.count() == 1; },
+                                   TestProgram::ExchangeBoundMs));
         QVERIFY(SensorRig::waitFor([&window, edition] {
             return !edition->isEditionMachineRunning() && window->sensor().isSettingMode(0);
         }));
@@ -414,7 +414,8 @@ void TransmitWindowChecksTest::defaultRestore()
     const LoginTypist typist(window->passwordDialog(), QStringLiteral("00000000"));
     m_prompts->answers << QMessageBox::Yes;
     window->switchToEditionMode();
-    QVERIFY(SensorRig::waitFor([&loaded] { return loaded.count() == 1; }, ExchangeBoundMs));
+    QVERIFY(SensorRig::waitFor([&loaded] { return loaded.count() == 1; },
+                               TestProgram::ExchangeBoundMs));
     const AreaList areas = edition->localAreas();
     QVERIFY(areas.size() > 1);
     QCOMPARE(areas.at(1)->comment(), QStringLiteral("Default area"));

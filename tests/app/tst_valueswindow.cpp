@@ -38,7 +38,6 @@
 #include "settingsfile.h"
 #include "support_configfiles.h"
 #include "support_emulatorwindow.h"
-#include "support_exchangebound.h"
 #include "support_pdftext.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
@@ -236,7 +235,7 @@ bool ValuesWindowTest::transmit(MainWindow &window)
     m_prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
     return SensorRig::waitFor([&] { return succeeded.count() + failed.count() > 0; },
-                              ExchangeBoundMs)
+                              TestProgram::ExchangeBoundMs)
            && succeeded.count() == 1 && SensorRig::waitFor([&window] {
                   return window.form()->stackedMode->currentIndex() == 0;
               });
@@ -644,7 +643,8 @@ void ValuesWindowTest::eventRecorderWritesOneFileWhenProtectionTrips()
     clock.setElapsedMs(SceneLayout::InsideProtectionMs);
     QVERIFY(SensorRig::waitFor([&] { return outputLamp(*page, protection) == 1; }));
     QVERIFY(SensorRig::waitFor([recorder] { return recorder->isWritingFile(); }));
-    QVERIFY(SensorRig::waitFor([recorder] { return !recorder->isWritingFile(); }, ExchangeBoundMs));
+    QVERIFY(SensorRig::waitFor([recorder] { return !recorder->isWritingFile(); },
+                               TestProgram::ExchangeBoundMs));
     QVERIFY(recorder->lastFileSaved());
     QCOMPARE(written(), 1);
     QVERIFY(QFileInfo(QDir(folder).entryInfoList(eventFiles, QDir::Files).first()).size() > 0);

@@ -21,7 +21,6 @@
 #include "settingsfile.h"
 #include "support_configfiles.h"
 #include "support_emulatorwindow.h"
-#include "support_exchangebound.h"
 #include "testprogram.h"
 #include "transmitwidget.h"
 #include "ui_mainwindow.h"
@@ -463,8 +462,9 @@ void WindowLanguagesTest::noEnglishLeftWhileConnected()
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), scanner.serverPort());
     SensorMonitorWidget *monitor = window->monitorPage();
     QVERIFY(SensorRig::waitFor([&] { return window->modeSelector()->isMonitorChecked(); }));
-    QVERIFY(SensorRig::waitFor(
-        [&] { return monitor->isContentBuilt() && monitor->currentArea() == 0; }, ExchangeBoundMs));
+    QVERIFY(
+        SensorRig::waitFor([&] { return monitor->isContentBuilt() && monitor->currentArea() == 0; },
+                           TestProgram::ExchangeBoundMs));
     const int replies = scanner.state().measurement.repliesSent;
     QVERIFY(
         SensorRig::waitFor([&] { return scanner.state().measurement.repliesSent >= replies + 3; }));

@@ -22,7 +22,6 @@
 #include "sensorrig.h"
 #include "support_editionpages.h"
 #include "support_emulatorwindow.h"
-#include "support_exchangebound.h"
 #include "support_transmitscene.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
@@ -435,7 +434,8 @@ void XmlImportWindowTest::importThroughTheAreaPage()
     QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
     m_scene.prompts->answers << QMessageBox::Yes;
     bar->transmitButton()->click();
-    QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; }, ExchangeBoundMs));
+    QVERIFY(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; },
+                               TestProgram::ExchangeBoundMs));
 
     for (const QString &entry : written) {
         const QStringList parts = entry.split(QLatin1Char(':'));

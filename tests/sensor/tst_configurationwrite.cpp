@@ -90,7 +90,7 @@ struct WriteSetup
     }
 
     // A whole write gets twice the shared bound.
-    bool run(const Areas &areas, int timeoutMs = 2 * TestProgram::WaitBoundMs)
+    bool run(const Areas &areas, int timeoutMs = TestProgram::ExchangeBoundMs)
     {
         machine->setAreas(areas);
         QSignalSpy finished(machine, &QStateMachine::finished);

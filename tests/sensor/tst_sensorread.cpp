@@ -47,7 +47,7 @@ struct Published
 };
 
 // A whole read gets twice the shared bound.
-bool readToTheEnd(SensorRig &rig, int timeoutMs = 2 * TestProgram::WaitBoundMs)
+bool readToTheEnd(SensorRig &rig, int timeoutMs = TestProgram::ExchangeBoundMs)
 {
     const int before = rig.signalCount(QStringLiteral("readingEnded"));
     rig.sensor.readSettings();

@@ -46,7 +46,7 @@ bool writeToTheEnd(SensorRig &rig, const SourceConfiguration &source)
     QSignalSpy finished(machine, &QStateMachine::finished);
     if (!rig.sensor.writeSettings(source.areas(), source.settings()))
         return false;
-    return SensorRig::waitFor([&] { return finished.count() == 1; }, 2 * TestProgram::WaitBoundMs);
+    return SensorRig::waitFor([&] { return finished.count() == 1; }, TestProgram::ExchangeBoundMs);
 }
 
 QPointF pathPoint(double degrees, double radius)
@@ -101,7 +101,7 @@ void SensorWriteTest::writtenConfigurationReadsBack()
             [&](const QVector<QSharedPointer<AreaObject>> &areas) { readAreas = areas; });
     rig.sensor.readSettings();
     QVERIFY(SensorRig::waitFor([&] { return rig.signalCount("readingEnded") == 1; },
-                               2 * TestProgram::WaitBoundMs));
+                               TestProgram::ExchangeBoundMs));
     QVERIFY(readSettings);
     QCOMPARE(source.encode(readSettings, readAreas), source.encoded());
 }
@@ -136,7 +136,7 @@ void SensorWriteTest::refusals()
     QVERIFY(SensorRig::waitFor([&] { return rig.sensor.writeMachine()->isRunning(); }));
     QVERIFY(!rig.sensor.writeSettings(whole.areas(), whole.settings()));
     QVERIFY(SensorRig::waitFor([&] { return !rig.sensor.writeMachine()->isRunning(); },
-                               2 * TestProgram::WaitBoundMs));
+                               TestProgram::ExchangeBoundMs));
     QVERIFY(rig.sensor.writeMachine()->success());
 }
 

@@ -6,7 +6,6 @@
 #include "scriptedprompts.h"
 #include "sensorrig.h"
 #include "sourceconfiguration.h"
-#include "support_transmissionbound.h"
 #include "testprogram.h"
 #include "transmissionhandover.h"
 #include "transmitwidget.h"
@@ -42,7 +41,7 @@ public:
     // Checks the last step button without running its handler.
     void checkTransmitSilently();
     // Waits until the sensor's write procedure has ended.
-    bool waitForWriteEnd(int timeoutMs = TransmissionBoundMs);
+    bool waitForWriteEnd(int timeoutMs = TestProgram::ExchangeBoundMs);
 
     SensorRig rig;
     SourceConfiguration source;

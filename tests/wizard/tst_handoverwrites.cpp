@@ -52,7 +52,8 @@ void HandOverWritesTest::writeThroughToTheRestart()
     };
     t.reachConfirmStep();
     t.clickTransmit();
-    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, TransmissionBoundMs));
+    QVERIFY(
+        SensorRig::waitFor([&] { return succeeded.count() == 1; }, TestProgram::ExchangeBoundMs));
 
     QCOMPARE(t.started->count(), 1);
     QCOMPARE(t.failed->count(), 0);

@@ -8,7 +8,6 @@
 #include "sensortransmitwidget.h"
 #include "sensorwritemachine.h"
 #include "sourceconfiguration.h"
-#include "support_transmissionbound.h"
 #include "support_transmitwiring.h"
 #include "testprogram.h"
 #include "transmitwidget.h"
@@ -74,7 +73,7 @@ struct TransmissionRig
     bool waitForTheEnd()
     {
         return SensorRig::waitFor([this] { return finished && finished->count() == 1; },
-                                  TransmissionBoundMs);
+                                  TestProgram::ExchangeBoundMs);
     }
 
     SensorRig rig;
@@ -137,7 +136,8 @@ void TransmissionTest::fullWriteMovesEveryRowInTurn()
     QVERIFY(t.start());
     QCOMPARE(page.rowSteps(), (QVector<StateType>{0, 1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(page.overallMaximum(), 8 * SensorTransmitWidget::StepScale);
-    QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, TransmissionBoundMs));
+    QVERIFY(
+        SensorRig::waitFor([&] { return succeeded.count() == 1; }, TestProgram::ExchangeBoundMs));
 
     QCOMPARE(failed.count(), 0);
     QCOMPARE(seen, (QList<QVector<int>>{{2, 1, 0, 0, 0, 0, 0, 0},
@@ -167,7 +167,8 @@ void TransmissionTest::fullWriteMovesEveryRowInTurn()
     QVERIFY(plain.connect());
     QSignalSpy plainEnd(&plain.sensor, &SafetySensor::writingEnded);
     QVERIFY(plain.sensor.writeSettings(t.source.areas(), t.source.settings()));
-    QVERIFY(SensorRig::waitFor([&] { return plainEnd.count() == 2; }, TransmissionBoundMs));
+    QVERIFY(
+        SensorRig::waitFor([&] { return plainEnd.count() == 2; }, TestProgram::ExchangeBoundMs));
     QCOMPARE(requests, plain.distinctRequests());
     QCOMPARE(writes(requests).size(), t.source.writePayloads().size());
 }

@@ -177,7 +177,8 @@ void TransmissionHandOverTest::transmitQuestion()
     if (writing) {
         QCOMPARE(t.started->count(), 1);
         QVERIFY(!t.process.isEnabled());
-        QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; }, TransmissionBoundMs));
+        QVERIFY(SensorRig::waitFor([&] { return succeeded.count() == 1; },
+                                   TestProgram::ExchangeBoundMs));
     }
 
     QCOMPARE(t.prompts.texts(), texts);
