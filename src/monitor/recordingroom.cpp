@@ -46,7 +46,8 @@ QString refusal(const QString &folder, const QString &named, qint64 needed, cons
 
 QString sizeText(double value, int decimals, const char *unit)
 {
-    return QLocale().toString(value, 'f', decimals) + QLatin1Char(' ') + QLatin1String(unit);
+    // A no-break space: the number and its unit stay on one line of a box.
+    return QLocale().toString(value, 'f', decimals) + QChar(0x00A0) + QLatin1String(unit);
 }
 
 } // namespace

@@ -244,8 +244,8 @@ void MonitorWindowTest::recorderFailureKeepsTheLink()
     const int before = m_prompts->calls.size();
     QString target;
     // A full disk refuses the start with the room needed and the room free.
-    const QString roomNamed
-        = QStringLiteral(" needs [0-9.]+ [KMG]B of room on the disk, and 0 [KMG]B are free\\.");
+    const QString roomNamed = QStringLiteral(
+        " needs [0-9.]+\\x{00a0}[KMG]B of room on the disk, and 0\\x{00a0}[KMG]B are free\\.");
     if (eventRecorder) {
         page->toolBox()->setCurrentIndex(MonitorToolBox::EventRecorderPage);
         EventLogRecorderWidget *recorder = page->toolBox()->eventLogRecorder();

@@ -34,6 +34,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -689,7 +690,18 @@ void TestSaveFailures::saveFailures()
                                      : QStringLiteral("%1 could not be saved because of %2: %3")
                                            .arg(QDir::toNativeSeparators(messageNames),
                                                 QDir::toNativeSeparators(inTheWay), reason);
-        QCOMPARE(message, expected);
+        if (path == SavePath::LogRecording
+            && (failure == Case::DiskFull || failure == Case::NearlyFullDisk)) {
+            // The recorder refuses to start on a disk without room for its
+            // header and one scan, naming the room needed and the room free.
+            const QRegularExpression refusal(
+                QStringLiteral("^Recording into %1 was not started: it needs .+ of room on the "
+                               "disk, and .+ are free\\.$")
+                    .arg(QRegularExpression::escape(QDir::toNativeSeparators(messageNames))));
+            QVERIFY2(refusal.match(message).hasMatch(), qPrintable(message));
+        } else {
+            QCOMPARE(message, expected);
+        }
         for (int i = 0; i < kept.size(); ++i) {
             QCOMPARE(contentsOf(kept.at(i)), before.at(i));
             QCOMPARE(QFileInfo(kept.at(i)).permissions(), modesBefore.at(i));

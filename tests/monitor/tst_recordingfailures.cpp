@@ -617,7 +617,11 @@ void RecordingFailuresTest::roomSizesShowTheShortfall()
     QLocale::setDefault(QLocale::c());
     const QStringList texts = RecordingRoom::sizeTexts(needed, free);
     QLocale::setDefault(previous);
-    QCOMPARE(texts, (QStringList{neededText, freeText}));
+    // The rows write the no-break space between a number and its unit as a
+    // blank.
+    const QChar noBreak(0x00A0);
+    QCOMPARE(texts, (QStringList{neededText.replace(QLatin1Char(' '), noBreak),
+                                 freeText.replace(QLatin1Char(' '), noBreak)}));
 }
 
 void RecordingFailuresTest::finishedRecordingIsSyncedBeforeItsRename_data()

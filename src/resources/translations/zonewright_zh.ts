@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>AreaReportContent</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The ON and OFF delays of a region side by side in one table cell; Chinese parts them with a blank, as the cell has no room for a full-width comma.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>AboutDialog</name>
     <message>
         <source>About this application</source>
