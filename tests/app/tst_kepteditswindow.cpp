@@ -70,6 +70,7 @@ private:
     // A connect to the scanner that is not there: it fails after its
     // retries and is told.
     void failConnect(MainWindow &window);
+    void waitUntilToldOffline(MainWindow &window, int told);
 
     FakeDesktopIntegration m_desktop;
     FakeDeviceWatcher m_watcher;
@@ -140,12 +141,19 @@ void KeptEditsWindowTest::loseLink(MainWindow &window, bool silent)
         m_rig->emulator.stopListening();
         m_rig->emulator.dropConnections();
     }
+    waitUntilToldOffline(window, told);
+}
+
+// Waits until a box beyond the first told ones came and the window is offline
+// with no connect running.
+void KeptEditsWindowTest::waitUntilToldOffline(MainWindow &window, int told)
+{
     QVERIFY(SensorRig::waitFor(
         [&] {
             return m_prompts->calls.size() > told && !window.sensor().connection()
                    && !window.connectionPanel().isConnecting();
         },
-        60000));
+        TestProgram::ExchangeBoundMs));
     QVERIFY(TestProgram::processQueuedCalls());
 }
 
@@ -153,13 +161,7 @@ void KeptEditsWindowTest::failConnect(MainWindow &window)
 {
     const int told = m_prompts->calls.size();
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_rig->emulator.serverPort());
-    QVERIFY(SensorRig::waitFor(
-        [&] {
-            return m_prompts->calls.size() > told && !window.sensor().connection()
-                   && !window.connectionPanel().isConnecting();
-        },
-        60000));
-    QVERIFY(TestProgram::processQueuedCalls());
+    waitUntilToldOffline(window, told);
 }
 
 // The start page offers no save while nothing is edited.
