@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include <algorithm>
 #include <cmath>
 
 #include <unistd.h>
@@ -44,10 +43,25 @@ QString refusal(const QString &folder, const QString &named, qint64 needed, cons
         .arg(QDir::toNativeSeparators(named), sizes.at(0), sizes.at(1));
 }
 
-QString sizeText(double value, int decimals, const char *unit)
+// A size in the largest unit it fills, kilobytes at the least, with one
+// decimal below ten; rounded up or down to what shows.
+QString sizeText(qint64 bytes, bool roundUp)
 {
+    static const struct
+    {
+        qint64 bytes;
+        const char *name;
+    } units[] = {{1024, "KB"}, {1024 * 1024, "MB"}, {1024 * 1024 * 1024, "GB"}};
+    int unit = 0;
+    while (unit + 1 < 3 && bytes >= units[unit + 1].bytes)
+        ++unit;
+    const double scaled = double(bytes) / double(units[unit].bytes);
+    const int decimals = bytes == 0 ? 0 : scaled < 10 ? 1 : 0;
+    const double step = std::pow(10.0, decimals);
+    const double shown = (roundUp ? std::ceil(scaled * step) : std::floor(scaled * step)) / step;
     // A no-break space: the number and its unit stay on one line of a box.
-    return QLocale().toString(value, 'f', decimals) + QChar(0x00A0) + QLatin1String(unit);
+    return QLocale().toString(shown, 'f', decimals) + QChar(0x00A0)
+           + QLatin1String(units[unit].name);
 }
 
 } // namespace
@@ -96,23 +110,7 @@ QString eventRefusal(const QString &folder, qint64 needed)
 
 QStringList sizeTexts(qint64 needed, qint64 free)
 {
-    static const struct
-    {
-        qint64 bytes;
-        const char *name;
-    } units[] = {{1024, "KB"}, {1024 * 1024, "MB"}, {1024 * 1024 * 1024, "GB"}};
-    const qint64 larger = std::max(needed, free);
-    int unit = 0;
-    while (unit + 1 < 3 && larger >= units[unit + 1].bytes)
-        ++unit;
-    const double scale = double(units[unit].bytes);
-    const int decimals = larger / scale < 10 ? 1 : 0;
-    const double step = std::pow(10.0, decimals);
-    const double up = std::ceil(double(needed) / scale * step) / step;
-    const double down = std::floor(double(free) / scale * step) / step;
-    return {sizeText(up, decimals, units[unit].name),
-            free == 0 ? sizeText(0, 0, units[unit].name)
-                      : sizeText(down, decimals, units[unit].name)};
+    return {sizeText(needed, true), sizeText(free, false)};
 }
 
 } // namespace RecordingRoom

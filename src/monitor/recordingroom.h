@@ -43,9 +43,9 @@ QString logRefusal(const QString &fileName, qint64 needed);
 // The same for the event recorder recording into folder.
 QString eventRefusal(const QString &folder, qint64 needed);
 
-// The two sizes of such a message in one unit (KB, MB or GB, one decimal
-// below ten), needed rounded up and free rounded down: a shortfall always
-// shows.
+// The two sizes of such a message, each in its own unit (KB, MB or GB, one
+// decimal below ten), needed rounded up and free rounded down: a shortfall
+// always shows, and a few kilobytes free read as such.
 QStringList sizeTexts(qint64 needed, qint64 free);
 
 } // namespace RecordingRoom

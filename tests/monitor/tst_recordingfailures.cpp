@@ -594,19 +594,29 @@ void RecordingFailuresTest::roomSizesShowTheShortfall_data()
                                << "70 KB";
     QTest::newRow("a few kilobytes") << qint64(2500) << qint64(2047) << "2.5 KB"
                                      << "1.9 KB";
-    QTest::newRow("megabytes") << qint64(1180000) << qint64(524288) << "1.2 MB"
-                               << "0.5 MB";
+    QTest::newRow("megabytes") << qint64(1180000) << qint64(1048576) << "1.2 MB"
+                               << "1.0 MB";
+    // Each figure in its own unit: the room free is never a row of zeros.
+    QTest::newRow("an event file, 64 KiB free") << qint64(1100000) << qint64(65536) << "1.1 MB"
+                                                << "64 KB";
+    QTest::newRow("an event file, 70 KiB free") << qint64(1100000) << qint64(71680) << "1.1 MB"
+                                                << "70 KB";
+    QTest::newRow("half a megabyte free") << qint64(1180000) << qint64(524288) << "1.2 MB"
+                                          << "512 KB";
+    QTest::newRow("less than a kilobyte free") << qint64(80622) << qint64(512) << "79 KB"
+                                               << "0.5 KB";
     QTest::newRow("a byte short of a megabyte") << qint64(1048577) << qint64(1048576) << "1.1 MB"
                                                 << "1.0 MB";
     QTest::newRow("many megabytes") << qint64(17000000) << qint64(2097152) << "17 MB"
-                                    << "2 MB";
+                                    << "2.0 MB";
     QTest::newRow("gigabytes") << qint64(3) * 1024 * 1024 * 1024 + 1
                                << qint64(2) * 1024 * 1024 * 1024 << "3.1 GB"
                                << "2.0 GB";
 }
 
-// The two sizes of a refusal in one unit, the room needed rounded up and
-// the room free rounded down: the shortfall shows however small it is.
+// The two sizes of a refusal, each in its own unit, the room needed rounded
+// up and the room free rounded down: the shortfall shows however small it
+// is, and a few kilobytes free do not read as none.
 void RecordingFailuresTest::roomSizesShowTheShortfall()
 {
     QFETCH(qint64, needed);
