@@ -331,12 +331,12 @@ void SafetyCatProjectReport::addRegionRows(const ReportArea &area, int kind, QSt
     for (int j = 0; j < area.regionCount(kind); ++j) {
         const ReportRegion *region = area.region(kind, j);
         QString value;
+        // The two delays as a list, parted as on the screen.
         if (region)
-            value = LabelText::labelled(QObject::tr("On", "delay"),
-                                        onDelayTexts_.value(region->onDelay))
-                    + QLatin1Char(' ')
-                    + LabelText::labelled(QObject::tr("Off", "delay"),
-                                          offDelayTexts_.value(region->offDelay));
+            value = LabelText::list({LabelText::labelled(QObject::tr("On", "delay"),
+                                                         onDelayTexts_.value(region->onDelay)),
+                                     LabelText::labelled(QObject::tr("Off", "delay"),
+                                                         offDelayTexts_.value(region->offDelay))});
         addRow(QStringLiteral("%1 %2").arg(name(j + 1), responseTime), value, rows);
     }
 }

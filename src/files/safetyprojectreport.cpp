@@ -3,6 +3,7 @@
 #include "areasequencedestination.h"
 #include "createpdf.h"
 #include "encoderinputsetting.h"
+#include "labeltext.h"
 #include "safetysensorsettings.h"
 #include "udpcommunicationsetting.h"
 #include "valuehelpers.h"
@@ -219,17 +220,23 @@ QString SafetyProjectReport::udpModeText(const UdpCommunicationSetting *udp)
 
 QString SafetyProjectReport::udpDataTypeText(int type)
 {
+    // The reply's code in the language's brackets, as the page's choices.
     switch (type) {
     case 0:
-        return QStringLiteral("%1 (XR00)").arg(QObject::tr("Status only"));
+        return LabelText::aside(QObject::tr("Status only"), QStringLiteral("XR00"));
     case 1:
-        return QStringLiteral("%1 + %2 (AR02)").arg(QObject::tr("Status"), QObject::tr("Distance"));
+        return LabelText::aside(
+            QStringLiteral("%1 + %2").arg(QObject::tr("Status"), QObject::tr("Distance")),
+            QStringLiteral("AR02"));
     case 2:
-        return QStringLiteral("%1 + %2 + %3 (AR04)")
-            .arg(QObject::tr("Status"), QObject::tr("Distance"), QObject::tr("Intensity"));
+        return LabelText::aside(
+            QStringLiteral("%1 + %2 + %3")
+                .arg(QObject::tr("Status"), QObject::tr("Distance"), QObject::tr("Intensity")),
+            QStringLiteral("AR04"));
     case 3:
-        return QStringLiteral("%1 + %2 (AR07)")
-            .arg(QObject::tr("Status"), QObject::tr("Full step distance"));
+        return LabelText::aside(
+            QStringLiteral("%1 + %2").arg(QObject::tr("Status"), QObject::tr("Full step distance")),
+            QStringLiteral("AR07"));
     default:
         return QString();
     }

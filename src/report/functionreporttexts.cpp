@@ -103,17 +103,23 @@ QString udpModeText(bool enabled, int communicationMode)
 
 QString udpDataTypeText(int communicationData)
 {
+    // The reply's code in the language's brackets, as the page's choices.
     switch (communicationData) {
     case 0:
-        return QStringLiteral("%1 (XR00)").arg(Texts::tr("Status only"));
+        return LabelText::aside(Texts::tr("Status only"), QStringLiteral("XR00"));
     case 1:
-        return QStringLiteral("%1 + %2 (AR02)").arg(Texts::tr("Status"), Texts::tr("Distance"));
+        return LabelText::aside(
+            QStringLiteral("%1 + %2").arg(Texts::tr("Status"), Texts::tr("Distance")),
+            QStringLiteral("AR02"));
     case 2:
-        return QStringLiteral("%1 + %2 + %3 (AR04)")
-            .arg(Texts::tr("Status"), Texts::tr("Distance"), Texts::tr("Intensity"));
+        return LabelText::aside(
+            QStringLiteral("%1 + %2 + %3")
+                .arg(Texts::tr("Status"), Texts::tr("Distance"), Texts::tr("Intensity")),
+            QStringLiteral("AR04"));
     default:
-        return QStringLiteral("%1 + %2 (AR07)")
-            .arg(Texts::tr("Status"), Texts::tr("Full step distance"));
+        return LabelText::aside(
+            QStringLiteral("%1 + %2").arg(Texts::tr("Status"), Texts::tr("Full step distance")),
+            QStringLiteral("AR07"));
     }
 }
 

@@ -635,9 +635,9 @@ void TestReportBuilders::areas_data()
         },
         0,
         {"# Area 1", "Area comment | left", "Scan skip count | 2",
-         "Protection 1 Response time | On: 20 [ms] Off: 50 [ms]",
-         "Protection 2 Response time | On: 50 [ms] Off: 80 [ms]",
-         "Warning 1 Response time | On: 2990 [ms] Off: 20 [ms]"});
+         "Protection 1 Response time | On: 20 [ms], Off: 50 [ms]",
+         "Protection 2 Response time | On: 50 [ms], Off: 80 [ms]",
+         "Warning 1 Response time | On: 2990 [ms], Off: 20 [ms]"});
     row("missing protection region keeps its row",
         [](Fixture &f) {
             ReportArea area = areaWith("x", 0, 0);
@@ -647,7 +647,8 @@ void TestReportBuilders::areas_data()
         },
         0,
         {"# Area 1", "Area comment | x", "Scan skip count | 2",
-         "Protection 1 Response time | On: 20 [ms] Off: 20 [ms]", "Protection 2 Response time | "});
+         "Protection 1 Response time | On: 20 [ms], Off: 20 [ms]",
+         "Protection 2 Response time | "});
     row("comment of 32",
         [c32](Fixture &f) {
             f.report.setReportAreas(areasOf({ReportArea(), areaWith(c32, 0, 0)}));

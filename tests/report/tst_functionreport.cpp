@@ -485,7 +485,8 @@ void TestFunctionReport::fixedFragmentsStayUntranslated()
     QCOMPARE(tableKeys(*page.encoderTable()),
              (QStringList{"#Status", "ENC #signal", "#Error tolerance", "#Encoder1 #pulse",
                           "#Encoder2 #pulse"}));
-    QCOMPARE(page.udpTable()->value(4), QStringLiteral("#Status only (XR00)"));
+    // The reply's code stands in the language's brackets, as the width's remark.
+    QCOMPARE(page.udpTable()->value(4), QStringLiteral("##Status only (XR00)"));
     const auto *interlock = page.widget()->findChild<QGroupBox *>(QStringLiteral("interlock"));
     QCOMPARE(interlock->title(), QStringLiteral("#Interlock settings"));
     QCOMPARE(interlock->findChildren<QGroupBox *>().first()->title(),
