@@ -14,6 +14,7 @@
 #include "reporttablespeedmodel.h"
 #include "reporttexttables.h"
 #include "safetycatprotocol.h"
+#include "safetyprojectreport.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "sensingsettingwidget.h"
@@ -32,11 +33,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -344,10 +347,35 @@ QList<GlossaryTerm> glossary()
     return terms;
 }
 
+// Whether text holds the wrong form outside every place where it says the
+// right one.
+bool holdsWrongForm(const QString &text, const QRegularExpression &wrong,
+                    const QRegularExpression &form)
+{
+    QList<QPair<int, int>> right;
+    if (!form.pattern().isEmpty()) {
+        QRegularExpressionMatchIterator it = form.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            right << qMakePair(match.capturedStart(), match.capturedEnd());
+        }
+    }
+    QRegularExpressionMatchIterator it = wrong.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const bool inside = std::any_of(right.cbegin(), right.cend(), [&match](const auto &span) {
+            return span.first <= match.capturedStart() && match.capturedEnd() <= span.second;
+        });
+        if (!inside)
+            return true;
+    }
+    return false;
+}
+
 // The faults of one place against a term: texts in the three languages,
 // each text paired with the same text of the other languages. Where the
 // English text says the term, the others must say theirs; no text holds a
-// wrong form.
+// wrong form outside the term's own form.
 QStringList glossaryFaults(const GlossaryTerm &term, const QString &place,
                            const QHash<QString, QHash<MessageKey, QString>> &texts)
 {
@@ -357,7 +385,7 @@ QStringList glossaryFaults(const GlossaryTerm &term, const QString &place,
         const QHash<MessageKey, QString> &own = texts.value(code);
         for (auto it = own.begin(); it != own.end(); ++it) {
             for (const QRegularExpression &wrong : term.avoided.value(code)) {
-                if (wrong.match(it.value()).hasMatch())
+                if (holdsWrongForm(it.value(), wrong, term.form.value(code)))
                     faults << QStringLiteral("%1 %2 says \"%3\": %4")
                                   .arg(place, code, wrong.pattern(), it.value());
             }
@@ -747,6 +775,18 @@ void TestReportTexts::oneWordPerThing_data()
                            upsideDown ? upsideDown->text() : QString()};
     };
 
+    // The UDP data types, one bracket width in the group: the Sensing
+    // page's choice, Confirm and the PDF.
+    const auto udpDataType = [](int type, const char *button) {
+        return Texts([type, button] {
+            SensingSettingWidget page;
+            const auto *choice = page.findChild<QRadioButton *>(QLatin1String(button));
+            return QStringList{choice ? choice->text() : QString(),
+                               FunctionReportTexts::udpDataTypeText(type),
+                               SafetyProjectReport::udpDataTypeText(type)};
+        });
+    };
+
     row("muting order", "ja", mutingOrder, "MUTING1 - MUTING2");
     row("muting order", "zh", mutingOrder, "MUTING1 - MUTING2");
     row("muting order back", "ja", mutingOrderBack, "MUTING2 - MUTING1");
@@ -798,6 +838,14 @@ void TestReportTexts::oneWordPerThing_data()
     row("upside down", "zh", upsideDown, "倒置安装设置（禁用）");
     row("state in titles", "ja", stateTitles, "設定（", {}, {}, true);
     row("state in titles", "zh", stateTitles, "设置（", {}, {}, true);
+    row("udp status", "ja", udpDataType(0, "xr00"), "状態のみ（XR00）");
+    row("udp status", "zh", udpDataType(0, "xr00"), "仅状态（XR00）");
+    row("udp distance", "ja", udpDataType(1, "ar02"), "状態 + 距離（AR02）");
+    row("udp distance", "zh", udpDataType(1, "ar02"), "状态 + 距离（AR02）");
+    row("udp intensity", "ja", udpDataType(2, "ar04"), "状態 + 距離 + 受光強度（AR04）");
+    row("udp intensity", "zh", udpDataType(2, "ar04"), "状态 + 距离 + 强度（AR04）");
+    row("udp full step", "ja", udpDataType(3, "ar07"), "状態 + 全ステップ距離（AR07）");
+    row("udp full step", "zh", udpDataType(3, "ar07"), "状态 + 全步距离（AR07）");
 }
 
 // One word per thing in Japanese and Chinese: the page, Confirm, the PDF

@@ -1363,7 +1363,7 @@ The application is closing the connection.</source>
     <name>FoeFilePair</name>
     <message>
         <source>The last save of the FoE files in %1 was cut off.</source>
-        <translation>%1 のFoEファイルの前回の保存は途中で中断されました。</translation>
+        <translation>FoEファイルの前回の保存は途中で中断されました（フォルダ: %1）。</translation>
     </message>
     <message>
         <source>Both files were restored to what they were before that save.</source>
@@ -4598,15 +4598,15 @@ Area %0</source>
     </message>
     <message>
         <source>Status + Distance (AR02)</source>
-        <translation>状態 + 距離 (AR02)</translation>
+        <translation>状態 + 距離（AR02）</translation>
     </message>
     <message>
         <source>Status + Distance + Intensity (AR04)</source>
-        <translation>状態 + 距離 + 受光強度 (AR04)</translation>
+        <translation>状態 + 距離 + 受光強度（AR04）</translation>
     </message>
     <message>
         <source>Status + Full step distance (AR07)</source>
-        <translation>状態 + 全ステップ距離 (AR07)</translation>
+        <translation>状態 + 全ステップ距離（AR07）</translation>
     </message>
     <message>
         <source>Interlock</source>
@@ -4792,7 +4792,7 @@ Area %0</source>
     </message>
     <message>
         <source>No sensor profile was loaded: the application has no scanner model. It looked for profiles (*.set) in %1.</source>
-        <translation>センサプロファイルが読み込まれなかったため、スキャナのモデルがありません。プロファイル (*.set) の検索場所: %1</translation>
+        <translation>センサプロファイルが読み込まれなかったため、センサのモデルがありません。プロファイル (*.set) の検索場所: %1</translation>
     </message>
     <message>
         <source>the file is too large (a profile holds at most 16 MB)</source>

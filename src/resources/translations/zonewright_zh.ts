@@ -547,11 +547,11 @@
     </message>
     <message>
         <source>Load from FoE file</source>
-        <translation>从FoE文件加载</translation>
+        <translation>从 FoE 文件加载</translation>
     </message>
     <message>
         <source>Save to FoE file</source>
-        <translation>保存到FoE文件</translation>
+        <translation>保存到 FoE 文件</translation>
     </message>
 </context>
 <context>
@@ -1192,7 +1192,7 @@ The application is closing the connection.</source>
     <name>EventLogRecorderWidget</name>
     <message>
         <source>Please specify a folder!</source>
-        <translation>请指定文件夹！</translation>
+        <translation>请指定文件夹</translation>
     </message>
     <message>
         <source>Start recording</source>
@@ -1276,7 +1276,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>FoE settings could not be saved.</source>
-        <translation>无法保存FoE设置。</translation>
+        <translation>无法保存 FoE 设置。</translation>
     </message>
     <message>
         <source>Form</source>
@@ -1284,7 +1284,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>FoE settings</source>
-        <translation>FoE设置</translation>
+        <translation>FoE 设置</translation>
     </message>
     <message>
         <source>Device count:</source>
@@ -1352,18 +1352,18 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The FoE settings were not saved; the files in %1 are unchanged.</source>
-        <translation>未保存FoE设置；%1 中的文件未更改。</translation>
+        <translation>未保存 FoE 设置；%1 中的文件未更改。</translation>
     </message>
     <message>
         <source>The FoE settings were not saved.</source>
-        <translation>未保存FoE设置。</translation>
+        <translation>未保存 FoE 设置。</translation>
     </message>
 </context>
 <context>
     <name>FoeFilePair</name>
     <message>
         <source>The last save of the FoE files in %1 was cut off.</source>
-        <translation>%1 中 FoE 文件的上次保存被中断。</translation>
+        <translation>FoE 文件的上次保存被中断（文件夹：%1）。</translation>
     </message>
     <message>
         <source>Both files were restored to what they were before that save.</source>
@@ -1930,7 +1930,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>No program could open %1 in the folder %2.</source>
-        <translation>没有程序能够打开文件夹 %2 中的 %1。</translation>
+        <translation>找不到可以打开 %1 的程序（位于 %2）。</translation>
     </message>
 </context>
 <context>
@@ -2034,7 +2034,7 @@ The application is closing the connection.</source>
     <name>KzfProjectManager</name>
     <message>
         <source>FoE File</source>
-        <translation>FoE文件</translation>
+        <translation>FoE 文件</translation>
     </message>
 </context>
 <context>
@@ -2330,7 +2330,7 @@ The application is closing the connection.</source>
     <name>LogRecorderWidget</name>
     <message>
         <source>Please specify a file!</source>
-        <translation>请指定文件！</translation>
+        <translation>请指定文件</translation>
     </message>
     <message>
         <source>Start recording to Log file</source>
@@ -4598,15 +4598,15 @@ Area %0</source>
     </message>
     <message>
         <source>Status + Distance (AR02)</source>
-        <translation>状态 + 距离 (AR02)</translation>
+        <translation>状态 + 距离（AR02）</translation>
     </message>
     <message>
         <source>Status + Distance + Intensity (AR04)</source>
-        <translation>状态 + 距离 + 强度 (AR04)</translation>
+        <translation>状态 + 距离 + 强度（AR04）</translation>
     </message>
     <message>
         <source>Status + Full step distance (AR07)</source>
-        <translation>状态 + 全步距离 (AR07)</translation>
+        <translation>状态 + 全步距离（AR07）</translation>
     </message>
     <message>
         <source>Interlock</source>
@@ -4792,7 +4792,7 @@ Area %0</source>
     </message>
     <message>
         <source>No sensor profile was loaded: the application has no scanner model. It looked for profiles (*.set) in %1.</source>
-        <translation>未加载任何传感器配置文件：应用程序没有扫描仪型号。已在 %1 中查找配置文件 (*.set)。</translation>
+        <translation>未加载任何传感器配置文件：应用程序没有传感器型号。已在 %1 中查找配置文件 (*.set)。</translation>
     </message>
     <message>
         <source>the file is too large (a profile holds at most 16 MB)</source>
