@@ -58,20 +58,30 @@ inline bool cutOffSave(const QString &folder, FoeFilePair::Step at,
 // undone and the sentences that tell it: A goes back as a whole where no
 // name holds a file of the user's; otherwise A is kept as a whole as
 // "foe_config-previous.<ext>" (the first number free for both files), the
-// save's own files at the names go, and the user's stay.
+// save's own files at the names go, and the user's stay. The save may write
+// A's own content again into the configuration ("kzf") or into both files
+// ("both"): a file of that content at its name is A's, never the save's.
 struct FoeCutOffCase
 {
     FoeCutOffCase(const QString &folder, FoeFilePair::Step at, bool oldPair,
-                  const QString &copiedIn, int previousNumber = 1)
-        : dir(folder), step(at), withOldPair(oldPair), copied(copiedIn),
-          previous(previousNumber), paths{FoeFilePair(folder).bodyPath(),
-                                          FoeFilePair(folder).configurationPath()}
+                  const QString &copiedIn, int previousNumber = 1,
+                  const QString &equalContent = QString())
+        : dir(folder), step(at), withOldPair(oldPair), copied(copiedIn), previous(previousNumber),
+          equal(equalContent), paths{FoeFilePair(folder).bodyPath(),
+                                     FoeFilePair(folder).configurationPath()}
     {}
 
     bool isCopied(std::size_t m) const
     {
         return copied == QLatin1String("pair") || copied == Extensions[m];
     }
+    // The save writes the old file's content again.
+    bool sameAsOld(std::size_t m) const
+    {
+        return withOldPair
+               && (equal == QLatin1String("both") || (equal == Extensions[1] && m == 1));
+    }
+    QByteArray saveBytes(std::size_t m) const { return sameAsOld(m) ? OldBytes[m] : SaveBytes[m]; }
 
     // Writes A, cuts a save off at the step, copies B in; false when one of
     // these did not happen.
@@ -80,7 +90,7 @@ struct FoeCutOffCase
         for (std::size_t m = 0; m < paths.size(); ++m)
             if (withOldPair && !FileBytes::write(paths[m], OldBytes[m]))
                 return false;
-        if (!cutOffSave(dir.path(), step, SaveBytes[0], SaveBytes[1]))
+        if (!cutOffSave(dir.path(), step, saveBytes(0), saveBytes(1)))
             return false;
         for (std::size_t m = 0; m < paths.size(); ++m)
             if (isCopied(m) && !FileBytes::write(paths[m], UserBytes[m]))
@@ -107,9 +117,10 @@ struct FoeCutOffCase
         return keep() && withOldPair && (setAside(m) || !isCopied(m));
     }
     bool putBack(std::size_t m) const { return !keep() && setAside(m); }
+    // Only a file that the save put in and that is not the old one goes.
     bool removed(std::size_t m) const
     {
-        return !isCopied(m) && putIn(m) && (keep() || !setAside(m));
+        return !isCopied(m) && putIn(m) && (keep() || !setAside(m)) && !sameAsOld(m);
     }
 
     // The content each file of the pair must have after the undoing
@@ -219,6 +230,7 @@ struct FoeCutOffCase
     bool withOldPair;
     QString copied;
     int previous;
+    QString equal;
     std::array<QString, 2> paths;
 };
 

@@ -226,13 +226,22 @@ QStringList FoeFilePair::mixedFiles() const
 {
     if (!m_cutOff)
         return {};
-    const At body = standing(m_members[0]);
-    const At configuration = standing(m_members[1]);
-    const auto fromTwoSaves = [](At one, At other) {
-        return (one == At::New || one == At::Old) && other != At::Free && other != one;
+    // A file the save wrote with the old content is of both saves.
+    const auto isNew = [](const Member &member) {
+        return proves(member.newProof, member.target);
     };
-    if (fromTwoSaves(body, configuration) || fromTwoSaves(configuration, body))
-        return {m_members[0].named, m_members[1].named};
+    const auto isOld = [](const Member &member) {
+        return proves(member.oldProof, member.target);
+    };
+    const Member &body = m_members[0];
+    const Member &configuration = m_members[1];
+    if (!existsOrDangles(body.target) || !existsOrDangles(configuration.target))
+        return {};
+    const bool known = isNew(body) || isOld(body) || isNew(configuration) || isOld(configuration);
+    const bool oneSave
+        = (isNew(body) && isNew(configuration)) || (isOld(body) && isOld(configuration));
+    if (known && !oneSave)
+        return {body.named, configuration.named};
     return {};
 }
 
@@ -319,11 +328,19 @@ FoeFilePair::At FoeFilePair::standing(const Member &member) const
 {
     if (!existsOrDangles(member.target))
         return At::Free;
-    if (proves(member.newProof, member.target))
-        return At::New;
+    // A file of the old file's content is the old file, even where the
+    // save wrote the same content again.
     if (proves(member.oldProof, member.target))
         return At::Old;
+    if (proves(member.newProof, member.target))
+        return At::New;
     return At::Other;
+}
+
+bool FoeFilePair::oldFileKept(const Member &member) const
+{
+    return !member.existed || existsOrDangles(member.aside)
+           || (m_previous > 0 && proves(member.oldProof, oldCopyName(member.target, m_previous)));
 }
 
 int FoeFilePair::freePreviousNumber() const
@@ -341,11 +358,27 @@ bool FoeFilePair::keepOldPair()
     bool whole = true;
     for (Member &member : m_members) {
         const QString copy = oldCopyName(member.target, m_previous);
+        bool aside = existsOrDangles(member.aside);
+        if (aside && member.at == At::Old && m_provable) {
+            // The save wrote the old content again and put it in: the old
+            // file goes back over it first, then both names' old files are
+            // kept together, and no file of the old pair stays beside the
+            // user's.
+            if (!failStep(UndoMove, member)) {
+                whole = false;
+                continue;
+            }
+            if (!renameFile(member.aside, member.target)) {
+                whole = fail(member, SaveFailure::fromErrno(errno));
+                continue;
+            }
+            aside = false;
+        }
         // The old file set aside, or not set aside yet and still at its
         // name (where a file of the user's stands at the other name).
-        const QString source = existsOrDangles(member.aside) ? member.aside
-                               : member.at == At::Old        ? member.target
-                                                             : QString();
+        const QString source = aside                  ? member.aside
+                               : member.at == At::Old ? member.target
+                                                      : QString();
         if (source.isEmpty()) {
             // An undoing cut off before may have moved it already.
             if (proves(member.oldProof, copy))
@@ -432,7 +465,10 @@ bool FoeFilePair::undo(bool planNeeded)
     for (Member &member : m_members) {
         const bool aside = existsOrDangles(member.aside);
         member.moved = member.moved || aside;
-        member.removeNew = member.removeNew || (member.at == At::New && (keep || !aside));
+        // The save's own file goes only where the old file of its name
+        // (if there was one) is kept; where it goes back, it replaces it.
+        member.removeNew
+            = member.removeNew || (member.at == At::New && (keep || !aside) && oldFileKept(member));
         work = work || aside || member.removeNew || (keep && member.at == At::Old);
     }
     if (keep && m_previous == 0) {
@@ -549,6 +585,11 @@ bool FoeFilePair::recover()
     // (a link, a pipe) is neither read nor replaced.
     if (OwnFile::isForeign(journalPath()))
         return failJournal(SaveFailure(SaveFailure::NotRegularFile));
+    // A save killed before its journal leaves its temporaries alone: the
+    // open sweeps them as the next save does, once they are stale.
+    for (const Member &member : m_members)
+        SaveFile::removeStaleTemporaries(member.target);
+    SaveFile::removeStaleTemporaries(journalPath());
     if (!QFileInfo::exists(journalPath())) {
         // A save that committed and was stopped before it removed the old
         // copies: they are not needed any more.

@@ -32,12 +32,14 @@
 // old file not yet set aside); otherwise it keeps the old pair as a whole
 // under one "-previous" number free for both files and removes the save's
 // own files at the names, so the names hold only what the user put there.
-// A file is removed only where the journal proves the save wrote it; a
-// journal of an earlier version proves nothing, so then nothing at the
-// names is removed or replaced. Before it moves anything the undoing notes
-// its plan in the journal, so that an undoing cut off itself is finished
-// by the next one. A journal, or anything in its place, that is no regular
-// file is refused and never opened.
+// A file is removed only where the journal proves the save wrote it and
+// the old file of that name is kept; a file with the old file's content is
+// the old file, whatever the save wrote. A journal of an earlier version
+// proves nothing, so then nothing at the names is removed or replaced.
+// Before it moves anything the undoing notes its plan in the journal, so
+// that an undoing cut off itself is finished by the next one. A journal, or
+// anything in its place, that is no regular file is refused and never
+// opened.
 class FoeFilePair
 {
     Q_DECLARE_TR_FUNCTIONS(FoeFilePair)
@@ -117,7 +119,8 @@ public:
     QStringList oldCopies() const;
     // The two files at the pair's names when the journal of a cut-off save
     // proves that they come from two saves (one the save's own, the other
-    // not; or one the old file, the other not); empty otherwise.
+    // not; or one the old file, the other not; a file that the save wrote
+    // with the old content is of both); empty otherwise.
     QStringList mixedFiles() const;
     // "<body> and <configuration> come from two different saves…" for an
     // open refused for that; empty when mixedFiles is.
@@ -183,6 +186,9 @@ private:
     bool writeJournal(const QByteArray &text);
     void readJournal(const QList<QByteArray> &lines);
     At standing(const Member &member) const;
+    // The old file of the member's name is set aside or kept under its
+    // "-previous" name, or there was none.
+    bool oldFileKept(const Member &member) const;
     // Undoes the save the journal tells of, as planned above; true when
     // all is done. Where planNeeded, nothing moves unless the plan could be
     // noted in the journal first.

@@ -35,6 +35,37 @@ bool clearNonBlocking(int descriptor)
     return flags >= 0 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
 
+struct RefusedCalls
+{
+    int rename = 0;
+    int link = 0;
+};
+
+RefusedCalls &refusedCalls()
+{
+    static RefusedCalls refused;
+    return refused;
+}
+
+// The system call, or the error a test has the file system answer with.
+int noReplaceRename(const char *source, const char *target)
+{
+    if (refusedCalls().rename != 0) {
+        errno = refusedCalls().rename;
+        return -1;
+    }
+    return ::renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE);
+}
+
+int secondLink(const char *source, const char *target)
+{
+    if (refusedCalls().link != 0) {
+        errno = refusedCalls().link;
+        return -1;
+    }
+    return ::link(source, target);
+}
+
 } // namespace
 
 namespace OwnFile {
@@ -73,18 +104,37 @@ int renameToNew(const QString &from, const QString &to)
 {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE)
-        == 0)
+    if (noReplaceRename(source.constData(), target.constData()) == 0)
         return 0;
     const int error = errno;
     if (error != EINVAL && error != ENOSYS && error != EOPNOTSUPP)
         return error;
     // A file system that cannot rename without replacing: a second link,
     // which is never made over anything, then the first name removed.
-    if (::link(source.constData(), target.constData()) != 0)
+    if (secondLink(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return 0;
+    }
+    const int linkError = errno;
+    if (linkError != EPERM && linkError != EOPNOTSUPP && linkError != ENOSYS)
+        return linkError;
+    // Nor a second link (FAT, exFAT, NTFS through FUSE): the name is checked
+    // free just before a plain rename. This leaves a small window: a file
+    // that another process makes under that name between the check and the
+    // rename is replaced. Only a process writing that very name at that
+    // moment meets it. Where the link was refused for want of rights, the
+    // rename is refused too and tells why.
+    struct stat status = {};
+    if (::lstat(target.constData(), &status) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
         return errno;
-    ::unlink(source.constData());
-    return 0;
+    return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
+}
+
+void setRefusedCalls(int renameError, int linkError)
+{
+    refusedCalls() = {renameError, linkError};
 }
 
 int openForReading(const QString &path, SaveFailure *failure)

@@ -24,8 +24,14 @@ bool isForeign(const QString &path);
 int create(const QString &path, SaveFailure *failure);
 
 // Renames from to to, which must not exist yet: never over anything of
-// that name. 0, or the errno of the failure (EEXIST when the name is taken).
+// that name (where the file system has neither a no-replace rename nor a
+// second link, the name is checked free just before a plain rename). 0, or
+// the errno of the failure (EEXIST when the name is taken).
 int renameToNew(const QString &from, const QString &to);
+// Test seam: the answers of a file system that refuses renameToNew's
+// no-replace rename (renameError) and its second link (linkError), as a
+// FAT card through FUSE does (EINVAL, EPERM); 0 makes the real call.
+void setRefusedCalls(int renameError, int linkError);
 
 // Opens path for reading when it is a regular file and no link, without
 // waiting on anything else of that name. The descriptor, or -1 with the

@@ -145,6 +145,7 @@ private slots:
 
     void foeSettings_data();
     void foeSettings();
+    void foeOpenPutsBackACutOffSave_data();
     void foeOpenPutsBackACutOffSave();
     void foeOpenRefusesAKnownMixedPair();
     void foeFolderCancelled();
@@ -940,37 +941,48 @@ void TestProjectFiles::foeSettings()
     }
 }
 
+// A save killed after the new body went in and before the new
+// configuration did, or before anything was set aside; the save wrote a
+// new configuration or the old one again (the same project saved twice).
+void TestProjectFiles::foeOpenPutsBackACutOffSave_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("sameConfiguration");
+    QTest::addColumn<QString>("told");
+    const QString restored = QStringLiteral("\nBoth files were restored to what they were before "
+                                            "that save.");
+    QTest::newRow("new configuration, cut before it went in")
+        << int(FoeFilePair::PutConfigurationIn) << false << restored;
+    QTest::newRow("same configuration, cut before it went in")
+        << int(FoeFilePair::PutConfigurationIn) << true << restored;
+    QTest::newRow("same configuration, cut before anything was set aside")
+        << int(FoeFilePair::SetOldBodyAside) << true
+        << QStringLiteral("\nIt had not changed the FoE files yet.");
+}
+
 void TestProjectFiles::foeOpenPutsBackACutOffSave()
 {
+    QFETCH(int, step);
+    QFETCH(bool, sameConfiguration);
+    QFETCH(QString, told);
     QTemporaryDir folder;
     const QString configuration = folder.filePath(QStringLiteral("foe_config.kzf"));
     const QString device = folder.filePath(QStringLiteral("foe_config.foe"));
     QVERIFY(writeConfiguration(configuration, QStringLiteral("Fieldbus"), QStringLiteral("Old")));
     writeBytes(device, "device");
     const QByteArray oldConfiguration = contents(configuration);
-    // A save killed after the new body went in and before the new
-    // configuration did.
-    constexpr int killedAtStep = 42;
-    const int exitCode = runInChild([&] {
-        FoeFilePair::setStepHook([](FoeFilePair::Step step) {
-            if (step == FoeFilePair::PutConfigurationIn)
-                ::_exit(killedAtStep);
-            return true;
-        });
-        FoeFilePair(folder.path()).save("new device", "new configuration");
-        return QByteArray();
-    });
-    QCOMPARE(exitCode, killedAtStep);
-    QCOMPARE(contents(device), QByteArray("new device"));
+    QVERIFY(cutOffSave(folder.path(), FoeFilePair::Step(step), "new device",
+                       sameConfiguration ? oldConfiguration : QByteArray("new configuration")));
+    if (step == FoeFilePair::PutConfigurationIn)
+        QCOMPARE(contents(device), QByteArray("new device"));
 
     Rig rig;
     ScriptedPrompts prompts;
     prompts.fileNames << folder.path();
     rig.commands.openFoeSettings();
     QCOMPARE(prompts.texts().value(1),
-             QStringLiteral("The last save of the FoE files in %1 was cut off.\nBoth files were "
-                            "restored to what they were before that save.")
-                 .arg(folder.path()));
+             QStringLiteral("The last save of the FoE files in %1 was cut off.").arg(folder.path())
+                 + told);
     QCOMPARE(contents(device), QByteArray("device"));
     QCOMPARE(contents(configuration), oldConfiguration);
     QCOMPARE(rig.host.appliedUserName(), QStringLiteral("Fieldbus"));

@@ -1,12 +1,15 @@
 #include "childprocess.h"
 #include "foecutoffcase.h"
 #include "foefilepair.h"
+#include "ownfile.h"
 #include "testprogram.h"
 #include "unprivileged.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 #include <unistd.h>
 
@@ -111,7 +114,11 @@ class FoeCutOffTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { FoeFilePair::setStepHook({}); }
+    void cleanup()
+    {
+        FoeFilePair::setStepHook({});
+        OwnFile::setRefusedCalls(0, 0);
+    }
 
     void userFilesAfterCutOffSaveStay_data();
     void userFilesAfterCutOffSaveStay();
@@ -129,7 +136,11 @@ private slots:
 // - "own previous": the user's own "foe_config-previous.foe" (no .kzf) is
 //   there from the start;
 // - "read-only": the folder is made read-only after the copy; the undoing
-//   cannot write.
+//   cannot write;
+// - "calls refused": the file system refuses the no-replace rename and the
+//   second link (as FAT through FUSE does); then a save and an open follow.
+// The save writes new content into both files, or the old content again
+// into the configuration ("kzf equal") or into both ("both equal").
 void FoeCutOffTest::userFilesAfterCutOffSaveStay_data()
 {
     QTest::addColumn<int>("step");
@@ -137,25 +148,36 @@ void FoeCutOffTest::userFilesAfterCutOffSaveStay_data()
     QTest::addColumn<QString>("copied");
     QTest::addColumn<QString>("variant");
     QTest::addColumn<bool>("nextIsSave");
-    const auto add
-        = [](int step, bool withOldPair, const char *copied, const char *variant, bool nextIsSave) {
-              QTest::addRow("%s, %s, %s copied in, %s, then %s", StepNames[std::size_t(step)],
-                            withOldPair ? "old pair" : "no old pair", copied, variant,
-                            nextIsSave ? "save" : "open")
-                  << step << withOldPair << QString::fromLatin1(copied)
-                  << QString::fromLatin1(variant) << nextIsSave;
-          };
+    QTest::addColumn<QString>("equal");
+    const auto add = [](int step, bool withOldPair, const char *copied, const char *variant,
+                        bool nextIsSave, const char *equal = "") {
+        const QByteArray equalName = *equal ? QByteArray(", ") + equal + " equal" : QByteArray();
+        QTest::addRow("%s, %s, %s copied in, %s, then %s%s", StepNames[std::size_t(step)],
+                      withOldPair ? "old pair" : "no old pair", copied, variant,
+                      nextIsSave ? "save" : "open", equalName.constData())
+            << step << withOldPair << QString::fromLatin1(copied) << QString::fromLatin1(variant)
+            << nextIsSave << QString::fromLatin1(equal);
+    };
     for (int step = FoeFilePair::SetOldBodyAside; step <= FoeFilePair::Commit; ++step)
-        for (const bool withOldPair : {true, false})
-            for (const char *copied : {"nothing", "pair", "foe", "kzf"}) {
-                add(step, withOldPair, copied, "current", false);
-                add(step, withOldPair, copied, "current", true);
-                add(step, withOldPair, copied, "earlier journal", false);
-                add(step, withOldPair, copied, "attached again", false);
-                const FoeCutOffCase cut(QStringLiteral("/x"), FoeFilePair::Step(step), withOldPair,
-                                        QString::fromLatin1(copied));
-                if (cut.changed())
-                    add(step, withOldPair, copied, "undoing cut off", false);
+        for (const char *equal : {"", "kzf", "both"})
+            for (const bool withOldPair : {true, false}) {
+                // Only a save over an old pair writes its content again.
+                if (*equal && !withOldPair)
+                    continue;
+                for (const char *copied : {"nothing", "pair", "foe", "kzf"}) {
+                    add(step, withOldPair, copied, "current", false, equal);
+                    add(step, withOldPair, copied, "current", true, equal);
+                    // An earlier version's journal proves no content.
+                    if (!*equal)
+                        add(step, withOldPair, copied, "earlier journal", false, equal);
+                    add(step, withOldPair, copied, "attached again", false, equal);
+                    add(step, withOldPair, copied, "calls refused", false, equal);
+                    const FoeCutOffCase cut(QStringLiteral("/x"), FoeFilePair::Step(step),
+                                            withOldPair, QString::fromLatin1(copied), 1,
+                                            QString::fromLatin1(equal));
+                    if (cut.changed())
+                        add(step, withOldPair, copied, "undoing cut off", false, equal);
+                }
             }
     for (const char *copied : {"foe", "kzf", "pair"})
         for (const int step :
@@ -176,6 +198,7 @@ void FoeCutOffTest::userFilesAfterCutOffSaveStay()
     QFETCH(QString, copied);
     QFETCH(QString, variant);
     QFETCH(bool, nextIsSave);
+    QFETCH(QString, equal);
     QTemporaryDir dir;
     const QString folder = dir.path();
     const QString ownPrevious = QDir(folder).filePath(QStringLiteral("foe_config-previous.foe"));
@@ -183,7 +206,10 @@ void FoeCutOffTest::userFilesAfterCutOffSaveStay()
     if (variant == QLatin1String("own previous"))
         QVERIFY(FileBytes::write(ownPrevious, ownPreviousBytes));
     const FoeCutOffCase cut(folder, FoeFilePair::Step(step), withOldPair, copied,
-                            variant == QLatin1String("own previous") ? 2 : 1);
+                            variant == QLatin1String("own previous") ? 2 : 1, equal);
+    const bool refused = variant == QLatin1String("calls refused");
+    if (refused)
+        OwnFile::setRefusedCalls(EINVAL, EPERM);
     QVERIFY(cut.setUp());
     if (variant == QLatin1String("earlier journal"))
         QVERIFY(makeJournalEarlier(folder));
@@ -320,6 +346,25 @@ void FoeCutOffTest::userFilesAfterCutOffSaveStay()
         expectedEntries = (expectedEntries << QStringLiteral("foe_config-previous.foe"));
     expectedEntries.sort();
     QCOMPARE(entries(folder), expectedEntries);
+
+    if (refused) {
+        // The folder can be saved to and opened again.
+        FoeFilePair::setStepHook({});
+        FoeFilePair again(folder);
+        QVERIFY2(again.save("newer body", "newer configuration"),
+                 qPrintable(again.failureMessage()));
+        QVERIFY(!again.restored());
+        QCOMPARE(FileBytes::read(cut.paths[0]), QByteArray("newer body"));
+        QCOMPARE(FileBytes::read(cut.paths[1]), QByteArray("newer configuration"));
+        FoeFilePair open(folder);
+        QVERIFY(!open.recover());
+        QVERIFY2(open.openFailureMessage().isEmpty(), qPrintable(open.openFailureMessage()));
+        QVERIFY(open.mixedFiles().isEmpty());
+        QStringList saved = expectedEntries + QStringList{"foe_config.foe", "foe_config.kzf"};
+        saved.removeDuplicates();
+        saved.sort();
+        QCOMPARE(entries(folder), saved);
+    }
 }
 
 ZW_TEST_GUILESS_MAIN(FoeCutOffTest)

@@ -134,17 +134,27 @@ void FoeFilePairTest::failureAtEachStep()
                  + QString::fromLocal8Bit(std::strerror(EIO)) + QStringLiteral(")."));
 }
 
+// The save writes new content, or the old content again into the
+// configuration ("kzf") or into both files ("both").
 void FoeFilePairTest::killAtEachStep_data()
 {
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("withOldPair");
     QTest::addColumn<bool>("nextIsSave");
+    QTest::addColumn<QString>("equal");
     for (int step = 0; step < FoeFilePair::StepCount; ++step) {
         for (const bool withOldPair : {true, false}) {
             const char *old = withOldPair ? "old pair" : "no old pair";
             QTest::addRow("%s, %s, then open", StepNames[step], old)
-                << step << withOldPair << false;
-            QTest::addRow("%s, %s, then save", StepNames[step], old) << step << withOldPair << true;
+                << step << withOldPair << false << QString();
+            QTest::addRow("%s, %s, then save", StepNames[step], old)
+                << step << withOldPair << true << QString();
+        }
+        for (const char *equal : {"kzf", "both"}) {
+            QTest::addRow("%s, old pair, %s equal, then open", StepNames[step], equal)
+                << step << true << false << QString::fromLatin1(equal);
+            QTest::addRow("%s, old pair, %s equal, then save", StepNames[step], equal)
+                << step << true << true << QString::fromLatin1(equal);
         }
     }
 }
@@ -154,8 +164,11 @@ void FoeFilePairTest::killAtEachStep()
     QFETCH(int, step);
     QFETCH(bool, withOldPair);
     QFETCH(bool, nextIsSave);
+    QFETCH(QString, equal);
     PairFolder folder(withOldPair);
-    QVERIFY(cutOffSave(folder.dir.path(), FoeFilePair::Step(step), NewBody, NewConfiguration));
+    const QByteArray newBody = equal == QLatin1String("both") ? OldBody : NewBody;
+    const QByteArray newConfiguration = equal.isEmpty() ? NewConfiguration : OldConfiguration;
+    QVERIFY(cutOffSave(folder.dir.path(), FoeFilePair::Step(step), newBody, newConfiguration));
 
     // Between the journal and the commit the old pair was put aside: the
     // next save or open puts it back and tells so.
@@ -168,8 +181,8 @@ void FoeFilePairTest::killAtEachStep()
         QCOMPARE(FileBytes::read(next.configurationPath()), NewerConfiguration);
     } else {
         QCOMPARE(next.recover(), journalled);
-        const QByteArray body = committed ? NewBody : withOldPair ? OldBody : "<missing>";
-        const QByteArray configuration = committed     ? NewConfiguration
+        const QByteArray body = committed ? newBody : withOldPair ? OldBody : "<missing>";
+        const QByteArray configuration = committed     ? newConfiguration
                                          : withOldPair ? OldConfiguration
                                                        : "<missing>";
         QCOMPARE(FileBytes::read(next.bodyPath()), body);
@@ -181,13 +194,15 @@ void FoeFilePairTest::killAtEachStep()
     // back only when it was set aside, and a file of the save's removed
     // only where there was none before.
     if (journalled) {
-        const FoeCutOffCase cut(folder.dir.path(), FoeFilePair::Step(step), withOldPair, QString());
+        const FoeCutOffCase cut(folder.dir.path(), FoeFilePair::Step(step), withOldPair, QString(),
+                                1, equal);
         QCOMPARE(next.restoredMessage(), cut.message());
         QCOMPARE(next.changedFiles(), cut.changed());
     }
+    QVERIFY(next.mixedFiles().isEmpty());
 
     // Beside the pair only the killed save's temporaries may be left, and
-    // the save after a minute sweeps them.
+    // the open or the save after a minute sweeps them.
     QStringList left = entries(folder.dir.path());
     left.removeAll(QStringLiteral("foe_config.foe"));
     left.removeAll(QStringLiteral("foe_config.kzf"));
@@ -199,6 +214,15 @@ void FoeFilePairTest::killAtEachStep()
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-120),
                                  QFileDevice::FileModificationTime));
+    }
+    if (!nextIsSave) {
+        FoeFilePair open(folder.dir.path());
+        QVERIFY(!open.recover());
+        QVERIFY(open.openFailureMessage().isEmpty());
+        QStringList pairFiles;
+        for (const QString &path : open.presentFiles())
+            pairFiles.append(QFileInfo(path).fileName());
+        QCOMPARE(entries(folder.dir.path()), pairFiles);
     }
     QVERIFY(FoeFilePair(folder.dir.path()).save(NewerBody, NewerConfiguration));
     QCOMPARE(entries(folder.dir.path()), (QStringList{"foe_config.foe", "foe_config.kzf"}));

@@ -8,6 +8,7 @@
 
 #include "diskspace.h"
 #include "measurementmanager.h"
+#include "ownfile.h"
 #include "projectfilenames.h"
 #include "recordingheader.h"
 #include "recordingroom.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -303,8 +305,11 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog_data()
     QTest::addColumn<RecorderKind>("recorder");
     QTest::addColumn<FailurePoint>("point");
     QTest::addColumn<int>("scans");
+    // The file system has neither a no-replace rename nor links (FAT
+    // through FUSE): the scans still get a name of their own.
+    QTest::addColumn<bool>("linksRefused");
 
-    QTest::newRow("log recorder, header") << RecorderKind::Log << FailurePoint::Start << 0;
+    QTest::newRow("log recorder, header") << RecorderKind::Log << FailurePoint::Start << 0 << false;
     const QList<QPair<const char *, FailurePoint>> points{
         {"record", FailurePoint::Middle},
         {"sync before the rename", FailurePoint::Sync},
@@ -312,14 +317,19 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog_data()
     for (const auto &point : points) {
         for (int scans : {0, 1, 4})
             QTest::addRow("log recorder, %s after %d scans", point.first, scans)
-                << RecorderKind::Log << point.second << scans;
+                << RecorderKind::Log << point.second << scans << false;
     }
-    QTest::newRow("event recorder, header") << RecorderKind::Event << FailurePoint::Start << 0;
+    QTest::newRow("event recorder, header")
+        << RecorderKind::Event << FailurePoint::Start << 0 << false;
     for (int scans : {0, 1, 4})
         QTest::addRow("event recorder, record after %d scans", scans)
-            << RecorderKind::Event << FailurePoint::Middle << scans;
+            << RecorderKind::Event << FailurePoint::Middle << scans << false;
     QTest::newRow("event recorder, sync before the rename")
-        << RecorderKind::Event << FailurePoint::Sync << WholeEvent;
+        << RecorderKind::Event << FailurePoint::Sync << WholeEvent << false;
+    QTest::newRow("log recorder, record after 4 scans, no no-replace rename nor links")
+        << RecorderKind::Log << FailurePoint::Middle << 4 << true;
+    QTest::newRow("event recorder, sync before the rename, no no-replace rename nor links")
+        << RecorderKind::Event << FailurePoint::Sync << WholeEvent << true;
 }
 
 void RecordingFailuresTest::failedRecordingKeepsTheLog()
@@ -327,8 +337,12 @@ void RecordingFailuresTest::failedRecordingKeepsTheLog()
     QFETCH(RecorderKind, recorder);
     QFETCH(FailurePoint, point);
     QFETCH(int, scans);
+    QFETCH(bool, linksRefused);
     if (point == FailurePoint::Busy && !m_ownDisks)
         QSKIP("This test program may not mount a disk of its own here.");
+    if (linksRefused)
+        OwnFile::setRefusedCalls(EINVAL, EPERM);
+    const auto callsBack = qScopeGuard([] { OwnFile::setRefusedCalls(0, 0); });
 
     QVERIFY(prepareFolder());
     const QByteArray goodBefore = bytesOf(m_good);

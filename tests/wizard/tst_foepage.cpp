@@ -638,12 +638,16 @@ void FoePageTest::userFilesAfterCutOffSaveStay_data()
     QTest::addColumn<bool>("withOldPair");
     QTest::addColumn<QString>("copied");
     QTest::addColumn<bool>("replace");
+    QTest::addColumn<QString>("equal");
     const auto add = [](FoeFilePair::Step step, const char *stepName, bool withOldPair,
-                        const char *copied) {
+                        const char *copied, const char *equal = "") {
+        const QByteArray equalName = *equal ? QByteArray(", ") + equal + " equal" : QByteArray();
         for (const bool replace : {false, true})
-            QTest::addRow("%s, %s, %s copied in, %s", stepName,
-                          withOldPair ? "old pair" : "no old pair", copied, replace ? "Yes" : "No")
-                << int(step) << withOldPair << QString::fromLatin1(copied) << replace;
+            QTest::addRow("%s, %s, %s copied in%s, %s", stepName,
+                          withOldPair ? "old pair" : "no old pair", copied, equalName.constData(),
+                          replace ? "Yes" : "No")
+                << int(step) << withOldPair << QString::fromLatin1(copied) << replace
+                << QString::fromLatin1(equal);
     };
     // Pair B over a pair set aside; one file of B where the other file of
     // A is put back; one where A's own still stood.
@@ -659,6 +663,12 @@ void FoePageTest::userFilesAfterCutOffSaveStay_data()
     // kept, as the question is about replacing B.
     add(FoeFilePair::PutConfigurationIn, "configuration put in", false, "pair");
     add(FoeFilePair::Commit, "commit", false, "pair");
+    // The same configuration (or pair) saved again: the files of the old
+    // content at the names are the user's, never said to be the save's.
+    add(FoeFilePair::SetOldBodyAside, "set old body aside", true, "nothing", "kzf");
+    add(FoeFilePair::SetOldBodyAside, "set old body aside", true, "nothing", "both");
+    add(FoeFilePair::PutConfigurationIn, "configuration put in", true, "nothing", "kzf");
+    add(FoeFilePair::Commit, "commit", true, "foe", "kzf");
 }
 
 void FoePageTest::userFilesAfterCutOffSaveStay()
@@ -667,9 +677,10 @@ void FoePageTest::userFilesAfterCutOffSaveStay()
     QFETCH(bool, withOldPair);
     QFETCH(QString, copied);
     QFETCH(bool, replace);
+    QFETCH(QString, equal);
     FoeRig t;
     t.fill(TwoDevices);
-    const FoeCutOffCase cut(t.dir.path(), FoeFilePair::Step(step), withOldPair, copied);
+    const FoeCutOffCase cut(t.dir.path(), FoeFilePair::Step(step), withOldPair, copied, 1, equal);
     QVERIFY(cut.setUp());
     const QStringList present = cut.present();
 
