@@ -82,6 +82,9 @@ private:
     // A project file holding the scanner's configuration (zones in its
     // areas), written once through a window and shared by the tests.
     QString zonedProject();
+    // The configuration page entered from the start page, connected there
+    // (asking nothing), then the monitor page chosen.
+    void connectInConfiguration(MainWindow &window);
     // A transmission to the scanner that succeeds; the scanner restarts and
     // the link ends.
     void transmit(MainWindow &window);
@@ -209,6 +212,24 @@ void KeptWorkWindowTest::saveFoe(MainWindow &window, const QString &folder)
              QStringLiteral("Transmission succeeded."));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/foe_config.kzf")));
     QCOMPARE(page(window), int(ModeController::WelcomePage));
+}
+
+void KeptWorkWindowTest::connectInConfiguration(MainWindow &window)
+{
+    window.welcomeNewTriggered();
+    QCOMPARE(page(window), int(ModeController::EditionPage));
+    window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_port);
+    SensorEditionWidget *edition = window.editionPage();
+    QVERIFY(SensorRig::waitFor(
+        [&] {
+            return window.sensor().isConnected() && !window.connectionPanel().isConnecting()
+                   && !edition->isEditionMachineRunning();
+        },
+        TestProgram::ExchangeBoundMs));
+    window.modeSelector()->setMonitorChecked(true, false);
+    QVERIFY(SensorRig::waitFor([&] { return window.sensor().isMeasuring(); },
+                               TestProgram::ExchangeBoundMs));
+    QCOMPARE(page(window), int(ModeController::MonitorPage));
 }
 
 void KeptWorkWindowTest::transmit(MainWindow &window)
@@ -368,6 +389,11 @@ void KeptWorkWindowTest::quitClosesOnEveryPage_data()
             }
         }
     }
+    // Connected from the configuration page the FoE save was made from.
+    QTest::newRow("FoE save, connected in the configuration, monitor, Quit")
+        << "FoE save, configuration" << int(ModeController::MonitorPage) << false << false;
+    QTest::newRow("FoE save, connected in the configuration, report, Ctrl+Q")
+        << "FoE save, configuration" << int(ModeController::ReportPage) << false << true;
     QTest::newRow("FoE save, monitor connected, edit kept, Quit")
         << "FoE save" << int(ModeController::MonitorPage) << true << false;
     QTest::newRow("FoE save, report connected, edit kept, Ctrl+Q")
@@ -382,7 +408,7 @@ void KeptWorkWindowTest::quitClosesOnEveryPage()
     QFETCH(bool, shortcut);
     const auto window = makeWindow();
     QTemporaryDir folder;
-    if (before == QLatin1String("FoE save"))
+    if (before.startsWith(QLatin1String("FoE save")))
         saveFoe(*window, folder.path());
     else
         transmit(*window);
@@ -391,7 +417,10 @@ void KeptWorkWindowTest::quitClosesOnEveryPage()
     if (page == ModeController::EditionPage) {
         window->welcomeNewTriggered();
     } else if (page != ModeController::WelcomePage) {
-        reconnect(*window);
+        if (before.endsWith(QLatin1String("configuration")))
+            connectInConfiguration(*window);
+        else
+            reconnect(*window);
         if (QTest::currentTestFailed())
             return;
         if (page == ModeController::ReportPage) {
