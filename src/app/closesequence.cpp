@@ -20,8 +20,10 @@ CloseSequence::CloseSequence(ConnectionController *controller, SafetySensor *sen
 
 bool CloseSequence::handleCloseRequest()
 {
-    const bool connected = m_sensor && m_sensor->isConnected();
-    if (connected && m_connectionHost->isTransmitStepChecked())
+    // Only a write to the scanner holds the window: the Transmit step
+    // stays checked on the other pages, and an FoE save is over before a
+    // close can come.
+    if (m_shutdownHost->refuseDuringTransmission())
         return false;
     // The close already asked for is under way; stopping the procedure now
     // would lose it.
@@ -42,7 +44,10 @@ bool CloseSequence::handleCloseRequest()
         // waited for, not stopped by a second one.
         if (m_controller && !m_controller->isDisconnecting())
             m_controller->connexionLostProcessing(true);
-        return false;
+        // Without a procedure to wait for (the Transmit step left checked)
+        // the link is released at once: the close goes on.
+        if (!m_readyToClose)
+            return false;
     }
     m_shutdownHost->hideWindow();
     if (m_sensor && m_sensor->connection())

@@ -39,6 +39,11 @@ void MainWindowFileHost::setOpeningFromWelcome(bool opening)
     m_window.m_openingFromWelcome = opening;
 }
 
+bool MainWindowFileHost::isScannerConnected() const
+{
+    return m_window.m_sensor.isConnected();
+}
+
 bool MainWindowFileHost::isMeasuring() const
 {
     return m_window.m_sensor.isMeasuring();
@@ -235,6 +240,11 @@ void MainWindowFileHost::showFileNameInTitle(const QString &fileName)
     title.replace(QLatin1Char('*'), fileName);
     m_window.m_windowTitleText = title;
     m_window.setWindowTitle(title);
+}
+
+void MainWindowFileHost::refreshFileActions()
+{
+    m_window.m_modes->refreshFileActions();
 }
 
 void MainWindowFileHost::showOperationProgress(const QString &text, int target, int direction)

@@ -26,6 +26,7 @@ public:
     void setCurrentProjectFile(const QString &path) override;
     bool isOpeningFromWelcome() const override;
     void setOpeningFromWelcome(bool opening) override;
+    bool isScannerConnected() const override;
     bool isMeasuring() const override;
     void pauseMeasurement() override;
     void startMeasurement() override;
@@ -59,6 +60,7 @@ public:
     void setProjectType(int type) override;
     void setWelcomeProjectType(int type) override;
     void showFileNameInTitle(const QString &fileName) override;
+    void refreshFileActions() override;
     void showOperationProgress(const QString &text, int target, int direction) override;
     void hideOperationProgress() override;
     void cancelWelcomeOpened(bool cancelled) override;

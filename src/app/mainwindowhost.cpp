@@ -353,6 +353,11 @@ bool MainWindowHost::askToSaveChanges(const QString &text, const QString &inform
     return !files || files->askToSaveChanges(text, informativeText, true);
 }
 
+bool MainWindowHost::refuseDuringTransmission()
+{
+    return m_window.refuseDuringTransmission();
+}
+
 void MainWindowHost::hideWindow()
 {
     m_window.hide();

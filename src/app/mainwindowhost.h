@@ -55,6 +55,7 @@ public:
 
     // ShutdownHost and SettingsReadHost
     bool askToSaveChanges(const QString &text, const QString &informativeText) override;
+    bool refuseDuringTransmission() override;
     void hideWindow() override;
     void saveSettings() override;
     void closeAgain() override;

@@ -12,6 +12,7 @@
 #include "sensingsetting.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
+#include "settingsreadprocedure.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
@@ -104,11 +105,10 @@ FileActionsGate &ModeController::fileActions()
 
 bool ModeController::keptEditsSavable() const
 {
-    // Saved from the pages that show them or from the start page they were
-    // left for; never while a transmission holds the window.
-    const int page = currentPage();
-    return (page == WelcomePage || page == EditionPage) && w.m_editionPage
-           && w.m_editionPage->isChanged() && !w.m_transmitLock.isHeld();
+    // Saved from whichever page shows, as every way out asks about them;
+    // never while a transmission, a replay or a recording holds the window.
+    return w.m_editionPage && w.m_editionPage->isChanged() && !w.m_transmitLock.isHeld()
+           && !m_replaying && !m_recording;
 }
 
 void ModeController::refreshFileActions()
@@ -282,6 +282,9 @@ void ModeController::enterMonitorPageState()
 {
     Ui::MainWindow &ui = *w.ui;
     enableEverything(false);
+    // Quit works on the monitor and report pages, however the window got
+    // there (the start page closed it).
+    fileActions().allowQuit(true);
     if (w.m_modeSelector)
         w.m_modeSelector->show();
     ui.actionPassword_Change->setEnabled(false);
@@ -379,7 +382,10 @@ void ModeController::switchToEditionMode()
             tr("Do you want to read settings from sensor?"), QMessageBox::Yes | QMessageBox::No,
             QMessageBox::No, QMessageBox::Warning);
         asked = true;
-        read = answer == QMessageBox::Yes;
+        // The read replaces the edition page's configuration: edits not yet
+        // saved are asked about first, and kept (nothing read) on Cancel.
+        read = answer == QMessageBox::Yes && w.m_settingsRead
+               && w.m_settingsRead->askBeforeSensorRead();
     }
 
     if (!isConnected()) {
@@ -731,6 +737,7 @@ void ModeController::askIfLogReplaying()
 
 void ModeController::replayStarted()
 {
+    m_replaying = true;
     if (w.m_modeSelector)
         w.m_modeSelector->setEnabled(false);
     setMenusEnabled(false, true);
@@ -744,6 +751,7 @@ void ModeController::leaveReplayOrRecording()
 
 void ModeController::replayStopped()
 {
+    m_replaying = false;
     leaveReplayOrRecording();
     if (w.m_modeSelector)
         w.m_modeSelector->setMonitorChecked(true, true);
@@ -752,6 +760,7 @@ void ModeController::replayStopped()
 
 void ModeController::recorderStarted()
 {
+    m_recording = true;
     w.m_recordingLabel.show();
     if (w.m_modeSelector)
         w.m_modeSelector->setEnabled(false);
@@ -760,6 +769,7 @@ void ModeController::recorderStarted()
 
 void ModeController::recorderStopped()
 {
+    m_recording = false;
     w.m_recordingLabel.hide();
     leaveReplayOrRecording();
     enableEverything(true);

@@ -142,6 +142,9 @@ private:
     std::function<bool()> m_saver;
     std::unique_ptr<FileActionsGate> m_fileActions;
     QTimer m_reportDelay;
+    // A log replay or a recording holds the window.
+    bool m_replaying = false;
+    bool m_recording = false;
 };
 
 #endif // MODECONTROLLER_H

@@ -196,7 +196,8 @@ void ProjectFileCommands::saveAsTriggered()
     setCurrentProjectFile(QString());
     setActionEnabled(m_saveAsAction, false);
     saveTriggered();
-    setActionEnabled(m_saveAsAction, true);
+    // Back to what the window's File menu allows now, not simply on.
+    m_host->refreshFileActions();
     if (currentProjectFile().isEmpty())
         setCurrentProjectFile(previous);
     m_host->dialogParent()->setWindowFilePath(currentProjectFile());
@@ -223,6 +224,9 @@ bool ProjectFileCommands::saveProject()
                                      + QLatin1Char('.') + extension,
                                  filter(tr("Project File"), extension), extension);
     }
+    // The scanner's settings in a file leave the edits as unsaved as they
+    // were.
+    const bool writesEdits = !writesScannerSettings();
     bool saved = false;
     if (!path.isEmpty()) {
         m_host->showOperationProgress(tr("Saving the settings to file..."), StorageTarget, Sending);
@@ -236,8 +240,10 @@ bool ProjectFileCommands::saveProject()
         }
         m_host->hideOperationProgress();
         if (saved) {
-            m_host->resetEditionChangeState();
-            forgetUnkept();
+            if (writesEdits) {
+                m_host->resetEditionChangeState();
+                forgetUnkept();
+            }
         } else if (isProjectFile(path)) {
             // Only with the progress box gone: nothing stands behind it.
             warn(m_dispatcher->saveFailure().message(path));
@@ -249,14 +255,21 @@ bool ProjectFileCommands::saveProject()
     return saved;
 }
 
+bool ProjectFileCommands::writesScannerSettings() const
+{
+    // The connected scanner's settings are written from the monitor page;
+    // kept edits asked about, any save from the start page and any save
+    // with no scanner there (the monitor page then shows nothing of its
+    // own) write the edits.
+    return m_host->isMonitorSelected() && !m_host->isWelcomeVisible() && !m_savingKeptEdits
+           && m_host->isScannerConnected();
+}
+
 bool ProjectFileCommands::writeProjectFile(const QString &path)
 {
     m_host->synchronizeAreaEdition();
     m_host->updateFileSensorInformation();
-    // The scanner's settings are written from the monitor page; kept edits
-    // asked about, and any save from the start page, write the edits.
-    const bool scanner
-        = m_host->isMonitorSelected() && !m_host->isWelcomeVisible() && !m_savingKeptEdits;
+    const bool scanner = writesScannerSettings();
     SafetySensorSettings *settings = nullptr;
     if (!scanner) {
         m_dispatcher->setAreaModel(m_host->editionAreaModel());
@@ -598,6 +611,9 @@ void ProjectFileCommands::openFoeSettings()
         m_host->showEditionPage();
         m_host->hideOperationProgress();
         setCurrentProjectFile(QString());
+        // The title names no project file now, as after New.
+        m_host->setProjectType(2);
+        m_host->dialogParent()->setWindowFilePath(QString());
         m_host->warnEditionAlterations();
         warnUnsupportedCurrentSettings(flags);
     } else {

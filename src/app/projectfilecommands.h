@@ -143,6 +143,9 @@ private:
     void forgetUnkept();
     void setActionEnabled(QAction *action, bool enabled);
     bool isProjectFile(const QString &path) const;
+    // True when a save now writes the connected scanner's settings from the
+    // monitor page rather than the edition page's.
+    bool writesScannerSettings() const;
 
     FileAreaManager *m_dispatcher;
     ProjectFileHost *m_host;

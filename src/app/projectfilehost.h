@@ -32,6 +32,7 @@ public:
     virtual void setOpeningFromWelcome(bool opening) = 0;
 
     // The sensor.
+    virtual bool isScannerConnected() const = 0;
     virtual bool isMeasuring() const = 0;
     virtual void pauseMeasurement() = 0;
     virtual void startMeasurement() = 0;
@@ -91,6 +92,8 @@ public:
     virtual void setProjectType(int type) = 0;
     virtual void setWelcomeProjectType(int type) = 0;
     virtual void showFileNameInTitle(const QString &fileName) = 0;
+    // The File menu's Save and Save As back to what the window allows now.
+    virtual void refreshFileActions() = 0;
     virtual void showOperationProgress(const QString &text, int target, int direction) = 0;
     virtual void hideOperationProgress() = 0;
     virtual void cancelWelcomeOpened(bool cancelled) = 0;

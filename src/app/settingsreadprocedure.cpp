@@ -22,20 +22,24 @@ SettingsReadProcedure::SettingsReadProcedure(SettingsCollectionMachine *machine,
                 &SettingsReadProcedure::readParamsMachineStopped);
 }
 
+bool SettingsReadProcedure::askBeforeSensorRead()
+{
+    return m_host->askToSaveChanges(tr("The application is reading settings from sensor."),
+                                    tr("Do you want to save your changes?"));
+}
+
 void SettingsReadProcedure::triggerReadFromSensor()
 {
     m_host->setReadFromSensorEnabled(false);
-    const QString question = tr("Do you want to save your changes?");
     if (m_sensor && m_sensor->isConnected()) {
-        if (m_host->askToSaveChanges(tr("The application is reading settings from sensor."),
-                                     question)) {
+        if (askBeforeSensorRead()) {
             m_host->prepareEditionForRead();
             startSettingsCollection();
         } else {
             m_host->restoreEditionType();
         }
     } else if (m_host->askToSaveChanges(tr("The application is loading settings from file."),
-                                        question)) {
+                                        tr("Do you want to save your changes?"))) {
         m_host->openFoeSettings();
     } else {
         m_host->restoreEditionType();

@@ -24,6 +24,11 @@ public:
                           OperationProgress *progress, SettingsReadHost *host,
                           QObject *parent = nullptr);
 
+    // The save question before the scanner's configuration replaces the
+    // edition page's (the Read from sensor step, the read on entering the
+    // edition mode): true when the read may go on.
+    bool askBeforeSensorRead();
+
 public slots:
     void triggerReadFromSensor();
     void startSettingsCollection();

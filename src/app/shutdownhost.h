@@ -13,6 +13,9 @@ public:
     ShutdownHost &operator=(const ShutdownHost &) = delete;
     virtual ~ShutdownHost();
 
+    // True while a transmission to the scanner runs; the window has then
+    // told the user why it stays.
+    virtual bool refuseDuringTransmission() = 0;
     // Whether the close may go on (unsaved edits saved or given up).
     virtual bool askToSaveChanges(const QString &text, const QString &informativeText) = 0;
     // The window hidden before the link is closed.

@@ -125,6 +125,12 @@ public:
     void finishTransmissionFailure() override { steps << "transmissionFailureTold"; }
 
     // ShutdownHost
+    bool refuseDuringTransmission() override
+    {
+        if (transmissionRunning)
+            steps << "refused: transmission running";
+        return transmissionRunning;
+    }
     bool askToSaveChanges(const QString &text, const QString &informativeText) override;
     void hideWindow() override
     {
@@ -181,6 +187,8 @@ public:
 
     Mode mode = Mode::Monitor;
     bool transmitChecked = false;
+    // A write to the scanner is under way.
+    bool transmissionRunning = false;
     // What takeTransmissionFailure gives the next time.
     QString transmissionFailure;
     bool areaStepChecked = false;

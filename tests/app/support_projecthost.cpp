@@ -4,6 +4,7 @@
 #include "fileareamanager.h"
 #include "regionobject.h"
 
+#include <QAction>
 #include <QFileInfo>
 
 AreaModelStandIn::AreaModelStandIn(int rows)
@@ -133,6 +134,13 @@ void FakeProjectHost::setProjectType(int type)
     log << QStringLiteral("setProjectType %1").arg(type);
     projectType = type;
     welcomeProjectType = type;
+}
+
+void FakeProjectHost::refreshFileActions()
+{
+    log << QStringLiteral("refreshFileActions");
+    if (saveAs)
+        saveAs->setEnabled(saveAllowed);
 }
 
 void FakeProjectHost::showFileNameInTitle(const QString &fileName)

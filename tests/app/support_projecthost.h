@@ -15,6 +15,7 @@
 // An area table sized as the application sizes the edition page's: a
 // reference row and numbered areas.
 class AreaObject;
+class QAction;
 
 class AreaModelStandIn
 {
@@ -47,6 +48,7 @@ public:
     void setCurrentProjectFile(const QString &path) override { projectFile = path; }
     bool isOpeningFromWelcome() const override { return openingFromWelcome; }
     void setOpeningFromWelcome(bool opening) override { openingFromWelcome = opening; }
+    bool isScannerConnected() const override { return scannerConnected; }
     bool isMeasuring() const override { return measuring; }
     void pauseMeasurement() override;
     void startMeasurement() override;
@@ -80,6 +82,8 @@ public:
     void setProjectType(int type) override;
     void setWelcomeProjectType(int type) override { welcomeProjectType = type; }
     void showFileNameInTitle(const QString &fileName) override;
+    // Save As follows what the window's File menu allows (saveAllowed).
+    void refreshFileActions() override;
     void showOperationProgress(const QString &text, int target, int direction) override;
     void hideOperationProgress() override { log << "hideOperationProgress"; }
     void cancelWelcomeOpened(bool cancelled) override;
@@ -98,6 +102,10 @@ public:
     QString projectFile;
     bool openingFromWelcome = false;
     bool measuring = false;
+    bool scannerConnected = false;
+    // The Save As action the File menu's state reaches, and that state.
+    QAction *saveAs = nullptr;
+    bool saveAllowed = true;
     bool configurationSelected = true;
     bool monitorSelected = false;
     bool changed = false;

@@ -18,6 +18,7 @@
 #include "support_emulatorwindow.h"
 #include "support_logintypist.h"
 #include "support_rowwindow.h"
+#include "testprogram.h"
 #include "transmitwidget.h"
 #include "ui_mainwindow.h"
 
@@ -81,6 +82,17 @@ bool connectWindow(MainWindow &window, quint16 port)
                    && !window.monitorPage()->isProcedureRunning() && window.sensor().isMeasuring();
         },
         TestProgram::ExchangeBoundMs);
+}
+
+void waitUntilToldOffline(MainWindow &window, const ScriptedPrompts &prompts, int told)
+{
+    QVERIFY(SensorRig::waitFor(
+        [&] {
+            return prompts.calls.size() > told && !window.sensor().connection()
+                   && !window.connectionPanel().isConnecting();
+        },
+        TestProgram::ExchangeBoundMs));
+    QVERIFY(TestProgram::processQueuedCalls());
 }
 
 void logInBySelector(MainWindow &window, ScriptedPrompts &prompts)

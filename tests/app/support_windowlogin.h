@@ -25,6 +25,11 @@ bool loadScanner(SensorRig &rig, const SourceConfiguration &source);
 // for the monitor page to show live scans; false when they did not come.
 bool connectWindow(MainWindow &window, quint16 port);
 
+// Waits until the window has shown a box beyond the first `told` ones and
+// holds no link, with no connect running: a lost link or a failed connect
+// has been told. Fails the running test when that does not come.
+void waitUntilToldOffline(MainWindow &window, const ScriptedPrompts &prompts, int told);
+
 // Switches the connected window to edition mode by the mode selector, the
 // question about reading answered No and the right password typed into the
 // dialog; waits for the setting mode and the edition page. Fails the running

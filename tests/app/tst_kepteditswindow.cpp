@@ -70,7 +70,6 @@ private:
     // A connect to the scanner that is not there: it fails after its
     // retries and is told.
     void failConnect(MainWindow &window);
-    void waitUntilToldOffline(MainWindow &window, int told);
 
     FakeDesktopIntegration m_desktop;
     FakeDeviceWatcher m_watcher;
@@ -141,27 +140,14 @@ void KeptEditsWindowTest::loseLink(MainWindow &window, bool silent)
         m_rig->emulator.stopListening();
         m_rig->emulator.dropConnections();
     }
-    waitUntilToldOffline(window, told);
-}
-
-// Waits until a box beyond the first told ones came and the window is offline
-// with no connect running.
-void KeptEditsWindowTest::waitUntilToldOffline(MainWindow &window, int told)
-{
-    QVERIFY(SensorRig::waitFor(
-        [&] {
-            return m_prompts->calls.size() > told && !window.sensor().connection()
-                   && !window.connectionPanel().isConnecting();
-        },
-        TestProgram::ExchangeBoundMs));
-    QVERIFY(TestProgram::processQueuedCalls());
+    waitUntilToldOffline(window, *m_prompts, told);
 }
 
 void KeptEditsWindowTest::failConnect(MainWindow &window)
 {
     const int told = m_prompts->calls.size();
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_rig->emulator.serverPort());
-    waitUntilToldOffline(window, told);
+    waitUntilToldOffline(window, *m_prompts, told);
 }
 
 // The start page offers no save while nothing is edited.

@@ -458,10 +458,12 @@ void MainWindowConnectionTest::transmissionLocksTheClose()
     QVERIFY(window->isVisible());
     QVERIFY(!window->form()->action_Save->isEnabled());
     QVERIFY(!window->modeSelector()->isEnabled());
-    // Closing while the transfer runs does nothing.
+    // A close while the transfer runs is refused, saying why.
     QVERIFY(!window->close());
-    QVERIFY(m_prompts->calls.isEmpty());
+    QCOMPARE(m_prompts->texts(), QStringList{QStringLiteral("A transmission is running.")});
+    QVERIFY(window->isVisible());
     QVERIFY(window->sensor().isConnected());
+    m_prompts->calls.clear();
 
     // A discarded flash write ends the connection without the box.
     emit window->sensor().writingEnded(SafetyProtocolCommand::ConfirmWriting);

@@ -118,6 +118,7 @@ private slots:
     void typedNameMissingTheSuffixAsksBeforeReplacing();
     void cancelledSaveChangesNothing();
     void saveAsCancelledKeepsThePreviousFile();
+    void saveInMonitoringWritesTheMonitorPage_data();
     void saveInMonitoringWritesTheMonitorPage();
     void failedSaveKeepsFileNameAndChanges_data();
     void failedSaveKeepsFileNameAndChanges();
@@ -353,6 +354,7 @@ void TestProjectFiles::saveAsCancelledKeepsThePreviousFile()
     Rig rig;
     QAction saveAs;
     rig.commands.setActions(nullptr, nullptr, &saveAs);
+    rig.host.saveAs = &saveAs;
     rig.commands.setCurrentProjectFile(previous);
     ScriptedPrompts prompts;
     prompts.onPrompt = [&saveAs](const PromptCall &) {
@@ -369,23 +371,52 @@ void TestProjectFiles::saveAsCancelledKeepsThePreviousFile()
     rig.commands.saveTriggered();
     QCOMPARE(prompts.calls.size(), 1);
     QCOMPARE(readConfiguration(previous).value(0), QStringLiteral("New"));
+
+    // Save As ends as the File menu allows, not simply on.
+    rig.host.saveAllowed = false;
+    rig.commands.saveAsTriggered();
+    QCOMPARE(prompts.calls.size(), 2);
+    QVERIFY(!saveAs.isEnabled());
+}
+
+void TestProjectFiles::saveInMonitoringWritesTheMonitorPage_data()
+{
+    // Whether a scanner is connected; the user name written; whether the
+    // edits kept on the edition page are still unsaved afterwards.
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("stillChanged");
+    QTest::newRow("connected: the scanner's settings, the edits still unsaved")
+        << true << "Monitor" << true;
+    QTest::newRow("no scanner: the kept edits") << false << "Edited" << false;
 }
 
 void TestProjectFiles::saveInMonitoringWritesTheMonitorPage()
 {
+    QFETCH(bool, connected);
+    QFETCH(QString, written);
+    QFETCH(bool, stillChanged);
     QTemporaryDir target;
+    ScriptedPrompts prompts;
     Rig rig;
     rig.host.configurationSelected = false;
     rig.host.monitorSelected = true;
-    // On the monitor page.
+    rig.host.scannerConnected = connected;
+    // On the monitor page, with edits kept on the edition page.
     rig.host.page = 2;
+    rig.host.changed = true;
+    rig.host.editionSettings.generalSetting()->setUserName(QStringLiteral("Edited"));
     rig.host.monitorSettings.generalSetting()->setUserName(QStringLiteral("Monitor"));
     rig.host.monitor.model().localArea(1)->setComment(QStringLiteral("local copy"));
     rig.host.monitor.model().remoteArea(1)->setComment(QStringLiteral("from the scanner"));
     rig.commands.setCurrentProjectFile(target.filePath(QStringLiteral("monitor.kzp")));
-    QVERIFY(rig.commands.saveProject());
-    QCOMPARE(readConfiguration(rig.commands.currentProjectFile()),
-             (QStringList{"Monitor", "from the scanner"}));
+    QVERIFY2(rig.commands.saveProject(), qPrintable(prompts.texts().join('\n')));
+    QVERIFY2(prompts.calls.isEmpty(), qPrintable(prompts.texts().join('\n')));
+    const QStringList read = readConfiguration(rig.commands.currentProjectFile());
+    QCOMPARE(read.value(0), written);
+    if (connected)
+        QCOMPARE(read.value(1), QStringLiteral("from the scanner"));
+    QCOMPARE(rig.host.changed, stillChanged);
 }
 
 void TestProjectFiles::failedSaveKeepsFileNameAndChanges_data()

@@ -181,35 +181,48 @@ void ShutdownSequenceTest::closeTable_data()
 {
     QTest::addColumn<bool>("connect");
     QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("transmitting");
+    QTest::addColumn<bool>("transmitStep");
+    QTest::addColumn<bool>("transmissionRunning");
     QTest::addColumn<bool>("unsaved");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QStringList>("prompts");
-    QTest::newRow("transmit step while connected")
-        << true << int(Mode::Configuration) << true << true << int(QMessageBox::No) << false
-        << QStringList();
+    QTest::newRow("transmission running") << true << int(Mode::Configuration) << true << true
+                                          << true << int(QMessageBox::No) << false << QStringList();
     QTest::newRow("save question cancelled")
-        << true << int(Mode::Configuration) << false << true << int(QMessageBox::Cancel) << false
-        << QStringList{Quitting};
-    QTest::newRow("monitoring while connected") << true << int(Mode::Monitor) << false << false
-                                                << int(QMessageBox::No) << true << QStringList();
-    QTest::newRow("offline edition with changes asks")
-        << false << int(Mode::Configuration) << false << true << int(QMessageBox::No) << true
-        << QStringList{Quitting};
-    QTest::newRow("offline edition, changes kept on cancel")
-        << false << int(Mode::Configuration) << false << true << int(QMessageBox::Cancel) << false
-        << QStringList{Quitting};
-    QTest::newRow("transmit step offline closes")
-        << false << int(Mode::Configuration) << true << false << int(QMessageBox::No) << true
+        << true << int(Mode::Configuration) << false << false << true << int(QMessageBox::Cancel)
+        << false << QStringList{Quitting};
+    QTest::newRow("monitoring while connected")
+        << true << int(Mode::Monitor) << false << false << false << int(QMessageBox::No) << true
         << QStringList();
+    QTest::newRow("offline edition with changes asks")
+        << false << int(Mode::Configuration) << false << false << true << int(QMessageBox::No)
+        << true << QStringList{Quitting};
+    QTest::newRow("offline edition, changes kept on cancel")
+        << false << int(Mode::Configuration) << false << false << true << int(QMessageBox::Cancel)
+        << false << QStringList{Quitting};
+    QTest::newRow("transmit step offline closes")
+        << false << int(Mode::Configuration) << true << false << false << int(QMessageBox::No)
+        << true << QStringList();
+    // The step stays checked after a transmission or an FoE save, on every
+    // page; only a running write holds the window.
+    QTest::newRow("transmit step left checked, monitoring, edits kept")
+        << true << int(Mode::Monitor) << true << false << true << int(QMessageBox::No) << true
+        << QStringList{Quitting};
+    QTest::newRow("transmit step left checked, report")
+        << true << int(Mode::Report) << true << false << false << int(QMessageBox::No) << true
+        << QStringList();
+    QTest::newRow("transmit step left checked, configuration: closes at once")
+        << true << int(Mode::Configuration) << true << false << true << int(QMessageBox::No) << true
+        << QStringList{Quitting};
 }
 
 void ShutdownSequenceTest::closeTable()
 {
     QFETCH(bool, connect);
     QFETCH(int, mode);
-    QFETCH(bool, transmitting);
+    QFETCH(bool, transmitStep);
+    QFETCH(bool, transmissionRunning);
     QFETCH(bool, unsaved);
     QFETCH(int, answer);
     QFETCH(bool, closes);
@@ -220,15 +233,18 @@ void ShutdownSequenceTest::closeTable()
     if (connect)
         QVERIFY(w.connectEthernet());
     w.mode = Mode(mode);
-    w.transmitChecked = transmitting;
+    w.transmitChecked = transmitStep;
+    w.transmissionRunning = transmissionRunning;
     w.unsavedChanges = unsaved;
     w.wire.clear();
     QCOMPARE(w.requestClose(), closes);
     QCOMPARE(scripted.texts(), prompts);
     QCOMPARE(w.hidden, closes);
     QCOMPARE(w.stepsNamed("saveSettings").size(), closes ? 1 : 0);
+    QCOMPARE(w.stepsNamed("refused").size(), transmissionRunning ? 1 : 0);
     QVERIFY2(!w.wire.contains("NM00"), w.wire.join(' ').constData());
-    QVERIFY(!w.sequence.isCloseRequested());
+    if (!closes)
+        QVERIFY(!w.sequence.isCloseRequested());
     if (connect && closes)
         QVERIFY(SensorRig::waitFor([&w] { return w.rig.emulator.clientCount() == 0; }));
     if (connect && !closes)

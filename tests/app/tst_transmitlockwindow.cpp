@@ -147,6 +147,12 @@ QList<Attempt> TransmitLockWindowTest::attempts(MainWindow &window) const
          [&window] {
              window.ethernetConnectionForm().disconnectPressed();
          }},
+        // A close request still comes from the window manager or the
+        // session; it is refused, saying why.
+        {"Quit", ui->action_Quit, ui->menu_File,
+         [&window] {
+             window.close();
+         }},
         {"New", ui->action_New, ui->menu_File, nullptr},
         {"Open", ui->action_Open, ui->menu_File, nullptr},
         {"Save", ui->action_Save, ui->menu_File, nullptr},
@@ -251,6 +257,8 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
                 attempt.otherWay();
                 refusals << m_scene.prompts->texts().mid(before).join('|');
             }
+            if (!window.isVisible())
+                faults << attempt.name + ": the window closed";
         }
         // The tool bar's own buttons and the selector.
         for (QWidget *widget : {static_cast<QWidget *>(ui->connectionToolBar),
@@ -276,8 +284,9 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
 
     QVERIFY(tried);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    // The three procedures reached by their slots each said why, once.
-    QCOMPARE(refusals, (QStringList{Running, Running, Running, Running}));
+    // The procedures reached by their slots and the close each said why,
+    // once.
+    QCOMPARE(refusals, (QStringList{Running, Running, Running, Running, Running}));
     QCOMPARE(succeeded.count(), 1);
     QCOMPARE(failed.count(), 0);
     for (const QByteArray refused : {"DS00", "UW00", "NM00", "FE02"})

@@ -413,6 +413,9 @@ void TransmitWindowChecksTest::defaultRestore()
     QSignalSpy loaded(edition, &SensorEditionWidget::editionReadSettingFinished);
     const LoginTypist typist(window->passwordDialog(), QStringLiteral("00000000"));
     m_prompts->answers << QMessageBox::Yes;
+    // Edits still kept are asked about before the read replaces them.
+    if (edition->isChanged())
+        m_prompts->answers << QMessageBox::No;
     window->switchToEditionMode();
     QVERIFY(SensorRig::waitFor([&loaded] { return loaded.count() == 1; },
                                TestProgram::ExchangeBoundMs));
