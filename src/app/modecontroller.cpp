@@ -515,6 +515,9 @@ void ModeController::switchToWelcomeWindow()
     Ui::MainWindow &ui = *w.ui;
     fileActions().allowFileMenu(false);
     setFileActionsEnabled(false);
+    // The File menu stays closed here, but Quit (and so Ctrl+Q) closes as
+    // the page's own Quit button does: no transmission runs on this page.
+    fileActions().allowQuit(true);
     ui.menuEdition->setEnabled(false);
     setModeActionsEnabled(false);
     ui.menuConnections->setEnabled(false);

@@ -1,9 +1,10 @@
 // The user's work in the main window against the emulated scanner over
 // loopback TCP. Edits kept through a lost link are asked about before the
 // read on entering the configuration from a reconnect replaces them, and can
-// be saved from the monitor page they come back to; after an FoE save or a
-// transmission, Quit and Ctrl+Q close the window on every page, connected or
-// not, asking where edits are kept; loading the FoE files of a folder leaves
+// be saved from the monitor page they come back to; at the start, after an
+// FoE save, a transmission or a lost link, Quit and Ctrl+Q close the window on
+// every page (the start page included), connected or not, asking where edits
+// are kept; loading the FoE files of a folder leaves
 // no earlier project file in the title.
 #include "applicationidentity.h"
 #include "arrowprocesswidget.h"
@@ -380,15 +381,22 @@ void KeptWorkWindowTest::quitClosesOnEveryPage_data()
     };
     for (const char *before : {"FoE save", "transmission"}) {
         for (const auto &shown : pages) {
-            // The start page has its own Quit button; its File menu is closed.
+            // The start page has its own Quit button (chosen for "Quit"); its
+            // File menu is closed, but Ctrl+Q works there.
             for (const bool shortcut : {false, true}) {
-                if (shortcut && shown.page == ModeController::WelcomePage)
-                    continue;
                 QTest::addRow("%s, %s, %s", before, shown.name, shortcut ? "Ctrl+Q" : "Quit")
                     << before << shown.page << false << shortcut;
             }
         }
     }
+    QTest::newRow("plain start, welcome, Ctrl+Q")
+        << "plain start" << int(ModeController::WelcomePage) << false << true;
+    // The edit made connected is kept through the loss; the page is the
+    // welcome page.
+    QTest::newRow("lost link, welcome, edit kept, Ctrl+Q")
+        << "lost link" << int(ModeController::WelcomePage) << true << true;
+    QTest::newRow("lost link, welcome, edit kept, Quit")
+        << "lost link" << int(ModeController::WelcomePage) << true << false;
     // Connected from the configuration page the FoE save was made from.
     QTest::newRow("FoE save, connected in the configuration, monitor, Quit")
         << "FoE save, configuration" << int(ModeController::MonitorPage) << false << false;
@@ -408,10 +416,14 @@ void KeptWorkWindowTest::quitClosesOnEveryPage()
     QFETCH(bool, shortcut);
     const auto window = makeWindow();
     QTemporaryDir folder;
-    if (before.startsWith(QLatin1String("FoE save")))
+    if (before.startsWith(QLatin1String("FoE save"))) {
         saveFoe(*window, folder.path());
-    else
+    } else if (before == QLatin1String("transmission")) {
         transmit(*window);
+    } else if (before == QLatin1String("lost link")) {
+        editConnected(*window);
+        loseLink(*window);
+    }
     if (QTest::currentTestFailed())
         return;
     if (page == ModeController::EditionPage) {
@@ -431,27 +443,49 @@ void KeptWorkWindowTest::quitClosesOnEveryPage()
         }
     }
     QCOMPARE(this->page(*window), page);
-    if (edited) {
+    if (edited && before != QLatin1String("lost link")) {
         SensorEditionWidget *edition = window->editionPage();
         edition->generalPage()->setUserName(ReadOverEdit);
         edition->generalPage()->setChangeState(true);
     }
+    QVERIFY(window->editionPage() ? window->editionPage()->isChanged() == edited : !edited);
+    // The start page greys its File menu, unless kept edits open it to be
+    // saved; Ctrl+Q works either way.
+    if (page == ModeController::WelcomePage)
+        QCOMPARE(window->form()->menu_File->isEnabled(), edited);
 
+    QAction *quit = window->form()->action_Quit;
+    const auto chooseQuit = [&] {
+        if (shortcut) {
+            // A key press at the window, as the user's: the shortcut is
+            // live though the start page greys the File menu.
+            QApplication::setActiveWindow(window.get());
+            QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+        } else if (page == ModeController::WelcomePage) {
+            window->welcomePage()->findChild<QToolButton *>(QStringLiteral("quitButton"))->click();
+        } else {
+            quit->trigger();
+        }
+    };
+    if (shortcut || page != ModeController::WelcomePage)
+        QVERIFY(quit->isEnabled());
+    if (edited) {
+        // Cancel keeps the window and the edit.
+        m_prompts->calls.clear();
+        m_prompts->answers << QMessageBox::Cancel;
+        chooseQuit();
+        QVERIFY(TestProgram::processQueuedCalls());
+        QCOMPARE(m_prompts->texts(), QStringList{QuitQuestion});
+        QVERIFY(window->isVisible());
+        QCOMPARE(this->page(*window), page);
+        QVERIFY(window->editionPage()->isChanged());
+        QVERIFY(quit->isEnabled());
+    }
     m_prompts->calls.clear();
     m_prompts->answers << QMessageBox::No;
-    QAction *quit = window->form()->action_Quit;
-    if (page == ModeController::WelcomePage) {
-        window->welcomePage()->findChild<QToolButton *>(QStringLiteral("quitButton"))->click();
-    } else if (shortcut) {
-        QVERIFY(quit->isEnabled());
-        QApplication::setActiveWindow(window.get());
-        QTest::keySequence(window.get(), quit->shortcut());
-    } else {
-        QVERIFY(quit->isEnabled());
-        quit->trigger();
-    }
-    // The start page ends the run itself, past the window's close.
-    QWidget *closed = page == ModeController::WelcomePage
+    chooseQuit();
+    // The start page's button ends the run itself, past the window's close.
+    QWidget *closed = page == ModeController::WelcomePage && !shortcut
                           ? static_cast<QWidget *>(window->welcomePage())
                           : window.get();
     QVERIFY2(SensorRig::waitFor([&] { return !closed->isVisible(); }, TestProgram::WaitBoundMs),
