@@ -52,7 +52,7 @@ struct VersionReadSpies
 
 void TestVersionRead::readsVersion()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     VersionReadSpies spies(harness);
     QElapsedTimer clock;

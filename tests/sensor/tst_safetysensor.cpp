@@ -273,7 +273,7 @@ void SafetySensorTest::commands()
     if (accepted) {
         QVERIFY2(SensorRig::waitFor([&] { return rig.signalCount(reply) > 0; }),
                  qPrintable(rig.signalNames.join(QLatin1Char(' '))));
-        QCOMPARE(rig.requests(), QList<QByteArray>{request});
+        QCOMPARE(rig.distinctRequests(), QList<QByteArray>{request});
         QCOMPARE(rig.signalCount(reply), 1);
     } else {
         QVERIFY(rig.passMarker());
@@ -349,8 +349,7 @@ void SafetySensorTest::liveDataPacedByReplies()
              QStringList({"measurementStarted", "measurmentReady", "measurementStarted",
                           "measurmentReady", "measurementStarted", "measurementPaused",
                           "measurmentReady", "measurementStopped"}));
-    QCOMPARE(rig.requests("AR").size(), 3);
-    QCOMPARE(rig.requests("AR"), QList<QByteArray>({"AR00", "AR00", "AR00"}));
+    QCOMPARE(rig.distinctRequests("AR"), QList<QByteArray>({"AR00", "AR00", "AR00"}));
     QCOMPARE(logs.size(), 3);
     for (const SafetyLogData &log : qAsConst(logs)) {
         QCOMPARE(log.status.lastErrorNumber, 69);
@@ -381,7 +380,7 @@ void SafetySensorTest::nextRequestLeavesBeforeScanIsHandled()
     // A pause asked for while handling the third scan stops after the
     // fourth, whose request had already left; the fourth asks for no more.
     QCOMPARE(sentWhileHandling, QList<quint64>({before + 2, before + 3, before + 4, before + 4}));
-    QCOMPARE(rig.requests("AR").size(), 4);
+    QCOMPARE(rig.distinctRequests("AR").size(), 4);
     QCOMPARE(rig.signalCount("measurmentReady"), 4);
     QVERIFY(rig.emulator.protocolFaults().isEmpty());
 }
@@ -398,7 +397,7 @@ void SafetySensorTest::startingTwiceSendsTwoRequests()
 
     QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("measurementStopped") == 2; }));
     QVERIFY(rig.passMarker());
-    QCOMPARE(rig.requests("AR").size(), 2);
+    QCOMPARE(rig.distinctRequests("AR").size(), 2);
     QCOMPARE(rig.signalCount("measurmentReady"), 2);
     QCOMPARE(rig.signalCount("measurementStarted"), 2);
 }
