@@ -552,7 +552,7 @@ void TestReadExchanges::noMutingReadsWithoutMutingRecord()
 
 void TestReadExchanges::monitoringAtTheScannersPace()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     MeasurementScript &script = harness.emulator.state().measurement;
     script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);

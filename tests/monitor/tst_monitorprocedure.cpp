@@ -112,6 +112,9 @@ void MonitorProcedureTest::runAgainstScanner()
     QFETCH(bool, changeMode);
     ProcedureRig rig;
     QVERIFY(rig.connect());
+    // Not about time-outs: a reply late on a loaded machine is never sent for
+    // again, so each request is counted once.
+    rig.sensor.setReplyTimeout(TestProgram::WaitBoundMs);
     QSignalSpy readStarted(&rig.machine, &SensorMonitorMachine::readSettingStarted);
     QSignalSpy ready(&rig.machine, &SensorMonitorMachine::monitorModeChangeReady);
     QVERIFY(rig.run(changeMode, false));
@@ -152,6 +155,9 @@ void MonitorProcedureTest::skippedStepsMoveOn()
 {
     ProcedureRig rig;
     QVERIFY(rig.connect());
+    // Not about time-outs: a reply late on a loaded machine is never sent for
+    // again, so each request is counted once.
+    rig.sensor.setReplyTimeout(TestProgram::WaitBoundMs);
     rig.sensor.pauseMeasurement();
     QVERIFY(!rig.sensor.isMeasuring());
     QVERIFY(rig.run(false, true));

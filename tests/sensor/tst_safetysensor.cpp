@@ -362,6 +362,9 @@ void SafetySensorTest::nextRequestLeavesBeforeScanIsHandled()
 {
     SensorRig rig;
     QVERIFY(rig.connect());
+    // What the protocol sent is counted: a reply late on a loaded machine must
+    // not bring a resend.
+    rig.sensor.setReplyTimeout(TestProgram::WaitBoundMs);
     SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
     // While the pages handle a scan, the request for the next one has
     // already been written to the link.
@@ -390,6 +393,9 @@ void SafetySensorTest::startingTwiceSendsTwoRequests()
     SensorRig rig;
     QVERIFY(rig.connect());
     rig.emulator.addFaultRule(QStringLiteral("AR:delay=100*always"));
+    // Counted requests: a reply late on a loaded machine must not bring a
+    // resend.
+    rig.sensor.setReplyTimeout(TestProgram::WaitBoundMs);
 
     rig.sensor.startMeasurement();
     rig.sensor.startMeasurement();
