@@ -25,6 +25,7 @@
 # with the status of the first that fails. Compiles through ccache when it is installed, sharing its objects
 # with clones in other folders.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
 zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -7,6 +7,7 @@
 # Prints "Installing: PACKAGE..." and apt-get's output when some are
 # missing, nothing when all are installed.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
 zw_answer_help "$@"
 packages=(

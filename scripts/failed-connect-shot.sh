@@ -21,6 +21,7 @@
 #
 # Needs Xvfb, xdotool, imagemagick (import), python3 and unshare.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
 zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)

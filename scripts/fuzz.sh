@@ -11,6 +11,7 @@
 # Prints each target's result; for a failed one the end of its log and the
 # input that failed. Exits with 1 when a target failed.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
 zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)

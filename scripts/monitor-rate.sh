@@ -26,6 +26,7 @@
 # 10940, which the welcome page always uses, is free there whatever else runs
 # on the machine. Not a CI test: the figures depend on the machine's load.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
 zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -12,6 +12,7 @@
 #   ZW_BUILD_DIR       run the programs of this build tree as they are,
 #                      without installing or building anything
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
 zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)

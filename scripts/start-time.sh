@@ -21,6 +21,7 @@
 # can be late by that much plus one xdotool call. Not a CI test: the figures
 # depend on the machine's load.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
 zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)

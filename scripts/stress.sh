@@ -31,6 +31,7 @@
 # cmake in the tree and put back afterwards). ctest runs from a folder of its
 # own, so the tree's test records (Testing/) are left as they were.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
 zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)

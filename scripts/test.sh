@@ -9,6 +9,7 @@
 #   ZW_JOBS          parallel build, test and fuzz jobs (default: all cores)
 #   ZW_FUZZ_SECONDS  time per fuzz target (default 20; 0 skips fuzzing)
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
 zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)

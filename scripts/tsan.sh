@@ -10,6 +10,7 @@
 # Prints ninja's progress and ctest's results (with the output of a failed
 # class); exits with ctest's status.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
 zw_answer_help "$@"
 build_only=no

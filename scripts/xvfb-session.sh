@@ -19,6 +19,7 @@ start_xvfb() {
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  # shellcheck source=scripts/usage.sh
   source "$(dirname "$0")/usage.sh"
   zw_answer_help --help
 fi
