@@ -382,8 +382,9 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
         SensorRig::waitFor([&window] { return window->form()->stackedMode->currentIndex() == 0; }));
 
     // What the scanner saw: the flash-write start, every parameter and zone
-    // write with its verifying read, the flash-write end and its confirm.
-    const QList<QByteArray> log = rig.emulator.requestLog();
+    // write with its verifying read, the flash-write end and its confirm;
+    // a request sent again after a late reply counts once.
+    const QList<QByteArray> log = rig.distinctRequests();
     QVERIFY(!log.isEmpty());
     QCOMPARE(log.first(), QByteArray("FS00"));
     QCOMPARE(rig.distinctRequests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
