@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
-# The one list of Debian packages the project needs; installs the missing ones.
+# The one list of Debian packages the project needs; installs the missing ones
+# (apt-get, through sudo unless run as root).
+#
+#   scripts/deps.sh [-h|--help]
+#
+# Prints "Installing: PACKAGE..." and apt-get's output when some are
+# missing, nothing when all are installed.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+source "$(dirname "$0")/usage.sh"
+zw_answer_help "$@"
 packages=(
   # toolchain: CMake + Ninja, GCC for the application and tests, clang and its
   # runtime for the fuzz targets and its linker, ccache when building again

@@ -13,9 +13,17 @@
 #                      device that takes the connection and closes it at once)
 #     --language CODE  en, ja or zh (default en)
 #     --out DIR        where the PNGs and logs go (default the current folder)
+#     -h, --help       print this text
+#
+# Writes failure-box.png (the failure's box), after-failure.png (the window
+# once the box was answered) and monitor.png (the monitor page of the good
+# connect) into the --out folder; prints only what went wrong.
 #
 # Needs Xvfb, xdotool, imagemagick (import), python3 and unshare.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+source "$(dirname "$0")/usage.sh"
+zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build
 display=:99

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Runs fuzz targets of build-test/ on copies of their seed corpora, several at
-# a time. A crash, an input slower than the time-out or greedier than the
-# memory limit fails the run and prints the input.
+# a time. A crash, an input slower than the time-out (10 s) or greedier than
+# the memory limit (2 GiB) fails the run.
+#
 #   scripts/fuzz.sh [-j JOBS] [-t SECONDS] fuzz_name...
+#     -j JOBS     targets at once (default 2)
+#     -t SECONDS  time per target (default 20)
+#     -h, --help  prints this text
+#
+# Prints each target's result; for a failed one the end of its log and the
+# input that failed. Exits with 1 when a target failed.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+source "$(dirname "$0")/usage.sh"
+zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=2
 seconds=20

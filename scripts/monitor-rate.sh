@@ -19,12 +19,16 @@
 #     --no-gl         hide OpenGL from the application (QT_XCB_GL_INTEGRATION=none)
 #     --idle          measure the welcome page, nothing connected
 #     --keep DIR      keep the logs and a screenshot in DIR
+#     -h, --help      print this text
 #
 # Needs Xvfb, xdotool, imagemagick (import) and unshare: the emulator and the
 # application run in a network namespace of their own, so the scanner's port
 # 10940, which the welcome page always uses, is free there whatever else runs
 # on the machine. Not a CI test: the figures depend on the machine's load.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+source "$(dirname "$0")/usage.sh"
+zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build-rel
 seconds=30

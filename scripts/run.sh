@@ -3,12 +3,18 @@
 # starts the emulator on 127.0.0.1 in the background and then the
 # application; the emulator stops when the application ends, Ctrl-C
 # included.
+#
+#   scripts/run.sh [--no-emulator] [application arguments]
 #   --no-emulator      start the application alone
-#   other arguments    go to the application
+#   -h, --help         print this text
+#   other arguments    go to the application (after "--" also -h)
 #   ZW_EMULATOR_PORT   the emulator's port (default 10940)
 #   ZW_BUILD_DIR       run the programs of this build tree as they are,
 #                      without installing or building anything
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+source "$(dirname "$0")/usage.sh"
+zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)
 port=${ZW_EMULATOR_PORT:-10940}
 wait_tenths=50

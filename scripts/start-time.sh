@@ -15,11 +15,15 @@
 #     --runs N        starts to time (default 5)
 #     --display :N    X display number for Xvfb (default :99)
 #     --first-start   time first starts (an empty settings folder each)
+#     -h, --help      print this text
 #
 # Needs Xvfb and xdotool. The window is looked for every 10 ms, so a figure
 # can be late by that much plus one xdotool call. Not a CI test: the figures
 # depend on the machine's load.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+source "$(dirname "$0")/usage.sh"
+zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build-rel
 runs=5

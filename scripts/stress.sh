@@ -12,6 +12,7 @@
 #                 class that failed at least once, with its count
 #     --runs N    runs of each class (ZW_STRESS_ROUNDS; default 3, with
 #                 --solo 20)
+#     -h, --help  prints this text
 # Other arguments go to ctest and select the classes (e.g. -R '^app_'); put
 # them after "--" if one of them reads like an option above.
 #
@@ -30,6 +31,9 @@
 # cmake in the tree and put back afterwards). ctest runs from a folder of its
 # own, so the tree's test records (Testing/) are left as they were.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+source "$(dirname "$0")/usage.sh"
+zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir="$top/build-test"
 solo=0

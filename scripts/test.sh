@@ -2,10 +2,16 @@
 # Installs what is missing, builds the instrumented tree (tests and fuzz
 # targets in one build), runs every test, the recorder and player tests again
 # under ThreadSanitizer, then runs each fuzz target briefly on its seed corpus.
-# Prints the wall and processor time of each phase at the end.
+# Prints the build's, ctest's and the fuzz targets' output, then the wall and
+# processor time of each phase at the end; exits with the first failure.
+#
+#   scripts/test.sh [-h|--help]
 #   ZW_JOBS          parallel build, test and fuzz jobs (default: all cores)
 #   ZW_FUZZ_SECONDS  time per fuzz target (default 20; 0 skips fuzzing)
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+source "$(dirname "$0")/usage.sh"
+zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${ZW_JOBS:-$(nproc 2>/dev/null || echo 2)}
 seconds=${ZW_FUZZ_SECONDS:-20}

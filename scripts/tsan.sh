@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Builds the recorder and player test classes with ThreadSanitizer in their
 # own tree (build-tsan/, libraries compiled in batches like the instrumented
-# tree's) and runs them, ZW_JOBS at a time (default: all cores); with
-# --build-only it only builds them. Extra arguments go to ninja.
+# tree's) and runs them, ZW_JOBS at a time (default: all cores).
+#
+#   scripts/tsan.sh [--build-only] [ninja arguments]
+#     --build-only  only builds them
+#     -h, --help    prints this text
+#
+# Prints ninja's progress and ctest's results (with the output of a failed
+# class); exits with ctest's status.
 set -euo pipefail
+# shellcheck source=scripts/usage.sh
+source "$(dirname "$0")/usage.sh"
+zw_answer_help "$@"
 build_only=no
 if [ "${1:-}" = "--build-only" ]; then build_only=yes; shift; fi
 top=$(cd "$(dirname "$0")/.." && pwd)

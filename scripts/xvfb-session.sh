@@ -1,4 +1,10 @@
-# Sourced by the application-level scripts (monitor-rate.sh, start-time.sh).
+#!/usr/bin/env bash
+# Sourced by the application-level scripts (monitor-rate.sh and
+# start-time.sh); run by itself it only prints this text.
+#
+#   source scripts/xvfb-session.sh
+#   start_xvfb DISPLAY LOG
+#
 # start_xvfb DISPLAY LOG: starts Xvfb on DISPLAY at 1600 x 1000 with its
 # output in LOG, sets xvfb_pid and DISPLAY, and waits (at most 5 s) until the
 # server answers.
@@ -11,3 +17,9 @@ start_xvfb() {
     sleep 0.1
   done
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  # shellcheck source=scripts/usage.sh
+  source "$(dirname "$0")/usage.sh"
+  zw_answer_help --help
+fi

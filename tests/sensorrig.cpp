@@ -117,28 +117,20 @@ QList<QByteArray> SensorRig::requests(const QByteArray &prefix) const
 
 QList<QByteArray> SensorRig::distinctRequests(const QByteArray &prefix) const
 {
-    int resends = timeoutCount();
-    QList<QByteArray> found;
-    QByteArray previous;
-    for (const QByteArray &request : emulator.requestLog()) {
-        const bool resent = request == previous && resends > 0;
-        previous = request;
-        if (resent) {
-            --resends;
-            continue;
-        }
-        if (request.startsWith(prefix))
-            found.append(request);
-    }
-    return found;
+    return ResentRequests::distinct(emulator.requestLog(), timeoutCount(), prefix);
 }
 
 int SensorRig::timeoutCount() const
 {
-    int count = 0;
-    for (const QString &message : messages)
-        count += message.contains(QLatin1String("Timeout failed count")) ? 1 : 0;
+    int count = ResentRequests::timeouts(messages);
+    for (const auto &counter : m_otherTimeouts)
+        count += counter->count();
     return count;
+}
+
+void SensorRig::countTimeoutsOf(SafetySensor &other)
+{
+    m_otherTimeouts.push_back(std::make_unique<ResentRequests::TimeoutCounter>(&other));
 }
 
 QStringList SensorRig::signalsAmong(const QStringList &names) const

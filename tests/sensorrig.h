@@ -2,6 +2,7 @@
 #define SENSORRIG_H
 
 #include "emulatormarker.h"
+#include "resentrequests.h"
 #include "safetysensor.h"
 #include "scanneremulator.h"
 #include "testprogram.h"
@@ -12,6 +13,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class SourceConfiguration;
 
@@ -59,15 +62,17 @@ public:
 
     // The requests the emulator received whose payload starts with prefix.
     QList<QByteArray> requests(const QByteArray &prefix = QByteArray()) const;
-    // The same, each request the sensor sent again after its reply timed
-    // out counted once: a resend is the same payload next in the log, and
-    // only as many are taken for resends as the sensor reported time-outs.
-    // Under load a reply can come later than the rig's short time-out; the
-    // sensor then sends the request again, as it must, and drops the late
-    // reply.
+    // The same, each request sent again after its reply timed out counted
+    // once (see ResentRequests): under load a reply can come later than the
+    // rig's short time-out.
     QList<QByteArray> distinctRequests(const QByteArray &prefix = QByteArray()) const;
-    // The time-outs the sensor reported ("Timeout failed count").
+    // The time-outs the sensor reported ("Timeout failed count"), and those
+    // of the sensors given to countTimeoutsOf since.
     int timeoutCount() const;
+    // Counts the time-outs of another sensor that talks to the emulator (a
+    // main window's) too, from now on, so that distinctRequests also counts
+    // its resends once.
+    void countTimeoutsOf(SafetySensor &other);
     // The recorded signal names that are in the given list, in order.
     QStringList signalsAmong(const QStringList &names) const;
     int signalCount(const QString &name) const;
@@ -83,6 +88,7 @@ private slots:
 
 private:
     EmulatorMarker m_marker{emulator, connection};
+    std::vector<std::unique_ptr<ResentRequests::TimeoutCounter>> m_otherTimeouts;
 };
 
 #endif // SENSORRIG_H

@@ -150,6 +150,8 @@ void EditionWindowTest::readFromScannerWalksToConfirm()
     QVERIFY(SensorRig::waitFor([&rig] { return rig.emulator.clientCount() == 0; }));
 
     const auto window = makeWindow();
+    // A reply late on a loaded machine brings a resend, counted once.
+    rig.countTimeoutsOf(window->sensor());
     window->show();
     window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), rig.emulator.serverPort());
     QVERIFY(SensorRig::waitFor(
@@ -164,7 +166,7 @@ void EditionWindowTest::readFromScannerWalksToConfirm()
         SensorRig::waitFor([&window] { return window->form()->stackedMode->currentIndex() == 1; }));
     QVERIFY(SensorRig::waitFor([edition] { return !edition->isEditionMachineRunning(); }));
     QVERIFY(SensorRig::waitFor([&window] { return window->sensor().isSettingMode(0); }));
-    QCOMPARE(rig.requests("SM").size(), 1);
+    QCOMPARE(rig.distinctRequests("SM").size(), 1);
 
     // Read, not saving what the new configuration holds: the scanner's
     // configuration reaches the pages.

@@ -202,7 +202,7 @@ void KeptEditsWindowTest::everyWayOutAsksToSave()
             [&] {
                 return !window->sensor().connection() && !window->connectionPanel().isConnecting();
             },
-            60000));
+            TestProgram::ExchangeBoundMs));
         QVERIFY(TestProgram::processQueuedCalls());
         QVERIFY(end.hasDropped());
     } else {

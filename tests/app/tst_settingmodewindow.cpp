@@ -175,6 +175,8 @@ void SettingModeWindowTest::loginThroughTheDialog()
     for (QString &box : boxes)
         box.replace(QStringLiteral("<port>"), QString::number(m_rig->emulator.serverPort()));
     MainWindow &window = this->window();
+    // A reply late on a loaded machine brings a resend, counted once.
+    m_rig->countTimeoutsOf(window.sensor());
     window.show();
     QVERIFY(connectWindow(window, m_rig->emulator.serverPort()));
     SensorEditionWidget *edition = window.editionPage();
@@ -212,7 +214,7 @@ void SettingModeWindowTest::loginThroughTheDialog()
     if (logins < 0)
         QVERIFY(!m_rig->requests("SM").isEmpty());
     else
-        QCOMPARE(m_rig->requests("SM").size(), logins);
+        QCOMPARE(m_rig->distinctRequests("SM").size(), logins);
     QCOMPARE(log.criticals().contains(QStringLiteral("edition machine is running")),
              meanwhile == "start again");
     QCOMPARE(typist.warnings(), warnings);
@@ -255,13 +257,13 @@ void SettingModeWindowTest::loginThroughTheDialog()
 
     // The window is still usable: edition asked for again logs in.
     if (loginAgain) {
-        const int asked = m_rig->requests("SM").size();
+        const int asked = m_rig->distinctRequests("SM").size();
         // Configuration chosen anew from Monitor.
         window.modeSelector()->setMonitorChecked(true, false);
         logInBySelector(window, *m_prompts);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(m_rig->requests("SM").size(), asked + 1);
+        QCOMPARE(m_rig->distinctRequests("SM").size(), asked + 1);
         QCOMPARE(readied.count(), ready + 1);
         QVERIFY(window.sensor().isConnected());
     }
@@ -283,6 +285,8 @@ void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
     SourceConfiguration source;
     QVERIFY(loadScanner(*m_rig, source));
     MainWindow &window = this->window();
+    // A reply late on a loaded machine brings a resend, counted once.
+    m_rig->countTimeoutsOf(window.sensor());
     reachTransmitStep(window, m_rig->emulator.serverPort(), *m_prompts, true);
     if (QTest::currentTestFailed())
         return;

@@ -173,6 +173,8 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     QFETCH(int, discards);
 
     MainWindow &window = this->window();
+    // A reply late on a loaded machine brings a resend, counted once.
+    m_scene.rig->countTimeoutsOf(window.sensor());
     // The scanner's configuration is read into the pages once; later rows
     // transmit what the pages still hold.
     m_scene.reachTransmitStep(window);
@@ -239,7 +241,7 @@ void TransmitFailWindowTest::failedWriteEndsOnTheWelcomePage()
     QCOMPARE(window.form()->stackedMode->currentIndex(), 0);
     QVERIFY(!edition->transmitPage()->sensorPage()->isRestartWaitRunning());
     // The write was discarded, never confirmed.
-    QVERIFY2(m_scene.rig->requests("FE02").size() == discards,
+    QVERIFY2(m_scene.rig->distinctRequests("FE02").size() == discards,
              m_scene.rig->emulator.requestLog().join(' ').right(300).constData());
     QVERIFY(!m_scene.rig->requests("FE").contains("FE01"));
     QVERIFY(!drop || drop->hasDropped());

@@ -220,6 +220,8 @@ void TransmitLockWindowTest::lockGivesBackExactlyWhatItTook()
 void TransmitLockWindowTest::nothingInterruptsTheWrite()
 {
     MainWindow &window = this->window();
+    // A reply late on a loaded machine brings a resend, counted once.
+    m_scene.rig->countTimeoutsOf(window.sensor());
     reachTransmitStep(window, m_scene.rig->emulator.serverPort(), *m_scene.prompts, true);
     if (QTest::currentTestFailed())
         return;
@@ -291,7 +293,7 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
     QCOMPARE(failed.count(), 0);
     for (const QByteArray refused : {"DS00", "UW00", "NM00", "FE02"})
         QVERIFY2(m_scene.rig->requests(refused).isEmpty(), refused.constData());
-    QCOMPARE(m_scene.rig->requests("FE01").size(), 1);
+    QCOMPARE(m_scene.rig->distinctRequests("FE01").size(), 1);
     QVERIFY(m_scene.rig->emulator.protocolFaults().isEmpty());
     QVERIFY(!window.transmitLock().isHeld());
 }

@@ -233,6 +233,8 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     rig.emulator.state().settingMode = false;
 
     const auto window = makeWindow();
+    // A reply late on a loaded machine brings a resend, counted once.
+    rig.countTimeoutsOf(window->sensor());
     window->resize(1280, 900);
     window->show();
     QVERIFY(connectAndReadForMonitoring(*window, rig, source.areas().at(1)->comment()));
@@ -380,16 +382,17 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
         SensorRig::waitFor([&window] { return window->form()->stackedMode->currentIndex() == 0; }));
 
     // What the scanner saw: the flash-write start, every parameter and zone
-    // write with its verifying read, the flash-write end and its confirm.
-    const QList<QByteArray> log = rig.emulator.requestLog();
+    // write with its verifying read, the flash-write end and its confirm;
+    // a request sent again after a late reply counts once.
+    const QList<QByteArray> log = rig.distinctRequests();
     QVERIFY(!log.isEmpty());
     QCOMPARE(log.first(), QByteArray("FS00"));
-    QCOMPARE(rig.requests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
+    QCOMPARE(rig.distinctRequests("FE"), (QList<QByteArray>{"FE00", "FE01"}));
     QVERIFY(log.indexOf("FE00") > log.lastIndexOf("FS00"));
     QStringList unverified;
     const QList<QByteArray> writes = verifiedWrites(log, &unverified);
     QVERIFY2(unverified.isEmpty(), qPrintable(unverified.join(' ')));
-    QCOMPARE(rig.requests("SW").size(), 32);
+    QCOMPARE(rig.distinctRequests("SW").size(), 32);
     // Every zone of the configuration as it was encoded before the write.
     const auto isZone = [](const QByteArray &payload) {
         return payload.size() > 2 && payload.at(1) == 'W'

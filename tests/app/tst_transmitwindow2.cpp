@@ -337,6 +337,8 @@ void TransmitWindowChecksTest::defaultRestore()
     });
 
     const auto window = makeWindow();
+    // A reply late on a loaded machine brings a resend, counted once.
+    rig.countTimeoutsOf(window->sensor());
     window->show();
     // When the window took in a measurement answer after the measurement
     // was paused: its last one.
@@ -390,7 +392,7 @@ void TransmitWindowChecksTest::defaultRestore()
         QCOMPARE(rig.emulator.state().defaultRestoreCount, 0);
         return;
     }
-    QCOMPARE(rig.requests("DS"), QList<QByteArray>{"DS00"});
+    QCOMPARE(rig.distinctRequests("DS"), QList<QByteArray>{"DS00"});
     const int restore = wire.indexOf(QStringLiteral("request DS00"));
     QVERIFY(restore > 0);
     // The default command went out once the window had taken in the answer

@@ -4,12 +4,12 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-ProtocolHarness::ProtocolHarness()
+ProtocolHarness::ProtocolHarness(int replyTimeoutMs)
     : protocol(new SafetyCatProtocol(&owner)), command(new SafetyCatProtocolCommand(&owner))
 {
     protocol->setCommand(command);
     protocol->createCommandGenerator();
-    protocol->setReplyTimeout(ReplyTimeoutMs);
+    protocol->setReplyTimeout(replyTimeoutMs);
     QObject::connect(protocol, &SafetyProtocol::warning, &owner,
                      [this](const QString &, const QString &message) {
                          if (message == EmulatorMarker::droppedReplyWarning())
@@ -46,6 +46,17 @@ bool ProtocolHarness::connect()
         return false;
     protocol->setConnection(&connection);
     return waitFor([this] { return emulator.clientCount() == 1; });
+}
+
+void ProtocolHarness::awaitPatientlyFromRequest(int request)
+{
+    // The emulator takes a request in on this thread after the protocol sent
+    // it and started its reply timer; a new interval restarts the timer.
+    QObject::connect(&emulator, &ScannerEmulator::requestReceived, &owner, [this, request] {
+        if (emulator.requestLog().size() >= request
+            && protocol->replyTimeout() != TestProgram::WaitBoundMs)
+            protocol->setReplyTimeout(TestProgram::WaitBoundMs);
+    });
 }
 
 bool ProtocolHarness::waitFor(const std::function<bool()> &condition, int timeoutMs)

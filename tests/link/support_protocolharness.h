@@ -17,18 +17,26 @@
 // SafetyCatProtocolCommand with one owner, the dispatcher set, the
 // generator created, and, once connect() ran, a TCP connection to an
 // emulated scanner lent to it. Every warning of the protocol is recorded.
-// Replies are awaited for ReplyTimeoutMs, under a third of the real second; a
-// test of the real interval sets it back.
+// Replies are awaited for ReplyTimeoutMs, under a third of the real second,
+// unless another time-out is given; a test of the real interval sets it back.
+// Under load a reply can come later than ReplyTimeoutMs and the protocol
+// sends the request again: a test that is not about time-outs gives
+// TestProgram::WaitBoundMs, so that what it counts is what was meant.
 class ProtocolHarness
 {
 public:
     static constexpr int ReplyTimeoutMs = 300;
 
-    ProtocolHarness();
+    explicit ProtocolHarness(int replyTimeoutMs = ReplyTimeoutMs);
     ~ProtocolHarness();
 
     // Starts the emulator, opens the connection and lends it.
     bool connect();
+    // From the emulator's receipt of its request number `request` (1 for the
+    // first) on, replies are awaited for TestProgram::WaitBoundMs: the
+    // requests before it can time out with the short time-out, the rest are
+    // never sent again however late their replies come.
+    void awaitPatientlyFromRequest(int request);
 
     // Processes events until the condition holds or timeoutMs passed.
     static bool waitFor(const std::function<bool()> &condition,

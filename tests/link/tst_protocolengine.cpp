@@ -139,7 +139,7 @@ void TestProtocolEngine::fiveTimeoutsGiveUp()
 
 void TestProtocolEngine::acceptedReplyResetsReceptionCount()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     harness.emulator.addFaultRule(*FaultRule::parse("NM:status=99*3"));
     QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
@@ -213,7 +213,7 @@ void TestProtocolEngine::goodHeaderResetsTimeoutCount()
 
 void TestProtocolEngine::twoRepliesInOneChunk()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply));
     QStringList handled;
@@ -236,7 +236,7 @@ void TestProtocolEngine::twoRepliesInOneChunk()
 
 void TestProtocolEngine::replySplitInThreeChunks()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply));
     QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
@@ -263,7 +263,7 @@ void TestProtocolEngine::replySplitInThreeChunks()
 
 void TestProtocolEngine::otherHeaderRequeues()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply));
     QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
@@ -284,12 +284,18 @@ void TestProtocolEngine::staleSettingEchoIsDropped()
     ProtocolHarness harness;
     QVERIFY(harness.connect());
     harness.emulator.state().settingMode = true;
-    // The real second: the first answer to "SW00" comes after its time-out,
-    // while the following "SW01" awaits its own.
-    harness.protocol->setReplyTimeout(SafetyProtocol::ReplyTimeoutMs);
     QCOMPARE(SafetyProtocol().replyTimeout(), SafetyProtocol::ReplyTimeoutMs);
-    harness.emulator.addFaultRule(*FaultRule::parse("SW00:delay=1500"));
-    harness.emulator.addFaultRule(*FaultRule::parse("SW01:delay=800"));
+    // The first "SW00" goes unanswered and times out; its copy sent again is
+    // answered. The first answer comes late, while "SW01" awaits its own:
+    // a copy of the answer the link received is handed in when the scanner
+    // took "SW01" in, before it answers.
+    harness.emulator.addFaultRule(FaultRule::make(sensingWrite().left(4), FaultRule::NoReply));
+    harness.awaitPatientlyFromRequest(2);
+    connect(&harness.emulator, &ScannerEmulator::requestReceived, this,
+            [&](const QByteArray &request) {
+                if (request == areaCountWrite())
+                    harness.protocol->ondataRecived(harness.received);
+            });
     QSignalSpy sensing(harness.protocol, &SafetyProtocol::sensingSettingWrote);
     QSignalSpy general(harness.protocol, &SafetyProtocol::generalSettingAndAreaInfoWrote);
     QSignalSpy failed(harness.protocol, &SafetyProtocol::parametersWriteFailed);
@@ -316,14 +322,17 @@ void TestProtocolEngine::staleSettingEchoIsDropped()
 
 void TestProtocolEngine::staleZoneEchoIsDropped()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     harness.emulator.state().settingMode = true;
-    // The real second: the late copy and the slow answer both come inside
-    // it.
-    harness.protocol->setReplyTimeout(SafetyProtocol::ReplyTimeoutMs);
-    harness.emulator.addFaultRule(*FaultRule::parse("PW0000:duplicate=300"));
-    harness.emulator.addFaultRule(*FaultRule::parse("PW0010:delay=600"));
+    // A second copy of the answer to the first zone write comes while the
+    // second awaits its own: handed in when the scanner took the second in,
+    // before it answers.
+    connect(&harness.emulator, &ScannerEmulator::requestReceived, this,
+            [&](const QByteArray &request) {
+                if (request == zoneWrite(1))
+                    harness.protocol->ondataRecived(harness.received);
+            });
     QSignalSpy wrote(harness.protocol, &SafetyProtocol::warningRegionWrote);
 
     harness.protocol->enqueueCommand(zoneWrite(0));
@@ -374,24 +383,37 @@ void TestProtocolEngine::lateAnswerToTimedOutCopyIsDropped()
 
     ProtocolHarness harness;
     QVERIFY(harness.connect());
-    // The real second: the answer to the first "NM00" comes after its
-    // time-out, once the copy sent again was answered; the next payload's
-    // answer comes later still.
-    harness.protocol->setReplyTimeout(SafetyProtocol::ReplyTimeoutMs);
-    harness.emulator.addFaultRule(*FaultRule::parse("NM:delay=1500"));
-    harness.emulator.addFaultRule(*FaultRule::parse("CC:delay=800"));
+    // The first "NM00" goes unanswered and times out; its copy sent again is
+    // answered. The first answer comes late, once that copy was answered:
+    // a copy of the answer the link received is handed in while the next
+    // payload awaits its own (when the scanner took it in, before it
+    // answers), or once nothing awaits.
+    harness.emulator.addFaultRule(FaultRule::make(NormalMode.left(2), FaultRule::NoReply));
+    harness.awaitPatientlyFromRequest(2);
+    QByteArray lateAnswer;
+    connect(&harness.emulator, &ScannerEmulator::requestReceived, this,
+            [&](const QByteArray &request) {
+                if (request == next) {
+                    lateAnswer = harness.received;
+                    harness.protocol->ondataRecived(lateAnswer);
+                }
+            });
     QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
     QSignalSpy checksum(harness.protocol, &SafetyProtocol::crcClaculated);
 
     harness.protocol->enqueueCommand(NormalMode);
-    if (!next.isEmpty())
+    if (!next.isEmpty()) {
         harness.protocol->enqueueCommand(next);
-    QVERIFY(harness.waitFor([&] { return harness.warnings.contains("Unexpected reply NM"); }));
-    if (!next.isEmpty())
         QVERIFY(harness.waitFor([&] { return checksum.count() == 1; }));
+    } else {
+        QVERIFY(harness.waitFor([&] { return harness.protocol->queuesEmpty(); }));
+        lateAnswer = harness.received;
+        harness.protocol->ondataRecived(lateAnswer);
+    }
     QVERIFY(harness.passMarkerBothWays());
 
     // The late answer settles nothing and sends nothing again.
+    QCOMPARE(lateAnswer, ProtocolHarness::frame("NM0000"));
     QCOMPARE(shifted.count(), 1);
     QCOMPARE(checksum.count(), next.isEmpty() ? 0 : 1);
     QList<QByteArray> sent = repeatedPayloads(NormalMode, 2);
@@ -408,7 +430,7 @@ void TestProtocolEngine::lateAnswerToTimedOutCopyIsDropped()
 
 void TestProtocolEngine::settingModeBehindPendingPayloads()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     QSignalSpy shifted(harness.protocol, &SafetyProtocol::settingModeShifted);
 
@@ -462,7 +484,7 @@ void TestProtocolEngine::abortStopsReplyTimer()
 
 void TestProtocolEngine::handlersQueueBehindAnsweredPayload()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     QList<QByteArray> awaitingInHandler;
     connect(harness.protocol, &SafetyProtocol::normalModeShifted, this, [&] {

@@ -366,7 +366,7 @@ void TestProtocolLayers::singleRequests()
     QFETCH(QByteArray, signal);
     QFETCH(int, flashState);
 
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     harness.emulator.state().settingMode = true;
     QSignalSpy done(harness.protocol, signal.constData());

@@ -180,7 +180,7 @@ void TestReadExchanges::storedCommentsReadBackUnchanged()
 
 void TestReadExchanges::readAllSettingsInOrder()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     QStringList order;
     SafetyProtocol *protocol = harness.protocol;
@@ -416,7 +416,7 @@ void TestReadExchanges::referenceZonesOnlyWithMonitoring()
 {
     QFETCH(bool, monitoring);
     QFETCH(bool, referenceRegion);
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     SafetyCatProtocol *protocol = harness.protocol;
     setUpAreas(harness, {1});
@@ -454,7 +454,7 @@ void TestReadExchanges::referenceZonesOnlyWithMonitoring()
 
 void TestReadExchanges::zonesPlacedByCounting()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     SafetyCatProtocol *protocol = harness.protocol;
     setUpAreas(harness, {2, 1, 1});
@@ -528,7 +528,7 @@ void TestReadExchanges::zoneCountsStartOverWhenTheAreasChange()
 
 void TestReadExchanges::noMutingReadsWithoutMutingRecord()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     SafetyCatProtocol *protocol = harness.protocol;
     setUpAreas(harness, {1});
@@ -552,7 +552,7 @@ void TestReadExchanges::noMutingReadsWithoutMutingRecord()
 
 void TestReadExchanges::monitoringAtTheScannersPace()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     MeasurementScript &script = harness.emulator.state().measurement;
     script.ranges = QVector<int>(MeasurementScript::StepCount, 3000);

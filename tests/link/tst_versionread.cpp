@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <utility>
+
 // The version read after a connect, as the protocol starts and cancels it,
 // against the emulated scanner.
 class TestVersionRead : public QObject
@@ -52,7 +54,7 @@ struct VersionReadSpies
 
 void TestVersionRead::readsVersion()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
     VersionReadSpies spies(harness);
     QElapsedTimer clock;
@@ -116,18 +118,23 @@ void TestVersionRead::unsupportedVersionType()
 
 void TestVersionRead::cancelWhileAwaiting()
 {
-    ProtocolHarness harness;
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
     QVERIFY(harness.connect());
-    // The reply comes late but inside the real second.
-    harness.protocol->setReplyTimeout(SafetyProtocol::ReplyTimeoutMs);
-    harness.emulator.addFaultRule(*FaultRule::parse("VR:delay=700"));
     VersionReadSpies spies(harness);
+    // Cancelled once the scanner has taken the request in, before its reply
+    // leaves: the reply comes after the cancel.
+    QList<QByteArray> awaitingAtCancel;
+    bool cancelled = false;
+    connect(&harness.emulator, &ScannerEmulator::requestReceived, this, [&] {
+        if (std::exchange(cancelled, true))
+            return;
+        awaitingAtCancel = harness.protocol->awaitingQueue();
+        harness.protocol->cancelVersionRead();
+    });
 
     harness.protocol->startVersionRead();
-    QVERIFY(harness.waitFor([&] { return harness.emulator.requestLog().size() == 1; }));
-    QCOMPARE(harness.protocol->awaitingQueue(), QList<QByteArray>{"VR10"});
-    harness.protocol->cancelVersionRead();
     QVERIFY(harness.waitFor([&] { return spies.finished.count() == 1; }));
+    QCOMPARE(awaitingAtCancel, QList<QByteArray>{"VR10"});
     QVERIFY(!spies.machine->success());
     QVERIFY(harness.protocol->queuesEmpty());
 

@@ -558,7 +558,8 @@ void LogRecorderTest::killedRecordingLeavesItsRecords()
     driver.setProcessEnvironment(environment);
     driver.start(QCoreApplication::applicationFilePath(), TestProgram::restartArguments());
     QVERIFY(driver.waitForStarted());
-    QVERIFY(waitUntil([&driver] { return driver.readAllStandardOutput().contains("fed"); }, 60000));
+    QVERIFY(waitUntil([&driver] { return driver.readAllStandardOutput().contains("fed"); },
+                      TestProgram::ExchangeBoundMs));
     // The records reach the file while the recording runs, without a stop.
     QVERIFY(waitUntil([&partial] { return replayLog(partial).records.size() == DriverRecords; }));
     driver.kill(); // SIGKILL: nothing of the recorder's own runs any more

@@ -433,7 +433,7 @@ void MonitorPageTest::restartWhileRunningUsesNewFlags()
     // Started again: now it returns the scanner to normal mode and skips the
     // read.
     QTRY_COMPARE(finished.size(), 1);
-    QCOMPARE(m_rig->requests("NM").size(), 1);
+    QCOMPARE(m_rig->distinctRequests("NM").size(), 1);
     QVERIFY(m_rig->sensor.isMeasuring());
     QCOMPARE(stopped.size(), 1);
     QVERIFY(!m_page->isProcedureRunning());

@@ -42,7 +42,7 @@ struct ProcedureRig
         return waitUntil([this] { return emulator.clientCount() == 1; });
     }
 
-    bool run(bool changeMode, bool keepSettings, int timeoutMs = 20000)
+    bool run(bool changeMode, bool keepSettings)
     {
         emulator.clearRequestLog();
         states.clear();
@@ -50,7 +50,8 @@ struct ProcedureRig
         machine.setSkipModeChange(!changeMode);
         machine.setSkipSettingsRead(keepSettings);
         machine.start();
-        return waitUntil([this] { return events.contains(QStringLiteral("finished")); }, timeoutMs);
+        return waitUntil([this] { return events.contains(QStringLiteral("finished")); },
+                         TestProgram::ExchangeBoundMs);
     }
 
     int requestCount(const QByteArray &prefix) const
@@ -111,6 +112,9 @@ void MonitorProcedureTest::runAgainstScanner()
     QFETCH(bool, changeMode);
     ProcedureRig rig;
     QVERIFY(rig.connect());
+    // Not about time-outs: a reply late on a loaded machine is never sent for
+    // again, so each request is counted once.
+    rig.sensor.setReplyTimeout(TestProgram::WaitBoundMs);
     QSignalSpy readStarted(&rig.machine, &SensorMonitorMachine::readSettingStarted);
     QSignalSpy ready(&rig.machine, &SensorMonitorMachine::monitorModeChangeReady);
     QVERIFY(rig.run(changeMode, false));
@@ -151,9 +155,12 @@ void MonitorProcedureTest::skippedStepsMoveOn()
 {
     ProcedureRig rig;
     QVERIFY(rig.connect());
+    // Not about time-outs: a reply late on a loaded machine is never sent for
+    // again, so each request is counted once.
+    rig.sensor.setReplyTimeout(TestProgram::WaitBoundMs);
     rig.sensor.pauseMeasurement();
     QVERIFY(!rig.sensor.isMeasuring());
-    QVERIFY(rig.run(false, true, 5000));
+    QVERIFY(rig.run(false, true));
     QCOMPARE(rig.states, (QStringList{"Initial", "MeasurementStop", "MonitorModeChange",
                                       "SettingRead", "MeasurementStart", "Finished"}));
     QCOMPARE(rig.requestCount("NM"), 0);
@@ -187,7 +194,7 @@ void MonitorProcedureTest::cancelWhileReading()
     QVERIFY(rig.emulator.addFaultRule(QStringLiteral("PR:noreply*always")));
     rig.machine.setSkipModeChange(true);
     rig.machine.start();
-    QVERIFY(waitUntil([&rig] { return rig.requestCount("PR") > 0; }, 20000));
+    QVERIFY(waitUntil([&rig] { return rig.requestCount("PR") > 0; }));
     QCOMPARE(rig.states.last(), QStringLiteral("SettingRead"));
     emit rig.machine.stateMachineCancelled();
     QVERIFY(waitUntil([&rig] { return rig.events.contains(QStringLiteral("finished")); }));

@@ -8,11 +8,23 @@ WriteRig::WriteRig()
 {
     protocol->setCommand(command);
     protocol->createCommandGenerator();
-    protocol->setReplyTimeout(ReplyTimeoutMs);
+    protocol->setReplyTimeout(TestProgram::WaitBoundMs);
     QObject::connect(protocol, &SafetyProtocol::error, &owner,
                      [this](const QString &header, const QString &message) {
                          errors.append(header + QLatin1Char(' ') + message);
                      });
+    // The emulator takes a request in on this thread after the protocol sent
+    // it and started its reply timer; a new interval restarts the timer.
+    QObject::connect(&emulator, &ScannerEmulator::requestReceived, &owner,
+                     [this](const QByteArray &request) { awaitReplyTo(request); });
+    QObject::connect(protocol, &SafetyProtocol::retryCountError, &owner,
+                     [this] { protocol->setReplyTimeout(TestProgram::WaitBoundMs); });
+    // No reply comes over a closed link.
+    const auto closed = [this] {
+        protocol->setReplyTimeout(UnansweredTimeoutMs);
+    };
+    QObject::connect(&connection, &VConnection::disconnected, &owner, closed);
+    QObject::connect(&connection, &VConnection::connectionFailed, &owner, closed);
 }
 
 WriteRig::~WriteRig()
@@ -30,6 +42,31 @@ bool WriteRig::connect()
         return false;
     protocol->setConnection(&connection);
     return waitFor([this] { return emulator.clientCount() == 1; });
+}
+
+bool WriteRig::addFaultRule(const QString &text)
+{
+    const std::optional<FaultRule> rule = FaultRule::parse(text);
+    if (!rule)
+        return false;
+    emulator.addFaultRule(*rule);
+    if (rule->kind == FaultRule::NoReply)
+        m_unanswered.append(*rule);
+    return true;
+}
+
+void WriteRig::awaitReplyTo(const QByteArray &request)
+{
+    int timeout = TestProgram::WaitBoundMs;
+    for (FaultRule &rule : m_unanswered) {
+        if (rule.remaining == 0 || !rule.matches(request))
+            continue;
+        if (rule.remaining != FaultRule::Always)
+            --rule.remaining;
+        timeout = UnansweredTimeoutMs;
+    }
+    if (protocol->replyTimeout() != timeout)
+        protocol->setReplyTimeout(timeout);
 }
 
 WriteRig::Areas WriteRig::makeAreas(const QVector<QPair<int, int>> &counts, bool referenceEnabled)

@@ -178,7 +178,7 @@ void TestConfigurationWrite::singleCommand()
         = generator->parameterWriteCommand(Generator::SlaveAddress, &settings, {}, false);
     const QByteArray read = generator->parameterReadCommand(Generator::SlaveAddress);
     if (!fault.isEmpty())
-        QVERIFY(rig.emulator.addFaultRule(fault));
+        QVERIFY(rig.addFaultRule(fault));
     if (alterReadBack)
         ReadBackAlteration::install(rig.emulator, read);
 
@@ -287,7 +287,7 @@ void TestConfigurationWrite::parameterFailures()
     if (mismatch)
         ReadBackAlteration::install(rig.emulator, read);
     else
-        QVERIFY(rig.emulator.addFaultRule(QString::fromLatin1(write) + ":noreply*always"));
+        QVERIFY(rig.addFaultRule(QString::fromLatin1(write) + ":noreply*always"));
 
     SafetyData::SafetySensorSettings settings;
     ParametersCommandMachine machine;
@@ -390,7 +390,7 @@ void TestConfigurationWrite::areaWalkEdges()
     QVERIFY(rig.connect());
     rig.protocol->setMaxRetryCount(RetryLimit);
     if (!fault.isEmpty())
-        QVERIFY(rig.emulator.addFaultRule(fault));
+        QVERIFY(rig.addFaultRule(fault));
     AreasCommandMachine machine;
     machine.buildGraph(rig.protocol);
     machine.setAreas(rig.makeAreas(counts, referenceEnabled));
@@ -583,7 +583,7 @@ void TestConfigurationWrite::writeFaults()
     if (!alteredRead.isEmpty())
         ReadBackAlteration::install(rig.emulator, alteredRead.toLatin1());
     if (!fault.isEmpty())
-        QVERIFY(rig.emulator.addFaultRule(fault));
+        QVERIFY(rig.addFaultRule(fault));
     LinkDropSchedule drop(rig.emulator, dropAt);
     WriteSetup setup(rig);
     QVERIFY(setup.run(rig.makeAreas({{2, 1}, {1, 0}})));

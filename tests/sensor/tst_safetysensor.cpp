@@ -273,7 +273,7 @@ void SafetySensorTest::commands()
     if (accepted) {
         QVERIFY2(SensorRig::waitFor([&] { return rig.signalCount(reply) > 0; }),
                  qPrintable(rig.signalNames.join(QLatin1Char(' '))));
-        QCOMPARE(rig.requests(), QList<QByteArray>{request});
+        QCOMPARE(rig.distinctRequests(), QList<QByteArray>{request});
         QCOMPARE(rig.signalCount(reply), 1);
     } else {
         QVERIFY(rig.passMarker());
@@ -349,8 +349,7 @@ void SafetySensorTest::liveDataPacedByReplies()
              QStringList({"measurementStarted", "measurmentReady", "measurementStarted",
                           "measurmentReady", "measurementStarted", "measurementPaused",
                           "measurmentReady", "measurementStopped"}));
-    QCOMPARE(rig.requests("AR").size(), 3);
-    QCOMPARE(rig.requests("AR"), QList<QByteArray>({"AR00", "AR00", "AR00"}));
+    QCOMPARE(rig.distinctRequests("AR"), QList<QByteArray>({"AR00", "AR00", "AR00"}));
     QCOMPARE(logs.size(), 3);
     for (const SafetyLogData &log : qAsConst(logs)) {
         QCOMPARE(log.status.lastErrorNumber, 69);
@@ -363,6 +362,9 @@ void SafetySensorTest::nextRequestLeavesBeforeScanIsHandled()
 {
     SensorRig rig;
     QVERIFY(rig.connect());
+    // What the protocol sent is counted: a reply late on a loaded machine must
+    // not bring a resend.
+    rig.sensor.setReplyTimeout(TestProgram::WaitBoundMs);
     SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
     // While the pages handle a scan, the request for the next one has
     // already been written to the link.
@@ -381,7 +383,7 @@ void SafetySensorTest::nextRequestLeavesBeforeScanIsHandled()
     // A pause asked for while handling the third scan stops after the
     // fourth, whose request had already left; the fourth asks for no more.
     QCOMPARE(sentWhileHandling, QList<quint64>({before + 2, before + 3, before + 4, before + 4}));
-    QCOMPARE(rig.requests("AR").size(), 4);
+    QCOMPARE(rig.distinctRequests("AR").size(), 4);
     QCOMPARE(rig.signalCount("measurmentReady"), 4);
     QVERIFY(rig.emulator.protocolFaults().isEmpty());
 }
@@ -391,6 +393,9 @@ void SafetySensorTest::startingTwiceSendsTwoRequests()
     SensorRig rig;
     QVERIFY(rig.connect());
     rig.emulator.addFaultRule(QStringLiteral("AR:delay=100*always"));
+    // Counted requests: a reply late on a loaded machine must not bring a
+    // resend.
+    rig.sensor.setReplyTimeout(TestProgram::WaitBoundMs);
 
     rig.sensor.startMeasurement();
     rig.sensor.startMeasurement();
@@ -398,7 +403,7 @@ void SafetySensorTest::startingTwiceSendsTwoRequests()
 
     QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("measurementStopped") == 2; }));
     QVERIFY(rig.passMarker());
-    QCOMPARE(rig.requests("AR").size(), 2);
+    QCOMPARE(rig.distinctRequests("AR").size(), 2);
     QCOMPARE(rig.signalCount("measurmentReady"), 2);
     QCOMPARE(rig.signalCount("measurementStarted"), 2);
 }

@@ -269,11 +269,11 @@ void SensorReadTest::fullReadPublishesTheScannersConfiguration()
     QCOMPARE(published.areas.at(1)->regionCount(RegionType::MutingRegion), 2);
     QCOMPARE(published.areas.at(2)->regionCount(RegionType::WarningRegion), 2);
 
-    QCOMPARE(rig.requests("SR").size(), 32);
-    QCOMPARE(rig.requests("RR").size(), 3);
-    QCOMPARE(rig.requests("PR").size(), 3);
-    QCOMPARE(rig.requests("WR").size(), 3);
-    QCOMPARE(rig.requests("MR").size(), 3);
+    QCOMPARE(rig.distinctRequests("SR").size(), 32);
+    QCOMPARE(rig.distinctRequests("RR").size(), 3);
+    QCOMPARE(rig.distinctRequests("PR").size(), 3);
+    QCOMPARE(rig.distinctRequests("WR").size(), 3);
+    QCOMPARE(rig.distinctRequests("MR").size(), 3);
     QCOMPARE(progress.count(), 12);
     QVERIFY(!rig.sensor.currentProtocol()->isReplyLogActive());
     QVERIFY(rig.sensor.currentProtocol()->replyLog().isEmpty());

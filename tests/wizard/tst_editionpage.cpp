@@ -504,7 +504,7 @@ void EditionPageTest::secondStartOnlyLogs()
     QVERIFY(rig.roundTrip());
     QCOMPARE(ended.count(), 1);
     QCOMPARE(asked.count(), 1);
-    QCOMPARE(rig.requests("SM").size(), 1);
+    QCOMPARE(rig.distinctRequests("SM").size(), 1);
 }
 
 void EditionPageTest::stoppedProcedureEndsSilently()
@@ -574,7 +574,7 @@ void EditionPageTest::defaultRestoreInSettingMode()
     QCOMPARE(finished.first().at(0).toBool(), false);
     QVERIFY(SensorRig::waitFor([&] { return finished.count() == 2; }));
     QCOMPARE(finished.last().at(0).toBool(), true);
-    QCOMPARE(rig.requests("DS").size(), 1);
+    QCOMPARE(rig.distinctRequests("DS").size(), 1);
     QVERIFY(!page.isDefaultMachineRunning());
 }
 

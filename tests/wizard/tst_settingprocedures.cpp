@@ -96,7 +96,7 @@ void TestSettingProcedures::loginEnds()
     QVERIFY(!machine.isRunning());
     if (succeeded) {
         QCOMPARE(qvariant_cast<VSensor::ActionMode>(ready.first().at(0)), VSensor::SettingMode);
-        QCOMPARE(rig.requests("SM").size(), 1);
+        QCOMPARE(rig.distinctRequests("SM").size(), 1);
         QVERIFY(rig.sensor.isSettingMode(0));
     }
 }
@@ -123,7 +123,7 @@ void TestSettingProcedures::wrongPasswordKeepsWaiting()
     QVERIFY(rig.sensor.requestSettingMode(DefaultPassword));
     QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }));
     QVERIFY(machine.succeeded());
-    QCOMPARE(rig.requests("SM").size(), 2);
+    QCOMPARE(rig.distinctRequests("SM").size(), 2);
 }
 
 // Entered while the Area step is checked: measurement is paused for the
@@ -231,7 +231,7 @@ void TestSettingProcedures::defaultRestoreAfterLastReply()
     const int restore = firstIndexOf(log, "DS00");
     QVERIFY(restore >= 0);
     QVERIFY(restore > lastIndexOf(log, "AR"));
-    QCOMPARE(rig.requests("DS").size(), 1);
+    QCOMPARE(rig.distinctRequests("DS").size(), 1);
 }
 
 // Refused outside the setting mode (nothing sent), or ended by a lost link
