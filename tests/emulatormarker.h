@@ -80,9 +80,10 @@ public:
         return marker < 0 ? log : log.mid(0, marker);
     }
 
-private:
+    // The emulator has no reply pending and the link received all it sent.
     bool repliesArrived() const { return !m_emulator.hasOutputPending() && m_received == m_sent; }
 
+private:
     ScannerEmulator &m_emulator;
     VConnection &m_link;
     QObject m_context;

@@ -59,6 +59,18 @@ void ProtocolHarness::awaitPatientlyFromRequest(int request)
     });
 }
 
+void ProtocolHarness::timeOutOnceRepliesAreIn()
+{
+    protocol->setReplyTimeout(TestProgram::WaitBoundMs);
+    // The marker counts the received bytes in a slot connected before this
+    // one, and the protocol takes them in a slot connected after it.
+    QObject::connect(&connection, &VConnection::dataReceived, &owner, [this] {
+        if (emulator.requestLog().size() < 2 && m_marker.repliesArrived()
+            && protocol->replyTimeout() != ReplyTimeoutMs)
+            protocol->setReplyTimeout(ReplyTimeoutMs);
+    });
+}
+
 bool ProtocolHarness::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     QElapsedTimer timer;

@@ -37,6 +37,12 @@ public:
     // requests before it can time out with the short time-out, the rest are
     // never sent again however late their replies come.
     void awaitPatientlyFromRequest(int request);
+    // Until the emulator has logged a second request, the reply timer runs
+    // ReplyTimeoutMs from the moment every byte the emulator sent has reached
+    // the protocol, and the shared bound before: a reply the protocol cannot
+    // take ends in its time-out only once it is in, however long the test
+    // was kept from running between the send and the reply.
+    void timeOutOnceRepliesAreIn();
 
     // Processes events until the condition holds or timeoutMs passed.
     static bool waitFor(const std::function<bool()> &condition,

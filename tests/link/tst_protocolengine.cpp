@@ -501,34 +501,49 @@ void TestProtocolEngine::handlersQueueBehindAnsweredPayload()
 
 void TestProtocolEngine::badRepliesRecover_data()
 {
+    // How the first reply ends: taken at once ("answered"), only by its
+    // time-out once it is in ("timed out once in"), or never answered
+    // before the resend ("unanswered").
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("firstWarning");
+    QTest::addColumn<QString>("firstReply");
     const QString failed = QStringLiteral("Reception failed count 1");
+    const QString answered = QStringLiteral("answered");
+    const QString timedOut = QStringLiteral("timed out once in");
     QTest::newRow("garbage ahead") << "SW00:garbage"
-                                   << "";
+                                   << "" << answered;
     QTest::newRow("stray ETX ahead") << "SW00:etx"
-                                     << "";
-    QTest::newRow("lower-case CRC") << "SW00:lowercrc" << failed;
-    QTest::newRow("wrong LEN") << "SW00:len" << failed;
-    QTest::newRow("data too long") << "SW00:datalen=3" << failed;
-    QTest::newRow("data cut short") << "SW00:datalen=-5" << failed;
-    QTest::newRow("bad status") << "SW00:status=61" << failed;
-    QTest::newRow("unknown header ahead") << "SW00:unsolicited=XY0000" << failed;
-    QTest::newRow("truncated frame ahead") << "SW00:unsolicited=SW" << failed;
+                                     << "" << answered;
+    QTest::newRow("lower-case CRC") << "SW00:lowercrc" << failed << timedOut;
+    QTest::newRow("wrong LEN") << "SW00:len" << failed << timedOut;
+    QTest::newRow("data too long") << "SW00:datalen=3" << failed << answered;
+    QTest::newRow("data cut short") << "SW00:datalen=-5" << failed << answered;
+    QTest::newRow("bad status") << "SW00:status=61" << failed << answered;
+    QTest::newRow("unknown header ahead") << "SW00:unsolicited=XY0000" << failed << answered;
+    QTest::newRow("truncated frame ahead") << "SW00:unsolicited=SW" << failed << timedOut;
     QTest::newRow("duplicate") << "SW00:duplicate=20"
-                               << "Unexpected reply SW00";
+                               << "Unexpected reply SW00" << answered;
     QTest::newRow("stale echo ahead") << "SW00:unsolicited=SW01xx"
-                                      << "Unexpected reply SW01";
+                                      << "Unexpected reply SW01" << answered;
     QTest::newRow("merged with the next") << "SW00:merge"
-                                          << "Timeout failed count 1";
+                                          << "Timeout failed count 1"
+                                          << "unanswered";
 }
 
 void TestProtocolEngine::badRepliesRecover()
 {
     QFETCH(QString, fault);
     QFETCH(QString, firstWarning);
+    QFETCH(QString, firstReply);
 
-    ProtocolHarness harness;
+    // A reply taken at once is awaited for the shared bound, so that a core
+    // taken away from the test cannot make a time-out come first.
+    ProtocolHarness harness(firstReply == QLatin1String("unanswered")
+                                ? ProtocolHarness::ReplyTimeoutMs
+                                : TestProgram::WaitBoundMs);
+    if (firstReply == QLatin1String("timed out once in"))
+        harness.timeOutOnceRepliesAreIn();
+    harness.awaitPatientlyFromRequest(2);
     QVERIFY(harness.connect());
     harness.emulator.state().settingMode = true;
     QVERIFY(harness.emulator.addFaultRule(fault));
