@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVariantMap>
 
@@ -29,10 +30,17 @@ inline QByteArray settingsContents(const QString &path)
 }
 
 // Checks that Qt's settings store reads the file as holding the values and
-// nothing else.
+// nothing else. The store keeps every file it read in a cache of the process
+// and reads it again only when its size or modification time changed, and
+// two writes within one tick of the file system's clock leave the same time:
+// it reads a copy under a name of its own, which it has never seen.
 inline void compareWithTheStore(const QString &path, const QVariantMap &values)
 {
-    const QSettings store(path, QSettings::IniFormat);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString copy = folder.filePath(QStringLiteral("copy.ini"));
+    QVERIFY(QFile::copy(path, copy));
+    const QSettings store(copy, QSettings::IniFormat);
     QCOMPARE(store.allKeys().size(), values.size());
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         if (value.value().type() == QVariant::ByteArray)
