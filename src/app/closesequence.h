@@ -12,8 +12,9 @@ class ShutdownHost;
 // Decides what a close request of the main window does. A close in edition
 // while connected first returns the scanner to its normal mode and closes
 // again once that has ended; a close while a transmission to the scanner
-// runs is refused with the reason; every other close asks about unsaved edits, then hides the
-// window, closes the link and saves the window settings.
+// runs is refused with the reason; every other close asks about unsaved
+// edits, then hides the window, closes the link and saves the window
+// settings.
 class CloseSequence : public QObject
 {
     Q_OBJECT
