@@ -35,6 +35,7 @@
 #include "settingsfile.h"
 #include "settingsreadprocedure.h"
 #include "splashscreen.h"
+#include "transmissionrefusal.h"
 #include "windowsettings.h"
 #include "xdgdesktopintegration.h"
 
@@ -76,6 +77,18 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     // Step 1: the members the window creates itself. The panel and the
     // dispatcher are widgets without a place of their own in the window.
     m_modes = new ModeController(*this);
+    // The editor's content as a document: its file names the window, and
+    // saving it or dropping its changes refreshes what the File menu offers.
+    m_document = new DocumentState([this] { return m_editionPage && m_editionPage->isChanged(); },
+                                   [this] {
+                                       if (m_editionPage)
+                                           m_editionPage->resetChangeState();
+                                   },
+                                   this);
+    connect(m_document, &DocumentState::titleChanged, this, &QWidget::setWindowTitle);
+    connect(m_document, &DocumentState::fileChanged, this, &QWidget::setWindowFilePath);
+    connect(m_document, &DocumentState::changesCleared, m_modes,
+            &ModeController::refreshFileActions);
     m_connectionWidget.hide();
     if (m_environment.portListing)
         m_connectionWidget.setPortListing(m_environment.portListing);
@@ -89,6 +102,7 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     // Step 2.
     advanceSplash(0);
     ui->setupUi(this);
+    m_transmissionRefusal = new TransmissionRefusal(this, ui->action_Quit);
     sizeStackByCurrentPage(ui->stackedMode);
     // Kept edits can be saved from some pages only.
     connect(ui->stackedMode, &QStackedWidget::currentChanged, m_modes,
@@ -123,9 +137,8 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     registerDeviceNotification();
 
     // Step 9.
-    m_windowTitleText = QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
-                                                    QCoreApplication::applicationVersion());
-    setWindowTitle(m_windowTitleText);
+    setWindowTitle(QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                               QCoreApplication::applicationVersion()));
 
     // Step 10.
     m_welcomePage = ui->welcome;
@@ -200,12 +213,10 @@ MainWindow::MainWindow(QWidget *parent, SplashScreen *splash, MainWindowEnvironm
     warnAboutProfiles();
     if (!openCommandLineFile())
         switchToWelcomeWindow();
-    // Nothing is edited yet, whatever filling the pages marked.
-    if (m_editionPage)
-        m_editionPage->resetChangeState();
-    // The pages were filled while the File menu was set up: it follows the
-    // edits as they are now.
-    m_modes->refreshFileActions();
+    // Nothing is edited yet, whatever filling the pages marked; the pages
+    // were filled while the File menu was set up: it follows the edits as
+    // they are now.
+    m_document->clearChanges();
 
     // Step 18.
     qDebug("MainWindow constructor finished");
@@ -254,10 +265,8 @@ void MainWindow::setTitleTemplate(int projectType)
         product = m_sensor.information()->productName();
     else
         return;
-    m_titleTemplate = windowTitleTemplate(QCoreApplication::applicationName(),
-                                          QCoreApplication::applicationVersion(), product);
-    setWindowTitle(m_titleTemplate);
-    m_windowTitleText = m_titleTemplate;
+    m_document->setTitleTemplate(windowTitleTemplate(
+        QCoreApplication::applicationName(), QCoreApplication::applicationVersion(), product));
 }
 
 void MainWindow::applyVersionType(VersionType type)
@@ -642,6 +651,8 @@ void MainWindow::connectWelcomePage()
     }
     // Quit from the welcome page keeps unsaved edits like any other way out.
     m_welcomePage->setQuitConfirmation([this] {
+        if (refuseDuringTransmission())
+            return false;
         if (m_projectFiles && !m_projectFiles->askToSaveChanges(tr("The application is quitting.")))
             return false;
         // The start page ends the run itself, past the final close: the
@@ -816,7 +827,7 @@ void MainWindow::connectFileDispatcher()
     // The commands route the dispatcher's loads to changeEditionSensorSettings
     // and changeEditionAllAreas once a file has proved readable.
     m_fileHost = std::make_unique<MainWindowFileHost>(*this);
-    m_projectFiles = new ProjectFileCommands(m_fileDispatcher, m_fileHost.get(), this);
+    m_projectFiles = new ProjectFileCommands(m_fileDispatcher, m_fileHost.get(), m_document, this);
     m_fileHost->setCommands(m_projectFiles);
     m_projectFiles->setActions(ui->action_New, ui->action_Open, ui->actionSave_As);
     m_projectFiles->setApplicationFolder(m_environment.applicationFolder);
@@ -872,6 +883,7 @@ void MainWindow::onEthernetDisconnectButtonEnabled(bool)
 
 void MainWindow::onTransmissionFailed()
 {
+    m_transmissionRefusal->transmissionEnded();
     switchToWelcomeWindow();
     restoreCloseButton();
 }
@@ -880,6 +892,8 @@ void MainWindow::onEditionReadSettingFinished()
 {
     if (m_welcomePage)
         m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
+    // What the editor holds is the scanner's: no file holds it.
+    m_document->contentReplaced();
     giveEditorScannerIdentity();
 }
 
@@ -1236,9 +1250,7 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
     }
     if (m_welcomePage && m_welcomePage->projectType() != WelcomeWindowWidget::NoProject)
         return;
-    if (m_editionPage)
-        m_editionPage->resetChangeState();
-    m_modes->refreshFileActions();
+    m_document->clearChanges();
     if (m_welcomePage)
         m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
     setTitleTemplate(WelcomeWindowWidget::SensorProject);
@@ -1249,7 +1261,7 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
         return;
     }
     m_host->showOperationProgress(tr("Initializing sensor settings..."), 1, 1);
-    m_currentProjectFile.clear();
+    m_document->contentReplaced();
     m_host->showEditionPage();
     if (m_editionPage) {
         m_editionPage->clearAreas();
@@ -1318,6 +1330,7 @@ void MainWindow::prepareTransmitWindow()
             m_modeSelector->setEnabled(false);
         ui->versionToolBar->setEnabled(false);
     });
+    m_transmissionRefusal->transmissionStarted();
     // Without the customize hint X11 window managers keep the close button.
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
     show();
@@ -1325,9 +1338,10 @@ void MainWindow::prepareTransmitWindow()
 
 void MainWindow::completeTransmission()
 {
+    m_transmissionRefusal->transmissionEnded();
     m_creatingProject = true;
-    if (m_editionPage)
-        m_editionPage->resetChangeState();
+    // The editor's content is the scanner's now.
+    m_document->clearChanges();
     m_host->switchToWelcomeWindow();
     m_creatingProject = false;
     restoreCloseButton();
@@ -1337,6 +1351,7 @@ void MainWindow::completeTransmission()
 
 void MainWindow::releaseTransmitWindow()
 {
+    m_transmissionRefusal->transmissionEnded();
     if (m_transmitLock.giveBack())
         m_modes->adoptFileActionStates();
     // What the lock gave back may be older than the link: the link may have
@@ -1350,8 +1365,7 @@ bool MainWindow::refuseDuringTransmission()
     const SensorWriteMachine *write = m_sensor.writeMachine();
     if (!m_transmitLock.isHeld() && !(write && write->isRunning()))
         return false;
-    qWarning("Refused while a transmission is running");
-    prompts().warning(this, applicationTitle(), tr("A transmission is running."));
+    m_transmissionRefusal->refuse();
     return true;
 }
 
@@ -1612,5 +1626,5 @@ void MainWindow::changeEvent(QEvent *event)
     renderSensorInformation();
     if (m_statusIndicators)
         m_statusIndicators->retranslate(m_sensor.isConnected());
-    setWindowTitle(m_windowTitleText);
+    setWindowTitle(m_document->title());
 }

@@ -5,6 +5,7 @@
 #include "connectionwidget.h"
 #include "devicewatcher.h"
 #include "disconnectionmachine.h"
+#include "documentstate.h"
 #include "ethernetconnectionwidget.h"
 #include "fileareamanager.h"
 #include "fileerrorresponse.h"
@@ -48,6 +49,7 @@ class GeneralSetting;
 class QAction;
 class SettingsReadProcedure;
 class SplashScreen;
+class TransmissionRefusal;
 
 namespace Ui {
 class MainWindow;
@@ -76,8 +78,6 @@ public:
     // The title for a project type: 1 names the product "QXR-20P", 2 the
     // product of the sensor information; other types change nothing.
     void setTitleTemplate(int projectType);
-    QString titleTemplate() const { return m_titleTemplate; }
-    QString windowTitleText() const { return m_windowTitleText; }
 
     // Hands the version type to the edition and monitor pages, the file
     // dispatcher and the sensor object.
@@ -119,6 +119,8 @@ public:
     FileAreaManager *fileDispatcher() const { return m_fileDispatcher; }
     // The project-file commands; askToSaveChanges protects unsaved edits.
     ProjectFileCommands *projectFiles() const { return m_projectFiles; }
+    // The window's file and whether the editor's content is saved.
+    DocumentState *document() const { return m_document; }
     DeviceWatcher *deviceWatcher() const { return m_deviceWatcher; }
     QAction *serialFormAction() const { return m_serialFormAction; }
     QAction *ethernetFormAction() const { return m_ethernetFormAction; }
@@ -328,7 +330,6 @@ private:
     AboutDialog m_aboutDialog;
     SensorInformation m_sensorInformationDialog;
     WireConnectionDialog m_wireConnectionDialog;
-    QString m_currentProjectFile;
     QPointer<QAction> m_serialFormAction;
     QPointer<QAction> m_ethernetFormAction;
     QPointer<WelcomeWindowWidget> m_welcomePage;
@@ -351,7 +352,6 @@ private:
     bool m_readyToClose = false;
     QString m_languageCode = QStringLiteral("en");
     QPointer<FileAreaManager> m_fileDispatcher;
-    QString m_windowTitleText;
     SafetySensor m_sensor;
     SerialConnectionWidget m_serialConnectionForm;
     VersionSelectionWidget m_versionSelector;
@@ -371,8 +371,9 @@ private:
     // from; empty when it came from a file or from nothing.
     QString m_editorConfigurationSerial;
     QPointer<ModeController> m_modes;
+    QPointer<DocumentState> m_document;
     TransmitWindowLock m_transmitLock;
-    QString m_titleTemplate;
+    QPointer<TransmissionRefusal> m_transmissionRefusal;
     SplashScreen *m_splash = nullptr;
     MainWindowEnvironment m_environment;
     std::unique_ptr<DesktopIntegration> m_ownDesktop;

@@ -19,16 +19,6 @@ QWidget *MainWindowFileHost::dialogParent()
     return &m_window;
 }
 
-QString MainWindowFileHost::currentProjectFile() const
-{
-    return m_window.m_currentProjectFile;
-}
-
-void MainWindowFileHost::setCurrentProjectFile(const QString &path)
-{
-    m_window.m_currentProjectFile = path;
-}
-
 bool MainWindowFileHost::isOpeningFromWelcome() const
 {
     return m_window.m_openingFromWelcome;
@@ -83,19 +73,6 @@ bool MainWindowFileHost::isMonitorSelected() const
 bool MainWindowFileHost::isWelcomeVisible() const
 {
     return m_window.ui->stackedMode->currentIndex() == 0;
-}
-
-bool MainWindowFileHost::editionHasChanges() const
-{
-    return m_window.m_editionPage && m_window.m_editionPage->isChanged();
-}
-
-void MainWindowFileHost::resetEditionChangeState()
-{
-    if (m_window.m_editionPage)
-        m_window.m_editionPage->resetChangeState();
-    // Saved edits no longer open the File menu where the modes close it.
-    m_window.m_modes->refreshFileActions();
 }
 
 bool MainWindowFileHost::editionSettingsRejected()
@@ -232,14 +209,6 @@ void MainWindowFileHost::setWelcomeProjectType(int type)
 {
     if (m_window.m_welcomePage)
         m_window.m_welcomePage->setProjectType(WelcomeWindowWidget::ProjectType(type));
-}
-
-void MainWindowFileHost::showFileNameInTitle(const QString &fileName)
-{
-    QString title = m_window.m_titleTemplate;
-    title.replace(QLatin1Char('*'), fileName);
-    m_window.m_windowTitleText = title;
-    m_window.setWindowTitle(title);
 }
 
 void MainWindowFileHost::refreshFileActions()

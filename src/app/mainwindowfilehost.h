@@ -22,8 +22,6 @@ public:
     void setCommands(ProjectFileCommands *commands) { m_commands = commands; }
 
     QWidget *dialogParent() override;
-    QString currentProjectFile() const override;
-    void setCurrentProjectFile(const QString &path) override;
     bool isOpeningFromWelcome() const override;
     void setOpeningFromWelcome(bool opening) override;
     bool isScannerConnected() const override;
@@ -35,8 +33,6 @@ public:
     bool isConfigurationSelected() const override;
     bool isMonitorSelected() const override;
     bool isWelcomeVisible() const override;
-    bool editionHasChanges() const override;
-    void resetEditionChangeState() override;
     bool editionSettingsRejected() override;
     void synchronizeAreaEdition() override;
     AreaTableModel *editionAreaModel() override;
@@ -59,7 +55,6 @@ public:
     void applyVersionType() override;
     void setProjectType(int type) override;
     void setWelcomeProjectType(int type) override;
-    void showFileNameInTitle(const QString &fileName) override;
     void refreshFileActions() override;
     void showOperationProgress(const QString &text, int target, int direction) override;
     void hideOperationProgress() override;

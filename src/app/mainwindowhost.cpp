@@ -419,6 +419,8 @@ void MainWindowHost::applyReadResult(const AreaList &areas,
         m_readAlterations = edition->applyReadSettings(settings);
         m_window.giveEditorScannerIdentity();
     }
+    // What the editor holds is the scanner's: no file holds it.
+    m_window.m_document->contentReplaced();
 }
 
 void MainWindowHost::showOperationProgress(const QString &text, int target, int direction)

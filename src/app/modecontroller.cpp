@@ -107,8 +107,8 @@ bool ModeController::keptEditsSavable() const
 {
     // Saved from whichever page shows, as every way out asks about them;
     // never while a transmission, a replay or a recording holds the window.
-    return w.m_editionPage && w.m_editionPage->isChanged() && !w.m_transmitLock.isHeld()
-           && !m_replaying && !m_recording;
+    return w.m_document->hasUnsavedContent() && !w.m_transmitLock.isHeld() && !m_replaying
+           && !m_recording;
 }
 
 void ModeController::refreshFileActions()
@@ -356,7 +356,7 @@ bool ModeController::askToSaveChanges(const QString &text, const QString &inform
         return files->askToSaveChanges(text, informativeText, editionActive, m_saver);
     // Without the commands nothing can be saved: go on only when nothing
     // would be lost.
-    return !editionActive || !w.m_editionPage || !w.m_editionPage->isChanged();
+    return !editionActive || !w.m_document->hasUnsavedContent();
 }
 
 void ModeController::warnIncompleteConfiguration()

@@ -2,6 +2,7 @@
 
 #include "applicationidentity.h"
 #include "areaobject.h"
+#include "documentstate.h"
 #include "fileareamanager.h"
 #include "foefilepair.h"
 #include "lnxinformation.h"
@@ -46,6 +47,28 @@ QString filter(const QString &name, const QString &suffix)
     return name + QStringLiteral(" (*.%1)").arg(suffix);
 }
 
+// The scanner's measurement paused for as long as it lives, when it ran.
+class MeasurementPause
+{
+public:
+    explicit MeasurementPause(ProjectFileHost &host) : m_host(host), m_measuring(host.isMeasuring())
+    {
+        if (m_measuring)
+            m_host.pauseMeasurement();
+    }
+    ~MeasurementPause()
+    {
+        if (m_measuring)
+            m_host.startMeasurement();
+    }
+    MeasurementPause(const MeasurementPause &) = delete;
+    MeasurementPause &operator=(const MeasurementPause &) = delete;
+
+private:
+    ProjectFileHost &m_host;
+    const bool m_measuring;
+};
+
 } // namespace
 
 class ProjectFileCommands::StagedProject
@@ -58,8 +81,8 @@ public:
 };
 
 ProjectFileCommands::ProjectFileCommands(FileAreaManager *dispatcher, ProjectFileHost *host,
-                                         QObject *parent)
-    : QObject(parent), m_dispatcher(dispatcher), m_host(host),
+                                         DocumentState *document, QObject *parent)
+    : QObject(parent), m_dispatcher(dispatcher), m_host(host), m_document(document),
       m_applicationFolder(QCoreApplication::applicationDirPath())
 {
     connect(m_dispatcher, &FileAreaManager::sensorSettingsChanged, this,
@@ -77,12 +100,7 @@ void ProjectFileCommands::setActions(QAction *newAction, QAction *openAction, QA
 
 QString ProjectFileCommands::currentProjectFile() const
 {
-    return m_host->currentProjectFile();
-}
-
-void ProjectFileCommands::setCurrentProjectFile(const QString &path)
-{
-    m_host->setCurrentProjectFile(path);
+    return m_document->file();
 }
 
 bool ProjectFileCommands::isOpeningFromWelcome() const
@@ -144,7 +162,7 @@ void ProjectFileCommands::changeEditionAllAreas(const QVector<QSharedPointer<Are
 bool ProjectFileCommands::askToSaveChanges(const QString &text, const QString &informativeText,
                                            bool editionActive, const std::function<bool()> &save)
 {
-    if (!editionActive || !m_host->editionHasChanges())
+    if (!editionActive || !m_document->hasUnsavedContent())
         return true;
     const QMessageBox::StandardButton answer = prompts().question(
         m_host->dialogParent(), QCoreApplication::applicationName(), text, informativeText,
@@ -154,7 +172,7 @@ bool ProjectFileCommands::askToSaveChanges(const QString &text, const QString &i
     case QMessageBox::Yes: {
         // The edits may have gone while the box was open: then nothing of
         // them can reach a file.
-        if (!m_host->editionHasChanges())
+        if (!m_document->hasUnsavedContent())
             return false;
         // Going on is safe only when the changes are in a file now. What
         // was asked about is the edits, whatever the mode shows.
@@ -162,10 +180,7 @@ bool ProjectFileCommands::askToSaveChanges(const QString &text, const QString &i
             return false;
         if (save)
             return save();
-        m_savingKeptEdits = true;
-        const bool saved = saveProject();
-        m_savingKeptEdits = false;
-        return saved;
+        return saveEdits(m_document->file());
     }
     case QMessageBox::No:
         return true;
@@ -186,37 +201,54 @@ bool ProjectFileCommands::askToSaveChanges(const QString &text)
 
 void ProjectFileCommands::saveTriggered()
 {
-    if (!m_host->editionSettingsRejected())
-        saveProject();
+    if (writesScannerSettings())
+        saveScannerSettings();
+    else if (!m_host->editionSettingsRejected())
+        saveEdits(m_document->file());
 }
 
 void ProjectFileCommands::saveAsTriggered()
 {
-    const QString previous = currentProjectFile();
-    setCurrentProjectFile(QString());
     setActionEnabled(m_saveAsAction, false);
-    saveTriggered();
+    if (writesScannerSettings())
+        saveScannerSettings();
+    else if (!m_host->editionSettingsRejected())
+        saveEdits(QString());
     // Back to what the window's File menu allows now, not simply on.
     m_host->refreshFileActions();
-    if (currentProjectFile().isEmpty())
-        setCurrentProjectFile(previous);
-    m_host->dialogParent()->setWindowFilePath(currentProjectFile());
 }
 
 bool ProjectFileCommands::saveProject()
 {
-    const bool measuring = m_host->isMeasuring();
-    if (measuring)
-        m_host->pauseMeasurement();
+    return writesScannerSettings() ? saveScannerSettings() : saveEdits(m_document->file());
+}
 
+bool ProjectFileCommands::saveEdits(const QString &path)
+{
+    const MeasurementPause pause(*m_host);
     // What this version does not know of the opened file goes only when the
     // user says so.
-    if (!confirmDroppingUnkept()) {
-        if (measuring)
-            m_host->startMeasurement();
+    if (!confirmDroppingUnkept())
         return false;
-    }
-    QString path = currentProjectFile();
+    const QString written = writeNamedFile(path, false);
+    if (written.isEmpty())
+        return false;
+    m_document->contentInFile(written);
+    forgetUnkept();
+    return true;
+}
+
+bool ProjectFileCommands::saveScannerSettings()
+{
+    // The file holds the scanner's settings, not the editor's content: the
+    // window's file and the edits' changed state stay as they were, and no
+    // later Save writes the edits into it.
+    const MeasurementPause pause(*m_host);
+    return !writeNamedFile(QString(), true).isEmpty();
+}
+
+QString ProjectFileCommands::writeNamedFile(QString path, bool scanner)
+{
     if (path.isEmpty()) {
         const QString extension = ProjectFileNames::projectFileExtension();
         path = SaveFileName::ask(m_host->dialogParent(), tr("Save project file"),
@@ -224,52 +256,35 @@ bool ProjectFileCommands::saveProject()
                                      + QLatin1Char('.') + extension,
                                  filter(tr("Project File"), extension), extension);
     }
-    // The scanner's settings in a file leave the edits as unsaved as they
-    // were.
-    const bool writesEdits = !writesScannerSettings();
-    bool saved = false;
-    if (!path.isEmpty()) {
-        m_host->showOperationProgress(tr("Saving the settings to file..."), StorageTarget, Sending);
-        makeFolderCurrent(path);
-        // The dispatcher replaces the file only with a complete one.
-        saved = isProjectFile(path) && writeProjectFile(path);
-        if (saved) {
-            setCurrentProjectFile(path);
-            m_host->dialogParent()->setWindowFilePath(path);
-            m_host->showFileNameInTitle(QFileInfo(path).fileName());
-        }
-        m_host->hideOperationProgress();
-        if (saved) {
-            if (writesEdits) {
-                m_host->resetEditionChangeState();
-                forgetUnkept();
-            }
-        } else if (isProjectFile(path)) {
-            // Only with the progress box gone: nothing stands behind it.
-            warn(m_dispatcher->saveFailure().message(path));
-        }
-    }
-
-    if (measuring)
-        m_host->startMeasurement();
-    return saved;
+    if (path.isEmpty())
+        return QString();
+    m_host->showOperationProgress(tr("Saving the settings to file..."), StorageTarget, Sending);
+    makeFolderCurrent(path);
+    // The dispatcher replaces the file only with a complete one.
+    const bool saved = isProjectFile(path) && writeProjectFile(path, scanner);
+    m_host->hideOperationProgress();
+    // Only with the progress box gone: nothing stands behind it.
+    if (!saved && isProjectFile(path))
+        warn(m_dispatcher->saveFailure().message(path));
+    return saved ? path : QString();
 }
 
 bool ProjectFileCommands::writesScannerSettings() const
 {
     // The connected scanner's settings are written from the monitor page;
-    // kept edits asked about, any save from the start page and any save
-    // with no scanner there (the monitor page then shows nothing of its
-    // own) write the edits.
-    return m_host->isMonitorSelected() && !m_host->isWelcomeVisible() && !m_savingKeptEdits
+    // any save from the start page and any save with no scanner there (the
+    // monitor page then shows nothing of its own) write the edits.
+    return m_host->isMonitorSelected() && !m_host->isWelcomeVisible()
            && m_host->isScannerConnected();
 }
 
-bool ProjectFileCommands::writeProjectFile(const QString &path)
+bool ProjectFileCommands::writeProjectFile(const QString &path, bool scanner)
 {
-    m_host->synchronizeAreaEdition();
+    // The editor's area page hands its state over; the monitor page's is
+    // as read.
+    if (!scanner)
+        m_host->synchronizeAreaEdition();
     m_host->updateFileSensorInformation();
-    const bool scanner = writesScannerSettings();
     SafetySensorSettings *settings = nullptr;
     if (!scanner) {
         m_dispatcher->setAreaModel(m_host->editionAreaModel());
@@ -368,15 +383,13 @@ bool ProjectFileCommands::openProjectFile(const QString &path)
         m_unkept = unkept;
         m_unkeptSource = path;
         m_host->setWelcomeProjectType(2);
-        m_host->showFileNameInTitle(QFileInfo(path).fileName());
         m_host->showEditionPage();
-        setCurrentProjectFile(path);
     }
     m_host->hideOperationProgress();
     if (opened && !unkept.isEmpty())
         warn(unkept.openMessage(path));
     if (opened) {
-        m_host->resetEditionChangeState();
+        m_document->contentInFile(path);
         m_host->warnEditionAlterations();
     } else {
         warn(failure.message(path));
@@ -402,7 +415,7 @@ bool ProjectFileCommands::openNamedFile(const QString &path)
         if (!m_host->openMeasurementFile(path))
             return false;
         m_host->switchToOfflineMonitoring();
-        m_host->resetEditionChangeState();
+        m_document->clearChanges();
         return true;
     default:
         warnUnopenable(path, OpenFailure::UnknownKind);
@@ -469,7 +482,7 @@ void ProjectFileCommands::newProject(int type)
 {
     setActionEnabled(m_newAction, false);
     m_host->showOperationProgress(tr("Initializing sensor settings..."), StorageTarget, Receiving);
-    setCurrentProjectFile(QString());
+    m_document->contentReplaced();
     forgetUnkept();
     m_host->setProjectType(type);
     m_host->switchToEditionForNewProject();
@@ -485,7 +498,7 @@ void ProjectFileCommands::newTriggered()
     if (!askToSaveChanges(tr("The application is initializing settings.")))
         return;
     newProject(2);
-    m_host->resetEditionChangeState();
+    m_document->clearChanges();
 }
 
 void ProjectFileCommands::welcomeNewTriggered()
@@ -529,14 +542,14 @@ void ProjectFileCommands::welcomeTemplateOpenTriggered(const QJsonObject &param)
         m_host->applyVersionType();
         if (opened) {
             forgetUnkept();
-            setCurrentProjectFile(QString());
+            m_document->contentReplaced();
             m_host->setProjectType(2);
             if (param.contains(QStringLiteral("onDelay")))
                 m_host->setEditionOnDelay(param.value(QStringLiteral("onDelay")).toInt());
             if (param.contains(QStringLiteral("offDelay")))
                 m_host->setEditionOffDelay(param.value(QStringLiteral("offDelay")).toInt());
             m_host->setEditionDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
-            m_host->resetEditionChangeState();
+            m_document->clearChanges();
         }
     }
 
@@ -610,10 +623,9 @@ void ProjectFileCommands::openFoeSettings()
         forgetUnkept();
         m_host->showEditionPage();
         m_host->hideOperationProgress();
-        setCurrentProjectFile(QString());
-        // The title names no project file now, as after New.
+        // No file holds the editor's content now, as after New.
+        m_document->contentReplaced();
         m_host->setProjectType(2);
-        m_host->dialogParent()->setWindowFilePath(QString());
         m_host->warnEditionAlterations();
         warnUnsupportedCurrentSettings(flags);
     } else {

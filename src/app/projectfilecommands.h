@@ -18,6 +18,7 @@
 #include <functional>
 
 class AreaObject;
+class DocumentState;
 class FileAreaManager;
 class LnxInformation;
 class ProjectFileHost;
@@ -42,10 +43,11 @@ class ProjectFileCommands : public QObject
     Q_OBJECT
 
 public:
-    // Both borrowed; the dispatcher's load signals are taken over: they
-    // reach the edition page through the host, except while a file is
-    // only being checked.
-    ProjectFileCommands(FileAreaManager *dispatcher, ProjectFileHost *host,
+    // All three borrowed; the dispatcher's load signals are taken over:
+    // they reach the edition page through the host, except while a file is
+    // only being checked. The document is told of every open, save and
+    // replacement of the editor's content.
+    ProjectFileCommands(FileAreaManager *dispatcher, ProjectFileHost *host, DocumentState *document,
                         QObject *parent = nullptr);
 
     // The New, Open and Save As actions, disabled while their command runs.
@@ -53,9 +55,8 @@ public:
     // Folder that template paths are resolved in (the program's folder).
     void setApplicationFolder(const QString &folder) { m_applicationFolder = folder; }
 
-    // The window's project file and welcome flag.
+    // The window's file, as the document holds it; the welcome flag.
     QString currentProjectFile() const;
-    void setCurrentProjectFile(const QString &path);
     bool isOpeningFromWelcome() const;
 
     // The save-changes question; true when the caller may go on: nothing
@@ -67,14 +68,15 @@ public:
     // the edition page keeps edits, in any mode and on any page.
     bool askToSaveChanges(const QString &text);
 
-    // True when the project was written; false leaves the previous file,
-    // the project file name and the changed state as they were, and names
-    // the file and why once the progress box is hidden. When the opened
-    // project holds what this version does not keep, the user is asked
-    // first; "No" saves nothing.
+    // Save: the editor's content into the window's file (a name asked for
+    // when there is none), or, on the monitor page of a connected scanner,
+    // the scanner's settings into a file the user names, which leaves the
+    // window's file and the editor's changed state as they were. True when
+    // a file was written; false leaves the previous file, the window's file
+    // and the changed state as they were, and names the file and why once
+    // the progress box is hidden. When the opened project holds what this
+    // version does not keep, the user is asked first; "No" saves nothing.
     bool saveProject();
-    // Writes the project; the dispatcher keeps why it failed.
-    bool writeProjectFile(const QString &path);
     // Product name, serial number, firmware version, total steps and
     // maximum range of the sensor onto the dispatcher, in this order.
     void updateFileSensorInformation(const LnxInformation *information);
@@ -130,6 +132,18 @@ private:
     // reaches nothing; applying reads the copy into the edition page.
     class StagedProject;
 
+    // The editor's content into path, or into a name the user gives when
+    // path is empty; the window's file becomes the file written.
+    bool saveEdits(const QString &path);
+    // The connected scanner's settings into a file the user names.
+    bool saveScannerSettings();
+    // Writes to path, or to a name asked for when path is empty, behind the
+    // progress box; the file written, empty when none was.
+    QString writeNamedFile(QString path, bool scanner);
+    // Writes the scanner's settings (the monitor page's) or the editor's;
+    // the dispatcher keeps why it failed.
+    bool writeProjectFile(const QString &path, bool scanner);
+
     void changeEditionSensorSettings(SafetyData::SafetySensorSettings *settings);
     void changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>> &areas);
     bool stage(StagedProject &staged, const QString &path);
@@ -143,19 +157,18 @@ private:
     void forgetUnkept();
     void setActionEnabled(QAction *action, bool enabled);
     bool isProjectFile(const QString &path) const;
-    // True when a save now writes the connected scanner's settings from the
-    // monitor page rather than the edition page's.
+    // True when Save now writes the connected scanner's settings from the
+    // monitor page rather than the editor's content.
     bool writesScannerSettings() const;
 
     FileAreaManager *m_dispatcher;
     ProjectFileHost *m_host;
+    DocumentState *m_document;
     QPointer<QAction> m_newAction;
     QPointer<QAction> m_openAction;
     QPointer<QAction> m_saveAsAction;
     QString m_applicationFolder;
     bool m_checkingFile = false;
-    // Set while the save question's Yes saves: the edits are written.
-    bool m_savingKeptEdits = false;
     // What the opened project holds that a save leaves out, and its file.
     UnkeptContent m_unkept;
     QString m_unkeptSource;

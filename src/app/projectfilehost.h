@@ -24,9 +24,6 @@ public:
     // Parent of every box and dialog.
     virtual QWidget *dialogParent() = 0;
 
-    // The file Save writes to; empty when the configuration has none.
-    virtual QString currentProjectFile() const = 0;
-    virtual void setCurrentProjectFile(const QString &path) = 0;
     // Raised while a command of the welcome page runs.
     virtual bool isOpeningFromWelcome() const = 0;
     virtual void setOpeningFromWelcome(bool opening) = 0;
@@ -48,8 +45,6 @@ public:
     virtual bool isWelcomeVisible() const = 0;
 
     // The edition page.
-    virtual bool editionHasChanges() const = 0;
-    virtual void resetEditionChangeState() = 0;
     // Runs the page's checks in their order; true when one of them found a
     // problem (and showed its warning).
     virtual bool editionSettingsRejected() = 0;
@@ -91,7 +86,6 @@ public:
     // Title template and the welcome page's project type.
     virtual void setProjectType(int type) = 0;
     virtual void setWelcomeProjectType(int type) = 0;
-    virtual void showFileNameInTitle(const QString &fileName) = 0;
     // The File menu's Save and Save As back to what the window allows now.
     virtual void refreshFileActions() = 0;
     virtual void showOperationProgress(const QString &text, int target, int direction) = 0;

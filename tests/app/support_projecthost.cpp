@@ -59,7 +59,15 @@ bool writeConfiguration(const QString &path, const QString &userName, const QStr
     return dispatcher.saveFile(path, false);
 }
 
-FakeProjectHost::FakeProjectHost() = default;
+FakeProjectHost::FakeProjectHost()
+    : document([this] { return changed; }, [this] { resetEditionChangeState(); })
+{
+    document.setTitleTemplate(QStringLiteral("Zonewright - *"));
+    title = QStringLiteral("Zonewright");
+    QObject::connect(&document, &DocumentState::titleChanged, &window,
+                     [this](const QString &shown) { title = shown; });
+    QObject::connect(&document, &DocumentState::fileChanged, &window, &QWidget::setWindowFilePath);
+}
 
 void FakeProjectHost::pauseMeasurement()
 {
@@ -141,11 +149,6 @@ void FakeProjectHost::refreshFileActions()
     log << QStringLiteral("refreshFileActions");
     if (saveAs)
         saveAs->setEnabled(saveAllowed);
-}
-
-void FakeProjectHost::showFileNameInTitle(const QString &fileName)
-{
-    title = QStringLiteral("Zonewright - ") + fileName;
 }
 
 void FakeProjectHost::showOperationProgress(const QString &text, int target, int direction)

@@ -2,6 +2,7 @@
 #define SUPPORT_PROJECTHOST_H
 
 #include "areatablemodel.h"
+#include "documentstate.h"
 #include "projectfilehost.h"
 #include "regionfactory.h"
 #include "safetysensorsettings.h"
@@ -44,8 +45,6 @@ public:
     FakeProjectHost();
 
     QWidget *dialogParent() override { return &window; }
-    QString currentProjectFile() const override { return projectFile; }
-    void setCurrentProjectFile(const QString &path) override { projectFile = path; }
     bool isOpeningFromWelcome() const override { return openingFromWelcome; }
     void setOpeningFromWelcome(bool opening) override { openingFromWelcome = opening; }
     bool isScannerConnected() const override { return scannerConnected; }
@@ -57,8 +56,8 @@ public:
     bool isConfigurationSelected() const override { return configurationSelected; }
     bool isMonitorSelected() const override { return monitorSelected; }
     bool isWelcomeVisible() const override { return page == 0; }
-    bool editionHasChanges() const override { return changed; }
-    void resetEditionChangeState() override;
+    // The edition page's changed state, as the document asks and clears it.
+    void resetEditionChangeState();
     bool editionSettingsRejected() override;
     void synchronizeAreaEdition() override { log << "synchronizeAreaEdition"; }
     AreaTableModel *editionAreaModel() override { return &edition.model(); }
@@ -81,7 +80,6 @@ public:
     void applyVersionType() override { log << "applyVersionType"; }
     void setProjectType(int type) override;
     void setWelcomeProjectType(int type) override { welcomeProjectType = type; }
-    void showFileNameInTitle(const QString &fileName) override;
     // Save As follows what the window's File menu allows (saveAllowed).
     void refreshFileActions() override;
     void showOperationProgress(const QString &text, int target, int direction) override;
@@ -99,7 +97,6 @@ public:
     SafetyData::SafetySensorSettings editionSettings;
     SafetyData::SafetySensorSettings monitorSettings;
     QStringList log;
-    QString projectFile;
     bool openingFromWelcome = false;
     bool measuring = false;
     bool scannerConnected = false;
@@ -121,7 +118,11 @@ public:
     int onDelay = -1;
     int offDelay = -1;
     QString date;
+    // The window's title as the document shows it ("Zonewright - *" with a
+    // file), "Zonewright" until it changes.
     QString title = QStringLiteral("Zonewright");
+    // The window's file and changed state, for the commands.
+    DocumentState document;
     QPointer<SafetyData::SafetySensorSettings> applied;
     int appliedAreaCount = -1;
 };

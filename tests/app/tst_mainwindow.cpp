@@ -276,11 +276,12 @@ void MainWindowTest::titleNamesTheProduct()
     {
         const auto window = makeWindow();
         QCOMPARE(window->windowTitle(), QStringLiteral("Zonewright 1.0.0 -* (QXR-50EC)"));
-        QCOMPARE(window->windowTitleText(), window->windowTitle());
+        QCOMPARE(window->document()->title(), window->windowTitle());
         window->setTitleTemplate(WelcomeWindowWidget::Qxr20pProject);
         QCOMPARE(window->windowTitle(), QStringLiteral("Zonewright 1.0.0 -* (QXR-20P)"));
         window->setTitleTemplate(7);
-        QCOMPARE(window->titleTemplate(), QStringLiteral("Zonewright 1.0.0 -* (QXR-20P)"));
+        QCOMPARE(window->document()->titleTemplate(),
+                 QStringLiteral("Zonewright 1.0.0 -* (QXR-20P)"));
     }
     m_pluginsFolder = m_emptyPlugins.path();
     const auto bare = makeWindow();

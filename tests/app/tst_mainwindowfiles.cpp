@@ -203,7 +203,7 @@ void MainWindowFilesTest::openActionLoadsIntoTheEditionPage()
     QVERIFY(!edition->isChanged());
     QCOMPARE(window->projectFiles()->currentProjectFile(), m_project);
     QVERIFY(window->windowTitle().contains(QStringLiteral("alpha project.kzp")));
-    QCOMPARE(window->windowTitleText(), window->windowTitle());
+    QCOMPARE(window->document()->title(), window->windowTitle());
     QCOMPARE(page(*window), 1);
     QVERIFY(window->modeSelector()->isConfigurationChecked());
     QCOMPARE(window->welcomePage()->projectType(), WelcomeWindowWidget::SensorProject);
@@ -560,8 +560,8 @@ void MainWindowFilesTest::welcomeNewAsksFirst()
 {
     auto window = makeWindow();
     SensorEditionWidget *edition = window->editionPage();
+    window->document()->contentInFile(m_project);
     edition->generalPage()->setUserName(QStringLiteral("Edited"));
-    window->projectFiles()->setCurrentProjectFile(m_project);
     m_prompts->answers << QMessageBox::Cancel << QMessageBox::No;
     emit window->welcomePage()->newButtonClicked();
     QCOMPARE(m_prompts->calls.size(), 1);

@@ -33,8 +33,8 @@ namespace {
 // The window's parts the commands work with.
 struct Rig
 {
-    Rig() : commands(&dispatcher, &host) { commands.setApplicationFolder(folder); }
-    explicit Rig(const QString &applicationFolder) : commands(&dispatcher, &host)
+    Rig() : commands(&dispatcher, &host, &host.document) { commands.setApplicationFolder(folder); }
+    explicit Rig(const QString &applicationFolder) : commands(&dispatcher, &host, &host.document)
     {
         folder = applicationFolder;
         commands.setApplicationFolder(folder);
@@ -44,6 +44,14 @@ struct Rig
     FileAreaManager dispatcher;
     FakeProjectHost host;
     ProjectFileCommands commands;
+
+    // The window holds what was opened from path, nothing unsaved; the
+    // steps taken so far are forgotten.
+    void holdFile(const QString &path)
+    {
+        host.document.contentInFile(path);
+        host.log.clear();
+    }
 };
 
 // The user name and area 1 comment of a configuration file; empty when it
@@ -355,7 +363,7 @@ void TestProjectFiles::saveAsCancelledKeepsThePreviousFile()
     QAction saveAs;
     rig.commands.setActions(nullptr, nullptr, &saveAs);
     rig.host.saveAs = &saveAs;
-    rig.commands.setCurrentProjectFile(previous);
+    rig.holdFile(previous);
     ScriptedPrompts prompts;
     prompts.onPrompt = [&saveAs](const PromptCall &) {
         QVERIFY(!saveAs.isEnabled());
@@ -386,9 +394,10 @@ void TestProjectFiles::saveInMonitoringWritesTheMonitorPage_data()
     QTest::addColumn<bool>("connected");
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("stillChanged");
-    QTest::newRow("connected: the scanner's settings, the edits still unsaved")
+    QTest::newRow("connected: the scanner's settings to a name asked for, the edits still unsaved")
         << true << "Monitor" << true;
-    QTest::newRow("no scanner: the kept edits") << false << "Edited" << false;
+    QTest::newRow("no scanner: the kept edits into the window's file")
+        << false << "Edited" << false;
 }
 
 void TestProjectFiles::saveInMonitoringWritesTheMonitorPage()
@@ -409,13 +418,25 @@ void TestProjectFiles::saveInMonitoringWritesTheMonitorPage()
     rig.host.monitorSettings.generalSetting()->setUserName(QStringLiteral("Monitor"));
     rig.host.monitor.model().localArea(1)->setComment(QStringLiteral("local copy"));
     rig.host.monitor.model().remoteArea(1)->setComment(QStringLiteral("from the scanner"));
-    rig.commands.setCurrentProjectFile(target.filePath(QStringLiteral("monitor.kzp")));
+    const QString windowFile = target.filePath(QStringLiteral("window.kzp"));
+    QVERIFY(writeConfiguration(windowFile, QStringLiteral("Window"), QString()));
+    const QByteArray windowBytes = contents(windowFile);
+    rig.holdFile(windowFile);
+    rig.host.changed = true;
+    const QString named = target.filePath(QStringLiteral("monitor.kzp"));
+    prompts.fileNames << named;
     QVERIFY2(rig.commands.saveProject(), qPrintable(prompts.texts().join('\n')));
-    QVERIFY2(prompts.calls.isEmpty(), qPrintable(prompts.texts().join('\n')));
-    const QStringList read = readConfiguration(rig.commands.currentProjectFile());
+    // Only the scanner's settings go to a name the user gives; the window's
+    // file and title stay, and it is written only with the edits.
+    QCOMPARE(prompts.calls.size(), connected ? 1 : 0);
+    const QStringList read = readConfiguration(connected ? named : windowFile);
     QCOMPARE(read.value(0), written);
-    if (connected)
+    if (connected) {
         QCOMPARE(read.value(1), QStringLiteral("from the scanner"));
+        QCOMPARE(contents(windowFile), windowBytes);
+    }
+    QCOMPARE(rig.commands.currentProjectFile(), windowFile);
+    QCOMPARE(rig.host.title, QStringLiteral("Zonewright - window.kzp"));
     QCOMPARE(rig.host.changed, stillChanged);
 }
 
@@ -438,10 +459,11 @@ void TestProjectFiles::failedSaveKeepsFileNameAndChanges()
     Rig rig;
     ScriptedPrompts prompts;
     if (existing)
-        rig.commands.setCurrentProjectFile(file);
+        rig.holdFile(file);
     else
         prompts.fileNames << file;
     rig.host.changed = true;
+    const QString title = rig.host.title;
     for (int row = 1; row < 4; ++row)
         AreaModelStandIn::fillWithPoints(rig.host.edition.model().localArea(row).data(), row);
     // What the window had done when the last box came up.
@@ -465,7 +487,7 @@ void TestProjectFiles::failedSaveKeepsFileNameAndChanges()
     QVERIFY(rig.host.changed);
     QCOMPARE(contents(file), before);
     QCOMPARE(rig.commands.currentProjectFile(), existing ? file : QString());
-    QCOMPARE(rig.host.title, QStringLiteral("Zonewright"));
+    QCOMPARE(rig.host.title, title);
     QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden),
              existing ? QStringList{"kept.kzp"} : QStringList{});
 }
@@ -675,9 +697,9 @@ void TestProjectFiles::failedOpenChangesNothing()
     ScriptedPrompts prompts;
     rig.host.edition.model().localArea(1)->setComment(QStringLiteral("unsaved edit"));
     rig.host.edition.model().remoteArea(2)->setComment(QStringLiteral("read before"));
+    rig.holdFile(m_project);
     rig.host.changed = true;
     rig.host.page = 1;
-    rig.commands.setCurrentProjectFile(m_project);
     const QStringList before = rig.host.edition.remoteTexts();
     prompts.answers << QMessageBox::No;
     prompts.fileNames << bad;
@@ -690,7 +712,7 @@ void TestProjectFiles::failedOpenChangesNothing()
     QVERIFY(!rig.host.applied);
     QVERIFY(rig.host.changed);
     QCOMPARE(rig.commands.currentProjectFile(), m_project);
-    QCOMPARE(rig.host.title, QStringLiteral("Zonewright"));
+    QCOMPARE(rig.host.title, QStringLiteral("Zonewright - alpha.kzp"));
     QCOMPARE(rig.host.welcomeProjectType, 0);
     QCOMPARE(rig.host.page, 1);
     QVERIFY(!rig.host.log.contains(QStringLiteral("clearEditionAreas")));
@@ -786,9 +808,9 @@ void TestProjectFiles::welcomeCommandsAskFirst()
     QVERIFY(writeConfiguration(application.filePath(QStringLiteral("t.tpl")), "T", "T"));
     Rig rig(application.path());
     ScriptedPrompts prompts;
+    rig.holdFile(m_project);
     rig.host.changed = true;
     rig.host.page = 0;
-    rig.commands.setCurrentProjectFile(m_project);
     const auto run = [&] {
         if (command == QLatin1String("new"))
             rig.commands.welcomeNewTriggered();
@@ -821,7 +843,7 @@ void TestProjectFiles::newConfiguration()
     Rig rig;
     QAction newAction;
     rig.commands.setActions(&newAction, nullptr, nullptr);
-    rig.commands.setCurrentProjectFile(m_project);
+    rig.holdFile(m_project);
     ScriptedPrompts prompts;
     rig.commands.newTriggered();
     QVERIFY(prompts.calls.isEmpty());
@@ -879,7 +901,7 @@ void TestProjectFiles::templateOpens()
                                QString()));
     Rig rig(application.path());
     ScriptedPrompts prompts;
-    rig.commands.setCurrentProjectFile(m_project);
+    rig.holdFile(m_project);
 
     // Outside the program's folder: a missing file.
     rig.commands.welcomeTemplateOpenTriggered(
@@ -944,7 +966,7 @@ void TestProjectFiles::foeSettings()
     Rig rig;
     ScriptedPrompts prompts;
     rig.host.sdCardReadable = deviceReadable;
-    rig.commands.setCurrentProjectFile(m_project);
+    rig.holdFile(m_project);
     rig.host.edition.model().localArea(1)->setComment(QStringLiteral("unsaved"));
     prompts.fileNames << folder.path();
     rig.commands.openFoeSettings();

@@ -265,8 +265,8 @@ QString saveBy(SavePath path, const QString &target)
     case SavePath::Project: {
         FileAreaManager dispatcher;
         FakeProjectHost host;
-        ProjectFileCommands commands(&dispatcher, &host);
-        commands.setCurrentProjectFile(target);
+        ProjectFileCommands commands(&dispatcher, &host, &host.document);
+        host.document.contentInFile(target);
         // The box stands alone: the progress box was hidden before it.
         bool progressHidden = false;
         prompts.onPrompt = [&](const PromptCall &) {

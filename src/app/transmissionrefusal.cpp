@@ -1,0 +1,43 @@
+#include "transmissionrefusal.h"
+
+#include "prompts.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QtDebug>
+
+TransmissionRefusal::TransmissionRefusal(QWidget *window, QAction *quitAction)
+    : QObject(window), m_window(window), m_quitAction(quitAction), m_asker(window),
+      m_quitKey(window)
+{
+    m_asker.hide();
+    // Off while the Quit action takes its own key.
+    m_quitKey.setEnabled(false);
+    m_quitKey.setContext(Qt::ApplicationShortcut);
+    connect(&m_quitKey, &QShortcut::activated, this, &TransmissionRefusal::refuse);
+}
+
+void TransmissionRefusal::refuse()
+{
+    qWarning("Refused while a transmission is running");
+    // One box at a time: a second request while it shows adds nothing.
+    if (m_showing)
+        return;
+    m_showing = true;
+    prompts().warning(&m_asker, QCoreApplication::applicationName(),
+                      QCoreApplication::translate("MainWindow", "A transmission is running."));
+    m_showing = false;
+}
+
+void TransmissionRefusal::transmissionStarted()
+{
+    if (m_quitAction)
+        m_quitKey.setKey(m_quitAction->shortcut());
+    m_quitKey.setEnabled(true);
+}
+
+void TransmissionRefusal::transmissionEnded()
+{
+    m_quitKey.setEnabled(false);
+    prompts().cancelDialogsOf(&m_asker);
+}

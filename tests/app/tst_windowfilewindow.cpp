@@ -1,0 +1,394 @@
+// The window's file through the main window against the emulated scanner
+// over loopback TCP: Save and the save question's Yes write the editor's
+// content only into the file it came from or was last saved to, and reach
+// any other file only through a name the user gives. The monitor page's
+// save writes the scanner's settings to a file of its own and leaves the
+// window's file and the edits alone; a read from the scanner leaves the
+// window naming no file. A close asked for during a transmission is refused
+// with its reason by every way, and the refusal does not outlast the
+// transmission.
+#include "applicationidentity.h"
+#include "arrowprocesswidget.h"
+#include "fakedesktopintegration.h"
+#include "fakedevicewatcher.h"
+#include "fileareamanager.h"
+#include "generalsetting.h"
+#include "generalsettingwidget.h"
+#include "mainwindow.h"
+#include "modecontroller.h"
+#include "modeselection.h"
+#include "projectfilecommands.h"
+#include "safetysensorsettings.h"
+#include "scriptedprompts.h"
+#include "sensoreditionwidget.h"
+#include "sensorrig.h"
+#include "settingsfile.h"
+#include "support_emulatorwindow.h"
+#include "support_logintypist.h"
+#include "support_projecthost.h"
+#include "support_windowlogin.h"
+#include "testprogram.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QVector>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString SavedEdit = QStringLiteral("EditedKept8");
+const QString QuittingText = QStringLiteral("The application is quitting.");
+const QString RefusalText = QStringLiteral("A transmission is running.");
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The user name of the settings a project file holds; empty when it does
+// not open.
+QString userNameIn(const QString &path)
+{
+    FileAreaManager dispatcher;
+    // The sets the dispatcher hands out are the reader's, once it is done.
+    QVector<QPointer<SafetyData::SafetySensorSettings>> sets;
+    QObject::connect(&dispatcher, &FileAreaManager::sensorSettingsChanged, &dispatcher,
+                     [&sets](SafetyData::SafetySensorSettings *settings) { sets << settings; });
+    ProjectUnsupportErrors flags;
+    const bool opened = dispatcher.openFile(path, &flags);
+    QString name;
+    for (const QPointer<SafetyData::SafetySensorSettings> &settings : qAsConst(sets)) {
+        if (settings && settings->generalSetting())
+            name = settings->generalSetting()->userName();
+        delete settings.data();
+    }
+    return opened ? name : QString();
+}
+
+QStringList promptKinds(const ScriptedPrompts &prompts)
+{
+    QStringList list;
+    for (const PromptCall &call : prompts.calls)
+        list << (call.kind == QLatin1String("question") || call.kind == QLatin1String("message")
+                     ? call.text
+                     : call.kind);
+    return list;
+}
+
+} // namespace
+
+class WindowFileWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void monitorSaveThenQuitClosesWithoutAsking();
+    void keptEditsAfterMonitorSaveGoToANamedFile();
+    void readAfterOpenLeavesTheFileAlone();
+    void readOnEnteringConfigurationKeepsTheSavedEdit();
+    void closeDuringTransmissionSaysWhy_data();
+    void closeDuringTransmissionSaysWhy();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+    // Connected, logged in to the configuration and edited on the area
+    // step; the scanner goes and comes back: the window is connected on the
+    // monitor page again, the edit kept.
+    void keepEditThroughLoss(MainWindow &window);
+    // Quits by File › Quit; true when the window closed.
+    bool quit(MainWindow &window);
+    int page(MainWindow &window) const { return window.form()->stackedMode->currentIndex(); }
+    QString told() const { return m_prompts->texts().join('\n'); }
+
+    FakeDesktopIntegration m_desktop;
+    FakeDeviceWatcher m_watcher;
+    std::unique_ptr<ScriptedPrompts> m_prompts;
+    std::unique_ptr<SensorRig> m_rig;
+    quint16 m_port = 0;
+};
+
+void WindowFileWindowTest::initTestCase()
+{
+    qRegisterMetaType<VSensor::ActionMode>("VSensor::ActionMode");
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+}
+
+void WindowFileWindowTest::init()
+{
+    QFile::remove(settingsFilePath());
+    QSettings().setValue("ConnectionRetries", 2);
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_rig = std::make_unique<SensorRig>();
+    QVERIFY(m_rig->emulator.listen(0));
+    m_port = m_rig->emulator.serverPort();
+}
+
+void WindowFileWindowTest::cleanup()
+{
+    m_rig.reset();
+    m_prompts.reset();
+}
+
+std::unique_ptr<MainWindow> WindowFileWindowTest::makeWindow()
+{
+    auto window = makeEmulatorWindow(emulatorWindowEnvironment(
+        QStringLiteral(ZW_SEALED_PROFILES), &m_desktop, &m_watcher, m_prompts.get()));
+    window->show();
+    return window;
+}
+
+void WindowFileWindowTest::keepEditThroughLoss(MainWindow &window)
+{
+    QVERIFY(connectWindow(window, m_port));
+    logInBySelector(window, *m_prompts);
+    if (QTest::currentTestFailed())
+        return;
+    SensorEditionWidget *edition = window.editionPage();
+    edition->generalPage()->setUserName(SavedEdit);
+    edition->generalPage()->setChangeState(true);
+    ArrowProcessWidget *bar = edition->process();
+    for (QPushButton *button : {bar->functionButton(), bar->areaButton()}) {
+        button->click();
+        QVERIFY(button->isChecked());
+    }
+    const int told = m_prompts->calls.size();
+    m_rig->emulator.stopListening();
+    m_rig->emulator.dropConnections();
+    waitUntilToldOffline(window, *m_prompts, told);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_rig->emulator.listen(m_port));
+    QVERIFY(connectWindow(window, m_port));
+    QCOMPARE(page(window), int(ModeController::MonitorPage));
+    QVERIFY(edition->isChanged());
+}
+
+bool WindowFileWindowTest::quit(MainWindow &window)
+{
+    window.form()->action_Quit->trigger();
+    return SensorRig::waitFor([&] { return !window.isVisible(); }, TestProgram::WaitBoundMs);
+}
+
+// Found: the monitor page's save made the saved file the window's, and Quit
+// then offered to write the editor's blank configuration over it.
+void WindowFileWindowTest::monitorSaveThenQuitClosesWithoutAsking()
+{
+    const auto window = makeWindow();
+    QVERIFY(connectWindow(*window, m_port));
+    QCOMPARE(page(*window), int(ModeController::MonitorPage));
+    const QString title = window->windowTitle();
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("s4.kzp"));
+    m_prompts->calls.clear();
+    m_prompts->fileNames << saved;
+    QVERIFY(window->form()->action_Save->isEnabled());
+    window->form()->action_Save->trigger();
+    QCOMPARE(promptKinds(*m_prompts), QStringList{QStringLiteral("save")});
+    const QByteArray bytes = bytesOf(saved);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(!userNameIn(saved).isEmpty());
+    // The file holds the scanner's settings, not the editor's content.
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(window->windowFilePath().isEmpty());
+    QVERIFY(window->projectFiles()->currentProjectFile().isEmpty());
+
+    m_prompts->calls.clear();
+    QVERIFY2(quit(*window), qPrintable(told()));
+    QCOMPARE(m_prompts->texts(), QStringList());
+    QCOMPARE(bytesOf(saved), bytes);
+}
+
+// Edits kept through a lost link, the scanner's settings saved from the
+// monitor page, then Quit → Yes: the edits go to a file named for them.
+void WindowFileWindowTest::keptEditsAfterMonitorSaveGoToANamedFile()
+{
+    const auto window = makeWindow();
+    keepEditThroughLoss(*window);
+    if (QTest::currentTestFailed())
+        return;
+    QTemporaryDir folder;
+    const QString monitorFile = folder.filePath(QStringLiteral("monitor.kzp"));
+    const QString named = folder.filePath(QStringLiteral("edits.kzp"));
+    m_prompts->calls.clear();
+    m_prompts->fileNames << monitorFile;
+    window->form()->action_Save->trigger();
+    QCOMPARE(promptKinds(*m_prompts), QStringList{QStringLiteral("save")});
+    const QByteArray bytes = bytesOf(monitorFile);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(userNameIn(monitorFile) != SavedEdit);
+    QVERIFY(window->editionPage()->isChanged());
+
+    m_prompts->calls.clear();
+    m_prompts->answers << QMessageBox::Yes;
+    m_prompts->fileNames << named;
+    QVERIFY2(quit(*window), qPrintable(told()));
+    QCOMPARE(promptKinds(*m_prompts), (QStringList{QuittingText, QStringLiteral("save")}));
+    QCOMPARE(bytesOf(monitorFile), bytes);
+    QCOMPARE(userNameIn(named), SavedEdit);
+}
+
+// Found: after a read from the scanner the window still named the opened
+// project, and Save wrote the scanner's values into it.
+void WindowFileWindowTest::readAfterOpenLeavesTheFileAlone()
+{
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("p.kzp"));
+    QVERIFY(writeConfiguration(project, QStringLiteral("Opened project"),
+                               QStringLiteral("Opened area")));
+    const QByteArray bytes = bytesOf(project);
+    const auto window = makeWindow();
+    m_prompts->fileNames << project;
+    window->welcomeOpenTriggered();
+    QCOMPARE(page(*window), int(ModeController::EditionPage));
+    QCOMPARE(window->projectFiles()->currentProjectFile(), project);
+    QVERIFY(window->windowTitle().contains(QStringLiteral("p.kzp")));
+
+    // Connected, then the configuration entered without a read.
+    QVERIFY(connectWindow(*window, m_port));
+    logInBySelector(*window, *m_prompts);
+    if (QTest::currentTestFailed())
+        return;
+    SensorEditionWidget *edition = window->editionPage();
+    QCOMPARE(page(*window), int(ModeController::EditionPage));
+    QCOMPARE(window->projectFiles()->currentProjectFile(), project);
+    m_prompts->calls.clear();
+    emit edition->readFromSensorTriggered();
+    QVERIFY2(SensorRig::waitFor(
+                 [&] {
+                     const SensorEditionWidget::AreaList areas = edition->localAreas();
+                     // The scanner's first area carries its comment in.
+                     return areas.size() > 1 && areas.at(1)->comment() == "Default area"
+                            && window->progressBox().isHidden()
+                            && !window->collectionMachine()->isRunning();
+                 },
+                 TestProgram::ExchangeBoundMs),
+             qPrintable(told()));
+    QVERIFY(edition->generalPage()->userName() != QStringLiteral("Opened project"));
+    QVERIFY(window->projectFiles()->currentProjectFile().isEmpty());
+    QVERIFY(window->windowFilePath().isEmpty());
+    QVERIFY2(!window->windowTitle().contains(QStringLiteral("p.kzp")),
+             qPrintable(window->windowTitle()));
+
+    // Save asks for a name; cancelled, nothing is written.
+    m_prompts->calls.clear();
+    QVERIFY(window->form()->action_Save->isEnabled());
+    window->form()->action_Save->trigger();
+    QCOMPARE(promptKinds(*m_prompts), QStringList{QStringLiteral("save")});
+    QCOMPARE(bytesOf(project), bytes);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"p.kzp"});
+}
+
+// Found: an edit saved by Yes before the read on entering the configuration
+// was overwritten by the next Save with the scanner's values.
+void WindowFileWindowTest::readOnEnteringConfigurationKeepsTheSavedEdit()
+{
+    const auto window = makeWindow();
+    keepEditThroughLoss(*window);
+    if (QTest::currentTestFailed())
+        return;
+    SensorEditionWidget *edition = window->editionPage();
+    QTemporaryDir folder;
+    const QString kept = folder.filePath(QStringLiteral("kept8.kzp"));
+    m_prompts->calls.clear();
+    // Yes to reading, Yes to saving the edit first.
+    m_prompts->answers << QMessageBox::Yes << QMessageBox::Yes;
+    m_prompts->fileNames << kept;
+    LoginTypist typist(window->passwordDialog(), QStringLiteral("00000000"));
+    window->modeSelector()->setConfigurationChecked(true, false);
+    QVERIFY(SensorRig::waitFor([&typist] { return typist.isDone(); }));
+    QVERIFY(SensorRig::waitFor([&] { return window->sensor().isSettingMode(0); }));
+    QVERIFY(SensorRig::waitFor([&] { return !edition->isEditionMachineRunning(); },
+                               TestProgram::ExchangeBoundMs));
+    QVERIFY(SensorRig::waitFor([&] { return window->progressBox().isHidden(); }));
+    QCOMPARE(page(*window), int(ModeController::EditionPage));
+    QCOMPARE(userNameIn(kept), SavedEdit);
+    const QByteArray bytes = bytesOf(kept);
+    // The read filled the editor: no file holds what it shows.
+    QVERIFY(edition->generalPage()->userName() != SavedEdit);
+    QVERIFY(window->projectFiles()->currentProjectFile().isEmpty());
+    QVERIFY2(!window->windowTitle().contains(QStringLiteral("kept8")),
+             qPrintable(window->windowTitle()));
+
+    // Save asks for a name (cancelled); so does Quit → Yes, and the window
+    // stays open.
+    m_prompts->calls.clear();
+    window->form()->action_Save->trigger();
+    QCOMPARE(promptKinds(*m_prompts), QStringList{QStringLiteral("save")});
+    QCOMPARE(bytesOf(kept), bytes);
+    m_prompts->calls.clear();
+    m_prompts->answers << QMessageBox::Yes;
+    window->form()->action_Quit->trigger();
+    QVERIFY(TestProgram::processQueuedCalls());
+    QCOMPARE(promptKinds(*m_prompts), (QStringList{QuittingText, QStringLiteral("save")}));
+    QVERIFY(window->isVisible());
+    QCOMPARE(bytesOf(kept), bytes);
+    QCOMPARE(userNameIn(kept), SavedEdit);
+}
+
+void WindowFileWindowTest::closeDuringTransmissionSaysWhy_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Ctrl+Q, File › Quit greyed") << "ctrl+q";
+    QTest::newRow("the close button") << "close";
+}
+
+// Found: Ctrl+Q said nothing during a Transmit, and the box the close button
+// brought stayed over the transmission's result.
+void WindowFileWindowTest::closeDuringTransmissionSaysWhy()
+{
+    QFETCH(QString, way);
+    const auto window = makeWindow();
+    reachTransmitStep(*window, m_port, *m_prompts, true);
+    if (QTest::currentTestFailed())
+        return;
+    SensorEditionWidget *edition = window->editionPage();
+    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
+    // The refusal is read until something closes it; every other box is
+    // answered at once.
+    m_prompts->readingMs = TestProgram::WaitBoundMs;
+    m_prompts->readUntil = [](const PromptCall &call) {
+        return call.text != RefusalText;
+    };
+    m_prompts->answers << QMessageBox::Yes;
+    edition->process()->transmitButton()->click();
+    QVERIFY(SensorRig::waitFor([&] { return window->transmitLock().isHeld(); }));
+    QVERIFY(!window->form()->action_Quit->isEnabled());
+    m_prompts->calls.clear();
+    if (way == QLatin1String("ctrl+q")) {
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    } else {
+        QVERIFY(!window->close());
+    }
+    QVERIFY2(
+        SensorRig::waitFor([&] { return succeeded.count() > 0; }, TestProgram::ExchangeBoundMs),
+        qPrintable(told()));
+    QVERIFY(TestProgram::processQueuedCalls());
+    QVERIFY2(m_prompts->texts().contains(RefusalText), qPrintable(told()));
+    const PromptCall refusal = m_prompts->calls.at(m_prompts->texts().indexOf(RefusalText));
+    // Closed by the transmission's end, not by the reader.
+    QVERIFY(refusal.cancelled);
+    QVERIFY(!refusal.readToTheEnd);
+    QCOMPARE(m_prompts->openCount(), 0);
+    QVERIFY2(m_prompts->texts().indexOf(QStringLiteral("Transmission succeeded."))
+                 > m_prompts->texts().indexOf(RefusalText),
+             qPrintable(told()));
+    QVERIFY(window->isVisible());
+}
+
+ZW_TEST_MAIN(WindowFileWindowTest)
+#include "tst_windowfilewindow.moc"
