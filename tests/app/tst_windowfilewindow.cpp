@@ -200,15 +200,17 @@ void WindowFileWindowTest::monitorSaveThenQuitClosesWithoutAsking()
     const QByteArray bytes = bytesOf(saved);
     QVERIFY(!bytes.isEmpty());
     QVERIFY(!userNameIn(saved).isEmpty());
-    // The file holds the scanner's settings, not the editor's content.
-    QCOMPARE(window->windowTitle(), title);
-    QVERIFY(window->windowFilePath().isEmpty());
-    QVERIFY(window->projectFiles()->currentProjectFile().isEmpty());
 
     m_prompts->calls.clear();
+    m_prompts->answers << QMessageBox::Yes;
     QVERIFY2(quit(*window), qPrintable(told()));
     QCOMPARE(m_prompts->texts(), QStringList());
     QCOMPARE(bytesOf(saved), bytes);
+    // The file holds the scanner's settings, not the editor's content: the
+    // window never named it.
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(window->windowFilePath().isEmpty());
+    QVERIFY(window->projectFiles()->currentProjectFile().isEmpty());
 }
 
 // Edits kept through a lost link, the scanner's settings saved from the
@@ -277,18 +279,20 @@ void WindowFileWindowTest::readAfterOpenLeavesTheFileAlone()
                  TestProgram::ExchangeBoundMs),
              qPrintable(told()));
     QVERIFY(edition->generalPage()->userName() != QStringLiteral("Opened project"));
-    QVERIFY(window->projectFiles()->currentProjectFile().isEmpty());
-    QVERIFY(window->windowFilePath().isEmpty());
-    QVERIFY2(!window->windowTitle().contains(QStringLiteral("p.kzp")),
-             qPrintable(window->windowTitle()));
 
     // Save asks for a name; cancelled, nothing is written.
     m_prompts->calls.clear();
     QVERIFY(window->form()->action_Save->isEnabled());
     window->form()->action_Save->trigger();
-    QCOMPARE(promptKinds(*m_prompts), QStringList{QStringLiteral("save")});
+    QCOMPARE(userNameIn(project), QStringLiteral("Opened project"));
     QCOMPARE(bytesOf(project), bytes);
+    QCOMPARE(promptKinds(*m_prompts), QStringList{QStringLiteral("save")});
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"p.kzp"});
+    // No file holds what the editor shows.
+    QVERIFY(window->projectFiles()->currentProjectFile().isEmpty());
+    QVERIFY(window->windowFilePath().isEmpty());
+    QVERIFY2(!window->windowTitle().contains(QStringLiteral("p.kzp")),
+             qPrintable(window->windowTitle()));
 }
 
 // Found: an edit saved by Yes before the read on entering the configuration
@@ -316,26 +320,27 @@ void WindowFileWindowTest::readOnEnteringConfigurationKeepsTheSavedEdit()
     QCOMPARE(page(*window), int(ModeController::EditionPage));
     QCOMPARE(userNameIn(kept), SavedEdit);
     const QByteArray bytes = bytesOf(kept);
-    // The read filled the editor: no file holds what it shows.
     QVERIFY(edition->generalPage()->userName() != SavedEdit);
-    QVERIFY(window->projectFiles()->currentProjectFile().isEmpty());
-    QVERIFY2(!window->windowTitle().contains(QStringLiteral("kept8")),
-             qPrintable(window->windowTitle()));
 
     // Save asks for a name (cancelled); so does Quit → Yes, and the window
     // stays open.
     m_prompts->calls.clear();
     window->form()->action_Save->trigger();
-    QCOMPARE(promptKinds(*m_prompts), QStringList{QStringLiteral("save")});
+    QCOMPARE(userNameIn(kept), SavedEdit);
     QCOMPARE(bytesOf(kept), bytes);
+    QCOMPARE(promptKinds(*m_prompts), QStringList{QStringLiteral("save")});
     m_prompts->calls.clear();
     m_prompts->answers << QMessageBox::Yes;
     window->form()->action_Quit->trigger();
     QVERIFY(TestProgram::processQueuedCalls());
+    QCOMPARE(userNameIn(kept), SavedEdit);
+    QCOMPARE(bytesOf(kept), bytes);
     QCOMPARE(promptKinds(*m_prompts), (QStringList{QuittingText, QStringLiteral("save")}));
     QVERIFY(window->isVisible());
-    QCOMPARE(bytesOf(kept), bytes);
-    QCOMPARE(userNameIn(kept), SavedEdit);
+    // The read filled the editor: no file holds what it shows.
+    QVERIFY(window->projectFiles()->currentProjectFile().isEmpty());
+    QVERIFY2(!window->windowTitle().contains(QStringLiteral("kept8")),
+             qPrintable(window->windowTitle()));
 }
 
 void WindowFileWindowTest::closeDuringTransmissionSaysWhy_data()
