@@ -980,6 +980,13 @@ void TestProjectFiles::foeSettings()
         QCOMPARE(rig.commands.currentProjectFile(), QString());
         QCOMPARE(rig.host.page, 1);
         QCOMPARE(prompts.calls.size(), 1);
+        // No file holds what the FoE files brought: Save asks for a name,
+        // and the project opened before stays as it was.
+        const QByteArray project = contents(m_project);
+        QVERIFY(!rig.commands.saveProject());
+        QCOMPARE(prompts.calls.size(), 2);
+        QCOMPARE(prompts.calls.at(1).kind, QStringLiteral("save"));
+        QCOMPARE(contents(m_project), project);
     } else {
         QVERIFY(!rig.host.applied);
         QCOMPARE(rig.host.edition.model().localArea(1)->comment(), QStringLiteral("unsaved"));

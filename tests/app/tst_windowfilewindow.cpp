@@ -30,12 +30,15 @@
 #include "testprogram.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVector>
 #include <QtTest>
 
@@ -100,6 +103,8 @@ private slots:
     void readOnEnteringConfigurationKeepsTheSavedEdit();
     void closeDuringTransmissionSaysWhy_data();
     void closeDuringTransmissionSaysWhy();
+    void everyWayIntoASave_data();
+    void everyWayIntoASave();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -107,6 +112,12 @@ private:
     // step; the scanner goes and comes back: the window is connected on the
     // monitor page again, the edit kept.
     void keepEditThroughLoss(MainWindow &window);
+    // Brings the window into the state a row names (see
+    // everyWayIntoASave_data), with project as the file the edits came from.
+    void reachState(MainWindow &window, const QString &state, const QString &project);
+    // Takes the way into a save a row names; a question on the way is
+    // answered Yes.
+    void takeWay(MainWindow &window, const QString &way);
     // Quits by File › Quit; true when the window closed.
     bool quit(MainWindow &window);
     int page(MainWindow &window) const { return window.form()->stackedMode->currentIndex(); }
@@ -393,6 +404,183 @@ void WindowFileWindowTest::closeDuringTransmissionSaysWhy()
                  > m_prompts->texts().indexOf(RefusalText),
              qPrintable(told()));
     QVERIFY(window->isVisible());
+}
+
+void WindowFileWindowTest::reachState(MainWindow &window, const QString &state,
+                                      const QString &project)
+{
+    const bool opened = !state.startsWith(QLatin1String("new"));
+    if (opened) {
+        m_prompts->fileNames << project;
+        window.welcomeOpenTriggered();
+    } else {
+        window.welcomeNewTriggered();
+    }
+    QCOMPARE(page(window), int(ModeController::EditionPage));
+    if (state.contains(QLatin1String("read"))) {
+        // Connected into the configuration, then the Read from sensor step.
+        QVERIFY(connectWindow(window, m_port));
+        logInBySelector(window, *m_prompts);
+        if (QTest::currentTestFailed())
+            return;
+        SensorEditionWidget *edition = window.editionPage();
+        emit edition->readFromSensorTriggered();
+        QVERIFY(SensorRig::waitFor(
+            [&] {
+                const SensorEditionWidget::AreaList areas = edition->localAreas();
+                return areas.size() > 1 && areas.at(1)->comment() == "Default area"
+                       && window.progressBox().isHidden()
+                       && !window.collectionMachine()->isRunning();
+            },
+            TestProgram::ExchangeBoundMs));
+    } else {
+        SensorEditionWidget *edition = window.editionPage();
+        edition->generalPage()->setUserName(SavedEdit);
+        edition->generalPage()->setChangeState(true);
+    }
+    if (state.contains(QLatin1String("monitor page"))) {
+        // Connected when a read came before: the scanner's settings saved
+        // from the monitor page into a file of their own first.
+        m_prompts->answers << QMessageBox::No;
+        window.modeSelector()->setMonitorChecked(true, false);
+        QCOMPARE(page(window), int(ModeController::MonitorPage));
+        if (window.sensor().isConnected()) {
+            QVERIFY(SensorRig::waitFor([&] { return window.sensor().isMeasuring(); },
+                                       TestProgram::ExchangeBoundMs));
+            m_prompts->fileNames << QFileInfo(project).absolutePath() + "/monitor.kzp";
+            window.form()->action_Save->trigger();
+            QVERIFY(QFileInfo::exists(QFileInfo(project).absolutePath() + "/monitor.kzp"));
+        }
+    }
+    if (state.contains(QLatin1String("welcome page")))
+        window.switchToWelcomeWindow();
+    QVERIFY(window.editionPage()->isChanged());
+}
+
+void WindowFileWindowTest::takeWay(MainWindow &window, const QString &way)
+{
+    Ui::MainWindow *form = window.form();
+    QAction *action = nullptr;
+    if (way == QLatin1String("tool bar")) {
+        QVERIFY(form->action_Save->isEnabled());
+        auto *button = qobject_cast<QAbstractButton *>(
+            form->managementToolBar->widgetForAction(form->action_Save));
+        QVERIFY(button);
+        button->click();
+        return;
+    }
+    if (way == QLatin1String("Ctrl+S")) {
+        QVERIFY(form->action_Save->isEnabled());
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        return;
+    }
+    if (way == QStringLiteral("File › Save"))
+        action = form->action_Save;
+    else if (way == QLatin1String("Save As"))
+        action = form->actionSave_As;
+    if (action) {
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        return;
+    }
+    m_prompts->answers << QMessageBox::Yes;
+    if (way == QLatin1String("Quit")) {
+        QVERIFY(form->action_Quit->isEnabled());
+        form->action_Quit->trigger();
+    } else if (way == QLatin1String("welcome Quit")) {
+        window.welcomePage()->findChild<QToolButton *>(QStringLiteral("quitButton"))->click();
+    } else if (way == QLatin1String("New")) {
+        QVERIFY(form->action_New->isEnabled());
+        form->action_New->trigger();
+    } else if (way == QLatin1String("Open")) {
+        QVERIFY(form->action_Open->isEnabled());
+        form->action_Open->trigger();
+    } else if (way == QLatin1String("mode switch")) {
+        window.modeSelector()->setMonitorChecked(true, false);
+    } else if (way == QLatin1String("Read from sensor")) {
+        emit window.editionPage()->readFromSensorTriggered();
+    } else {
+        QFAIL(qPrintable(way));
+    }
+}
+
+void WindowFileWindowTest::everyWayIntoASave_data()
+{
+    // Where the window stands, the way into a save, and where the edits
+    // may go: "the window's file" (written without a dialog) or "a name"
+    // (the dialog is asked for and cancelled: nothing is written and what
+    // asked does not go on).
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("target");
+    const QString held = QStringLiteral("the window's file");
+    const QString name = QStringLiteral("a name");
+    const QStringList saves{"tool bar", "File › Save", "Ctrl+S"};
+    const QStringList questions{"Quit", "New", "Open", "mode switch", "Read from sensor"};
+    const auto add = [](const QString &state, const QString &way, const QString &target) {
+        QTest::newRow(qPrintable(state + ", " + way)) << state << way << target;
+    };
+    // Offline: an opened project edited, and a new configuration edited.
+    for (const QString &way : saves + questions) {
+        add("opened, edited", way, held);
+        add("new, edited", way, name);
+    }
+    add("opened, edited", "Save As", name);
+    for (const QString &way : {"File › Save", "Ctrl+S", "Quit", "welcome Quit"}) {
+        add("opened, edited, welcome page", way, held);
+        add("new, edited, welcome page", way, name);
+    }
+    for (const QString &way : {"File › Save", "Quit"})
+        add("opened, edited, monitor page", way, held);
+    // Connected: what a read from the scanner brought in is in no file;
+    // on the monitor page Save writes the scanner's settings, to a name.
+    for (const QString &way : QStringList{"File › Save", "Ctrl+S", "Save As", "Quit", "New",
+                                          "mode switch", "Read from sensor"})
+        add("opened, read", way, name);
+    for (const QString &way : {"File › Save", "Save As", "Quit"})
+        add("opened, read, monitor page", way, name);
+}
+
+void WindowFileWindowTest::everyWayIntoASave()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, way);
+    QFETCH(QString, target);
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("p.kzp"));
+    QVERIFY(writeConfiguration(project, QStringLiteral("Opened project"),
+                               QStringLiteral("Opened area")));
+    const auto window = makeWindow();
+    reachState(*window, state, project);
+    if (QTest::currentTestFailed())
+        return;
+    QMap<QString, QByteArray> before;
+    for (const QString &file : QDir(folder.path()).entryList(QDir::Files))
+        before.insert(file, bytesOf(folder.filePath(file)));
+    const int pageBefore = page(*window);
+    m_prompts->calls.clear();
+    takeWay(*window, way);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(TestProgram::processQueuedCalls());
+    const QStringList asked = promptKinds(*m_prompts);
+    if (target == QLatin1String("a name")) {
+        QVERIFY2(asked.endsWith(QStringLiteral("save")), qPrintable(asked.join('|')));
+        QCOMPARE(asked.count(QStringLiteral("save")), 1);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(bytesOf(folder.filePath(it.key())) == it.value(), qPrintable(it.key()));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before.keys());
+        // What asked did not go on: the window, its page and the edits stay.
+        QVERIFY(window->isVisible());
+        QCOMPARE(page(*window), pageBefore);
+        QVERIFY(window->editionPage()->isChanged());
+    } else {
+        QVERIFY2(!asked.contains(QStringLiteral("save")), qPrintable(asked.join('|')));
+        QCOMPARE(userNameIn(project), SavedEdit);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before.keys());
+    }
 }
 
 ZW_TEST_MAIN(WindowFileWindowTest)
