@@ -39,5 +39,6 @@ void TransmissionRefusal::transmissionStarted()
 void TransmissionRefusal::transmissionEnded()
 {
     m_quitKey.setEnabled(false);
-    prompts().cancelDialogsOf(&m_asker);
+    if (m_showing)
+        prompts().cancelDialogsOf(&m_asker);
 }

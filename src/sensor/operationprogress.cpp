@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QMainWindow>
 #include <QMovie>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -238,6 +240,27 @@ void OperationProgress::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void OperationProgress::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    returnActivation();
+}
+
+void OperationProgress::returnActivation()
+{
+    // The box becomes the application's active window when it shows, or,
+    // when it was shown only briefly, once the window manager's word of it
+    // arrives, which may be after it hid again. The window manager hands
+    // the keyboard back to the window under it without telling the
+    // application: a hidden box would stay the active window, and every key,
+    // shortcuts included, would go nowhere until the user opened a menu.
+    if (isVisible() || QApplication::activeWindow() != this)
+        return;
+    QWidget *owner = ownerWindow();
+    if (owner && owner != this && owner->isVisible())
+        QApplication::setActiveWindow(owner);
+}
+
 void OperationProgress::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -245,4 +268,7 @@ void OperationProgress::changeEvent(QEvent *event)
         ui->progress->setValue(0);
     }
     QWidget::changeEvent(event);
+    // Not from within the activation's own handling.
+    if (event->type() == QEvent::ActivationChange)
+        QTimer::singleShot(0, this, &OperationProgress::returnActivation);
 }

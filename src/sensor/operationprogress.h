@@ -55,6 +55,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // The window the box opens over: its owner's, or for a box without an
@@ -62,6 +63,9 @@ private:
     QWidget *ownerWindow() const;
     void showSourcePicture(const QString &name, const QPixmap &picture);
     void requestCancel();
+    // A hidden box that is the application's active window hands that back
+    // to the window it stood over.
+    void returnActivation();
 
     QMovie *m_sending = nullptr;
     QMovie *m_receiving = nullptr;

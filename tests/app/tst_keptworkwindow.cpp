@@ -309,7 +309,8 @@ void KeptWorkWindowTest::readOnEnteringConfigurationAsksFirst()
         QVERIFY2(shown != ReadOverEdit, qPrintable(shown));
     }
     if (answer == QMessageBox::Yes) {
-        QCOMPARE(window->projectFiles()->currentProjectFile(), saved);
+        // The read replaced what was saved: the window names no file now.
+        QVERIFY(window->projectFiles()->currentProjectFile().isEmpty());
         QVERIFY(QFileInfo(saved).size() > 0);
         // What was saved is the edit: opening the file brings it back.
         m_prompts->answers << QMessageBox::No;

@@ -251,13 +251,16 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
                 QTest::mouseClick(button, Qt::LeftButton);
             if (attempt.action && !attempt.action->shortcut().isEmpty())
                 QTest::keySequence(&window, attempt.action->shortcut());
-            if (m_scene.prompts->calls.size() != before)
-                faults << attempt.name + ": a click or shortcut reached it";
+            // The Quit key, its action greyed, says why the window stays.
+            const QStringList told = m_scene.prompts->texts().mid(before);
+            if (told != (attempt.action == ui->action_Quit ? QStringList{Running} : QStringList()))
+                faults << attempt.name + ": a click or shortcut reached it: " + told.join('|');
+            const int afterKeys = m_scene.prompts->calls.size();
             if (window.sensorInformationDialog().isVisible())
                 faults << attempt.name + ": the information dialog opened";
             if (attempt.otherWay) {
                 attempt.otherWay();
-                refusals << m_scene.prompts->texts().mid(before).join('|');
+                refusals << m_scene.prompts->texts().mid(afterKeys).join('|');
             }
             if (!window.isVisible())
                 faults << attempt.name + ": the window closed";

@@ -3,6 +3,7 @@
 #include "support_translator.h"
 #include "testprogram.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMovie>
@@ -38,6 +39,8 @@ private slots:
     void cancelButton();
     void cancelButtonClickedClears();
     void languageChangeResetsTexts();
+    void hiddenBoxHandsActivationBack_data();
+    void hiddenBoxHandsActivationBack();
 };
 
 void OperationProgressTest::init()
@@ -334,6 +337,36 @@ void OperationProgressTest::languageChangeResetsTexts()
     QCOMPARE(box.detailText(), QStringLiteral("[xx] Time remaining: About [xx] 30 sec"));
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents();
+}
+
+void OperationProgressTest::hiddenBoxHandsActivationBack_data()
+{
+    // Whether the window manager's word that the box is active arrives
+    // while it shows or only after it hid (a box shown briefly, as for a
+    // save).
+    QTest::addColumn<bool>("late");
+    QTest::newRow("while shown") << false;
+    QTest::newRow("after it hid") << true;
+}
+
+// The box shown over a window and hidden again leaves that window the
+// application's active one: its keys and shortcuts keep working.
+void OperationProgressTest::hiddenBoxHandsActivationBack()
+{
+    QFETCH(bool, late);
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    OperationProgress box(&window);
+    box.show();
+    if (!late)
+        QApplication::setActiveWindow(&box);
+    box.hide();
+    if (late)
+        QApplication::setActiveWindow(&box);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
 ZW_TEST_MAIN(OperationProgressTest)
