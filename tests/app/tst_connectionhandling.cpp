@@ -313,8 +313,16 @@ void ConnectionHandlingTest::readFromSensorFillsEdition()
     QCOMPARE(source.encode(w.readSettings, w.readAreas), source.encoded());
     QCOMPARE(w.readSettings->sensingSetting()->activeAreas(), w.readAreas.size() - 1);
     QVERIFY(w.progress.isHidden());
-    QVERIFY(w.steps.indexOf("prepareRead") < w.steps.indexOf("applyRead"));
-    QVERIFY(w.steps.contains("endReadProgress"));
+    // Nothing of the window is reset before the read's result is known: the
+    // read shows its progress, then hands over what it read.
+    QStringList readSteps;
+    for (const QString &step : qAsConst(w.steps)) {
+        if (step.startsWith("progress") || step == "applyRead" || step == "hideProgress"
+            || step == "endReadProgress" || step == "restoreEditionType")
+            readSteps << step;
+    }
+    QCOMPARE(readSteps, (QStringList{"progress Reading the settings from sensor...", "applyRead",
+                                     "hideProgress", "endReadProgress"}));
 }
 
 void ConnectionHandlingTest::readQuestionCancelled_data()
@@ -352,7 +360,7 @@ void ConnectionHandlingTest::readQuestionCancelled()
     QCOMPARE(prompts.texts(), QStringList{question});
     QVERIFY(w.steps.contains(step));
     QVERIFY(!w.collection.isRunning());
-    QVERIFY(!w.steps.contains("prepareRead"));
+    QVERIFY(!w.steps.contains("applyRead"));
     QVERIFY(w.readEnabled);
     // A read queued by the answer would reach the scanner before a
     // measurement request sent after it; offline, it would run before a
