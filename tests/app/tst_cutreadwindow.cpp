@@ -546,6 +546,8 @@ void CutReadWindowTest::transmitAfterACutReadWritesTheEditor()
     if (QTest::currentTestFailed())
         return;
     QSignalSpy read(reader->collectionMachine(), &QStateMachine::finished);
+    if (reader->editionPage()->isChanged())
+        m_prompts->answers << QMessageBox::No;
     reader->editionPage()->process()->readButton()->click();
     QVERIFY(
         SensorRig::waitFor([&read] { return read.count() == 1; }, TestProgram::ExchangeBoundMs));
