@@ -407,12 +407,13 @@ void MainWindowHost::applyReadResult(const AreaList &areas,
                                      SafetyData::SafetySensorSettings *settings)
 {
     // The editor's content is replaced here only, once the whole read is in:
-    // a read that fails reaches none of it.
+    // a read that fails reaches none of it. The read's settings replace the
+    // editor's whole; the editor never shows default settings in between
+    // (taking the areas in runs pending events, a lost link's box included).
     if (SensorEditionWidget *edition = m_window.m_editionPage) {
         edition->resetArrowProcess(false);
         edition->switchToGeneralEdition(false);
         edition->clearAreas();
-        edition->initializeSensorSettings();
         edition->resetDeviceTable();
         edition->setAllAreas(areas);
         m_readAlterations = edition->applyReadSettings(settings);

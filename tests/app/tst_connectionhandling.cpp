@@ -381,7 +381,12 @@ void ConnectionHandlingTest::lostLinkMidRead()
     QVERIFY(SensorRig::waitFor([&w] { return w.progress.isVisible(); }));
     QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }));
     QVERIFY(drop.hasDropped());
-    QCOMPARE(prompts.texts(), QStringList{connectionFailed(w.rig.emulator.serverPort(), Closed)});
+    // The box says the read changed nothing, once.
+    QString told = connectionFailed(w.rig.emulator.serverPort(), Closed);
+    told.insert(told.lastIndexOf('\n'),
+                QStringLiteral("\nThe configuration in the window was not changed."));
+    QCOMPARE(prompts.texts(), QStringList{told});
+    QVERIFY(!w.reading.takeUnappliedRead());
     QVERIFY(w.steps.contains("welcome"));
     QVERIFY(!w.collection.collected());
     QVERIFY(!w.steps.contains("applyRead"));

@@ -30,6 +30,7 @@
 #include "sensortransmitwidget.h"
 #include "settingscollectionmachine.h"
 #include "settingsfile.h"
+#include "support_connectionwindow.h"
 #include "support_emulatorwindow.h"
 #include "support_logintypist.h"
 #include "support_windowlogin.h"
@@ -139,6 +140,7 @@ private slots:
     void enteringConfigurationCutKeepsTheEditor_data();
     void enteringConfigurationCutKeepsTheEditor();
     void transmitAfterACutReadWritesTheEditor();
+    void serialCablePulledDuringARead();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -228,8 +230,9 @@ std::unique_ptr<MainWindow> CutReadWindowTest::holdingWindow(const QString &hold
     if (QTest::currentTestFailed())
         return nullptr;
     SensorEditionWidget *edition = window->editionPage();
-    if (holding.startsWith(QLatin1String("opened"))) {
-        // The scanner's configuration read, named and saved, then opened.
+    if (holding.startsWith(QLatin1String("opened")) || holding.startsWith(QLatin1String("read"))) {
+        // The scanner's configuration read; for a project named and saved,
+        // then opened.
         QSignalSpy read(window->collectionMachine(), &QStateMachine::finished);
         if (edition->isChanged())
             m_prompts->answers << QMessageBox::No;
@@ -237,15 +240,17 @@ std::unique_ptr<MainWindow> CutReadWindowTest::holdingWindow(const QString &hold
         if (!SensorRig::waitFor([&read] { return read.count() == 1; },
                                 TestProgram::ExchangeBoundMs))
             return nullptr;
-        edition->generalPage()->setUserName(OpenedBeforeRead);
-        edition->generalPage()->setChangeState(true);
-        const QString path = m_folder->filePath(QStringLiteral("opened.kzp"));
-        m_prompts->fileNames << path;
-        window->saveAsTriggered();
-        m_prompts->fileNames << path;
-        window->openTriggered();
-        if (window->projectFiles()->currentProjectFile() != path || edition->isChanged())
-            return nullptr;
+        if (holding.startsWith(QLatin1String("opened"))) {
+            edition->generalPage()->setUserName(OpenedBeforeRead);
+            edition->generalPage()->setChangeState(true);
+            const QString path = m_folder->filePath(QStringLiteral("opened.kzp"));
+            m_prompts->fileNames << path;
+            window->saveAsTriggered();
+            m_prompts->fileNames << path;
+            window->openTriggered();
+            if (window->projectFiles()->currentProjectFile() != path || edition->isChanged())
+                return nullptr;
+        }
         if (holding.endsWith(QLatin1String("edited")))
             makeEdit(*window);
     } else if (holding == QLatin1String("kept edits")) {
@@ -376,7 +381,7 @@ void CutReadWindowTest::readFromSensorCutKeepsTheEditor_data()
     const QStringList stages{
         "before the first reply", "in the settings",   "frozen in the settings", "in the areas",
         "in the last request",    "during the checks", "replies refused",        "cancelled"};
-    for (const char *holding : {"opened, edited", "kept edits", "nothing opened"}) {
+    for (const char *holding : {"opened, edited", "read, edited", "kept edits", "nothing opened"}) {
         for (const QString &stage : stages) {
             const QString name = QLatin1String(holding) + ", " + stage;
             QTest::newRow(qPrintable(name)) << holding << stage;
@@ -555,6 +560,59 @@ void CutReadWindowTest::transmitAfterACutReadWritesTheEditor()
     QCOMPARE(readBack.userName, EditBeforeRead);
     QCOMPARE(readBack.minimumDetectionWidth, held.minimumDetectionWidth);
     QCOMPARE(readBack.areas.size(), held.areas.size());
+}
+
+// The serial cable pulled during a read: the emulator's pty falls silent
+// and its port leaves the listing at the first zone request. The editor
+// keeps its edit, and the unplug's box says the configuration was not
+// changed.
+void CutReadWindowTest::serialCablePulledDuringARead()
+{
+    ScannerEmulator &emulator = m_rig->emulator;
+    QVERIFY2(emulator.openPty(), qPrintable(emulator.errorString()));
+    const QString path = emulator.ptyPath();
+    SerialPortPairs ports{{path, ConnectionTexts::ScannerDriver}};
+    const auto window = makeEmulatorWindow(
+        emulatorWindowEnvironment(QStringLiteral(ZW_SEALED_PROFILES), &m_desktop, &m_watcher,
+                                  m_prompts.get(), [&ports] { return ports; }));
+    window->show();
+    window->connectToSerialSensor(path, 115200);
+    QVERIFY(SensorRig::waitFor(
+        [&window] {
+            return window->sensorInfoLabel().text().contains(QStringLiteral("SN"))
+                   && !window->monitorPage()->isProcedureRunning()
+                   && window->sensor().isMeasuring();
+        },
+        TestProgram::ExchangeBoundMs));
+    logInBySelector(*window, *m_prompts);
+    if (QTest::currentTestFailed())
+        return;
+    makeEdit(*window);
+    const HeldEditor held = heldEditor(*window);
+    m_prompts->calls.clear();
+
+    connect(&emulator, &ScannerEmulator::requestReceived, this,
+            [this, &ports, &emulator](const QByteArray &payload) {
+                if (!payload.startsWith("PR") || ports.isEmpty())
+                    return;
+                emulator.addFaultRule(
+                    FaultRule::make(QByteArray(), FaultRule::NoReply, FaultRule::Always));
+                ports.clear();
+                QMetaObject::invokeMethod(
+                    this, [this] { m_watcher.simulateChange(); }, Qt::QueuedConnection);
+            });
+    m_prompts->answers << QMessageBox::No;
+    window->editionPage()->process()->readButton()->click();
+    waitUntilToldOffline(*window, *m_prompts, 1);
+    if (QTest::currentTestFailed())
+        return;
+    const HeldEditor after = heldEditor(*window);
+    QVERIFY2(after == held,
+             qPrintable("before: " + held.describe() + "\nafter:  " + after.describe()));
+    const QString told = m_prompts->calls.constLast().text;
+    QVERIFY2(told.startsWith(QLatin1String("The sensor is unplugged from the computer.")),
+             qPrintable(told));
+    QVERIFY2(told.contains(UnchangedSentence), qPrintable(told));
 }
 
 ZW_TEST_MAIN(CutReadWindowTest)
