@@ -305,11 +305,12 @@ void ConnectionController::connexionError(const QString &message)
     // half switched to monitoring. A connect of the welcome page (refused,
     // or its links taken and closed at once, so that no mode was entered)
     // leaves the window as a clean start does.
+    const QString readLine = unappliedReadLine();
     if (m_openingFromWelcome || m_host->isWelcomePageShown())
         returnToWelcomeOffline();
     else
         connexionLost(nullptr);
-    warn(message);
+    warn(message + readLine);
 }
 
 void ConnectionController::backToWelcome()
@@ -382,12 +383,13 @@ void ConnectionController::endDeadLink(const QString &why)
     // that failed, then the link and why. Taken before the link is released,
     // which ends the write.
     const QString transmission = m_host->takeTransmissionFailure();
+    const QString readLine = unappliedReadLine();
     releaseDeadLink();
     backToWelcome();
     QString text = transmission.isEmpty() ? tr("Connection failed.") : transmission;
     if (!why.isEmpty())
         text += QLatin1Char('\n') + why;
-    warn(text + QLatin1Char('\n') + tr("Please restart the sensor."));
+    warn(text + readLine + QLatin1Char('\n') + tr("Please restart the sensor."));
     m_host->restoreCloseButton();
     if (!transmission.isEmpty())
         m_host->finishTransmissionFailure();
@@ -405,7 +407,7 @@ void ConnectionController::notifyStrangeError()
 {
     if (!m_sensor->isConnected())
         return;
-    warn(communicationFailed());
+    warn(communicationFailed(unappliedReadLine()));
     backToWelcome();
 }
 
@@ -418,8 +420,9 @@ void ConnectionController::notifyProtocolError(const QString &error)
 {
     if (!m_sensor->isConnected() || error.trimmed() != QLatin1String("CRCError"))
         return;
+    const QString readLine = unappliedReadLine();
     backToWelcome();
-    warn(communicationFailed());
+    warn(communicationFailed(readLine));
 }
 
 void ConnectionController::handleDeviceChange()
@@ -430,13 +433,15 @@ void ConnectionController::handleDeviceChange()
         // A transmission the unplug stops is told in the same box, as for
         // any other end of the link.
         const QString transmission = m_host->takeTransmissionFailure();
+        const QString readLine = unappliedReadLine();
         connexionLost(nullptr);
         if (link)
             link->close();
         m_host->deviceUnplugged();
         const QString unplugged = tr("The sensor is unplugged from the computer.\n"
                                      "The application is closing the connection.");
-        warn(transmission.isEmpty() ? unplugged : transmission + QLatin1Char('\n') + unplugged);
+        warn((transmission.isEmpty() ? unplugged : transmission + QLatin1Char('\n') + unplugged)
+             + readLine);
         if (!transmission.isEmpty())
             m_host->finishTransmissionFailure();
     }
@@ -458,9 +463,17 @@ bool ConnectionController::serialPortVanished() const
     return true;
 }
 
-QString ConnectionController::communicationFailed()
+QString ConnectionController::communicationFailed(const QString &readLine)
 {
-    return tr("Communication with sensor failed.") + "\n" + tr("Please restart the sensor.");
+    return tr("Communication with sensor failed.") + readLine + "\n"
+           + tr("Please restart the sensor.");
+}
+
+QString ConnectionController::unappliedReadLine()
+{
+    if (!m_host->takeUnappliedRead())
+        return QString();
+    return QLatin1Char('\n') + tr("The configuration in the window was not changed.");
 }
 
 Prompts &ConnectionController::boxes() const

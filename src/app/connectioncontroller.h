@@ -87,7 +87,12 @@ public slots:
 private:
     void warn(const QString &text);
     Prompts &boxes() const;
-    static QString communicationFailed();
+    // "Communication with sensor failed.", the read's line, the restart.
+    static QString communicationFailed(const QString &readLine);
+    // The line a box about the link's end adds when a read into the editor
+    // ended with the link without changing it (a line break first), or
+    // nothing. Taken once per read: asked before the link is released.
+    QString unappliedReadLine();
     bool serialPortVanished() const;
     void stopProcedures();
     // Runs a connect the welcome page asked for.

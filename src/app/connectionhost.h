@@ -80,6 +80,10 @@ public:
     virtual QString takeTransmissionFailure() = 0;
     // The box holding the taken transmission failure was closed.
     virtual void finishTransmissionFailure() = 0;
+    // For the box that tells the end of the link: true once when a read
+    // from the scanner into the editor ended, or is ending, with the link
+    // without changing the editor's content.
+    virtual bool takeUnappliedRead() = 0;
 };
 
 #endif // CONNECTIONHOST_H

@@ -890,6 +890,8 @@ void MainWindow::onTransmissionFailed()
 
 void MainWindow::onEditionReadSettingFinished()
 {
+    // Every read that replaced the editor's content, by either way, ends
+    // here and only here: the content is now the scanner's, not yet saved.
     if (m_welcomePage)
         m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
     // What the editor holds is the scanner's: no file holds it.

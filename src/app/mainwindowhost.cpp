@@ -9,6 +9,7 @@
 #include "projectfilecommands.h"
 #include "prompts.h"
 #include "sensorversion.h"
+#include "settingsreadprocedure.h"
 
 #include <utility>
 
@@ -345,6 +346,15 @@ void MainWindowHost::finishTransmissionFailure()
         m_window.m_editionPage->finishTransmissionFailure();
 }
 
+bool MainWindowHost::takeUnappliedRead()
+{
+    // Both ways of reading into the editor are asked: each tells its read
+    // once.
+    const bool stepRead = m_window.m_settingsRead && m_window.m_settingsRead->takeUnappliedRead();
+    const bool entryRead = m_window.m_editionPage && m_window.m_editionPage->takeUnappliedRead();
+    return stepRead || entryRead;
+}
+
 bool MainWindowHost::askToSaveChanges(const QString &text, const QString &informativeText)
 {
     // Going on is safe only when nothing is unsaved, the user dropped the
@@ -379,19 +389,6 @@ void MainWindowHost::setReadFromSensorEnabled(bool enabled)
         m_window.m_editionPage->setReadFromSensorEnabled(enabled);
 }
 
-void MainWindowHost::prepareEditionForRead()
-{
-    if (SensorEditionWidget *edition = m_window.m_editionPage) {
-        edition->resetArrowProcess(false);
-        edition->switchToGeneralEdition(false);
-        edition->clearAreas();
-        edition->initializeSensorSettings();
-        edition->resetDeviceTable();
-    }
-    if (m_window.m_welcomePage)
-        m_window.m_welcomePage->setProjectType(WelcomeWindowWidget::SensorProject);
-}
-
 void MainWindowHost::restoreEditionType()
 {
     if (m_window.m_editionPage)
@@ -406,21 +403,22 @@ void MainWindowHost::openFoeSettings()
         m_window.m_projectFiles->openFoeSettings();
 }
 
-SettingsReadHost::AreaList MainWindowHost::editionAreas() const
-{
-    return m_window.m_editionPage ? m_window.m_editionPage->localAreas() : AreaList();
-}
-
 void MainWindowHost::applyReadResult(const AreaList &areas,
                                      SafetyData::SafetySensorSettings *settings)
 {
+    // The editor's content is replaced here only, once the whole read is in:
+    // a read that fails reaches none of it. The read's settings replace the
+    // editor's whole; the editor never shows default settings in between
+    // (taking the areas in runs pending events, a lost link's box included).
     if (SensorEditionWidget *edition = m_window.m_editionPage) {
+        edition->resetArrowProcess(false);
+        edition->switchToGeneralEdition(false);
+        edition->clearAreas();
+        edition->resetDeviceTable();
         edition->setAllAreas(areas);
         m_readAlterations = edition->applyReadSettings(settings);
-        m_window.giveEditorScannerIdentity();
     }
-    // What the editor holds is the scanner's: no file holds it.
-    m_window.m_document->contentReplaced();
+    m_window.onEditionReadSettingFinished();
 }
 
 void MainWindowHost::showOperationProgress(const QString &text, int target, int direction)

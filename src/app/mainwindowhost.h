@@ -52,6 +52,7 @@ public:
     void restoreCloseButton() override;
     QString takeTransmissionFailure() override;
     void finishTransmissionFailure() override;
+    bool takeUnappliedRead() override;
 
     // ShutdownHost and SettingsReadHost
     bool askToSaveChanges(const QString &text, const QString &informativeText) override;
@@ -61,10 +62,8 @@ public:
     void closeAgain() override;
     bool isConfigurationChecked() const override;
     void setReadFromSensorEnabled(bool enabled) override;
-    void prepareEditionForRead() override;
     void restoreEditionType() override;
     void openFoeSettings() override;
-    AreaList editionAreas() const override;
     void applyReadResult(const AreaList &areas,
                          SafetyData::SafetySensorSettings *settings) override;
     void showOperationProgress(const QString &text, int target, int direction) override;

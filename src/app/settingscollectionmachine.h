@@ -39,7 +39,8 @@ public:
     bool collected() const { return m_collected; }
     SafetyData::SafetySensorSettings *sensorSettings() const;
 
-    // The areas the next run prepares; shared with the page that hands them.
+    // The areas the next run prepares (disabled, their range set), shared
+    // with whoever hands them; the sensor hands its own after each read.
     void setAllAreas(AreaList areas);
     AreaList areas() const { return m_areas; }
     // The scanner copies of every row of the sensor's area model.

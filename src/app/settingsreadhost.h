@@ -26,15 +26,14 @@ public:
     // Whether the caller may go on (unsaved edits saved or given up).
     virtual bool askToSaveChanges(const QString &text, const QString &informativeText) = 0;
     virtual void setReadFromSensorEnabled(bool enabled) = 0;
-    // The edition page emptied for the read: step bar, general step, areas,
-    // default settings, device table; the project becomes a sensor's.
-    virtual void prepareEditionForRead() = 0;
     // The edition page goes back to the edition type it had.
     virtual void restoreEditionType() = 0;
     // Offline, the configuration comes from an FoE file instead.
     virtual void openFoeSettings() = 0;
-    // The edition page's area list, which the read fills.
-    virtual AreaList editionAreas() const = 0;
+    // A whole read replaces the edition page's content: its step bar back to
+    // the general step, its areas, settings and device table those read; the
+    // editor's content becomes the scanner's, not yet saved. Called only
+    // with a read that succeeded.
     virtual void applyReadResult(const AreaList &areas, SafetyData::SafetySensorSettings *settings)
         = 0;
     virtual void showOperationProgress(const QString &text, int target, int direction) = 0;

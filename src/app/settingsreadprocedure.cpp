@@ -32,12 +32,11 @@ void SettingsReadProcedure::triggerReadFromSensor()
 {
     m_host->setReadFromSensorEnabled(false);
     if (m_sensor && m_sensor->isConnected()) {
-        if (askBeforeSensorRead()) {
-            m_host->prepareEditionForRead();
+        // Nothing the user sees is reset before the read's result is known.
+        if (askBeforeSensorRead())
             startSettingsCollection();
-        } else {
+        else
             m_host->restoreEditionType();
-        }
     } else if (m_host->askToSaveChanges(tr("The application is loading settings from file."),
                                         tr("Do you want to save your changes?"))) {
         m_host->openFoeSettings();
@@ -54,7 +53,10 @@ void SettingsReadProcedure::startSettingsCollection()
         return;
     }
     m_reading = true;
-    m_machine->setAllAreas(m_host->editionAreas());
+    m_unapplied.readStarted();
+    // The read fills the sensor's own areas; the machine prepares none of
+    // the editor's (nor those a read before it left the machine).
+    m_machine->setAllAreas(SettingsCollectionMachine::AreaList());
     m_machine->start();
 }
 
@@ -67,26 +69,45 @@ void SettingsReadProcedure::readParamsMachineStarted()
 void SettingsReadProcedure::readParamsMachineFinished()
 {
     m_reading = false;
-    if (m_machine && m_machine->collected()) {
+    const bool linkUp = m_sensor && m_sensor->isConnected();
+    // A read is taken whole or not at all: all its replies in, and its link
+    // still up when it is handed over.
+    bool applied = false;
+    if (m_machine && m_machine->collected() && linkUp) {
         SafetyData::SafetySensorSettings *settings = m_machine->sensorSettings();
         if (m_host->isConfigurationChecked() && settings) {
             const SettingsReadHost::AreaList areas = m_machine->allAreas();
             if (SensingSetting *sensing = settings->sensingSetting())
                 sensing->setActiveAreas(areas.size() - 1);
             m_host->applyReadResult(areas, settings);
+            applied = true;
         }
     } else {
         qCritical() << "readParamsMachineFinished m_readParamsMachine is error state";
     }
-    m_host->hideOperationProgress();
-    m_host->endReadProgress();
+    endRead(applied, linkUp);
 }
 
 void SettingsReadProcedure::readParamsMachineStopped()
 {
+    // Stopped from outside: the link ended, or is ending.
     m_reading = false;
+    endRead(false, false);
+}
+
+void SettingsReadProcedure::endRead(bool applied, bool linkUp)
+{
+    m_unapplied.readEnded(applied, linkUp);
+    // Unapplied, the step bar goes back to the step it showed before.
+    if (!applied)
+        m_host->restoreEditionType();
     m_host->hideOperationProgress();
     m_host->endReadProgress();
+}
+
+bool SettingsReadProcedure::takeUnappliedRead()
+{
+    return m_unapplied.take(m_reading);
 }
 
 void SettingsReadProcedure::updateZoneReadProgress(const ZoneDataArgs &args)

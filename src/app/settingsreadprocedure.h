@@ -1,6 +1,8 @@
 #ifndef SETTINGSREADPROCEDURE_H
 #define SETTINGSREADPROCEDURE_H
 
+#include "unappliedreadnotice.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -11,10 +13,12 @@ class SettingsReadHost;
 struct ZoneDataArgs;
 
 // Reads the whole configuration from the scanner for the edition page
-// through the collection machine, showing its progress, and hands the
-// result over only when the read succeeded and the edition is still chosen.
-// The window connects the machine's start and end and the sensor's zone
-// replies to the slots of the same names.
+// through the collection machine, showing its progress. The read lands in
+// the sensor's own settings set and areas; the editor's content is replaced
+// only when the whole read succeeded on a link still up and the edition is
+// still chosen. A read that fails, is cut off or is cancelled leaves the
+// editor as it was. The window connects the machine's start and end and the
+// sensor's zone replies to the slots of the same names.
 class SettingsReadProcedure : public QObject
 {
     Q_OBJECT
@@ -29,6 +33,11 @@ public:
     // edition mode): true when the read may go on.
     bool askBeforeSensorRead();
 
+    // For the box that tells the end of the link: true once when a read
+    // ended, or is ending, with the link without replacing the editor's
+    // content.
+    bool takeUnappliedRead();
+
 public slots:
     void triggerReadFromSensor();
     void startSettingsCollection();
@@ -39,6 +48,8 @@ public slots:
     void updateZoneReadProgress(const ZoneDataArgs &args);
 
 private:
+    void endRead(bool applied, bool linkUp);
+
     QPointer<SettingsCollectionMachine> m_machine;
     QPointer<SafetySensor> m_sensor;
     QPointer<OperationProgress> m_progress;
@@ -46,6 +57,7 @@ private:
     // From the start request to the machine's end; a machine only counts as
     // running once the event loop has started it.
     bool m_reading = false;
+    UnappliedReadNotice m_unapplied;
 };
 
 #endif // SETTINGSREADPROCEDURE_H

@@ -1152,6 +1152,7 @@ void SensorEditionWidget::startEditionModeMachine(const AreaList &areas,
     machine->setMonitor(isMonitor);
     machine->setRestartMeasurement(m_process->isAreaChecked());
     m_editionStarting = true;
+    m_unappliedRead.readStarted();
     machine->start();
 }
 
@@ -1159,6 +1160,11 @@ bool SensorEditionWidget::isEditionMachineRunning() const
 {
     // A start is carried out from the event loop: it counts from the request.
     return m_editionStarting || m_editionMachine->isRunning();
+}
+
+bool SensorEditionWidget::takeUnappliedRead()
+{
+    return m_unappliedRead.take(isEditionMachineRunning() && m_editionMachine->isReading());
 }
 
 void SensorEditionWidget::startDefaultMachine()
@@ -1230,7 +1236,12 @@ void SensorEditionWidget::finishEditionMachine()
     const bool isReading = machine.isReading();
     const bool isMonitor = machine.isMonitor();
     QStringList alterations;
-    if (isReading) {
+    // The settings and areas are taken only from a procedure that reached
+    // the setting mode on a link still up: a failed, cut or cancelled one
+    // leaves the pages as they were.
+    const bool linkUp = m_sensor && m_sensor->isConnected();
+    const bool taken = isReading && machine.succeeded() && linkUp;
+    if (taken) {
         OperationProgress &box = progressBox();
         box.setTargetType(1);
         box.setSensorModel(tr("Reading the settings from sensor..."), QString());
@@ -1246,6 +1257,8 @@ void SensorEditionWidget::finishEditionMachine()
         box.hide();
         emit editionReadSettingFinished();
     }
+    if (isReading)
+        m_unappliedRead.readEnded(taken, linkUp);
     emit editionModeMachineFinished(isReading, isMonitor);
     // The read is taken in; what the pages could not take as it came is
     // named before anything is written back.

@@ -6,6 +6,7 @@
 #include "safetyprotocolcommand.h"
 #include "sdcardsettings.h"
 #include "transmitplan.h"
+#include "unappliedreadnotice.h"
 #include "versiontype.h"
 #include "vsensor.h"
 
@@ -162,6 +163,10 @@ public:
     void startEditionModeMachine(const AreaList &areas, SafetyData::SafetySensorSettings *settings,
                                  bool isReading, bool isMonitor);
     bool isEditionMachineRunning() const;
+    // For the box that tells the end of the link: true once when the
+    // procedure's read (its settings and areas taken into the pages at its
+    // end) ended, or is ending, with the link without changing the pages.
+    bool takeUnappliedRead();
     // Refused with a message, nothing sent, while the sensor writes a
     // configuration.
     void startDefaultMachine();
@@ -306,6 +311,7 @@ private:
     std::unique_ptr<SensorDefaultMachine> m_defaultMachine;
     bool m_editionStarting = false;
     bool m_defaultStarting = false;
+    UnappliedReadNotice m_unappliedRead;
 
     // Handed in before the step pages were built.
     std::optional<VersionType> m_versionType;

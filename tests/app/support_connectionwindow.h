@@ -123,6 +123,7 @@ public:
     void clearModeChoice() override { steps << "clearMode"; }
     QString takeTransmissionFailure() override { return std::exchange(transmissionFailure, {}); }
     void finishTransmissionFailure() override { steps << "transmissionFailureTold"; }
+    bool takeUnappliedRead() override { return reading.takeUnappliedRead(); }
 
     // ShutdownHost
     bool refuseDuringTransmission() override
@@ -147,10 +148,8 @@ public:
     // SettingsReadHost
     bool isConfigurationChecked() const override { return mode == Mode::Configuration; }
     void setReadFromSensorEnabled(bool enabled) override { readEnabled = enabled; }
-    void prepareEditionForRead() override { steps << "prepareRead"; }
     void restoreEditionType() override { steps << "restoreEditionType"; }
     void openFoeSettings() override { steps << "openFoe"; }
-    AreaList editionAreas() const override { return AreaList(); }
     void applyReadResult(const AreaList &areas, SafetyData::SafetySensorSettings *settings) override
     {
         steps << "applyRead";

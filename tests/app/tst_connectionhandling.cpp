@@ -313,8 +313,16 @@ void ConnectionHandlingTest::readFromSensorFillsEdition()
     QCOMPARE(source.encode(w.readSettings, w.readAreas), source.encoded());
     QCOMPARE(w.readSettings->sensingSetting()->activeAreas(), w.readAreas.size() - 1);
     QVERIFY(w.progress.isHidden());
-    QVERIFY(w.steps.indexOf("prepareRead") < w.steps.indexOf("applyRead"));
-    QVERIFY(w.steps.contains("endReadProgress"));
+    // Nothing of the window is reset before the read's result is known: the
+    // read shows its progress, then hands over what it read.
+    QStringList readSteps;
+    for (const QString &step : qAsConst(w.steps)) {
+        if (step.startsWith("progress") || step == "applyRead" || step == "hideProgress"
+            || step == "endReadProgress" || step == "restoreEditionType")
+            readSteps << step;
+    }
+    QCOMPARE(readSteps, (QStringList{"progress Reading the settings from sensor...", "applyRead",
+                                     "hideProgress", "endReadProgress"}));
 }
 
 void ConnectionHandlingTest::readQuestionCancelled_data()
@@ -352,7 +360,7 @@ void ConnectionHandlingTest::readQuestionCancelled()
     QCOMPARE(prompts.texts(), QStringList{question});
     QVERIFY(w.steps.contains(step));
     QVERIFY(!w.collection.isRunning());
-    QVERIFY(!w.steps.contains("prepareRead"));
+    QVERIFY(!w.steps.contains("applyRead"));
     QVERIFY(w.readEnabled);
     // A read queued by the answer would reach the scanner before a
     // measurement request sent after it; offline, it would run before a
@@ -373,7 +381,12 @@ void ConnectionHandlingTest::lostLinkMidRead()
     QVERIFY(SensorRig::waitFor([&w] { return w.progress.isVisible(); }));
     QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }));
     QVERIFY(drop.hasDropped());
-    QCOMPARE(prompts.texts(), QStringList{connectionFailed(w.rig.emulator.serverPort(), Closed)});
+    // The box says the read changed nothing, once.
+    QString told = connectionFailed(w.rig.emulator.serverPort(), Closed);
+    told.insert(told.lastIndexOf('\n'),
+                QStringLiteral("\nThe configuration in the window was not changed."));
+    QCOMPARE(prompts.texts(), QStringList{told});
+    QVERIFY(!w.reading.takeUnappliedRead());
     QVERIFY(w.steps.contains("welcome"));
     QVERIFY(!w.collection.collected());
     QVERIFY(!w.steps.contains("applyRead"));

@@ -418,8 +418,10 @@ void EditionPageTest::procedureStartsRefused()
     }
 }
 
-// However the login ends (the right password, a cancel from the progress
-// box, a lost link), the end loads what was handed in when reading.
+// Reading, only a login that reached the setting mode on a link still up
+// loads what was handed in; a cancel from the progress box or a lost link
+// loads nothing and leaves the page as it was, and the lost link's box is
+// told once that the read changed nothing.
 void EditionPageTest::loginLoadsWhatWasHandedIn_data()
 {
     QTest::addColumn<QString>("ending");
@@ -463,11 +465,15 @@ void EditionPageTest::loginLoadsWhatWasHandedIn()
     QVERIFY(SensorRig::waitFor([&] { return ended.count() == 1; }));
 
     QCOMPARE(ended.first(), (QList<QVariant>{isReading, true}));
-    QCOMPARE(loaded.count(), isReading ? 1 : 0);
+    const bool loads = isReading && ending == QLatin1String("password");
+    QCOMPARE(loaded.count(), loads ? 1 : 0);
     QCOMPARE(order.last(), QStringLiteral("ended"));
+    const bool cut = isReading && ending == QLatin1String("disconnect");
+    QCOMPARE(page.takeUnappliedRead(), cut);
+    QVERIFY(!page.takeUnappliedRead());
     QCOMPARE(ready.count(), ending == QLatin1String("password") ? 1 : 0);
     QVERIFY(!page.isEditionMachineRunning());
-    if (isReading) {
+    if (loads) {
         QCOMPARE(page.localAreas().size(), source.areas().size());
         // Regions take their maximum range from the Function page.
         const QRegularExpression range(QStringLiteral(":MaxRange=\\d+:"));

@@ -10,7 +10,12 @@ LinkDropSchedule::LinkDropSchedule(ScannerEmulator &emulator, int request, QObje
 
 LinkDropSchedule::LinkDropSchedule(ScannerEmulator &emulator, const QByteArray &prefix,
                                    FaultRule::Kind kind, QObject *parent)
-    : QObject(parent), m_emulator(emulator), m_prefix(prefix), m_kind(kind)
+    : LinkDropSchedule(emulator, prefix, 1, kind, parent)
+{}
+
+LinkDropSchedule::LinkDropSchedule(ScannerEmulator &emulator, const QByteArray &prefix,
+                                   int occurrence, FaultRule::Kind kind, QObject *parent)
+    : QObject(parent), m_emulator(emulator), m_remaining(occurrence), m_prefix(prefix), m_kind(kind)
 {
     connect(&emulator, &ScannerEmulator::requestReceived, this, &LinkDropSchedule::onRequest);
 }
@@ -19,8 +24,7 @@ void LinkDropSchedule::onRequest(const QByteArray &payload)
 {
     if (m_dropped)
         return;
-    if (m_prefix.isEmpty() ? (m_remaining <= 0 || --m_remaining > 0)
-                           : !payload.startsWith(m_prefix))
+    if (!payload.startsWith(m_prefix) || m_remaining <= 0 || --m_remaining > 0)
         return;
     m_dropped = true;
     // The rule is in place before the request's reply is planned.

@@ -735,6 +735,10 @@ The application is closing the connection.</source>
         <translation>The sensor is unplugged from the computer.
 The application is closing the connection.</translation>
     </message>
+    <message>
+        <source>The configuration in the window was not changed.</source>
+        <translation>The configuration in the window was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>

@@ -735,6 +735,10 @@ The application is closing the connection.</source>
         <translation>センサがコンピュータから外されました。
 接続を閉じます。</translation>
     </message>
+    <message>
+        <source>The configuration in the window was not changed.</source>
+        <translation>ウィンドウの設定は変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>

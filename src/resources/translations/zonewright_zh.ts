@@ -735,6 +735,10 @@ The application is closing the connection.</source>
         <translation>传感器已从计算机上拔下。
 应用程序正在关闭连接。</translation>
     </message>
+    <message>
+        <source>The configuration in the window was not changed.</source>
+        <translation>窗口中的配置未被更改。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
