@@ -1,6 +1,7 @@
 #include "sensorrig.h"
 
 #include "lnxinformation.h"
+#include "resentrequests.h"
 #include "safetycatprotocol.h"
 #include "sourceconfiguration.h"
 
@@ -28,6 +29,7 @@ SensorRig::SensorRig()
                      [this, keep](const QString &header, const QString &message) {
                          if (message == EmulatorMarker::droppedReplyWarning())
                              return;
+                         placeTimeout(message);
                          signalNames.append(QStringLiteral("warning"));
                          keep(header, message);
                      });
@@ -117,20 +119,21 @@ QList<QByteArray> SensorRig::requests(const QByteArray &prefix) const
 
 QList<QByteArray> SensorRig::distinctRequests(const QByteArray &prefix) const
 {
-    return ResentRequests::distinct(emulator.requestLog(), timeoutCount(), prefix);
-}
-
-int SensorRig::timeoutCount() const
-{
-    int count = ResentRequests::timeouts(messages);
-    for (const auto &counter : m_otherTimeouts)
-        count += counter->count();
-    return count;
+    const QList<QByteArray> log = emulator.requestLog();
+    return ResentRequests::distinct(log, emulator.requestsReceived() - log.size(), m_timeouts,
+                                    prefix);
 }
 
 void SensorRig::countTimeoutsOf(SafetySensor &other)
 {
-    m_otherTimeouts.push_back(std::make_unique<ResentRequests::TimeoutCounter>(&other));
+    QObject::connect(&other, &SafetySensor::warning, this,
+                     [this](const QString &, const QString &message) { placeTimeout(message); });
+}
+
+void SensorRig::placeTimeout(const QString &message)
+{
+    if (ResentRequests::isTimeout(message))
+        m_timeouts.append(emulator.requestsReceived());
 }
 
 QStringList SensorRig::signalsAmong(const QStringList &names) const

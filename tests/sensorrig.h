@@ -2,7 +2,6 @@
 #define SENSORRIG_H
 
 #include "emulatormarker.h"
-#include "resentrequests.h"
 #include "safetysensor.h"
 #include "scanneremulator.h"
 #include "testprogram.h"
@@ -13,8 +12,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 class SourceConfiguration;
 
@@ -64,12 +61,11 @@ public:
     QList<QByteArray> requests(const QByteArray &prefix = QByteArray()) const;
     // The same, each request sent again after its reply timed out counted
     // once (see ResentRequests): under load a reply can come later than the
-    // rig's short time-out.
+    // rig's short time-out. Only the time-outs reported since the log's
+    // first request count: those of a log cleared since (as connectLoaded
+    // clears the loading's) went with it.
     QList<QByteArray> distinctRequests(const QByteArray &prefix = QByteArray()) const;
-    // The time-outs the sensor reported ("Timeout failed count"), and those
-    // of the sensors given to countTimeoutsOf since.
-    int timeoutCount() const;
-    // Counts the time-outs of another sensor that talks to the emulator (a
+    // Places the time-outs of another sensor that talks to the emulator (a
     // main window's) too, from now on, so that distinctRequests also counts
     // its resends once.
     void countTimeoutsOf(SafetySensor &other);
@@ -87,8 +83,13 @@ private slots:
     void recordSignal();
 
 private:
+    // Places each reported time-out in the emulator's stream of requests.
+    void placeTimeout(const QString &message);
+
     EmulatorMarker m_marker{emulator, connection};
-    std::vector<std::unique_ptr<ResentRequests::TimeoutCounter>> m_otherTimeouts;
+    // The number of requests the emulator had received when each time-out
+    // of the sensors came (see ResentRequests).
+    QList<qint64> m_timeouts;
 };
 
 #endif // SENSORRIG_H

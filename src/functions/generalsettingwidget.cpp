@@ -3,6 +3,7 @@
 #include "addresslineedit.h"
 #include "datetext.h"
 #include "formhelpers.h"
+#include "generalsetting.h"
 #include "labeltext.h"
 #include "valuehelpers.h"
 
@@ -14,14 +15,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace FormHelpers;
 
 namespace {
-
-const QString Undefined = QStringLiteral("Undefined");
 
 QLineEdit *lineEdit(const QString &objectName, QWidget *parent)
 {
@@ -33,7 +33,8 @@ QLineEdit *lineEdit(const QString &objectName, QWidget *parent)
 
 } // namespace
 
-GeneralSettingWidget::GeneralSettingWidget(QWidget *parent) : QWidget(parent)
+GeneralSettingWidget::GeneralSettingWidget(QWidget *parent)
+    : QWidget(parent), m_shownInitialName(GeneralSetting::shownName(GeneralSetting::initialName()))
 {
     buildForm();
 
@@ -59,8 +60,9 @@ GeneralSettingWidget::GeneralSettingWidget(QWidget *parent) : QWidget(parent)
     m_gateway->setText(QStringLiteral("192.168.0.1"));
     m_subnetMask->setText(QStringLiteral("255.255.255.0"));
 
-    m_productId->setText(Undefined);
-    m_userName->setText(Undefined);
+    // The initial names in the window's language, as every page shows them.
+    m_productId->setText(m_shownInitialName);
+    m_userName->setText(m_shownInitialName);
     setDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
 
     m_changed = false;
@@ -171,6 +173,7 @@ void GeneralSettingWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         refreshHexText();
+        showInitialNames();
     }
 }
 
@@ -190,11 +193,29 @@ QString GeneralSettingWidget::filterTyped(QLineEdit *field, const QString &text)
 
 QString GeneralSettingWidget::finishedText(QLineEdit *field)
 {
-    QString text = field->text();
-    if (text.isEmpty())
-        text = Undefined;
-    field->setText(text);
-    return text;
+    if (field->text().isEmpty())
+        field->setText(m_shownInitialName);
+    return storedName(field);
+}
+
+QString GeneralSettingWidget::storedName(const QLineEdit *field) const
+{
+    const QString text = field->text();
+    return text.isEmpty() || text == m_shownInitialName ? GeneralSetting::initialName() : text;
+}
+
+void GeneralSettingWidget::showInitialNames()
+{
+    // A field that shows the initial name shows it in the new language; the
+    // configuration does not change.
+    const QString shown = GeneralSetting::shownName(GeneralSetting::initialName());
+    for (QLineEdit *field : {m_productId, m_userName}) {
+        if (field->text() == m_shownInitialName) {
+            const QSignalBlocker blocker(field);
+            field->setText(shown);
+        }
+    }
+    m_shownInitialName = shown;
 }
 
 void GeneralSettingWidget::productIdTextEdited(const QString &text)
@@ -219,24 +240,24 @@ void GeneralSettingWidget::userNameEditFinished()
 
 QString GeneralSettingWidget::productId() const
 {
-    return m_productId->text().isEmpty() ? Undefined : m_productId->text();
+    return storedName(m_productId);
 }
 
 void GeneralSettingWidget::setProductId(const QString &text)
 {
-    m_productId->setText(text);
-    emit actualProductIdChanged(m_productId->text());
+    m_productId->setText(text == GeneralSetting::initialName() ? m_shownInitialName : text);
+    emit actualProductIdChanged(productId());
 }
 
 QString GeneralSettingWidget::userName() const
 {
-    return m_userName->text().isEmpty() ? Undefined : m_userName->text();
+    return storedName(m_userName);
 }
 
 void GeneralSettingWidget::setUserName(const QString &text)
 {
-    m_userName->setText(text);
-    emit actualUserNameChanged(m_userName->text());
+    m_userName->setText(text == GeneralSetting::initialName() ? m_shownInitialName : text);
+    emit actualUserNameChanged(userName());
 }
 
 int GeneralSettingWidget::slaveAddress() const

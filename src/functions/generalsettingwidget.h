@@ -10,7 +10,8 @@ class QSpinBox;
 
 // The General page: product identity, user name, date and FSoE slave
 // address of a configuration. Typed texts keep only letters A-Z, a-z and
-// digits; an empty text reads as "Undefined". A change flag follows every
+// digits; an empty text reads as the initial name, which the fields show in
+// the window's language as the other pages do. A change flag follows every
 // text and address change, whoever makes it.
 class GeneralSettingWidget : public QWidget
 {
@@ -58,9 +59,14 @@ private:
     // The filtered text is shown and returned; the cursor stays behind the
     // kept characters that stood before it.
     static QString filterTyped(QLineEdit *field, const QString &text);
-    static QString finishedText(QLineEdit *field);
+    QString finishedText(QLineEdit *field);
+    // The name a field holds as it is stored: the initial name for an empty
+    // field or one that shows the initial name.
+    QString storedName(const QLineEdit *field) const;
+    void showInitialNames();
 
     bool m_changed = false;
+    QString m_shownInitialName;
     QGroupBox *m_productGroup = nullptr;
     QLabel *m_productIdLabel = nullptr;
     QLineEdit *m_productId = nullptr;

@@ -205,8 +205,8 @@ void EventLogRecorderWidget::startRecordProcess()
         return;
     m_sensor->pauseMeasurement();
     const int linkEnds = m_linkEnds;
-    const QString folder
-        = prompts().existingDirectory(this, tr("Save measurement file"), QDir::currentPath());
+    const QString folder = prompts().existingDirectory(
+        this, tr("Select a folder for the event files"), QDir::currentPath());
     // The link ended while the dialog was open: nothing is left to record,
     // and the page already shows the offline state.
     if (m_linkEnds != linkEnds)

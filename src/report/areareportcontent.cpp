@@ -14,8 +14,8 @@ int AreaReportContent::delayTime(int code)
 QString AreaReportContent::delaysText(const QString &onName, int onCode, const QString &offName,
                                       int offCode)
 {
-    //: The ON and OFF delays of a region side by side in one table cell; Chinese
-    //: parts them with a blank, as the cell has no room for a full-width comma.
+    //: The ON and OFF delays of a region in one table cell; Chinese starts a
+    //: new line after its full-width comma, as the cell has no room for both.
     return QCoreApplication::translate("AreaReportContent", "%1, %2")
         .arg(LabelText::labelled(onName, QString::number(delayTime(onCode))),
              LabelText::labelled(offName, QString::number(delayTime(offCode))));

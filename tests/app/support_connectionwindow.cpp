@@ -44,9 +44,9 @@ ConnectionWindow::ConnectionWindow()
     panel.setEthernetWidget(&ethernetForm);
     panel.setRetryPauses(20, 20);
     panel.setPortListing([this] { return ports; });
+    // The disconnection waits as long as the window's does: the tests compare
+    // the exact wire of its run, which a shorter wait could cut off.
     DisconnectionMachine::build(&disconnection, &rig.sensor);
-    disconnection.setStopTimeout(500);
-    disconnection.setModeTimeout(2000);
     SettingsCollectionMachine::build(&collection, &rig.sensor);
     collection.setReadDelay(20);
     controller.setDisconnectionMachine(&disconnection);

@@ -20,6 +20,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString docsFolder = QStringLiteral(ZW_DOCS_SOURCES);
@@ -40,6 +42,26 @@ QStringList quotedLines(const QString &markdown)
             lines << line.mid(2).trimmed();
     }
     return lines;
+}
+
+// The sentences a document quotes in its running text, in the language's
+// quotation marks ("..." in English, 「...」 in Japanese, “...” in Chinese)
+// and ending as a sentence does: the window's words, as block quotes are.
+QStringList quotedSentences(const QString &markdown, const QString &language)
+{
+    static const QHash<QString, QRegularExpression> sentence{
+        {QStringLiteral("en"), QRegularExpression(QStringLiteral("\"([^\"\n]+[.?!])\""))},
+        {QStringLiteral("ja"), QRegularExpression(QStringLiteral("「([^」\n]+[。？])」"))},
+        {QStringLiteral("zh"), QRegularExpression(QStringLiteral("“([^”\n]+[。？])”"))}};
+    QStringList sentences;
+    for (const QString &line : markdown.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("> ")))
+            continue;
+        QRegularExpressionMatchIterator it = sentence.value(language).globalMatch(line);
+        while (it.hasNext())
+            sentences << it.next().captured(1);
+    }
+    return sentences;
 }
 
 // One line of a message of the code and the same line of its translation.
@@ -150,6 +172,8 @@ private slots:
     void initTestCase();
     void quotedMessagesExist_data();
     void quotedMessagesExist();
+    void quotedSentencesExist_data();
+    void quotedSentencesExist();
     void documentsArePrintedForA4_data();
     void documentsArePrintedForA4();
     void helpMenuOpensTheDocument_data();
@@ -207,6 +231,41 @@ void HelpDocumentSetTest::quotedMessagesExist()
         }
         QVERIFY2(found, qPrintable(QStringLiteral("not a message: \"%1\"").arg(quoted.at(i))));
     }
+}
+
+void HelpDocumentSetTest::quotedSentencesExist_data()
+{
+    quotedMessagesExist_data();
+}
+
+// Every sentence a document quotes in its running text is a line of one of
+// the code's messages in that language.
+void HelpDocumentSetTest::quotedSentencesExist()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, language);
+    const QStringList quoted
+        = quotedSentences(readText(documentSource(document, language)), language);
+    if (document == QLatin1String("manual"))
+        QVERIFY(quoted.size() >= 10);
+    const bool english = language == QLatin1String("en");
+    const QVector<MessageLine> messages = messageLines(tsFile(language));
+    QVERIFY(!messages.isEmpty());
+    QStringList unknown;
+    for (const QString &sentence : quoted) {
+        // A translation is taken only where its English line has text of its
+        // own beside the place markers, as an English line must.
+        const bool found = std::any_of(messages.cbegin(), messages.cend(), [&](const auto &line) {
+            return english ? quotes(sentence, line.source)
+                           : quotes(sentence, line.translation, false)
+                                 && (!line.source.contains(QLatin1Char('%'))
+                                     || quotes(line.source, line.source));
+        });
+        if (!found)
+            unknown << sentence;
+    }
+    QVERIFY2(unknown.isEmpty(),
+             qPrintable(QStringLiteral("not a message: \"%1\"").arg(unknown.join("\", \""))));
 }
 
 void HelpDocumentSetTest::documentsArePrintedForA4_data()

@@ -83,8 +83,12 @@ private:
     // A project file holding the scanner's configuration (zones in its
     // areas), written once through a window and shared by the tests.
     QString zonedProject();
-    // The configuration page entered from the start page, connected there
-    // (asking nothing), then the monitor page chosen.
+    // Offline: the zoned project opened and walked to the Transmit step,
+    // which shows the FoE page.
+    void reachFoeStep(MainWindow &window);
+    // The configuration page entered from the start page and walked to the
+    // Transmit step, connected there (asking nothing), then the monitor page
+    // chosen: the Transmit step stays checked.
     void connectInConfiguration(MainWindow &window);
     // A transmission to the scanner that succeeds; the scanner restarts and
     // the link ends.
@@ -180,7 +184,7 @@ QString KeptWorkWindowTest::zonedProject()
     return QFileInfo(path).size() > 0 ? path : QString();
 }
 
-void KeptWorkWindowTest::saveFoe(MainWindow &window, const QString &folder)
+void KeptWorkWindowTest::reachFoeStep(MainWindow &window)
 {
     const QString project = zonedProject();
     QVERIFY(!project.isEmpty());
@@ -203,6 +207,14 @@ void KeptWorkWindowTest::saveFoe(MainWindow &window, const QString &folder)
     m_prompts->answers << QMessageBox::Yes;
     bar->transmitButton()->click();
     QVERIFY2(edition->isTransmitStepChecked(), qPrintable(m_prompts->texts().join('\n')));
+}
+
+void KeptWorkWindowTest::saveFoe(MainWindow &window, const QString &folder)
+{
+    reachFoeStep(window);
+    if (QTest::currentTestFailed())
+        return;
+    SensorEditionWidget *edition = window.editionPage();
     FileTransmitWidget *foe = edition->transmitPage()->filePage();
     QApplication::clipboard()->setText(FoeDeviceText::clipboardText({{"V1234567", "12345678"}}));
     foe->pasteFromClipBoard();
@@ -217,7 +229,9 @@ void KeptWorkWindowTest::saveFoe(MainWindow &window, const QString &folder)
 
 void KeptWorkWindowTest::connectInConfiguration(MainWindow &window)
 {
-    window.welcomeNewTriggered();
+    reachFoeStep(window);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(page(window), int(ModeController::EditionPage));
     window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), m_port);
     SensorEditionWidget *edition = window.editionPage();
@@ -231,6 +245,8 @@ void KeptWorkWindowTest::connectInConfiguration(MainWindow &window)
     QVERIFY(SensorRig::waitFor([&] { return window.sensor().isMeasuring(); },
                                TestProgram::ExchangeBoundMs));
     QCOMPARE(page(window), int(ModeController::MonitorPage));
+    // The step stays checked behind the other pages.
+    QVERIFY(edition->isTransmitStepChecked());
 }
 
 void KeptWorkWindowTest::transmit(MainWindow &window)
@@ -450,6 +466,10 @@ void KeptWorkWindowTest::quitClosesOnEveryPage()
         edition->generalPage()->setChangeState(true);
     }
     QVERIFY(window->editionPage() ? window->editionPage()->isChanged() == edited : !edited);
+    // Connected with the Transmit step left checked: no write runs, so
+    // Quit closes as on any page.
+    if (before.endsWith(QLatin1String("configuration")))
+        QVERIFY(window->editionPage()->isTransmitStepChecked() && window->sensor().isConnected());
     // The start page greys its File menu, unless kept edits open it to be
     // saved; Ctrl+Q works either way.
     if (page == ModeController::WelcomePage)

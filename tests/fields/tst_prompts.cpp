@@ -247,14 +247,15 @@ void TestPrompts::boxKeepsPathsWhole_data()
         << QStringList{folder + '.'};
     QTest::newRow("ja manual missing")
         << QString::fromUtf8("選択した言語のマニュアルがありません。")
-        << QString::fromUtf8("フォルダ %2 に %1 という名前のファイルがありません。")
+        << QString::fromUtf8(
+               "該当するファイルがフォルダにありません（ファイル名: %1、フォルダ: %2）。")
                .arg(QStringLiteral("QXR_EC_Manual_K2738815_*_jp.pdf, "
                                    "QXR_EC_Manual_K2738815_*_en.pdf"),
                     folder)
         << QStringList{folder};
     QTest::newRow("zh manual missing")
         << QString::fromUtf8("缺少所选语言的手册。")
-        << QString::fromUtf8("文件夹 %2 中没有名为 %1 的文件。")
+        << QString::fromUtf8("文件夹中没有该名称的文件（文件名：%1，文件夹：%2）。")
                .arg(QStringLiteral("QXR_EC_Manual_K2738815_*_zh.pdf"), folder)
         << QStringList{folder};
 }

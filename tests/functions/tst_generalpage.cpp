@@ -10,7 +10,25 @@
 #include <QRegExpValidator>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
+
+namespace {
+
+// The window's Japanese, for the initial name alone.
+class InitialNameTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QByteArray(context) == "GeneralSetting" && QByteArray(sourceText) == "Undefined")
+            return QStringLiteral("未定義");
+        return QString();
+    }
+};
+
+} // namespace
 
 class TestGeneralPage : public QObject
 {
@@ -34,6 +52,7 @@ private slots:
     void addressFormat();
     void addressSetTextBypassesValidator();
     void languageChangeKeepsValues();
+    void initialNamesInTheWindowsLanguage();
     void dateIsShownWithSlashes_data();
     void dateIsShownWithSlashes();
 };
@@ -282,6 +301,46 @@ void TestGeneralPage::languageChangeKeepsValues()
              QStringLiteral("HEX: 0x00FF"));
     QCOMPARE(productSpy.count(), 0);
     QCOMPARE(addressSpy.count(), 0);
+    QVERIFY(!page.isChanged());
+    QLocale::setDefault(QLocale::c());
+}
+
+// The fields show the initial name as the Confirm step and the report do,
+// in the window's language; what the page gives on is the initial name.
+void TestGeneralPage::initialNamesInTheWindowsLanguage()
+{
+    InitialNameTranslator japanese;
+    QVERIFY(QCoreApplication::installTranslator(&japanese));
+    GeneralSettingWidget page;
+    auto *product = page.findChild<QLineEdit *>(QStringLiteral("productId"));
+    auto *user = page.findChild<QLineEdit *>(QStringLiteral("userName"));
+    QCOMPARE(product->text(), QStringLiteral("未定義"));
+    QCOMPARE(user->text(), QStringLiteral("未定義"));
+    QCOMPARE(page.productId(), QStringLiteral("Undefined"));
+    QCOMPARE(page.userName(), QStringLiteral("Undefined"));
+    QVERIFY(!page.isChanged());
+
+    // An emptied field, and the initial name set again.
+    QSignalSpy userSpy(&page, &GeneralSettingWidget::actualUserNameChanged);
+    user->clear();
+    QVERIFY(QMetaObject::invokeMethod(user, "editingFinished"));
+    QCOMPARE(user->text(), QStringLiteral("未定義"));
+    QCOMPARE(userSpy.last().at(0).toString(), QStringLiteral("Undefined"));
+    QSignalSpy productSpy(&page, &GeneralSettingWidget::actualProductIdChanged);
+    page.setProductId(QStringLiteral("P9"));
+    page.setProductId(QStringLiteral("Undefined"));
+    QCOMPARE(product->text(), QStringLiteral("未定義"));
+    QCOMPARE(productSpy.last().at(0).toString(), QStringLiteral("Undefined"));
+
+    // Back to English: the initial names follow, a typed name stays, and
+    // nothing counts as changed.
+    page.setUserName(QStringLiteral("operator"));
+    page.setChangeState(false);
+    QCoreApplication::removeTranslator(&japanese);
+    switchLanguage(page, QStringLiteral("en_US"));
+    QCOMPARE(product->text(), QStringLiteral("Undefined"));
+    QCOMPARE(page.productId(), QStringLiteral("Undefined"));
+    QCOMPARE(page.userName(), QStringLiteral("operator"));
     QVERIFY(!page.isChanged());
     QLocale::setDefault(QLocale::c());
 }

@@ -59,16 +59,28 @@ void ProtocolHarness::awaitPatientlyFromRequest(int request)
     });
 }
 
-void ProtocolHarness::timeOutOnceRepliesAreIn()
+void ProtocolHarness::timeOutOnceRepliesAreIn(int timeoutMs)
 {
     protocol->setReplyTimeout(TestProgram::WaitBoundMs);
     // The marker counts the received bytes in a slot connected before this
     // one, and the protocol takes them in a slot connected after it.
-    QObject::connect(&connection, &VConnection::dataReceived, &owner, [this] {
+    QObject::connect(&connection, &VConnection::dataReceived, &owner, [this, timeoutMs] {
         if (emulator.requestLog().size() < 2 && m_marker.repliesArrived()
-            && protocol->replyTimeout() != ReplyTimeoutMs)
-            protocol->setReplyTimeout(ReplyTimeoutMs);
+            && protocol->replyTimeout() != timeoutMs)
+            protocol->setReplyTimeout(timeoutMs);
     });
+}
+
+void ProtocolHarness::awaitPatientlyAfterTimeouts(int timeouts)
+{
+    // The protocol warns of a time-out, counted, before it sends again and
+    // starts its timer with the interval set then.
+    QObject::connect(protocol, &SafetyProtocol::warning, &owner,
+                     [this, timeouts](const QString &, const QString &message) {
+                         if (message.startsWith(QLatin1String("Timeout failed count"))
+                             && protocol->timeoutFailures() >= timeouts)
+                             protocol->setReplyTimeout(TestProgram::WaitBoundMs);
+                     });
 }
 
 bool ProtocolHarness::waitFor(const std::function<bool()> &condition, int timeoutMs)

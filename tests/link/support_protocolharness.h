@@ -38,11 +38,16 @@ public:
     // never sent again however late their replies come.
     void awaitPatientlyFromRequest(int request);
     // Until the emulator has logged a second request, the reply timer runs
-    // ReplyTimeoutMs from the moment every byte the emulator sent has reached
-    // the protocol, and the shared bound before: a reply the protocol cannot
+    // timeoutMs from the moment every byte the emulator sent has reached the
+    // protocol, and the shared bound before: a reply the protocol cannot
     // take ends in its time-out only once it is in, however long the test
     // was kept from running between the send and the reply.
-    void timeOutOnceRepliesAreIn();
+    void timeOutOnceRepliesAreIn(int timeoutMs = ReplyTimeoutMs);
+    // From the protocol's time-out number `timeouts` (1 for the first) on,
+    // replies are awaited for TestProgram::WaitBoundMs: the resend it sets
+    // off and every request after it are never timed out, so a test that
+    // makes that many time-outs cannot count one more while it runs late.
+    void awaitPatientlyAfterTimeouts(int timeouts);
 
     // Processes events until the condition holds or timeoutMs passed.
     static bool waitFor(const std::function<bool()> &condition,

@@ -164,28 +164,49 @@ void TestProtocolEngine::acceptedReplyResetsReceptionCount()
 void TestProtocolEngine::corruptFrameCostsTimeout()
 {
     ProtocolHarness harness;
+    // The interval in force when the reply timer ran out.
+    int timedOutAfterMs = 0;
+    connect(harness.protocol, &SafetyProtocol::warning, this,
+            [&](const QString &, const QString &message) {
+                if (message.startsWith(QLatin1String("Timeout failed count")))
+                    timedOutAfterMs = harness.protocol->replyTimeout();
+            });
+    // The real second is what a corrupt reply costs, timed from its coming
+    // in: a test kept from running between the send and the reply cannot
+    // put the time-out first. The resend's good reply is awaited for the
+    // shared bound.
+    harness.timeOutOnceRepliesAreIn(SafetyProtocol::ReplyTimeoutMs);
+    harness.awaitPatientlyAfterTimeouts(1);
     QVERIFY(harness.connect());
     harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::WrongCrc));
-    // The real second is what a corrupt reply costs.
-    harness.protocol->setReplyTimeout(SafetyProtocol::ReplyTimeoutMs);
     QSignalSpy shifted(harness.protocol, &SafetyProtocol::normalModeShifted);
     // The warnings given when each request arrived: the protocol warns of
     // a time-out before it sends again.
     QList<QStringList> warningsAtRequest;
     connect(&harness.emulator, &ScannerEmulator::requestReceived, this,
             [&] { warningsAtRequest.append(harness.warnings); });
+    // What the protocol holds right after it took the corrupt reply in (this
+    // slot runs after the protocol's), before the timer can run out.
+    QList<QByteArray> queuedAfterRefusal;
+    bool timedAfterRefusal = false;
+    connect(&harness.connection, &VConnection::dataReceived, this, [&] {
+        if (harness.warnings.size() == 1 && queuedAfterRefusal.isEmpty()) {
+            queuedAfterRefusal = harness.protocol->sendQueue();
+            timedAfterRefusal = harness.protocol->isReplyTimerActive();
+        }
+    });
 
     harness.protocol->enqueueCommand(NormalMode);
-    QVERIFY(harness.waitFor([&] { return harness.warnings.size() == 1; }));
+    QVERIFY(harness.waitFor([&] { return !harness.warnings.isEmpty(); }));
     QCOMPARE(harness.warnings.first(), QStringLiteral("Reception failed count 1"));
     // Back at the head of the send queue, but held while the timer runs.
-    QCOMPARE(harness.protocol->sendQueue(), QList<QByteArray>{NormalMode});
-    QVERIFY(harness.protocol->isReplyTimerActive());
+    QCOMPARE(queuedAfterRefusal, QList<QByteArray>{NormalMode});
+    QVERIFY(timedAfterRefusal);
 
     QVERIFY(harness.waitFor([&] { return shifted.count() == 1; }));
     QCOMPARE(harness.warnings, QStringList({"Reception failed count 1", "Timeout failed count 1"}));
     // Sent again only once the reply timer of the real second ran out.
-    QCOMPARE(harness.protocol->replyTimeout(), SafetyProtocol::ReplyTimeoutMs);
+    QCOMPARE(timedOutAfterMs, SafetyProtocol::ReplyTimeoutMs);
     QCOMPARE(warningsAtRequest,
              QList<QStringList>({{}, {"Reception failed count 1", "Timeout failed count 1"}}));
 }
@@ -193,6 +214,10 @@ void TestProtocolEngine::corruptFrameCostsTimeout()
 void TestProtocolEngine::goodHeaderResetsTimeoutCount()
 {
     ProtocolHarness harness;
+    // The request sent after the second time-out, and the one the refusal
+    // sends, wait for the shared bound: no third time-out comes while the
+    // test looks.
+    harness.awaitPatientlyAfterTimeouts(2);
     QVERIFY(harness.connect());
     harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply, FaultRule::Always));
     harness.protocol->enqueueCommand(NormalMode);
@@ -592,6 +617,9 @@ void TestProtocolEngine::connectionEvents()
     QFETCH(bool, stillLent);
 
     ProtocolHarness harness;
+    // The resend after the first time-out waits for the shared bound: the
+    // count stays at one while the test looks.
+    harness.awaitPatientlyAfterTimeouts(1);
     QVERIFY(harness.connect());
     harness.emulator.addFaultRule(FaultRule::make("NM", FaultRule::NoReply, FaultRule::Always));
     harness.protocol->enqueueCommand(NormalMode);

@@ -319,7 +319,7 @@ void EventRecorderTest::armingAsksForFolder()
     QVERIFY(arm());
     QCOMPARE(started.size(), 1);
     QCOMPARE(m_prompts->calls.last().kind, QStringLiteral("folder"));
-    QCOMPARE(m_prompts->calls.last().title, QStringLiteral("Save measurement file"));
+    QCOMPARE(m_prompts->calls.last().title, QStringLiteral("Select a folder for the event files"));
     QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(),
              QFileInfo(m_dir->path()).canonicalFilePath());
     QVERIFY(!m_recorder->findChild<QComboBox *>()->isEnabled());

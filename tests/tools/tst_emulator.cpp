@@ -175,6 +175,14 @@ void TestEmulator::historyLimitKeepsTheNewest()
     QCOMPARE(m_emulator->requestLog(), kept);
     QCOMPARE(m_emulator->protocolFaults().size(), faults);
     QVERIFY(m_emulator->protocolFaults().last().contains(QLatin1String("YY")));
+    // The count of requests received goes on past the trimmed and the
+    // cleared ones.
+    QCOMPARE(m_emulator->requestsReceived(), 5);
+    m_emulator->clearRequestLog();
+    m_client->takePayloads();
+    QVERIFY(!m_client->ask("NM00").isEmpty());
+    QCOMPARE(m_emulator->requestLog(), QList<QByteArray>{"NM00"});
+    QCOMPARE(m_emulator->requestsReceived(), 6);
 }
 
 void TestEmulator::versionReply()

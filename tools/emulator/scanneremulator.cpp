@@ -229,6 +229,7 @@ void ScannerEmulator::handleFrame(EmulatorSession *session, const QByteArray &co
         return; // reported through the codec's errorDetected
     const QByteArray payload = parsed.first + parsed.second;
     m_requestLog.append(payload);
+    ++m_requestsReceived;
     keepNewest(m_requestLog, m_historyLimit);
     emit requestReceived(payload);
     const ReplyPlan plan = m_faultScript.planFor(payload);

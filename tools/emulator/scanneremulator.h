@@ -68,6 +68,10 @@ public:
 
     QList<QByteArray> requestLog() const { return m_requestLog; }
     void clearRequestLog() { m_requestLog.clear(); }
+    // The requests received since the emulator was made, whether cleared or
+    // trimmed from the log since or not: the log's first request is the one
+    // received after requestsReceived() - requestLog().size() others.
+    qint64 requestsReceived() const { return m_requestsReceived; }
     QStringList protocolFaults() const { return m_protocolFaults; }
     void clearProtocolFaults() { m_protocolFaults.clear(); }
     // Keeps only the newest limit requests and faults (0, the default, keeps
@@ -108,6 +112,7 @@ private:
     QString m_ptyPath;
     QList<EmulatorSession *> m_sessions;
     QList<QByteArray> m_requestLog;
+    qint64 m_requestsReceived = 0;
     QStringList m_protocolFaults;
     int m_historyLimit = 0;
     QString m_error;

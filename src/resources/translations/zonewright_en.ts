@@ -5,7 +5,7 @@
     <name>AreaReportContent</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The ON and OFF delays of a region side by side in one table cell; Chinese parts them with a blank, as the cell has no room for a full-width comma.</extracomment>
+        <extracomment>The ON and OFF delays of a region in one table cell; Chinese starts a new line after its full-width comma, as the cell has no room for both.</extracomment>
         <translation>%1, %2</translation>
     </message>
 </context>
@@ -1225,12 +1225,12 @@ The application is closing the connection.</translation>
         <translation>sec</translation>
     </message>
     <message>
-        <source>Save measurement file</source>
-        <translation>Save measurement file</translation>
-    </message>
-    <message>
         <source>The event recorder was stopped.</source>
         <translation>The event recorder was stopped.</translation>
+    </message>
+    <message>
+        <source>Select a folder for the event files</source>
+        <translation>Select a folder for the event files</translation>
     </message>
 </context>
 <context>

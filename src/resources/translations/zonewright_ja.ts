@@ -5,7 +5,7 @@
     <name>AreaReportContent</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The ON and OFF delays of a region side by side in one table cell; Chinese parts them with a blank, as the cell has no room for a full-width comma.</extracomment>
+        <extracomment>The ON and OFF delays of a region in one table cell; Chinese starts a new line after its full-width comma, as the cell has no room for both.</extracomment>
         <translation>%1、%2</translation>
     </message>
 </context>
@@ -1225,12 +1225,12 @@ The application is closing the connection.</source>
         <translation>秒</translation>
     </message>
     <message>
-        <source>Save measurement file</source>
-        <translation>計測ファイルを保存</translation>
-    </message>
-    <message>
         <source>The event recorder was stopped.</source>
         <translation>イベントレコーダを停止しました。</translation>
+    </message>
+    <message>
+        <source>Select a folder for the event files</source>
+        <translation>イベントファイルの保存先フォルダを選択</translation>
     </message>
 </context>
 <context>
@@ -1356,7 +1356,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The FoE settings were not saved; the files in %1 are unchanged.</source>
-        <translation>FoE設定は保存されませんでした。%1 内のファイルは変更されていません。</translation>
+        <translation>FoE設定は保存されませんでした。フォルダ内のファイルは変更されていません（フォルダ: %1）。</translation>
     </message>
     <message>
         <source>The FoE settings were not saved.</source>
@@ -1922,19 +1922,19 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The application could not open the manual file in %1.</source>
-        <translation>マニュアルファイル %1 を開けませんでした。</translation>
+        <translation>マニュアルファイルを開けませんでした（ファイル: %1）。</translation>
     </message>
     <message>
         <source>XML file format could not be opened.</source>
-        <translation>XMLファイル形式を開けませんでした。</translation>
+        <translation>XMLファイル形式の説明書を開けませんでした。</translation>
     </message>
     <message>
         <source>No file named %1 is in the folder %2.</source>
-        <translation>フォルダ %2 に %1 という名前のファイルがありません。</translation>
+        <translation>該当するファイルがフォルダにありません（ファイル名: %1、フォルダ: %2）。</translation>
     </message>
     <message>
         <source>No program could open %1 in the folder %2.</source>
-        <translation>フォルダ %2 の %1 を開けるプログラムがありませんでした。</translation>
+        <translation>ファイルを開けるプログラムがありませんでした（ファイル: %1、フォルダ: %2）。</translation>
     </message>
 </context>
 <context>
@@ -3808,11 +3808,11 @@ Area %0</source>
     <name>RecordingRoom</name>
     <message>
         <source>Recording into %1 was not started: it needs %2 of room on the disk, and %3 are free.</source>
-        <translation>%1 への記録を開始しませんでした。記録にはディスクの空き容量が %2 必要ですが、空き容量は %3 です。</translation>
+        <translation>記録を開始しませんでした。記録にはディスクの空き容量が %2 必要ですが、空き容量は %3 です（ファイル: %1）。</translation>
     </message>
     <message>
         <source>The event recorder was not started: each event file in %1 needs %2 of room on the disk, and %3 are free.</source>
-        <translation>イベントレコーダを開始しませんでした。%1 に保存するイベントファイルには 1 件につきディスクの空き容量が %2 必要ですが、空き容量は %3 です。</translation>
+        <translation>イベントレコーダを開始しませんでした。イベントファイルには 1 件につきディスクの空き容量が %2 必要ですが、空き容量は %3 です（フォルダ: %1）。</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,9 @@
     <name>AreaReportContent</name>
     <message>
         <source>%1, %2</source>
-        <extracomment>The ON and OFF delays of a region side by side in one table cell; Chinese parts them with a blank, as the cell has no room for a full-width comma.</extracomment>
-        <translation>%1 %2</translation>
+        <extracomment>The ON and OFF delays of a region in one table cell; Chinese starts a new line after its full-width comma, as the cell has no room for both.</extracomment>
+        <translation>%1，
+%2</translation>
     </message>
 </context>
 <context>
@@ -1225,12 +1226,12 @@ The application is closing the connection.</source>
         <translation>秒</translation>
     </message>
     <message>
-        <source>Save measurement file</source>
-        <translation>保存测量文件</translation>
-    </message>
-    <message>
         <source>The event recorder was stopped.</source>
         <translation>事件记录器已停止。</translation>
+    </message>
+    <message>
+        <source>Select a folder for the event files</source>
+        <translation>选择事件文件的保存文件夹</translation>
     </message>
 </context>
 <context>
@@ -1356,7 +1357,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The FoE settings were not saved; the files in %1 are unchanged.</source>
-        <translation>未保存 FoE 设置；%1 中的文件未更改。</translation>
+        <translation>未保存 FoE 设置；文件夹中的文件未更改（文件夹：%1）。</translation>
     </message>
     <message>
         <source>The FoE settings were not saved.</source>
@@ -1930,11 +1931,11 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>No file named %1 is in the folder %2.</source>
-        <translation>文件夹 %2 中没有名为 %1 的文件。</translation>
+        <translation>文件夹中没有该名称的文件（文件名：%1，文件夹：%2）。</translation>
     </message>
     <message>
         <source>No program could open %1 in the folder %2.</source>
-        <translation>找不到可以打开 %1 的程序（位于 %2）。</translation>
+        <translation>找不到可以打开此文件的程序（文件：%1，文件夹：%2）。</translation>
     </message>
 </context>
 <context>
@@ -3812,7 +3813,7 @@ Area %0</source>
     </message>
     <message>
         <source>The event recorder was not started: each event file in %1 needs %2 of room on the disk, and %3 are free.</source>
-        <translation>未启动事件记录器：%1 中的每个事件文件需要 %2 的磁盘空间，而可用空间只有 %3。</translation>
+        <translation>未启动事件记录器：每个事件文件需要 %2 的磁盘空间，而可用空间只有 %3（文件夹：%1）。</translation>
     </message>
 </context>
 <context>
