@@ -61,16 +61,17 @@ wm_pid=
 ns_pid=
 stop_run() {
   for file in "$work/app.pid" "$work/emulator.pid"; do
-    [ -f "$file" ] && kill "$(cat "$file")" 2>/dev/null || true
+    if [ -f "$file" ]; then kill "$(cat "$file")" 2>/dev/null || true; fi
     rm -f "$file"
   done
-  [ -n "$ns_pid" ] && wait "$ns_pid" 2>/dev/null || true
+  if [ -n "$ns_pid" ]; then wait "$ns_pid" 2>/dev/null || true; fi
   ns_pid=
 }
+# shellcheck disable=SC2317 # run by the trap below
 cleanup() {
   stop_run
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   cp "$work"/*.log "$out"/ 2>/dev/null || true
   rm -rf "$work"
 }
@@ -126,6 +127,14 @@ note() {
   echo "$1: $2" >>"$out/keys.txt"
   [ "$2" = reached ] || failed=1
 }
+# shellcheck disable=SC2317 # called through tell
+stopped() { ! running; }
+# tell WHAT COMMAND...: WHAT was reached when COMMAND succeeds.
+tell() {
+  local what=$1
+  shift
+  if "$@"; then note "$what" reached; else note "$what" ignored; fi
+}
 : >"$out/keys.txt"
 
 # 1. Connect from the welcome page, save the monitor page by Ctrl+S (a file
@@ -150,14 +159,12 @@ xdotool type s4.kzp
 xdotool key Return
 sleep 2
 import -window root "$out/monitor-after-save.png"
-[ -s "$work/files/s4.kzp" ] && note "Ctrl+S on the monitor page (file dialog)" reached \
-  || note "Ctrl+S on the monitor page (file dialog)" ignored
+tell "Ctrl+S on the monitor page (file dialog)" [ -s "$work/files/s4.kzp" ]
 saved=$(sha256sum "$work/files/s4.kzp")
 xdotool key ctrl+q
 for ((i = 0; i < 50; ++i)); do running || break; sleep 0.1; done
 import -window root "$out/monitor-after-ctrl-q.png"
-running && note "Ctrl+Q after the monitor page's save" ignored \
-  || note "Ctrl+Q after the monitor page's save" reached
+tell "Ctrl+Q after the monitor page's save" stopped
 [ "$(sha256sum "$work/files/s4.kzp")" = "$saved" ] || { echo "s4.kzp changed" >>"$out/keys.txt"; failed=1; }
 stop_run
 
@@ -174,17 +181,14 @@ before=$(stamp "$work/files/p.kzp")
 xdotool key ctrl+s
 sleep 2
 first=$(stamp "$work/files/p.kzp")
-[ "$first" != "$before" ] && note "Ctrl+S on an opened project (no dialog)" reached \
-  || note "Ctrl+S on an opened project (no dialog)" ignored
+tell "Ctrl+S on an opened project (no dialog)" [ "$first" != "$before" ]
 xdotool key ctrl+s
 sleep 2
 second=$(stamp "$work/files/p.kzp")
-[ "$second" != "$first" ] && note "Ctrl+S again after that save" reached \
-  || note "Ctrl+S again after that save" ignored
+tell "Ctrl+S again after that save" [ "$second" != "$first" ]
 import -window root "$out/project-after-saves.png"
 xdotool key ctrl+q
 for ((i = 0; i < 50; ++i)); do running || break; sleep 0.1; done
-running && note "Ctrl+Q after the save without a dialog" ignored \
-  || note "Ctrl+Q after the save without a dialog" reached
+tell "Ctrl+Q after the save without a dialog" stopped
 stop_run
 exit $failed
