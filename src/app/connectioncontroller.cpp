@@ -382,14 +382,16 @@ void ConnectionController::endDeadLink(const QString &why)
     // A transmission the link's end stops is told in the same box: the step
     // that failed, then the link and why. Taken before the link is released,
     // which ends the write.
-    const QString transmission = m_host->takeTransmissionFailure();
+    const LinkEndWriteFailure transmission = m_host->takeTransmissionFailure();
     const QString readLine = unappliedReadLine();
     releaseDeadLink();
     backToWelcome();
-    QString text = transmission.isEmpty() ? tr("Connection failed.") : transmission;
+    QString text = transmission.isEmpty() ? tr("Connection failed.") : transmission.failure;
     if (!why.isEmpty())
         text += QLatin1Char('\n') + why;
-    warn(text + readLine + QLatin1Char('\n') + tr("Please restart the sensor."));
+    const QString advice
+        = transmission.advice.isEmpty() ? tr("Please restart the sensor.") : transmission.advice;
+    warn(text + readLine + QLatin1Char('\n') + advice);
     m_host->restoreCloseButton();
     if (!transmission.isEmpty())
         m_host->finishTransmissionFailure();
@@ -432,16 +434,20 @@ void ConnectionController::handleDeviceChange()
         && serialPortVanished()) {
         // A transmission the unplug stops is told in the same box, as for
         // any other end of the link.
-        const QString transmission = m_host->takeTransmissionFailure();
+        const LinkEndWriteFailure transmission = m_host->takeTransmissionFailure();
         const QString readLine = unappliedReadLine();
         connexionLost(nullptr);
         if (link)
             link->close();
         m_host->deviceUnplugged();
-        const QString unplugged = tr("The sensor is unplugged from the computer.\n"
-                                     "The application is closing the connection.");
-        warn((transmission.isEmpty() ? unplugged : transmission + QLatin1Char('\n') + unplugged)
-             + readLine);
+        QString text = tr("The sensor is unplugged from the computer.\n"
+                          "The application is closing the connection.");
+        if (!transmission.isEmpty())
+            text.prepend(transmission.failure + QLatin1Char('\n'));
+        text += readLine;
+        if (!transmission.advice.isEmpty())
+            text += QLatin1Char('\n') + transmission.advice;
+        warn(text);
         if (!transmission.isEmpty())
             m_host->finishTransmissionFailure();
     }

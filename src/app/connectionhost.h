@@ -1,6 +1,8 @@
 #ifndef CONNECTIONHOST_H
 #define CONNECTIONHOST_H
 
+#include "linkendwritefailure.h"
+
 class QString;
 struct SensorVersion;
 
@@ -77,7 +79,7 @@ public:
     // The message of the step a running transmission failed in, for the box
     // that tells the end of its link; empty when none runs. Taken once: the
     // transmission does not tell its failure itself any more.
-    virtual QString takeTransmissionFailure() = 0;
+    virtual LinkEndWriteFailure takeTransmissionFailure() = 0;
     // The box holding the taken transmission failure was closed.
     virtual void finishTransmissionFailure() = 0;
     // For the box that tells the end of the link: true once when a read

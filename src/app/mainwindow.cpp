@@ -1364,11 +1364,22 @@ void MainWindow::releaseTransmitWindow()
 
 bool MainWindow::refuseDuringTransmission()
 {
-    const SensorWriteMachine *write = m_sensor.writeMachine();
-    if (!m_transmitLock.isHeld() && !(write && write->isRunning()))
+    if (!isTransmissionEndingByItself())
         return false;
     m_transmissionRefusal->refuse();
     return true;
+}
+
+bool MainWindow::isTransmissionEndingByItself() const
+{
+    const SensorWriteMachine *write = m_sensor.writeMachine();
+    if (!m_transmitLock.isHeld() && !(write && write->isRunning()))
+        return false;
+    // Once the link is gone nothing can answer the write any more; only the
+    // wait for the scanner's restart still ends by itself.
+    if (m_sensor.isConnected())
+        return true;
+    return m_editionPage && m_editionPage->isRestartWaitRunning();
 }
 
 void MainWindow::failTransmission()

@@ -307,6 +307,9 @@ private:
     // True, after saying why, while a transmission runs: the procedures that
     // would interrupt it do not start.
     bool refuseDuringTransmission();
+    // A transmission holds the window and can still end without the user:
+    // its link is up, or the scanner's restart is being waited for.
+    bool isTransmissionEndingByItself() const;
 
     // Status bar and languages.
     void setConnectionIcon(bool connected);

@@ -335,9 +335,10 @@ void MainWindowHost::restoreCloseButton()
     m_window.restoreCloseButton();
 }
 
-QString MainWindowHost::takeTransmissionFailure()
+LinkEndWriteFailure MainWindowHost::takeTransmissionFailure()
 {
-    return m_window.m_editionPage ? m_window.m_editionPage->takeTransmissionFailure() : QString();
+    return m_window.m_editionPage ? m_window.m_editionPage->takeTransmissionFailure()
+                                  : LinkEndWriteFailure();
 }
 
 void MainWindowHost::finishTransmissionFailure()

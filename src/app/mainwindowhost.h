@@ -50,7 +50,7 @@ public:
     void switchToWelcomeWindow() override;
     void clearModeChoice() override;
     void restoreCloseButton() override;
-    QString takeTransmissionFailure() override;
+    LinkEndWriteFailure takeTransmissionFailure() override;
     void finishTransmissionFailure() override;
     bool takeUnappliedRead() override;
 

@@ -1,5 +1,6 @@
 #include "sensorreadmachine.h"
 
+#include "guardedtransition.h"
 #include "safetycatprotocol.h"
 #include "safetysensorsettings.h"
 
@@ -11,26 +12,6 @@
 #include <functional>
 
 namespace {
-
-// A transition that also asks a question of its owner before it fires.
-class GuardedTransition : public QSignalTransition
-{
-public:
-    template<typename Sender, typename Signal>
-    GuardedTransition(const Sender *sender, Signal signal, QState *source,
-                      std::function<bool()> guard)
-        : QSignalTransition(sender, signal, source), m_guard(std::move(guard))
-    {}
-
-protected:
-    bool eventTest(QEvent *event) override
-    {
-        return QSignalTransition::eventTest(event) && m_guard();
-    }
-
-private:
-    std::function<bool()> m_guard;
-};
 
 QString withHexPrefix(const QString &text)
 {

@@ -1,6 +1,7 @@
 #include "sensorwritemachine.h"
 
 #include "areascommandmachine.h"
+#include "guardedtransition.h"
 #include "parameterscommandmachine.h"
 #include "safetyprotocol.h"
 #include "safetysensorsettings.h"
@@ -60,8 +61,12 @@ void SensorWriteMachine::buildGraph(SafetyProtocol *protocol)
         state->addTransition(protocol, &SafetyProtocol::retryCountError, discard);
         state->addTransition(protocol, &SafetyProtocol::behavingStrangeError, discard);
     }
-    // "FE01" is out: only its reply, or the protocol giving up on it, ends
-    // the run.
+    // "FE01" is out: its reply, the protocol giving up on it, or the end of
+    // the link, which leaves nothing to answer it, ends the run. A reply
+    // already in is the answer, whatever its relay sets off.
+    auto *linkGone = new GuardedTransition(this, &SensorWriteMachine::errorStateCleared, confirm,
+                                           [this] { return m_confirmUnanswered && !linkUsable(); });
+    linkGone->setTargetState(error);
     confirm->addTransition(this, &SensorWriteMachine::confirmAnswered, end);
     confirm->addTransition(this, &SensorWriteMachine::writingEndAnswered, error);
     confirm->addTransition(this, &SensorWriteMachine::otherEndAnswered, error);
@@ -127,6 +132,8 @@ void SensorWriteMachine::buildGraph(SafetyProtocol *protocol)
 
 void SensorWriteMachine::onFlashWriteEnded(SafetyProtocolCommand::ConfirmStatus status)
 {
+    // Any flash-write end reply after "FE01" is the scanner's answer to it.
+    m_confirmUnanswered = false;
     emit flashWriteFinished(status);
     if (status == SafetyProtocolCommand::EndWriting)
         emit writingEndAnswered();
@@ -147,6 +154,7 @@ void SensorWriteMachine::enterStartState()
     m_failingPhase = FlashStartPhase;
     m_success = false;
     m_phaseFailureReported = false;
+    m_confirmUnanswered = false;
     if (!m_protocol || !linkUsable()) {
         emit jumpToErrorState();
         return;
@@ -187,6 +195,7 @@ void SensorWriteMachine::confirmWriteProcess()
 {
     m_phase = FlashEndPhase;
     m_failingPhase = FlashEndPhase;
+    m_confirmUnanswered = true;
     m_protocol->requestFlashWriteEnd(SafetyProtocolCommand::ConfirmWriting);
 }
 

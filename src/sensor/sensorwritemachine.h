@@ -26,8 +26,11 @@ class SafetySensorSettings;
 // the last flash-write end) it does not wait.
 //
 // The owner aborts a run by emitting errorStateCleared(). Once "FE01" is
-// out an abort changes nothing: the scanner may already have committed, so
-// the run waits for that reply.
+// out an abort on a live link changes nothing: the scanner may already have
+// committed, so the run waits for that reply, or for the protocol to give up
+// on it. An abort once the link is gone ends the run at once, in Error, with
+// the confirm unanswered: whether the scanner stored the configuration is
+// not known.
 class SensorWriteMachine : public QStateMachine
 {
     Q_OBJECT
@@ -52,6 +55,9 @@ public:
     // True only once End was reached; false from every start on.
     bool success() const { return m_success; }
     int failingPhase() const { return m_failingPhase; }
+    // "FE01" went out in this run and no reply to it came (yet): the
+    // scanner may or may not have stored the configuration.
+    bool isConfirmUnanswered() const { return m_confirmUnanswered; }
 
 signals:
     void flashWriteStarted();
@@ -108,6 +114,7 @@ private:
     int m_failingPhase = FlashStartPhase;
     bool m_success = false;
     bool m_phaseFailureReported = false;
+    bool m_confirmUnanswered = false;
 };
 
 #endif // SENSORWRITEMACHINE_H

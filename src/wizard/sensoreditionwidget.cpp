@@ -19,6 +19,7 @@
 #include "safetysensor.h"
 #include "sensordefaultmachine.h"
 #include "sensoreditionmachine.h"
+#include "sensortransmitwidget.h"
 #include "sensorwritemachine.h"
 #include "settingalterations.h"
 #include "settingsexchange.h"
@@ -830,7 +831,12 @@ bool SensorEditionWidget::isTransmitToSensorShown() const
            && m_transmit->currentIndex() == TransmitWidget::SensorPage;
 }
 
-QString SensorEditionWidget::takeTransmissionFailure()
+bool SensorEditionWidget::isRestartWaitRunning() const
+{
+    return m_transmit && m_transmit->sensorPage()->isRestartWaitRunning();
+}
+
+LinkEndWriteFailure SensorEditionWidget::takeTransmissionFailure()
 {
     return m_handOver->takeFailureWithTheLink();
 }

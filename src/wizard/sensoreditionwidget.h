@@ -2,6 +2,7 @@
 #define SENSOREDITIONWIDGET_H
 
 #include "areaactionmenu.h"
+#include "linkendwritefailure.h"
 #include "safetylogdata.h"
 #include "safetyprotocolcommand.h"
 #include "sdcardsettings.h"
@@ -122,9 +123,11 @@ public:
     bool isGeneralPageShown() const;
     // Whether the last button is checked with the scanner page shown.
     bool isTransmitToSensorShown() const;
+    // The scanner's restart after a confirmed write is being waited for.
+    bool isRestartWaitRunning() const;
     // The failure of a transmission its link's end stops, for the box that
     // tells that end; then that box was closed (transmissionFailed).
-    QString takeTransmissionFailure();
+    LinkEndWriteFailure takeTransmissionFailure();
     void finishTransmissionFailure();
 
     // Data.

@@ -180,6 +180,12 @@ void SensorTransmitWidget::buildTexts()
 
 void SensorTransmitWidget::buildRows()
 {
+    // An earlier transmission's rows go now, not when the event loop gets
+    // to them: a row widget replaced in its cell would stay on screen under
+    // the new one until then.
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        delete m_table->cellWidget(row, 0);
+    m_table->setRowCount(0);
     m_table->setRowCount(m_rowSteps.size());
     m_table->setColumnCount(1);
     m_table->setHorizontalHeaderLabels({tr("Details")});

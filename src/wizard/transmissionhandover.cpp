@@ -6,6 +6,7 @@
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "sensortransmitwidget.h"
+#include "sensorwritemachine.h"
 #include "transmitwidget.h"
 
 #include <QCoreApplication>
@@ -119,6 +120,18 @@ QString TransmissionHandOver::failureText(StateType type)
     default:
         return tr("Transmission failed.");
     }
+}
+
+QString TransmissionHandOver::unconfirmedText()
+{
+    return tr("The sensor did not answer the confirmation of the transmission: it may or may "
+              "not have stored the configuration.");
+}
+
+QString TransmissionHandOver::unconfirmedAdvice()
+{
+    return tr("Restart the sensor, then read the configuration back from it to check what it "
+              "holds.");
 }
 
 void TransmissionHandOver::transitionToTransmitMode(bool value)
@@ -294,6 +307,12 @@ bool TransmissionHandOver::isLinkEnding() const
     return m_linkGaveUp || (m_sensor && m_sensor->connection() && !m_sensor->isConnected());
 }
 
+bool TransmissionHandOver::isConfirmUnanswered() const
+{
+    const SensorWriteMachine *write = m_sensor ? m_sensor->writeMachine() : nullptr;
+    return write && write->isConfirmUnanswered();
+}
+
 bool TransmissionHandOver::leaveToTheLink(StateType step)
 {
     if (m_toldWithTheLink)
@@ -306,19 +325,23 @@ bool TransmissionHandOver::leaveToTheLink(StateType step)
     return true;
 }
 
-QString TransmissionHandOver::takeFailureWithTheLink()
+LinkEndWriteFailure TransmissionHandOver::takeFailureWithTheLink()
 {
     // A write whose end was never told (its link ended another way) is over
     // once the Transmit step was left.
     const bool running = m_writing && isForwarding();
     m_writing = false;
     if (!running)
-        return QString();
+        return {};
+    m_toldWithTheLink = true;
+    // Never a plain failure once the confirm is out: the scanner may have
+    // stored what it was sent.
+    if (isConfirmUnanswered())
+        return {unconfirmedText(), unconfirmedAdvice()};
     StateType step = m_stepLeftToTheLink;
     if (step < 0 && m_transmit)
         step = m_transmit->sensorPage()->runningStep();
-    m_toldWithTheLink = true;
-    return failureText(step);
+    return {failureText(step), QString()};
 }
 
 void TransmissionHandOver::finishFailureWithTheLink()
@@ -339,7 +362,10 @@ void TransmissionHandOver::failTransmission(StateType type)
 void TransmissionHandOver::abortTransmission()
 {
     m_writing = false;
-    prompts().warning(m_boxParent, QCoreApplication::applicationName(), tr("Transmission failed."));
+    const QString text = isConfirmUnanswered()
+                             ? unconfirmedText() + QLatin1Char('\n') + unconfirmedAdvice()
+                             : tr("Transmission failed.");
+    prompts().warning(m_boxParent, QCoreApplication::applicationName(), text);
     m_editor.returnToGeneralStep();
     emit transmissionFailed();
 }

@@ -1,6 +1,7 @@
 #ifndef TRANSMISSIONHANDOVER_H
 #define TRANSMISSIONHANDOVER_H
 
+#include "linkendwritefailure.h"
 #include "safetyprotocolcommand.h"
 #include "transmitplan.h"
 
@@ -80,12 +81,16 @@ public:
 
     // The message of a failed write step, without the restart line.
     static QString failureText(StateType type);
+    // The confirm went out and no answer came: what the scanner holds is
+    // not known, and how the user finds out.
+    static QString unconfirmedText();
+    static QString unconfirmedAdvice();
 
     // The message of the running write's failed step (the step it failed
     // in, else the one it was at), for the box that tells the end of its
     // link; empty when no write runs or its failure was told. Taken once:
     // the write's own failure is not told any more.
-    QString takeFailureWithTheLink();
+    LinkEndWriteFailure takeFailureWithTheLink();
     // The box holding the taken failure was closed.
     void finishFailureWithTheLink();
 
@@ -135,6 +140,8 @@ private:
     // Whether a failure of the running write is the end of its link: the
     // link closed, or the protocol gave up on it.
     bool isLinkEnding() const;
+    // The write sent its confirm and no answer to it came.
+    bool isConfirmUnanswered() const;
     // Keeps the failed step for the box of the link's end; false when the
     // failure is the write's own to tell.
     bool leaveToTheLink(StateType step);

@@ -121,7 +121,10 @@ public:
     }
     void restoreCloseButton() override { closeButton = true; }
     void clearModeChoice() override { steps << "clearMode"; }
-    QString takeTransmissionFailure() override { return std::exchange(transmissionFailure, {}); }
+    LinkEndWriteFailure takeTransmissionFailure() override
+    {
+        return std::exchange(transmissionFailure, {});
+    }
     void finishTransmissionFailure() override { steps << "transmissionFailureTold"; }
     bool takeUnappliedRead() override { return reading.takeUnappliedRead(); }
 
@@ -189,7 +192,7 @@ public:
     // A write to the scanner is under way.
     bool transmissionRunning = false;
     // What takeTransmissionFailure gives the next time.
-    QString transmissionFailure;
+    LinkEndWriteFailure transmissionFailure;
     bool areaStepChecked = false;
     bool editionProcedureRunning = false;
     bool closeButton = true;

@@ -41,18 +41,6 @@ bool hasZones(const QVector<QSharedPointer<AreaObject>> &areas)
     return false;
 }
 
-void readConfiguration(MainWindow &window, ScriptedPrompts &prompts)
-{
-    SensorEditionWidget *edition = window.editionPage();
-    QSignalSpy read(window.collectionMachine(), &QStateMachine::finished);
-    if (edition->isChanged())
-        prompts.answers << QMessageBox::No;
-    edition->process()->readButton()->click();
-    QVERIFY(
-        SensorRig::waitFor([&read] { return read.count() == 1; }, TestProgram::ExchangeBoundMs));
-    QVERIFY(SensorRig::waitFor([&window] { return window.progressBox().isHidden(); }));
-}
-
 } // namespace
 
 MainWindow &emulatorRowWindow(RowWindow &rows, const QString &pluginsFolder,
@@ -72,16 +60,43 @@ bool loadScanner(SensorRig &rig, const SourceConfiguration &source)
     return SensorRig::waitFor([&rig] { return rig.emulator.clientCount() == 0; });
 }
 
-bool connectWindow(MainWindow &window, quint16 port)
+namespace {
+
+// The monitor page reads the configuration and starts the live scans.
+bool waitForLiveScans(MainWindow &window)
 {
-    window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
-    // The monitor page reads the configuration and starts the live scans.
     return SensorRig::waitFor(
         [&window] {
             return window.sensorInfoLabel().text().contains(QStringLiteral("SN"))
                    && !window.monitorPage()->isProcedureRunning() && window.sensor().isMeasuring();
         },
         TestProgram::ExchangeBoundMs);
+}
+
+} // namespace
+
+bool connectWindow(MainWindow &window, quint16 port)
+{
+    window.connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
+    return waitForLiveScans(window);
+}
+
+bool connectWindowOverSerial(MainWindow &window, const QString &ptyPath)
+{
+    window.connectToSerialSensor(ptyPath, 115200);
+    return waitForLiveScans(window);
+}
+
+void readIntoPages(MainWindow &window, ScriptedPrompts &prompts)
+{
+    SensorEditionWidget *edition = window.editionPage();
+    QSignalSpy read(window.collectionMachine(), &QStateMachine::finished);
+    if (edition->isChanged())
+        prompts.answers << QMessageBox::No;
+    edition->process()->readButton()->click();
+    QVERIFY(
+        SensorRig::waitFor([&read] { return read.count() == 1; }, TestProgram::ExchangeBoundMs));
+    QVERIFY(SensorRig::waitFor([&window] { return window.progressBox().isHidden(); }));
 }
 
 void waitUntilToldOffline(MainWindow &window, const ScriptedPrompts &prompts, int told)
@@ -110,8 +125,15 @@ void logInBySelector(MainWindow &window, ScriptedPrompts &prompts)
 
 void reachTransmitStep(MainWindow &window, quint16 port, ScriptedPrompts &prompts, bool read)
 {
+    reachTransmitStep(
+        window, [&window, port] { return connectWindow(window, port); }, prompts, read);
+}
+
+void reachTransmitStep(MainWindow &window, const std::function<bool()> &connect,
+                       ScriptedPrompts &prompts, bool read)
+{
     window.show();
-    QVERIFY(connectWindow(window, port));
+    QVERIFY(connect());
     SensorEditionWidget *edition = window.editionPage();
 
     logInBySelector(window, prompts);
@@ -120,7 +142,7 @@ void reachTransmitStep(MainWindow &window, quint16 port, ScriptedPrompts &prompt
     // The step bar is usable, whatever an earlier transmission left.
     QVERIFY(edition->process()->isEnabled());
     if (read)
-        readConfiguration(window, prompts);
+        readIntoPages(window, prompts);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(hasZones(edition->localAreas()));

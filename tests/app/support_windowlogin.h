@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class DesktopIntegration;
 class DeviceWatcher;
 class MainWindow;
@@ -25,6 +27,9 @@ bool loadScanner(SensorRig &rig, const SourceConfiguration &source);
 // for the monitor page to show live scans; false when they did not come.
 bool connectWindow(MainWindow &window, quint16 port);
 
+// The same over the emulator's pty, the window's serial port.
+bool connectWindowOverSerial(MainWindow &window, const QString &ptyPath);
+
 // Waits until the window has shown a box beyond the first `told` ones and
 // holds no link, with no connect running: a lost link or a failed connect
 // has been told. Fails the running test when that does not come.
@@ -44,5 +49,13 @@ void logInBySelector(MainWindow &window, ScriptedPrompts &prompts);
 // the window's questions; their record is cleared at the end. Fails the
 // running test where a step does not come.
 void reachTransmitStep(MainWindow &window, quint16 port, ScriptedPrompts &prompts, bool read);
+// The same with the window connected by connect (false: it did not).
+void reachTransmitStep(MainWindow &window, const std::function<bool()> &connect,
+                       ScriptedPrompts &prompts, bool read);
+
+// Reads the scanner's configuration into the edition page by its Read step,
+// answering No to saving what the pages held; waits for the read's end.
+// Fails the running test when it does not come.
+void readIntoPages(MainWindow &window, ScriptedPrompts &prompts);
 
 #endif // SUPPORT_WINDOWLOGIN_H

@@ -510,7 +510,7 @@ void ConnectionHandlingTest::unplugOverPty()
     QVERIFY(w.rig.sensor.isConnected());
 
     // A transmission the unplug stops is told in the one box, its step first.
-    w.transmissionFailure = transmission;
+    w.transmissionFailure = {transmission, QString()};
     w.ports.clear();
     w.watcher.simulateChange();
     const QString unplugged = QStringLiteral("The sensor is unplugged from the computer.\n"

@@ -1,5 +1,7 @@
 #include "areascommandmachine.h"
 #include "emulatormarker.h"
+#include "faultrule.h"
+#include "linkdropschedule.h"
 #include "regionobject.h"
 #include "safetycatprotocol.h"
 #include "sensorrig.h"
@@ -12,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
+
+#include <memory>
 
 namespace {
 
@@ -70,6 +74,8 @@ private slots:
     void discardOutsideAWriteSendsItself();
     void discardDuringAWriteSendsOnce();
     void unbindingEndsTheWrite();
+    void confirmWithoutItsAnswer_data();
+    void confirmWithoutItsAnswer();
     void foeFileRoundTrip();
     void detectionFanFollowsTheInformation();
 };
@@ -187,6 +193,80 @@ void SensorWriteTest::unbindingEndsTheWrite()
     QVERIFY(!machine->success());
     QCOMPARE(rig.signalCount("parameterWriteFailed"), 1);
     QCOMPARE(rig.signalsAmong({"writingEnded", "parameterWriteSucceeded"}), QStringList());
+}
+
+void SensorWriteTest::confirmWithoutItsAnswer_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("stored");
+    // The link ends while the scanner holds the confirm: nothing can answer
+    // it any more, and whether the scanner stored the configuration is not
+    // known. An abort on a live link waits for the answer.
+    QTest::newRow("unbound, as an unplugged cable") << "unbind" << false;
+    QTest::newRow("closed by the scanner") << "close" << false;
+    QTest::newRow("frozen until the time-outs") << "freeze" << false;
+    QTest::newRow("aborted on a live link") << "abort" << true;
+    // The window lets the link go as soon as it hears the answer (the
+    // scanner restarts): the answer still counts.
+    QTest::newRow("released on the answer") << "release" << true;
+}
+
+void SensorWriteTest::confirmWithoutItsAnswer()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, stored);
+    SensorRig rig;
+    SourceConfiguration source;
+    QVERIFY(connectForWriting(rig));
+    SensorWriteMachine *machine = rig.sensor.writeMachine();
+    QSignalSpy finished(machine, &QStateMachine::finished);
+    std::unique_ptr<LinkDropSchedule> drop;
+    if (end == QLatin1String("close"))
+        drop = std::make_unique<LinkDropSchedule>(rig.emulator, "FE01", FaultRule::Drop);
+    else if (end == QLatin1String("abort"))
+        QVERIFY(rig.emulator.addFaultRule(QStringLiteral("FE01:delay=400")));
+    else if (end != QLatin1String("release"))
+        QVERIFY(rig.emulator.addFaultRule(QStringLiteral("FE01:noreply*always")));
+    const QMetaObject::Connection onTheAnswer = connect(
+        &rig.sensor, &SafetySensor::writingEnded, this,
+        [&](SafetyProtocolCommand::ConfirmStatus status) {
+            if (end == QLatin1String("release") && status == SafetyProtocolCommand::ConfirmWriting)
+                rig.sensor.unsetConnection();
+        });
+    const QMetaObject::Connection atTheConfirm = connect(
+        &rig.emulator, &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
+            if (payload != "FE01")
+                return;
+            if (end == QLatin1String("unbind"))
+                rig.sensor.unsetConnection();
+            else if (end == QLatin1String("abort"))
+                rig.sensor.cancelWriting();
+        });
+    QVERIFY(rig.sensor.writeSettings(source.areas(), source.settings()));
+    QVERIFY(
+        SensorRig::waitFor([&] { return finished.count() == 1; }, TestProgram::ExchangeBoundMs));
+
+    QVERIFY(!machine->isRunning());
+    QCOMPARE(machine->success(), stored);
+    QCOMPARE(machine->isConfirmUnanswered(), !stored);
+    QCOMPARE(rig.signalCount("writingEndFailed"), stored ? 0 : 1);
+    // The confirm was the last flash-write end: no discard follows it.
+    QCOMPARE(rig.distinctRequests("FE"), QList<QByteArray>({"FE00", "FE01"}));
+
+    // Nothing of the ended run holds the next write back, on a new link.
+    disconnect(atTheConfirm);
+    disconnect(onTheAnswer);
+    drop.reset();
+    rig.emulator.clearFaultRules();
+    rig.emulator.clearRequestLog();
+    if (!rig.sensor.isConnected()) {
+        QVERIFY(SensorRig::waitFor([&] { return rig.emulator.clientCount() == 0; }));
+        QVERIFY(rig.connection.open(QStringLiteral("127.0.0.1"), rig.emulator.serverPort()));
+        rig.sensor.setConnection(&rig.connection);
+    }
+    QVERIFY(writeToTheEnd(rig, source));
+    QVERIFY(machine->success());
+    QCOMPARE(rig.distinctRequests("FE"), QList<QByteArray>({"FE00", "FE01"}));
 }
 
 void SensorWriteTest::foeFileRoundTrip()

@@ -145,7 +145,7 @@ void HandOverWritesTest::writeFailures()
         QCOMPARE(t.prompts.texts(), QStringList{Question});
         failedAtBox = t.failed->count();
         rowsAtBox = transmitRowStates(t.transmit);
-        QCOMPARE(t.handOver->takeFailureWithTheLink(), text);
+        QCOMPARE(t.handOver->takeFailureWithTheLink().failure, text);
         t.handOver->finishFailureWithTheLink();
     } else {
         QVERIFY(SensorRig::waitFor([&] { return t.failed->count() == 1; }));
@@ -209,7 +209,7 @@ void HandOverWritesTest::linkDrops()
     QVERIFY(!t.rig.sensor.isConnected());
     QCOMPARE(t.prompts.texts(), QStringList{Question});
     QCOMPARE(t.failed->count(), 0);
-    QCOMPARE(t.handOver->takeFailureWithTheLink(), text);
+    QCOMPARE(t.handOver->takeFailureWithTheLink().failure, text);
     t.handOver->finishFailureWithTheLink();
     QCOMPARE(t.failed->count(), 1);
     QVERIFY(!t.transmit.sensorPage()->isRestartWaitRunning());

@@ -470,9 +470,21 @@ void TransmissionHandOverTest::abortEndsOnTheGeneralStep()
 void TransmissionHandOverTest::failureOfAnEndedLinkIsLeftToItsBox_data()
 {
     QTest::addColumn<bool>("silent");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("advice");
 
-    QTest::newRow("link closed") << false;
-    QTest::newRow("scanner silent") << true;
+    const QString parameters = TransmissionHandOver::failureText(ParametersStep);
+    QTest::newRow("link closed") << false << QByteArray("SW") << parameters << QString();
+    QTest::newRow("scanner silent") << true << QByteArray("SW") << parameters << QString();
+    // Once the confirm is out the scanner may have stored the configuration:
+    // never a plain failure.
+    const QString unconfirmed = TransmissionHandOver::unconfirmedText();
+    const QString readBack = TransmissionHandOver::unconfirmedAdvice();
+    QTest::newRow("link closed at the confirm")
+        << false << QByteArray("FE01") << unconfirmed << readBack;
+    QTest::newRow("scanner silent at the confirm")
+        << true << QByteArray("FE01") << unconfirmed << readBack;
 }
 
 // A write whose link ends (closed, or given up on) shows no box of its own:
@@ -481,6 +493,9 @@ void TransmissionHandOverTest::failureOfAnEndedLinkIsLeftToItsBox_data()
 void TransmissionHandOverTest::failureOfAnEndedLinkIsLeftToItsBox()
 {
     QFETCH(bool, silent);
+    QFETCH(QByteArray, request);
+    QFETCH(QString, failure);
+    QFETCH(QString, advice);
 
     HandOverRig t;
     QVERIFY(t.connect());
@@ -489,9 +504,9 @@ void TransmissionHandOverTest::failureOfAnEndedLinkIsLeftToItsBox()
     t.reachConfirmStep();
     // No write runs yet.
     QVERIFY(t.handOver->takeFailureWithTheLink().isEmpty());
-    // From the first parameter write on the scanner closes the link instead
-    // of answering, or answers nothing.
-    LinkDropSchedule end(t.rig.emulator, "SW", silent ? FaultRule::NoReply : FaultRule::Drop);
+    // From the request on the scanner closes the link instead of answering,
+    // or answers nothing.
+    LinkDropSchedule end(t.rig.emulator, request, silent ? FaultRule::NoReply : FaultRule::Drop);
     t.clickTransmit();
     QCOMPARE(t.started->count(), 1);
     QVERIFY(t.waitForWriteEnd());
@@ -499,8 +514,9 @@ void TransmissionHandOverTest::failureOfAnEndedLinkIsLeftToItsBox()
     QVERIFY(end.hasDropped());
     QCOMPARE(t.prompts.texts(), QStringList{"Transmission will be started."});
     QCOMPARE(t.failed->count(), 0);
-    QCOMPARE(t.handOver->takeFailureWithTheLink(),
-             TransmissionHandOver::failureText(ParametersStep));
+    const LinkEndWriteFailure told = t.handOver->takeFailureWithTheLink();
+    QCOMPARE(told.failure, failure);
+    QCOMPARE(told.advice, advice);
     QVERIFY(t.handOver->takeFailureWithTheLink().isEmpty());
     t.handOver->finishFailureWithTheLink();
     QCOMPARE(t.failed->count(), 1);

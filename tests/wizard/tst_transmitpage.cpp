@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -96,6 +97,7 @@ private slots:
     void waitingRowsStayReadable();
     void languageChangeDuringAWrite();
     void stepsWithoutRowsAndCallsAfterAFailure();
+    void aNewTransmissionStartsFromCleanRows();
 };
 
 void TransmitPageTest::rowsFollowTheConfiguration_data()
@@ -517,6 +519,38 @@ void TransmitPageTest::stepsWithoutRowsAndCallsAfterAFailure()
     QCOMPARE(pageRowStates(page), (QVector<int>{1, 3, 2, 1, 0}));
     // The protection row completed after the failure counts.
     QCOMPARE(page.overallValue(), SensorTransmitWidget::StepScale);
+}
+
+// A transmission that ended half way, then a new one: only the new rows are
+// left in the table, each showing its step's running text, without waiting
+// for the event loop to clear the old ones away.
+void TransmitPageTest::aNewTransmissionStartsFromCleanRows()
+{
+    PreparedPage prepared(true, 1, true);
+    SensorTransmitWidget &page = prepared.sensorPage();
+    prepared.page.completeWriteStartProcess();
+    prepared.page.completeParametersWrite();
+    prepared.page.failReferenceAreaWrite();
+    QCOMPARE(page.rowOf(WriteStartStep)->title(),
+             SensorTransmitWidget::completionText(WriteStartStep));
+
+    prepared.page.preparePage(TransmitWidget::SensorPage, prepared.areas.settings(),
+                              &prepared.areas.model());
+    auto *table = page.findChild<QTableWidget *>(QStringLiteral("progressTable"));
+    QVERIFY(table);
+    QList<ProgressState *> current;
+    for (StateType step : page.rowSteps())
+        current.append(page.rowOf(step));
+    QList<ProgressState *> held = table->findChildren<ProgressState *>();
+    std::sort(held.begin(), held.end());
+    std::sort(current.begin(), current.end());
+    QCOMPARE(held, current);
+    QStringList running;
+    for (StateType step : page.rowSteps())
+        running.append(SensorTransmitWidget::runningText(step));
+    QCOMPARE(rowTitles(page), running);
+    QCOMPARE(page.runningStep(), WriteStartStep);
+    QCOMPARE(page.currentText(), SensorTransmitWidget::runningText(WriteStartStep));
 }
 
 ZW_TEST_MAIN(TransmitPageTest)

@@ -5337,6 +5337,14 @@ Area %0</translation>
         <translation>Transmission failed.</translation>
     </message>
     <message>
+        <source>The sensor did not answer the confirmation of the transmission: it may or may not have stored the configuration.</source>
+        <translation>The sensor did not answer the confirmation of the transmission: it may or may not have stored the configuration.</translation>
+    </message>
+    <message>
+        <source>Restart the sensor, then read the configuration back from it to check what it holds.</source>
+        <translation>Restart the sensor, then read the configuration back from it to check what it holds.</translation>
+    </message>
+    <message>
         <source>Transmission will be started.</source>
         <translation>Transmission will be started.</translation>
     </message>

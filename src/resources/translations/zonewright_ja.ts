@@ -5337,6 +5337,14 @@ Area %0</source>
         <translation>送信に失敗しました。</translation>
     </message>
     <message>
+        <source>The sensor did not answer the confirmation of the transmission: it may or may not have stored the configuration.</source>
+        <translation>センサが送信の確定に応答しませんでした。センサが設定を保存したかどうかは分かりません。</translation>
+    </message>
+    <message>
+        <source>Restart the sensor, then read the configuration back from it to check what it holds.</source>
+        <translation>センサを再起動してから設定を読み込み、センサが保存している内容を確認してください。</translation>
+    </message>
+    <message>
         <source>Transmission will be started.</source>
         <translation>送信を開始します。</translation>
     </message>

@@ -5338,6 +5338,14 @@ Area %0</source>
         <translation>发送失败。</translation>
     </message>
     <message>
+        <source>The sensor did not answer the confirmation of the transmission: it may or may not have stored the configuration.</source>
+        <translation>传感器未响应发送的确认：传感器可能已保存配置，也可能未保存。</translation>
+    </message>
+    <message>
+        <source>Restart the sensor, then read the configuration back from it to check what it holds.</source>
+        <translation>请重启传感器，然后从传感器读取配置，确认其中保存的内容。</translation>
+    </message>
+    <message>
         <source>Transmission will be started.</source>
         <translation>将开始发送。</translation>
     </message>

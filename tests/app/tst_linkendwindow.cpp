@@ -1,0 +1,462 @@
+// Every procedure that waits for the scanner ends with its link, through the
+// main window against the emulated scanner: the serial cable pulled while the
+// scanner holds the confirm of a transmission (the emulator's pty leaves the
+// port listing, as an unplugged USB port does), and each procedure at its
+// waiting request with the link ended by every way a link ends. Afterwards
+// nothing runs, the window closes when asked and connects again.
+#include "applicationidentity.h"
+#include "arrowprocesswidget.h"
+#include "connectionwidget.h"
+#include "disconnectionmachine.h"
+#include "faultrule.h"
+#include "generalsettingwidget.h"
+#include "linkdropschedule.h"
+#include "mainwindow.h"
+#include "passworddialog.h"
+#include "safetycatprotocol.h"
+#include "scanneremulator.h"
+#include "sensoreditionwidget.h"
+#include "sensormonitorwidget.h"
+#include "sensorreadmachine.h"
+#include "sensorwritemachine.h"
+#include "settingscollectionmachine.h"
+#include "support_connectionwindow.h"
+#include "support_emulatorwindow.h"
+#include "support_logintypist.h"
+#include "support_transmitscene.h"
+#include "support_windowlogin.h"
+#include "testprogram.h"
+#include "transmitwindowlock.h"
+#include "ui_mainwindow.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString Unconfirmed = QStringLiteral(
+    "The sensor did not answer the confirmation of the transmission: it may or may not have "
+    "stored the configuration.");
+const QString ReadBackAdvice = QStringLiteral(
+    "Restart the sensor, then read the configuration back from it to check what it holds.");
+const QString Unplugged = QStringLiteral("The sensor is unplugged from the computer.\n"
+                                         "The application is closing the connection.");
+const QString Refusal = QStringLiteral("A transmission is running.");
+const QString Succeeded = QStringLiteral("Transmission succeeded.");
+
+// What still runs, holds or waits in the window, by name; empty when the
+// window is idle.
+QStringList stillRunning(MainWindow &window)
+{
+    QStringList running;
+    const auto note = [&running](bool on, const char *name) {
+        if (on)
+            running << QLatin1String(name);
+    };
+    SafetySensor &sensor = window.sensor();
+    note(sensor.writeMachine()->isRunning(), "write");
+    note(sensor.readMachine()->isRunning(), "sensor read");
+    note(!sensor.currentProtocol()->queuesEmpty(), "requests queued");
+    note(window.collectionMachine()->isRunning(), "settings collection");
+    note(window.disconnectionMachine()->isRunning(), "disconnection");
+    note(window.editionPage()->isEditionMachineRunning(), "edition procedure");
+    note(window.editionPage()->isDefaultMachineRunning(), "default restore");
+    note(window.editionPage()->isRestartWaitRunning(), "restart wait");
+    note(window.monitorPage()->isProcedureRunning(), "monitor procedure");
+    note(window.transmitLock().isHeld(), "transmit lock");
+    note(window.progressBox().isVisible(), "progress box");
+    note(window.passwordDialog().isVisible(), "password dialog");
+    note(window.connectionPanel().isConnecting(), "connect");
+    return running;
+}
+
+} // namespace
+
+class LinkEndWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cablePulledAtTheConfirm_data();
+    void cablePulledAtTheConfirm();
+    void transmitsAgainAfterThePulledCable();
+    void everyProcedureEndsWithItsLink_data();
+    void everyProcedureEndsWithItsLink();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow();
+    // At the first request from now that starts with prefix, the cable is
+    // pulled: the scanner falls silent and its port leaves the listing.
+    void pullCableAt(const QByteArray &prefix);
+    // Plugs the cable in again: the port is listed and the scanner answers.
+    void plugCableIn();
+    // At the first request from now that starts with prefix, the scanner
+    // falls silent and the user presses Disconnect.
+    void disconnectAt(MainWindow &window, const QByteArray &prefix);
+    void pullCableNow();
+    // Brings the connected window to its Transmit step over the pty.
+    void reachTransmitStepOverSerial(MainWindow &window, bool read);
+    // Transmits and waits until the link's end has been told.
+    void transmitUntilToldOffline(MainWindow &window);
+    void quitBy(MainWindow &window, const QString &way);
+
+    TransmitScene m_scene;
+    SerialPortPairs m_ports;
+    QString m_pty;
+    QMetaObject::Connection m_trigger;
+};
+
+void LinkEndWindowTest::initTestCase()
+{
+    ApplicationIdentity::apply();
+    QCoreApplication::setApplicationVersion(ApplicationIdentity::version());
+}
+
+void LinkEndWindowTest::init()
+{
+    QVERIFY(m_scene.start());
+    ScannerEmulator &emulator = m_scene.rig->emulator;
+    QVERIFY2(emulator.openPty(), qPrintable(emulator.errorString()));
+    m_pty = emulator.ptyPath();
+    m_ports = {{m_pty, ConnectionTexts::ScannerDriver}};
+}
+
+void LinkEndWindowTest::cleanup()
+{
+    disconnect(m_trigger);
+    m_scene.stop();
+}
+
+std::unique_ptr<MainWindow> LinkEndWindowTest::makeWindow()
+{
+    auto window = makeEmulatorWindow(emulatorWindowEnvironment(
+        QStringLiteral(ZW_SEALED_PROFILES), &m_scene.desktop, &m_scene.watcher,
+        m_scene.prompts.get(), [this] { return m_ports; }));
+    window->show();
+    return window;
+}
+
+void LinkEndWindowTest::pullCableNow()
+{
+    m_scene.rig->emulator.addFaultRule(
+        FaultRule::make(QByteArray(), FaultRule::NoReply, FaultRule::Always));
+    m_ports.clear();
+    // The system reports the device change a moment later.
+    QMetaObject::invokeMethod(
+        this, [this] { m_scene.watcher.simulateChange(); }, Qt::QueuedConnection);
+}
+
+void LinkEndWindowTest::pullCableAt(const QByteArray &prefix)
+{
+    disconnect(m_trigger);
+    m_trigger = connect(&m_scene.rig->emulator, &ScannerEmulator::requestReceived, this,
+                        [this, prefix](const QByteArray &payload) {
+                            if (!payload.startsWith(prefix) || m_ports.isEmpty())
+                                return;
+                            disconnect(m_trigger);
+                            pullCableNow();
+                        });
+}
+
+void LinkEndWindowTest::plugCableIn()
+{
+    m_scene.rig->emulator.clearFaultRules();
+    m_ports = {{m_pty, ConnectionTexts::ScannerDriver}};
+    m_scene.watcher.simulateChange();
+}
+
+void LinkEndWindowTest::disconnectAt(MainWindow &window, const QByteArray &prefix)
+{
+    disconnect(m_trigger);
+    m_trigger = connect(
+        &m_scene.rig->emulator, &ScannerEmulator::requestReceived, this,
+        [this, prefix, &window](const QByteArray &payload) {
+            if (!payload.startsWith(prefix))
+                return;
+            disconnect(m_trigger);
+            m_scene.rig->emulator.addFaultRule(
+                FaultRule::make(QByteArray(), FaultRule::NoReply, FaultRule::Always));
+            QMetaObject::invokeMethod(
+                &window, [&window] { window.disconnectFromSensor(); }, Qt::QueuedConnection);
+        });
+}
+
+void LinkEndWindowTest::reachTransmitStepOverSerial(MainWindow &window, bool read)
+{
+    reachTransmitStep(
+        window, [&window, this] { return connectWindowOverSerial(window, m_pty); },
+        *m_scene.prompts, read);
+}
+
+void LinkEndWindowTest::transmitUntilToldOffline(MainWindow &window)
+{
+    const int told = m_scene.prompts->calls.size() + 1;
+    m_scene.prompts->answers << QMessageBox::Yes;
+    window.editionPage()->process()->transmitButton()->click();
+    waitUntilToldOffline(window, *m_scene.prompts, told);
+}
+
+void LinkEndWindowTest::quitBy(MainWindow &window, const QString &way)
+{
+    if (way == QLatin1String("File > Quit")) {
+        QVERIFY(window.form()->action_Quit->isEnabled());
+        window.form()->action_Quit->trigger();
+    } else if (way == QLatin1String("Ctrl+Q")) {
+        // A key press at the window, as the user's.
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    } else {
+        // The frame's close button, which the window has again.
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        window.close();
+    }
+}
+
+void LinkEndWindowTest::cablePulledAtTheConfirm_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"File > Quit", "Ctrl+Q", "close button"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+// The cable pulled while the scanner holds the confirm: one box says that
+// the scanner may or may not hold the configuration and how to find out;
+// nothing is left running, and every way out closes the window.
+void LinkEndWindowTest::cablePulledAtTheConfirm()
+{
+    QFETCH(QString, way);
+    const auto window = makeWindow();
+    reachTransmitStepOverSerial(*window, true);
+    if (QTest::currentTestFailed())
+        return;
+    SensorEditionWidget *edition = window->editionPage();
+    QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
+    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
+    pullCableAt("FE01");
+    transmitUntilToldOffline(*window);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList told = m_scene.prompts->texts();
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(succeeded.count(), 0);
+    QCOMPARE(stillRunning(*window), QStringList());
+
+    m_scene.prompts->calls.clear();
+    m_scene.prompts->answers << QMessageBox::No;
+    quitBy(*window, way);
+    QVERIFY2(SensorRig::waitFor([&window] { return !window->isVisible(); }),
+             qPrintable(m_scene.prompts->texts().join('\n')));
+    QVERIFY(!m_scene.prompts->texts().contains(Refusal));
+
+    QCOMPARE(told.constFirst(), TransmitQuestion);
+    QCOMPARE(told.constLast(), Unconfirmed + '\n' + Unplugged + '\n' + ReadBackAdvice);
+    // The confirm was the last request of the write: nothing was discarded.
+    QVERIFY(!m_scene.rig->requests("FE01").isEmpty());
+    QVERIFY(m_scene.rig->requests("FE02").isEmpty());
+}
+
+// After the cable is plugged in again the window connects, transmits to the
+// end and reads back what it sent.
+void LinkEndWindowTest::transmitsAgainAfterThePulledCable()
+{
+    const auto window = makeWindow();
+    reachTransmitStepOverSerial(*window, true);
+    if (QTest::currentTestFailed())
+        return;
+    pullCableAt("FE01");
+    transmitUntilToldOffline(*window);
+    if (QTest::currentTestFailed())
+        return;
+
+    plugCableIn();
+    const QString sent = QStringLiteral("Sent after the cable");
+    window->editionPage()->generalPage()->setUserName(sent);
+    window->editionPage()->generalPage()->setChangeState(true);
+    reachTransmitStepOverSerial(*window, false);
+    if (QTest::currentTestFailed())
+        return;
+    m_scene.rig->emulator.clearRequestLog();
+    SensorEditionWidget *edition = window->editionPage();
+    QSignalSpy succeeded(edition, &SensorEditionWidget::transmissionSucceeded);
+    m_scene.prompts->answers << QMessageBox::Yes;
+    edition->process()->transmitButton()->click();
+    QVERIFY2(SensorRig::waitFor([&succeeded] { return succeeded.count() == 1; },
+                                TestProgram::ExchangeBoundMs),
+             qPrintable(m_scene.prompts->texts().join('\n')));
+    QVERIFY2(m_scene.prompts->texts() == (QStringList{TransmitQuestion, Succeeded}),
+             qPrintable(m_scene.prompts->texts().join(" | ")));
+    QCOMPARE(m_scene.rig->distinctRequests("FE"), QList<QByteArray>({"FE00", "FE01"}));
+    QVERIFY(SensorRig::waitFor([&window] { return stillRunning(*window).isEmpty(); }));
+
+    // Read back in the window: the scanner holds what was sent.
+    window->editionPage()->generalPage()->setUserName(QStringLiteral("Not the scanner's"));
+    QVERIFY(connectWindowOverSerial(*window, m_pty));
+    logInBySelector(*window, *m_scene.prompts);
+    if (QTest::currentTestFailed())
+        return;
+    readIntoPages(*window, *m_scene.prompts);
+    QCOMPARE(window->editionPage()->generalPage()->userName(), sent);
+}
+
+void LinkEndWindowTest::everyProcedureEndsWithItsLink_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("way");
+
+    // The procedures, each at the request it waits on. A transmission
+    // cannot be cut by Disconnect while its link is up (it is refused), and
+    // the return to normal mode is Disconnect's own procedure.
+    const struct
+    {
+        const char *procedure;
+        const char *request;
+        bool disconnect;
+    } procedures[] = {
+        {"version read", "VR10", true},
+        {"monitor read", "SR", true},
+        {"login", "SM", true},
+        {"read, settings", "SR", true},
+        {"read, areas", "PR", true},
+        {"write, start", "FS00", false},
+        {"write, parameters", "SW", false},
+        {"write, areas", "PW", false},
+        {"write, end", "FE00", false},
+        {"write, confirm", "FE01", false},
+        {"default restore", "DS00", true},
+        {"normal mode", "NM00", false},
+        {"error log", "ER02", true},
+        {"detection log", "DL00", true},
+    };
+    for (const auto &row : procedures) {
+        QStringList ways{"cable pulled", "scanner killed", "scanner frozen"};
+        if (row.disconnect)
+            ways << QStringLiteral("Disconnect");
+        for (const QString &way : qAsConst(ways))
+            QTest::addRow("%s, %s", row.procedure, qPrintable(way))
+                << QString::fromLatin1(row.procedure) << QByteArray(row.request) << way;
+    }
+}
+
+void LinkEndWindowTest::everyProcedureEndsWithItsLink()
+{
+    QFETCH(QString, procedure);
+    QFETCH(QByteArray, request);
+    QFETCH(QString, way);
+    // Only a serial cable can be pulled; the other ends come over TCP.
+    const bool serial = way == QLatin1String("cable pulled");
+    const quint16 port = m_scene.rig->emulator.serverPort();
+    const auto window = makeWindow();
+    MainWindow &w = *window;
+    ScriptedPrompts &prompts = *m_scene.prompts;
+    const auto connectIt = [&w, serial, port, this] {
+        return serial ? connectWindowOverSerial(w, m_pty) : connectWindow(w, port);
+    };
+    std::unique_ptr<LinkDropSchedule> end;
+    const auto arm = [&] {
+        if (serial)
+            pullCableAt(request);
+        else if (way == QLatin1String("scanner killed"))
+            end = std::make_unique<LinkDropSchedule>(m_scene.rig->emulator, request,
+                                                     FaultRule::Drop);
+        else if (way == QLatin1String("scanner frozen"))
+            end = std::make_unique<LinkDropSchedule>(m_scene.rig->emulator, request,
+                                                     FaultRule::NoReply);
+        else
+            disconnectAt(w, request);
+    };
+
+    if (procedure == QLatin1String("version read") || procedure == QLatin1String("monitor read")) {
+        arm();
+        if (serial)
+            w.connectToSerialSensor(m_pty, 115200);
+        else
+            w.connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
+    } else if (procedure.startsWith(QLatin1String("write"))) {
+        if (serial)
+            reachTransmitStepOverSerial(w, true);
+        else
+            reachTransmitStep(w, port, prompts, true);
+        if (QTest::currentTestFailed())
+            return;
+        arm();
+        prompts.answers << QMessageBox::Yes;
+        w.editionPage()->process()->transmitButton()->click();
+    } else {
+        QVERIFY(connectIt());
+        if (procedure == QLatin1String("login")) {
+            arm();
+            LoginTypist typist(w.passwordDialog(), QStringLiteral("00000000"));
+            prompts.answers << QMessageBox::No;
+            w.modeSelector()->setConfigurationChecked(true, false);
+            QVERIFY(SensorRig::waitFor([&typist] { return typist.isDone(); }));
+        } else if (procedure.startsWith(QLatin1String("read"))) {
+            logInBySelector(w, prompts);
+            if (QTest::currentTestFailed())
+                return;
+            arm();
+            if (w.editionPage()->isChanged())
+                prompts.answers << QMessageBox::No;
+            w.editionPage()->process()->readButton()->click();
+        } else if (procedure == QLatin1String("default restore")) {
+            logInBySelector(w, prompts);
+            if (QTest::currentTestFailed())
+                return;
+            arm();
+            prompts.answers << QMessageBox::Yes;
+            w.defaultSensorClicked();
+        } else if (procedure == QLatin1String("normal mode")) {
+            logInBySelector(w, prompts);
+            if (QTest::currentTestFailed())
+                return;
+            arm();
+            w.disconnectFromSensor();
+        } else {
+            QVERIFY(SensorRig::waitFor([&w] { return w.form()->actionReport->isEnabled(); }));
+            arm();
+            w.form()->actionReport->trigger();
+        }
+    }
+
+    // The link ends, the window is told, and nothing is left running.
+    QVERIFY2(SensorRig::waitFor(
+                 [&] {
+                     return (!end || end->hasDropped()) && !w.sensor().connection()
+                            && stillRunning(w).isEmpty();
+                 },
+                 TestProgram::ExchangeBoundMs),
+             qPrintable(stillRunning(w).join(", ") + " | " + prompts.texts().join(" | ")));
+    QVERIFY(TestProgram::processQueuedCalls());
+    QCOMPARE(stillRunning(w), QStringList());
+    QVERIFY(!prompts.texts().contains(Refusal));
+    QVERIFY(!prompts.texts().contains(Succeeded));
+
+    // A new connect works.
+    disconnect(m_trigger);
+    end.reset();
+    if (serial)
+        plugCableIn();
+    m_scene.rig->emulator.clearFaultRules();
+    if (!serial)
+        QVERIFY(SensorRig::waitFor([this] { return m_scene.rig->emulator.clientCount() == 0; }));
+    QVERIFY2(connectIt(), qPrintable(prompts.texts().join(" | ")));
+
+    // The window closes when asked.
+    prompts.calls.clear();
+    prompts.answers << QMessageBox::No << QMessageBox::No;
+    w.close();
+    QVERIFY2(SensorRig::waitFor([&w] { return !w.isVisible(); }),
+             qPrintable(prompts.texts().join(" | ")));
+    QVERIFY(!prompts.texts().contains(Refusal));
+}
+
+ZW_TEST_MAIN(LinkEndWindowTest)
+#include "tst_linkendwindow.moc"
