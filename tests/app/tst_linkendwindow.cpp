@@ -354,6 +354,8 @@ void LinkEndWindowTest::everyProcedureEndsWithItsLink()
     // Only a serial cable can be pulled; the other ends come over TCP.
     const bool serial = way == QLatin1String("cable pulled");
     const quint16 port = m_scene.rig->emulator.serverPort();
+    // The emulator counts its pty as a client of its own.
+    const int idleClients = m_scene.rig->emulator.clientCount();
     const auto window = makeWindow();
     MainWindow &w = *window;
     ScriptedPrompts &prompts = *m_scene.prompts;
@@ -446,7 +448,8 @@ void LinkEndWindowTest::everyProcedureEndsWithItsLink()
         plugCableIn();
     m_scene.rig->emulator.clearFaultRules();
     if (!serial)
-        QVERIFY(SensorRig::waitFor([this] { return m_scene.rig->emulator.clientCount() == 0; }));
+        QVERIFY(SensorRig::waitFor(
+            [this, idleClients] { return m_scene.rig->emulator.clientCount() == idleClients; }));
     QVERIFY2(connectIt(), qPrintable(prompts.texts().join(" | ")));
 
     // The window closes when asked.
