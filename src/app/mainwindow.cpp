@@ -903,7 +903,9 @@ void MainWindow::restoreCloseButton()
 {
     if (windowFlags().testFlag(Qt::WindowCloseButtonHint))
         return;
-    setWindowFlags(windowFlags() | Qt::WindowCloseButtonHint);
+    // The window's own frame again: with the customize hint left on, X11
+    // window managers draw no title bar, so no close button either.
+    setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint) & ~Qt::CustomizeWindowHint);
     show();
 }
 

@@ -213,8 +213,10 @@ void LinkEndWindowTest::quitBy(MainWindow &window, const QString &way)
         QApplication::setActiveWindow(&window);
         QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
     } else {
-        // The frame's close button, which the window has again.
+        // The frame's close button, which the window has again, in a title
+        // bar of its own.
         QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!window.windowFlags().testFlag(Qt::CustomizeWindowHint));
         window.close();
     }
 }

@@ -478,6 +478,8 @@ void MainWindowConnectionTest::transmissionLocksTheClose()
 
     emit edition->transmissionSucceeded();
     QVERIFY(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    // The frame with its title bar again, which holds the close button.
+    QVERIFY(!window->windowFlags().testFlag(Qt::CustomizeWindowHint));
     QVERIFY(window->isVisible());
 }
 
