@@ -16,16 +16,19 @@
 #                        (default :75,:76,:77,:78,:79)
 #     --rows LIST        operations, comma-separated (default all):
 #                        quicksave (Ctrl+S with a file), toolbarsave (the tool
-#                        bar's save with a file), saveas (Save As, file
-#                        dialog), open (Open, file dialog), new (New), connect
-#                        (Connect on the welcome page after a disconnection)
+#                        bar's save with a file), saveas (Ctrl+Shift+S, file
+#                        dialog), open (Ctrl+O, file dialog), new (Ctrl+N),
+#                        connect (Connect)
 #     --languages LIST   en, ja (default en,ja; Latin letters are typed)
 #     --trials N         trials per wait (default 10)
 #     --out DIR          where counts.txt, the logs and the PNGs go (default
 #                        the current folder)
 #     -h, --help         print this text
 #
-# Open and New answer the question about unsaved changes with No. The field
+# The operations are asked for by their keys, as a user does (a menu opened
+# and closed would set the keyboard right by itself); Open and New answer
+# the question about unsaved changes with No; a trial whose key went nowhere
+# types its word all the same and is noted. The field
 # is Product identity on the General page; after Connect, the recorder's file
 # name on the monitor page (Connect from the welcome page the first time,
 # then from the tool bar after a disconnection by the tool bar). Writes counts.txt, one line per row:
@@ -77,8 +80,6 @@ toolbar_save=(98 62)
 toolbar_connect=(418 62)
 toolbar_disconnect=(455 62)
 file_menu=(21 30)
-menu_open=(58 79)
-menu_new=(54 54)
 menu_save_as=(66 129)
 
 sleep_ms() { sleep "$(awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }')"; }
@@ -228,10 +229,8 @@ op_toolbarsave() {
 }
 setup_saveas() { new_project; }
 op_saveas() {
-  click "${file_menu[@]}"
-  sleep 0.5
-  click "${menu_save_as[@]}"
-  until_true 10 dialog_up || return 1
+  xdotool key ctrl+shift+s
+  until_true 5 dialog_up || return 1
   sleep 0.5
   xdotool key ctrl+a
   xdotool type "$work/files/s$1.kzp"
@@ -248,11 +247,9 @@ op_open() {
   before=$(title)
   name=a
   [ $(($1 % 2)) = 0 ] || name=b
-  click "${file_menu[@]}"
-  sleep 0.5
-  click "${menu_open[@]}"
+  xdotool key ctrl+o
   answer_no
-  until_true 10 dialog_up || return 1
+  until_true 5 dialog_up || return 1
   sleep 0.5
   xdotool key ctrl+a
   xdotool type "$work/files/$name.kzp"
@@ -261,9 +258,7 @@ op_open() {
 }
 setup_new() { new_project; }
 op_new() {
-  click "${file_menu[@]}"
-  sleep 0.5
-  click "${menu_new[@]}"
+  xdotool key ctrl+n
   answer_no
   until_true 5 main_active
 }

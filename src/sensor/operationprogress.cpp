@@ -36,11 +36,10 @@ QString withNumber(QString text, qint64 number)
 } // namespace
 
 OperationProgress::OperationProgress(QWidget *parent)
-    : QWidget(parent),
+    : QWidget(parent), m_home(parent), m_hadHome(parent != nullptr),
       m_sending(new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this)),
       m_receiving(new QMovie(QStringLiteral(":/OperationProgress/receiving"), QByteArray(), this)),
-      m_storagePicture(StoragePicture), m_home(parent), m_hadHome(parent != nullptr),
-      ui(std::make_unique<Ui::OperationProgress>())
+      m_storagePicture(StoragePicture), ui(std::make_unique<Ui::OperationProgress>())
 {
     ui->setupUi(this);
     m_operationMovie = new ShownMovie(ui->operation);

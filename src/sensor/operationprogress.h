@@ -78,6 +78,14 @@ private:
     void showSourcePicture(const QString &name, const QPixmap &picture);
     void requestCancel();
 
+    // First: the events of the box's construction already ask for these.
+    // The parent the box was built with: it returns there when it hides.
+    QPointer<QWidget> m_home;
+    bool m_hadHome = false;
+    // The window the box covers while it is shown.
+    QPointer<QWidget> m_covered;
+    // The widget of that window that had the keyboard focus before the box.
+    QPointer<QWidget> m_focusBefore;
     QMovie *m_sending = nullptr;
     QMovie *m_receiving = nullptr;
     // Runs the animation of the transfer direction while the box is shown.
@@ -86,13 +94,6 @@ private:
     QPixmap m_storagePicture;
     quint64 m_maximum = 1;
     QString m_sourcePicture;
-    // The parent the box was built with: it returns there when it hides.
-    QPointer<QWidget> m_home;
-    bool m_hadHome = false;
-    // The window the box covers while it is shown.
-    QPointer<QWidget> m_covered;
-    // The widget of that window that had the keyboard focus before the box.
-    QPointer<QWidget> m_focusBefore;
     std::unique_ptr<Ui::OperationProgress> ui;
 };
 

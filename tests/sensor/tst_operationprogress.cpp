@@ -383,7 +383,7 @@ namespace {
 
 // A main window with two text fields and a shortcut, the first field
 // focused, shown and active.
-struct FieldWindow
+struct ProgressFieldWindow
 {
     QMainWindow window;
     QLineEdit *first = nullptr;
@@ -391,7 +391,7 @@ struct FieldWindow
     QAction *shortcut = nullptr;
     int shortcuts = 0;
 
-    FieldWindow()
+    ProgressFieldWindow()
     {
         auto *central = new QWidget(&window);
         auto *layout = new QVBoxLayout(central);
@@ -401,7 +401,7 @@ struct FieldWindow
         layout->addWidget(second);
         window.setCentralWidget(central);
         shortcut = new QAction(&window);
-        shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+        shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
         window.addAction(shortcut);
         QObject::connect(shortcut, &QAction::triggered, [this] { ++shortcuts; });
         window.resize(600, 400);
@@ -421,9 +421,10 @@ struct FieldWindow
 
 // Keys as the window system delivers them: to the window it holds focused,
 // whatever widget Qt has made active meanwhile.
-void typeIntoFocusWindow(const QString &text)
+void typeAtProgressFocusWindow(const QString &text)
 {
-    QTest::keyClicks(QGuiApplication::focusWindow(), text);
+    for (const QChar c : text)
+        QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
 }
 
 } // namespace
@@ -451,7 +452,7 @@ void OperationProgressTest::keysReachTheClickedFieldAfterTheBox()
     QFETCH(bool, eventsWhileShown);
     QFETCH(bool, clickWhileShown);
     QFETCH(bool, keyWhileShown);
-    FieldWindow f;
+    ProgressFieldWindow f;
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QTRY_COMPARE(QGuiApplication::focusWindow(), f.window.windowHandle());
     OperationProgress box; // built without an owner, as the main window builds it
@@ -461,7 +462,7 @@ void OperationProgressTest::keysReachTheClickedFieldAfterTheBox()
     if (clickWhileShown)
         f.click(f.second);
     if (keyWhileShown)
-        typeIntoFocusWindow(QStringLiteral("lost"));
+        typeAtProgressFocusWindow(QStringLiteral("lost"));
     box.hide();
     QCoreApplication::processEvents();
 
@@ -471,10 +472,10 @@ void OperationProgressTest::keysReachTheClickedFieldAfterTheBox()
     QVERIFY(f.first->text().isEmpty());
     QVERIFY(f.second->text().isEmpty());
     f.click(f.second);
-    typeIntoFocusWindow(QStringLiteral("typed"));
+    typeAtProgressFocusWindow(QStringLiteral("typed"));
     QCOMPARE(f.second->text(), QStringLiteral("typed"));
     QVERIFY(f.first->text().isEmpty());
-    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(f.shortcuts, 1);
 }
 
@@ -482,7 +483,7 @@ void OperationProgressTest::keysReachTheClickedFieldAfterTheBox()
 // the field keeps its text and its selection for when the box has gone.
 void OperationProgressTest::boxHoldsTheWindowsKeysAndClicks()
 {
-    FieldWindow f;
+    ProgressFieldWindow f;
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     f.first->setText(QStringLiteral("kept"));
     f.first->selectAll();
@@ -493,9 +494,9 @@ void OperationProgressTest::boxHoldsTheWindowsKeysAndClicks()
     QCOMPARE(box.window(), &f.window);
     QCOMPARE(box.geometry(), f.window.rect());
 
-    typeIntoFocusWindow(QStringLiteral("lost"));
+    typeAtProgressFocusWindow(QStringLiteral("lost"));
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
-    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_S, Qt::ControlModifier);
     f.click(f.second);
     QCOMPARE(f.shortcuts, 0);
     QCOMPARE(f.first->text(), QStringLiteral("kept"));
@@ -519,7 +520,7 @@ void OperationProgressTest::boxHoldsTheWindowsKeysAndClicks()
 // meanwhile leaves no hidden widget with the keyboard.
 void OperationProgressTest::boxOfAPageCoversItsWindow()
 {
-    FieldWindow f;
+    ProgressFieldWindow f;
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     auto *box = new OperationProgress(f.second);
     box->show();
@@ -534,7 +535,7 @@ void OperationProgressTest::boxOfAPageCoversItsWindow()
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(!focus || focus->isVisible());
     f.click(f.second);
-    typeIntoFocusWindow(QStringLiteral("after"));
+    typeAtProgressFocusWindow(QStringLiteral("after"));
     QCOMPARE(f.second->text(), QStringLiteral("after"));
 }
 
