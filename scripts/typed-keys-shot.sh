@@ -18,7 +18,7 @@
 #                        quicksave (Ctrl+S with a file), toolbarsave (the tool
 #                        bar's save with a file), saveas (Ctrl+Shift+S, file
 #                        dialog), open (Ctrl+O, file dialog), new (Ctrl+N),
-#                        connect (Connect)
+#                        connect (Connect), read (Read from sensor)
 #     --languages LIST   en, ja (default en,ja; Latin letters are typed)
 #     --trials N         trials per wait (default 10)
 #     --out DIR          where counts.txt, the logs and the PNGs go (default
@@ -31,9 +31,12 @@
 # types its word all the same and is noted. The field
 # is Product identity on the General page; after Connect, the recorder's file
 # name on the monitor page (Connect from the welcome page the first time,
-# then from the tool bar after a disconnection by the tool bar). Writes counts.txt, one line per row:
-# "ROW LANGUAGE typed N lost N trials N", then a total line, and
-# ROW-LANGUAGE.png (the screen at the row's end). Exits 1 when a letter was
+# then from the tool bar after a disconnection by the tool bar). Read from
+# sensor runs in the configuration mode, entered once with the factory
+# password. Writes counts.txt, one line per row:
+# "ROW LANGUAGE typed N lost N trials N", then a total line, notes.txt (the
+# trials that lost letters) and ROW-LANGUAGE.png (the screen after the last
+# trial's typing). Exits 1 when a letter was
 # lost.
 #
 # Needs Xvfb, openbox, xdotool, xclip, imagemagick (import) and unshare.
@@ -44,7 +47,7 @@ zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build
 displays=:75,:76,:77,:78,:79
-rows=quicksave,toolbarsave,saveas,open,new,connect
+rows=quicksave,toolbarsave,saveas,open,new,connect,read
 languages=en,ja
 trials=10
 delays=(0 100 300 1000 3000)
@@ -77,6 +80,8 @@ welcome_ethernet=(612 400)
 welcome_address=(599 438)
 welcome_connect=(438 425)
 toolbar_save=(98 62)
+mode_configuration=(341 96)
+step_read=(270 132)
 toolbar_connect=(418 62)
 toolbar_disconnect=(455 62)
 file_menu=(21 30)
@@ -158,6 +163,10 @@ EOF
         xdotool mousemove "$fx" "$fy" click --repeat 3 --delay 60 1
         xdotool type --delay 25 "$token"
         sleep 0.3
+        # The last trial's field as typed into, before it is read back.
+        if [ "$count" = $((${#delays[@]} * trials)) ]; then
+          import -window root "$out/$operation-$language.png" 2>/dev/null || true
+        fi
         xdotool mousemove "$fx" "$fy" click --repeat 3 --delay 60 1
         sleep 0.2
         got=$(timeout 2 xclip -o -selection primary 2>/dev/null || true)
@@ -170,7 +179,6 @@ EOF
         [ "$arrived" = "${#token}" ] || echo "$operation $language: wait $delay ms trial $count: typed $token, field $got" >>"$out/notes.txt"
       done
     done
-    import -window root "$out/$operation-$language.png" 2>/dev/null || true
   else
     echo "$operation $language: the main window did not appear" >>"$out/notes.txt"
   fi
@@ -287,6 +295,29 @@ op_connect() {
     before=$(grep -c 'AR00' "$work/emulator.log" || true)
     click "${toolbar_connect[@]}"
   fi
+  until_true 20 measuring_since "$((before + 2))"
+}
+# Connected, in the configuration mode (no read on the way in, the
+# scanner's factory password), on the General page.
+setup_read() {
+  setup_connect
+  op_connect 1 || true
+  fx=$field_x fy=$field_y
+  click "${mode_configuration[@]}"
+  answer_no
+  if until_true 10 dialog_up; then
+    sleep 0.5
+    xdotool type 00000000
+    xdotool key Return
+  fi
+  until_true 10 main_active || true
+  sleep 2
+}
+op_read() {
+  local before
+  before=$(grep -c 'AR00' "$work/emulator.log" || true)
+  click "${step_read[@]}"
+  answer_no
   until_true 20 measuring_since "$((before + 2))"
 }
 

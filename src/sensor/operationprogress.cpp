@@ -63,6 +63,8 @@ OperationProgress::OperationProgress(QWidget *parent)
     ui->detail->setTextFormat(Qt::PlainText);
     ui->cancelButton->hide();
     connect(ui->cancelButton, &QPushButton::clicked, this, &OperationProgress::requestCancel);
+    // Built inside a page, it shows only when asked, not with the page.
+    QWidget::setVisible(false);
 }
 
 OperationProgress::~OperationProgress() = default;
@@ -251,6 +253,8 @@ void OperationProgress::setVisible(bool visible)
         setParent(m_home);
         if (!m_home)
             setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        // A new parent would show it again with itself.
+        QWidget::setVisible(false);
         if (m_hadHome && !m_home)
             deleteLater();
     }

@@ -75,6 +75,13 @@ void OperationProgressTest::construction()
     QCOMPARE(bar->maximum(), 100);
     QVERIFY(!box.isCancelable());
     QVERIFY(box.findChild<QPushButton *>("cancelButton")->isHidden());
+
+    // Built inside a page, it does not show with the page.
+    QWidget page;
+    OperationProgress inPage(&page);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(inPage.isHidden());
 }
 
 void OperationProgressTest::percentage_data()
@@ -537,6 +544,11 @@ void OperationProgressTest::boxOfAPageCoversItsWindow()
     f.click(f.second);
     typeAtProgressFocusWindow(QStringLiteral("after"));
     QCOMPARE(f.second->text(), QStringLiteral("after"));
+    // Back in the page, it does not show with the window.
+    f.window.hide();
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(box->isHidden());
 }
 
 ZW_TEST_MAIN(OperationProgressTest)
