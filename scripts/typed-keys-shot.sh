@@ -313,12 +313,22 @@ setup_read() {
   until_true 10 main_active || true
   sleep 2
 }
+# The scanner's log has grown past SIZE and then stood still for half a
+# second: the read is over (no measurement runs in the configuration mode).
+log_size() { stat -c %s "$work/emulator.log"; }
+read_over() {
+  local size
+  size=$(log_size)
+  [ "$size" -gt "$1" ] || return 1
+  sleep 0.5
+  [ "$(log_size)" = "$size" ]
+}
 op_read() {
   local before
-  before=$(grep -c 'AR00' "$work/emulator.log" || true)
+  before=$(log_size)
   click "${step_read[@]}"
   answer_no
-  until_true 20 measuring_since "$((before + 2))"
+  until_true 20 read_over "$before"
 }
 
 : >"$out/rows"

@@ -240,28 +240,40 @@ QWidget *OperationProgress::ownerWindow() const
 
 void OperationProgress::setVisible(bool visible)
 {
-    if (visible && !m_covered) {
-        if (QWidget *window = ownerWindow())
+    if (visible && isHidden() && !m_covered) {
+        QWidget *window = ownerWindow();
+        if (window && window->isVisible())
             cover(window);
+        else if (!isWindow())
+            // No window on the screen to cover: a frameless window of its own.
+            setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     }
     if (!visible && m_covered)
         uncover();
     QWidget::setVisible(visible);
-    if (!visible && !m_covered && parentWidget() != m_home) {
-        // Back to the parent it was built with, as it was built; a box whose
-        // parent went meanwhile goes as it would have gone with it.
-        setParent(m_home);
-        if (!m_home)
-            setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        // A new parent would show it again with itself.
-        QWidget::setVisible(false);
-        if (m_hadHome && !m_home)
-            deleteLater();
-    }
+    if (!visible && !m_covered)
+        returnHome();
     if (visible && m_covered) {
         raise();
         setFocus(Qt::ActiveWindowFocusReason);
     }
+}
+
+void OperationProgress::returnHome()
+{
+    const bool home = parentWidget() == m_home && isWindow() == !m_home;
+    if (home)
+        return;
+    // Back to the parent it was built with, as it was built; a box whose
+    // parent went meanwhile goes as it would have gone with it.
+    if (m_home)
+        setParent(m_home, Qt::Widget);
+    else
+        setParent(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    // A new parent would show it again with itself.
+    QWidget::setVisible(false);
+    if (m_hadHome && !m_home)
+        deleteLater();
 }
 
 void OperationProgress::cover(QWidget *window)

@@ -24,7 +24,8 @@ class OperationProgress;
 // it, so nothing of the window system's focus has to come back when it goes.
 // While it covers the window it holds that window's keyboard focus and takes
 // every click, key and shortcut meant for it; hidden, it gives the focus back
-// to the widget that had it.
+// to the widget that had it. With no window on the screen to cover, it shows
+// as a frameless window of its own.
 class OperationProgress : public QWidget
 {
     Q_OBJECT
@@ -75,6 +76,8 @@ private:
     QWidget *ownerWindow() const;
     void cover(QWidget *window);
     void uncover();
+    // Hidden, back to the parent it was built with.
+    void returnHome();
     void showSourcePicture(const QString &name, const QPixmap &picture);
     void requestCancel();
 
