@@ -28,12 +28,11 @@
 # The operations are asked for by their keys, as a user does (a menu opened
 # and closed would set the keyboard right by itself); Open and New answer
 # the question about unsaved changes with No; a trial whose key went nowhere
-# types its word all the same and is noted. The field
-# is Product identity on the General page; after Connect, the recorder's file
-# name on the monitor page (Connect from the welcome page the first time,
-# then from the tool bar after a disconnection by the tool bar). Read from
-# sensor runs in the configuration mode, entered once with the factory
-# password. Writes counts.txt, one line per row:
+# types its word all the same and is noted. The field is Product identity
+# on the General page; after Connect, the monitor page's scan limit, where
+# digits are typed (Connect from the welcome page the first time, then from
+# the tool bar after a disconnection by the tool bar). Read from sensor runs
+# in the configuration mode, entered once with the factory password. Writes counts.txt, one line per row:
 # "ROW LANGUAGE typed N lost N trials N", then a total line, notes.txt (the
 # trials that lost letters) and ROW-LANGUAGE.png (the screen after the last
 # trial's typing). Exits 1 when a letter was
@@ -73,8 +72,8 @@ done
 # Screen positions at 1280 x 800 (the window fills the screen).
 field_x=400
 field_y=205
-recorder_x=87
-recorder_y=163
+scan_limit_x=160
+scan_limit_y=200
 welcome_new=(492 238)
 welcome_ethernet=(612 400)
 welcome_address=(599 438)
@@ -149,6 +148,7 @@ EOF
     sleep 0.1
   done
   local typed=0 lost=0 count=0
+  digits=0
   if [ -n "$window" ]; then
     sleep 2
     xdotool windowactivate --sync "$window" 2>/dev/null || true
@@ -158,6 +158,7 @@ EOF
       for ((trial = 0; trial < trials; ++trial)); do
         count=$((count + 1))
         token=$(printf 'k%s%03dq' "${delay:0:1}" "$count")
+        [ "$digits" = 0 ] || token=$((1000 + count))
         op_"$operation" "$count" || echo "$operation $language: trial $count: the operation did not end" >>"$out/notes.txt"
         sleep_ms "$delay"
         xdotool mousemove "$fx" "$fy" click --repeat 3 --delay 60 1
@@ -271,7 +272,7 @@ op_new() {
   until_true 5 main_active
 }
 setup_connect() {
-  fx=$recorder_x fy=$recorder_y
+  fx=$scan_limit_x fy=$scan_limit_y digits=1
   # A menu opened and closed first: the setting up is not what is counted.
   click "${file_menu[@]}"
   sleep 0.5
@@ -302,7 +303,7 @@ op_connect() {
 setup_read() {
   setup_connect
   op_connect 1 || true
-  fx=$field_x fy=$field_y
+  fx=$field_x fy=$field_y digits=0
   click "${mode_configuration[@]}"
   answer_no
   if until_true 10 dialog_up; then
