@@ -5,11 +5,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHideEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMovie>
-#include <QTimer>
-#include <QWindow>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -22,6 +21,8 @@ const QString StoragePicture = QStringLiteral(":/icons/storage");
 constexpr int PictureHeight = 128;
 constexpr qint64 CalculatingAbove = 60000;
 constexpr qint64 CalculatingCountLimit = 10000;
+// The shade laid over the covered window, around the box.
+const QColor CoverShade(0, 0, 0, 48);
 
 // The time-remaining estimate is shared by every box of the process.
 qint64 estimateMean = 0;
@@ -35,7 +36,7 @@ QString withNumber(QString text, qint64 number)
 } // namespace
 
 OperationProgress::OperationProgress(QWidget *parent)
-    : QWidget(parent),
+    : QWidget(parent), m_home(parent), m_hadHome(parent != nullptr),
       m_sending(new QMovie(QStringLiteral(":/OperationProgress/sending"), QByteArray(), this)),
       m_receiving(new QMovie(QStringLiteral(":/OperationProgress/receiving"), QByteArray(), this)),
       m_storagePicture(StoragePicture), ui(std::make_unique<Ui::OperationProgress>())
@@ -43,9 +44,16 @@ OperationProgress::OperationProgress(QWidget *parent)
     ui->setupUi(this);
     m_operationMovie = new ShownMovie(ui->operation);
     ui->pcIcon->setPixmap(QPixmap(QStringLiteral(":/icons/desktop")));
-    // A window of its own also when it has an owner: the owner's window is
-    // then its transient parent, and it opens over that window.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // The box keeps its size and stays centred when it covers a window.
+    ui->frame->setMinimumSize(size());
+    ui->frame->setAutoFillBackground(true);
+    layout()->setAlignment(ui->frame, Qt::AlignCenter);
+    setWindowModality(Qt::NonModal);
+    // Alone (no window to cover), a frameless window of its own.
+    if (isWindow())
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A click on Cancel leaves the keyboard focus with the box.
+    ui->cancelButton->setFocusPolicy(Qt::NoFocus);
     m_sensorPicture = QPixmap(DefaultSensorPicture);
     setWindowTitle(tr("Running"));
     ui->progress->setRange(0, 100);
@@ -55,6 +63,8 @@ OperationProgress::OperationProgress(QWidget *parent)
     ui->detail->setTextFormat(Qt::PlainText);
     ui->cancelButton->hide();
     connect(ui->cancelButton, &QPushButton::clicked, this, &OperationProgress::requestCancel);
+    // Built inside a page, it shows only when asked, not with the page.
+    QWidget::setVisible(false);
 }
 
 OperationProgress::~OperationProgress() = default;
@@ -214,11 +224,11 @@ void OperationProgress::closeEvent(QCloseEvent *event)
 
 QWidget *OperationProgress::ownerWindow() const
 {
-    if (const QWidget *owner = parentWidget())
-        return owner->window();
+    if (m_home)
+        return m_home->window();
     // A box built without an owner opens over the window the user works in.
     QWidget *active = QApplication::activeWindow();
-    if (active && active->isVisible() && !qobject_cast<OperationProgress *>(active))
+    if (active && active != this && active->isVisible())
         return active;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
@@ -228,37 +238,150 @@ QWidget *OperationProgress::ownerWindow() const
     return nullptr;
 }
 
-void OperationProgress::showEvent(QShowEvent *event)
+void OperationProgress::setVisible(bool visible)
 {
-    if (QWidget *owner = ownerWindow()) {
-        if (!parentWidget() && windowHandle() && owner->windowHandle())
-            windowHandle()->setTransientParent(owner->windowHandle());
-        // Centred over the owner, as a dialog opens.
-        const QRect area = owner->frameGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    if (visible && isHidden() && !m_covered) {
+        QWidget *window = ownerWindow();
+        if (window && window->isVisible())
+            cover(window);
+        else if (!isWindow())
+            // No window on the screen to cover: a frameless window of its own.
+            setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     }
-    QWidget::showEvent(event);
+    if (!visible && m_covered)
+        uncover();
+    QWidget::setVisible(visible);
+    if (!visible && !m_covered)
+        returnHome();
+    if (visible && m_covered) {
+        raise();
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
-void OperationProgress::hideEvent(QHideEvent *event)
+void OperationProgress::returnHome()
 {
-    QWidget::hideEvent(event);
-    returnActivation();
-}
-
-void OperationProgress::returnActivation()
-{
-    // The box becomes the application's active window when it shows, or,
-    // when it was shown only briefly, once the window manager's word of it
-    // arrives, which may be after it hid again. The window manager hands
-    // the keyboard back to the window under it without telling the
-    // application: a hidden box would stay the active window, and every key,
-    // shortcuts included, would go nowhere until the user opened a menu.
-    if (isVisible() || QApplication::activeWindow() != this)
+    const bool home = parentWidget() == m_home && isWindow() == !m_home;
+    if (home)
         return;
-    QWidget *owner = ownerWindow();
-    if (owner && owner != this && owner->isVisible())
-        QApplication::setActiveWindow(owner);
+    // Back to the parent it was built with, as it was built; a box whose
+    // parent went meanwhile goes as it would have gone with it.
+    if (m_home)
+        setParent(m_home, Qt::Widget);
+    else
+        setParent(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    // A new parent would show it again with itself.
+    QWidget::setVisible(false);
+    if (m_hadHome && !m_home)
+        deleteLater();
+}
+
+void OperationProgress::cover(QWidget *window)
+{
+    QWidget *focus = window->focusWidget();
+    m_focusBefore = (focus && focus != this && !isAncestorOf(focus)) ? focus : nullptr;
+    if (parentWidget() != window)
+        setParent(window, Qt::Widget);
+    m_covered = window;
+    setGeometry(window->rect());
+    setAcceptDrops(true);
+    window->installEventFilter(this);
+}
+
+void OperationProgress::uncover()
+{
+    QWidget *window = m_covered;
+    m_covered = nullptr;
+    window->removeEventFilter(this);
+    setAcceptDrops(false);
+    // The focus goes back before the box hides: hiding a focused widget
+    // would hand it to the next one in the chain instead.
+    QWidget *before = m_focusBefore;
+    m_focusBefore = nullptr;
+    if (before && before->window() == window && before->isVisible() && before->isEnabled())
+        before->setFocus(Qt::ActiveWindowFocusReason);
+    else if (QWidget *focus = window->focusWidget(); focus == this || isAncestorOf(focus))
+        focus->clearFocus();
+}
+
+bool OperationProgress::event(QEvent *event)
+{
+    if (m_covered) {
+        switch (event->type()) {
+        // The keys of the covered window, shortcuts included, go nowhere
+        // while the box is up.
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        // Nor do its clicks, wheel turns and menus.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            event->accept();
+            return true;
+        // A drop is refused.
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            event->ignore();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool OperationProgress::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_covered) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            setGeometry(m_covered->rect());
+            break;
+        case QEvent::ChildAdded:
+            // A widget added to the window meanwhile stays under the box.
+            raise();
+            break;
+        case QEvent::Close:
+            // The user's close of the window waits for the box, as it does
+            // for any box the window waits on; the application's own close
+            // goes through.
+            if (event->spontaneous() && isVisible()) {
+                event->ignore();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool OperationProgress::focusNextPrevChild(bool next)
+{
+    // Tab does not lead out of the box into the covered window.
+    if (m_covered)
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void OperationProgress::paintEvent(QPaintEvent *event)
+{
+    if (m_covered) {
+        QPainter painter(this);
+        painter.fillRect(rect(), CoverShade);
+    }
+    QWidget::paintEvent(event);
 }
 
 void OperationProgress::changeEvent(QEvent *event)
@@ -268,7 +391,4 @@ void OperationProgress::changeEvent(QEvent *event)
         ui->progress->setValue(0);
     }
     QWidget::changeEvent(event);
-    // Not from within the activation's own handling.
-    if (event->type() == QEvent::ActivationChange)
-        QTimer::singleShot(0, this, &OperationProgress::returnActivation);
 }

@@ -2,6 +2,7 @@
 #define OPERATIONPROGRESS_H
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -13,10 +14,18 @@ namespace Ui {
 class OperationProgress;
 }
 
-// The frameless, application-modal box shown while the application talks to
-// the scanner or works through a long file: a source picture, a moving-data
-// animation, the PC, an operation line, a progress bar and a detail line.
-// Each owner keeps its own box and drives it; the box does nothing by itself.
+// The box shown while the application talks to the scanner or works through
+// a long file: a source picture, a moving-data animation, the PC, an
+// operation line, a progress bar and a detail line. Each owner keeps its own
+// box and drives it; the box does nothing by itself.
+//
+// Shown, the box covers the window it stands over as a child of that window,
+// not as a window of its own: the window manager never moves the keyboard to
+// it, so nothing of the window system's focus has to come back when it goes.
+// While it covers the window it holds that window's keyboard focus and takes
+// every click, key and shortcut meant for it; hidden, it gives the focus back
+// to the widget that had it. With no window on the screen to cover, it shows
+// as a frameless window of its own.
 class OperationProgress : public QWidget
 {
     Q_OBJECT
@@ -33,6 +42,8 @@ public:
     void setProgress(qint64 current);
     void setDetail(const QString &text);
     void updateTimeRemaining(qint64 remaining);
+
+    void setVisible(bool visible) override;
 
     // Shows or hides the Cancel button; a shown button is enabled again.
     void setCancelable(bool cancelable);
@@ -52,21 +63,32 @@ public slots:
     void cancelButtonClicked();
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // The window the box opens over: its owner's, or for a box without an
     // owner the application's active or main window.
     QWidget *ownerWindow() const;
+    void cover(QWidget *window);
+    void uncover();
+    // Hidden, back to the parent it was built with.
+    void returnHome();
     void showSourcePicture(const QString &name, const QPixmap &picture);
     void requestCancel();
-    // A hidden box that is the application's active window hands that back
-    // to the window it stood over.
-    void returnActivation();
 
+    // First: the events of the box's construction already ask for these.
+    // The parent the box was built with: it returns there when it hides.
+    QPointer<QWidget> m_home;
+    bool m_hadHome = false;
+    // The window the box covers while it is shown.
+    QPointer<QWidget> m_covered;
+    // The widget of that window that had the keyboard focus before the box.
+    QPointer<QWidget> m_focusBefore;
     QMovie *m_sending = nullptr;
     QMovie *m_receiving = nullptr;
     // Runs the animation of the transfer direction while the box is shown.

@@ -110,9 +110,9 @@ int recordsWithRanges(const QString &fileName)
 
 bool busyWindowShown()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {
-        return qobject_cast<const OperationProgress *>(window) && window->isVisible();
+    const QWidgetList widgets = QApplication::allWidgets();
+    return std::any_of(widgets.cbegin(), widgets.cend(), [](const QWidget *widget) {
+        return qobject_cast<const OperationProgress *>(widget) && widget->isVisible();
     });
 }
 

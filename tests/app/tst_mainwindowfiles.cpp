@@ -27,10 +27,12 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +82,8 @@ private slots:
     void welcomeTemplateRefusesASpecialFile();
     void helpActionsOpenDocuments();
     void aboutAndWiringActionsShowTheirDialogs();
+    void keysReachTheClickedFieldAfterAFileCommand_data();
+    void keysReachTheClickedFieldAfterAFileCommand();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QStringList &arguments = {"zonewright"});
@@ -687,6 +691,67 @@ void MainWindowFilesTest::aboutAndWiringActionsShowTheirDialogs()
     QVERIFY(window->wireConnectionDialog().isVisible());
     QCOMPARE(window->wireConnectionDialog().table()->rowCount(), 12);
     QCOMPARE(window->wireConnectionDialog().parentWidget(), window.get());
+}
+
+void MainWindowFilesTest::keysReachTheClickedFieldAfterAFileCommand_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("done");
+    QTest::newRow("Ctrl+S with a file") << int(Qt::Key_S) << "saved";
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "opened";
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "new";
+}
+
+// Keys and clicks as the window system delivers them (keys to its focus
+// window): after a file command that showed the progress box, the field the
+// user clicks receives every key typed, and the window's shortcuts work.
+void MainWindowFilesTest::keysReachTheClickedFieldAfterAFileCommand()
+{
+    QFETCH(int, key);
+    QFETCH(QString, done);
+    QTemporaryDir folder;
+    const QString held = folder.filePath(QStringLiteral("held.kzp"));
+    QVERIFY(QFile::copy(m_project, held));
+    auto window = makeWindow({"zonewright", held});
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+    const QByteArray before = [&held] {
+        QFile file(held);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    m_prompts->fileNames << m_project;
+    const int shown = m_prompts->calls.size();
+    GeneralSettingWidget *general = window->editionPage()->generalPage();
+    if (done == QLatin1String("saved"))
+        general->setUserName(QStringLiteral("Edited"));
+
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key), Qt::ControlModifier);
+
+    // What the key asked for was done, with the box shown and gone.
+    const QString current = window->projectFiles()->currentProjectFile();
+    if (done == QLatin1String("saved")) {
+        QCOMPARE(m_prompts->calls.size(), shown);
+        QCOMPARE(current, held);
+        QFile file(held);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() != before);
+    } else if (done == QLatin1String("opened")) {
+        QCOMPARE(current, m_project);
+    } else {
+        QCOMPARE(current, QString());
+    }
+    QVERIFY(window->progressBox().isHidden());
+    auto *field = general->findChild<QLineEdit *>(QStringLiteral("productId"));
+    QVERIFY(field && field->isVisible());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      field->mapTo(window.get(), field->rect().center()));
+    for (const char c : QByteArrayLiteral("typed"))
+        QTest::keyClick(QGuiApplication::focusWindow(), c);
+    QCOMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+    QCOMPARE(QApplication::focusWidget(), field);
+    QVERIFY2(field->text().contains(QStringLiteral("typed")), qPrintable(field->text()));
 }
 
 ZW_TEST_MAIN(MainWindowFilesTest)

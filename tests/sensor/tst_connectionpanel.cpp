@@ -420,7 +420,9 @@ void ConnectionPanelTest::formsHandedToPanel()
     QVERIFY(!panel.isSerialType());
     QCOMPARE(panel.serialConnection()->connectionType(), SerialConnectionType);
     QCOMPARE(panel.ethernetConnection()->connectionType(), EthernetConnectionType);
-    QVERIFY(panel.progressBox()->isWindow());
+    // The panel's own box, hidden until a connection is tried.
+    QCOMPARE(panel.progressBox()->parentWidget(), &panel);
+    QVERIFY(panel.progressBox()->isHidden());
     QVERIFY(!panel.currentConnection());
 }
 

@@ -6,11 +6,16 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <limits>
 
@@ -41,6 +46,10 @@ private slots:
     void languageChangeResetsTexts();
     void hiddenBoxHandsActivationBack_data();
     void hiddenBoxHandsActivationBack();
+    void keysReachTheClickedFieldAfterTheBox_data();
+    void keysReachTheClickedFieldAfterTheBox();
+    void boxHoldsTheWindowsKeysAndClicks();
+    void boxOfAPageCoversItsWindow();
 };
 
 void OperationProgressTest::init()
@@ -53,7 +62,8 @@ void OperationProgressTest::construction()
 {
     OperationProgress box;
     QCOMPARE(box.objectName(), QStringLiteral("OperationProgress"));
-    QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+    // Alone, a frameless window of its own that blocks no other window.
+    QCOMPARE(box.windowModality(), Qt::NonModal);
     QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(box.isWindow());
     QVERIFY(box.isHidden());
@@ -65,6 +75,13 @@ void OperationProgressTest::construction()
     QCOMPARE(bar->maximum(), 100);
     QVERIFY(!box.isCancelable());
     QVERIFY(box.findChild<QPushButton *>("cancelButton")->isHidden());
+
+    // Built inside a page, it does not show with the page.
+    QWidget page;
+    OperationProgress inPage(&page);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(inPage.isHidden());
 }
 
 void OperationProgressTest::percentage_data()
@@ -367,6 +384,171 @@ void OperationProgressTest::hiddenBoxHandsActivationBack()
     if (late)
         QApplication::setActiveWindow(&box);
     QTRY_COMPARE(QApplication::activeWindow(), &window);
+}
+
+namespace {
+
+// A main window with two text fields and a shortcut, the first field
+// focused, shown and active.
+struct ProgressFieldWindow
+{
+    QMainWindow window;
+    QLineEdit *first = nullptr;
+    QLineEdit *second = nullptr;
+    QAction *shortcut = nullptr;
+    int shortcuts = 0;
+
+    ProgressFieldWindow()
+    {
+        auto *central = new QWidget(&window);
+        auto *layout = new QVBoxLayout(central);
+        first = new QLineEdit(central);
+        second = new QLineEdit(central);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.setCentralWidget(central);
+        shortcut = new QAction(&window);
+        shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        window.addAction(shortcut);
+        QObject::connect(shortcut, &QAction::triggered, [this] { ++shortcuts; });
+        window.resize(600, 400);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        first->setFocus();
+    }
+
+    // A click as the window system delivers it: to the window under the
+    // pointer.
+    void click(QWidget *widget)
+    {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          widget->mapTo(&window, widget->rect().center()));
+    }
+};
+
+// Keys as the window system delivers them: to the window it holds focused,
+// whatever widget Qt has made active meanwhile.
+void typeAtProgressFocusWindow(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
+}
+
+} // namespace
+
+void OperationProgressTest::keysReachTheClickedFieldAfterTheBox_data()
+{
+    QTest::addColumn<bool>("eventsWhileShown");
+    QTest::addColumn<bool>("clickWhileShown");
+    QTest::addColumn<bool>("keyWhileShown");
+    // Shown and hidden within one pass of the caller (a quick save), or
+    // long enough for the window system's events, a click or a key to
+    // arrive meanwhile.
+    QTest::newRow("hidden at once") << false << false << false;
+    QTest::newRow("events while shown") << true << false << false;
+    QTest::newRow("a click while shown") << true << true << false;
+    QTest::newRow("a key while shown") << true << false << true;
+}
+
+// Once the box has gone, the window it stood over is the focus window for Qt
+// and the window system alike, its field has the focus back, and the field
+// a user clicks receives every key typed; what was typed or clicked while
+// the box was up went nowhere.
+void OperationProgressTest::keysReachTheClickedFieldAfterTheBox()
+{
+    QFETCH(bool, eventsWhileShown);
+    QFETCH(bool, clickWhileShown);
+    QFETCH(bool, keyWhileShown);
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), f.window.windowHandle());
+    OperationProgress box; // built without an owner, as the main window builds it
+    box.show();
+    if (eventsWhileShown)
+        QCoreApplication::processEvents();
+    if (clickWhileShown)
+        f.click(f.second);
+    if (keyWhileShown)
+        typeAtProgressFocusWindow(QStringLiteral("lost"));
+    box.hide();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(QGuiApplication::focusWindow(), f.window.windowHandle());
+    QCOMPARE(QApplication::activeWindow(), &f.window);
+    QCOMPARE(QApplication::focusWidget(), f.first);
+    QVERIFY(f.first->text().isEmpty());
+    QVERIFY(f.second->text().isEmpty());
+    f.click(f.second);
+    typeAtProgressFocusWindow(QStringLiteral("typed"));
+    QCOMPARE(f.second->text(), QStringLiteral("typed"));
+    QVERIFY(f.first->text().isEmpty());
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.shortcuts, 1);
+}
+
+// While it is up the box holds the window's keys, shortcuts, Tab and clicks;
+// the field keeps its text and its selection for when the box has gone.
+void OperationProgressTest::boxHoldsTheWindowsKeysAndClicks()
+{
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.first->setText(QStringLiteral("kept"));
+    f.first->selectAll();
+    OperationProgress box;
+    box.setCancelable(true);
+    box.show();
+    QTRY_VERIFY(box.isVisible());
+    QCOMPARE(box.window(), &f.window);
+    QCOMPARE(box.geometry(), f.window.rect());
+
+    typeAtProgressFocusWindow(QStringLiteral("lost"));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_S, Qt::ControlModifier);
+    f.click(f.second);
+    QCOMPARE(f.shortcuts, 0);
+    QCOMPARE(f.first->text(), QStringLiteral("kept"));
+    QVERIFY(f.second->text().isEmpty());
+    QVERIFY(!f.second->hasFocus());
+
+    // Its own button still takes a click, and the focus stays with the box.
+    QSignalSpy canceled(&box, &OperationProgress::operationCanceled);
+    f.click(box.findChild<QPushButton *>(QStringLiteral("cancelButton")));
+    QCOMPARE(canceled.count(), 1);
+    QVERIFY(box.hasFocus());
+
+    box.hide();
+    QCOMPARE(QApplication::focusWidget(), f.first);
+    QCOMPARE(f.first->selectedText(), QStringLiteral("kept"));
+    QVERIFY(box.isWindow());
+}
+
+// A box built by a page covers the page's whole window, menus included,
+// and goes back to the page when it hides; a box whose field was hidden
+// meanwhile leaves no hidden widget with the keyboard.
+void OperationProgressTest::boxOfAPageCoversItsWindow()
+{
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    auto *box = new OperationProgress(f.second);
+    box->show();
+    QCOMPARE(box->parentWidget(), &f.window);
+    QCOMPARE(box->geometry(), f.window.rect());
+    f.window.resize(700, 500);
+    QCOMPARE(box->geometry(), f.window.rect());
+    f.first->hide();
+    box->hide();
+    QCOMPARE(box->parentWidget(), f.second);
+    QVERIFY(!box->isVisible());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(!focus || focus->isVisible());
+    f.click(f.second);
+    typeAtProgressFocusWindow(QStringLiteral("after"));
+    QCOMPARE(f.second->text(), QStringLiteral("after"));
+    // Back in the page, it does not show with the window.
+    f.window.hide();
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(box->isHidden());
 }
 
 ZW_TEST_MAIN(OperationProgressTest)
