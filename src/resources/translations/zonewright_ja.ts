@@ -3821,11 +3821,11 @@ Area %0</source>
     <name>RecordingRoom</name>
     <message>
         <source>Recording into %1 was not started: it needs %2 of room on the disk, and %3 are free.</source>
-        <translation>記録を開始できませんでした。ディスクの空き容量が %2 必要ですが、残りは %3 です（ファイル: %1）。</translation>
+        <translation>記録を開始できませんでした。ディスクの空き容量が足りません（必要: %2、残り: %3、ファイル: %1）。</translation>
     </message>
     <message>
         <source>The event recorder was not started: each event file in %1 needs %2 of room on the disk, and %3 are free.</source>
-        <translation>イベントレコーダを開始できませんでした。イベントファイルごとにディスクの空き容量が %2 必要ですが、残りは %3 です（フォルダ: %1）。</translation>
+        <translation>イベントレコーダを開始できませんでした。イベントファイルを保存するディスクの空き容量が足りません（ファイルごとに必要: %2、残り: %3、フォルダ: %1）。</translation>
     </message>
 </context>
 <context>

@@ -3822,11 +3822,11 @@ Area %0</source>
     <name>RecordingRoom</name>
     <message>
         <source>Recording into %1 was not started: it needs %2 of room on the disk, and %3 are free.</source>
-        <translation>未开始记录：需要磁盘空间 %2，而可用空间只有 %3（文件：%1）。</translation>
+        <translation>未开始记录：磁盘空间不足（需要：%2，可用：%3，文件：%1）。</translation>
     </message>
     <message>
         <source>The event recorder was not started: each event file in %1 needs %2 of room on the disk, and %3 are free.</source>
-        <translation>未启动事件记录器：每个事件文件需要磁盘空间 %2，而可用空间只有 %3（文件夹：%1）。</translation>
+        <translation>未启动事件记录器：磁盘空间不足以保存一个事件文件（需要：%2，可用：%3，文件夹：%1）。</translation>
     </message>
 </context>
 <context>
