@@ -113,7 +113,7 @@ void HelpDocuments::openManual(const Languages &languages) const
                 : missingText(manualPatterns(languages).join(QStringLiteral(", ")), m_folder));
         return;
     }
-    open(path, tr("The application could not open the manual file in %1.").arg(path));
+    open(path, tr("The application could not open the manual file %1.").arg(path));
 }
 
 void HelpDocuments::openXmlFileFormat(const Languages &languages) const

@@ -651,7 +651,7 @@ void MainWindow::connectWelcomePage()
     }
     // Quit from the welcome page keeps unsaved edits like any other way out.
     m_welcomePage->setQuitConfirmation([this] {
-        if (refuseDuringTransmission())
+        if (refuseDuringTransmission(TransmissionRefusal::Request::Close))
             return false;
         if (m_projectFiles && !m_projectFiles->askToSaveChanges(tr("The application is quitting.")))
             return false;
@@ -800,8 +800,10 @@ void MainWindow::buildConnectionHandling()
                                                       m_host.get());
     m_passwordRequests = std::make_unique<PasswordRequests>(&m_passwordDialog, &m_sensor, this);
     // Neither a new password nor a disconnect may cut into a verified write.
-    m_passwordRequests->setChangeGuard([this] { return refuseDuringTransmission(); });
-    m_connectionWidget.setDisconnectGuard([this] { return refuseDuringTransmission(); });
+    m_passwordRequests->setChangeGuard(
+        [this] { return refuseDuringTransmission(TransmissionRefusal::Request::Command); });
+    m_connectionWidget.setDisconnectGuard(
+        [this] { return refuseDuringTransmission(TransmissionRefusal::Request::Command); });
     connect(m_passwordRequests.get(), &PasswordRequests::loginAttempted, this, [this] {
         m_incompleteWarningShown = false;
         m_connectedEditionEntered = false;
@@ -1277,7 +1279,7 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
 
 void MainWindow::defaultSensorClicked()
 {
-    if (!m_sensor.isConnected() || refuseDuringTransmission())
+    if (!m_sensor.isConnected() || refuseDuringTransmission(TransmissionRefusal::Request::Command))
         return;
     const QMessageBox::StandardButton answer = prompts().question(
         this, applicationTitle(), tr("Sensor will be initialized."), tr("Do you want to continue?"),
@@ -1364,11 +1366,11 @@ void MainWindow::releaseTransmitWindow()
     restoreCloseButton();
 }
 
-bool MainWindow::refuseDuringTransmission()
+bool MainWindow::refuseDuringTransmission(TransmissionRefusal::Request request)
 {
     if (!isTransmissionEndingByItself())
         return false;
-    m_transmissionRefusal->refuse();
+    m_transmissionRefusal->refuse(request);
     return true;
 }
 

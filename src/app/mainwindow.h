@@ -28,6 +28,7 @@
 #include "serialconnectionwidget.h"
 #include "settingscollectionmachine.h"
 #include "statusbarindicators.h"
+#include "transmissionrefusal.h"
 #include "transmitwindowlock.h"
 #include "versionselectionwidget.h"
 #include "welcomewindowwidget.h"
@@ -49,7 +50,6 @@ class GeneralSetting;
 class QAction;
 class SettingsReadProcedure;
 class SplashScreen;
-class TransmissionRefusal;
 
 namespace Ui {
 class MainWindow;
@@ -304,9 +304,10 @@ private:
     // Gives back what the transmission took and the close button; the
     // caller then sets the page it lands on.
     void releaseTransmitWindow();
-    // True, after saying why, while a transmission runs: the procedures that
-    // would interrupt it do not start.
-    bool refuseDuringTransmission();
+    // True, after saying why and when the request can be made, while a
+    // transmission runs: the close and the procedures that would interrupt
+    // it do not go on.
+    bool refuseDuringTransmission(TransmissionRefusal::Request request);
     // A transmission holds the window and can still end without the user:
     // its link is up, or the scanner's restart is being waited for.
     bool isTransmissionEndingByItself() const;

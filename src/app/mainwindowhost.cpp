@@ -366,7 +366,7 @@ bool MainWindowHost::askToSaveChanges(const QString &text, const QString &inform
 
 bool MainWindowHost::refuseDuringTransmission()
 {
-    return m_window.refuseDuringTransmission();
+    return m_window.refuseDuringTransmission(TransmissionRefusal::Request::Close);
 }
 
 void MainWindowHost::hideWindow()

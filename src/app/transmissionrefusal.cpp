@@ -14,10 +14,10 @@ TransmissionRefusal::TransmissionRefusal(QWidget *window, QAction *quitAction)
     // Off while the Quit action takes its own key.
     m_quitKey.setEnabled(false);
     m_quitKey.setContext(Qt::ApplicationShortcut);
-    connect(&m_quitKey, &QShortcut::activated, this, &TransmissionRefusal::refuse);
+    connect(&m_quitKey, &QShortcut::activated, this, [this] { refuse(Request::Close); });
 }
 
-void TransmissionRefusal::refuse()
+void TransmissionRefusal::refuse(Request request)
 {
     qWarning("Refused while a transmission is running");
     // One box at a time: a second request while it shows adds nothing.
@@ -25,7 +25,11 @@ void TransmissionRefusal::refuse()
         return;
     m_showing = true;
     prompts().warning(&m_asker, QCoreApplication::applicationName(),
-                      QCoreApplication::translate("MainWindow", "A transmission is running."));
+                      QCoreApplication::translate("MainWindow", "A transmission is running."),
+                      request == Request::Close ? QCoreApplication::translate(
+                          "MainWindow", "The application can be closed when it has ended.")
+                                                : QCoreApplication::translate(
+                                                    "MainWindow", "Try again when it has ended."));
     m_showing = false;
 }
 

@@ -3,9 +3,12 @@
 #include "localefilelistmodel.h"
 #include "sensiblelinebreaks.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLayout>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -47,6 +50,35 @@ void keepLinesWhole(QLabel *label)
         widest = qMax(widest, metrics.horizontalAdvance(line));
     }
     label->setMinimumWidth(qCeil(widest) + 1 + frame);
+}
+
+// The room a window manager's title bar gives a title beside its own
+// controls: the window's icon and up to three buttons, each about as wide as
+// the bar is high, two lines of text.
+constexpr int TitleBarControls = 4;
+constexpr int TitleBarLines = 2;
+
+// A box at least as wide as its title bar needs to show the title whole:
+// the title in the bold face title bars commonly use, and the bar's
+// controls. Left to itself a box with a short text is given the title's
+// width in the box's own font plus a little, and the window manager cuts
+// the title ("Z… ht").
+void keepTitleWhole(QMessageBox &box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int needed = metrics.horizontalAdvance(box.windowTitle())
+                       + TitleBarControls * TitleBarLines * metrics.height();
+    // The row of buttons spans the box: the box takes its width and the
+    // layout's margins at the least, whatever the box makes of its labels.
+    auto *buttons = box.findChild<QDialogButtonBox *>();
+    if (!buttons || !box.layout())
+        return;
+    const QMargins margins = box.layout()->contentsMargins();
+    const int width = needed - margins.left() - margins.right();
+    if (width > buttons->minimumSizeHint().width())
+        buttons->setMinimumWidth(width);
 }
 
 // The window a box or dialog belongs to: the parent's window rather than the
@@ -130,6 +162,7 @@ MessageBoxPrompts::buildMessageBox(QMessageBox::Icon icon, QWidget *parent, cons
         if (!label->text().isEmpty() && (label->text() == text || label->text() == informativeText))
             keepLinesWhole(label);
     }
+    keepTitleWhole(*box);
     if (defaultButton != QMessageBox::NoButton)
         box->setDefaultButton(defaultButton);
     return box;

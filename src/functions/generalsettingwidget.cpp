@@ -50,8 +50,6 @@ GeneralSettingWidget::GeneralSettingWidget(QWidget *parent)
         connect(edit, &QLineEdit::textChanged, this, &GeneralSettingWidget::markChanged);
 
     m_fsoe->setValue(1);
-    m_fsoeExplanation->setText(
-        QStringLiteral("(%1 - %2)").arg(m_fsoe->minimum()).arg(m_fsoe->maximum()));
     refreshHexText();
 
     for (QLineEdit *edit : {m_ipAddress, m_gateway, m_subnetMask})
@@ -161,6 +159,8 @@ void GeneralSettingWidget::retranslate()
     m_userNameLimit->setText(tr("Size limit: 50 characters"));
     m_dateTitle->setText(tr("Date"));
     m_fsoeLabel->setText(tr("FSoE slave address"));
+    //: The range of the FSoE slave address, in the language's brackets.
+    m_fsoeExplanation->setText(tr("(%1 - %2)").arg(m_fsoe->minimum()).arg(m_fsoe->maximum()));
     m_addressGroup->setTitle(tr("Ethernet information"));
     m_ipLabel->setText(tr("IP address"));
     m_maskLabel->setText(tr("Subnet mask"));

@@ -61,7 +61,34 @@ QWidget *MonitorToolBox::addToolPage(QWidget *tool, const char *pageName)
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(tool);
+    // A page's needs change with its texts (the language, the font): the
+    // tool box, holding it in a scroll area, hears of it only from here.
+    page->installEventFilter(this);
     return page;
+}
+
+void MonitorToolBox::setNarrowestWidth(int width)
+{
+    m_narrowestWidth = width;
+    updateGeometry();
+}
+
+QSize MonitorToolBox::minimumSizeHint() const
+{
+    QSize hint = QToolBox::minimumSizeHint();
+    // Each page lies in a frameless scroll area inside the tool box's frame.
+    int widest = m_narrowestWidth;
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, widget(i)->minimumSizeHint().width() + 2 * frameWidth());
+    hint.setWidth(qMax(hint.width(), widest));
+    return hint;
+}
+
+bool MonitorToolBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QToolBox::eventFilter(watched, event);
 }
 
 void MonitorToolBox::retranslate()

@@ -64,6 +64,11 @@ public:
     bool openFile(const QString &path);
     void closeReplay();
 
+    // The tool box is never narrower than width, nor than its widest page
+    // needs: every page shows whole in any language, without a scroll bar.
+    void setNarrowestWidth(int width);
+    QSize minimumSizeHint() const override;
+
 public slots:
     void setErrDistLimit(long value);
     void setErrDistThreshold(int value);
@@ -87,6 +92,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *addToolPage(QWidget *tool, const char *pageName);
@@ -103,6 +109,7 @@ private:
     bool m_scansArriving = false;
     bool m_logRecording = false;
     bool m_eventRecording = false;
+    int m_narrowestWidth = 0;
     QTimer m_liveScans;
 };
 

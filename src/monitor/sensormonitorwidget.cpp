@@ -197,7 +197,7 @@ void SensorMonitorWidget::buildContent()
     auto *toolBox = new MonitorToolBox(this);
     toolBox->setObjectName(QStringLiteral("loggingTool"));
     toolBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    toolBox->setMinimumWidth(ToolBoxMinimumWidth);
+    toolBox->setNarrowestWidth(ToolBoxMinimumWidth);
     // The tool box's bold face is part of its style sheet: its labels would
     // lose a face given by setFont alone whenever the style sheet polishes
     // them again (a change of the interface font sets the sheets anew). What

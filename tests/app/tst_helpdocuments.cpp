@@ -203,7 +203,7 @@ void TestHelpDocuments::openerFailureNamesThePath()
     QCOMPARE(prompts.calls.size(), 1);
     QCOMPARE(prompts.calls.at(0).icon, QMessageBox::Critical);
     QCOMPARE(prompts.calls.at(0).text,
-             QStringLiteral("The application could not open the manual file in %1/"
+             QStringLiteral("The application could not open the manual file %1/"
                             "QXR_EC_Manual_K2738815_A_en.pdf.")
                  .arg(folder));
     QCOMPARE(prompts.calls.at(0).informativeText,

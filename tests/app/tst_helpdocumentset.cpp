@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -124,6 +125,30 @@ bool quotes(const QString &quoted, const QString &message, bool english = true)
         .hasMatch();
 }
 
+// The translation of one message of a context; empty when the file has none.
+QString translationOf(const QString &tsPath, const QString &context, const QString &source)
+{
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QXmlStreamReader reader(&file);
+    QString name;
+    QString current;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("name"))
+            name = reader.readElementText();
+        else if (reader.name() == QLatin1String("source"))
+            current = reader.readElementText();
+        else if (reader.name() == QLatin1String("translation") && name == context
+                 && current == source)
+            return reader.readElementText();
+    }
+    return QString();
+}
+
 QString tsFile(const QString &language)
 {
     return QStringLiteral(ZW_TRANSLATION_SOURCES "/zonewright_%1.ts").arg(language);
@@ -176,6 +201,8 @@ private slots:
     void quotedSentencesExist();
     void documentsArePrintedForA4_data();
     void documentsArePrintedForA4();
+    void manualQuotesTheWindowsWords_data();
+    void manualQuotesTheWindowsWords();
     void helpMenuOpensTheDocument_data();
     void helpMenuOpensTheDocument();
     void olderEditionIsReplaced();
@@ -318,6 +345,67 @@ void HelpDocumentSetTest::documentsArePrintedForA4()
     QVERIFY(titles.size() >= 4);
     for (const QString &title : titles)
         QVERIFY2(text.contains(comparable(title)), qPrintable(title));
+}
+
+void HelpDocumentSetTest::manualQuotesTheWindowsWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    const QList<QPair<const char *, const char *>> messages{
+        // The refusals while a transmission runs: the close, and a command.
+        {"MainWindow", "A transmission is running."},
+        {"MainWindow", "The application can be closed when it has ended."},
+        {"MainWindow", "Try again when it has ended."},
+        // The recorders' refusals on a disk without room.
+        {"RecordingRoom", "Recording into %1 was not started: it needs %2 of room on the disk, "
+                          "and %3 are free."},
+        {"RecordingRoom", "The event recorder was not started: each event file in %1 needs %2 "
+                          "of room on the disk, and %3 are free."},
+        // The boxes of a read cut off.
+        {"ConnectionController", "The configuration in the window was not changed."},
+        {"HelpDocuments", "The application could not open the manual file %1."}};
+    for (const QString &language : HelpDocumentSet::languages()) {
+        for (const auto &message : messages)
+            QTest::addRow("%s %s", qPrintable(language), message.second)
+                << language << QString::fromLatin1(message.first)
+                << QString::fromLatin1(message.second);
+    }
+}
+
+// The manual of each language quotes these messages of the window as the
+// window shows them, and its PDF reads as its source: a box's line in a
+// block quote or a sentence in the running text.
+void HelpDocumentSetTest::manualQuotesTheWindowsWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    const bool english = language == QLatin1String("en");
+    const QString shown = english ? source : translationOf(tsFile(language), context, source);
+    QVERIFY2(!shown.isEmpty(), qPrintable(context + QStringLiteral(": no translation")));
+
+    const QString path = documentSource(QStringLiteral("manual"), language);
+    const QString markdown = readText(path);
+    const QStringList quoted = quotedLines(markdown) + quotedSentences(markdown, language);
+    const auto found = std::find_if(quoted.cbegin(), quoted.cend(), [&](const QString &line) {
+        return quotes(line, shown, english);
+    });
+    QVERIFY2(found != quoted.cend(), qPrintable(QStringLiteral("not quoted: ") + shown));
+
+    HelpDocumentSet documents(docsFolder, 1);
+    QString pdf;
+    for (const HelpDocumentSet::Document &document : documents.documents()) {
+        if (QFileInfo(document.source) == QFileInfo(path))
+            pdf = QDir(m_program.path()).filePath(document.target);
+    }
+    QVERIFY(QFile::exists(pdf));
+    bool ok = false;
+    const QString text = comparable(
+        run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, &ok));
+    QVERIFY(ok);
+    QVERIFY2(text.contains(comparable(*found)), qPrintable(*found));
 }
 
 void HelpDocumentSetTest::helpMenuOpensTheDocument_data()

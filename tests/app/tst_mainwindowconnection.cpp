@@ -458,9 +458,12 @@ void MainWindowConnectionTest::transmissionLocksTheClose()
     QVERIFY(window->isVisible());
     QVERIFY(!window->form()->action_Save->isEnabled());
     QVERIFY(!window->modeSelector()->isEnabled());
-    // A close while the transfer runs is refused, saying why.
+    // A close while the transfer runs is refused, saying why and until
+    // when.
     QVERIFY(!window->close());
     QCOMPARE(m_prompts->texts(), QStringList{QStringLiteral("A transmission is running.")});
+    QCOMPARE(m_prompts->calls.constLast().informativeText,
+             QStringLiteral("The application can be closed when it has ended."));
     QVERIFY(window->isVisible());
     QVERIFY(window->sensor().isConnected());
     m_prompts->calls.clear();

@@ -40,6 +40,20 @@
 namespace {
 
 const QString Running = QStringLiteral("A transmission is running.");
+// What each refusal says to do: a close waits for the end, a command is
+// chosen again then.
+const QString CloseLater = QStringLiteral("The application can be closed when it has ended.");
+const QString TryLater = QStringLiteral("Try again when it has ended.");
+
+// The boxes shown since the call numbered from, each as its text and what
+// it says to do.
+QStringList refusalsSince(const ScriptedPrompts &prompts, int from)
+{
+    QStringList told;
+    for (const PromptCall &call : prompts.calls.mid(from))
+        told << call.text + QLatin1Char('/') + call.informativeText;
+    return told;
+}
 
 // Whether the user can reach an action: it is enabled and so is every
 // menu and tool bar that shows it.
@@ -251,16 +265,19 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
                 QTest::mouseClick(button, Qt::LeftButton);
             if (attempt.action && !attempt.action->shortcut().isEmpty())
                 QTest::keySequence(&window, attempt.action->shortcut());
-            // The Quit key, its action greyed, says why the window stays.
-            const QStringList told = m_scene.prompts->texts().mid(before);
-            if (told != (attempt.action == ui->action_Quit ? QStringList{Running} : QStringList()))
+            // The Quit key, its action greyed, says why the window stays and
+            // until when.
+            const QStringList told = refusalsSince(*m_scene.prompts, before);
+            if (told
+                != (attempt.action == ui->action_Quit ? QStringList{Running + '/' + CloseLater}
+                                                      : QStringList()))
                 faults << attempt.name + ": a click or shortcut reached it: " + told.join('|');
             const int afterKeys = m_scene.prompts->calls.size();
             if (window.sensorInformationDialog().isVisible())
                 faults << attempt.name + ": the information dialog opened";
             if (attempt.otherWay) {
                 attempt.otherWay();
-                refusals << m_scene.prompts->texts().mid(afterKeys).join('|');
+                refusals << refusalsSince(*m_scene.prompts, afterKeys).join('|');
             }
             if (!window.isVisible())
                 faults << attempt.name + ": the window closed";
@@ -290,8 +307,10 @@ void TransmitLockWindowTest::nothingInterruptsTheWrite()
     QVERIFY(tried);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     // The procedures reached by their slots and the close each said why,
-    // once.
-    QCOMPARE(refusals, (QStringList{Running, Running, Running, Running, Running}));
+    // once, and when to ask again.
+    const QString command = Running + '/' + TryLater;
+    QCOMPARE(refusals,
+             (QStringList{command, command, command, command, Running + '/' + CloseLater}));
     QCOMPARE(succeeded.count(), 1);
     QCOMPARE(failed.count(), 0);
     for (const QByteArray refused : {"DS00", "UW00", "NM00", "FE02"})

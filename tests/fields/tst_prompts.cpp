@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
@@ -32,6 +33,8 @@ private slots:
     void boxKeepsPathsWhole();
     void boxKeepsListIndents_data();
     void boxKeepsListIndents();
+    void boxIsWideEnoughForItsTitle_data();
+    void boxIsWideEnoughForItsTitle();
     void saveDialogDefaultSuffix();
     void dialogsStayUsableUnderADisabledPanel_data();
     void dialogsStayUsableUnderADisabledPanel();
@@ -408,6 +411,48 @@ void TestPrompts::boxKeepsListIndents()
     if (!withPath)
         for (const QString &line : lines)
             QVERIFY2(!line.endsWith('/'), qPrintable(drawn));
+}
+
+void TestPrompts::boxIsWideEnoughForItsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+
+    // Boxes whose text is narrower than a title bar that shows the title:
+    // the window manager cut "Zonewright" to "Z… ht".
+    QTest::newRow("ja refusal") << "Zonewright" << QString::fromUtf8("送信中です。") << QString();
+    QTest::newRow("zh success") << "Zonewright" << QString::fromUtf8("发送成功。") << QString();
+    QTest::newRow("zh success, two lines")
+        << "Zonewright" << QString::fromUtf8("发送成功。") << QString::fromUtf8("请重启传感器。");
+    QTest::newRow("flavoured name") << "Zonewright For Line 7 Packaging"
+                                    << "Transmission succeeded." << QString();
+}
+
+// A box is at least as wide as a title bar that shows its title whole: the
+// title in bold beside the window's icon and three buttons, each as wide as
+// the bar is high (about two lines of text).
+void TestPrompts::boxIsWideEnoughForItsTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, informative);
+    const auto box = MessageBoxPrompts::buildMessageBox(
+        QMessageBox::Warning, nullptr, title, text, informative, QMessageBox::Ok, QMessageBox::Ok);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QFont bold = box->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int titleBar = metrics.horizontalAdvance(title) + 4 * 2 * metrics.height();
+    QVERIFY2(
+        box->width() >= titleBar,
+        qPrintable(QString("%1 px wide for a title bar of %2 px").arg(box->width()).arg(titleBar)));
+    // The text still fits its label on one line.
+    const QLabel *shown = labelShowing(box->findChildren<QLabel *>(), text);
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), text);
+    QVERIFY(shown->contentsRect().width() >= QFontMetricsF(shown->font()).horizontalAdvance(text));
 }
 
 void TestPrompts::saveDialogDefaultSuffix()

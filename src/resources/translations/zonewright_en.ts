@@ -1886,6 +1886,11 @@ The application is closing the connection.</translation>
         <translation>FSoE slave address</translation>
     </message>
     <message>
+        <source>(%1 - %2)</source>
+        <extracomment>The range of the FSoE slave address, in the language&apos;s brackets.</extracomment>
+        <translation>(%1 - %2)</translation>
+    </message>
+    <message>
         <source>Ethernet information</source>
         <translation>Ethernet information</translation>
     </message>
@@ -1921,8 +1926,8 @@ The application is closing the connection.</translation>
         <translation>Manual for the selected language is missing.</translation>
     </message>
     <message>
-        <source>The application could not open the manual file in %1.</source>
-        <translation>The application could not open the manual file in %1.</translation>
+        <source>The application could not open the manual file %1.</source>
+        <translation>The application could not open the manual file %1.</translation>
     </message>
     <message>
         <source>XML file format could not be opened.</source>
@@ -2710,6 +2715,14 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>A transmission is running.</source>
         <translation>A transmission is running.</translation>
+    </message>
+    <message>
+        <source>The application can be closed when it has ended.</source>
+        <translation>The application can be closed when it has ended.</translation>
+    </message>
+    <message>
+        <source>Try again when it has ended.</source>
+        <translation>Try again when it has ended.</translation>
     </message>
 </context>
 <context>

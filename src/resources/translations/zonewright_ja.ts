@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>(0 - 3)</source>
-        <translation>(0 - 3)</translation>
+        <translation>（0 - 3）</translation>
     </message>
     <message>
         <source>Regions</source>
@@ -737,7 +737,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The configuration in the window was not changed.</source>
-        <translation>ウィンドウの設定は変更されていません。</translation>
+        <translation>表示中の構成は変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +1886,11 @@ The application is closing the connection.</source>
         <translation>FSoEスレーブアドレス</translation>
     </message>
     <message>
+        <source>(%1 - %2)</source>
+        <extracomment>The range of the FSoE slave address, in the language&apos;s brackets.</extracomment>
+        <translation>（%1 - %2）</translation>
+    </message>
+    <message>
         <source>Ethernet information</source>
         <translation>イーサネット情報</translation>
     </message>
@@ -1921,7 +1926,7 @@ The application is closing the connection.</source>
         <translation>選択された言語のマニュアルがありません。</translation>
     </message>
     <message>
-        <source>The application could not open the manual file in %1.</source>
+        <source>The application could not open the manual file %1.</source>
         <translation>マニュアルファイルを開けませんでした（ファイル: %1）。</translation>
     </message>
     <message>
@@ -2307,7 +2312,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The records of the measurement file %1 hold %2 scan steps each, not the %3 its header states. They are replayed as recorded.</source>
-        <translation>計測ファイル %1 のレコードはそれぞれ %2 スキャンステップを持ち、ヘッダーに記載された %3 ではありません。記録されたとおりに再生します。</translation>
+        <translation>計測ファイル %1 のレコードはそれぞれ %2 スキャンステップを持ち、ヘッダに記載された %3 ではありません。記録されたとおりに再生します。</translation>
     </message>
     <message>
         <source>Record %1 of the measurement file %2 is cut short and was skipped.</source>
@@ -2711,6 +2716,14 @@ It can be replayed up to its last whole record.</source>
         <source>A transmission is running.</source>
         <translation>送信中です。</translation>
     </message>
+    <message>
+        <source>The application can be closed when it has ended.</source>
+        <translation>送信が終わるまでアプリケーションは閉じられません。</translation>
+    </message>
+    <message>
+        <source>Try again when it has ended.</source>
+        <translation>送信が終わってから、もう一度操作してください。</translation>
+    </message>
 </context>
 <context>
     <name>MinMaxSpinBox</name>
@@ -2961,7 +2974,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>it is cut short in its header, after byte %1.</source>
-        <translation>ヘッダーの途中、%1 バイトの後で途切れています。</translation>
+        <translation>ヘッダの途中、%1 バイトの後で途切れています。</translation>
     </message>
 </context>
 <context>
@@ -3808,11 +3821,11 @@ Area %0</source>
     <name>RecordingRoom</name>
     <message>
         <source>Recording into %1 was not started: it needs %2 of room on the disk, and %3 are free.</source>
-        <translation>記録を開始しませんでした。記録にはディスクの空き容量が %2 必要ですが、空き容量は %3 です（ファイル: %1）。</translation>
+        <translation>記録を開始できませんでした。ディスクの空き容量が足りません（必要: %2、残り: %3、ファイル: %1）。</translation>
     </message>
     <message>
         <source>The event recorder was not started: each event file in %1 needs %2 of room on the disk, and %3 are free.</source>
-        <translation>イベントレコーダを開始しませんでした。イベントファイルには 1 件につきディスクの空き容量が %2 必要ですが、空き容量は %3 です（フォルダ: %1）。</translation>
+        <translation>イベントレコーダを開始できませんでした。イベントファイルを保存するディスクの空き容量が足りません（ファイルごとに必要: %2、残り: %3、フォルダ: %1）。</translation>
     </message>
 </context>
 <context>

@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>(0 - 3)</source>
-        <translation>(0 - 3)</translation>
+        <translation>（0 - 3）</translation>
     </message>
     <message>
         <source>Regions</source>
@@ -738,7 +738,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The configuration in the window was not changed.</source>
-        <translation>窗口中的配置未被更改。</translation>
+        <translation>当前显示的配置保持不变。</translation>
     </message>
 </context>
 <context>
@@ -1830,7 +1830,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>FSoE slave address</source>
-        <translation>FSoE从站地址</translation>
+        <translation>FSoE 从站地址</translation>
     </message>
     <message>
         <source>Configuration ID (Complete settings)</source>
@@ -1884,7 +1884,12 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>FSoE slave address</source>
-        <translation>FSoE从站地址</translation>
+        <translation>FSoE 从站地址</translation>
+    </message>
+    <message>
+        <source>(%1 - %2)</source>
+        <extracomment>The range of the FSoE slave address, in the language&apos;s brackets.</extracomment>
+        <translation>（%1 - %2）</translation>
     </message>
     <message>
         <source>Ethernet information</source>
@@ -1922,7 +1927,7 @@ The application is closing the connection.</source>
         <translation>缺少所选语言的手册。</translation>
     </message>
     <message>
-        <source>The application could not open the manual file in %1.</source>
+        <source>The application could not open the manual file %1.</source>
         <translation>应用程序无法打开手册文件 %1。</translation>
     </message>
     <message>
@@ -2711,6 +2716,14 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>A transmission is running.</source>
         <translation>正在发送。</translation>
+    </message>
+    <message>
+        <source>The application can be closed when it has ended.</source>
+        <translation>发送结束后才能关闭应用程序。</translation>
+    </message>
+    <message>
+        <source>Try again when it has ended.</source>
+        <translation>请在发送结束后重试。</translation>
     </message>
 </context>
 <context>
@@ -3567,7 +3580,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>FSoE slave address</source>
-        <translation>FSoE从站地址</translation>
+        <translation>FSoE 从站地址</translation>
     </message>
     <message>
         <source>Configuration ID</source>
@@ -3809,11 +3822,11 @@ Area %0</source>
     <name>RecordingRoom</name>
     <message>
         <source>Recording into %1 was not started: it needs %2 of room on the disk, and %3 are free.</source>
-        <translation>未开始记录到 %1：记录需要 %2 的磁盘空间，而可用空间只有 %3。</translation>
+        <translation>未开始记录：磁盘空间不足（需要：%2，可用：%3，文件：%1）。</translation>
     </message>
     <message>
         <source>The event recorder was not started: each event file in %1 needs %2 of room on the disk, and %3 are free.</source>
-        <translation>未启动事件记录器：每个事件文件需要 %2 的磁盘空间，而可用空间只有 %3（文件夹：%1）。</translation>
+        <translation>未启动事件记录器：磁盘空间不足以保存一个事件文件（需要：%2，可用：%3，文件夹：%1）。</translation>
     </message>
 </context>
 <context>
