@@ -1238,6 +1238,10 @@ void MainWindow::changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>>
 
 void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
 {
+    // A procedure that ended with its link switches nothing: the link's
+    // end has left the window offline on the page it showed.
+    if (!m_sensor.isConnected())
+        return;
     m_currentMode = ModeSelection::EDITION;
     if (m_editionPage) {
         m_editionPage->setArrowTransmitEnabled(false);

@@ -1,6 +1,7 @@
 #include "settingsreadprocedure.h"
 
 #include "operationprogress.h"
+#include "prompts.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
@@ -22,18 +23,23 @@ SettingsReadProcedure::SettingsReadProcedure(SettingsCollectionMachine *machine,
                 &SettingsReadProcedure::readParamsMachineStopped);
 }
 
-bool SettingsReadProcedure::askBeforeSensorRead()
+SettingsReadHost::ReadAnswer SettingsReadProcedure::askBeforeSensorRead(QWidget *parent)
 {
-    return m_host->askToSaveChanges(tr("The application is reading settings from sensor."),
-                                    tr("Do you want to save your changes?"));
+    const Prompts::LinkQuestion question(parent);
+    const SettingsReadHost::ReadAnswer answer
+        = m_host->askToSaveBeforeRead(tr("The application is reading settings from sensor."),
+                                      tr("Do you want to save your changes?"), question.asker());
+    return question.closedWithTheLink() ? SettingsReadHost::ReadAnswer::LinkEnded : answer;
 }
 
 void SettingsReadProcedure::triggerReadFromSensor()
 {
     m_host->setReadFromSensorEnabled(false);
     if (m_sensor && m_sensor->isConnected()) {
-        // Nothing the user sees is reset before the read's result is known.
-        if (askBeforeSensorRead())
+        // Nothing the user sees is reset before the read's result is known;
+        // a link that ended while the question was open reads nothing.
+        if (askBeforeSensorRead(m_host->questionParent()) == SettingsReadHost::ReadAnswer::Read
+            && m_sensor && m_sensor->isConnected())
             startSettingsCollection();
         else
             m_host->restoreEditionType();

@@ -14,6 +14,7 @@
 #include "generalsetting.h"
 #include "generalsettingwidget.h"
 #include "lnxinformation.h"
+#include "loadyield.h"
 #include "operationprogress.h"
 #include "prompts.h"
 #include "safetysensor.h"
@@ -28,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -1164,7 +1166,8 @@ bool SensorEditionWidget::isEditionMachineRunning() const
 
 bool SensorEditionWidget::takeUnappliedRead()
 {
-    return m_unappliedRead.take(isEditionMachineRunning() && m_editionMachine->isReading());
+    return m_unappliedRead.take((isEditionMachineRunning() || m_editionEnding)
+                                && m_editionMachine->isReading());
 }
 
 void SensorEditionWidget::startDefaultMachine()
@@ -1238,10 +1241,21 @@ void SensorEditionWidget::finishEditionMachine()
     QStringList alterations;
     // The settings and areas are taken only from a procedure that reached
     // the setting mode on a link still up: a failed, cut or cancelled one
-    // leaves the pages as they were.
+    // leaves the pages as they were. What is pending runs first (a link's
+    // end among it); then the read is taken whole, nothing else running in
+    // between, so a link's end is handled before the take or after it.
+    const QPointer<SensorEditionWidget> self(this);
+    if (isReading && machine.succeeded()) {
+        m_editionEnding = true;
+        QCoreApplication::processEvents();
+        if (!self)
+            return;
+        m_editionEnding = false;
+    }
     const bool linkUp = m_sensor && m_sensor->isConnected();
     const bool taken = isReading && machine.succeeded() && linkUp;
     if (taken) {
+        const LoadYieldHold whole;
         OperationProgress &box = progressBox();
         box.setTargetType(1);
         box.setSensorModel(tr("Reading the settings from sensor..."), QString());

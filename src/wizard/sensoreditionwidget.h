@@ -310,6 +310,8 @@ private:
     std::unique_ptr<SensorEditionMachine> m_editionMachine;
     std::unique_ptr<SensorDefaultMachine> m_defaultMachine;
     bool m_editionStarting = false;
+    // From the edition procedure's end until its read was taken or not.
+    bool m_editionEnding = false;
     bool m_defaultStarting = false;
     UnappliedReadNotice m_unappliedRead;
 
