@@ -178,7 +178,7 @@ private:
     void endLink(MainWindow &window, const QString &way);
     // Starts the end of the link the way named (not the user's Disconnect),
     // waiting for nothing.
-    void startLinkEnd(const QString &way);
+    void startLinkEnd(MainWindow &window, const QString &way);
     // A serial cable pulled is plugged in again: the port can be chosen to
     // connect to.
     void plugInAgain(const QString &way);
@@ -257,7 +257,7 @@ void LinkEndWindowTest::makeEdit(MainWindow &window)
     edition->generalPage()->setChangeState(true);
 }
 
-void LinkEndWindowTest::startLinkEnd(const QString &way)
+void LinkEndWindowTest::startLinkEnd(MainWindow &window, const QString &way)
 {
     ScannerEmulator &emulator = m_rig->emulator;
     if (way == QLatin1String("reconnect refused")) {
@@ -266,6 +266,12 @@ void LinkEndWindowTest::startLinkEnd(const QString &way)
         emulator.dropConnections();
     } else if (way == QLatin1String("frozen")) {
         QVERIFY(emulator.addFaultRule(QStringLiteral(":noreply*always")));
+    } else if (way == QLatin1String("closed during a read")) {
+        // The scanner closes the link at the first request of a read from
+        // it, which the Read from sensor step starts (the edits not saved).
+        QVERIFY(emulator.addFaultRule(QStringLiteral("SR:drop*always")));
+        m_prompts->answers << QMessageBox::No;
+        window.editionPage()->process()->readButton()->click();
     } else {
         QCOMPARE(way, QStringLiteral("unplugged"));
         // The device leaves the port listing, and the scanner answers no
@@ -288,7 +294,7 @@ void LinkEndWindowTest::endLink(MainWindow &window, const QString &way)
 {
     const int told = m_prompts->calls.size();
     if (way != QLatin1String("disconnect")) {
-        startLinkEnd(way);
+        startLinkEnd(window, way);
         waitUntilToldOffline(window, *m_prompts, told);
         return;
     }
@@ -345,6 +351,11 @@ void LinkEndWindowTest::offlineWindowAtOnce_data()
             QTest::newRow(qPrintable(QStringLiteral("%1, %2, serial").arg(page, way)))
                 << page << way << true;
     }
+    // Ends that leave the scanner to be restarted: the welcome page.
+    QTest::newRow("monitor, frozen, TCP") << "monitor"
+                                          << "frozen" << false;
+    QTest::newRow("configuration, closed during a read, TCP") << "configuration"
+                                                              << "closed during a read" << false;
 }
 
 // However the link ends, the window is the offline window of the page
@@ -372,6 +383,21 @@ void LinkEndWindowTest::offlineWindowAtOnce()
         return;
     plugInAgain(way);
     const WindowControls after = controlsOf(*window);
+    if (way == QLatin1String("frozen") || way == QLatin1String("closed during a read")) {
+        // The connection failed: the welcome page, with nothing of a mode
+        // left on it, its connect and Quit usable.
+        QVERIFY2(after.page == ModeController::WelcomePage && !window->modeSelector()->isVisible(),
+                 qPrintable(after.describe()));
+        WelcomeWindowWidget *welcome = window->welcomePage();
+        QVERIFY(welcome->isVisible() && welcome->isEnabled());
+        const auto *connect = welcome->findChild<QPushButton *>(QStringLiteral("connectButton"));
+        QVERIFY(connect && connect->isEnabled());
+        QVERIFY(after.quit);
+        // Edits made before are kept.
+        if (configuring)
+            QCOMPARE(window->editionPage()->generalPage()->userName(), EditBeforeTheEnd);
+        return;
+    }
     const int shown = configuring ? ModeController::EditionPage : ModeController::MonitorPage;
     QVERIFY2(after.page == shown, qPrintable(after.describe()));
     QVERIFY2(after.checked == (configuring ? "Configuration" : "Monitor"),
@@ -528,7 +554,7 @@ void LinkEndWindowTest::questionClosesWithTheLink()
         if (ended || (call.text != asked && call.informativeText != asked))
             return;
         ended = true;
-        startLinkEnd(way);
+        startLinkEnd(*window, way);
     };
     m_prompts->readUntil = [&](const PromptCall &call) {
         if (call.kind != QLatin1String("question"))
