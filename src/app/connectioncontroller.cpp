@@ -211,9 +211,10 @@ void ConnectionController::connexionLost(VConnection *connection)
 
 void ConnectionController::connexionLostProcessing(bool askIfNM)
 {
-    // A switch still waiting on its questions or its login cannot go on:
-    // the mode left is the mode of the page shown.
-    m_host->giveUpPendingSwitch();
+    // A switch still waiting on its questions or its login cannot go on
+    // without the link: the mode left is the mode of the page shown.
+    if (!m_sensor->isConnected())
+        m_host->giveUpPendingSwitch();
     const ConnectionHost::Mode mode = m_host->checkedMode();
     if (askIfNM && mode == ConnectionHost::Mode::Configuration && !m_host->isTransmitStepChecked()
         && m_sensor->isConnected() && m_disconnection) {

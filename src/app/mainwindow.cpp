@@ -1240,7 +1240,7 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
 {
     // A procedure that ended with its link switches nothing: the link's
     // end has left the window offline on the page it showed.
-    if (!m_sensor.isConnected())
+    if (m_editionPage && m_editionPage->editionEndedWithTheLink())
         return;
     m_currentMode = ModeSelection::EDITION;
     if (m_editionPage) {

@@ -1,5 +1,6 @@
 #include "settingsreadprocedure.h"
 
+#include "loadyield.h"
 #include "operationprogress.h"
 #include "prompts.h"
 #include "safetysensor.h"
@@ -9,6 +10,7 @@
 #include "settingsreadhost.h"
 #include "zonereadprogress.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 SettingsReadProcedure::SettingsReadProcedure(SettingsCollectionMachine *machine,
@@ -74,6 +76,15 @@ void SettingsReadProcedure::readParamsMachineStarted()
 
 void SettingsReadProcedure::readParamsMachineFinished()
 {
+    // What is pending runs first (a link's end among it, told as a read
+    // that changed nothing); then a read is taken whole, nothing else
+    // running in between, so a link's end comes before the take or after it.
+    if (m_machine && m_machine->collected()) {
+        const QPointer<SettingsReadProcedure> self(this);
+        QCoreApplication::processEvents();
+        if (!self)
+            return;
+    }
     m_reading = false;
     const bool linkUp = m_sensor && m_sensor->isConnected();
     // A read is taken whole or not at all: all its replies in, and its link
@@ -85,6 +96,7 @@ void SettingsReadProcedure::readParamsMachineFinished()
             const SettingsReadHost::AreaList areas = m_machine->allAreas();
             if (SensingSetting *sensing = settings->sensingSetting())
                 sensing->setActiveAreas(areas.size() - 1);
+            const LoadYieldHold whole;
             m_host->applyReadResult(areas, settings);
             applied = true;
         }

@@ -1154,6 +1154,7 @@ void SensorEditionWidget::startEditionModeMachine(const AreaList &areas,
     machine->setMonitor(isMonitor);
     machine->setRestartMeasurement(m_process->isAreaChecked());
     m_editionStarting = true;
+    m_editionEndedWithTheLink = false;
     m_unappliedRead.readStarted();
     machine->start();
 }
@@ -1273,6 +1274,7 @@ void SensorEditionWidget::finishEditionMachine()
     }
     if (isReading)
         m_unappliedRead.readEnded(taken, linkUp);
+    m_editionEndedWithTheLink = !linkUp;
     emit editionModeMachineFinished(isReading, isMonitor);
     // The read is taken in; what the pages could not take as it came is
     // named before anything is written back.
