@@ -196,11 +196,13 @@ void ConnectionController::onVersionTypeFailed()
 void ConnectionController::connexionLost(VConnection *connection)
 {
     m_host->linkEnded();
-    m_host->giveUpPendingSwitch();
     if (connection) {
         qInfo() << "connexionLost" << m_sensor->isConnected();
         connexionLostProcessing(true);
     } else {
+        // A connect that failed or a device that vanished: no switch can go
+        // on.
+        m_host->giveUpPendingSwitch();
         cleanUpAfterDisconnection();
         emit linkReleased(true);
         m_host->settleOffline(m_host->checkedMode());
