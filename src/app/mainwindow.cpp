@@ -1281,10 +1281,12 @@ void MainWindow::defaultSensorClicked()
 {
     if (!m_sensor.isConnected() || refuseDuringTransmission())
         return;
+    // About the scanner: the link's end closes it unanswered.
+    const Prompts::LinkQuestion question(this);
     const QMessageBox::StandardButton answer = prompts().question(
-        this, applicationTitle(), tr("Sensor will be initialized."), tr("Do you want to continue?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+        question.asker(), applicationTitle(), tr("Sensor will be initialized."),
+        tr("Do you want to continue?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes || question.closedWithTheLink() || !m_sensor.isConnected())
         return;
     m_host->showOperationProgress(tr("Initializing in factory default state..."), 0, 0);
     if (m_editionPage)

@@ -51,6 +51,7 @@ const QString NotChangedSentence
     = QStringLiteral("The configuration in the window was not changed.");
 const QString ReadQuestion = QStringLiteral("Do you want to read settings from sensor?");
 const QString ReadSaveQuestion = QStringLiteral("The application is reading settings from sensor.");
+const QString DefaultQuestion = QStringLiteral("Sensor will be initialized.");
 
 // What of the window a user can reach: the page, the mode selector, the
 // menus, the connect controls and the File actions.
@@ -508,7 +509,8 @@ void LinkEndWindowTest::questionClosesWithTheLink_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("serial");
-    for (const char *question : {"read", "save before entering", "save before reading"}) {
+    for (const char *question :
+         {"read", "save before entering", "save before reading", "factory default"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, reconnect refused").arg(question)))
             << question << "reconnect refused" << false;
         QTest::newRow(qPrintable(QStringLiteral("%1, unplugged").arg(question)))
@@ -535,7 +537,8 @@ void LinkEndWindowTest::questionClosesWithTheLink()
     const auto window = connectedWindow(serial);
     QVERIFY2(window, qPrintable(m_prompts->texts().join('\n')));
     SensorEditionWidget *edition = window->editionPage();
-    const bool fromEdition = question == QLatin1String("save before reading");
+    const bool fromEdition = question == QLatin1String("save before reading")
+                             || question == QLatin1String("factory default");
     if (fromEdition) {
         logInBySelector(*window, *m_prompts);
         if (QTest::currentTestFailed())
@@ -545,7 +548,9 @@ void LinkEndWindowTest::questionClosesWithTheLink()
     m_prompts->calls.clear();
     const int requestsBefore = m_rig->emulator.requestLog().size();
 
-    const QString asked = question == QLatin1String("read") ? ReadQuestion : ReadSaveQuestion;
+    const QString asked = question == QLatin1String("read")              ? ReadQuestion
+                          : question == QLatin1String("factory default") ? DefaultQuestion
+                                                                         : ReadSaveQuestion;
     bool ended = false;
     // The user reads the question; the link ends meanwhile. The question is
     // answered only if it outlives the window's going offline.
@@ -567,7 +572,9 @@ void LinkEndWindowTest::questionClosesWithTheLink()
     m_prompts->answers << QMessageBox::Yes << QMessageBox::No;
     LoginTypist typist(window->passwordDialog());
     typist.answer({QString()});
-    if (fromEdition)
+    if (question == QLatin1String("factory default"))
+        window->form()->actionInitialization->trigger();
+    else if (fromEdition)
         edition->process()->readButton()->click();
     else
         window->modeSelector()->setConfigurationChecked(true, false);
@@ -597,7 +604,9 @@ void LinkEndWindowTest::questionClosesWithTheLink()
     QCOMPARE(typist.answered(), 0);
     for (int i = requestsBefore; i < m_rig->emulator.requestLog().size(); ++i) {
         const QByteArray request = m_rig->emulator.requestLog().at(i);
-        QVERIFY2(!request.startsWith("SM") && !request.startsWith("SR"), request.constData());
+        QVERIFY2(!request.startsWith("SM") && !request.startsWith("SR")
+                     && !request.startsWith("DS"),
+                 request.constData());
     }
     QCOMPARE(edition->generalPage()->userName(), EditBeforeTheEnd);
     QVERIFY(edition->isChanged());
