@@ -200,15 +200,23 @@ void ConnectionController::connexionLost(VConnection *connection)
         qInfo() << "connexionLost" << m_sensor->isConnected();
         connexionLostProcessing(true);
     } else {
+        // A connect that failed or a device that vanished: no switch can go
+        // on.
+        m_host->giveUpPendingSwitch();
         cleanUpAfterDisconnection();
         emit linkReleased(true);
         m_host->settleOffline(m_host->checkedMode());
+        m_host->settleOfflineWindow();
     }
     m_host->sensorReleased();
 }
 
 void ConnectionController::connexionLostProcessing(bool askIfNM)
 {
+    // A switch still waiting on its questions or its login cannot go on
+    // without the link: the mode left is the mode of the page shown.
+    if (!m_sensor->isConnected())
+        m_host->giveUpPendingSwitch();
     const ConnectionHost::Mode mode = m_host->checkedMode();
     if (askIfNM && mode == ConnectionHost::Mode::Configuration && !m_host->isTransmitStepChecked()
         && m_sensor->isConnected() && m_disconnection) {
@@ -222,6 +230,7 @@ void ConnectionController::connexionLostProcessing(bool askIfNM)
     m_host->leaveConnectedMode(mode);
     cleanUpAfterDisconnection();
     m_host->setFileActionsEnabled(false);
+    m_host->settleOfflineWindow();
     emit linkReleased(false);
 }
 
@@ -268,6 +277,11 @@ void ConnectionController::startDisconnection()
 
 void ConnectionController::cleanUpAfterDisconnection()
 {
+    // A question about something the link was needed for is answered
+    // Cancel now; the box that tells the link's end waits for it to close.
+    prompts().closeLinkQuestions();
+    if (&boxes() != &prompts())
+        boxes().closeLinkQuestions();
     if (m_panel && m_panel->isSerialType())
         m_panel->setSerialConnected(false);
     stopProcedures();
@@ -293,6 +307,7 @@ void ConnectionController::finishDisconnectMachine()
     m_disconnecting = false;
     m_host->leaveConnectedMode(ConnectionHost::Mode::Configuration);
     cleanUpAfterDisconnection();
+    m_host->settleOfflineWindow();
     if (m_panel && m_panel->isEthernetType())
         m_panel->closeTcpDevice();
     emit disconnectionFinished();

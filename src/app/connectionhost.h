@@ -54,6 +54,13 @@ public:
     virtual void acceptConnectedSensor(const SensorVersion &version) = 0;
     // Every end of a link: the window is offline from now on.
     virtual void linkEnded() = 0;
+    // The link ends: a switch to the edition mode still waiting on its
+    // questions or its login is given up, the mode selector showing the
+    // mode of the page shown again.
+    virtual void giveUpPendingSwitch() = 0;
+    // The link has ended and its cleanup ran: the window is the offline
+    // window of the page shown, usable at once.
+    virtual void settleOfflineWindow() = 0;
     // A link that ended with the scanner reachable until the end: each page
     // leaves its connected state for the checked mode.
     virtual void leaveConnectedMode(Mode mode) = 0;

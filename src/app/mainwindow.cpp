@@ -1242,6 +1242,10 @@ void MainWindow::changeEditionAllAreas(const QVector<QSharedPointer<AreaObject>>
 
 void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
 {
+    // A procedure that ended with its link switches nothing: the link's
+    // end has left the window offline on the page it showed.
+    if (m_editionPage && m_editionPage->editionEndedWithTheLink())
+        return;
     m_currentMode = ModeSelection::EDITION;
     if (m_editionPage) {
         m_editionPage->setArrowTransmitEnabled(false);
@@ -1281,10 +1285,12 @@ void MainWindow::defaultSensorClicked()
 {
     if (!m_sensor.isConnected() || refuseDuringTransmission(TransmissionRefusal::Request::Command))
         return;
+    // About the scanner: the link's end closes it unanswered.
+    const Prompts::LinkQuestion question(this);
     const QMessageBox::StandardButton answer = prompts().question(
-        this, applicationTitle(), tr("Sensor will be initialized."), tr("Do you want to continue?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+        question.asker(), applicationTitle(), tr("Sensor will be initialized."),
+        tr("Do you want to continue?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes || question.closedWithTheLink() || !m_sensor.isConnected())
         return;
     m_host->showOperationProgress(tr("Initializing in factory default state..."), 0, 0);
     if (m_editionPage)

@@ -166,6 +166,16 @@ void MainWindowHost::linkEnded()
     m_window.m_offlineEdition = true;
 }
 
+void MainWindowHost::giveUpPendingSwitch()
+{
+    m_window.m_modes->alignSelectorWithPage();
+}
+
+void MainWindowHost::settleOfflineWindow()
+{
+    m_window.m_modes->settleOfflinePage();
+}
+
 void MainWindowHost::leaveConnectedMode(Mode mode)
 {
     ModeController *modes = m_window.m_modes;
@@ -362,6 +372,29 @@ bool MainWindowHost::askToSaveChanges(const QString &text, const QString &inform
     // edits or they were saved.
     ProjectFileCommands *files = m_window.m_projectFiles;
     return !files || files->askToSaveChanges(text, informativeText, true);
+}
+
+SettingsReadHost::ReadAnswer MainWindowHost::askToSaveBeforeRead(const QString &text,
+                                                                 const QString &informativeText,
+                                                                 QWidget *asker)
+{
+    ProjectFileCommands *files = m_window.m_projectFiles;
+    if (!files)
+        return ReadAnswer::Read;
+    switch (files->askToSave(text, informativeText, true, {}, asker)) {
+    case ProjectFileCommands::SaveAnswer::GoOn:
+        return ReadAnswer::Read;
+    case ProjectFileCommands::SaveAnswer::Cancelled:
+        return ReadAnswer::Cancelled;
+    case ProjectFileCommands::SaveAnswer::NotSaved:
+        break;
+    }
+    return ReadAnswer::NotSaved;
+}
+
+QWidget *MainWindowHost::questionParent()
+{
+    return &m_window;
 }
 
 bool MainWindowHost::refuseDuringTransmission()

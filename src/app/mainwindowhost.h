@@ -39,6 +39,8 @@ public:
     void selectConnectedVersion() override;
     void acceptConnectedSensor(const SensorVersion &version) override;
     void linkEnded() override;
+    void giveUpPendingSwitch() override;
+    void settleOfflineWindow() override;
     void leaveConnectedMode(Mode mode) override;
     void settleOffline(Mode mode) override;
     void stopPageProcedures() override;
@@ -56,6 +58,9 @@ public:
 
     // ShutdownHost and SettingsReadHost
     bool askToSaveChanges(const QString &text, const QString &informativeText) override;
+    ReadAnswer askToSaveBeforeRead(const QString &text, const QString &informativeText,
+                                   QWidget *asker) override;
+    QWidget *questionParent() override;
     bool refuseDuringTransmission() override;
     void hideWindow() override;
     void saveSettings() override;

@@ -309,6 +309,59 @@ void ModeController::enableSettingActions(bool incompleteShown)
     w.ui->actionReport->setEnabled(false);
 }
 
+void ModeController::alignSelectorWithPage()
+{
+    ModeSelection *selector = w.m_modeSelector;
+    if (!selector)
+        return;
+    switch (currentPage()) {
+    case EditionPage:
+        if (!selector->isConfigurationChecked())
+            selector->setConfigurationChecked(true, true);
+        break;
+    case MonitorPage:
+        if (!selector->isMonitorChecked())
+            selector->setMonitorChecked(true, true);
+        break;
+    case ReportPage:
+        if (!selector->isReportChecked())
+            selector->setReportChecked(true, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void ModeController::settleOfflinePage()
+{
+    if (isConnected() || w.m_transmitLock.isHeld() || m_replaying || m_recording)
+        return;
+    alignSelectorWithPage();
+    // As the page is entered offline from the mode selector.
+    switch (currentPage()) {
+    case EditionPage:
+        if (w.m_modeSelector) {
+            w.m_modeSelector->setEnabled(true);
+            w.m_modeSelector->show();
+        }
+        enterEditionPageState();
+        applyOfflineEditionActions();
+        w.m_currentMode = ModeSelection::EDITION;
+        break;
+    case MonitorPage:
+        if (w.m_modeSelector)
+            w.m_modeSelector->setEnabled(true);
+        enterMonitorPageState();
+        applyOfflineMonitorActions();
+        applyMonitorFileActions();
+        w.m_currentMode = ModeSelection::MONITORING;
+        break;
+    default:
+        return;
+    }
+    refreshFileActions();
+}
+
 void ModeController::returnToMonitoring(bool checked, bool modeSwitching)
 {
     if (w.m_modeSelector)
@@ -371,21 +424,48 @@ void ModeController::warnIncompleteConfiguration()
 
 // --- Switches ------------------------------------------------------------
 
-void ModeController::switchToEditionMode()
+bool ModeController::switchToEditionMode()
 {
     bool asked = false;
     bool read = false;
     if (currentPage() != EditionPage && !isIncompleteShown() && !w.m_offlineEdition
         && isConnected()) {
-        const QMessageBox::StandardButton answer = w.prompts().question(
-            &w, w.applicationTitle(), tr("The application is transitioning to edition mode."),
-            tr("Do you want to read settings from sensor?"), QMessageBox::Yes | QMessageBox::No,
-            QMessageBox::No, QMessageBox::Warning);
+        QMessageBox::StandardButton answer = QMessageBox::NoButton;
+        bool linkEnded = false;
+        {
+            // About the scanner: the link's end closes it unanswered.
+            const Prompts::LinkQuestion question(&w);
+            answer = w.prompts().question(question.asker(), w.applicationTitle(),
+                                          tr("The application is transitioning to edition mode."),
+                                          tr("Do you want to read settings from sensor?"),
+                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                                          QMessageBox::Warning);
+            linkEnded = question.closedWithTheLink();
+        }
         asked = true;
         // The read replaces the edition page's configuration: edits not yet
-        // saved are asked about first, and kept (nothing read) on Cancel.
-        read = answer == QMessageBox::Yes && w.m_settingsRead
-               && w.m_settingsRead->askBeforeSensorRead();
+        // saved are asked about first and kept (nothing read) on Cancel. A
+        // "Yes" that saved nothing stops the switch: no read, no login.
+        if (answer == QMessageBox::Yes && !linkEnded && w.m_settingsRead && isConnected()) {
+            switch (w.m_settingsRead->askBeforeSensorRead(&w)) {
+            case SettingsReadHost::ReadAnswer::Read:
+                read = true;
+                break;
+            case SettingsReadHost::ReadAnswer::Cancelled:
+                break;
+            case SettingsReadHost::ReadAnswer::NotSaved:
+                alignSelectorWithPage();
+                return false;
+            case SettingsReadHost::ReadAnswer::LinkEnded:
+                linkEnded = true;
+                break;
+            }
+        }
+        // The link ended while a question was open: its end has left the
+        // window offline on the page it shows, and the switch is given up,
+        // also when a link opened again meanwhile has re-entered the mode.
+        if (linkEnded || !isConnected())
+            return false;
     }
 
     if (!isConnected()) {
@@ -395,19 +475,19 @@ void ModeController::switchToEditionMode()
         }
         setCurrentPage(EditionPage);
         enterEditionPageState();
-        return;
+        return true;
     }
     if (w.m_connectedEditionEntered)
-        return;
+        return true;
     w.m_connectedEditionEntered = true;
     if (w.m_creatingProject)
-        return;
+        return true;
     warnIncompleteConfiguration();
     if (!w.m_editionPage || !w.m_monitorPage)
-        return;
+        return true;
     if (w.m_editionPage->isEditionMachineRunning()) {
         qWarning() << "Edition mode machine is running";
-        return;
+        return true;
     }
     const SensorMonitorWidget::AreaList areas = w.m_monitorPage->allAreas();
     for (const QSharedPointer<AreaObject> &area : areas) {
@@ -419,6 +499,7 @@ void ModeController::switchToEditionMode()
     w.m_monitorPage->stopMonitorProcedure();
     SafetyData::SafetySensorSettings *settings = w.m_monitorPage->sensorSettings();
     w.m_editionPage->startEditionModeMachine(areas, settings, read, asked);
+    return true;
 }
 
 void ModeController::switchToMonitoringMode(bool modeSwitching)
@@ -619,7 +700,8 @@ void ModeController::onEditionActionTriggered()
         w.m_modeSelector->setConfigurationChecked(true, true);
     if (!isIncompleteShown()) {
         w.m_offlineEdition = !isConnected();
-        switchToEditionMode();
+        if (!switchToEditionMode())
+            return;
     }
     setProjectFileActionsEnabled(true);
     if (w.m_editionPage)
@@ -636,9 +718,11 @@ void ModeController::onEditionButtonToggled(bool state)
     w.m_offlineEdition = !isConnected();
     if (!state)
         return;
-    switchToEditionMode();
-    setProjectFileActionsEnabled(true);
+    const bool switched = switchToEditionMode();
     w.m_offlineEdition = false;
+    if (!switched)
+        return;
+    setProjectFileActionsEnabled(true);
     if (!isConnected() && w.m_welcomePage
         && w.m_welcomePage->projectType() == WelcomeWindowWidget::NoProject)
         w.newTriggered();

@@ -43,9 +43,11 @@ public:
     // commands' Save; answers whether it saved.
     void setProjectSaver(std::function<bool()> saver);
 
-    // The four switches.
+    // The four switches. The edition switch answers false when it was
+    // given up: the save question's "Yes" saved nothing, or the link ended
+    // while a question was open; the window stays where it was then.
     void switchToWelcomeWindow();
-    void switchToEditionMode();
+    bool switchToEditionMode();
     void switchToMonitoringMode(bool modeSwitching);
     void switchToReportMode();
 
@@ -90,6 +92,15 @@ public:
     void enterEditionPageState();
     void enterMonitorPageState();
     void enableSettingActions(bool incompleteShown);
+    // The mode selector shows the mode of the page shown again: a switch
+    // to the edition mode that waited on its questions or its login is
+    // given up.
+    void alignSelectorWithPage();
+    // After any end of the link: the window as the page shown is entered
+    // offline, its mode buttons, menus, connect controls and file actions
+    // usable at once. Nothing while a transmission, a replay or a recording
+    // holds the window, or on the welcome page.
+    void settleOfflinePage();
     void returnToMonitoring(bool checked, bool modeSwitching);
     void showEditionPage();
 

@@ -162,30 +162,38 @@ void ProjectFileCommands::changeEditionAllAreas(const QVector<QSharedPointer<Are
 bool ProjectFileCommands::askToSaveChanges(const QString &text, const QString &informativeText,
                                            bool editionActive, const std::function<bool()> &save)
 {
+    return askToSave(text, informativeText, editionActive, save) == SaveAnswer::GoOn;
+}
+
+ProjectFileCommands::SaveAnswer ProjectFileCommands::askToSave(const QString &text,
+                                                               const QString &informativeText,
+                                                               bool editionActive,
+                                                               const std::function<bool()> &save,
+                                                               QWidget *asker)
+{
     if (!editionActive || !m_document->hasUnsavedContent())
-        return true;
+        return SaveAnswer::GoOn;
     const QMessageBox::StandardButton answer = prompts().question(
-        m_host->dialogParent(), QCoreApplication::applicationName(), text, informativeText,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
-        QMessageBox::Warning);
+        asker ? asker : m_host->dialogParent(), QCoreApplication::applicationName(), text,
+        informativeText, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Cancel, QMessageBox::Warning);
     switch (answer) {
     case QMessageBox::Yes: {
         // The edits may have gone while the box was open: then nothing of
         // them can reach a file.
         if (!m_document->hasUnsavedContent())
-            return false;
+            return SaveAnswer::NotSaved;
         // Going on is safe only when the changes are in a file now. What
         // was asked about is the edits, whatever the mode shows.
         if (m_host->editionSettingsRejected())
-            return false;
-        if (save)
-            return save();
-        return saveEdits(m_document->file());
+            return SaveAnswer::NotSaved;
+        const bool saved = save ? save() : saveEdits(m_document->file());
+        return saved ? SaveAnswer::GoOn : SaveAnswer::NotSaved;
     }
     case QMessageBox::No:
-        return true;
+        return SaveAnswer::GoOn;
     default:
-        return false;
+        return SaveAnswer::Cancelled;
     }
 }
 

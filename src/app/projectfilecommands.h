@@ -23,6 +23,7 @@ class FileAreaManager;
 class LnxInformation;
 class ProjectFileHost;
 class QAction;
+class QWidget;
 
 namespace SafetyData {
 class SafetySensorSettings;
@@ -64,6 +65,13 @@ public:
     // project was saved. `save` saves in place of saveProject when given.
     bool askToSaveChanges(const QString &text, const QString &informativeText, bool editionActive,
                           const std::function<bool()> &save = {});
+    // The same question, telling how it ended: the caller may go on, the
+    // question was cancelled (or closed), or "Yes" saved nothing (the name
+    // dialog cancelled, the checks or the save failed). Asked for `asker`
+    // (the window when null).
+    enum class SaveAnswer { GoOn, Cancelled, NotSaved };
+    SaveAnswer askToSave(const QString &text, const QString &informativeText, bool editionActive,
+                         const std::function<bool()> &save = {}, QWidget *asker = nullptr);
     // The question of every way out (Quit, close, New, Open): asked while
     // the edition page keeps edits, in any mode and on any page.
     bool askToSaveChanges(const QString &text);

@@ -6,6 +6,7 @@
 
 class AreaObject;
 class QString;
+class QWidget;
 namespace SafetyData {
 class SafetySensorSettings;
 }
@@ -25,6 +26,14 @@ public:
     virtual bool isConfigurationChecked() const = 0;
     // Whether the caller may go on (unsaved edits saved or given up).
     virtual bool askToSaveChanges(const QString &text, const QString &informativeText) = 0;
+    // The save question before a read from the scanner replaces the edits:
+    // asked for `asker`, it tells whether the read may go on, was cancelled
+    // (the edits kept), "Yes" saved nothing, or the link's end closed it.
+    enum class ReadAnswer { Read, Cancelled, NotSaved, LinkEnded };
+    // The widget the questions of a read belong to.
+    virtual QWidget *questionParent();
+    virtual ReadAnswer askToSaveBeforeRead(const QString &text, const QString &informativeText,
+                                           QWidget *asker);
     virtual void setReadFromSensorEnabled(bool enabled) = 0;
     // The edition page goes back to the edition type it had.
     virtual void restoreEditionType() = 0;

@@ -1,6 +1,8 @@
 #include "settingsreadprocedure.h"
 
+#include "loadyield.h"
 #include "operationprogress.h"
+#include "prompts.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 #include "sensingsetting.h"
@@ -8,6 +10,7 @@
 #include "settingsreadhost.h"
 #include "zonereadprogress.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 SettingsReadProcedure::SettingsReadProcedure(SettingsCollectionMachine *machine,
@@ -22,18 +25,23 @@ SettingsReadProcedure::SettingsReadProcedure(SettingsCollectionMachine *machine,
                 &SettingsReadProcedure::readParamsMachineStopped);
 }
 
-bool SettingsReadProcedure::askBeforeSensorRead()
+SettingsReadHost::ReadAnswer SettingsReadProcedure::askBeforeSensorRead(QWidget *parent)
 {
-    return m_host->askToSaveChanges(tr("The application is reading settings from sensor."),
-                                    tr("Do you want to save your changes?"));
+    const Prompts::LinkQuestion question(parent);
+    const SettingsReadHost::ReadAnswer answer
+        = m_host->askToSaveBeforeRead(tr("The application is reading settings from sensor."),
+                                      tr("Do you want to save your changes?"), question.asker());
+    return question.closedWithTheLink() ? SettingsReadHost::ReadAnswer::LinkEnded : answer;
 }
 
 void SettingsReadProcedure::triggerReadFromSensor()
 {
     m_host->setReadFromSensorEnabled(false);
     if (m_sensor && m_sensor->isConnected()) {
-        // Nothing the user sees is reset before the read's result is known.
-        if (askBeforeSensorRead())
+        // Nothing the user sees is reset before the read's result is known;
+        // a link that ended while the question was open reads nothing.
+        if (askBeforeSensorRead(m_host->questionParent()) == SettingsReadHost::ReadAnswer::Read
+            && m_sensor && m_sensor->isConnected())
             startSettingsCollection();
         else
             m_host->restoreEditionType();
@@ -68,6 +76,15 @@ void SettingsReadProcedure::readParamsMachineStarted()
 
 void SettingsReadProcedure::readParamsMachineFinished()
 {
+    // What is pending runs first (a link's end among it, told as a read
+    // that changed nothing); then a read is taken whole, nothing else
+    // running in between, so a link's end comes before the take or after it.
+    if (m_machine && m_machine->collected()) {
+        const QPointer<SettingsReadProcedure> self(this);
+        QCoreApplication::processEvents();
+        if (!self)
+            return;
+    }
     m_reading = false;
     const bool linkUp = m_sensor && m_sensor->isConnected();
     // A read is taken whole or not at all: all its replies in, and its link
@@ -79,6 +96,7 @@ void SettingsReadProcedure::readParamsMachineFinished()
             const SettingsReadHost::AreaList areas = m_machine->allAreas();
             if (SensingSetting *sensing = settings->sensingSetting())
                 sensing->setActiveAreas(areas.size() - 1);
+            const LoadYieldHold whole;
             m_host->applyReadResult(areas, settings);
             applied = true;
         }

@@ -1,6 +1,7 @@
 #ifndef SETTINGSREADPROCEDURE_H
 #define SETTINGSREADPROCEDURE_H
 
+#include "settingsreadhost.h"
 #include "unappliedreadnotice.h"
 
 #include <QObject>
@@ -9,7 +10,7 @@
 class OperationProgress;
 class SafetySensor;
 class SettingsCollectionMachine;
-class SettingsReadHost;
+class QWidget;
 struct ZoneDataArgs;
 
 // Reads the whole configuration from the scanner for the edition page
@@ -30,8 +31,9 @@ public:
 
     // The save question before the scanner's configuration replaces the
     // edition page's (the Read from sensor step, the read on entering the
-    // edition mode): true when the read may go on.
-    bool askBeforeSensorRead();
+    // edition mode), asked for a widget of `parent`'s: whether the read may
+    // go on. The link's end closes it as cancelled.
+    SettingsReadHost::ReadAnswer askBeforeSensorRead(QWidget *parent);
 
     // For the box that tells the end of the link: true once when a read
     // ended, or is ending, with the link without replacing the editor's

@@ -10,6 +10,7 @@
 #include "areaview.h"
 #include "cursorreadout.h"
 #include "lnxinformation.h"
+#include "loadyield.h"
 #include "plotareaform.h"
 #include "regionfactory.h"
 #include "safetysensor.h"
@@ -603,13 +604,13 @@ void AreaEditionWidget::setAreasContent(const QString &content)
     // included; the table stays alive for the call that is running.
     const QPointer<AreaEditionWidget> self(this);
     const QSharedPointer<AreaTableModel> model = m_model;
-    QCoreApplication::processEvents();
+    LoadYieldHold::yield();
     if (!self)
         return;
     model->setLocalContent(content);
     if (!self)
         return;
-    QCoreApplication::processEvents();
+    LoadYieldHold::yield();
     if (!self)
         return;
     model->setRemoteContent(content);

@@ -11,6 +11,13 @@ Prompts *installedPrompts = nullptr;
 // The property that marks a widget whose questions the link's end closes.
 const char *const ClosedWithTheLink = "zwClosedWithTheLink";
 
+// The link questions open now, innermost last.
+QList<Prompts::LinkQuestion *> &openLinkQuestions()
+{
+    static QList<Prompts::LinkQuestion *> open;
+    return open;
+}
+
 } // namespace
 
 Prompts::~Prompts() = default;
@@ -78,6 +85,41 @@ bool Prompts::closesWithTheLink(const QWidget *asker)
             return true;
     }
     return false;
+}
+
+Prompts::LinkQuestion::LinkQuestion(QWidget *parent)
+{
+    // A hidden widget of its own inside the parent: the question belongs to
+    // the parent's window, and it alone is closed with the link.
+    auto *asker = new QWidget(parent);
+    asker->setObjectName(QStringLiteral("linkQuestion"));
+    asker->setAttribute(Qt::WA_DontShowOnScreen);
+    asker->hide();
+    closeWithTheLink(asker);
+    m_asker = asker;
+    openLinkQuestions().append(this);
+}
+
+Prompts::LinkQuestion::~LinkQuestion()
+{
+    openLinkQuestions().removeAll(this);
+    delete m_asker.data();
+}
+
+QWidget *Prompts::LinkQuestion::asker() const
+{
+    return m_asker;
+}
+
+void Prompts::closeLinkQuestions()
+{
+    // Closing returns from none of them yet: the list stays as it is.
+    const QList<LinkQuestion *> open = openLinkQuestions();
+    for (LinkQuestion *question : open) {
+        question->m_closedWithTheLink = true;
+        if (question->m_asker)
+            cancelDialogsOf(question->m_asker);
+    }
 }
 
 Prompts::OpenQuestion::OpenQuestion(Prompts &prompts, const QWidget *asker)

@@ -70,6 +70,34 @@ public:
     static void closeWithTheLink(QWidget *widget);
     static bool closesWithTheLink(const QWidget *asker);
 
+    // A question about something that needs the link to the scanner (a
+    // read from it, its setting mode): asked with asker() as its parent, it
+    // belongs to the parent's window, and the link's end closes it as its
+    // escape button would (closeLinkQuestions). Boxes asked for while it is
+    // open wait for it, so the box that tells the link's end shows once it
+    // closed, not under it.
+    class LinkQuestion
+    {
+    public:
+        explicit LinkQuestion(QWidget *parent);
+        ~LinkQuestion();
+        LinkQuestion(const LinkQuestion &) = delete;
+        LinkQuestion &operator=(const LinkQuestion &) = delete;
+
+        QWidget *asker() const;
+        // Whether the link's end closed it.
+        bool closedWithTheLink() const { return m_closedWithTheLink; }
+
+    private:
+        friend class Prompts;
+        QPointer<QWidget> m_asker;
+        bool m_closedWithTheLink = false;
+    };
+
+    // Closes every link question open, as cancelled: the link they need
+    // has ended.
+    void closeLinkQuestions();
+
     // While a window of its own stands over the application (the link being
     // opened again), boxes wait: one shown under it could not be answered
     // until it went. Holds nest; the boxes that waited show when the last

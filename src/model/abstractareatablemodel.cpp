@@ -1,6 +1,7 @@
 #include "abstractareatablemodel.h"
 
 #include "areatexts.h"
+#include "loadyield.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -445,7 +446,7 @@ bool AbstractAreaTableModel::loadContent(const QString &content, bool local)
     const QPointer<AbstractAreaTableModel> self(this);
     for (int row = 0; row < pieces.size(); ++row) {
         // Pending events may change the table, or end it.
-        QCoreApplication::processEvents();
+        LoadYieldHold::yield();
         if (!self)
             return false;
         if (row >= rowCount())

@@ -14,6 +14,7 @@
 #include "generalsetting.h"
 #include "generalsettingwidget.h"
 #include "lnxinformation.h"
+#include "loadyield.h"
 #include "operationprogress.h"
 #include "prompts.h"
 #include "safetysensor.h"
@@ -29,6 +30,7 @@
 
 #include <QCoreApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -1158,6 +1160,7 @@ void SensorEditionWidget::startEditionModeMachine(const AreaList &areas,
     machine->setMonitor(isMonitor);
     machine->setRestartMeasurement(m_process->isAreaChecked());
     m_editionStarting = true;
+    m_editionEndedWithTheLink = false;
     m_unappliedRead.readStarted();
     machine->start();
 }
@@ -1170,7 +1173,8 @@ bool SensorEditionWidget::isEditionMachineRunning() const
 
 bool SensorEditionWidget::takeUnappliedRead()
 {
-    return m_unappliedRead.take(isEditionMachineRunning() && m_editionMachine->isReading());
+    return m_unappliedRead.take((isEditionMachineRunning() || m_editionEnding)
+                                && m_editionMachine->isReading());
 }
 
 void SensorEditionWidget::startDefaultMachine()
@@ -1244,10 +1248,21 @@ void SensorEditionWidget::finishEditionMachine()
     QStringList alterations;
     // The settings and areas are taken only from a procedure that reached
     // the setting mode on a link still up: a failed, cut or cancelled one
-    // leaves the pages as they were.
+    // leaves the pages as they were. What is pending runs first (a link's
+    // end among it); then the read is taken whole, nothing else running in
+    // between, so a link's end is handled before the take or after it.
+    const QPointer<SensorEditionWidget> self(this);
+    if (isReading && machine.succeeded()) {
+        m_editionEnding = true;
+        QCoreApplication::processEvents();
+        if (!self)
+            return;
+        m_editionEnding = false;
+    }
     const bool linkUp = m_sensor && m_sensor->isConnected();
     const bool taken = isReading && machine.succeeded() && linkUp;
     if (taken) {
+        const LoadYieldHold whole;
         OperationProgress &box = progressBox();
         box.setTargetType(1);
         box.setSensorModel(tr("Reading the settings from sensor..."), QString());
@@ -1265,6 +1280,7 @@ void SensorEditionWidget::finishEditionMachine()
     }
     if (isReading)
         m_unappliedRead.readEnded(taken, linkUp);
+    m_editionEndedWithTheLink = !linkUp;
     emit editionModeMachineFinished(isReading, isMonitor);
     // The read is taken in; what the pages could not take as it came is
     // named before anything is written back.

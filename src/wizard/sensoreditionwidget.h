@@ -170,6 +170,9 @@ public:
     // procedure's read (its settings and areas taken into the pages at its
     // end) ended, or is ending, with the link without changing the pages.
     bool takeUnappliedRead();
+    // Whether the edition procedure that ended last ended with its link:
+    // the link was gone when it ended, and nothing of it was taken.
+    bool editionEndedWithTheLink() const { return m_editionEndedWithTheLink; }
     // Refused with a message, nothing sent, while the sensor writes a
     // configuration.
     void startDefaultMachine();
@@ -313,6 +316,9 @@ private:
     std::unique_ptr<SensorEditionMachine> m_editionMachine;
     std::unique_ptr<SensorDefaultMachine> m_defaultMachine;
     bool m_editionStarting = false;
+    // From the edition procedure's end until its read was taken or not.
+    bool m_editionEnding = false;
+    bool m_editionEndedWithTheLink = false;
     bool m_defaultStarting = false;
     UnappliedReadNotice m_unappliedRead;
 

@@ -94,6 +94,8 @@ public:
     void selectConnectedVersion() override { steps << "versionSelected"; }
     void acceptConnectedSensor(const SensorVersion &version) override;
     void linkEnded() override { offline = true; }
+    void giveUpPendingSwitch() override {}
+    void settleOfflineWindow() override {}
     void leaveConnectedMode(Mode left) override { steps << "leave " + modeName(left); }
     void settleOffline(Mode left) override { steps << "settle " + modeName(left); }
     void stopPageProcedures() override { steps << "stopPages"; }

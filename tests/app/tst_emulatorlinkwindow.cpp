@@ -178,8 +178,8 @@ void EmulatorLinkWindowTest::linkLostInEachMode_data()
     QTest::addColumn<bool>("editMenu");
 
     // Monitoring and report end on the monitor page offline: edition and
-    // monitoring offered, report and the File actions off, the edit menu
-    // and the version tool bar off.
+    // monitoring offered, report, New and Open off, the edit menu and the
+    // version tool bar off.
     QTest::newRow("monitor") << "monitor" << 2 << int(ModeSelection::MONITORING) << false;
     // Nothing is sent on the report page: only the closed link tells.
     QTest::newRow("report") << "report" << 2 << int(ModeSelection::MONITORING) << false;
@@ -248,7 +248,9 @@ void EmulatorLinkWindowTest::linkLostInEachMode()
     QVERIFY(offline.monitoring);
     QVERIFY(!offline.report);
     QVERIFY(!offline.reportButton);
-    QVERIFY(!offline.newOpen);
+    // New and Open are the edition page's at once, as entering it offline
+    // gives them; the monitor page offers neither.
+    QCOMPARE(offline.newOpen, mode == "edition");
     QCOMPARE(offline.editMenu, editMenu);
     QVERIFY(!offline.versionBar);
 

@@ -717,11 +717,14 @@ void ModesTest::disconnectInsideTheReadQuestion()
         m_connection->close();
     };
     m_prompts->answers = {QMessageBox::Yes};
+    const int page = window->form()->stackedMode->currentIndex();
     window->switchToEditionMode();
     QCOMPARE(m_prompts->calls.size(), 1);
     QVERIFY(!window->sensor().isConnected());
-    // Offline from here on: the page shows at once, no procedure starts.
-    QCOMPARE(window->form()->stackedMode->currentIndex(), 1);
+    // The switch needed the link: it is given up, the window stays on its
+    // page, nothing is read and no procedure starts.
+    QCOMPARE(window->form()->stackedMode->currentIndex(), page);
+    QVERIFY(page != 1);
     QVERIFY(!window->editionPage()->isEditionMachineRunning());
 }
 

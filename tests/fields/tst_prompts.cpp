@@ -47,6 +47,8 @@ private slots:
     void heldBoxesWaitForTheRelease();
     void heldBoxesWaitOnlyForQuestionsTheLinkCloses_data();
     void heldBoxesWaitOnlyForQuestionsTheLinkCloses();
+    void linkQuestionClosesWithTheLink_data();
+    void linkQuestionClosesWithTheLink();
     void scriptedPromptsReadWithTheirLoopRunning();
     void scriptedPromptsInstallAndRestore();
     void scriptedPromptsAnswerInOrder();
@@ -752,6 +754,71 @@ void TestPrompts::heldBoxesWaitOnlyForQuestionsTheLinkCloses()
     QCOMPARE(scripted.texts(), (QStringList{"question", "lost"}));
     // Shown beside the open question, or after it closed.
     QCOMPARE(openWhenShown, closedWithTheLink ? 0 : 1);
+}
+
+void TestPrompts::linkQuestionClosesWithTheLink_data()
+{
+    QTest::addColumn<bool>("linkQuestion");
+    QTest::newRow("question about the link") << true;
+    QTest::newRow("question of the same window") << false;
+}
+
+// A question asked as a link question belongs to the window it was asked
+// for, and the link's end closes it as its escape button would, before a box
+// asked for meanwhile shows; any other question of the same window stays
+// open.
+void TestPrompts::linkQuestionClosesWithTheLink()
+{
+    QFETCH(bool, linkQuestion);
+    QWidget window;
+    window.show();
+    QWidget *owner = nullptr;
+    bool openAfterTheEnd = false;
+    // Whether the question was still open when the link's box showed.
+    QList<bool> questionOpenUnder;
+    QPointer<QMessageBox> question;
+    QTimer answerer;
+    answerer.setInterval(10);
+    connect(&answerer, &QTimer::timeout, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible() || shown->text() != QLatin1String("lost"))
+            return;
+        questionOpenUnder << (question && question->isVisible());
+        shown->button(QMessageBox::Ok)->click();
+    });
+    answerer.start();
+    QTimer::singleShot(0, [&] {
+        question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!question)
+            return;
+        owner = question->parentWidget();
+        // The link's box, asked for while the question is open.
+        prompts().warning(&window, "t", "lost");
+        prompts().closeLinkQuestions();
+        openAfterTheEnd = question && question->isVisible();
+        if (openAfterTheEnd)
+            question->done(QMessageBox::Yes);
+    });
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    bool closed = false;
+    if (linkQuestion) {
+        const Prompts::LinkQuestion asked(&window);
+        answer = prompts().question(asked.asker(), "t", "question", QString(),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        closed = asked.closedWithTheLink();
+    } else {
+        answer = prompts().question(&window, "t", "question", QString(),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    }
+    answerer.stop();
+    QCOMPARE(owner, &window);
+    // The link's box waited for the link question to close; over any
+    // other question it shows at once.
+    QCOMPARE(questionOpenUnder, QList<bool>{!linkQuestion});
+    QCOMPARE(openAfterTheEnd, !linkQuestion);
+    QCOMPARE(closed, linkQuestion);
+    QCOMPARE(answer, linkQuestion ? QMessageBox::No : QMessageBox::Yes);
+    QCOMPARE(window.findChildren<QWidget *>(QStringLiteral("linkQuestion")).size(), 0);
 }
 
 // Read, a scripted box keeps its loop running for the reading time, unless
