@@ -49,6 +49,7 @@
 #include <QMimeData>
 #include <QMovie>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -907,8 +908,18 @@ void MainWindow::restoreCloseButton()
         return;
     // The window's own frame again: with the customize hint left on, X11
     // window managers draw no title bar, so no close button either.
-    setWindowFlags((windowFlags() | Qt::WindowCloseButtonHint) & ~Qt::CustomizeWindowHint);
-    show();
+    changeFrameHints((windowFlags() | Qt::WindowCloseButtonHint) & ~Qt::CustomizeWindowHint);
+}
+
+void MainWindow::changeFrameHints(Qt::WindowFlags flags)
+{
+    // Changed in place on the window on the screen. setWindowFlags() would
+    // unmap the window and map it again, and a window manager still busy
+    // with the unmap may take the window back without its frame: no title
+    // bar, so no close button.
+    overrideWindowFlags(flags);
+    if (QWindow *handle = windowHandle())
+        handle->setFlags(flags);
 }
 
 void MainWindow::showConnectFailure()
@@ -1344,8 +1355,7 @@ void MainWindow::prepareTransmitWindow()
     });
     m_transmissionRefusal->transmissionStarted();
     // Without the customize hint X11 window managers keep the close button.
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
-    show();
+    changeFrameHints((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
 }
 
 void MainWindow::completeTransmission()

@@ -301,6 +301,8 @@ private:
     void onTransmissionFailed();
     void onEditionReadSettingFinished();
     void restoreCloseButton();
+    // Sets the frame's hints of the window as it is shown.
+    void changeFrameHints(Qt::WindowFlags flags);
     // Gives back what the transmission took and the close button; the
     // caller then sets the page it lands on.
     void releaseTransmitWindow();

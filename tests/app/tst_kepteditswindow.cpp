@@ -310,8 +310,8 @@ void KeptEditsWindowTest::saveAsOfflineWritesTheEdits()
     QCOMPARE(window->form()->stackedMode->currentIndex(), int(ModeController::EditionPage));
 }
 
-// The box of a connect stands over the window and is owned by it, also
-// while it is reconnecting.
+// The box of a connect covers the window it belongs to, also while it is
+// reconnecting.
 void KeptEditsWindowTest::connectingBoxOpensOverTheWindow()
 {
     const auto window = makeEmulatorWindow(emulatorWindowEnvironment(
@@ -323,16 +323,22 @@ void KeptEditsWindowTest::connectingBoxOpensOverTheWindow()
 
     // Looked at while the connect loop runs.
     QPointer<OperationProgress> seen;
+    QWidget *seenWindow = nullptr;
     QRect seenGeometry;
     QTimer look;
     look.setInterval(5);
     connect(&look, &QTimer::timeout, [&] {
+        QList<OperationProgress *> boxes = window->findChildren<OperationProgress *>();
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<OperationProgress *>(widget);
-            if (!box || !box->isVisible() || seen)
+            if (auto *box = qobject_cast<OperationProgress *>(widget))
+                boxes.append(box);
+        }
+        for (OperationProgress *box : qAsConst(boxes)) {
+            if (!box->isVisible() || seen)
                 continue;
             seen = box;
-            seenGeometry = box->frameGeometry();
+            seenWindow = box->window();
+            seenGeometry = box->geometry();
         }
     });
     look.start();
@@ -340,17 +346,13 @@ void KeptEditsWindowTest::connectingBoxOpensOverTheWindow()
     look.stop();
 
     QVERIFY(seen);
-    QCOMPARE(seen->parentWidget() ? seen->parentWidget()->window() : nullptr,
-             static_cast<QWidget *>(window.get()));
-    QVERIFY(seen->windowHandle());
-    QCOMPARE(seen->windowHandle()->transientParent(), window->windowHandle());
-    QVERIFY2(window->frameGeometry().contains(seenGeometry.center()),
-             qPrintable(QStringLiteral("%1,%2").arg(seenGeometry.x()).arg(seenGeometry.y())));
+    QCOMPARE(seenWindow, static_cast<QWidget *>(window.get()));
+    QCOMPARE(seenGeometry, window->rect());
 }
 
-// Every progress box of the window is a window of its own with the main
-// window as its owner, and one built without an owner opens over the main
-// window as well.
+// Every progress box of the window belongs to it and, shown, covers it as a
+// part of it, never as a window the window manager could give the keyboard
+// to; one built without an owner covers the main window as well.
 void KeptEditsWindowTest::everyProgressBoxIsOwnedByTheWindow()
 {
     const auto window = makeEmulatorWindow(emulatorWindowEnvironment(
@@ -363,22 +365,24 @@ void KeptEditsWindowTest::everyProgressBoxIsOwnedByTheWindow()
                                      window->connectionPanel().progressBox()};
     boxes += window->findChildren<OperationProgress *>();
     for (OperationProgress *box : qAsConst(boxes)) {
-        QVERIFY(box->isWindow());
+        QVERIFY(box->isHidden());
         QVERIFY(box->parentWidget());
         QCOMPARE(box->parentWidget()->window(), static_cast<QWidget *>(window.get()));
     }
     QVERIFY(!window->findChildren<PasswordDialog *>().isEmpty());
 
-    // Shown, each opens over the window.
+    // Shown, each covers the window.
     boxes.append(new OperationProgress);
     std::unique_ptr<OperationProgress> ownerless(boxes.constLast());
     for (OperationProgress *box : qAsConst(boxes)) {
         box->show();
-        QVERIFY(box->windowHandle());
-        QCOMPARE(box->windowHandle()->transientParent(), window->windowHandle());
-        QVERIFY(window->frameGeometry().contains(box->frameGeometry().center()));
+        QVERIFY(!box->isWindow());
+        QCOMPARE(box->window(), static_cast<QWidget *>(window.get()));
+        QCOMPARE(box->geometry(), window->rect());
         box->hide();
+        QVERIFY(box->isHidden());
     }
+    QVERIFY(ownerless->isWindow());
 }
 
 ZW_TEST_MAIN(KeptEditsWindowTest)

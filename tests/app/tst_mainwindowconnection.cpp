@@ -39,6 +39,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSignalSpy>
@@ -46,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -452,7 +454,16 @@ void MainWindowConnectionTest::transmissionLocksTheClose()
         edition->process()->transmitButton()->setChecked(true);
     }
     QVERIFY(edition->isTransmitStepChecked());
+    // The close button goes and comes back on the window as it stands on the
+    // screen: a window unmapped and mapped again may come back without its
+    // frame under some window managers.
+    const QPointer<QWindow> shownWindow = window->windowHandle();
+    QVERIFY(shownWindow);
+    QSignalSpy visibility(shownWindow.data(), &QWindow::visibleChanged);
     emit edition->transmissionStarted();
+    QCOMPARE(window->windowHandle(), shownWindow.data());
+    QCOMPARE(visibility.count(), 0);
+    QVERIFY(!shownWindow->flags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
     QVERIFY(window->isVisible());
@@ -484,6 +495,10 @@ void MainWindowConnectionTest::transmissionLocksTheClose()
     // The frame with its title bar again, which holds the close button.
     QVERIFY(!window->windowFlags().testFlag(Qt::CustomizeWindowHint));
     QVERIFY(window->isVisible());
+    QCOMPARE(window->windowHandle(), shownWindow.data());
+    QCOMPARE(visibility.count(), 0);
+    QVERIFY(shownWindow->flags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!shownWindow->flags().testFlag(Qt::CustomizeWindowHint));
 }
 
 void MainWindowConnectionTest::factoryDefaultRestore_data()
