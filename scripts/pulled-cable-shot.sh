@@ -18,12 +18,14 @@
 #     --out DIR        where the PNGs and logs go (default the current folder)
 #     -h, --help       print this text
 #
-# Writes question.png (the question before the transmission), box.png (the
-# box after the pulled cable), after-box.png (the window once the box was
-# answered), quit-question.png (Ctrl+Q's question about the unsaved content
-# read from the scanner), after-quit.png (the screen once No was answered)
-# and quit.txt (whether the application ended, and its exit status) into the
-# --out folder. Exits 1 when the application did not end after Ctrl+Q.
+# Writes question.png (the question before the transmission),
+# transmitting.png (the window while the scanner holds the confirm, its
+# close button taken), box.png (the box after the pulled cable),
+# after-box.png (the window once the box was answered), quit-question.png
+# (Ctrl+Q's question about the unsaved content read from the scanner),
+# after-quit.png (the screen once No was answered) and quit.txt (whether the
+# application ended, and its exit status) into the --out folder. Exits 1
+# when the application did not end after Ctrl+Q.
 #
 # Needs Xvfb, openbox, xdotool, imagemagick (import) and a C compiler.
 set -euo pipefail
@@ -141,6 +143,7 @@ for ((i = 0; i < 600; ++i)); do
   grep -q 'FE01' "$work/emulator.log" && break
   sleep 0.1
 done
+shot transmitting
 rm -f "$node"
 sleep 4
 shot box

@@ -916,7 +916,9 @@ void MainWindow::changeFrameHints(Qt::WindowFlags flags)
     // Changed in place on the window on the screen. setWindowFlags() would
     // unmap the window and map it again, and a window manager still busy
     // with the unmap may take the window back without its frame: no title
-    // bar, so no close button.
+    // bar, so no close button. A window manager that reads the hints only
+    // when a window is mapped keeps the close button through a transmission;
+    // the close it asks for is refused then, saying when it can be made.
     overrideWindowFlags(flags);
     if (QWindow *handle = windowHandle())
         handle->setFlags(flags);
