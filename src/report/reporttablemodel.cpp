@@ -1,5 +1,16 @@
 #include "reporttablemodel.h"
 
+namespace {
+
+// The text with a blank ahead of each of its lines, the cell's margin: the
+// lines of a cell of several start at one x.
+QString indented(QString text)
+{
+    return QLatin1Char(' ') + text.replace(QLatin1Char('\n'), QStringLiteral("\n "));
+}
+
+} // namespace
+
 ReportTableModel::ReportTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 int ReportTableModel::rowCount(const QModelIndex &parent) const
@@ -20,7 +31,7 @@ QVariant ReportTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         const QPair<QString, QString> &row = m_rows.at(index.row());
-        return QLatin1Char(' ') + (nameColumn ? row.first : row.second);
+        return indented(nameColumn ? row.first : row.second);
     }
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft | Qt::AlignVCenter);

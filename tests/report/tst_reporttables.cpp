@@ -17,6 +17,7 @@
 #include <QAbstractItemModelTester>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -154,6 +155,30 @@ QString valueEdges(const QWidget *section, bool *differ)
     return edges.join(QStringLiteral(", "));
 }
 
+// The left ends of the ink of the lines drawn in rect of image, top to
+// bottom: a line is a run of pixel rows with dark pixels in rect.
+QVector<int> lineStarts(const QImage &image, const QRect &rect)
+{
+    QVector<int> starts;
+    int start = -1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        int left = -1;
+        for (int x = rect.left(); x <= rect.right() && left < 0; ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                left = x;
+        }
+        if (left >= 0) {
+            start = start < 0 ? left : qMin(start, left);
+        } else if (start >= 0) {
+            starts << start;
+            start = -1;
+        }
+    }
+    if (start >= 0)
+        starts << start;
+    return starts;
+}
+
 } // namespace
 
 class TestReportTables : public QObject
@@ -177,6 +202,8 @@ private slots:
     void heights();
     void heightFollowsRows();
     void sizeHints();
+    void linesOfACellStartAtOneX_data();
+    void linesOfACellStartAtOneX();
     void nameColumnFollowsNames_data();
     void nameColumnFollowsNames();
     void sectionGrowsWithItsRows();
@@ -491,6 +518,47 @@ void TestReportTables::heightFollowsRows()
     QCOMPARE(table.maximumHeight(), 26);
     other.append(QStringLiteral("y"), QString());
     QCOMPARE(table.maximumHeight(), 52);
+}
+
+void TestReportTables::linesOfACellStartAtOneX_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+
+    // Each line starts with the same letter, so that its ink starts alike.
+    QTest::newRow("delays parted after the comma") << 1 << "ON: 290,\nOFF: 20" << 2;
+    QTest::newRow("comment of three lines") << 1 << "Door A\nDoor B\nDoor C" << 3;
+    QTest::newRow("name of two lines") << 0 << "Protection 1\nProtection 2" << 2;
+}
+
+void TestReportTables::linesOfACellStartAtOneX()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+
+    ReportTableView table;
+    table.append(QStringLiteral("Area number"), QStringLiteral("1"));
+    if (column == 0)
+        table.append(text, QStringLiteral("2"));
+    else
+        table.append(QStringLiteral("Protection 1 response time [ms]"), text);
+    table.resize(420, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const int needed = lines * table.fontMetrics().lineSpacing();
+    QTRY_VERIFY_WITH_TIMEOUT(table.rowHeight(1) >= needed, 5000);
+
+    const QImage drawn = table.viewport()->grab().toImage();
+    // Inside the cell's grid lines.
+    const QRect cell = table.visualRect(table.model()->index(1, column)).adjusted(1, 1, -2, -2);
+    const QVector<int> starts = lineStarts(drawn, cell);
+    QCOMPARE(starts.size(), lines);
+    for (int line = 1; line < lines; ++line)
+        QCOMPARE(starts.at(line), starts.at(0));
+    // The cell's margin stays ahead of every line.
+    QVERIFY2(starts.at(0) > cell.left(), qPrintable(QString::number(starts.at(0))));
 }
 
 void TestReportTables::sizeHints()
