@@ -80,7 +80,7 @@ trap cleanup EXIT
 
 cc -shared -fPIC -o "$work/fakeudev.so" "$top/scripts/fakeusbport/fakeudev.c"
 
-# shellcheck source=xvfb-session.sh
+# shellcheck source=scripts/xvfb-session.sh
 . "$top/scripts/xvfb-session.sh"
 start_xvfb "$display" "$work/xvfb.log" 1280x800
 openbox >"$work/openbox.log" 2>&1 &

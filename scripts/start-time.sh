@@ -59,7 +59,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# shellcheck source=xvfb-session.sh
+# shellcheck source=scripts/xvfb-session.sh
 . "$top/scripts/xvfb-session.sh"
 start_xvfb "$display" "$work/xvfb.log"
 

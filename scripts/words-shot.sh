@@ -111,7 +111,7 @@ mkdir -p "$full"
 mount -t tmpfs -o size=64k tmpfs "$full"
 dd if=/dev/zero of="$full/filler" bs=4k count=64 2>/dev/null || true
 
-# shellcheck source=xvfb-session.sh
+# shellcheck source=scripts/xvfb-session.sh
 . "$top/scripts/xvfb-session.sh"
 start_xvfb "$display" "$work/xvfb.log" 1300x880
 openbox >"$work/openbox.log" 2>&1 &
