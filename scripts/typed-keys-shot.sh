@@ -430,8 +430,13 @@ setup_foe() {
   setup_transmit
   fx=$field_x fy=$field_y
   connect_and_read || true
+  # The box about the scanner left in its setting mode, closed.
   click "${toolbar_disconnect[@]}"
-  close_end_box 10 || true
+  if until_true 10 dialog_up; then
+    sleep 0.3
+    xdotool key Return
+  fi
+  until_true 5 main_active || true
   sleep 1.5
   walk_to_last_step || true
   if until_true 5 dialog_up; then
