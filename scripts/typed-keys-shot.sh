@@ -353,6 +353,32 @@ op_read() {
   until_true 20 read_over "$before"
 }
 
+# The configuration mode from the monitor page: the question about reading
+# the scanner's settings (answered No) and the password box come in either
+# order, each in its own time; done when the main window has kept the
+# keyboard for 4 s.
+enter_configuration() {
+  local end quiet=0
+  end=$(($(date +%s) + 20))
+  click "${mode_configuration[@]}"
+  while [ "$(date +%s)" -lt "$end" ]; do
+    if question_up; then
+      sleep 0.3
+      xdotool key alt+n
+      quiet=0
+    elif dialog_up; then
+      sleep 0.5
+      xdotool type 00000000
+      xdotool key Return
+      quiet=0
+    else
+      quiet=$((quiet + 1))
+      [ "$quiet" -lt 20 ] || return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
 # From the welcome page: connected to the emulator, in the configuration
 # mode (the factory password), its settings read.
 connect_and_read() {
@@ -363,15 +389,7 @@ connect_and_read() {
   before=$(grep -c 'AR00' "$work/emulator.log" || true)
   click "${welcome_connect[@]}"
   until_true 20 measuring_since "$((before + 2))" || return 1
-  click "${mode_configuration[@]}"
-  answer_no
-  if until_true 10 dialog_up; then
-    sleep 0.5
-    xdotool type 00000000
-    xdotool key Return
-  fi
-  until_true 10 main_active || return 1
-  sleep 1
+  enter_configuration || return 1
   before=$(log_size)
   click "${step_read[@]}"
   answer_no
@@ -413,6 +431,13 @@ setup_transmit() {
 # Each trial connects, reads and transmits; the transmission over (its box
 # closed), the window is on the welcome page, offline.
 op_transmit() {
+  local i
+  # A box left over by a trial that went wrong, closed.
+  for ((i = 0; i < 3; ++i)); do
+    dialog_up || break
+    xdotool key Escape
+    sleep 0.5
+  done
   connect_and_read || return 1
   walk_to_last_step || return 1
   # Yes to going on with areas not verified.
