@@ -18,7 +18,9 @@
 #                        quicksave (Ctrl+S with a file), toolbarsave (the tool
 #                        bar's save with a file), saveas (Ctrl+Shift+S, file
 #                        dialog), open (Ctrl+O, file dialog), new (Ctrl+N),
-#                        connect (Connect), read (Read from sensor)
+#                        connect (Connect), read (Read from sensor), foe
+#                        (Load from FoE file), transmit (Transmit to
+#                        sensor, to its end)
 #     --languages LIST   en, ja (default en,ja; Latin letters are typed)
 #     --trials N         trials per wait (default 10)
 #     --out DIR          where counts.txt, the logs and the PNGs go (default
@@ -32,7 +34,14 @@
 # on the General page; after Connect, the monitor page's scan limit, where
 # digits are typed (Connect from the welcome page the first time, then from
 # the tool bar after a disconnection by the tool bar). Read from sensor runs
-# in the configuration mode, entered once with the factory password. Writes counts.txt, one line per row:
+# in the configuration mode, entered once with the factory password. Load
+# from FoE file opens a pair the application saved with Save to FoE file at
+# the row's start (the emulator's settings, read and taken offline), on the
+# General page. Each Transmit trial connects from the welcome page, enters
+# the configuration mode, reads, walks the steps and transmits; the
+# transmission over, the window is on the welcome page, offline, and the
+# field is its Ethernet address (which the next trial sets back). Writes
+# counts.txt, one line per row:
 # "ROW LANGUAGE typed N lost N trials N", then a total line, notes.txt (the
 # trials that lost letters) and ROW-LANGUAGE.png (the screen after the last
 # trial's typing). Exits 1 when a letter was
@@ -46,7 +55,7 @@ zw_answer_help "$@"
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build
 displays=:75,:76,:77,:78,:79
-rows=quicksave,toolbarsave,saveas,open,new,connect,read
+rows=quicksave,toolbarsave,saveas,open,new,connect,read,foe,transmit
 languages=en,ja
 trials=10
 delays=(0 100 300 1000 3000)
@@ -83,8 +92,20 @@ mode_configuration=(341 96)
 step_read=(270 132)
 toolbar_connect=(418 62)
 toolbar_disconnect=(455 62)
+foe_serial=(240 260)
+foe_password=(470 260)
+foe_save=(588 738)
 file_menu=(21 30)
 menu_save_as=(66 129)
+# The step bar in the configuration mode, after its first button (Read from
+# sensor, or Load from FoE file offline), and the Confirm page's own steps.
+step_function=(515 132)
+step_area=(615 132)
+step_detailed=(750 132)
+step_confirm=(885 132)
+step_transmit=(1020 132)
+confirm_function=(70 446)
+confirm_area=(70 514)
 
 sleep_ms() { sleep "$(awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }')"; }
 click() { xdotool mousemove "$1" "$2" click 1; }
@@ -330,6 +351,157 @@ op_read() {
   click "${step_read[@]}"
   answer_no
   until_true 20 read_over "$before"
+}
+
+# The configuration mode from the monitor page: the question about reading
+# the scanner's settings (answered No) and the password box come in either
+# order, each in its own time; done when the main window has kept the
+# keyboard for 4 s.
+enter_configuration() {
+  local end quiet=0
+  end=$(($(date +%s) + 20))
+  click "${mode_configuration[@]}"
+  while [ "$(date +%s)" -lt "$end" ]; do
+    if question_up; then
+      sleep 0.3
+      xdotool key alt+n
+      quiet=0
+    elif dialog_up; then
+      sleep 0.5
+      xdotool type 00000000
+      xdotool key Return
+      quiet=0
+    else
+      quiet=$((quiet + 1))
+      [ "$quiet" -lt 20 ] || return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+# From the welcome page: connected to the emulator, in the configuration
+# mode (the factory password), its settings read.
+connect_and_read() {
+  local before
+  xdotool mousemove "${welcome_address[@]}" click --repeat 3 --delay 60 1
+  xdotool key ctrl+a
+  xdotool type 127.0.0.1
+  before=$(grep -c 'AR00' "$work/emulator.log" || true)
+  click "${welcome_connect[@]}"
+  until_true 20 measuring_since "$((before + 2))" || return 1
+  enter_configuration || return 1
+  before=$(log_size)
+  click "${step_read[@]}"
+  answer_no
+  until_true 20 read_over "$before"
+}
+# The step bar walked to its last step, every step and the Confirm page's
+# own steps looked at on the way; a box on the way (settings that do not
+# let the walk go on) fails.
+walk_to_last_step() {
+  local step x y
+  for step in "${step_function[*]}" "${step_area[*]}" "${step_detailed[*]}" "${step_confirm[*]}"; do
+    read -r x y <<<"$step"
+    click "$x" "$y"
+    sleep 1.5
+    main_active || return 1
+  done
+  click "${confirm_function[@]}"
+  sleep 1
+  click "${confirm_area[@]}"
+  sleep 1
+  click "${step_transmit[@]}"
+}
+# The box that tells a procedure's end, when it comes, closed with Return.
+close_end_box() {
+  until_true 5 main_active || return 1
+  until_true "$1" dialog_up || return 1
+  sleep 0.3
+  xdotool key Return
+  until_true 5 main_active
+}
+setup_transmit() {
+  fx=${welcome_address[0]} fy=${welcome_address[1]}
+  click "${file_menu[@]}"
+  sleep 0.5
+  xdotool key Escape
+  click "${welcome_ethernet[@]}"
+  sleep 0.5
+}
+# Each trial connects, reads and transmits; the transmission over (its box
+# closed), the window is on the welcome page, offline.
+op_transmit() {
+  local i
+  # A box left over by a trial that went wrong, closed.
+  for ((i = 0; i < 3; ++i)); do
+    dialog_up || break
+    xdotool key Escape
+    sleep 0.5
+  done
+  connect_and_read || return 1
+  walk_to_last_step || return 1
+  # Yes to going on with areas not verified.
+  until_true 5 dialog_up || return 1
+  sleep 0.3
+  xdotool key alt+y
+  close_end_box 90
+}
+
+# A pair of FoE files written by the application in files/foe: the
+# emulator's settings read, the link ended by the tool bar, the steps
+# walked offline to Save to FoE file, one target device, saved; then New
+# from the welcome page, where the save lands.
+setup_foe() {
+  setup_transmit
+  fx=$field_x fy=$field_y
+  connect_and_read || true
+  # The box about the scanner left in its setting mode, closed.
+  click "${toolbar_disconnect[@]}"
+  if until_true 10 dialog_up; then
+    sleep 0.3
+    xdotool key Return
+  fi
+  until_true 5 main_active || true
+  sleep 1.5
+  walk_to_last_step || true
+  if until_true 5 dialog_up; then
+    sleep 0.3
+    xdotool key alt+y
+  fi
+  until_true 5 main_active || true
+  sleep 1
+  click "${foe_serial[@]}"
+  xdotool key End
+  xdotool type 1234567
+  click "${foe_password[@]}"
+  sleep 0.3
+  xdotool type 12345678
+  sleep 0.5
+  click "${foe_save[@]}"
+  mkdir -p "$work/files/foe"
+  if until_true 5 dialog_up; then
+    sleep 0.5
+    xdotool type "$work/files/foe"
+    xdotool key Return
+  fi
+  close_end_box 20 || true
+  until_true 5 exists "$work/files/foe/foe_config.kzf" ||
+    echo "foe $language: no FoE files were written" >>"$out/notes.txt"
+  click "${welcome_new[@]}"
+  answer_no
+  sleep 2
+}
+# Load from FoE file (the step bar's first button offline), the question
+# about the changes the last trial typed answered No, the pair's folder
+# typed into the folder dialog.
+op_foe() {
+  click "${step_read[@]}"
+  answer_no
+  until_true 5 dialog_up || return 1
+  sleep 0.5
+  xdotool type "$work/files/foe"
+  xdotool key Return
+  until_true 10 main_active
 }
 
 : >"$out/rows"
