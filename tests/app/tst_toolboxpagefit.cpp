@@ -100,7 +100,7 @@ QStringList fitFaults(QWidget *tool)
 
 } // namespace
 
-class RecorderPanelFitTest : public QObject
+class ToolBoxPageFitTest : public QObject
 {
     Q_OBJECT
 
@@ -118,24 +118,24 @@ private:
     std::unique_ptr<ScriptedPrompts> m_prompts;
 };
 
-void RecorderPanelFitTest::initTestCase()
+void ToolBoxPageFitTest::initTestCase()
 {
     ApplicationIdentity::apply();
 }
 
-void RecorderPanelFitTest::init()
+void ToolBoxPageFitTest::init()
 {
     QFile::remove(settingsFilePath());
     QSettings().clear();
     m_prompts = std::make_unique<ScriptedPrompts>();
 }
 
-void RecorderPanelFitTest::cleanup()
+void ToolBoxPageFitTest::cleanup()
 {
     m_prompts.reset();
 }
 
-void RecorderPanelFitTest::recorderPagesShowWhole_data()
+void ToolBoxPageFitTest::recorderPagesShowWhole_data()
 {
     QTest::addColumn<QString>("key");
     // The language the window starts in; the test then switches to key
@@ -157,7 +157,7 @@ void RecorderPanelFitTest::recorderPagesShowWhole_data()
     }
 }
 
-void RecorderPanelFitTest::recorderPagesShowWhole()
+void ToolBoxPageFitTest::recorderPagesShowWhole()
 {
     QFETCH(QString, key);
     QFETCH(QString, startKey);
@@ -196,5 +196,5 @@ void RecorderPanelFitTest::recorderPagesShowWhole()
                                                 .arg(toolBox->minimumSizeHint().width())));
 }
 
-ZW_TEST_MAIN(RecorderPanelFitTest)
-#include "tst_recorderpanelfit.moc"
+ZW_TEST_MAIN(ToolBoxPageFitTest)
+#include "tst_toolboxpagefit.moc"
