@@ -363,7 +363,7 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords_data()
         {"RecordingRoom", "The event recorder was not started: each event file in %1 needs %2 "
                           "of room on the disk, and %3 are free."},
         // The boxes of a read cut off.
-        {"ConnectionController", "The configuration in the window was not changed."},
+        {"ConnectionController", "The configuration from before the read was kept."},
         {"HelpDocuments", "The application could not open the manual file %1."}};
     for (const QString &language : HelpDocumentSet::languages()) {
         for (const auto &message : messages)

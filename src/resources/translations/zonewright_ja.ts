@@ -736,8 +736,8 @@ The application is closing the connection.</source>
 接続を閉じます。</translation>
     </message>
     <message>
-        <source>The configuration in the window was not changed.</source>
-        <translation>表示中の構成は変更されていません。</translation>
+        <source>The configuration from before the read was kept.</source>
+        <translation>読み込み前の構成はそのまま保持されています。</translation>
     </message>
 </context>
 <context>

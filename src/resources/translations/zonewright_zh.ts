@@ -737,8 +737,8 @@ The application is closing the connection.</source>
 应用程序正在关闭连接。</translation>
     </message>
     <message>
-        <source>The configuration in the window was not changed.</source>
-        <translation>当前显示的配置保持不变。</translation>
+        <source>The configuration from before the read was kept.</source>
+        <translation>已保留读取前的配置。</translation>
     </message>
 </context>
 <context>
