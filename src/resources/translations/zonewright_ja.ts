@@ -2690,7 +2690,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Device configuration is incomplete!</source>
-        <translation>デバイスの設定が不完全です！</translation>
+        <translation>デバイスの構成が不完全です！</translation>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
@@ -2736,7 +2736,7 @@ It can be replayed up to its last whole record.</source>
     <name>ModeController</name>
     <message>
         <source>Device configuration is incomplete!</source>
-        <translation>デバイスの設定が不完全です！</translation>
+        <translation>デバイスの構成が不完全です！</translation>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
@@ -4254,7 +4254,7 @@ Area %0</source>
     </message>
     <message>
         <source>Sensor configuration is incomplete.</source>
-        <translation>センサの設定が不完全です。</translation>
+        <translation>センサの構成が不完全です。</translation>
     </message>
     <message>
         <source>Reconfigure the sensor.</source>
@@ -4422,7 +4422,7 @@ Area %0</source>
     </message>
     <message>
         <source>Error related to the device configuration.</source>
-        <translation>デバイスの設定に関するエラー。</translation>
+        <translation>デバイスの構成に関するエラー。</translation>
     </message>
     <message>
         <source>Reconfigure the device.</source>
@@ -5218,7 +5218,7 @@ Area %0</source>
     </message>
     <message>
         <source>Device configuration is incomplete!</source>
-        <translation>デバイスの設定が不完全です！</translation>
+        <translation>デバイスの構成が不完全です！</translation>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
@@ -5229,7 +5229,7 @@ Area %0</source>
     <name>StepValidation</name>
     <message>
         <source>Please check the configuration.</source>
-        <translation>設定を確認してください。</translation>
+        <translation>構成を確認してください。</translation>
     </message>
     <message>
         <source>Encoder input setting is incomplete.</source>
@@ -5351,11 +5351,11 @@ Area %0</source>
     </message>
     <message>
         <source>The sensor did not answer the confirmation of the transmission: it may or may not have stored the configuration.</source>
-        <translation>センサが送信の確定に応答しませんでした。センサが設定を保存したかどうかは分かりません。</translation>
+        <translation>センサが送信の確定に応答しませんでした。センサが構成を保存したかどうかは分かりません。</translation>
     </message>
     <message>
         <source>Restart the sensor, then read the configuration back from it to check what it holds.</source>
-        <translation>センサを再起動してから設定を読み込み、センサが保存している内容を確認してください。</translation>
+        <translation>センサを再起動してから構成を読み込み、センサが保存している内容を確認してください。</translation>
     </message>
     <message>
         <source>Transmission will be started.</source>
@@ -5648,7 +5648,7 @@ or measurement file</source>
     </message>
     <message>
         <source>Area configuration is invalid.</source>
-        <translation>エリアの設定が不正です。</translation>
+        <translation>エリア構成が不正です。</translation>
     </message>
     <message>
         <source>XML file format is not supported.</source>
