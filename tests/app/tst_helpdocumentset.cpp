@@ -47,13 +47,19 @@ QStringList quotedLines(const QString &markdown)
 
 // The sentences a document quotes in its running text, in the language's
 // quotation marks ("..." in English, 「...」 in Japanese, “...” in Chinese)
-// and ending as a sentence does: the window's words, as block quotes are.
+// and ending as a sentence does, or as a progress text does (a word, then
+// "..." in English and "…" in Japanese and Chinese): the window's words, as
+// block quotes are.
 QStringList quotedSentences(const QString &markdown, const QString &language)
 {
     static const QHash<QString, QRegularExpression> sentence{
         {QStringLiteral("en"), QRegularExpression(QStringLiteral("\"([^\"\n]+[.?!])\""))},
-        {QStringLiteral("ja"), QRegularExpression(QStringLiteral("「([^」\n]+[。？])」"))},
-        {QStringLiteral("zh"), QRegularExpression(QStringLiteral("“([^”\n]+[。？])”"))}};
+        {QStringLiteral("ja"),
+         QRegularExpression(
+             QStringLiteral("「([^」\n]+(?:[。？]|[\\p{Han}\\p{Hiragana}\\p{Katakana}ー]…))」"))},
+        {QStringLiteral("zh"),
+         QRegularExpression(
+             QStringLiteral("“([^”\n]+(?:[。？]|[\\p{Han}\\p{Hiragana}\\p{Katakana}]…))”"))}};
     QStringList sentences;
     for (const QString &line : markdown.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("> ")))
@@ -357,6 +363,8 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords_data()
         {"MainWindow", "A transmission is running."},
         {"MainWindow", "The application can be closed when it has ended."},
         {"MainWindow", "Try again when it has ended."},
+        // The progress text of a connect, quoted in the running text.
+        {"ConnectionWidget", "Connecting to sensor..."},
         // The recorders' refusals on a disk without room.
         {"RecordingRoom", "Recording into %1 was not started: it needs %2 of room on the disk, "
                           "and %3 are free."},
