@@ -359,10 +359,9 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords_data()
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     const QList<QPair<const char *, const char *>> messages{
-        // The refusals while a transmission runs: the close, and a command.
+        // The refusal of a close while a transmission runs.
         {"MainWindow", "A transmission is running."},
         {"MainWindow", "The application can be closed when it has ended."},
-        {"MainWindow", "Try again when it has ended."},
         // The progress text of a connect, quoted in the running text.
         {"ConnectionWidget", "Connecting to sensor..."},
         // The recorders' refusals on a disk without room.
