@@ -209,6 +209,8 @@ private slots:
     void documentsArePrintedForA4();
     void manualQuotesTheWindowsWords_data();
     void manualQuotesTheWindowsWords();
+    void manualNamesItsOwnDocuments_data();
+    void manualNamesItsOwnDocuments();
     void helpMenuOpensTheDocument_data();
     void helpMenuOpensTheDocument();
     void olderEditionIsReplaced();
@@ -413,6 +415,36 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords()
             {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, &ok));
     QVERIFY(ok);
     QVERIFY2(text.contains(comparable(*found)), qPrintable(*found));
+}
+
+void HelpDocumentSetTest::manualNamesItsOwnDocuments_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : HelpDocumentSet::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The file names a manual gives as examples (a manual or format document
+// missing, or opened by no program) are those of its own language, as its
+// reader's Help menu looks for them.
+void HelpDocumentSetTest::manualNamesItsOwnDocuments()
+{
+    QFETCH(QString, language);
+    static const QRegularExpression name(
+        QStringLiteral("(?:QXR_EC_Manual_K2738815_\\S*|XMLFileFormat)_([a-z]+)\\.pdf"));
+    const QString markdown = readText(documentSource(QStringLiteral("manual"), language));
+    const QString tag = HelpDocumentSet::languageTag(language);
+    QStringList named;
+    QStringList foreign;
+    for (QRegularExpressionMatchIterator it = name.globalMatch(markdown); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        named << match.captured(0);
+        if (match.captured(1) != tag)
+            foreign << match.captured(0);
+    }
+    // The manual's own, the manual pattern and the format document.
+    QVERIFY2(named.size() >= 3, qPrintable(named.join(QStringLiteral(", "))));
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QStringLiteral(", "))));
 }
 
 void HelpDocumentSetTest::helpMenuOpensTheDocument_data()
