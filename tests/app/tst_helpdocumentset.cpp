@@ -55,11 +55,11 @@ QStringList quotedSentences(const QString &markdown, const QString &language)
     static const QHash<QString, QRegularExpression> sentence{
         {QStringLiteral("en"), QRegularExpression(QStringLiteral("\"([^\"\n]+[.?!])\""))},
         {QStringLiteral("ja"),
-         QRegularExpression(
-             QStringLiteral("「([^」\n]+(?:[。？]|[\\p{Han}\\p{Hiragana}\\p{Katakana}ー]…))」"))},
+         QRegularExpression(QStringLiteral(
+             "「([^」\n]+(?:[。？]|(?!\\p{P})[\\p{Han}\\p{Hiragana}\\p{Katakana}ー]…))」"))},
         {QStringLiteral("zh"),
-         QRegularExpression(
-             QStringLiteral("“([^”\n]+(?:[。？]|[\\p{Han}\\p{Hiragana}\\p{Katakana}]…))”"))}};
+         QRegularExpression(QStringLiteral(
+             "“([^”\n]+(?:[。？]|(?!\\p{P})[\\p{Han}\\p{Hiragana}\\p{Katakana}]…))”"))}};
     QStringList sentences;
     for (const QString &line : markdown.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("> ")))

@@ -114,8 +114,9 @@ QStringList punctuationFaults(const QString &code, const QString &text)
     static const QRegularExpression chineseParticle(
         QStringLiteral("[%1]\\s+[的了中和与已]").arg(cjk));
     // "接続しています..." rather than "接続しています…"; the dots of an
-    // example that leaves values out ("「...」", "1, 2, ...") follow no word.
-    static const QRegularExpression asciiEllipsis(QStringLiteral("[%1]\\.{3}").arg(cjk));
+    // example that leaves values out ("「...」", "1, 2, ...") follow no word
+    // (the script classes hold the language's punctuation too).
+    static const QRegularExpression asciiEllipsis(QStringLiteral("(?!\\p{P})[%1]\\.{3}").arg(cjk));
     // Chinese quotes a text in its own marks; a key in brackets, as
     // ["%1"], keeps the ASCII ones of the file it names.
     static const QRegularExpression chineseQuote(QStringLiteral("(?<!\\[)\"(?!\\])"));
