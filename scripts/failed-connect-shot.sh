@@ -19,6 +19,7 @@
 # once the box was answered) and monitor.png (the monitor page of the good
 # connect) into the --out folder; prints only what went wrong.
 #
+# Runs as root: unshare --net makes its network namespace.
 # Needs Xvfb, xdotool, imagemagick (import), python3 and unshare.
 set -euo pipefail
 # shellcheck source=scripts/usage.sh
@@ -60,10 +61,10 @@ xvfb_pid=
 ns_pid=
 cleanup() {
   for file in "$work/app.pid" "$work/emulator.pid" "$work/device.pid"; do
-    [ -f "$file" ] && kill "$(cat "$file")" 2>/dev/null || true
+    if [ -f "$file" ]; then kill "$(cat "$file")" 2>/dev/null || true; fi
   done
-  [ -n "$ns_pid" ] && kill "$ns_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$ns_pid" ]; then kill "$ns_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   cp "$work"/*.log "$out"/ 2>/dev/null || true
   rm -rf "$work"
 }

@@ -21,6 +21,7 @@
 # Writes PREFIXbox.png (the box that tells the link's end, over the window)
 # and PREFIXafter-box.png (the window once the box was answered).
 #
+# Runs as root: unshare --net makes its network namespace.
 # Needs Xvfb, openbox, xdotool, imagemagick (import) and unshare.
 set -euo pipefail
 # shellcheck source=scripts/usage.sh

@@ -21,10 +21,12 @@
 #     --keep DIR      keep the logs and a screenshot in DIR
 #     -h, --help      print this text
 #
-# Needs Xvfb, xdotool, imagemagick (import) and unshare: the emulator and the
-# application run in a network namespace of their own, so the scanner's port
-# 10940, which the welcome page always uses, is free there whatever else runs
-# on the machine. Not a CI test: the figures depend on the machine's load.
+# Runs as root (--idle too): unshare --net makes the network namespace in
+# which the emulator and the application run, so the scanner's port 10940,
+# which the welcome page always uses, is free there whatever else runs on the
+# machine; nsenter starts the floor in it. Needs Xvfb, xdotool, imagemagick
+# (import), unshare and nsenter. Not a CI test: the figures depend on the
+# machine's load.
 set -euo pipefail
 # shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
@@ -65,11 +67,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/monitor-rate.XXXXXX")
 xvfb_pid=
 ns_pid=
 cleanup() {
-  [ -n "$ns_pid" ] && kill "$ns_pid" 2>/dev/null || true
+  if [ -n "$ns_pid" ]; then kill "$ns_pid" 2>/dev/null || true; fi
   for file in "$work/app.pid" "$work/emulator.pid" "$work/floor-emulator.pid"; do
-    [ -f "$file" ] && kill "$(cat "$file")" 2>/dev/null || true
+    if [ -f "$file" ]; then kill "$(cat "$file")" 2>/dev/null || true; fi
   done
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   if [ -n "$keep" ]; then cp "$work"/*.log "$work"/*.png "$keep"/ 2>/dev/null || true; fi
   rm -rf "$work"
 }

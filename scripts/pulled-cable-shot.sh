@@ -27,6 +27,7 @@
 # application ended, and its exit status) into the --out folder. Exits 1
 # when the application did not end after Ctrl+Q.
 #
+# Runs as root: it makes the device node (--node) in /dev.
 # Needs Xvfb, openbox, xdotool, imagemagick (import) and a C compiler.
 set -euo pipefail
 # shellcheck source=scripts/usage.sh

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the application and the scanner emulator,
-# starts the emulator on 127.0.0.1 in the background and then the
-# application; the emulator stops when the application ends, Ctrl-C
-# included.
+# Installs what is missing (scripts/deps.sh: as root, or through sudo),
+# builds the application and the scanner emulator, starts the emulator on
+# 127.0.0.1 in the background and then the application; the emulator stops
+# when the application ends, Ctrl-C included.
 #
 #   scripts/run.sh [--no-emulator] [application arguments]
 #   --no-emulator      start the application alone

@@ -23,6 +23,7 @@
 # otherwise. Exits 1 when a key was ignored or a file changed that should
 # not have.
 #
+# Runs as root: unshare --net makes its network namespace.
 # Needs Xvfb, openbox, xdotool, imagemagick (import) and unshare.
 set -euo pipefail
 # shellcheck source=scripts/usage.sh

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the instrumented tree (tests and fuzz
-# targets in one build), runs every test, the recorder and player tests again
-# under ThreadSanitizer, then runs each fuzz target briefly on its seed corpus.
+# Installs what is missing (scripts/deps.sh: as root, or through sudo),
+# builds the instrumented tree (tests and fuzz targets in one build), runs
+# every test, the recorder and player tests again under ThreadSanitizer, then
+# runs each fuzz target briefly on its seed corpus.
 # Prints the build's, ctest's and the fuzz targets' output, then the wall and
 # processor time of each phase at the end; exits with the first failure.
 #

@@ -47,6 +47,7 @@
 # trial's typing). Exits 1 when a letter was
 # lost.
 #
+# Runs as root: unshare --net makes the network namespaces.
 # Needs Xvfb, openbox, xdotool, xclip, imagemagick (import) and unshare.
 set -euo pipefail
 # shellcheck source=scripts/usage.sh

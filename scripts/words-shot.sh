@@ -31,8 +31,9 @@
 # transmit-ended.png, after-transmit.png, reading.png, read-cut.png and
 # after-read-cut.png.
 #
-# Needs root (mount, unshare), Xvfb, openbox, xdotool, imagemagick
-# (import, convert) and poppler-utils (pdfinfo, pdftoppm, pdftotext).
+# Runs as root: mount makes the full disk's tmpfs, unshare --net the network
+# namespace. Needs Xvfb, openbox, xdotool, imagemagick (import, convert) and
+# poppler-utils (pdfinfo, pdftoppm, pdftotext).
 set -euo pipefail
 # shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"

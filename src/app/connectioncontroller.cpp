@@ -494,7 +494,7 @@ QString ConnectionController::unappliedReadLine()
 {
     if (!m_host->takeUnappliedRead())
         return QString();
-    return QLatin1Char('\n') + tr("The configuration in the window was not changed.");
+    return QLatin1Char('\n') + tr("The configuration from before the read was kept.");
 }
 
 Prompts &ConnectionController::boxes() const

@@ -3,7 +3,7 @@
 
 // Whether a read from the scanner into the editor ended with its link
 // without replacing the editor's content, for the box that tells the link's
-// end: that box says the configuration in the window was not changed, once
+// end: that box says the configuration from before the read was kept, once
 // per read. A read still running when the box asks ends unapplied too (its
 // link is gone), and is told then.
 class UnappliedReadNotice

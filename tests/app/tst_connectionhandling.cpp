@@ -384,7 +384,7 @@ void ConnectionHandlingTest::lostLinkMidRead()
     // The box says the read changed nothing, once.
     QString told = connectionFailed(w.rig.emulator.serverPort(), Closed);
     told.insert(told.lastIndexOf('\n'),
-                QStringLiteral("\nThe configuration in the window was not changed."));
+                QStringLiteral("\nThe configuration from before the read was kept."));
     QCOMPARE(prompts.texts(), QStringList{told});
     QVERIFY(!w.reading.takeUnappliedRead());
     QVERIFY(w.steps.contains("welcome"));

@@ -50,8 +50,7 @@
 
 namespace {
 
-const QString UnchangedSentence
-    = QStringLiteral("The configuration in the window was not changed.");
+const QString KeptSentence = QStringLiteral("The configuration from before the read was kept.");
 const QString OpenedBeforeRead = QStringLiteral("Opened before the read");
 const QString EditBeforeRead = QStringLiteral("Edited before the read");
 const QString SaveChangesQuestion = QStringLiteral("Do you want to save your changes?");
@@ -436,7 +435,7 @@ void CutReadWindowTest::readFromSensorCutKeepsTheEditor()
     if (stage != QLatin1String("cancelled")) {
         // The box tells what ended the link and that nothing was changed.
         const QString told = m_prompts->calls.constLast().text;
-        QVERIFY2(told.contains(UnchangedSentence), qPrintable(told));
+        QVERIFY2(told.contains(KeptSentence), qPrintable(told));
         QVERIFY2(told.startsWith(QLatin1String("Connection failed."))
                      || told.startsWith(QLatin1String("Communication with sensor failed.")),
                  qPrintable(told));
@@ -499,7 +498,7 @@ void CutReadWindowTest::enteringConfigurationCutKeepsTheEditor()
              qPrintable("before: " + held.describe() + "\nafter:  " + after.describe()));
     if (stage != QLatin1String("cancelled")) {
         const QString told = m_prompts->calls.constLast().text;
-        QVERIFY2(told.contains(UnchangedSentence), qPrintable(told));
+        QVERIFY2(told.contains(KeptSentence), qPrintable(told));
     }
     quitKeepsTheEdits(*window, held);
 }
@@ -612,7 +611,7 @@ void CutReadWindowTest::serialCablePulledDuringARead()
     const QString told = m_prompts->calls.constLast().text;
     QVERIFY2(told.startsWith(QLatin1String("The sensor is unplugged from the computer.")),
              qPrintable(told));
-    QVERIFY2(told.contains(UnchangedSentence), qPrintable(told));
+    QVERIFY2(told.contains(KeptSentence), qPrintable(told));
 }
 
 ZW_TEST_MAIN(CutReadWindowTest)

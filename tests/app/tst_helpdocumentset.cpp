@@ -47,13 +47,19 @@ QStringList quotedLines(const QString &markdown)
 
 // The sentences a document quotes in its running text, in the language's
 // quotation marks ("..." in English, 「...」 in Japanese, “...” in Chinese)
-// and ending as a sentence does: the window's words, as block quotes are.
+// and ending as a sentence does, or as a progress text does (a word, then
+// "..." in English and "…" in Japanese and Chinese): the window's words, as
+// block quotes are.
 QStringList quotedSentences(const QString &markdown, const QString &language)
 {
     static const QHash<QString, QRegularExpression> sentence{
         {QStringLiteral("en"), QRegularExpression(QStringLiteral("\"([^\"\n]+[.?!])\""))},
-        {QStringLiteral("ja"), QRegularExpression(QStringLiteral("「([^」\n]+[。？])」"))},
-        {QStringLiteral("zh"), QRegularExpression(QStringLiteral("“([^”\n]+[。？])”"))}};
+        {QStringLiteral("ja"),
+         QRegularExpression(QStringLiteral(
+             "「([^」\n]+(?:[。？]|(?!\\p{P})[\\p{Han}\\p{Hiragana}\\p{Katakana}ー]…))」"))},
+        {QStringLiteral("zh"),
+         QRegularExpression(QStringLiteral(
+             "“([^”\n]+(?:[。？]|(?!\\p{P})[\\p{Han}\\p{Hiragana}\\p{Katakana}]…))”"))}};
     QStringList sentences;
     for (const QString &line : markdown.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("> ")))
@@ -203,6 +209,8 @@ private slots:
     void documentsArePrintedForA4();
     void manualQuotesTheWindowsWords_data();
     void manualQuotesTheWindowsWords();
+    void manualNamesItsOwnDocuments_data();
+    void manualNamesItsOwnDocuments();
     void helpMenuOpensTheDocument_data();
     void helpMenuOpensTheDocument();
     void olderEditionIsReplaced();
@@ -353,17 +361,18 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords_data()
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     const QList<QPair<const char *, const char *>> messages{
-        // The refusals while a transmission runs: the close, and a command.
+        // The refusal of a close while a transmission runs.
         {"MainWindow", "A transmission is running."},
         {"MainWindow", "The application can be closed when it has ended."},
-        {"MainWindow", "Try again when it has ended."},
+        // The progress text of a connect, quoted in the running text.
+        {"ConnectionWidget", "Connecting to sensor..."},
         // The recorders' refusals on a disk without room.
         {"RecordingRoom", "Recording into %1 was not started: it needs %2 of room on the disk, "
                           "and %3 are free."},
         {"RecordingRoom", "The event recorder was not started: each event file in %1 needs %2 "
                           "of room on the disk, and %3 are free."},
         // The boxes of a read cut off.
-        {"ConnectionController", "The configuration in the window was not changed."},
+        {"ConnectionController", "The configuration from before the read was kept."},
         {"HelpDocuments", "The application could not open the manual file %1."}};
     for (const QString &language : HelpDocumentSet::languages()) {
         for (const auto &message : messages)
@@ -406,6 +415,36 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords()
             {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, &ok));
     QVERIFY(ok);
     QVERIFY2(text.contains(comparable(*found)), qPrintable(*found));
+}
+
+void HelpDocumentSetTest::manualNamesItsOwnDocuments_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : HelpDocumentSet::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The file names a manual gives as examples (a manual or format document
+// missing, or opened by no program) are those of its own language, as its
+// reader's Help menu looks for them.
+void HelpDocumentSetTest::manualNamesItsOwnDocuments()
+{
+    QFETCH(QString, language);
+    static const QRegularExpression name(
+        QStringLiteral("(?:QXR_EC_Manual_K2738815_\\S*|XMLFileFormat)_([a-z]+)\\.pdf"));
+    const QString markdown = readText(documentSource(QStringLiteral("manual"), language));
+    const QString tag = HelpDocumentSet::languageTag(language);
+    QStringList named;
+    QStringList foreign;
+    for (QRegularExpressionMatchIterator it = name.globalMatch(markdown); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        named << match.captured(0);
+        if (match.captured(1) != tag)
+            foreign << match.captured(0);
+    }
+    // The manual's own, the manual pattern and the format document.
+    QVERIFY2(named.size() >= 3, qPrintable(named.join(QStringLiteral(", "))));
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QStringLiteral(", "))));
 }
 
 void HelpDocumentSetTest::helpMenuOpensTheDocument_data()

@@ -421,7 +421,7 @@ void LanguagesTest::translationFilesLoad_data()
                         << "Device configuration is incomplete!";
     QTest::newRow("ja") << "ja"
                         << "終了"
-                        << "デバイスの設定が不完全です！";
+                        << "デバイスの構成が不完全です！";
     QTest::newRow("zh") << "zh"
                         << "退出"
                         << "设备配置不完整！";

@@ -47,8 +47,7 @@
 namespace {
 
 const QString EditBeforeTheEnd = QStringLiteral("Edited before the end");
-const QString NotChangedSentence
-    = QStringLiteral("The configuration in the window was not changed.");
+const QString KeptSentence = QStringLiteral("The configuration from before the read was kept.");
 const QString ReadQuestion = QStringLiteral("Do you want to read settings from sensor?");
 const QString ReadSaveQuestion = QStringLiteral("The application is reading settings from sensor.");
 const QString DefaultQuestion = QStringLiteral("Sensor will be initialized.");
@@ -486,7 +485,7 @@ void OfflineAfterLinkWindowTest::linkLostRightAfterTheLogin()
                                               + "\nafter it:      " + after.describe()));
     QCOMPARE(window->windowTitle(), titleUnderTheBox);
     // Taken whole, or not at all and said so.
-    const bool unchanged = told.contains(NotChangedSentence);
+    const bool unchanged = told.contains(KeptSentence);
     if (unchanged) {
         QCOMPARE(edition->generalPage()->userName(), heldName);
         QCOMPARE(edition->isChanged(), heldChanged);

@@ -12,7 +12,9 @@
 // prompts' information, warning, critical, question or message box, with the
 // translated texts it is given. A box whose text is built elsewhere names
 // where in the table below; a new such box fails until it is named there, so
-// that no box can be left out of the manual.
+// that no box can be left out of the manual. A line of a box that no user
+// can meet is named in a table of its own, and the manual must not explain
+// it.
 
 namespace {
 
@@ -329,6 +331,36 @@ const QVector<BuiltBox> &builtBoxes()
     return boxes;
 }
 
+// A line of a box that no user can meet, in the file that shows the box.
+struct UnmetLine
+{
+    QString file;
+    QString line;
+};
+
+// The lines of boxes that no user can meet: the manual describes none of
+// them, since every entry of it is a box a user can meet.
+const QVector<UnmetLine> &unmetLines()
+{
+    static const QVector<UnmetLine> lines{
+        // A command refused during a transmission. Every command that asks
+        // (Connections › Disconnect and the connection tool bar's, Options ›
+        // Initialization and Change Password) is greyed while the
+        // transmission holds the window and has no key of its own; once the
+        // link is gone they end before they ask. The refusal only guards
+        // the procedures against a call from code.
+        {"app/transmissionrefusal.cpp", "Try again when it has ended."},
+    };
+    return lines;
+}
+
+bool isUnmet(const QString &line, const QString &where)
+{
+    return std::any_of(unmetLines().cbegin(), unmetLines().cend(), [&](const UnmetLine &unmet) {
+        return unmet.line == line && where.startsWith(unmet.file + QLatin1Char(':'));
+    });
+}
+
 // The top-level block (a function's body, outside any namespace block) of
 // code that holds position, or an empty text.
 QString enclosingBlock(const QString &code, int position)
@@ -528,6 +560,7 @@ class TroubleshootingTest : public QObject
 private slots:
     void everyBoxIsFound();
     void everyBoxIsExplained();
+    void noUnmetBoxIsExplained();
 };
 
 // Every box whose text is built elsewhere is named in the table, and every
@@ -555,7 +588,7 @@ void TroubleshootingTest::everyBoxIsExplained()
     for (const BoxText &box : texts) {
         for (const QString &part : box.text.split(QLatin1Char('\n'))) {
             const QString line = part.trimmed();
-            if (!explainable(line))
+            if (!explainable(line) || isUnmet(line, box.where))
                 continue;
             const bool found = std::any_of(quoted.cbegin(), quoted.cend(),
                                            [&line](const QString &q) { return quotes(q, line); });
@@ -569,6 +602,26 @@ void TroubleshootingTest::everyBoxIsExplained()
         qPrintable(QStringLiteral("%1 box lines the troubleshooting chapter does not quote:\n%2")
                        .arg(missing.size())
                        .arg(missing.join(QLatin1Char('\n')))));
+}
+
+// Every line named as one no user can meet is still a line of a box of its
+// file, and the manual quotes it nowhere, neither as a box nor in its
+// running text (the Japanese and Chinese manuals quote the lines the English
+// one quotes).
+void TroubleshootingTest::noUnmetBoxIsExplained()
+{
+    QStringList unnamed;
+    const QVector<BoxText> texts = boxTexts(&unnamed);
+    const QString manual = readText(QStringLiteral(ZW_DOCS_SOURCES "/manual/en/manual.md"));
+    QVERIFY(!manual.isEmpty());
+    for (const UnmetLine &unmet : unmetLines()) {
+        const bool shown = std::any_of(texts.cbegin(), texts.cend(), [&](const BoxText &box) {
+            return box.text.split(QLatin1Char('\n')).contains(unmet.line)
+                   && isUnmet(unmet.line, box.where);
+        });
+        QVERIFY2(shown, qPrintable(unmet.file + QStringLiteral(" shows no \"") + unmet.line + '"'));
+        QVERIFY2(!manual.contains(unmet.line), qPrintable(unmet.line));
+    }
 }
 
 ZW_TEST_MAIN(TroubleshootingTest)

@@ -113,13 +113,17 @@ QStringList punctuationFaults(const QString &code, const QString &text)
         QStringLiteral("[%1]\\s+[のをにがはでとへも]").arg(cjk));
     static const QRegularExpression chineseParticle(
         QStringLiteral("[%1]\\s+[的了中和与已]").arg(cjk));
+    // "接続しています..." rather than "接続しています…"; the dots of an
+    // example that leaves values out ("「...」", "1, 2, ...") follow no word
+    // (the script classes hold the language's punctuation too).
+    static const QRegularExpression asciiEllipsis(QStringLiteral("(?!\\p{P})[%1]\\.{3}").arg(cjk));
     // Chinese quotes a text in its own marks; a key in brackets, as
     // ["%1"], keeps the ASCII ones of the file it names.
     static const QRegularExpression chineseQuote(QStringLiteral("(?<!\\[)\"(?!\\])"));
     const bool chinese = code == QLatin1String("zh");
-    QList<const QRegularExpression *> patterns{chinese ? &chineseColon : &japaneseColon,
-                                               &exclamation,
-                                               chinese ? &chineseParticle : &japaneseParticle};
+    QList<const QRegularExpression *> patterns{
+        chinese ? &chineseColon : &japaneseColon, &exclamation,
+        chinese ? &chineseParticle : &japaneseParticle, &asciiEllipsis};
     if (chinese)
         patterns << &chineseQuote;
     QStringList faults;

@@ -43,5 +43,6 @@ QStringList reportLines(const QString &code);
 // or digit, never after a place marker, which holds a word); Japanese keeps
 // one colon, the half-width one with nothing before it. Neither takes the
 // ASCII exclamation mark (a Markdown picture's "![" aside) nor a blank
-// between a word and the particle that follows it; Chinese quotes in “”.
+// between a word and the particle that follows it, and a word that trails
+// off does so in "…", not in ASCII dots; Chinese quotes in “”.
 QStringList punctuationFaults(const QString &code, const QString &text);

@@ -189,7 +189,7 @@ void TestReportPdf::reportFollowsTheInterfaceLanguage_data()
     // same characters take other shapes there).
     QTest::newRow("ja") << "ja"
                         << QStringList{"設定レポート", "製品情報", "センサ情報",
-                                       "エラーログ",   "検出ログ", "センサの設定が不完全です。"}
+                                       "エラーログ",   "検出ログ", "センサの構成が不完全です。"}
                         << "IPA"
                         << "WenQuanYi";
     QTest::newRow("zh") << "zh" << QStringList{"设置报告", "产品信息", "传感器信息",

@@ -888,15 +888,19 @@ void TestReportTexts::punctuationOfTheTranslations_data()
 }
 
 // Every Japanese and Chinese translation keeps its language's colon, no
-// ASCII exclamation mark and no blank before a particle.
+// ASCII exclamation mark and no blank before a particle; a progress text or
+// a command that opens a dialog ends in "…", never in ASCII dots.
 void TestReportTexts::punctuationOfTheTranslations()
 {
     QFETCH(QString, code);
     const QStringList texts = translations(code);
     QVERIFY(texts.size() > 1000);
     QStringList faults;
-    for (const QString &text : texts)
+    for (const QString &text : texts) {
         faults << punctuationFaults(code, text);
+        if (text.endsWith(QLatin1String("...")))
+            faults << text;
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 

@@ -736,8 +736,8 @@ The application is closing the connection.</source>
 The application is closing the connection.</translation>
     </message>
     <message>
-        <source>The configuration in the window was not changed.</source>
-        <translation>The configuration in the window was not changed.</translation>
+        <source>The configuration from before the read was kept.</source>
+        <translation>The configuration from before the read was kept.</translation>
     </message>
 </context>
 <context>

@@ -736,15 +736,15 @@ The application is closing the connection.</source>
 接続を閉じます。</translation>
     </message>
     <message>
-        <source>The configuration in the window was not changed.</source>
-        <translation>表示中の構成は変更されていません。</translation>
+        <source>The configuration from before the read was kept.</source>
+        <translation>読み込み前の構成はそのまま保持されています。</translation>
     </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
-        <translation>センサに接続しています...</translation>
+        <translation>センサに接続しています…</translation>
     </message>
 </context>
 <context>
@@ -867,7 +867,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>...</source>
-        <translation>...</translation>
+        <translation>…</translation>
     </message>
     <message>
         <source>Square</source>
@@ -2168,7 +2168,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>再接続しています...</translation>
+        <translation>再接続しています…</translation>
     </message>
     <message>
         <source>The connection to %1 was lost and could not be restored: %2</source>
@@ -2300,7 +2300,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Retrieving the sensor settings from file...</source>
-        <translation>ファイルからセンサ設定を読み込んでいます...</translation>
+        <translation>ファイルからセンサ設定を読み込んでいます…</translation>
     </message>
     <message>
         <source>Measurement file could not be opened.</source>
@@ -2371,7 +2371,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Saving the Sensor settings to file...</source>
-        <translation>センサ設定をファイルに保存しています...</translation>
+        <translation>センサ設定をファイルに保存しています…</translation>
     </message>
     <message>
         <source>%0 scans</source>
@@ -2474,11 +2474,11 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Open...</source>
-        <translation>開く...</translation>
+        <translation>開く…</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation>保存...</translation>
+        <translation>保存…</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2486,7 +2486,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Save As...</source>
-        <translation>名前を付けて保存...</translation>
+        <translation>名前を付けて保存…</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2630,7 +2630,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>New...</source>
-        <translation>新規...</translation>
+        <translation>新規…</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -2666,7 +2666,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
-        <translation>センサ設定を初期化しています...</translation>
+        <translation>センサ設定を初期化しています…</translation>
     </message>
     <message>
         <source>Sensor will be initialized.</source>
@@ -2678,7 +2678,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing in factory default state...</source>
-        <translation>工場出荷時の状態に初期化しています...</translation>
+        <translation>工場出荷時の状態に初期化しています…</translation>
     </message>
     <message>
         <source>Sensor is initialized.</source>
@@ -2690,7 +2690,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Device configuration is incomplete!</source>
-        <translation>デバイスの設定が不完全です！</translation>
+        <translation>デバイスの構成が不完全です！</translation>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
@@ -2736,7 +2736,7 @@ It can be replayed up to its last whole record.</source>
     <name>ModeController</name>
     <message>
         <source>Device configuration is incomplete!</source>
-        <translation>デバイスの設定が不完全です！</translation>
+        <translation>デバイスの構成が不完全です！</translation>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
@@ -2752,7 +2752,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>センサから設定を読み込んでいます...</translation>
+        <translation>センサから設定を読み込んでいます…</translation>
     </message>
     <message>
         <source>The application is transitioning to monitor mode.</source>
@@ -2989,7 +2989,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation>初期化しています...</translation>
+        <translation>初期化しています…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2997,7 +2997,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Time remaining: Calculating...</source>
-        <translation>残り時間: 計算中...</translation>
+        <translation>残り時間: 計算中…</translation>
     </message>
     <message>
         <source>Time remaining: About </source>
@@ -3230,11 +3230,11 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Saving the settings to file...</source>
-        <translation>設定をファイルに保存しています...</translation>
+        <translation>設定をファイルに保存しています…</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
-        <translation>ファイルから設定を読み込んでいます...</translation>
+        <translation>ファイルから設定を読み込んでいます…</translation>
     </message>
     <message>
         <source>The application is opening file.</source>
@@ -3254,7 +3254,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
-        <translation>センサ設定を初期化しています...</translation>
+        <translation>センサ設定を初期化しています…</translation>
     </message>
     <message>
         <source>The application is initializing settings.</source>
@@ -4254,7 +4254,7 @@ Area %0</source>
     </message>
     <message>
         <source>Sensor configuration is incomplete.</source>
-        <translation>センサの設定が不完全です。</translation>
+        <translation>センサの構成が不完全です。</translation>
     </message>
     <message>
         <source>Reconfigure the sensor.</source>
@@ -4422,7 +4422,7 @@ Area %0</source>
     </message>
     <message>
         <source>Error related to the device configuration.</source>
-        <translation>デバイスの設定に関するエラー。</translation>
+        <translation>デバイスの構成に関するエラー。</translation>
     </message>
     <message>
         <source>Reconfigure the device.</source>
@@ -4662,7 +4662,7 @@ Area %0</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>センサから設定を読み込んでいます...</translation>
+        <translation>センサから設定を読み込んでいます…</translation>
     </message>
     <message>
         <source>A transmission is running.</source>
@@ -4732,7 +4732,7 @@ Area %0</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>センサから設定を読み込んでいます...</translation>
+        <translation>センサから設定を読み込んでいます…</translation>
     </message>
     <message>
         <source>X : %1[mm]</source>
@@ -4820,23 +4820,23 @@ Area %0</source>
     <name>SensorTransmitWidget</name>
     <message>
         <source>Initiating the transmission process...</source>
-        <translation>送信処理を開始しています...</translation>
+        <translation>送信処理を開始しています…</translation>
     </message>
     <message>
         <source>Transmitting and verifying reference area...</source>
-        <translation>基準エリアを送信・照合しています...</translation>
+        <translation>基準エリアを送信・照合しています…</translation>
     </message>
     <message>
         <source>Transmitting and verifying protection areas...</source>
-        <translation>保護エリアを送信・照合しています...</translation>
+        <translation>保護エリアを送信・照合しています…</translation>
     </message>
     <message>
         <source>Transmitting and verifying warning areas...</source>
-        <translation>警告エリアを送信・照合しています...</translation>
+        <translation>警告エリアを送信・照合しています…</translation>
     </message>
     <message>
         <source>Transmitting and verifying  muting areas...</source>
-        <translation>ミューティングエリアを送信・照合しています...</translation>
+        <translation>ミューティングエリアを送信・照合しています…</translation>
     </message>
     <message>
         <source>Completing the transmission process.</source>
@@ -4896,7 +4896,7 @@ Area %0</source>
     </message>
     <message>
         <source>Transmitting and verifying functional settings...</source>
-        <translation>機能設定を送信・照合しています...</translation>
+        <translation>機能設定を送信・照合しています…</translation>
     </message>
     <message>
         <source>Functional settings transmission completed.</source>
@@ -5090,14 +5090,14 @@ Area %0</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>センサから設定を読み込んでいます...</translation>
+        <translation>センサから設定を読み込んでいます…</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Loading...</source>
-        <translation>読み込み中...</translation>
+        <translation>読み込み中…</translation>
     </message>
 </context>
 <context>
@@ -5218,7 +5218,7 @@ Area %0</source>
     </message>
     <message>
         <source>Device configuration is incomplete!</source>
-        <translation>デバイスの設定が不完全です！</translation>
+        <translation>デバイスの構成が不完全です！</translation>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
@@ -5229,7 +5229,7 @@ Area %0</source>
     <name>StepValidation</name>
     <message>
         <source>Please check the configuration.</source>
-        <translation>設定を確認してください。</translation>
+        <translation>構成を確認してください。</translation>
     </message>
     <message>
         <source>Encoder input setting is incomplete.</source>
@@ -5351,11 +5351,11 @@ Area %0</source>
     </message>
     <message>
         <source>The sensor did not answer the confirmation of the transmission: it may or may not have stored the configuration.</source>
-        <translation>センサが送信の確定に応答しませんでした。センサが設定を保存したかどうかは分かりません。</translation>
+        <translation>センサが送信の確定に応答しませんでした。センサが構成を保存したかどうかは分かりません。</translation>
     </message>
     <message>
         <source>Restart the sensor, then read the configuration back from it to check what it holds.</source>
-        <translation>センサを再起動してから設定を読み込み、センサが保存している内容を確認してください。</translation>
+        <translation>センサを再起動してから構成を読み込み、センサが保存している内容を確認してください。</translation>
     </message>
     <message>
         <source>Transmission will be started.</source>
@@ -5648,7 +5648,7 @@ or measurement file</source>
     </message>
     <message>
         <source>Area configuration is invalid.</source>
-        <translation>エリアの設定が不正です。</translation>
+        <translation>エリア構成が不正です。</translation>
     </message>
     <message>
         <source>XML file format is not supported.</source>

@@ -737,15 +737,15 @@ The application is closing the connection.</source>
 应用程序正在关闭连接。</translation>
     </message>
     <message>
-        <source>The configuration in the window was not changed.</source>
-        <translation>当前显示的配置保持不变。</translation>
+        <source>The configuration from before the read was kept.</source>
+        <translation>已保留读取前的配置。</translation>
     </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
     <message>
         <source>Connecting to sensor...</source>
-        <translation>正在连接传感器...</translation>
+        <translation>正在连接传感器…</translation>
     </message>
 </context>
 <context>
@@ -868,7 +868,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>...</source>
-        <translation>...</translation>
+        <translation>…</translation>
     </message>
     <message>
         <source>Square</source>
@@ -2169,7 +2169,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Reconnecting...</source>
-        <translation>正在重新连接...</translation>
+        <translation>正在重新连接…</translation>
     </message>
     <message>
         <source>The connection to %1 was lost and could not be restored: %2</source>
@@ -2301,7 +2301,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Retrieving the sensor settings from file...</source>
-        <translation>正在从文件读取传感器设置...</translation>
+        <translation>正在从文件读取传感器设置…</translation>
     </message>
     <message>
         <source>Measurement file could not be opened.</source>
@@ -2372,7 +2372,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Saving the Sensor settings to file...</source>
-        <translation>正在将传感器设置保存到文件...</translation>
+        <translation>正在将传感器设置保存到文件…</translation>
     </message>
     <message>
         <source>%0 scans</source>
@@ -2475,11 +2475,11 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Open...</source>
-        <translation>打开...</translation>
+        <translation>打开…</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation>保存...</translation>
+        <translation>保存…</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2487,7 +2487,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Save As...</source>
-        <translation>另存为...</translation>
+        <translation>另存为…</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2631,7 +2631,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>New...</source>
-        <translation>新建...</translation>
+        <translation>新建…</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -2667,7 +2667,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
-        <translation>正在初始化传感器设置...</translation>
+        <translation>正在初始化传感器设置…</translation>
     </message>
     <message>
         <source>Sensor will be initialized.</source>
@@ -2679,7 +2679,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing in factory default state...</source>
-        <translation>正在初始化为出厂默认状态...</translation>
+        <translation>正在初始化为出厂默认状态…</translation>
     </message>
     <message>
         <source>Sensor is initialized.</source>
@@ -2753,7 +2753,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>正在从传感器读取设置...</translation>
+        <translation>正在从传感器读取设置…</translation>
     </message>
     <message>
         <source>The application is transitioning to monitor mode.</source>
@@ -2990,7 +2990,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing...</source>
-        <translation>正在初始化...</translation>
+        <translation>正在初始化…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2998,7 +2998,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Time remaining: Calculating...</source>
-        <translation>剩余时间：正在计算...</translation>
+        <translation>剩余时间：正在计算…</translation>
     </message>
     <message>
         <source>Time remaining: About </source>
@@ -3231,11 +3231,11 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Saving the settings to file...</source>
-        <translation>正在将设置保存到文件...</translation>
+        <translation>正在将设置保存到文件…</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
-        <translation>正在从文件读取设置...</translation>
+        <translation>正在从文件读取设置…</translation>
     </message>
     <message>
         <source>The application is opening file.</source>
@@ -3255,7 +3255,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
-        <translation>正在初始化传感器设置...</translation>
+        <translation>正在初始化传感器设置…</translation>
     </message>
     <message>
         <source>The application is initializing settings.</source>
@@ -4663,7 +4663,7 @@ Area %0</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>正在从传感器读取设置...</translation>
+        <translation>正在从传感器读取设置…</translation>
     </message>
     <message>
         <source>A transmission is running.</source>
@@ -4733,7 +4733,7 @@ Area %0</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>正在从传感器读取设置...</translation>
+        <translation>正在从传感器读取设置…</translation>
     </message>
     <message>
         <source>X : %1[mm]</source>
@@ -4821,23 +4821,23 @@ Area %0</source>
     <name>SensorTransmitWidget</name>
     <message>
         <source>Initiating the transmission process...</source>
-        <translation>正在启动发送过程...</translation>
+        <translation>正在启动发送过程…</translation>
     </message>
     <message>
         <source>Transmitting and verifying reference area...</source>
-        <translation>正在发送并校验基准区域...</translation>
+        <translation>正在发送并校验基准区域…</translation>
     </message>
     <message>
         <source>Transmitting and verifying protection areas...</source>
-        <translation>正在发送并校验保护区域...</translation>
+        <translation>正在发送并校验保护区域…</translation>
     </message>
     <message>
         <source>Transmitting and verifying warning areas...</source>
-        <translation>正在发送并校验警告区域...</translation>
+        <translation>正在发送并校验警告区域…</translation>
     </message>
     <message>
         <source>Transmitting and verifying  muting areas...</source>
-        <translation>正在发送并校验屏蔽区域...</translation>
+        <translation>正在发送并校验屏蔽区域…</translation>
     </message>
     <message>
         <source>Completing the transmission process.</source>
@@ -4897,7 +4897,7 @@ Area %0</source>
     </message>
     <message>
         <source>Transmitting and verifying functional settings...</source>
-        <translation>正在发送并校验功能设置...</translation>
+        <translation>正在发送并校验功能设置…</translation>
     </message>
     <message>
         <source>Functional settings transmission completed.</source>
@@ -5091,14 +5091,14 @@ Area %0</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>正在从传感器读取设置...</translation>
+        <translation>正在从传感器读取设置…</translation>
     </message>
 </context>
 <context>
     <name>SplashScreen</name>
     <message>
         <source>Loading...</source>
-        <translation>正在加载...</translation>
+        <translation>正在加载…</translation>
     </message>
 </context>
 <context>
