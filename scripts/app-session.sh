@@ -13,11 +13,10 @@
 # (its traffic in WORK/emulator.log; emulator_pid, emulator_port) and the
 # application in LANGUAGE (en or ja; app_pid, its output in WORK/app.log,
 # its settings in WORK/config, its folder WORK/files, two attempts to open
-# a lost link again); waits for the main window (window), moves it to the
-# top left at 1280 x 800 (the size of a first start on a screen of that
-# size, so the places of the controls are the same on any screen) and
-# activates it. False when the emulator or the window did not
-# come.
+# a lost link again); waits for the main window (window), sizes it to
+# 1280 x 800 at the top left of the screen (so its controls stand where
+# they stand on a screen of that size, whatever SIZE is) and activates it.
+# False when the emulator or the window did not come.
 #
 # start_emulator BUILD LOG [EMULATOR_OPTION...]: another emulator (the
 # same variables), e.g. after the first was killed.
@@ -33,11 +32,7 @@
 # "ID NAME"), window_gone ID, active_name, requests PREFIX (the requests
 # the emulator logged whose payload starts with PREFIX), link_open and
 # link_closed (the application holds a TCP connection to the emulator's
-# port, or none),
-# enter_password (waits for the active window to be a dialog, types the
-# setting-mode password and Return), answer_questions SECONDS (answers No to
-# every question box, named Zonewright, and the password dialog with the
-# password, until the main window kept the keyboard for 2 s).
+# port, or none), main_active (the main window has the keyboard).
 
 session_helpers_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/xvfb-session.sh
@@ -162,36 +157,6 @@ requests() { grep -a -c "^<< <STX>....$1" "$emulator_log" || true; }
 
 link_open() { ss -tnH state established "( dport = :$emulator_port )" 2>/dev/null | grep -q .; }
 link_closed() { ! link_open; }
-
-enter_password() {
-  until_true 10 dialog_active || return 1
-  sleep 0.3
-  xdotool type 00000000
-  xdotool key Return
-}
-dialog_active() { ! main_active && [ -n "$(active_name)" ]; }
-
-answer_questions() {
-  local end quiet=0
-  end=$(($(date +%s) + $1))
-  while [ "$(date +%s)" -lt "$end" ]; do
-    if [ "$(active_name)" = Zonewright ]; then
-      sleep 0.3
-      xdotool key alt+n
-      quiet=0
-    elif dialog_active; then
-      sleep 0.3
-      xdotool type 00000000
-      xdotool key Return
-      quiet=0
-    else
-      quiet=$((quiet + 1))
-      [ "$quiet" -lt 10 ] || return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   # shellcheck source=scripts/usage.sh

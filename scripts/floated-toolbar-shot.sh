@@ -80,12 +80,13 @@ done
 # once both float, the window's content stands higher by the tool bar row:
 # the General page's User name field, the step bar's Read from sensor and
 # the welcome page's New. The places of the buttons in the floated tool
-# bars and the other windows are taken from their windows.
+# bars and the other windows are taken from their windows. They are the
+# same in both languages.
 case $language in
-  en) user_name=(370 240); wire_preview=56; wire_pdf=149 ;;
-  ja) user_name=(370 240); wire_preview=56; wire_pdf=149 ;;
+  en | ja) ;;
   *) echo "floated-toolbar-shot.sh: --language en or ja" >&2; exit 2 ;;
 esac
+user_name=(370 240)
 welcome_new=(492 238)
 welcome_new_floated=(492 215)
 step_read_floated=(270 109)
@@ -101,7 +102,7 @@ connection_address=97 connection_port=227 connection_connect=299 connection_disc
 information_at=(1300 20)
 information_close=(348 176)
 wire_at=(1300 260)
-wire_buttons_y=361
+wire_preview=56 wire_pdf=149 wire_buttons_y=361
 
 app=$build/src/app/zonewright
 emulator=$build/tools/emulator/zonewright-emulator
