@@ -6,6 +6,7 @@
 // dropped on the box. Once the box has gone, the keys typed reach the field
 // clicked.
 #include "applicationidentity.h"
+#include "arrowprocesswidget.h"
 #include "ethernetconnectionwidget.h"
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
