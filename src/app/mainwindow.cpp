@@ -15,6 +15,7 @@
 #include "fileareamanager.h"
 #include "firststartgeometry.h"
 #include "generalsetting.h"
+#include "inputhold.h"
 #include "lnxinformation.h"
 #include "mainwindowfilehost.h"
 #include "mainwindowhost.h"
@@ -1640,13 +1641,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (ProjectFileCommands::acceptsDrop(event->mimeData()->urls()))
+    // Nothing opens under a running operation.
+    if (!InputHold::isHeld() && ProjectFileCommands::acceptsDrop(event->mimeData()->urls()))
         event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    if (m_projectFiles && m_projectFiles->dropUrls(event->mimeData()->urls()))
+    if (!InputHold::isHeld() && m_projectFiles
+        && m_projectFiles->dropUrls(event->mimeData()->urls()))
         event->acceptProposedAction();
 }
 

@@ -1,5 +1,6 @@
 #include "operationprogress.h"
 
+#include "inputhold.h"
 #include "shownmovie.h"
 #include "ui_operationprogress.h"
 
@@ -67,7 +68,14 @@ OperationProgress::OperationProgress(QWidget *parent)
     QWidget::setVisible(false);
 }
 
-OperationProgress::~OperationProgress() = default;
+OperationProgress::~OperationProgress()
+{
+    // Destroyed while shown: the window it covered and the application are
+    // given back as a hide would.
+    if (m_covered)
+        uncover();
+    InputHold::release(this);
+}
 
 void OperationProgress::setSensorModel(const QString &text, const QString &model)
 {
@@ -257,6 +265,23 @@ void OperationProgress::setVisible(bool visible)
         raise();
         setFocus(Qt::ActiveWindowFocusReason);
     }
+    // Shown, it holds the whole application, whether it covers a window or
+    // stands alone.
+    if (visible)
+        InputHold::take(this);
+    else
+        InputHold::release(this);
+}
+
+OperationProgress *OperationProgress::boxOver(const QWidget *window) const
+{
+    const QList<QWidget *> holders = InputHold::holders();
+    for (auto holder = holders.crbegin(); holder != holders.crend(); ++holder) {
+        auto *box = qobject_cast<OperationProgress *>(*holder);
+        if (box && box != this && box->m_covered == window)
+            return box;
+    }
+    return nullptr;
 }
 
 void OperationProgress::returnHome()
@@ -279,7 +304,13 @@ void OperationProgress::returnHome()
 void OperationProgress::cover(QWidget *window)
 {
     QWidget *focus = window->focusWidget();
-    m_focusBefore = (focus && focus != this && !isAncestorOf(focus)) ? focus : nullptr;
+    OperationProgress *other = boxOver(window);
+    if (other && (focus == other || other->isAncestorOf(focus)))
+        // Over another box: the field the keyboard goes back to is the one
+        // that had it before the first box.
+        m_focusBefore = other->m_focusBefore;
+    else
+        m_focusBefore = (focus && focus != this && !isAncestorOf(focus)) ? focus : nullptr;
     if (parentWidget() != window)
         setParent(window, Qt::Widget);
     m_covered = window;
@@ -294,50 +325,25 @@ void OperationProgress::uncover()
     m_covered = nullptr;
     window->removeEventFilter(this);
     setAcceptDrops(false);
-    // The focus goes back before the box hides: hiding a focused widget
-    // would hand it to the next one in the chain instead.
     QWidget *before = m_focusBefore;
     m_focusBefore = nullptr;
+    QWidget *focus = window->focusWidget();
+    const bool hadFocus = focus == this || isAncestorOf(focus);
+    // Another box still covers the window: the keyboard stays with the
+    // boxes, and the field to go back to is handed on.
+    if (OperationProgress *other = window->isVisible() ? boxOver(window) : nullptr) {
+        if (!other->m_focusBefore)
+            other->m_focusBefore = before;
+        if (hadFocus)
+            other->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    // The focus goes back before the box hides: hiding a focused widget
+    // would hand it to the next one in the chain instead.
     if (before && before->window() == window && before->isVisible() && before->isEnabled())
         before->setFocus(Qt::ActiveWindowFocusReason);
-    else if (QWidget *focus = window->focusWidget(); focus == this || isAncestorOf(focus))
+    else if (hadFocus)
         focus->clearFocus();
-}
-
-bool OperationProgress::event(QEvent *event)
-{
-    if (m_covered) {
-        switch (event->type()) {
-        // The keys of the covered window, shortcuts included, go nowhere
-        // while the box is up.
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        // Nor do its clicks, wheel turns and menus.
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            event->accept();
-            return true;
-        // A drop is refused.
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            event->ignore();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::event(event);
 }
 
 bool OperationProgress::eventFilter(QObject *watched, QEvent *event)
@@ -350,15 +356,6 @@ bool OperationProgress::eventFilter(QObject *watched, QEvent *event)
         case QEvent::ChildAdded:
             // A widget added to the window meanwhile stays under the box.
             raise();
-            break;
-        case QEvent::Close:
-            // The user's close of the window waits for the box, as it does
-            // for any box the window waits on; the application's own close
-            // goes through.
-            if (event->spontaneous() && isVisible()) {
-                event->ignore();
-                return true;
-            }
             break;
         default:
             break;

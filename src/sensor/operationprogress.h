@@ -22,10 +22,14 @@ class OperationProgress;
 // Shown, the box covers the window it stands over as a child of that window,
 // not as a window of its own: the window manager never moves the keyboard to
 // it, so nothing of the window system's focus has to come back when it goes.
-// While it covers the window it holds that window's keyboard focus and takes
-// every click, key and shortcut meant for it; hidden, it gives the focus back
-// to the widget that had it. With no window on the screen to cover, it shows
-// as a frameless window of its own.
+// While it covers the window it holds that window's keyboard focus; hidden,
+// it gives the focus back to the widget that had it, or, while another box
+// still covers the window, hands it to that box. With no window on the screen
+// to cover, it shows as a frameless window of its own.
+//
+// Shown either way, the box holds the application (InputHold): only the
+// shown boxes and the dialogs opened over them take clicks, keys, shortcuts
+// and wheel turns; drops are refused, the box's own included.
 class OperationProgress : public QWidget
 {
     Q_OBJECT
@@ -63,7 +67,6 @@ public slots:
     void cancelButtonClicked();
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent *event) override;
@@ -76,6 +79,8 @@ private:
     QWidget *ownerWindow() const;
     void cover(QWidget *window);
     void uncover();
+    // The other shown box that covers the window, the last shown first.
+    OperationProgress *boxOver(const QWidget *window) const;
     // Hidden, back to the parent it was built with.
     void returnHome();
     void showSourcePicture(const QString &name, const QPixmap &picture);
@@ -87,7 +92,8 @@ private:
     bool m_hadHome = false;
     // The window the box covers while it is shown.
     QPointer<QWidget> m_covered;
-    // The widget of that window that had the keyboard focus before the box.
+    // The widget of that window that had the keyboard focus before the box
+    // (before the first box, when boxes cover it one over another).
     QPointer<QWidget> m_focusBefore;
     QMovie *m_sending = nullptr;
     QMovie *m_receiving = nullptr;

@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 #include "measurementmanager.h"
 #include "monitortoolbox.h"
+#include "operationprogress.h"
 #include "safetylogdata.h"
 #include "scriptedprompts.h"
 #include "sensoreditionwidget.h"
@@ -72,6 +73,8 @@ private slots:
     void commandLine_data();
     void commandLine();
     void dropOpensAProject();
+    void dropUnderAProgressBoxOpensNothing_data();
+    void dropUnderAProgressBoxOpensNothing();
     void unopenableFileIsNamedWithItsReason_data();
     void unopenableFileIsNamedWithItsReason();
     void partialRecordingOpensForReplay_data();
@@ -394,6 +397,45 @@ void MainWindowFilesTest::dropOpensAProject()
     refused.ignore();
     QApplication::sendEvent(window.get(), &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+void MainWindowFilesTest::dropUnderAProgressBoxOpensNothing_data()
+{
+    QTest::addColumn<bool>("throughTheApplication");
+    QTest::newRow("sent through the application") << true;
+    // As if nothing on the way held it back.
+    QTest::newRow("handed to the window itself") << false;
+}
+
+// While a progress box is up, a project dropped on the window opens
+// nothing; once the box has gone the same drop opens it.
+void MainWindowFilesTest::dropUnderAProgressBoxOpensNothing()
+{
+    QFETCH(bool, throughTheApplication);
+    auto window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_project)});
+    const auto drop = [&] {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        for (QEvent *event : {static_cast<QEvent *>(&enter), static_cast<QEvent *>(&drop)}) {
+            if (throughTheApplication)
+                QApplication::sendEvent(window.get(), event);
+            else
+                static_cast<QObject *>(window.get())->event(event);
+        }
+        return enter.isAccepted() || drop.isAccepted();
+    };
+    window->progressBox().show();
+    QVERIFY(!drop());
+    QVERIFY(window->projectFiles()->currentProjectFile().isEmpty());
+    QVERIFY(m_prompts->calls.isEmpty());
+
+    window->progressBox().hide();
+    QVERIFY(drop());
+    QCOMPARE(window->projectFiles()->currentProjectFile(), m_project);
 }
 
 void MainWindowFilesTest::unopenableFileIsNamedWithItsReason_data()

@@ -3,21 +3,31 @@
 #include "support_translator.h"
 #include "testprogram.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDragEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <limits>
+#include <memory>
+#include <vector>
 
 class OperationProgressTest : public QObject
 {
@@ -50,6 +60,17 @@ private slots:
     void keysReachTheClickedFieldAfterTheBox();
     void boxHoldsTheWindowsKeysAndClicks();
     void boxOfAPageCoversItsWindow();
+    void holdEndsWithTheLastBox_data();
+    void holdEndsWithTheLastBox();
+    void boxBeforeItsWindowHoldsIt();
+    void otherWindowsTakeNothing_data();
+    void otherWindowsTakeNothing();
+    void dialogOverTheBox_data();
+    void dialogOverTheBox();
+    void popupsOfADialogOverTheBoxWork();
+    void openMenuOfTheWindowClosesUnderTheBox();
+    void dropOnTheBoxIsRefused_data();
+    void dropOnTheBoxIsRefused();
 };
 
 void OperationProgressTest::init()
@@ -549,6 +570,392 @@ void OperationProgressTest::boxOfAPageCoversItsWindow()
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QVERIFY(box->isHidden());
+}
+
+void OperationProgressTest::holdEndsWithTheLastBox_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("firstGoesFirst");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("one box, deleted while shown") << 1 << true << true;
+    QTest::newRow("two boxes, the first hidden first") << 2 << true << false;
+    QTest::newRow("two boxes, the last hidden first") << 2 << false << false;
+    QTest::newRow("two boxes, the first deleted first") << 2 << true << true;
+    QTest::newRow("two boxes, the last deleted first") << 2 << false << true;
+}
+
+// Boxes over one window, the window's own and a page's: while any of them
+// is up the window takes no key, click or shortcut; when the last has gone,
+// hidden or deleted, the keyboard is back with the field that had it before
+// the first.
+void OperationProgressTest::holdEndsWithTheLastBox()
+{
+    QFETCH(int, count);
+    QFETCH(bool, firstGoesFirst);
+    QFETCH(bool, deleted);
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), f.window.windowHandle());
+    std::vector<std::unique_ptr<OperationProgress>> boxes;
+    boxes.push_back(std::make_unique<OperationProgress>());
+    if (count == 2)
+        boxes.push_back(std::make_unique<OperationProgress>(f.second));
+    for (const auto &box : boxes) {
+        box->show();
+        QCOMPARE(box->window(), &f.window);
+    }
+    const auto end = [deleted](std::unique_ptr<OperationProgress> &box) {
+        if (deleted)
+            box.reset();
+        else
+            box->hide();
+    };
+
+    end(boxes[firstGoesFirst ? 0 : boxes.size() - 1]);
+    if (count == 2) {
+        QCoreApplication::processEvents();
+        typeAtProgressFocusWindow(QStringLiteral("lost"));
+        f.click(f.second);
+        typeAtProgressFocusWindow(QStringLiteral("lost"));
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(f.first->text().isEmpty());
+        QVERIFY(f.second->text().isEmpty());
+        QCOMPARE(f.shortcuts, 0);
+        end(boxes[firstGoesFirst ? boxes.size() - 1 : 0]);
+    }
+    QCoreApplication::processEvents();
+
+    QCOMPARE(QApplication::focusWidget(), f.first);
+    typeAtProgressFocusWindow(QStringLiteral("back"));
+    QCOMPARE(f.first->text(), QStringLiteral("back"));
+    f.click(f.second);
+    typeAtProgressFocusWindow(QStringLiteral("typed"));
+    QCOMPARE(f.second->text(), QStringLiteral("typed"));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.shortcuts, 1);
+}
+
+// A box shown while no window is on the screen stands alone, and a window
+// shown after it takes nothing until it has gone.
+void OperationProgressTest::boxBeforeItsWindowHoldsIt()
+{
+    OperationProgress box;
+    box.show();
+    QVERIFY(box.isWindow());
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), f.window.windowHandle());
+    QVERIFY(box.isWindow());
+
+    typeAtProgressFocusWindow(QStringLiteral("lost"));
+    f.click(f.second);
+    typeAtProgressFocusWindow(QStringLiteral("lost"));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f.first->text().isEmpty());
+    QVERIFY(f.second->text().isEmpty());
+    QVERIFY(!f.second->hasFocus());
+    QCOMPARE(f.shortcuts, 0);
+
+    box.hide();
+    f.click(f.second);
+    typeAtProgressFocusWindow(QStringLiteral("typed"));
+    QCOMPARE(f.second->text(), QStringLiteral("typed"));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.shortcuts, 1);
+}
+
+namespace {
+
+// A window of the application beside the main window, of the given kind:
+// a field, a spin box, a button and a shortcut of the whole application,
+// each counting what reached it.
+struct BesideWindow
+{
+    std::unique_ptr<QWidget> window;
+    QLineEdit *field = nullptr;
+    QSpinBox *spin = nullptr;
+    QPushButton *button = nullptr;
+    int clicks = 0;
+    int shortcuts = 0;
+
+    BesideWindow(const QString &kind, QWidget *mainWindow)
+    {
+        if (kind == QLatin1String("dialog of the window"))
+            window = std::make_unique<QDialog>(mainWindow);
+        else if (kind == QLatin1String("tool window of the window"))
+            window = std::make_unique<QWidget>(mainWindow, Qt::Tool);
+        else
+            window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        field = new QLineEdit(window.get());
+        spin = new QSpinBox(window.get());
+        button = new QPushButton(QStringLiteral("Start"), window.get());
+        layout->addWidget(field);
+        layout->addWidget(spin);
+        layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), window.get());
+        shortcut->setContext(Qt::ApplicationShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, [this] { ++shortcuts; });
+        window->setGeometry(700, 100, 300, 200);
+        window->show();
+        field->setFocus();
+    }
+
+    // What the window system hands the window when the user turns to it:
+    // it becomes active, then a click on the field and keys, a wheel turn
+    // over the spin box, a click on the button, the shortcut and a close
+    // request.
+    bool tryEverything(const QString &text)
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return false;
+        QWindow *handle = window->windowHandle();
+        for (QWidget *widget : {static_cast<QWidget *>(field), static_cast<QWidget *>(button)}) {
+            QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,
+                              widget->mapTo(window.get(), widget->rect().center()));
+            if (widget == field) {
+                for (const QChar c : text)
+                    QTest::keyClick(handle, c.toLatin1());
+                // Over its arrows, which are the spin box's own.
+                const QPoint arrows(spin->width() - 4, spin->height() / 2);
+                const QPoint over = spin->mapTo(window.get(), arrows);
+                QWheelEvent wheel(over, window->mapToGlobal(over), QPoint(), QPoint(0, 120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(handle, &wheel);
+            }
+        }
+        QTest::keyClick(handle, Qt::Key_P, Qt::ControlModifier);
+        QCloseEvent close;
+        QApplication::sendEvent(handle, &close);
+        return true;
+    }
+};
+
+} // namespace
+
+void OperationProgressTest::otherWindowsTakeNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("plain window") << "plain window";
+    // A tool bar or dock floated off the main window is a tool window.
+    QTest::newRow("tool window of the window") << "tool window of the window";
+    QTest::newRow("dialog of the window") << "dialog of the window";
+}
+
+// While a box covers the main window, no other window of the application
+// takes a click, a key, a wheel turn, a shortcut or a close request.
+void OperationProgressTest::otherWindowsTakeNothing()
+{
+    QFETCH(QString, kind);
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    BesideWindow other(kind, &f.window);
+    QVERIFY(QTest::qWaitForWindowExposed(other.window.get()));
+    OperationProgress box(f.first);
+    box.show();
+    QCOMPARE(box.window(), &f.window);
+
+    QVERIFY(other.tryEverything(QStringLiteral("lost")));
+    QCOMPARE(other.clicks, 0);
+    QVERIFY(other.field->text().isEmpty());
+    QCOMPARE(other.spin->value(), 0);
+    QCOMPARE(other.shortcuts, 0);
+    QVERIFY(other.window->isVisible());
+
+    box.hide();
+    QVERIFY(other.tryEverything(QStringLiteral("typed")));
+    QCOMPARE(other.clicks, 1);
+    QCOMPARE(other.field->text(), QStringLiteral("typed"));
+    QCOMPARE(other.spin->value(), 1);
+    QCOMPARE(other.shortcuts, 1);
+    QVERIFY(!other.window->isVisible());
+}
+
+void OperationProgressTest::dialogOverTheBox_data()
+{
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<bool>("openBefore");
+    QTest::addColumn<bool>("takesInput");
+    // A question or file dialog asked by the running operation.
+    QTest::newRow("modal, opened over the box") << true << false << true;
+    QTest::newRow("modal, open before the box") << true << true << false;
+    QTest::newRow("not modal, opened over the box") << false << false << false;
+}
+
+// A modal dialog opened while the box is up takes clicks and keys; a dialog
+// that was open before, or one that blocks nothing, takes none.
+void OperationProgressTest::dialogOverTheBox()
+{
+    QFETCH(bool, modal);
+    QFETCH(bool, openBefore);
+    QFETCH(bool, takesInput);
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QDialog dialog(&f.window);
+    dialog.setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *field = new QLineEdit(&dialog);
+    auto *button = new QPushButton(QStringLiteral("Yes"), &dialog);
+    layout->addWidget(field);
+    layout->addWidget(button);
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    OperationProgress box(f.first);
+    if (!openBefore)
+        box.show();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (openBefore)
+        box.show();
+    QVERIFY(box.isVisible());
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+
+    for (const QChar c : QStringLiteral("typed"))
+        QTest::keyClick(dialog.windowHandle(), c.toLatin1());
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapTo(&dialog, button->rect().center()));
+    QCOMPARE(clicks, takesInput ? 1 : 0);
+    QCOMPARE(field->text(), takesInput ? QStringLiteral("typed") : QString());
+    dialog.hide();
+    box.hide();
+}
+
+// The lists and menus of a dialog opened over the box work.
+void OperationProgressTest::popupsOfADialogOverTheBoxWork()
+{
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    OperationProgress box(f.first);
+    box.show();
+    QDialog dialog(&f.window);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *combo = new QComboBox(&dialog);
+    combo->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    auto *button = new QPushButton(QStringLiteral("More"), &dialog);
+    layout->addWidget(combo);
+    layout->addWidget(button);
+    auto *menu = new QMenu(button);
+    QAction *chosen = menu->addAction(QStringLiteral("Chosen"));
+    QSignalSpy triggered(chosen, &QAction::triggered);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(combo->currentIndex(), 2);
+
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QPoint at = menu->actionGeometry(chosen).center();
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(triggered.count(), 1);
+    QVERIFY(!menu->isVisible());
+    dialog.hide();
+    box.hide();
+}
+
+// A menu of the window left open when a box shows closes; one opened under
+// the box takes no click.
+void OperationProgressTest::openMenuOfTheWindowClosesUnderTheBox()
+{
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QMenu menu(&f.window);
+    QAction *action = menu.addAction(QStringLiteral("Open"));
+    QSignalSpy triggered(action, &QAction::triggered);
+    menu.popup(f.window.mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    OperationProgress box(f.first);
+    box.show();
+    QVERIFY(!menu.isVisible());
+
+    menu.popup(f.window.mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      menu.actionGeometry(action).center());
+    QTest::keyClick(menu.windowHandle(), Qt::Key_Return);
+    QCOMPARE(triggered.count(), 0);
+    menu.hide();
+    box.hide();
+}
+
+namespace {
+
+// A window that takes dropped files, counting what reached it.
+class DropWindow : public QWidget
+{
+public:
+    DropWindow() { setAcceptDrops(true); }
+
+    int enters = 0;
+    int drops = 0;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        ++enters;
+        event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent *event) override
+    {
+        ++drops;
+        event->acceptProposedAction();
+    }
+};
+
+// A file dragged over the object and dropped there; true when both were
+// taken.
+bool dropFile(QObject *target, const QPoint &at)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/dropped.kzp"))});
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return enter.isAccepted() && drop.isAccepted();
+}
+
+} // namespace
+
+void OperationProgressTest::dropOnTheBoxIsRefused_data()
+{
+    QTest::addColumn<bool>("toTheBox");
+    QTest::newRow("from the window system") << false;
+    QTest::newRow("to the box") << true;
+}
+
+// A file dropped on the box is refused and not handed on to the window it
+// covers, which takes drops of its own.
+void OperationProgressTest::dropOnTheBoxIsRefused()
+{
+    QFETCH(bool, toTheBox);
+    DropWindow window;
+    window.resize(500, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    OperationProgress box(&window);
+    box.show();
+    QCOMPARE(box.window(), &window);
+    const QPoint centre = window.rect().center();
+    QObject *target = toTheBox ? static_cast<QObject *>(&box) : window.windowHandle();
+    QVERIFY(!dropFile(target, toTheBox ? box.mapFrom(&window, centre) : centre));
+    QCOMPARE(window.enters, 0);
+    QCOMPARE(window.drops, 0);
+
+    box.hide();
+    QVERIFY(dropFile(window.windowHandle(), centre));
+    QCOMPARE(window.drops, 1);
 }
 
 ZW_TEST_MAIN(OperationProgressTest)
