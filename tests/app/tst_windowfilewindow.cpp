@@ -528,18 +528,18 @@ void WindowFileWindowTest::everyWayIntoASave_data()
         add("new, edited", way, name);
     }
     add("opened, edited", "Save As", name);
-    for (const QString &way : {"File › Save", "Ctrl+S", "Quit", "welcome Quit"}) {
+    for (const QString &way : QStringList{"File › Save", "Ctrl+S", "Quit", "welcome Quit"}) {
         add("opened, edited, welcome page", way, held);
         add("new, edited, welcome page", way, name);
     }
-    for (const QString &way : {"File › Save", "Quit"})
+    for (const QString &way : QStringList{"File › Save", "Quit"})
         add("opened, edited, monitor page", way, held);
     // Connected: what a read from the scanner brought in is in no file;
     // on the monitor page Save writes the scanner's settings, to a name.
     for (const QString &way : QStringList{"File › Save", "Ctrl+S", "Save As", "Quit", "New",
                                           "mode switch", "Read from sensor"})
         add("opened, read", way, name);
-    for (const QString &way : {"File › Save", "Save As", "Quit"})
+    for (const QString &way : QStringList{"File › Save", "Save As", "Quit"})
         add("opened, read, monitor page", way, name);
 }
 
