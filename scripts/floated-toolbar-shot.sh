@@ -19,12 +19,13 @@
 # information's Close, and after each click looks (xdotool search) for a
 # window that was not there before; a dialog that came is screenshot and
 # closed with Escape (the question of Open and New answered No first, to
-# see whether its file dialog follows). Then the scanner is frozen (the
-# emulator stopped with SIGSTOP): the read ends with the box "Connection
-# failed. ..." (the script answers it and kills the emulator). Last, with a
-# second emulator, the floated connection tool bar: New, Connect from the
-# floated tool bar, the password, Read from sensor, and under its box the
-# floated tool bar's Disconnect.
+# see whether its file dialog follows; Read from sensor is asked for again
+# before a click when the read ended meanwhile). Then the scanner is frozen
+# (the emulator stopped with SIGSTOP) under a read's box: the read ends
+# with the box "Connection failed. ..." (the script answers it and kills
+# the emulator). Last, with a second emulator, the floated connection tool
+# bar: New, Connect from the floated tool bar, the password, Read from
+# sensor, and under its box the floated tool bar's Disconnect.
 #
 #   scripts/floated-toolbar-shot.sh [options]
 #     --build DIR        build tree with src/app/zonewright and the emulator
@@ -163,8 +164,8 @@ result() { echo "$1"; echo "$1" >>"$out/results.txt"; }
 # whether a file dialog follows it; else it is cancelled.
 probe() {
   local name=$1 follow=${4:-} before opened title followed
-  if ! read_running; then
-    result "$name: not tried, the read had ended"
+  if ! read_up; then
+    result "$name: not tried, the read had ended and did not start again"
     return 0
   fi
   tries=$((tries + 1))
@@ -245,7 +246,8 @@ connect() {
 # Read from sensor, No to saving; true once the box's read asks the
 # scanner.
 start_read() {
-  local before question
+  local before question asked
+  asked=$(requests SR)
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   before=$(windows)
   click "${step_read_floated[@]}"
@@ -254,7 +256,12 @@ start_read() {
     sleep 0.3
     xdotool key alt+n
   fi
-  until_true 10 more_requests SR 0
+  until_true 10 more_requests SR "$asked"
+}
+# A read's box is up: the read goes on, or Read from sensor is asked for
+# again when it ended meanwhile (the clicks under the box outlasted it).
+read_up() {
+  read_running || start_read
 }
 
 connect "$emulator_port" || fail "the connect or the login did not end"
@@ -283,7 +290,7 @@ probe open $((fx + file_open)) $((fy + toolbar_y)) follow
 probe new $((fx + file_new)) $((fy + toolbar_y))
 probe wire-pdf $((wx + wire_pdf)) $((wy + wire_buttons_y))
 probe wire-preview $((wx + wire_preview)) $((wy + wire_buttons_y))
-if read_running; then
+if read_up; then
   tries=$((tries + 1))
   click $((ix + information_close[0])) $((iy + information_close[1]))
   if until_true 2 window_gone "$information"; then
@@ -294,10 +301,11 @@ if read_running; then
   fi
   shot "$out/information-close.png"
 else
-  result "information-close: not tried, the read had ended"
+  result "information-close: not tried, the read had ended and did not start again"
 fi
 
-# The scanner frozen: the read ends with its box.
+# The scanner frozen under a read's box: the read ends with its box.
+read_up || fail "the read before the freeze did not start"
 before=$(windows)
 frozen_at=$(date +%s)
 kill -STOP "$emulator_pid"
