@@ -98,12 +98,14 @@ void PasswordRequests::runPasswordDialog(PasswordDialog::PasswordMode mode, bool
     // dialog as Cancel would, before the box that tells the end shows.
     const Prompts::LinkQuestion request(m_window);
     const QScopedValueRollback<const Prompts::LinkQuestion *> open(m_request, &request);
-    // An input of the wrong form shows the dialog again, the same request:
-    // it runs on until it is answered or cancelled.
+    // OK on an input of the wrong form shows the dialog again, the same
+    // request: it runs on until it is answered or cancelled. (A dialog left
+    // shown otherwise, its loop not run at all, is not run again.)
     int result = QDialog::Rejected;
     do {
         result = prompts().runDialog(request.asker(), *dialog);
-    } while (result >= 0 && dialog && dialog->isVisible() && !request.closedWithTheLink());
+    } while (result == QDialog::Accepted && dialog && dialog->isVisible()
+             && !request.closedWithTheLink());
     if (dialog && !request.closedWithTheLink()) {
         dialog->raise();
         dialog->activateWindow();
