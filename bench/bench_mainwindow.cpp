@@ -16,6 +16,7 @@
 #include "sensoreditionwidget.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStackedWidget>
@@ -112,6 +113,8 @@ public:
     {
         return QString();
     }
+    // None of the application's own dialogs is asked for here.
+    int runDialog(QWidget *, QDialog &) override { return QDialog::Rejected; }
     // Nothing is ever left open here.
     void cancelDialogsOf(QWidget *) override {}
 

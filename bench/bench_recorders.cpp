@@ -9,6 +9,7 @@
 #include "safetysensor.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -51,6 +52,8 @@ public:
     {
         return m_answer;
     }
+    // None of the application's own dialogs is asked for here.
+    int runDialog(QWidget *, QDialog &) override { return QDialog::Rejected; }
     // Nothing is ever left open here.
     void cancelDialogsOf(QWidget *) override {}
 

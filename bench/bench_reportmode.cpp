@@ -15,6 +15,7 @@
 #include "sensingsetting.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QPointF>
 #include <QTemporaryDir>
 
@@ -113,6 +114,8 @@ public:
     {
         return QString();
     }
+    // None of the application's own dialogs is asked for here.
+    int runDialog(QWidget *, QDialog &) override { return QDialog::Rejected; }
     // Nothing is ever left open here.
     void cancelDialogsOf(QWidget *) override {}
 

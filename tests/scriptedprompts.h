@@ -3,6 +3,7 @@
 
 #include "prompts.h"
 
+#include <QDialog>
 #include <QEventLoop>
 #include <QList>
 #include <QPointer>
@@ -17,7 +18,9 @@
 // What one prompt was asked to show.
 struct PromptCall
 {
-    QString kind; // "message", "question", "save", "open" or "folder"
+    // "message", "question", "save", "open", "folder" or "dialog" (one of
+    // the application's own dialogs, its window title as the text)
+    QString kind;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
@@ -27,7 +30,8 @@ struct PromptCall
     QString directory;
     QString filter;
     QString defaultSuffix;
-    // Closed by cancelDialogsOf before it was answered (reading prompts).
+    // Closed by cancelDialogsOf before it was answered (reading prompts and
+    // dialogs).
     bool cancelled = false;
     // Answered because its reading time ran out (reading prompts).
     bool readToTheEnd = false;
@@ -40,6 +44,9 @@ struct PromptCall
 // long as a reading user keeps it, its own event loop running, unless
 // cancelDialogsOf closes it first (a question then gets no button) or
 // readUntil answers it once what the test waits for under it has happened.
+// The application's own dialogs run for real, modally, until the test
+// answers them (as a user would, on the dialog's widgets) or cancelDialogsOf
+// rejects them.
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -60,15 +67,20 @@ public:
     // Called after whileReading: the box or question is answered as soon
     // as it returns true, the reading time then being only a bound.
     std::function<bool(const PromptCall &)> readUntil;
-    // The most boxes and questions open at one time, and the number open.
+    // The most boxes, questions and dialogs open at one time, and the
+    // number open.
     int mostOpen = 0;
-    int openCount() const { return static_cast<int>(m_open.size()); }
+    int openCount() const { return static_cast<int>(m_open.size() + m_dialogs.size()); }
 
+    // What the boxes and questions said, in order; the dialogs, which say
+    // nothing of their own, are left out.
     QStringList texts() const
     {
         QStringList list;
-        for (const PromptCall &call : calls)
-            list.append(call.text);
+        for (const PromptCall &call : calls) {
+            if (call.kind != QLatin1String("dialog"))
+                list.append(call.text);
+        }
         return list;
     }
 
@@ -111,15 +123,45 @@ public:
         return fileCall(QStringLiteral("folder"), caption, directory, QString(), QString());
     }
 
+    int runDialog(QWidget *asker, QDialog &dialog) override
+    {
+        PromptCall call;
+        call.kind = QStringLiteral("dialog");
+        call.title = dialog.windowTitle();
+        call.text = dialog.windowTitle();
+        record(call);
+        const OpenQuestion open(*this, asker);
+        m_dialogs.push_back({asker, &dialog, calls.size() - 1});
+        mostOpen = std::max(mostOpen, openCount());
+        const int result = dialog.exec();
+        m_dialogs.erase(std::remove_if(m_dialogs.begin(), m_dialogs.end(),
+                                       [&dialog](const OpenDialog &shown) {
+                                           return !shown.dialog || shown.dialog == &dialog;
+                                       }),
+                        m_dialogs.end());
+        return result;
+    }
+
     void cancelDialogsOf(QWidget *widget) override
     {
         cancelRequests.append(widget);
         if (!widget)
             return;
+        const auto asksFor = [widget](const QWidget *asker) {
+            return asker && (asker == widget || widget->isAncestorOf(asker));
+        };
         for (const OpenPrompt &open : m_open) {
-            if (open.asker && (open.asker == widget || widget->isAncestorOf(open.asker))) {
+            if (asksFor(open.asker)) {
                 calls[open.call].cancelled = true;
                 open.loop->quit();
+            }
+        }
+        // The innermost first; rejecting returns from none of them yet.
+        const std::vector<OpenDialog> dialogs = m_dialogs;
+        for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
+            if (it->dialog && asksFor(it->asker)) {
+                calls[it->call].cancelled = true;
+                it->dialog->reject();
             }
         }
     }
@@ -204,8 +246,18 @@ private:
         return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
     }
 
+    // One of the application's own dialogs running, the widget it was
+    // asked for and its call.
+    struct OpenDialog
+    {
+        QPointer<QWidget> asker;
+        QPointer<QDialog> dialog;
+        int call;
+    };
+
     Prompts *m_previous;
     std::vector<OpenPrompt> m_open;
+    std::vector<OpenDialog> m_dialogs;
 };
 
 #endif // SCRIPTEDPROMPTS_H

@@ -259,10 +259,15 @@ void ConnectionController::startDisconnection()
             m_disconnection->stop();
         return;
     }
-    // Without its close button the window is transmitting; no box then.
+    // Without its close button the window is transmitting; no box then. A
+    // login the scanner has not answered yet may or may not have put it
+    // into its setting mode: the box does not claim it.
     if (m_host->hasCloseButton())
         boxes().warning(m_dialogParent, QCoreApplication::applicationName(),
-                        tr("Sensor is in setting mode."),
+                        m_sensor->isLoginUnanswered()
+                            ? tr("The sensor did not answer the login to its setting mode: it "
+                                 "may or may not be in setting mode.")
+                            : tr("Sensor is in setting mode."),
                         tr("Normal operation will continue with the previous settings if "
                            "the sensor is disconnected."));
     // The box runs a nested loop: the link may have ended meanwhile.
@@ -394,22 +399,21 @@ void ConnectionController::connexionDropped(VConnection *connection)
 
 void ConnectionController::endDeadLink(const QString &why)
 {
-    // A transmission the link's end stops is told in the same box: the step
-    // that failed, then the link and why. Taken before the link is released,
-    // which ends the write.
-    const LinkEndWriteFailure transmission = m_host->takeTransmissionFailure();
+    // A write the link's end stops (a transmission, a default restore) is
+    // told in the same box: what it left, then the link and why. Taken
+    // before the link is released, which ends the write.
+    const LinkEndWriteFailure write = m_host->takeWriteFailure();
     const QString readLine = unappliedReadLine();
     releaseDeadLink();
     backToWelcome();
-    QString text = transmission.isEmpty() ? tr("Connection failed.") : transmission.failure;
+    QString text = write.isEmpty() ? tr("Connection failed.") : write.failure;
     if (!why.isEmpty())
         text += QLatin1Char('\n') + why;
-    const QString advice
-        = transmission.advice.isEmpty() ? tr("Please restart the sensor.") : transmission.advice;
+    const QString advice = write.advice.isEmpty() ? tr("Please restart the sensor.") : write.advice;
     warn(text + readLine + QLatin1Char('\n') + advice);
     m_host->restoreCloseButton();
-    if (!transmission.isEmpty())
-        m_host->finishTransmissionFailure();
+    if (!write.isEmpty())
+        m_host->finishWriteFailure();
 }
 
 void ConnectionController::releaseDeadLink()
@@ -447,9 +451,9 @@ void ConnectionController::handleDeviceChange()
     QPointer<VConnection> link = m_sensor->connection();
     if (m_sensor->isConnected() && link && link->connectionType() == SerialConnectionType
         && serialPortVanished()) {
-        // A transmission the unplug stops is told in the same box, as for
-        // any other end of the link.
-        const LinkEndWriteFailure transmission = m_host->takeTransmissionFailure();
+        // A write the unplug stops is told in the same box, as for any
+        // other end of the link.
+        const LinkEndWriteFailure write = m_host->takeWriteFailure();
         const QString readLine = unappliedReadLine();
         connexionLost(nullptr);
         if (link)
@@ -457,14 +461,14 @@ void ConnectionController::handleDeviceChange()
         m_host->deviceUnplugged();
         QString text = tr("The sensor is unplugged from the computer.\n"
                           "The application is closing the connection.");
-        if (!transmission.isEmpty())
-            text.prepend(transmission.failure + QLatin1Char('\n'));
+        if (!write.isEmpty())
+            text.prepend(write.failure + QLatin1Char('\n'));
         text += readLine;
-        if (!transmission.advice.isEmpty())
-            text += QLatin1Char('\n') + transmission.advice;
+        if (!write.advice.isEmpty())
+            text += QLatin1Char('\n') + write.advice;
         warn(text);
-        if (!transmission.isEmpty())
-            m_host->finishTransmissionFailure();
+        if (!write.isEmpty())
+            m_host->finishWriteFailure();
     }
     m_host->rescanPorts();
 }

@@ -83,12 +83,14 @@ public:
     // No mode chosen on the selector, as at the start.
     virtual void clearModeChoice() = 0;
     virtual void restoreCloseButton() = 0;
-    // The message of the step a running transmission failed in, for the box
-    // that tells the end of its link; empty when none runs. Taken once: the
-    // transmission does not tell its failure itself any more.
-    virtual LinkEndWriteFailure takeTransmissionFailure() = 0;
-    // The box holding the taken transmission failure was closed.
-    virtual void finishTransmissionFailure() = 0;
+    // What a write to the scanner that the link's end stops leaves to say,
+    // for the box that tells that end: the step a running transmission
+    // failed in, or a default restore sent and not answered; empty when
+    // neither. Taken once: the write does not tell its failure itself any
+    // more.
+    virtual LinkEndWriteFailure takeWriteFailure() = 0;
+    // The box holding the taken failure was closed.
+    virtual void finishWriteFailure() = 0;
     // For the box that tells the end of the link: true once when a read
     // from the scanner into the editor ended, or is ending, with the link
     // without changing the editor's content.

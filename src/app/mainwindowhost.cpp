@@ -345,16 +345,31 @@ void MainWindowHost::restoreCloseButton()
     m_window.restoreCloseButton();
 }
 
-LinkEndWriteFailure MainWindowHost::takeTransmissionFailure()
+LinkEndWriteFailure MainWindowHost::takeWriteFailure()
 {
-    return m_window.m_editionPage ? m_window.m_editionPage->takeTransmissionFailure()
-                                  : LinkEndWriteFailure();
+    SensorEditionWidget *edition = m_window.m_editionPage;
+    if (!edition)
+        return {};
+    const LinkEndWriteFailure failure = edition->takeWriteFailure();
+    // The restore's progress goes with it: the box that tells the end
+    // shows over the window.
+    if (edition->isDefaultRestoreToldWithTheLink()) {
+        hideOperationProgress();
+        endReadProgress();
+    }
+    return failure;
 }
 
-void MainWindowHost::finishTransmissionFailure()
+void MainWindowHost::finishWriteFailure()
 {
-    if (m_window.m_editionPage)
-        m_window.m_editionPage->finishTransmissionFailure();
+    SensorEditionWidget *edition = m_window.m_editionPage;
+    if (!edition)
+        return;
+    const bool restore = edition->isDefaultRestoreToldWithTheLink();
+    edition->finishWriteFailure();
+    // A restore that failed, however, ends on the welcome page.
+    if (restore)
+        switchToWelcomeWindow();
 }
 
 bool MainWindowHost::takeUnappliedRead()

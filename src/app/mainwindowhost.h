@@ -52,8 +52,8 @@ public:
     void switchToWelcomeWindow() override;
     void clearModeChoice() override;
     void restoreCloseButton() override;
-    LinkEndWriteFailure takeTransmissionFailure() override;
-    void finishTransmissionFailure() override;
+    LinkEndWriteFailure takeWriteFailure() override;
+    void finishWriteFailure() override;
     bool takeUnappliedRead() override;
 
     // ShutdownHost and SettingsReadHost

@@ -3,6 +3,7 @@
 #include "safetysensor.h"
 
 #include <QDebug>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 PasswordRequests::PasswordRequests(PasswordDialog *dialog, SafetySensor *sensor, QWidget *window,
@@ -75,6 +76,10 @@ void PasswordRequests::changePassword(const QString &newPassword)
 
 void PasswordRequests::cancelPassword()
 {
+    // The link's end closed the dialog: that end has left the window
+    // offline, and no login is given up on a window that has none.
+    if (m_request && m_request->closedWithTheLink())
+        return;
     if (m_dialog && m_dialog->passwordMode() == PasswordDialog::CHANGE_PASSWORD)
         return;
     emit loginCancelled();
@@ -82,14 +87,26 @@ void PasswordRequests::cancelPassword()
 
 void PasswordRequests::runPasswordDialog(PasswordDialog::PasswordMode mode, bool failed)
 {
-    if (!m_dialog)
+    // Shown, the dialog runs for a request already: it is not asked twice.
+    if (!m_dialog || m_dialog->isVisible())
         return;
     if (m_window)
         m_dialog->setGeometry(centredOn(m_dialog->geometry(), m_window->geometry()));
     m_dialog->setPasswordMode(mode, failed);
     QPointer<PasswordDialog> dialog = m_dialog;
-    dialog->exec();
-    if (dialog) {
+    // The login and the new password need the link: its end closes the
+    // dialog as Cancel would, before the box that tells the end shows.
+    const Prompts::LinkQuestion request(m_window);
+    const QScopedValueRollback<const Prompts::LinkQuestion *> open(m_request, &request);
+    // OK on an input of the wrong form shows the dialog again, the same
+    // request: it runs on until it is answered or cancelled. (A dialog left
+    // shown otherwise, its loop not run at all, is not run again.)
+    int result = QDialog::Rejected;
+    do {
+        result = prompts().runDialog(request.asker(), *dialog);
+    } while (result == QDialog::Accepted && dialog && dialog->isVisible()
+             && !request.closedWithTheLink());
+    if (dialog && !request.closedWithTheLink()) {
         dialog->raise();
         dialog->activateWindow();
     }

@@ -2,6 +2,7 @@
 #define PASSWORDREQUESTS_H
 
 #include "passworddialog.h"
+#include "prompts.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,9 @@ class QWidget;
 // Runs the password dialog for the main window and passes what the user typed
 // straight on to the scanner: a login to the setting mode or a new password.
 // The password is never kept, logged or shown. The window connects the
-// dialog's signals to the slots of the same names.
+// dialog's signals to the slots of the same names. The dialog needs the
+// link: it is asked as a question about the link, which the link's end
+// closes; closed so, it is no user's Cancel, and nothing is sent.
 class PasswordRequests : public QObject
 {
     Q_OBJECT
@@ -57,6 +60,8 @@ private:
     QPointer<SafetySensor> m_sensor;
     QPointer<QWidget> m_window;
     std::function<bool()> m_changeGuard;
+    // The request of the dialog open now, null while none is.
+    const Prompts::LinkQuestion *m_request = nullptr;
 };
 
 #endif // PASSWORDREQUESTS_H

@@ -191,6 +191,12 @@ MessageBoxPrompts::question(QWidget *parent, const QString &title, const QString
     return static_cast<QMessageBox::StandardButton>(answer);
 }
 
+int MessageBoxPrompts::runDialog(QWidget *asker, QDialog &dialog)
+{
+    const OpenQuestion open(*this, asker);
+    return run(dialog, asker);
+}
+
 std::unique_ptr<QFileDialog> MessageBoxPrompts::buildSaveDialog(QWidget *parent,
                                                                 const QString &caption,
                                                                 const QString &directory,

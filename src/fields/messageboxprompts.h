@@ -29,6 +29,7 @@ public:
                          const QString &filter) override;
     QString existingDirectory(QWidget *parent, const QString &caption,
                               const QString &directory) override;
+    int runDialog(QWidget *asker, QDialog &dialog) override;
     void cancelDialogsOf(QWidget *widget) override;
 
     // The box shown by message and question, before it runs: every text in

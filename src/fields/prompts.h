@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 // Every modal message box and file dialog of the widgets goes through this
@@ -58,10 +59,18 @@ public:
                                       const QString &directory)
         = 0;
 
-    // Closes, as if cancelled, every box, question and file dialog open for
-    // the widget or one inside it: a dialog returns an empty name, a question
-    // its escape button (no button when it has none), a box returns unread.
-    // Boxes waiting for their turn are still shown.
+    // Runs one of the application's own dialogs modally (its exec()) as a
+    // question asked for the asker, and returns its result. It closes as a
+    // question does: cancelDialogsOf ends it with its reject(), and while it
+    // is open for a widget whose questions the link's end closes (a
+    // LinkQuestion's asker), boxes asked for meanwhile wait for it.
+    virtual int runDialog(QWidget *asker, QDialog &dialog) = 0;
+
+    // Closes, as if cancelled, every box, question and dialog open for the
+    // widget or one inside it: a file dialog returns an empty name, a
+    // question its escape button (no button when it has none), a box returns
+    // unread, a dialog of runDialog is rejected. Boxes waiting for their
+    // turn are still shown.
     virtual void cancelDialogsOf(QWidget *widget) = 0;
 
     // Marks the widget as one whose questions (its own and those of the

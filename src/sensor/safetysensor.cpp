@@ -358,6 +358,18 @@ bool SafetySensor::requestSettingMode(const QString &password)
     return protocol && protocol->requestSettingMode(password);
 }
 
+bool SafetySensor::isLoginUnanswered() const
+{
+    const SafetyCatProtocol *protocol = currentProtocol();
+    if (!protocol)
+        return false;
+    // The login's command letters, whatever the password.
+    const QByteArray login = SafetyProtocolCommand::makeSettingModeCommand(QString()).left(2);
+    return protocol->pendingCommandCount([&login](const QByteArray &payload) {
+        return payload.startsWith(login);
+    }) > 0;
+}
+
 bool SafetySensor::changePassword(const QString &password)
 {
     SafetyCatProtocol *protocol = currentProtocol();

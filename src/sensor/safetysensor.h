@@ -78,6 +78,8 @@ public:
     // Normal-mode requests sent or queued and not answered yet.
     int pendingNormalModeRequests() const;
     bool requestSettingMode(const QString &password) override;
+    // A login to the setting mode was sent or queued and not answered yet.
+    bool isLoginUnanswered() const;
     // Refused (false, nothing sent) outside the setting mode and for a
     // password the scanner could not keep whole.
     bool changePassword(const QString &password) override;

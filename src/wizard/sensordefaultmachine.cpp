@@ -17,6 +17,15 @@ void SensorDefaultMachine::setSensor(SafetySensor *sensor)
     m_sensor = sensor;
     m_built = true;
 
+    // Noted before the transitions on the same signals run (they are
+    // connected as their states are entered): the end it causes reads it.
+    const auto linkEnded = [this] {
+        if (isRunning())
+            m_linkEnded = true;
+    };
+    connect(sensor, &SafetySensor::retryCountError, this, linkEnded);
+    connect(sensor, &SafetySensor::disconnected, this, linkEnded);
+
     auto *init = addNamedState(this, QStringLiteral("Init"));
     auto *stop = addNamedState(this, QStringLiteral("MeasurementStop"));
     auto *restore = addNamedState(this, QStringLiteral("Default"));
@@ -49,6 +58,8 @@ void SensorDefaultMachine::setSensor(SafetySensor *sensor)
 void SensorDefaultMachine::parameterInitialized()
 {
     m_succeeded = false;
+    m_sent = false;
+    m_linkEnded = false;
 }
 
 void SensorDefaultMachine::measurementStopped()
@@ -62,8 +73,11 @@ void SensorDefaultMachine::measurementStopped()
 void SensorDefaultMachine::sensorDefaulted()
 {
     // Refused when the setting mode was lost meanwhile: nothing will answer.
-    if (!m_sensor || !m_sensor->restoreDefaultSettings())
+    if (!m_sensor || !m_sensor->restoreDefaultSettings()) {
         emit defaultRefused();
+        return;
+    }
+    m_sent = true;
 }
 
 void SensorDefaultMachine::sensorDefaultEnd()
@@ -72,3 +86,14 @@ void SensorDefaultMachine::sensorDefaultEnd()
 }
 
 void SensorDefaultMachine::sensorDefaultError() {}
+
+QString SensorDefaultMachine::unansweredText()
+{
+    return tr("The sensor did not answer the restore of its factory default settings: it may or "
+              "may not have restored them.");
+}
+
+QString SensorDefaultMachine::unansweredAdvice()
+{
+    return tr("Restart the sensor, then read the configuration from it to check what it holds.");
+}

@@ -9,7 +9,9 @@ class SafetySensor;
 // Restores the scanner's default settings: pauses the measurement stream,
 // waits for its last reply and sends the default-settings command. A
 // refused command, a lost link or a scanner that stops answering ends it
-// in Error; a cancel ends it in Cancelled.
+// in Error; a cancel ends it in Cancelled. A command sent and left
+// unanswered by the link's end leaves the scanner's settings unknown: it
+// may or may not hold its defaults.
 class SensorDefaultMachine : public QStateMachine
 {
     Q_OBJECT
@@ -22,6 +24,17 @@ public:
     void setSensor(SafetySensor *sensor);
     bool hasStates() const { return m_built; }
     bool succeeded() const { return m_succeeded; }
+    // The default-settings command of this run went out and no answer came
+    // (yet, or before the run ended).
+    bool isSentUnanswered() const { return m_sent && !m_succeeded; }
+    // The run ended because its link did: closed, unplugged, or given up
+    // after the scanner stopped answering.
+    bool endedWithTheLink() const { return m_linkEnded; }
+
+    // What the box that tells the end of the link says of a restore left
+    // unanswered, and what to do.
+    static QString unansweredText();
+    static QString unansweredAdvice();
 
 signals:
     void stateMachineCancelled();
@@ -39,6 +52,8 @@ private:
     QPointer<SafetySensor> m_sensor;
     bool m_succeeded = false;
     bool m_built = false;
+    bool m_sent = false;
+    bool m_linkEnded = false;
 };
 
 #endif // SENSORDEFAULTMACHINE_H

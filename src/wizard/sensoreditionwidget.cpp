@@ -34,6 +34,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using SafetyData::SafetySensorSettings;
 
 namespace {
@@ -838,14 +840,29 @@ bool SensorEditionWidget::isRestartWaitRunning() const
     return m_transmit && m_transmit->sensorPage()->isRestartWaitRunning();
 }
 
-LinkEndWriteFailure SensorEditionWidget::takeTransmissionFailure()
+LinkEndWriteFailure SensorEditionWidget::takeWriteFailure()
 {
-    return m_handOver->takeFailureWithTheLink();
+    // A transmission and a default restore never run together: each is
+    // refused while the other runs.
+    LinkEndWriteFailure failure = m_handOver->takeFailureWithTheLink();
+    if (!failure.isEmpty()) {
+        m_toldWithTheLink = TransmissionTold;
+        return failure;
+    }
+    // Never a plain failure once the command is out: the scanner may have
+    // restored its defaults.
+    if (m_defaultRestoreOpen && m_defaultMachine->isSentUnanswered()) {
+        m_defaultRestoreOpen = false;
+        m_toldWithTheLink = RestoreTold;
+        return {SensorDefaultMachine::unansweredText(), SensorDefaultMachine::unansweredAdvice()};
+    }
+    return {};
 }
 
-void SensorEditionWidget::finishTransmissionFailure()
+void SensorEditionWidget::finishWriteFailure()
 {
-    m_handOver->finishFailureWithTheLink();
+    if (std::exchange(m_toldWithTheLink, NothingTold) == TransmissionTold)
+        m_handOver->finishFailureWithTheLink();
 }
 
 void SensorEditionWidget::setTeachingEnabled(bool value)
@@ -1198,6 +1215,7 @@ void SensorEditionWidget::startDefaultMachine()
         return;
     }
     m_defaultStarting = true;
+    m_defaultRestoreOpen = true;
     m_defaultMachine->start();
 }
 
@@ -1213,6 +1231,8 @@ void SensorEditionWidget::stopMachines()
         m_editionMachine->stop();
     if (isDefaultMachineRunning())
         m_defaultMachine->stop();
+    // A restore stopped so tells nothing any more.
+    m_defaultRestoreOpen = false;
 }
 
 void SensorEditionWidget::cancelReadOperation()
@@ -1290,7 +1310,17 @@ void SensorEditionWidget::finishEditionMachine()
 void SensorEditionWidget::finishDefaultMachine()
 {
     m_defaultStarting = false;
-    emit defaultMachineFinished(m_defaultMachine->succeeded());
+    // Told with its link's end already.
+    if (!m_defaultRestoreOpen)
+        return;
+    // Sent, and its link ended before the answer: the box that tells the
+    // link's end tells the restore too (takeWriteFailure), never a failure
+    // of the restore's own.
+    const SensorDefaultMachine &restore = *m_defaultMachine;
+    if (restore.endedWithTheLink() && restore.isSentUnanswered())
+        return;
+    m_defaultRestoreOpen = false;
+    emit defaultMachineFinished(restore.succeeded());
 }
 
 // --- Function page notifications -----------------------------------------------------

@@ -125,10 +125,17 @@ public:
     bool isTransmitToSensorShown() const;
     // The scanner's restart after a confirmed write is being waited for.
     bool isRestartWaitRunning() const;
-    // The failure of a transmission its link's end stops, for the box that
-    // tells that end; then that box was closed (transmissionFailed).
-    LinkEndWriteFailure takeTransmissionFailure();
-    void finishTransmissionFailure();
+    // What a write to the scanner that its link's end stops leaves to say,
+    // for the box that tells that end: the failed step of a transmission,
+    // or a default restore sent and not answered (the scanner may or may
+    // not hold its defaults). Taken once: the write does not tell its
+    // failure itself any more. Then that box was closed: a transmission
+    // ends (transmissionFailed), a restore simply is over.
+    LinkEndWriteFailure takeWriteFailure();
+    void finishWriteFailure();
+    // The failure taken last is a default restore's, its box not yet
+    // closed.
+    bool isDefaultRestoreToldWithTheLink() const { return m_toldWithTheLink == RestoreTold; }
 
     // Data.
     AreaList localAreas() const;
@@ -320,6 +327,12 @@ private:
     bool m_editionEnding = false;
     bool m_editionEndedWithTheLink = false;
     bool m_defaultStarting = false;
+    // A restore was started and its end has not been told (by the restore,
+    // or with its link's end).
+    bool m_defaultRestoreOpen = false;
+    // The write whose failure the box of the link's end holds.
+    enum ToldWithTheLink { NothingTold, TransmissionTold, RestoreTold };
+    ToldWithTheLink m_toldWithTheLink = NothingTold;
     UnappliedReadNotice m_unappliedRead;
 
     // Handed in before the step pages were built.

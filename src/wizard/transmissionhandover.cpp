@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 TransmissionHandOver::TransmissionHandOver(ArrowProcessWidget *process, Editor editor,
                                            QWidget *boxParent, QObject *parent)
     : QObject(parent), m_process(process), m_editor(std::move(editor)), m_boxParent(boxParent)
@@ -146,14 +148,25 @@ void TransmissionHandOver::transitionToTransmitMode(bool value)
             settings->sensingSetting()->setActiveAreas(areas.size() - 1);
         const bool verified = m_editor.allAreasShown();
         if (isConnected()) {
-            if (!askToContinue(tr("Transmission will be started."), verified)) {
+            switch (askToContinue(tr("Transmission will be started."), verified, true)) {
+            case Answer::Yes:
+                break;
+            case Answer::No:
                 m_editor.backToConfirmStep();
+                return;
+            case Answer::LinkEnded:
+                // Nothing was sent: the link's end has told the user and
+                // left the window offline; only a step still checked for
+                // the transmission goes back to Confirm.
+                if (m_process && m_process->isTransmitChecked())
+                    m_editor.backToConfirmStep();
                 return;
             }
             if (!startTransmission(areas, settings))
                 return;
         } else {
-            if (!verified && !askToContinue(tr("Save will be started."), false)) {
+            if (!verified
+                && askToContinue(tr("Save will be started."), false, false) != Answer::Yes) {
                 m_editor.backToConfirmStep();
                 return;
             }
@@ -164,16 +177,23 @@ void TransmissionHandOver::transitionToTransmitMode(bool value)
     m_editor.announceTransmitStep();
 }
 
-bool TransmissionHandOver::askToContinue(const QString &text, bool verified) const
+TransmissionHandOver::Answer TransmissionHandOver::askToContinue(const QString &text, bool verified,
+                                                                 bool aboutTheLink) const
 {
     QString informative = tr("Do you want to continue?");
     if (!verified)
         informative
             = tr("Verification is not complete for all areas.") + QLatin1Char('\n') + informative;
-    return prompts().question(m_boxParent, QCoreApplication::applicationName(), text, informative,
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
-                              QMessageBox::Warning)
-           == QMessageBox::Yes;
+    std::optional<Prompts::LinkQuestion> question;
+    if (aboutTheLink)
+        question.emplace(m_boxParent);
+    const QMessageBox::StandardButton answer = prompts().question(
+        question ? question->asker() : m_boxParent.data(), QCoreApplication::applicationName(),
+        text, informative, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+        QMessageBox::Warning);
+    if (question && question->closedWithTheLink())
+        return Answer::LinkEnded;
+    return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 void TransmissionHandOver::showFilePage(SafetyData::SafetySensorSettings *settings)

@@ -134,7 +134,10 @@ private:
     // Calls the transmit page's slot while the last step button is checked;
     // whether it did.
     bool forward(void (TransmitWidget::*slot)());
-    bool askToContinue(const QString &text, bool verified) const;
+    enum class Answer { Yes, No, LinkEnded };
+    // Asks before the configuration leaves the editor. Asked about the
+    // link (a write to the scanner), the link's end closes it: LinkEnded.
+    Answer askToContinue(const QString &text, bool verified, bool aboutTheLink) const;
     void showFilePage(SafetyData::SafetySensorSettings *settings);
     void refuseTransmission();
     // Whether a failure of the running write is the end of its link: the

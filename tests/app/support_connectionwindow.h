@@ -123,11 +123,11 @@ public:
     }
     void restoreCloseButton() override { closeButton = true; }
     void clearModeChoice() override { steps << "clearMode"; }
-    LinkEndWriteFailure takeTransmissionFailure() override
+    LinkEndWriteFailure takeWriteFailure() override
     {
         return std::exchange(transmissionFailure, {});
     }
-    void finishTransmissionFailure() override { steps << "transmissionFailureTold"; }
+    void finishWriteFailure() override { steps << "transmissionFailureTold"; }
     bool takeUnappliedRead() override { return reading.takeUnappliedRead(); }
 
     // ShutdownHost
@@ -193,7 +193,7 @@ public:
     bool transmitChecked = false;
     // A write to the scanner is under way.
     bool transmissionRunning = false;
-    // What takeTransmissionFailure gives the next time.
+    // What takeWriteFailure gives the next time.
     LinkEndWriteFailure transmissionFailure;
     bool areaStepChecked = false;
     bool editionProcedureRunning = false;

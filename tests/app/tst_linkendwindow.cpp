@@ -3,7 +3,10 @@
 // scanner holds the confirm of a transmission (the emulator's pty leaves the
 // port listing, as an unplugged USB port does), and each procedure at its
 // waiting request with the link ended by every way a link ends. Afterwards
-// nothing runs, the window closes when asked and connects again.
+// nothing runs, the window closes when asked and connects again. A dialog
+// that needs the link closes with it, before the box that tells the end, and
+// nothing is sent afterwards; a write the scanner left unanswered (a default
+// restore) and a login it had not answered yet are told as they are.
 #include "applicationidentity.h"
 #include "arrowprocesswidget.h"
 #include "connectionwidget.h"
@@ -46,6 +49,21 @@ const QString Unplugged = QStringLiteral("The sensor is unplugged from the compu
                                          "The application is closing the connection.");
 const QString Refusal = QStringLiteral("A transmission is running.");
 const QString Succeeded = QStringLiteral("Transmission succeeded.");
+const QString Failed = QStringLiteral("Transmission failed.");
+const QString DefaultQuestion = QStringLiteral("Sensor will be initialized.");
+const QString DefaultUnanswered
+    = QStringLiteral("The sensor did not answer the restore of its factory default settings: it "
+                     "may or may not have restored them.");
+const QString DefaultAdvice = QStringLiteral(
+    "Restart the sensor, then read the configuration from it to check what it holds.");
+const QString DefaultFailed = QStringLiteral("Sensor initialization process failed.");
+const QString DefaultDone = QStringLiteral("Sensor is initialized.");
+const QString LoginUnanswered
+    = QStringLiteral("The sensor did not answer the login to its setting mode: it may or may not "
+                     "be in setting mode.");
+const QString SettingMode = QStringLiteral("Sensor is in setting mode.");
+const QString NormalOperation = QStringLiteral(
+    "Normal operation will continue with the previous settings if the sensor is disconnected.");
 
 // What still runs, holds or waits in the window, by name; empty when the
 // window is idle.
@@ -89,6 +107,11 @@ private slots:
     void transmitsAgainAfterThePulledCable();
     void everyProcedureEndsWithItsLink_data();
     void everyProcedureEndsWithItsLink();
+    void linkDialogClosesWithItsLink_data();
+    void linkDialogClosesWithItsLink();
+    void defaultRestoreLeftUnanswered_data();
+    void defaultRestoreLeftUnanswered();
+    void disconnectDuringTheHeldLogin();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -101,6 +124,9 @@ private:
     // falls silent and the user presses Disconnect.
     void disconnectAt(MainWindow &window, const QByteArray &prefix);
     void pullCableNow();
+    // Ends the link now the way named: the cable pulled, the scanner gone
+    // (its link closed, nothing listening), or frozen (it answers no more).
+    void endLinkNow(const QString &way);
     // Brings the connected window to its Transmit step over the pty.
     void reachTransmitStepOverSerial(MainWindow &window, bool read);
     // Transmits and waits until the link's end has been told.
@@ -151,6 +177,20 @@ void LinkEndWindowTest::pullCableNow()
     // The system reports the device change a moment later.
     QMetaObject::invokeMethod(
         this, [this] { m_scene.watcher.simulateChange(); }, Qt::QueuedConnection);
+}
+
+void LinkEndWindowTest::endLinkNow(const QString &way)
+{
+    ScannerEmulator &emulator = m_scene.rig->emulator;
+    if (way == QLatin1String("cable pulled")) {
+        pullCableNow();
+    } else if (way == QLatin1String("scanner killed")) {
+        emulator.stopListening();
+        emulator.dropConnections();
+    } else {
+        QCOMPARE(way, QStringLiteral("scanner frozen"));
+        emulator.addFaultRule(FaultRule::make(QByteArray(), FaultRule::NoReply, FaultRule::Always));
+    }
 }
 
 void LinkEndWindowTest::pullCableAt(const QByteArray &prefix)
@@ -461,6 +501,277 @@ void LinkEndWindowTest::everyProcedureEndsWithItsLink()
     QVERIFY2(SensorRig::waitFor([&w] { return !w.isVisible(); }),
              qPrintable(prompts.texts().join(" | ")));
     QVERIFY(!prompts.texts().contains(Refusal));
+}
+
+void LinkEndWindowTest::linkDialogClosesWithItsLink_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("way");
+
+    // The user's Disconnect is out of reach under a modal dialog; a frozen
+    // scanner is noticed only where requests go out under the dialog: the
+    // live scans of the Area step, from where the password is changed here.
+    // The login and the Transmit question wait with the scans paused.
+    const struct
+    {
+        const char *dialog;
+        bool frozen;
+    } dialogs[] = {
+        {"login", false},
+        {"login again after a refused password", false},
+        {"login again after a short entry", false},
+        {"change password", true},
+        {"transmit question", false},
+    };
+    for (const auto &row : dialogs) {
+        QStringList ways{"cable pulled", "scanner killed"};
+        if (row.frozen)
+            ways << QStringLiteral("scanner frozen");
+        for (const QString &way : qAsConst(ways))
+            QTest::addRow("%s, %s", row.dialog, qPrintable(way))
+                << QString::fromLatin1(row.dialog) << way;
+    }
+}
+
+// The link ends while a dialog that needs it is open: the dialog closes as
+// cancelled by the link's end, before the one box that tells the end shows;
+// afterwards no request of the dialog (login, new password, transmission)
+// reaches the scanner, and nothing is left running.
+void LinkEndWindowTest::linkDialogClosesWithItsLink()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, way);
+    const bool serial = way == QLatin1String("cable pulled");
+    const auto window = makeWindow();
+    MainWindow &w = *window;
+    ScriptedPrompts &prompts = *m_scene.prompts;
+    ScannerEmulator &emulator = m_scene.rig->emulator;
+    const quint16 port = emulator.serverPort();
+    const auto connectIt = [&w, serial, port, this] {
+        return serial ? connectWindowOverSerial(w, m_pty) : connectWindow(w, port);
+    };
+    const auto linkGone = [&w] {
+        return !w.sensor().connection() && !w.connectionPanel().isConnecting();
+    };
+
+    bool ended = false;
+    int requestsAtTheEnd = 0;
+    int callsAtTheEnd = 0;
+    const auto endLink = [&] {
+        if (ended)
+            return;
+        ended = true;
+        requestsAtTheEnd = emulator.requestLog().size();
+        callsAtTheEnd = prompts.calls.size();
+        endLinkNow(way);
+    };
+    // Whether a dialog or question was still open when each box showed.
+    QList<bool> openUnderABox;
+    prompts.onPrompt = [&](const PromptCall &call) {
+        if (call.kind == QLatin1String("message"))
+            openUnderABox << (w.passwordDialog().isVisible() || prompts.openCount() > 0);
+    };
+
+    // Answers the password dialog, once it shows, as the user does; the
+    // link ends under the showing counted from 0.
+    LoginTypist typist(w.passwordDialog());
+    int endAt = 0;
+    if (dialog == QLatin1String("transmit question")) {
+        if (serial)
+            reachTransmitStepOverSerial(w, true);
+        else
+            reachTransmitStep(w, port, prompts, true);
+        if (QTest::currentTestFailed())
+            return;
+        // The user reads the question; the link ends meanwhile. It is
+        // answered Yes only if it outlives the window's going offline.
+        prompts.readingMs = TestProgram::ExchangeBoundMs;
+        prompts.whileReading = [&](const PromptCall &call) {
+            if (call.text == TransmitQuestion)
+                endLink();
+        };
+        prompts.readUntil = [&](const PromptCall &call) {
+            return call.kind != QLatin1String("question") || (ended && linkGone());
+        };
+        prompts.answers << QMessageBox::Yes;
+        w.editionPage()->process()->transmitButton()->click();
+    } else {
+        QVERIFY(connectIt());
+        QStringList entries;
+        if (dialog == QLatin1String("change password")) {
+            logInBySelector(w, prompts);
+            if (QTest::currentTestFailed())
+                return;
+            ArrowProcessWidget *bar = w.editionPage()->process();
+            bar->functionButton()->click();
+            bar->areaButton()->click();
+            QVERIFY(SensorRig::waitFor([&w] { return w.sensor().isMeasuring(); }));
+        } else if (dialog == QLatin1String("login again after a refused password")) {
+            entries << QStringLiteral("12345678");
+            endAt = 1;
+        } else if (dialog == QLatin1String("login again after a short entry")) {
+            entries << QStringLiteral("123");
+            endAt = 1;
+        }
+        // Typed only into a dialog that outlived the link's end: the right
+        // password to log in, Cancel to a new password.
+        entries << (dialog == QLatin1String("change password") ? QString()
+                                                               : QStringLiteral("00000000"));
+        typist.onShown = [&](int showing) {
+            if (showing != endAt)
+                return;
+            endLink();
+            // The user reads on until the window has taken the end in.
+            SensorRig::waitFor(linkGone, TestProgram::ExchangeBoundMs);
+        };
+        typist.answer(entries);
+        if (dialog == QLatin1String("change password")) {
+            w.form()->actionPassword_Change->trigger();
+        } else {
+            prompts.answers << QMessageBox::No;
+            w.modeSelector()->setConfigurationChecked(true, false);
+        }
+    }
+
+    QVERIFY2(SensorRig::waitFor(
+                 [&] {
+                     return ended && linkGone() && prompts.openCount() == 0
+                            && prompts.calls.size() > callsAtTheEnd && stillRunning(w).isEmpty();
+                 },
+                 TestProgram::ExchangeBoundMs),
+             qPrintable(stillRunning(w).join(", ") + " | " + prompts.texts().join(" | ")));
+    QVERIFY(TestProgram::processQueuedCalls());
+    prompts.readingMs = 0;
+
+    // One box tells the end, and it showed once the dialog had closed.
+    QStringList told;
+    for (int i = callsAtTheEnd; i < prompts.calls.size(); ++i)
+        told << prompts.calls.at(i).kind + QLatin1String(": ") + prompts.calls.at(i).text;
+    QVERIFY2(told.size() == 1 && told.constFirst().startsWith(QLatin1String("message: ")),
+             qPrintable(told.join(" | ")));
+    QCOMPARE(openUnderABox, QList<bool>{false});
+    // The dialog (the last one asked) closed by the link's end, unanswered.
+    const QString asked = dialog == QLatin1String("transmit question") ? QStringLiteral("question")
+                                                                       : QStringLiteral("dialog");
+    int open = -1;
+    for (int i = 0; i < callsAtTheEnd; ++i) {
+        if (prompts.calls.at(i).kind == asked)
+            open = i;
+    }
+    QVERIFY2(open >= 0, qPrintable(prompts.texts().join(" | ")));
+    QVERIFY2(prompts.calls.at(open).cancelled && !prompts.calls.at(open).readToTheEnd,
+             qPrintable(prompts.calls.at(open).text));
+    QVERIFY(!told.constFirst().contains(Failed));
+    // Nothing was sent afterwards but what was on its way at the end (a
+    // frozen scanner's scan request, sent again until given up).
+    const QList<QByteArray> after = emulator.requestLog().mid(requestsAtTheEnd);
+    for (const QByteArray &request : after) {
+        for (const char *prefix : {"SM", "UW", "FS", "DS", "SW"})
+            QVERIFY2(!request.startsWith(prefix), request.constData());
+        QCOMPARE(request, after.constFirst());
+    }
+    QCOMPARE(stillRunning(w), QStringList());
+}
+
+void LinkEndWindowTest::defaultRestoreLeftUnanswered_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"cable pulled", "scanner killed", "scanner frozen"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+// The link ends while the scanner holds the default restore ("DS00"): one
+// box says how the link ended and that the scanner may or may not have
+// restored its defaults, and what to do; neither a failure of the restore
+// nor its success is claimed. The window is back on the welcome page with
+// nothing running.
+void LinkEndWindowTest::defaultRestoreLeftUnanswered()
+{
+    QFETCH(QString, way);
+    const bool serial = way == QLatin1String("cable pulled");
+    ScannerEmulator &emulator = m_scene.rig->emulator;
+    const quint16 port = emulator.serverPort();
+    const auto window = makeWindow();
+    MainWindow &w = *window;
+    ScriptedPrompts &prompts = *m_scene.prompts;
+    QVERIFY(serial ? connectWindowOverSerial(w, m_pty) : connectWindow(w, port));
+    logInBySelector(w, prompts);
+    if (QTest::currentTestFailed())
+        return;
+    std::unique_ptr<LinkDropSchedule> end;
+    if (serial)
+        pullCableAt("DS00");
+    else
+        end = std::make_unique<LinkDropSchedule>(
+            emulator, "DS00",
+            way == QLatin1String("scanner killed") ? FaultRule::Drop : FaultRule::NoReply);
+    prompts.calls.clear();
+    prompts.answers << QMessageBox::Yes;
+    w.defaultSensorClicked();
+    waitUntilToldOffline(w, prompts, 1);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(SensorRig::waitFor([&w] { return stillRunning(w).isEmpty(); }));
+    QVERIFY(TestProgram::processQueuedCalls());
+
+    QString why = Unplugged;
+    if (!serial)
+        why = QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was lost: %2")
+                  .arg(port)
+                  .arg(way == QLatin1String("scanner killed")
+                           ? QStringLiteral("the sensor closed the connection.")
+                           : QStringLiteral("the sensor stopped answering."));
+    QCOMPARE(prompts.texts(),
+             (QStringList{DefaultQuestion, DefaultUnanswered + '\n' + why + '\n' + DefaultAdvice}));
+    QVERIFY(!m_scene.rig->requests("DS00").isEmpty());
+    QCOMPARE(w.form()->stackedMode->currentIndex(), 0);
+    QCOMPARE(stillRunning(w), QStringList());
+}
+
+// The user disconnects while the scanner has not answered the login to its
+// setting mode yet: the box says that the login was not answered and what
+// follows, not that the scanner is in its setting mode. The scanner is then
+// returned to normal operation and the window is offline.
+void LinkEndWindowTest::disconnectDuringTheHeldLogin()
+{
+    ScannerEmulator &emulator = m_scene.rig->emulator;
+    const auto window = makeWindow();
+    MainWindow &w = *window;
+    ScriptedPrompts &prompts = *m_scene.prompts;
+    QVERIFY(connectWindow(w, emulator.serverPort()));
+    prompts.calls.clear();
+    // The scanner holds the login's answer; the user disconnects meanwhile.
+    emulator.addFaultRule(FaultRule::make("SM", FaultRule::NoReply));
+    disconnect(m_trigger);
+    m_trigger = connect(&emulator, &ScannerEmulator::requestReceived, this,
+                        [this, &w](const QByteArray &payload) {
+                            if (!payload.startsWith("SM"))
+                                return;
+                            disconnect(m_trigger);
+                            QMetaObject::invokeMethod(
+                                &w, [&w] { w.disconnectFromSensor(); }, Qt::QueuedConnection);
+                        });
+    LoginTypist typist(w.passwordDialog(), QStringLiteral("00000000"));
+    prompts.answers << QMessageBox::No;
+    w.modeSelector()->setConfigurationChecked(true, false);
+    QVERIFY2(SensorRig::waitFor(
+                 [&] {
+                     return typist.isDone() && !w.sensor().connection()
+                            && stillRunning(w).isEmpty();
+                 },
+                 TestProgram::ExchangeBoundMs),
+             qPrintable(stillRunning(w).join(", ") + " | " + prompts.texts().join(" | ")));
+    QVERIFY(TestProgram::processQueuedCalls());
+
+    QStringList boxes;
+    for (const PromptCall &call : qAsConst(prompts.calls)) {
+        if (call.kind == QLatin1String("message"))
+            boxes << call.text + QLatin1String(" / ") + call.informativeText;
+    }
+    QCOMPARE(boxes, QStringList{LoginUnanswered + QLatin1String(" / ") + NormalOperation});
+    // The scanner was asked back to normal operation.
+    QVERIFY(!m_scene.rig->requests("NM00").isEmpty());
+    QCOMPARE(stillRunning(w), QStringList());
 }
 
 ZW_TEST_MAIN(LinkEndWindowTest)

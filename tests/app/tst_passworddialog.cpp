@@ -1,6 +1,8 @@
 #include "passworddialog.h"
 #include "passwordrequests.h"
+#include "prompts.h"
 #include "safetysensor.h"
+#include "scriptedprompts.h"
 #include "testprogram.h"
 
 #include <QCoreApplication>
@@ -72,6 +74,8 @@ private slots:
     void centredWithIntegerHalves_data();
     void centredWithIntegerHalves();
     void cancelInChangeModeIsIgnored();
+    void closedByTheLinkIsNoCancel_data();
+    void closedByTheLinkIsNoCancel();
 };
 
 void PasswordDialogTest::construction()
@@ -399,6 +403,66 @@ void PasswordDialogTest::cancelInChangeModeIsIgnored()
     dialog.setPasswordMode(PasswordDialog::LOGIN, false);
     emit dialog.operationCancelled();
     QCOMPARE(cancelled.size(), 1);
+}
+
+void PasswordDialogTest::closedByTheLinkIsNoCancel_data()
+{
+    QTest::addColumn<bool>("shortEntryFirst");
+    QTest::addColumn<bool>("byTheLink");
+    QTest::newRow("closed by the link's end") << false << true;
+    QTest::newRow("the user's Cancel") << false << false;
+    QTest::newRow("shown again, then closed by the link's end") << true << true;
+    QTest::newRow("shown again, then the user's Cancel") << true << false;
+}
+
+// The login dialog is asked through the prompts as a question about the
+// link: the link's end closes it, also when it shows again for an input of
+// the wrong form, and that is no user's Cancel (the login is not given up
+// by the requests); the user's Cancel is.
+void PasswordDialogTest::closedByTheLinkIsNoCancel()
+{
+    QFETCH(bool, shortEntryFirst);
+    QFETCH(bool, byTheLink);
+    ScriptedPrompts prompts;
+    PasswordDialog dialog;
+    DialogParts parts(dialog);
+    QWidget window;
+    SafetySensor sensor;
+    PasswordRequests requests(&dialog, &sensor, &window);
+    connect(&dialog, &PasswordDialog::operationCancelled, &requests,
+            &PasswordRequests::cancelPassword);
+    QSignalSpy cancelled(&requests, &PasswordRequests::loginCancelled);
+    QSignalSpy sent(&requests, &PasswordRequests::loginAttempted);
+
+    int showing = 0;
+    QTimer user;
+    user.setInterval(10);
+    connect(&user, &QTimer::timeout, [&] {
+        if (!dialog.isVisible())
+            return;
+        if (showing++ == 0 && shortEntryFirst) {
+            QTest::keyClicks(parts.password, QStringLiteral("123"));
+            parts.ok()->click();
+            return;
+        }
+        user.stop();
+        if (byTheLink)
+            ::prompts().closeLinkQuestions();
+        // Left open by the link's end: the user gives up.
+        if (dialog.isVisible())
+            parts.cancel()->click();
+    });
+    user.start();
+    requests.requireLoginPassword();
+    user.stop();
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(cancelled.size(), byTheLink ? 0 : 1);
+    QCOMPARE(sent.size(), 0);
+    // One call a showing, the last one closed by the link's end or not.
+    QCOMPARE(prompts.calls.size(), shortEntryFirst ? 2 : 1);
+    QCOMPARE(prompts.calls.constLast().kind, QStringLiteral("dialog"));
+    QCOMPARE(prompts.calls.constLast().cancelled, byTheLink);
 }
 
 ZW_TEST_MAIN(PasswordDialogTest)

@@ -273,10 +273,10 @@ void SettingModeWindowTest::loginThroughTheDialog()
     QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
 }
 
-// The link goes while the user is asked whether to transmit: its end is
-// told at once, naming the link and why, over the question (which the link's
-// end does not close); Yes then starts nothing and says so, and the window
-// is left on the welcome page, nothing locked.
+// The link goes as the user is asked whether to transmit: its end is told,
+// naming the link and why; the question, closed by the link's end, then
+// starts nothing and says nothing more, whatever it was answered, and the
+// window is left on the welcome page, nothing locked.
 void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
 {
     // A rig of the function's own: the scanner holds the example
@@ -299,7 +299,7 @@ void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
             return;
         m_rig->emulator.dropConnections();
         QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
-        // Told while the question is still open.
+        // Told as the question is asked.
         QVERIFY(SensorRig::waitFor([this] { return m_prompts->calls.size() == 2; }));
     };
     m_prompts->answers << QMessageBox::Yes;
@@ -311,7 +311,7 @@ void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
                                         "127.0.0.1, port %1 was lost: the sensor closed the "
                                         "connection.\nPlease restart the sensor.")
                              .arg(m_rig->emulator.serverPort());
-    QCOMPARE(m_prompts->texts(), (QStringList{TransmitQuestion, lost, "Transmission failed."}));
+    QCOMPARE(m_prompts->texts(), (QStringList{TransmitQuestion, lost}));
     QCOMPARE(started.count(), 0);
     QCOMPARE(failed.count(), 0);
     QVERIFY(!window.sensor().connection());

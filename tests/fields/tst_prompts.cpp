@@ -3,6 +3,7 @@
 #include "testprogram.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -49,6 +50,9 @@ private slots:
     void heldBoxesWaitOnlyForQuestionsTheLinkCloses();
     void linkQuestionClosesWithTheLink_data();
     void linkQuestionClosesWithTheLink();
+    void ownDialogClosesWithTheLink_data();
+    void ownDialogClosesWithTheLink();
+    void scriptedPromptsRunOwnDialogs();
     void scriptedPromptsReadWithTheirLoopRunning();
     void scriptedPromptsInstallAndRestore();
     void scriptedPromptsAnswerInOrder();
@@ -819,6 +823,116 @@ void TestPrompts::linkQuestionClosesWithTheLink()
     QCOMPARE(closed, linkQuestion);
     QCOMPARE(answer, linkQuestion ? QMessageBox::No : QMessageBox::Yes);
     QCOMPARE(window.findChildren<QWidget *>(QStringLiteral("linkQuestion")).size(), 0);
+}
+
+void TestPrompts::ownDialogClosesWithTheLink_data()
+{
+    QTest::addColumn<bool>("linkQuestion");
+    QTest::newRow("dialog about the link") << true;
+    QTest::newRow("dialog of the same window") << false;
+}
+
+// One of the application's own dialogs run as a link question: the link's
+// end rejects it, as its Cancel would, before a box asked for meanwhile
+// shows. Run for the window itself, it stays open and the box shows over it.
+void TestPrompts::ownDialogClosesWithTheLink()
+{
+    QFETCH(bool, linkQuestion);
+    QWidget window;
+    window.show();
+    QDialog dialog;
+    int rejections = 0;
+    connect(&dialog, &QDialog::rejected, [&rejections] { ++rejections; });
+    // Whether the dialog was still open when the link's box showed.
+    QList<bool> dialogOpenUnder;
+    QTimer answerer;
+    answerer.setInterval(10);
+    connect(&answerer, &QTimer::timeout, [&] {
+        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible() || shown->text() != QLatin1String("lost"))
+            return;
+        dialogOpenUnder << dialog.isVisible();
+        shown->button(QMessageBox::Ok)->click();
+    });
+    answerer.start();
+    bool openAfterTheEnd = false;
+    QTimer::singleShot(0, [&] {
+        if (!dialog.isVisible())
+            return;
+        // The link's box, asked for while the dialog is open.
+        prompts().warning(&window, "t", "lost");
+        prompts().closeLinkQuestions();
+        openAfterTheEnd = dialog.isVisible();
+        if (openAfterTheEnd)
+            dialog.accept();
+    });
+    int result = -1;
+    bool closed = false;
+    if (linkQuestion) {
+        const Prompts::LinkQuestion asked(&window);
+        result = prompts().runDialog(asked.asker(), dialog);
+        closed = asked.closedWithTheLink();
+    } else {
+        result = prompts().runDialog(&window, dialog);
+    }
+    QVERIFY(QTest::qWaitFor([&dialogOpenUnder] { return !dialogOpenUnder.isEmpty(); }));
+    answerer.stop();
+    QCOMPARE(dialogOpenUnder, QList<bool>{!linkQuestion});
+    QCOMPARE(openAfterTheEnd, !linkQuestion);
+    QCOMPARE(closed, linkQuestion);
+    QCOMPARE(result, int(linkQuestion ? QDialog::Rejected : QDialog::Accepted));
+    QCOMPARE(rejections, linkQuestion ? 1 : 0);
+    QVERIFY(!dialog.isVisible());
+}
+
+// The scripted prompts run an application's own dialog for real, record it
+// as a call of its own (not among the texts of the boxes), and reject it
+// when the dialogs of the widget it was asked for are cancelled; a box
+// asked for while it is open as a link question waits for it.
+void TestPrompts::scriptedPromptsRunOwnDialogs()
+{
+    QWidget window;
+    ScriptedPrompts scripted;
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Own"));
+
+    QTimer::singleShot(0, [&dialog] {
+        if (dialog.isVisible())
+            dialog.accept();
+    });
+    QCOMPARE(prompts().runDialog(&window, dialog), int(QDialog::Accepted));
+    QCOMPARE(scripted.calls.size(), 1);
+    QCOMPARE(scripted.calls.constFirst().kind, QStringLiteral("dialog"));
+    QCOMPARE(scripted.calls.constFirst().title, QStringLiteral("Own"));
+    QVERIFY(!scripted.calls.constFirst().cancelled);
+    QVERIFY(scripted.texts().isEmpty());
+
+    QStringList textsWhileOpen;
+    int openWhileOpen = 0;
+    QTimer::singleShot(0, [&] {
+        if (!dialog.isVisible())
+            return;
+        openWhileOpen = scripted.openCount();
+        prompts().warning(&window, "t", "lost");
+        textsWhileOpen = scripted.texts();
+        prompts().closeLinkQuestions();
+    });
+    int result = -1;
+    {
+        const Prompts::LinkQuestion asked(&window);
+        result = prompts().runDialog(asked.asker(), dialog);
+        QVERIFY(asked.closedWithTheLink());
+    }
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(openWhileOpen, 1);
+    QCOMPARE(scripted.mostOpen, 1);
+    QCOMPARE(scripted.openCount(), 0);
+    QVERIFY(textsWhileOpen.isEmpty());
+    QCOMPARE(scripted.calls.size(), 3);
+    QVERIFY(scripted.calls.at(1).cancelled);
+    QCOMPARE(scripted.calls.at(2).text, QStringLiteral("lost"));
+    QCOMPARE(scripted.texts(), QStringList{"lost"});
+    QVERIFY(!dialog.isVisible());
 }
 
 // Read, a scripted box keeps its loop running for the reading time, unless

@@ -739,6 +739,10 @@ The application is closing the connection.</translation>
         <source>The configuration from before the read was kept.</source>
         <translation>The configuration from before the read was kept.</translation>
     </message>
+    <message>
+        <source>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</source>
+        <translation>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
@@ -4648,6 +4652,17 @@ Area %0</translation>
     <message>
         <source>Upside down configuration (Enabled)</source>
         <translation>Upside down configuration (Enabled)</translation>
+    </message>
+</context>
+<context>
+    <name>SensorDefaultMachine</name>
+    <message>
+        <source>The sensor did not answer the restore of its factory default settings: it may or may not have restored them.</source>
+        <translation>The sensor did not answer the restore of its factory default settings: it may or may not have restored them.</translation>
+    </message>
+    <message>
+        <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
+        <translation>Restart the sensor, then read the configuration from it to check what it holds.</translation>
     </message>
 </context>
 <context>

@@ -739,6 +739,10 @@ The application is closing the connection.</source>
         <source>The configuration from before the read was kept.</source>
         <translation>読み込み前の構成はそのまま保持されています。</translation>
     </message>
+    <message>
+        <source>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</source>
+        <translation>センサが設定モードへのログインに応答しませんでした。センサが設定モードになっているかどうかは分かりません。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
@@ -4648,6 +4652,17 @@ Area %0</source>
     <message>
         <source>Upside down configuration (Enabled)</source>
         <translation>上下反転設定（有効）</translation>
+    </message>
+</context>
+<context>
+    <name>SensorDefaultMachine</name>
+    <message>
+        <source>The sensor did not answer the restore of its factory default settings: it may or may not have restored them.</source>
+        <translation>センサが工場出荷時の状態への初期化に応答しませんでした。センサが初期化されたかどうかは分かりません。</translation>
+    </message>
+    <message>
+        <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
+        <translation>センサを再起動してから構成を読み込み、センサが保持している内容を確認してください。</translation>
     </message>
 </context>
 <context>

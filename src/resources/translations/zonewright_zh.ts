@@ -740,6 +740,10 @@ The application is closing the connection.</source>
         <source>The configuration from before the read was kept.</source>
         <translation>已保留读取前的配置。</translation>
     </message>
+    <message>
+        <source>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</source>
+        <translation>传感器未响应登录配置模式的请求：传感器可能处于配置模式，也可能不处于配置模式。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
@@ -4649,6 +4653,17 @@ Area %0</source>
     <message>
         <source>Upside down configuration (Enabled)</source>
         <translation>倒置安装设置（启用）</translation>
+    </message>
+</context>
+<context>
+    <name>SensorDefaultMachine</name>
+    <message>
+        <source>The sensor did not answer the restore of its factory default settings: it may or may not have restored them.</source>
+        <translation>传感器未响应恢复出厂默认设置的请求：传感器可能已恢复出厂默认设置，也可能未恢复。</translation>
+    </message>
+    <message>
+        <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
+        <translation>请重启传感器，然后从传感器读取配置，确认其中保存的内容。</translation>
     </message>
 </context>
 <context>
