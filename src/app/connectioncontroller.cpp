@@ -399,9 +399,9 @@ void ConnectionController::connexionDropped(VConnection *connection)
 
 void ConnectionController::endDeadLink(const QString &why)
 {
-    // A write the link's end stops (a transmission, a default restore) is
-    // told in the same box: what it left, then the link and why. Taken
-    // before the link is released, which ends the write.
+    // A write the link's end stops (a transmission, a default restore, a
+    // new password) is told in the same box: what it left, then the link
+    // and why. Taken before the link is released, which ends the write.
     const LinkEndWriteFailure write = m_host->takeWriteFailure();
     const QString readLine = unappliedReadLine();
     releaseDeadLink();

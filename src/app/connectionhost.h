@@ -85,9 +85,9 @@ public:
     virtual void restoreCloseButton() = 0;
     // What a write to the scanner that the link's end stops leaves to say,
     // for the box that tells that end: the step a running transmission
-    // failed in, or a default restore sent and not answered; empty when
-    // neither. Taken once: the write does not tell its failure itself any
-    // more.
+    // failed in, a default restore sent and not answered, and a new
+    // password sent and not answered; empty when none. Taken once: the
+    // write does not tell its failure itself any more.
     virtual LinkEndWriteFailure takeWriteFailure() = 0;
     // The box holding the taken failure was closed.
     virtual void finishWriteFailure() = 0;

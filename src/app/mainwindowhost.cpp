@@ -6,6 +6,7 @@
 #include "generalsetting.h"
 #include "mainwindow.h"
 #include "modecontroller.h"
+#include "passwordrequests.h"
 #include "projectfilecommands.h"
 #include "prompts.h"
 #include "sensorversion.h"
@@ -347,16 +348,19 @@ void MainWindowHost::restoreCloseButton()
 
 LinkEndWriteFailure MainWindowHost::takeWriteFailure()
 {
-    SensorEditionWidget *edition = m_window.m_editionPage;
-    if (!edition)
-        return {};
-    const LinkEndWriteFailure failure = edition->takeWriteFailure();
-    // The restore's progress goes with it: the box that tells the end
-    // shows over the window.
-    if (edition->isDefaultRestoreToldWithTheLink()) {
-        hideOperationProgress();
-        endReadProgress();
+    LinkEndWriteFailure failure;
+    if (SensorEditionWidget *edition = m_window.m_editionPage) {
+        failure = edition->takeWriteFailure();
+        // The restore's progress goes with it: the box that tells the end
+        // shows over the window.
+        if (edition->isDefaultRestoreToldWithTheLink()) {
+            hideOperationProgress();
+            endReadProgress();
+        }
     }
+    // A new password the end left unanswered, whatever else it stopped.
+    if (m_window.m_passwordRequests)
+        failure.append(m_window.m_passwordRequests->takeUnansweredChange());
     return failure;
 }
 

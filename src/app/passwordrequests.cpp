@@ -26,6 +26,25 @@ void PasswordRequests::setChangeGuard(std::function<bool()> refuse)
     m_changeGuard = std::move(refuse);
 }
 
+LinkEndWriteFailure PasswordRequests::takeUnansweredChange()
+{
+    if (!m_sensor || !m_sensor->takeUnansweredPasswordChange())
+        return {};
+    return {unansweredChangeText(), unansweredChangeAdvice()};
+}
+
+QString PasswordRequests::unansweredChangeText()
+{
+    return tr("The sensor did not answer the change of its password: it may or may not hold the "
+              "new password.");
+}
+
+QString PasswordRequests::unansweredChangeAdvice()
+{
+    return tr("Restart the sensor, then log in to its setting mode to check which password it "
+              "takes.");
+}
+
 bool PasswordRequests::isChangeRefused() const
 {
     return m_changeGuard && m_changeGuard();

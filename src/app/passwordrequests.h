@@ -1,6 +1,7 @@
 #ifndef PASSWORDREQUESTS_H
 #define PASSWORDREQUESTS_H
 
+#include "linkendwritefailure.h"
 #include "passworddialog.h"
 #include "prompts.h"
 
@@ -34,6 +35,13 @@ public:
     // Asked before a password change starts or is sent; true refuses it
     // (the guard says why).
     void setChangeGuard(std::function<bool()> refuse);
+
+    // For the box that tells the end of the link: a new password sent and
+    // neither taken nor refused by the scanner before that end, which leaves
+    // the scanner's password unknown; empty otherwise. Taken once.
+    LinkEndWriteFailure takeUnansweredChange();
+    static QString unansweredChangeText();
+    static QString unansweredChangeAdvice();
 
 signals:
     // A login was sent to the scanner; its result comes from the sensor.

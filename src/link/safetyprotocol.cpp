@@ -16,6 +16,8 @@
 namespace {
 
 const QByteArray SensorDataRequest = SafetyProtocolCommand::makeSensorDataReadCommand();
+// A request's command letters; its data (a password among them) follows.
+constexpr int CommandLetters = 2;
 
 } // namespace
 
@@ -112,6 +114,8 @@ void SafetyProtocol::wireCommand(SafetyProtocolCommand *command)
     connect(command, &Command::settingModeCommandFailed, this, &SafetyProtocol::settingModeFailed);
     connect(command, &Command::passwordChangeCommandDone, this,
             &SafetyProtocol::onPasswordChangeCommandDone);
+    connect(command, &Command::passwordChangeCommandRefused, this,
+            &SafetyProtocol::passwordChangeRefused);
     connect(command, &Command::defaultSensorCommandDone, this,
             &SafetyProtocol::onDefaultSensorCommandDone);
     connect(command, &Command::versionReadCommandDone, this, &SafetyProtocol::versionReadDone);
@@ -211,6 +215,7 @@ bool SafetyProtocol::sendNextCommand()
     m_awaitingQueue.append(payload);
     ++m_sentCount;
     m_replyTimer.start();
+    emit requestSent(payload.left(CommandLetters));
     return true;
 }
 

@@ -233,6 +233,9 @@ signals:
     void settingModeShifted(bool flashIncompleted);
     void settingModeFailed();
     void passwordChangeDone();
+    // A well-formed refusal of a new password (the request is sent again,
+    // as after any bad reply).
+    void passwordChangeRefused();
     void defaultParamSetDone();
     void versionReadDone(QList<QByteArray> version);
     void versionReadFailed();
@@ -251,6 +254,9 @@ signals:
     void parametersWriteFailed();
     void areasWriteFailed();
     void allCommandsSent();
+    // A request went out on the connection, a copy sent again included;
+    // command holds its two command letters only, never its data.
+    void requestSent(QByteArray command);
     void allCommandsReceived();
     void retryCountError();
     void behavingStrangeError();

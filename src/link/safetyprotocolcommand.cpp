@@ -140,7 +140,12 @@ bool SafetyProtocolCommand::checkSettingMode(const ReceivedEventArgs &reply)
 
 bool SafetyProtocolCommand::checkPasswordChange(const ReceivedEventArgs &reply)
 {
-    return checkSimpleReply(reply, 12, &SafetyProtocolCommand::passwordChangeCommandDone);
+    constexpr int ReplyLength = 12;
+    if (checkSimpleReply(reply, ReplyLength, &SafetyProtocolCommand::passwordChangeCommandDone))
+        return true;
+    if (reply.data.size() == ReplyLength && trailingStatus(reply) == refusedStatus)
+        emit passwordChangeCommandRefused();
+    return false;
 }
 
 bool SafetyProtocolCommand::checkDefaultSensor(const ReceivedEventArgs &reply)

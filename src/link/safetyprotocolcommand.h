@@ -164,6 +164,9 @@ signals:
     void settingModeCommandDone(bool flashIncompleted);
     void settingModeCommandFailed();
     void passwordChangeCommandDone();
+    // The scanner refused the new password: it keeps the one it had. The
+    // reply still counts as a bad one.
+    void passwordChangeCommandRefused();
     void defaultSensorCommandDone();
     void versionReadCommandDone(QByteArrayList receiveData);
     void versionTypeInvalid();

@@ -17,10 +17,16 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 namespace {
 
 // The scanner's error numbers become the catalogue's error codes.
 constexpr int ErrorCodeOffset = 64;
+
+// The command letters of a password change, whatever the password.
+const QByteArray PasswordChangeCommand
+    = SafetyProtocolCommand::makePasswordChangeCommand(QString()).left(2);
 
 } // namespace
 
@@ -61,8 +67,19 @@ void SafetySensor::connectProtocol(SafetyCatProtocol *protocol)
     connect(protocol, &SafetyProtocol::normalModeShifted, this, &SafetySensor::shift2normalMode);
     connect(protocol, &SafetyProtocol::settingModeShifted, this, &SafetySensor::shift2settingMode);
     connect(protocol, &SafetyProtocol::settingModeFailed, this, &SafetySensor::failSettingMode);
-    connect(protocol, &SafetyProtocol::passwordChangeDone, this,
-            &SafetySensor::passwordChangeCompleted);
+    // A new password counts as unanswered from the moment it is on the
+    // wire until the scanner takes or refuses it; settled before the
+    // success is told, so that a link ending under that box is plain.
+    connect(protocol, &SafetyProtocol::requestSent, this, [this](const QByteArray &command) {
+        if (command == PasswordChangeCommand)
+            m_passwordChangeUnanswered = true;
+    });
+    connect(protocol, &SafetyProtocol::passwordChangeRefused, this,
+            [this] { m_passwordChangeUnanswered = false; });
+    connect(protocol, &SafetyProtocol::passwordChangeDone, this, [this] {
+        m_passwordChangeUnanswered = false;
+        emit passwordChangeCompleted();
+    });
     connect(protocol, &SafetyProtocol::defaultParamSetDone, this,
             &SafetySensor::defaultSettingDone);
     connect(protocol, &SafetyProtocol::versionReadDone, this, &SafetySensor::versionReadDone);
@@ -167,6 +184,7 @@ void SafetySensor::unbind(bool closeLink)
         close();
     m_settingMode = false;
     m_normalMode = false;
+    m_passwordChangeUnanswered = false;
     // Without a link the read could never end.
     clearRunningRead();
     for (SafetyCatProtocol *protocol : qAsConst(m_protocols)) {
@@ -378,6 +396,11 @@ bool SafetySensor::changePassword(const QString &password)
     if (isMeasuring())
         pauseMeasurement();
     return protocol->requestPasswordChange(password);
+}
+
+bool SafetySensor::takeUnansweredPasswordChange()
+{
+    return std::exchange(m_passwordChangeUnanswered, false);
 }
 
 bool SafetySensor::restoreDefaultSettings()

@@ -83,6 +83,12 @@ public:
     // Refused (false, nothing sent) outside the setting mode and for a
     // password the scanner could not keep whole.
     bool changePassword(const QString &password) override;
+    // A new password went out on this link and neither its success nor its
+    // refusal has come back (yet, or before the link ended): the scanner may
+    // or may not hold it. A link lent anew starts without one.
+    bool isPasswordChangeUnanswered() const { return m_passwordChangeUnanswered; }
+    // The same, once: it is forgotten, told with the link's end.
+    bool takeUnansweredPasswordChange();
     bool restoreDefaultSettings() override;
     bool clearErrorLog() override;
     bool readErrorLog() override;
@@ -244,6 +250,7 @@ private:
     LnxInformation m_info;
     // A stop that readSettings asked for: the read starts again once stopped.
     bool m_restartRead = false;
+    bool m_passwordChangeUnanswered = false;
 };
 
 #endif // SAFETYSENSOR_H

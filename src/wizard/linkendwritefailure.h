@@ -11,6 +11,21 @@ struct LinkEndWriteFailure
     QString failure;
     QString advice;
     bool isEmpty() const { return failure.isEmpty(); }
+    // Another write the same end stopped is told below this one, its advice
+    // after this one's.
+    void append(const LinkEndWriteFailure &other)
+    {
+        failure = joined(failure, other.failure);
+        advice = joined(advice, other.advice);
+    }
+
+private:
+    static QString joined(const QString &first, const QString &second)
+    {
+        if (first.isEmpty() || second.isEmpty())
+            return first + second;
+        return first + QLatin1Char('\n') + second;
+    }
 };
 
 #endif // LINKENDWRITEFAILURE_H

@@ -54,5 +54,9 @@ void LoginTypist::typeNext()
         return;
     }
     QTest::keyClicks(m_dialog.findChild<QLineEdit *>(QStringLiteral("password")), entry);
+    // A new password is typed twice.
+    auto *retype = m_dialog.findChild<QLineEdit *>(QStringLiteral("retype"));
+    if (retype && retype->isVisibleTo(&m_dialog))
+        QTest::keyClicks(retype, entry);
     buttons->button(QDialogButtonBox::Ok)->click();
 }

@@ -10,9 +10,9 @@
 class PasswordDialog;
 
 // Answers the window's password dialog as a user does, with the keyboard:
-// one entry per showing of the dialog, a password typed and OK clicked, or
-// Cancel for an empty entry. The dialog runs modally, so each entry is typed
-// once the dialog shows. Showings beyond the entries are left open.
+// one entry per showing of the dialog, a password typed (twice for a new
+// one) and OK clicked, or Cancel for an empty entry. The dialog runs modally, so each entry is
+// typed once the dialog shows. Showings beyond the entries are left open.
 class LoginTypist : public QObject
 {
     Q_OBJECT

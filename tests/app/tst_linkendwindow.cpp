@@ -6,7 +6,8 @@
 // nothing runs, the window closes when asked and connects again. A dialog
 // that needs the link closes with it, before the box that tells the end, and
 // nothing is sent afterwards; a write the scanner left unanswered (a default
-// restore) and a login it had not answered yet are told as they are.
+// restore, a new password) and a login it had not answered yet are told as
+// they are.
 #include "applicationidentity.h"
 #include "arrowprocesswidget.h"
 #include "connectionwidget.h"
@@ -26,6 +27,7 @@
 #include "support_connectionwindow.h"
 #include "support_emulatorwindow.h"
 #include "support_logintypist.h"
+#include "support_messagelog.h"
 #include "support_transmitscene.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
@@ -36,6 +38,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -61,6 +64,15 @@ const QString DefaultDone = QStringLiteral("Sensor is initialized.");
 const QString LoginUnanswered
     = QStringLiteral("The sensor did not answer the login to its setting mode: it may or may not "
                      "be in setting mode.");
+const QString PasswordUnanswered = QStringLiteral(
+    "The sensor did not answer the change of its password: it may or may not hold the new "
+    "password.");
+const QString PasswordAdvice = QStringLiteral(
+    "Restart the sensor, then log in to its setting mode to check which password it takes.");
+const QString PasswordChanged = QStringLiteral("Changing Password succeeded.");
+const QString NewPassword = QStringLiteral("47110815");
+const QString PlainEnd = QStringLiteral("Connection failed.");
+const QString PlainAdvice = QStringLiteral("Please restart the sensor.");
 const QString SettingMode = QStringLiteral("Sensor is in setting mode.");
 const QString NormalOperation = QStringLiteral(
     "Normal operation will continue with the previous settings if the sensor is disconnected.");
@@ -91,6 +103,17 @@ QStringList stillRunning(MainWindow &window)
     return running;
 }
 
+// The texts of the boxes and the warnings logged that hold secret.
+QStringList textsWith(const QString &secret, const ScriptedPrompts &prompts,
+                      const MessageLog &messages)
+{
+    QStringList texts;
+    for (const PromptCall &call : prompts.calls)
+        texts << call.text << call.informativeText;
+    texts << messages.all();
+    return texts.filter(secret);
+}
+
 } // namespace
 
 class LinkEndWindowTest : public QObject
@@ -109,8 +132,10 @@ private slots:
     void everyProcedureEndsWithItsLink();
     void linkDialogClosesWithItsLink_data();
     void linkDialogClosesWithItsLink();
-    void defaultRestoreLeftUnanswered_data();
-    void defaultRestoreLeftUnanswered();
+    void writeLeftUnanswered_data();
+    void writeLeftUnanswered();
+    void passwordChangeLeavesNoDoubt_data();
+    void passwordChangeLeavesNoDoubt();
     void disconnectDuringTheHeldLogin();
 
 private:
@@ -131,6 +156,11 @@ private:
     void reachTransmitStepOverSerial(MainWindow &window, bool read);
     // Transmits and waits until the link's end has been told.
     void transmitUntilToldOffline(MainWindow &window);
+    // Connects the window to the scanner (serial or TCP) and logs in.
+    void connectAndLogIn(MainWindow &window, bool serial);
+    // Changes the password by Options > Change Password, the new one typed
+    // twice once whileShown has run; returns once the dialog has closed.
+    void changePassword(MainWindow &window, const std::function<void()> &whileShown = {});
     void quitBy(MainWindow &window, const QString &way);
 
     TransmitScene m_scene;
@@ -241,6 +271,27 @@ void LinkEndWindowTest::transmitUntilToldOffline(MainWindow &window)
     m_scene.prompts->answers << QMessageBox::Yes;
     window.editionPage()->process()->transmitButton()->click();
     waitUntilToldOffline(window, *m_scene.prompts, told);
+}
+
+void LinkEndWindowTest::connectAndLogIn(MainWindow &window, bool serial)
+{
+    QVERIFY(serial ? connectWindowOverSerial(window, m_pty)
+                   : connectWindow(window, m_scene.rig->emulator.serverPort()));
+    logInBySelector(window, *m_scene.prompts);
+}
+
+void LinkEndWindowTest::changePassword(MainWindow &window, const std::function<void()> &whileShown)
+{
+    m_scene.prompts->calls.clear();
+    LoginTypist typist(window.passwordDialog(), NewPassword);
+    typist.onShown = [&whileShown](int) {
+        if (whileShown)
+            whileShown();
+    };
+    QVERIFY(window.form()->actionPassword_Change->isEnabled());
+    window.form()->actionPassword_Change->trigger();
+    QVERIFY(SensorRig::waitFor([&typist] { return typist.isDone(); }));
+    QVERIFY(SensorRig::waitFor([&window] { return !window.passwordDialog().isVisible(); }));
 }
 
 void LinkEndWindowTest::quitBy(MainWindow &window, const QString &way)
@@ -673,41 +724,54 @@ void LinkEndWindowTest::linkDialogClosesWithItsLink()
     QCOMPARE(stillRunning(w), QStringList());
 }
 
-void LinkEndWindowTest::defaultRestoreLeftUnanswered_data()
+void LinkEndWindowTest::writeLeftUnanswered_data()
 {
+    QTest::addColumn<QString>("write");
     QTest::addColumn<QString>("way");
-    for (const char *way : {"cable pulled", "scanner killed", "scanner frozen"})
-        QTest::newRow(way) << QString::fromLatin1(way);
+    for (const char *write : {"default restore", "new password"}) {
+        for (const char *way : {"cable pulled", "scanner killed", "scanner frozen"})
+            QTest::addRow("%s, %s", write, way)
+                << QString::fromLatin1(write) << QString::fromLatin1(way);
+    }
 }
 
-// The link ends while the scanner holds the default restore ("DS00"): one
-// box says how the link ended and that the scanner may or may not have
-// restored its defaults, and what to do; neither a failure of the restore
-// nor its success is claimed. The window is back on the welcome page with
-// nothing running.
-void LinkEndWindowTest::defaultRestoreLeftUnanswered()
+// The link ends while the scanner holds a write: the default restore
+// ("DS00") or a new password ("UW00"). One box says how the link ended, that
+// the scanner may or may not hold what was sent, and what to do; neither a
+// failure nor a success is claimed. Nothing is sent after the write but its
+// own copies, the new password shows nowhere, and nothing runs.
+void LinkEndWindowTest::writeLeftUnanswered()
 {
+    QFETCH(QString, write);
     QFETCH(QString, way);
+    const bool restore = write == QLatin1String("default restore");
+    const QByteArray command = restore ? QByteArrayLiteral("DS00") : QByteArrayLiteral("UW00");
     const bool serial = way == QLatin1String("cable pulled");
     ScannerEmulator &emulator = m_scene.rig->emulator;
-    const quint16 port = emulator.serverPort();
     const auto window = makeWindow();
     MainWindow &w = *window;
     ScriptedPrompts &prompts = *m_scene.prompts;
-    QVERIFY(serial ? connectWindowOverSerial(w, m_pty) : connectWindow(w, port));
-    logInBySelector(w, prompts);
-    if (QTest::currentTestFailed())
-        return;
+    const MessageLog messages;
+    // Armed before the login, which sends neither write.
     std::unique_ptr<LinkDropSchedule> end;
     if (serial)
-        pullCableAt("DS00");
+        pullCableAt(command);
     else
         end = std::make_unique<LinkDropSchedule>(
-            emulator, "DS00",
+            emulator, command,
             way == QLatin1String("scanner killed") ? FaultRule::Drop : FaultRule::NoReply);
-    prompts.calls.clear();
-    prompts.answers << QMessageBox::Yes;
-    w.defaultSensorClicked();
+    connectAndLogIn(w, serial);
+    if (QTest::currentTestFailed())
+        return;
+    if (restore) {
+        prompts.calls.clear();
+        prompts.answers << QMessageBox::Yes;
+        w.defaultSensorClicked();
+    } else {
+        changePassword(w);
+        if (QTest::currentTestFailed())
+            return;
+    }
     waitUntilToldOffline(w, prompts, 1);
     if (QTest::currentTestFailed())
         return;
@@ -717,15 +781,125 @@ void LinkEndWindowTest::defaultRestoreLeftUnanswered()
     QString why = Unplugged;
     if (!serial)
         why = QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was lost: %2")
-                  .arg(port)
+                  .arg(emulator.serverPort())
                   .arg(way == QLatin1String("scanner killed")
                            ? QStringLiteral("the sensor closed the connection.")
                            : QStringLiteral("the sensor stopped answering."));
-    QCOMPARE(prompts.texts(),
-             (QStringList{DefaultQuestion, DefaultUnanswered + '\n' + why + '\n' + DefaultAdvice}));
-    QVERIFY(!m_scene.rig->requests("DS00").isEmpty());
-    QCOMPARE(w.form()->stackedMode->currentIndex(), 0);
+    if (restore)
+        QCOMPARE(prompts.texts(), (QStringList{DefaultQuestion, DefaultUnanswered + '\n' + why
+                                                                    + '\n' + DefaultAdvice}));
+    else
+        QCOMPARE(prompts.texts(),
+                 QStringList{PasswordUnanswered + '\n' + why + '\n' + PasswordAdvice});
+    // After a restore, whatever it did, the scanner's configuration is to
+    // be read again: the welcome page.
+    if (restore)
+        QCOMPARE(w.form()->stackedMode->currentIndex(), 0);
     QCOMPARE(stillRunning(w), QStringList());
+    // The write went out, and after it only its copies sent again.
+    const QList<QByteArray> requests = emulator.requestLog();
+    const auto sent
+        = std::find_if(requests.cbegin(), requests.cend(), [&command](const QByteArray &request) {
+              return request.startsWith(command);
+          });
+    QVERIFY(sent != requests.cend());
+    if (!restore)
+        QCOMPARE(*sent, command + NewPassword.toLatin1());
+    for (auto it = sent; it != requests.cend(); ++it)
+        QCOMPARE(*it, *sent);
+    QCOMPARE(textsWith(NewPassword, prompts, messages), QStringList());
+}
+
+void LinkEndWindowTest::passwordChangeLeavesNoDoubt_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("taken, then the cable pulled")
+        << QStringLiteral("taken") << QStringLiteral("cable pulled");
+    QTest::newRow("taken, then the scanner frozen under Disconnect")
+        << QStringLiteral("taken") << QStringLiteral("scanner frozen");
+    QTest::newRow("refused until given up") << QStringLiteral("refused") << QString();
+    QTest::newRow("never sent, the scanner frozen at the scans")
+        << QStringLiteral("none") << QStringLiteral("scanner frozen");
+}
+
+// A new password that leaves nothing to doubt is never told as doubtful.
+// Taken, the success is told and a later end of the link is told plainly;
+// refused (the request is sent again after each refusal, until the window
+// gives up on the link), the link's end is told plainly too. So is an end
+// that came while the new password still waited behind the live scans of
+// the Area step, which the scanner stopped answering: it never went out.
+void LinkEndWindowTest::passwordChangeLeavesNoDoubt()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, way);
+    const bool serial = way == QLatin1String("cable pulled");
+    ScannerEmulator &emulator = m_scene.rig->emulator;
+    const auto window = makeWindow();
+    MainWindow &w = *window;
+    ScriptedPrompts &prompts = *m_scene.prompts;
+    const MessageLog messages;
+    const bool refused = answer == QLatin1String("refused");
+    const bool unsent = answer == QLatin1String("none");
+    if (refused)
+        QVERIFY(emulator.addFaultRule(QStringLiteral("UW00:status=60*always")));
+    connectAndLogIn(w, serial);
+    if (QTest::currentTestFailed())
+        return;
+    const auto freeze = [&emulator] {
+        emulator.addFaultRule(FaultRule::make(QByteArray(), FaultRule::NoReply, FaultRule::Always));
+    };
+    if (unsent) {
+        ArrowProcessWidget *bar = w.editionPage()->process();
+        bar->functionButton()->click();
+        bar->areaButton()->click();
+        QVERIFY(SensorRig::waitFor([&w] { return w.sensor().isMeasuring(); }));
+        // The user reads the dialog; the scanner stops answering meanwhile.
+        changePassword(w, freeze);
+    } else {
+        changePassword(w);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    const QString at
+        = QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was lost: ")
+              .arg(emulator.serverPort());
+    QStringList told;
+    if (refused) {
+        told << PlainEnd + '\n'
+                    + QStringLiteral("No usable answer came from the sensor at 127.0.0.1, port %1.")
+                          .arg(emulator.serverPort())
+                    + '\n' + PlainAdvice;
+    } else if (unsent) {
+        told << PlainEnd + '\n' + at + QStringLiteral("the sensor stopped answering.") + '\n'
+                    + PlainAdvice;
+    } else {
+        QVERIFY2(
+            SensorRig::waitFor([&prompts] { return prompts.texts().contains(PasswordChanged); }),
+            qPrintable(prompts.texts().join(" | ")));
+        QCOMPARE(emulator.state().password, NewPassword.toLatin1());
+        told << PasswordChanged;
+        if (serial) {
+            pullCableNow();
+            told << Unplugged;
+        } else {
+            freeze();
+            w.disconnectFromSensor();
+            told << SettingMode
+                 << PlainEnd + '\n' + at + QStringLiteral("the sensor stopped answering.") + '\n'
+                        + PlainAdvice;
+        }
+    }
+    // The dialog was asked first.
+    waitUntilToldOffline(w, prompts, told.size());
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(SensorRig::waitFor([&w] { return stillRunning(w).isEmpty(); }));
+    QVERIFY(TestProgram::processQueuedCalls());
+    QCOMPARE(prompts.texts(), told);
+    QCOMPARE(stillRunning(w), QStringList());
+    QCOMPARE(textsWith(NewPassword, prompts, messages), QStringList());
+    QCOMPARE(m_scene.rig->requests("UW").isEmpty(), unsent);
 }
 
 // The user disconnects while the scanner has not answered the login to its

@@ -36,6 +36,7 @@ private slots:
     void connectionEvents_data();
     void connectionEvents();
     void passwordsStayOutOfMessages();
+    void sentRequestsAreNamedByTheirLetters();
 };
 
 namespace {
@@ -686,6 +687,37 @@ void TestProtocolEngine::passwordsStayOutOfMessages()
         quotedFrame = quotedFrame || message.contains(QStringLiteral("SM********"));
     }
     QVERIFY(quotedFrame);
+}
+
+// Each request is reported as it goes on the wire, a copy sent again after
+// a bad reply too, by its command letters alone: a request still waiting
+// behind another is not, and no password is. A refused new password is
+// reported as refused before its copy goes out.
+void TestProtocolEngine::sentRequestsAreNamedByTheirLetters()
+{
+    // No reply is late enough to be sent again after a time-out.
+    ProtocolHarness harness(TestProgram::WaitBoundMs);
+    QVERIFY(harness.connect());
+    harness.emulator.state().settingMode = true;
+    QVERIFY(harness.emulator.addFaultRule(QStringLiteral("UW:status=60")));
+    QSignalSpy sent(harness.protocol, &SafetyProtocol::requestSent);
+    QSignalSpy refused(harness.protocol, &SafetyProtocol::passwordChangeRefused);
+    QSignalSpy changed(harness.protocol, &SafetyProtocol::passwordChangeDone);
+    QStringList order;
+    connect(harness.protocol, &SafetyProtocol::requestSent, this,
+            [&order](const QByteArray &command) { order << QString::fromLatin1(command); });
+    connect(harness.protocol, &SafetyProtocol::passwordChangeRefused, this,
+            [&order] { order << QStringLiteral("refused"); });
+
+    QVERIFY(harness.protocol->requestPasswordChange(QStringLiteral("Zq7xK9pw")));
+    QVERIFY(harness.protocol->requestSettingMode(QStringLiteral("00000000")));
+    QCOMPARE(sent.count(), 1);
+    QVERIFY(
+        harness.waitFor([&] { return changed.count() == 1 && harness.protocol->queuesEmpty(); }));
+
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(order, QStringList({"UW", "refused", "UW", "SM"}));
+    QCOMPARE(sent.count(), 3);
 }
 
 ZW_TEST_GUILESS_MAIN(TestProtocolEngine)

@@ -174,8 +174,13 @@ void TestReplyChecker::checkReply_data()
     }
 
     row("UW good", "UW", "00ABCDEFGH00", true, {"passwordChangeCommandDone"});
-    row("UW refused", "UW", "00ABCDEFGH60", false, statusFault, statusError, "60");
+    // A refused new password is told as such, and still sent again as after
+    // any bad reply; another status or a cut reply tells nothing of it.
+    row("UW refused", "UW", "00ABCDEFGH60", false,
+        statusFault + QStringList{"passwordChangeCommandRefused"}, statusError, "60");
+    row("UW unlisted status", "UW", "00ABCDEFGH99", false, statusFault, statusError, "99");
     row("UW short", "UW", "00ABCDEFG00", false, lengthFault, lengthError);
+    row("UW short, refused", "UW", "00ABCDEFG60", false, lengthFault, lengthError);
 
     // The setting-mode reply is judged leniently, and a refusal is an answer.
     row("SM good", "SM", "ABCDEFGH00", true, {"settingModeCommandDone"});

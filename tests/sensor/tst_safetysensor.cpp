@@ -1,5 +1,6 @@
 #include "emulatormarker.h"
 #include "safetycatprotocol.h"
+#include "safetyprotocol.h"
 #include "sensorreadmachine.h"
 #include "sensorrig.h"
 #include "testprogram.h"
@@ -77,6 +78,8 @@ private slots:
     void commands_data();
     void commands();
     void passwordChangePausesMeasurement();
+    void passwordChangeUnansweredUntilItsReply_data();
+    void passwordChangeUnansweredUntilItsReply();
     void liveDataPacedByReplies();
     void nextRequestLeavesBeforeScanIsHandled();
     void startingTwiceSendsTwoRequests();
@@ -318,6 +321,97 @@ void SafetySensorTest::passwordChangePausesMeasurement()
     QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("passwordChangeCompleted"); }));
     QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("measurementStopped"); }));
     QCOMPARE(rig.emulator.state().password, NewPassword.toLatin1() + "00");
+}
+
+void SafetySensorTest::passwordChangeUnansweredUntilItsReply_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("scanning");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("seen");
+
+    const QString asked = QStringLiteral("asked: unanswered");
+    const QString sent = QStringLiteral("sent: unanswered");
+    QTest::newRow("taken") << QString() << false << QStringLiteral("reply")
+                           << QStringList{sent, asked, "completed: -", "end: -"};
+    QTest::newRow("refused, then taken")
+        << QStringLiteral("UW:status=60") << false << QStringLiteral("reply")
+        << QStringList{sent, asked, "refused: -", sent, "completed: -", "end: -"};
+    // Behind the scan request on the wire it is not out yet.
+    QTest::newRow("waiting behind a scan")
+        << QStringLiteral("AR:noreply") << true << QStringLiteral("reply")
+        << QStringList{"asked: -", sent, "completed: -", "end: -"};
+    // The queues are emptied at the give-up; the change is still unanswered.
+    QTest::newRow("given up")
+        << QStringLiteral("UW:noreply*always") << false << QStringLiteral("give-up")
+        << QStringList{
+               sent, asked, sent, sent, sent, sent, "given up: unanswered", "end: unanswered"};
+    QTest::newRow("taken once for the link's end")
+        << QStringLiteral("UW:noreply*always") << false << QStringLiteral("take")
+        << QStringList{sent, asked, "taken: yes", "taken: no", "end: -"};
+    QTest::newRow("link lent anew") << QStringLiteral("UW:noreply*always") << false
+                                    << QStringLiteral("lend") << QStringList{sent, asked, "end: -"};
+}
+
+// A new password is unanswered from the moment it is on the wire until the
+// scanner takes or refuses it; the protocol's give-up does not settle it, a
+// link lent anew does.
+void SafetySensorTest::passwordChangeUnansweredUntilItsReply()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, scanning);
+    QFETCH(QString, end);
+    QFETCH(QStringList, seen);
+
+    SensorRig rig;
+    rig.emulator.state().password = ScannerPassword.toLatin1();
+    QVERIFY(rig.connect());
+    QVERIFY(rig.sensor.requestSettingMode(ScannerPassword));
+    QVERIFY(SensorRig::waitFor([&rig] { return rig.sensor.isSettingMode(0); }));
+    if (!fault.isEmpty())
+        QVERIFY(rig.emulator.addFaultRule(fault));
+    if (scanning) {
+        rig.sensor.startMeasurement();
+        QCOMPARE(rig.sensor.currentProtocol()->awaitingQueue(), QList<QByteArray>{"AR00"});
+    }
+    SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
+    QStringList log;
+    const auto note = [&](const QString &event) {
+        log << event + QStringLiteral(": ")
+                   + (rig.sensor.isPasswordChangeUnanswered() ? QStringLiteral("unanswered")
+                                                              : QStringLiteral("-"));
+    };
+    // Connected after the sensor's own handlers: what they left is seen.
+    connect(protocol, &SafetyProtocol::requestSent, this, [&](const QByteArray &command) {
+        if (command == "UW")
+            note(QStringLiteral("sent"));
+    });
+    connect(protocol, &SafetyProtocol::passwordChangeRefused, this,
+            [&] { note(QStringLiteral("refused")); });
+    connect(&rig.sensor, &SafetySensor::passwordChangeCompleted, this,
+            [&] { note(QStringLiteral("completed")); });
+    connect(&rig.sensor, &SafetySensor::retryCountError, this,
+            [&] { note(QStringLiteral("given up")); });
+
+    QVERIFY(rig.sensor.changePassword(NewPassword));
+    note(QStringLiteral("asked"));
+    if (end == QLatin1String("reply")) {
+        QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("passwordChangeCompleted"); }));
+    } else if (end == QLatin1String("give-up")) {
+        QVERIFY(SensorRig::waitFor([&rig] { return rig.signalCount("retryCountError"); }));
+        QVERIFY(protocol->queuesEmpty());
+    } else if (end == QLatin1String("take")) {
+        for (int i = 0; i < 2; ++i)
+            log << QStringLiteral("taken: ")
+                       + (rig.sensor.takeUnansweredPasswordChange() ? QStringLiteral("yes")
+                                                                    : QStringLiteral("no"));
+    } else {
+        QCOMPARE(end, QStringLiteral("lend"));
+        rig.sensor.setConnection(&rig.connection);
+        QVERIFY(rig.sensor.isConnected());
+    }
+    note(QStringLiteral("end"));
+    QCOMPARE(log, seen);
 }
 
 void SafetySensorTest::liveDataPacedByReplies()

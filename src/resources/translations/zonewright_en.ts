@@ -3083,6 +3083,17 @@ It can be replayed up to its last whole record.</translation>
     </message>
 </context>
 <context>
+    <name>PasswordRequests</name>
+    <message>
+        <source>The sensor did not answer the change of its password: it may or may not hold the new password.</source>
+        <translation>The sensor did not answer the change of its password: it may or may not hold the new password.</translation>
+    </message>
+    <message>
+        <source>Restart the sensor, then log in to its setting mode to check which password it takes.</source>
+        <translation>Restart the sensor, then log in to its setting mode to check which password it takes.</translation>
+    </message>
+</context>
+<context>
     <name>PdfFileWriter</name>
     <message>
         <source>The printer does not write PDF.</source>

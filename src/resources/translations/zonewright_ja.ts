@@ -3083,6 +3083,17 @@ It can be replayed up to its last whole record.</source>
     </message>
 </context>
 <context>
+    <name>PasswordRequests</name>
+    <message>
+        <source>The sensor did not answer the change of its password: it may or may not hold the new password.</source>
+        <translation>センサがパスワードの変更に応答しませんでした。センサが新しいパスワードを保持しているかどうかは分かりません。</translation>
+    </message>
+    <message>
+        <source>Restart the sensor, then log in to its setting mode to check which password it takes.</source>
+        <translation>センサを再起動してから設定モードにログインし、センサがどちらのパスワードを受け付けるかを確認してください。</translation>
+    </message>
+</context>
+<context>
     <name>PdfFileWriter</name>
     <message>
         <source>The printer does not write PDF.</source>

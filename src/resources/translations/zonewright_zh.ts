@@ -3084,6 +3084,17 @@ It can be replayed up to its last whole record.</source>
     </message>
 </context>
 <context>
+    <name>PasswordRequests</name>
+    <message>
+        <source>The sensor did not answer the change of its password: it may or may not hold the new password.</source>
+        <translation>传感器未响应更改密码的请求：传感器可能已使用新密码，也可能仍使用原密码。</translation>
+    </message>
+    <message>
+        <source>Restart the sensor, then log in to its setting mode to check which password it takes.</source>
+        <translation>请重启传感器，然后登录配置模式，确认传感器接受哪个密码。</translation>
+    </message>
+</context>
+<context>
     <name>PdfFileWriter</name>
     <message>
         <source>The printer does not write PDF.</source>
