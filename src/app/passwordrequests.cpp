@@ -30,19 +30,10 @@ LinkEndWriteFailure PasswordRequests::takeUnansweredChange()
 {
     if (!m_sensor || !m_sensor->takeUnansweredPasswordChange())
         return {};
-    return {unansweredChangeText(), unansweredChangeAdvice()};
-}
-
-QString PasswordRequests::unansweredChangeText()
-{
-    return tr("The sensor did not answer the change of its password: it may or may not hold the "
-              "new password.");
-}
-
-QString PasswordRequests::unansweredChangeAdvice()
-{
-    return tr("Restart the sensor, then log in to its setting mode to check which password it "
-              "takes.");
+    return {tr("The sensor did not answer the change of its password: it may or may not hold the "
+               "new password."),
+            tr("Restart the sensor, then log in to its setting mode to check which password it "
+               "takes.")};
 }
 
 bool PasswordRequests::isChangeRefused() const

@@ -40,8 +40,6 @@ public:
     // neither taken nor refused by the scanner before that end, which leaves
     // the scanner's password unknown; empty otherwise. Taken once.
     LinkEndWriteFailure takeUnansweredChange();
-    static QString unansweredChangeText();
-    static QString unansweredChangeAdvice();
 
 signals:
     // A login was sent to the scanner; its result comes from the sensor.

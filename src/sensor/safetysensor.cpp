@@ -24,9 +24,12 @@ namespace {
 // The scanner's error numbers become the catalogue's error codes.
 constexpr int ErrorCodeOffset = 64;
 
-// The command letters of a password change, whatever the password.
+// The command letters of a request, whatever its data (a password).
+constexpr int CommandLetters = 2;
+const QByteArray LoginCommand
+    = SafetyProtocolCommand::makeSettingModeCommand(QString()).left(CommandLetters);
 const QByteArray PasswordChangeCommand
-    = SafetyProtocolCommand::makePasswordChangeCommand(QString()).left(2);
+    = SafetyProtocolCommand::makePasswordChangeCommand(QString()).left(CommandLetters);
 
 } // namespace
 
@@ -381,10 +384,8 @@ bool SafetySensor::isLoginUnanswered() const
     const SafetyCatProtocol *protocol = currentProtocol();
     if (!protocol)
         return false;
-    // The login's command letters, whatever the password.
-    const QByteArray login = SafetyProtocolCommand::makeSettingModeCommand(QString()).left(2);
-    return protocol->pendingCommandCount([&login](const QByteArray &payload) {
-        return payload.startsWith(login);
+    return protocol->pendingCommandCount([](const QByteArray &payload) {
+        return payload.startsWith(LoginCommand);
     }) > 0;
 }
 
