@@ -1,5 +1,6 @@
 #include "disconnectionmachine.h"
 
+#include "inputhold.h"
 #include "safetysensor.h"
 
 #include <QFinalState>
@@ -15,6 +16,9 @@ DisconnectionMachine::DisconnectionMachine(QObject *parent) : QStateMachine(pare
     m_modeTimer.setInterval(DefaultModeTimeoutMs);
     connect(this, &QStateMachine::stopped, this, &DisconnectionMachine::stopTimers);
     connect(this, &QStateMachine::finished, this, &DisconnectionMachine::stopTimers);
+    // Nothing starts while the scanner is returned to its normal operation.
+    InputHold::holdWhileRunning(this,
+                                [] { return tr("Returning the sensor to normal operation..."); });
 }
 
 void DisconnectionMachine::build(DisconnectionMachine *machine, SafetySensor *sensor)

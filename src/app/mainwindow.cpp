@@ -541,6 +541,17 @@ void MainWindow::buildStatusBar()
     setConnectionIcon(false);
     m_statusIndicators->placeInto(ui->statusBar);
     ui->statusBar->show();
+    // While the input is held for a wait with no box of its own, the bar
+    // says what the application waits for.
+    if (InputHold *hold = InputHold::notifier()) {
+        connect(hold, &InputHold::waitChanged, ui->statusBar,
+                [bar = ui->statusBar](const QString &text) {
+                    if (text.isEmpty())
+                        bar->clearMessage();
+                    else
+                        bar->showMessage(text);
+                });
+    }
 }
 
 void MainWindow::setUpLanguages()

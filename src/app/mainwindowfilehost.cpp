@@ -2,6 +2,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "inputhold.h"
 #include "mainwindow.h"
 #include "mainwindowhost.h"
 #include "modecontroller.h"
@@ -226,6 +227,9 @@ void MainWindowFileHost::hideOperationProgress()
     // The window's box and the pages' own.
     if (!m_window.m_host)
         return;
+    // The file work kept the event loop still: what the user clicked or
+    // typed meanwhile ends under the box, not in the window after it.
+    InputHold::dropQueuedInput();
     m_window.m_host->hideOperationProgress();
     m_window.m_host->endReadProgress();
 }

@@ -388,6 +388,8 @@ void ModeController::showOperationProgress(const QString &text, int target, int 
     box.setTransferDirection(direction);
     box.resetProgress();
     box.show();
+    // Painted now: the work it stands for may keep the event loop still.
+    box.repaint();
     QCoreApplication::processEvents();
 }
 

@@ -11,6 +11,10 @@ PasswordRequests::PasswordRequests(PasswordDialog *dialog, SafetySensor *sensor,
     : QObject(parent), m_dialog(dialog), m_sensor(sensor), m_window(window)
 {
     Q_ASSERT(dialog && sensor);
+    connect(sensor, &SafetySensor::modeChanged, this, [this](VSensor::ActionMode mode, bool) {
+        if (mode == VSensor::SettingMode)
+            settingModeEntered();
+    });
 }
 
 QRect PasswordRequests::centredOn(const QRect &dialog, const QRect &window)
@@ -88,7 +92,7 @@ void PasswordRequests::cancelPassword()
 {
     // The link's end closed the dialog: that end has left the window
     // offline, and no login is given up on a window that has none.
-    if (m_request && m_request->closedWithTheLink())
+    if (m_request && (m_request->closedWithTheLink() || m_loginSettled))
         return;
     if (m_dialog && m_dialog->passwordMode() == PasswordDialog::CHANGE_PASSWORD)
         return;
@@ -108,6 +112,7 @@ void PasswordRequests::runPasswordDialog(PasswordDialog::PasswordMode mode, bool
     // dialog as Cancel would, before the box that tells the end shows.
     const Prompts::LinkQuestion request(m_window);
     const QScopedValueRollback<const Prompts::LinkQuestion *> open(m_request, &request);
+    const QScopedValueRollback<bool> settled(m_loginSettled, false);
     // OK on an input of the wrong form shows the dialog again, the same
     // request: it runs on until it is answered or cancelled. (A dialog left
     // shown otherwise, its loop not run at all, is not run again.)
@@ -115,11 +120,19 @@ void PasswordRequests::runPasswordDialog(PasswordDialog::PasswordMode mode, bool
     do {
         result = prompts().runDialog(request.asker(), *dialog);
     } while (result == QDialog::Accepted && dialog && dialog->isVisible()
-             && !request.closedWithTheLink());
-    if (dialog && !request.closedWithTheLink()) {
+             && !request.closedWithTheLink() && !m_loginSettled);
+    if (dialog && !request.closedWithTheLink() && !m_loginSettled) {
         dialog->raise();
         dialog->activateWindow();
     }
+}
+
+void PasswordRequests::settingModeEntered()
+{
+    if (!m_request || !m_dialog || m_dialog->passwordMode() != PasswordDialog::LOGIN)
+        return;
+    m_loginSettled = true;
+    prompts().cancelDialogsOf(m_request->asker());
 }
 
 bool PasswordRequests::isConnected() const

@@ -19,7 +19,9 @@ class QWidget;
 // The password is never kept, logged or shown. The window connects the
 // dialog's signals to the slots of the same names. The dialog needs the
 // link: it is asked as a question about the link, which the link's end
-// closes; closed so, it is no user's Cancel, and nothing is sent.
+// closes; closed so, it is no user's Cancel, and nothing is sent. A login
+// dialog whose question the scanner has settled (its setting mode entered
+// meanwhile) closes the same way.
 class PasswordRequests : public QObject
 {
     Q_OBJECT
@@ -56,6 +58,9 @@ public slots:
     void loginSettingMode(const QString &password);
     void changePassword(const QString &newPassword);
     void cancelPassword();
+    // The scanner is in its setting mode: a login dialog still open asks
+    // for nothing any more and closes, as no user's Cancel.
+    void settingModeEntered();
 
 private:
     void runPasswordDialog(PasswordDialog::PasswordMode mode, bool failed);
@@ -68,6 +73,8 @@ private:
     std::function<bool()> m_changeGuard;
     // The request of the dialog open now, null while none is.
     const Prompts::LinkQuestion *m_request = nullptr;
+    // The open login was settled without it (the mode entered meanwhile).
+    bool m_loginSettled = false;
 };
 
 #endif // PASSWORDREQUESTS_H

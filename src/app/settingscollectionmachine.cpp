@@ -2,6 +2,7 @@
 
 #include "areaobject.h"
 #include "areatablemodel.h"
+#include "inputhold.h"
 #include "safetysensor.h"
 #include "safetysensorsettings.h"
 
@@ -26,6 +27,8 @@ SettingsCollectionMachine::SettingsCollectionMachine(QObject *parent)
     // A stopped or ended run leaves nothing pending.
     connect(this, &QStateMachine::stopped, this, &SettingsCollectionMachine::stopTimers);
     connect(this, &QStateMachine::finished, this, &SettingsCollectionMachine::stopTimers);
+    // Nothing starts under the read, its wait before the box included.
+    InputHold::holdWhileRunning(this, [] { return tr("Reading the settings from sensor..."); });
 }
 
 void SettingsCollectionMachine::build(SettingsCollectionMachine *machine, SafetySensor *sensor)

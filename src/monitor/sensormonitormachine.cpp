@@ -1,5 +1,6 @@
 #include "sensormonitormachine.h"
 
+#include "inputhold.h"
 #include "safetysensorsettings.h"
 
 #include <QFinalState>
@@ -9,7 +10,10 @@
 
 SensorMonitorMachine::SensorMonitorMachine(QObject *parent)
     : QStateMachine(parent), m_settings(new SafetyData::SafetySensorSettings(this))
-{}
+{
+    // Nothing starts while the scanner is taken to the monitoring.
+    InputHold::holdWhileRunning(this, [] { return tr("Starting the monitoring..."); });
+}
 
 bool SensorMonitorMachine::addSensorTransition(QState *from, const char *signal, QAbstractState *to)
 {

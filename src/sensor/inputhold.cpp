@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QShortcut>
+#include <QStateMachine>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,43 +23,79 @@ InputHold::InputHold(QObject *application) : QObject(application) {}
 InputHold *InputHold::instance()
 {
     static QPointer<InputHold> hold;
-    QCoreApplication *application = QCoreApplication::instance();
+    // Only an application of widgets has input to hold.
+    auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!hold && application)
         hold = new InputHold(application);
     return hold.data();
 }
 
-void InputHold::take(QWidget *holder)
+InputHold *InputHold::notifier()
 {
-    InputHold *hold = instance();
-    if (!hold || !holder || hold->isHolder(holder))
-        return;
-    const bool first = hold->m_holders.isEmpty();
-    hold->m_holders.append(holder);
-    connect(holder, &QObject::destroyed, hold, [hold](QObject *gone) {
-        // Gone without a release: its hold goes with it.
-        const auto end = std::remove_if(
-            hold->m_holders.begin(), hold->m_holders.end(),
-            [gone](const QPointer<QWidget> &holder) { return !holder || holder.data() == gone; });
-        if (end == hold->m_holders.end())
-            return;
-        hold->m_holders.erase(end, hold->m_holders.end());
-        if (hold->m_holders.isEmpty())
-            hold->end();
-    });
-    if (first)
-        hold->begin();
+    return instance();
 }
 
-void InputHold::release(QWidget *holder)
+void InputHold::take(QObject *holder, const QString &waitText)
+{
+    InputHold *hold = instance();
+    if (!hold || !holder)
+        return;
+    for (Holder &taken : hold->m_holders) {
+        if (taken.object == holder) {
+            taken.waitText = waitText;
+            hold->tellWait();
+            return;
+        }
+    }
+    const bool first = hold->m_holders.isEmpty();
+    hold->m_holders.append({holder, waitText});
+    // Gone without a release: its hold goes with it.
+    connect(holder, &QObject::destroyed, hold, &InputHold::forget);
+    if (first)
+        hold->begin();
+    hold->tellWait();
+}
+
+void InputHold::forget(QObject *gone)
+{
+    const auto end
+        = std::remove_if(m_holders.begin(), m_holders.end(), [gone](const Holder &holder) {
+              return !holder.object || holder.object.data() == gone;
+          });
+    if (end == m_holders.end())
+        return;
+    m_holders.erase(end, m_holders.end());
+    if (m_holders.isEmpty())
+        this->end();
+    tellWait();
+}
+
+void InputHold::release(QObject *holder)
 {
     InputHold *hold = instance();
     if (!hold || !holder || !hold->isHolder(holder))
         return;
-    hold->m_holders.removeAll(holder);
-    holder->disconnect(hold);
+    const auto end = std::remove_if(
+        hold->m_holders.begin(), hold->m_holders.end(),
+        [holder](const Holder &taken) { return !taken.object || taken.object.data() == holder; });
+    hold->m_holders.erase(end, hold->m_holders.end());
+    disconnect(holder, &QObject::destroyed, hold, &InputHold::forget);
     if (hold->m_holders.isEmpty())
         hold->end();
+    hold->tellWait();
+}
+
+void InputHold::holdWhileRunning(QStateMachine *machine, std::function<QString()> waitText)
+{
+    if (!machine)
+        return;
+    connect(machine, &QStateMachine::runningChanged, machine,
+            [machine, waitText = std::move(waitText)](bool running) {
+                if (running)
+                    take(machine, waitText ? waitText() : QString());
+                else
+                    release(machine);
+            });
 }
 
 bool InputHold::isHeld()
@@ -71,12 +108,56 @@ QList<QWidget *> InputHold::holders()
 {
     QList<QWidget *> widgets;
     if (const InputHold *hold = instance()) {
-        for (const QPointer<QWidget> &holder : hold->m_holders) {
-            if (holder)
-                widgets.append(holder.data());
+        for (const Holder &holder : hold->m_holders) {
+            if (auto *widget = qobject_cast<QWidget *>(holder.object.data()))
+                widgets.append(widget);
         }
     }
     return widgets;
+}
+
+QString InputHold::waitText()
+{
+    const InputHold *hold = instance();
+    return hold ? hold->currentWaitText() : QString();
+}
+
+QString InputHold::currentWaitText() const
+{
+    for (auto holder = m_holders.crbegin(); holder != m_holders.crend(); ++holder) {
+        if (holder->object && !holder->waitText.isEmpty())
+            return holder->waitText;
+    }
+    return QString();
+}
+
+void InputHold::tellWait()
+{
+    const QString text = currentWaitText();
+    if (text == m_toldWait)
+        return;
+    m_toldWait = text;
+    emit waitChanged(text);
+}
+
+bool InputHold::admitsDialog(const QWidget *dialog)
+{
+    const InputHold *hold = instance();
+    if (!hold || !dialog)
+        return false;
+    if (!hold->m_holders.isEmpty())
+        return hold->admitsWidget(dialog);
+    return std::any_of(hold->m_openedOver.cbegin(), hold->m_openedOver.cend(),
+                       [dialog](const QPointer<QWidget> &opened) { return opened == dialog; });
+}
+
+void InputHold::dropQueuedInput()
+{
+    if (!isHeld())
+        return;
+    // Delivered under the hold, the clicks and keys end in its filter.
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers
+                                    | QEventLoop::X11ExcludeTimers);
 }
 
 bool InputHold::isUserInput(QEvent::Type type)
@@ -120,9 +201,15 @@ void InputHold::begin()
     m_shownBefore.clear();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
-        if (window->isVisible())
+        // A dialog opened over the hold before, still open: it stays the
+        // procedure's.
+        const bool openedOver
+            = std::any_of(m_openedOver.cbegin(), m_openedOver.cend(),
+                          [window](const QPointer<QWidget> &dialog) { return dialog == window; });
+        if (window->isVisible() && !openedOver)
             m_shownBefore.append(window);
     }
+    m_openedOver.clear();
     // A menu or list left open would take the clicks and keys itself; none
     // of the windows it could belong to takes input now.
     for (int left = windows.size(); left > 0; --left) {
@@ -132,11 +219,22 @@ void InputHold::begin()
         popup->close();
     }
     parent()->installEventFilter(this);
+    // Held, the pointer says so over every window.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
 void InputHold::end()
 {
     parent()->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+    // The dialogs opened over this hold and still open (its end came from
+    // within one of them) stay admitted by the next hold.
+    m_openedOver.clear();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && window->isModal() && !wasShownBefore(window))
+            m_openedOver.append(window);
+    }
     m_shownBefore.clear();
 }
 
@@ -161,7 +259,7 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
 bool InputHold::admits(QObject *receiver, const QEvent *event) const
 {
     if (const auto *window = qobject_cast<QWindow *>(receiver))
-        return admitsWindow(window);
+        return admitsWindowHandle(window);
     if (event->type() == QEvent::Shortcut)
         return admitsShortcut(receiver);
     const auto *widget = qobject_cast<QWidget *>(receiver);
@@ -175,7 +273,7 @@ bool InputHold::admits(QObject *receiver, const QEvent *event) const
     return admitted && !(inHolder && isDrag(event->type()));
 }
 
-bool InputHold::admitsWindow(const QWindow *window) const
+bool InputHold::admitsWindowHandle(const QWindow *window) const
 {
     // With a popup open Qt hands the window's input to the popup: the widget
     // that gets it decides.
@@ -185,9 +283,10 @@ bool InputHold::admitsWindow(const QWindow *window) const
     if (!widget || !widget->isWindow() || admitsWidget(widget))
         return true;
     // A window a holder covers as a part of it: each widget decides.
-    return std::any_of(
-        m_holders.cbegin(), m_holders.cend(),
-        [widget](const QPointer<QWidget> &holder) { return holder && holder->window() == widget; });
+    return std::any_of(m_holders.cbegin(), m_holders.cend(), [widget](const Holder &holder) {
+        const auto *box = qobject_cast<QWidget *>(holder.object.data());
+        return box && box->window() == widget;
+    });
 }
 
 bool InputHold::admitsShortcut(QObject *receiver) const
@@ -226,10 +325,10 @@ bool InputHold::admitsWidget(const QWidget *widget, bool *inHolder) const
     return false;
 }
 
-bool InputHold::isHolder(const QWidget *widget) const
+bool InputHold::isHolder(const QObject *object) const
 {
     return std::any_of(m_holders.cbegin(), m_holders.cend(),
-                       [widget](const QPointer<QWidget> &holder) { return holder == widget; });
+                       [object](const Holder &holder) { return holder.object == object; });
 }
 
 bool InputHold::wasShownBefore(const QWidget *window) const

@@ -5,63 +5,113 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
+#include <functional>
+
+class QStateMachine;
 class QWidget;
 class QWindow;
 
 // Keeps the user's input from the application while something runs that
-// nothing may start under: while at least one holder is taken (a shown
-// progress box), clicks, keys, shortcuts, wheel turns, touches, menus, drops
-// and the window system's close requests reach only the holders, the modal
-// dialogs opened after the hold began and the popups of both. Everything
-// else of the application takes none: the window a holder covers, its
-// floating tool bars and docks, the other windows, and windows shown later.
-// Drops are refused everywhere but in those dialogs, the holders included.
+// nothing may start under: while at least one holder is taken (a procedure
+// that waits for the scanner or a file, a shown progress box), clicks, keys,
+// shortcuts, wheel turns, touches, menus, drops and the window system's
+// close requests reach only the holders that are widgets (the boxes), the
+// modal dialogs opened over the hold and the popups of both. Everything else
+// of the application takes none: the window a box covers, its floating tool
+// bars and docks, the other windows, and windows shown later. Drops are
+// refused everywhere but in those dialogs, the boxes included.
+//
+// The user sees why: while held the pointer shows the application busy, and
+// the newest holder that says what it waits for gives the wait's text
+// (waitText, waitChanged) for the window to show.
 //
 // One hold serves the whole application: an event filter on the application
 // object, installed when the first holder is taken and removed when the last
-// is released. Qt's own modality applies on top of it.
+// is released. A dialog opened over a hold stays admitted when the hold ends
+// and begins again while it is open. Qt's own modality applies on top of it.
 class InputHold : public QObject
 {
     Q_OBJECT
 
 public:
-    // The widget takes input from now on, the rest of the application none.
-    // The first holder begins the hold: the popups open then are closed.
-    static void take(QWidget *holder);
-    // The widget's hold ends; the last holder's ends the hold. A holder
+    // The holder holds the application from now on. A widget (a progress
+    // box) takes input itself; any other holder (a procedure) only through
+    // the dialogs opened over it. The first holder begins the hold: the
+    // popups open then are closed. Taken again, a holder only changes its
+    // text.
+    static void take(QObject *holder, const QString &waitText = QString());
+    // The holder's hold ends; the last holder's ends the hold. A holder
     // destroyed while held is released with it.
-    static void release(QWidget *holder);
+    static void release(QObject *holder);
+
+    // Holds the application for as long as the machine (a procedure) runs,
+    // in the words waitText gives when it starts.
+    static void holdWhileRunning(QStateMachine *machine, std::function<QString()> waitText);
 
     static bool isHeld();
-    // The holders taken and not released, the first taken first.
+    // The widget holders taken and not released, the first taken first.
     static QList<QWidget *> holders();
+    // What the application waits for, in the newest holder's words that
+    // has some; empty when not held or nobody said.
+    static QString waitText();
+    // Whether the dialog takes input under the hold, or would under a hold
+    // beginning now: a dialog opened over the hold (a box's own window
+    // counts as one).
+    static bool admitsDialog(const QWidget *dialog);
 
     // Whether an event of this type is user input that the hold keeps from
     // the application (a close request is held only from the window system).
     static bool isUserInput(QEvent::Type type);
 
+    // Delivers, and so drops, the input the window system has queued while
+    // the caller kept the event loop from turning (a synchronous write):
+    // nothing the user did meanwhile acts once the hold ends. Timers and
+    // sockets wait for the event loop. Only while held.
+    static void dropQueuedInput();
+
+    // The object whose waitChanged signal tells what the application waits
+    // for (an empty text when nothing, or nothing said).
+    static InputHold *notifier();
+
+signals:
+    void waitChanged(const QString &text);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Holder
+    {
+        QPointer<QObject> object;
+        QString waitText;
+    };
+
     explicit InputHold(QObject *application);
     static InputHold *instance();
 
     void begin();
     void end();
+    void forget(QObject *gone);
+    void tellWait();
+    QString currentWaitText() const;
     bool admits(QObject *receiver, const QEvent *event) const;
-    bool admitsWindow(const QWindow *window) const;
+    bool admitsWindowHandle(const QWindow *window) const;
     bool admitsShortcut(QObject *receiver) const;
     // Whether the widget is a holder, inside one, or in a dialog or popup
     // over the holders; `inHolder` tells which.
     bool admitsWidget(const QWidget *widget, bool *inHolder = nullptr) const;
-    bool isHolder(const QWidget *widget) const;
+    bool isHolder(const QObject *object) const;
     bool wasShownBefore(const QWidget *window) const;
 
-    QList<QPointer<QWidget>> m_holders;
+    QList<Holder> m_holders;
     // The windows on the screen when the hold began.
     QList<QPointer<QWidget>> m_shownBefore;
+    // The dialogs opened over a hold that ended while they were open: they
+    // stay admitted by the next.
+    QList<QPointer<QWidget>> m_openedOver;
+    QString m_toldWait;
 };
 
 #endif // INPUTHOLD_H

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMovie>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -248,9 +249,11 @@ QWidget *OperationProgress::ownerWindow() const
 
 void OperationProgress::setVisible(bool visible)
 {
-    if (visible && isHidden() && !m_covered) {
+    if (visible && isHidden() && !m_covered && !m_lifted) {
         QWidget *window = ownerWindow();
-        if (window && window->isVisible())
+        if (QWidget *dialog = dialogOpenBefore())
+            liftOver(dialog);
+        else if (window && window->isVisible())
             cover(window);
         else if (!isWindow())
             // No window on the screen to cover: a frameless window of its own.
@@ -258,6 +261,11 @@ void OperationProgress::setVisible(bool visible)
     }
     if (!visible && m_covered)
         uncover();
+    if (!visible && m_lifted) {
+        m_lifted = nullptr;
+        if (QWindow *handle = windowHandle())
+            handle->setTransientParent(nullptr);
+    }
     QWidget::setVisible(visible);
     if (!visible && !m_covered)
         returnHome();
@@ -265,12 +273,44 @@ void OperationProgress::setVisible(bool visible)
         raise();
         setFocus(Qt::ActiveWindowFocusReason);
     }
+    if (visible && m_lifted) {
+        raise();
+        activateWindow();
+    }
     // Shown, it holds the whole application, whether it covers a window or
     // stands alone.
     if (visible)
         InputHold::take(this);
     else
         InputHold::release(this);
+}
+
+QWidget *OperationProgress::dialogOpenBefore() const
+{
+    // The dialog on top, open before this wait began (not opened over it):
+    // the box over the window would stand under it, unseen, its Cancel out
+    // of reach.
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog == this || isAncestorOf(dialog) || !dialog->isVisible())
+        return nullptr;
+    return InputHold::admitsDialog(dialog) ? nullptr : dialog;
+}
+
+void OperationProgress::liftOver(QWidget *dialog)
+{
+    // A frameless window of its own that belongs to the dialog: the window
+    // system keeps it above the dialog, and the dialog's modality leaves
+    // its Cancel working. Not the dialog's child: a dialog that goes while
+    // the box stands over it takes nothing of the box with it.
+    m_lifted = dialog;
+    if (parentWidget() || !isWindow())
+        setParent(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    adjustSize();
+    const QRect over = dialog->frameGeometry();
+    move(over.center() - QPoint(width() / 2, height() / 2));
+    winId();
+    if (QWindow *handle = windowHandle())
+        handle->setTransientParent(dialog->window()->windowHandle());
 }
 
 OperationProgress *OperationProgress::boxOver(const QWidget *window) const

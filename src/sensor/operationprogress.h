@@ -25,7 +25,10 @@ class OperationProgress;
 // While it covers the window it holds that window's keyboard focus; hidden,
 // it gives the focus back to the widget that had it, or, while another box
 // still covers the window, hands it to that box. With no window on the screen
-// to cover, it shows as a frameless window of its own.
+// to cover, it shows as a frameless window of its own; with a dialog open
+// that was there before the wait began (About, a question of the user's
+// own), it shows as a frameless window above that dialog, so that it is
+// seen and its Cancel can be reached.
 //
 // Shown either way, the box holds the application (InputHold): only the
 // shown boxes and the dialogs opened over them take clicks, keys, shortcuts
@@ -78,6 +81,10 @@ private:
     // owner the application's active or main window.
     QWidget *ownerWindow() const;
     void cover(QWidget *window);
+    // An open modal dialog the wait's hold does not admit, if any.
+    QWidget *dialogOpenBefore() const;
+    // Shows over the dialog as a window of its own, above it.
+    void liftOver(QWidget *dialog);
     void uncover();
     // The other shown box that covers the window, the last shown first.
     OperationProgress *boxOver(const QWidget *window) const;
@@ -92,6 +99,9 @@ private:
     bool m_hadHome = false;
     // The window the box covers while it is shown.
     QPointer<QWidget> m_covered;
+    // The dialog the box stands over as a window of its own while it is
+    // shown (one open before the wait began).
+    QPointer<QWidget> m_lifted;
     // The widget of that window that had the keyboard focus before the box
     // (before the first box, when boxes cover it one over another).
     QPointer<QWidget> m_focusBefore;

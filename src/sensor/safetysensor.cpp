@@ -38,6 +38,7 @@ SafetySensor::SafetySensor(VConnection *connection, QObject *parent)
 {
     registerMeasurementMetaTypes();
     registerVersionTypeMetaType();
+    m_waits = new SensorWaitHold(this);
     m_protocols.append(new SafetyCatProtocol(this));
     for (SafetyCatProtocol *protocol : qAsConst(m_protocols)) {
         protocol->setCommand(new SafetyCatProtocolCommand(this));
@@ -59,6 +60,33 @@ SafetySensor::~SafetySensor()
 
 void SafetySensor::connectProtocol(SafetyCatProtocol *protocol)
 {
+    // The waits end before anybody is told of their answers: the boxes that
+    // tell them are not held.
+    const auto closing = [this](SensorWaitHold::Wait wait) {
+        return [this, wait] {
+            m_waits->close(wait);
+        };
+    };
+    connect(protocol, &SafetyProtocol::versionReadDone, this,
+            closing(SensorWaitHold::Identification));
+    connect(protocol, &SafetyProtocol::versionReadFailed, this,
+            closing(SensorWaitHold::Identification));
+    connect(protocol, &SafetyProtocol::versionTypeInvalid, this,
+            closing(SensorWaitHold::Identification));
+    connect(protocol, &SafetyProtocol::settingModeShifted, this, closing(SensorWaitHold::Login));
+    connect(protocol, &SafetyProtocol::settingModeFailed, this, closing(SensorWaitHold::Login));
+    connect(protocol, &SafetyProtocol::passwordChangeDone, this,
+            closing(SensorWaitHold::PasswordChange));
+    connect(protocol, &SafetyProtocol::passwordChangeRefused, this,
+            closing(SensorWaitHold::PasswordChange));
+    connect(protocol, &SafetyProtocol::errorLogReady, this, closing(SensorWaitHold::LogRead));
+    connect(protocol, &SafetyProtocol::detectionLogReady, this, closing(SensorWaitHold::LogRead));
+    connect(protocol, &SafetyProtocol::errorLogClearDone, this, closing(SensorWaitHold::LogClear));
+    connect(protocol, &SafetyProtocol::detectionLogClearDone, this,
+            closing(SensorWaitHold::LogClear));
+    // Given up: no answer is coming.
+    connect(protocol, &SafetyProtocol::retryCountError, m_waits, &SensorWaitHold::closeAll);
+    connect(protocol, &SafetyProtocol::behavingStrangeError, m_waits, &SensorWaitHold::closeAll);
     connect(protocol, &SafetyProtocol::info, this, &SafetySensor::info);
     connect(protocol, &SafetyProtocol::warning, this, &SafetySensor::warning);
     connect(protocol, &SafetyProtocol::error, this, &SafetySensor::error);
@@ -167,6 +195,9 @@ void SafetySensor::setConnection(VConnection *connection)
     if (!connection)
         return;
     m_connection = connection;
+    // Nothing of a gone link is waited for, also while its end is told.
+    connect(connection, &VConnection::disconnected, m_waits, &SensorWaitHold::closeAll,
+            Qt::UniqueConnection);
     connect(connection, &VConnection::connected, this, &VSensor::connected, Qt::UniqueConnection);
     connect(connection, &VConnection::disconnected, this, &VSensor::disconnected,
             Qt::UniqueConnection);
@@ -188,6 +219,7 @@ void SafetySensor::unbind(bool closeLink)
     m_settingMode = false;
     m_normalMode = false;
     m_passwordChangeUnanswered = false;
+    m_waits->closeAll();
     // Without a link the read could never end.
     clearRunningRead();
     for (SafetyCatProtocol *protocol : qAsConst(m_protocols)) {
@@ -376,7 +408,7 @@ int SafetySensor::pendingNormalModeRequests() const
 bool SafetySensor::requestSettingMode(const QString &password)
 {
     SafetyCatProtocol *protocol = currentProtocol();
-    return protocol && protocol->requestSettingMode(password);
+    return waitsFor(SensorWaitHold::Login, protocol && protocol->requestSettingMode(password));
 }
 
 bool SafetySensor::isLoginUnanswered() const
@@ -396,7 +428,7 @@ bool SafetySensor::changePassword(const QString &password)
         return false;
     if (isMeasuring())
         pauseMeasurement();
-    return protocol->requestPasswordChange(password);
+    return waitsFor(SensorWaitHold::PasswordChange, protocol->requestPasswordChange(password));
 }
 
 bool SafetySensor::takeUnansweredPasswordChange()
@@ -415,13 +447,13 @@ bool SafetySensor::restoreDefaultSettings()
 bool SafetySensor::clearErrorLog()
 {
     SafetyCatProtocol *protocol = currentProtocol();
-    return protocol && protocol->requestErrorLogClear();
+    return waitsFor(SensorWaitHold::LogClear, protocol && protocol->requestErrorLogClear());
 }
 
 bool SafetySensor::readErrorLog()
 {
     SafetyCatProtocol *protocol = currentProtocol();
-    return protocol && protocol->requestErrorLogRead();
+    return waitsFor(SensorWaitHold::LogRead, protocol && protocol->requestErrorLogRead());
 }
 
 bool SafetySensor::requestCrcCalculation()
@@ -433,13 +465,13 @@ bool SafetySensor::requestCrcCalculation()
 bool SafetySensor::clearDetectionLog()
 {
     SafetyCatProtocol *protocol = currentProtocol();
-    return protocol && protocol->requestDetectionLogClear();
+    return waitsFor(SensorWaitHold::LogClear, protocol && protocol->requestDetectionLogClear());
 }
 
 bool SafetySensor::readDetectionLog()
 {
     SafetyCatProtocol *protocol = currentProtocol();
-    return protocol && protocol->requestDetectionLogRead();
+    return waitsFor(SensorWaitHold::LogRead, protocol && protocol->requestDetectionLogRead());
 }
 
 bool SafetySensor::readVersion()
@@ -447,7 +479,19 @@ bool SafetySensor::readVersion()
     SafetyCatProtocol *protocol = currentProtocol();
     if (!protocol || !isConnected())
         return false;
-    return protocol->startVersionRead();
+    return waitsFor(SensorWaitHold::Identification, protocol->startVersionRead());
+}
+
+bool SafetySensor::waitsFor(SensorWaitHold::Wait wait, bool requested)
+{
+    if (requested)
+        m_waits->open(wait);
+    return requested;
+}
+
+bool SafetySensor::isWaitingFor(SensorWaitHold::Wait wait) const
+{
+    return m_waits->isOpen(wait);
 }
 
 void SafetySensor::readSettings()

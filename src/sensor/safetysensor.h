@@ -11,6 +11,7 @@
 #include "savefailure.h"
 #include "scangeometry.h"
 #include "sdcardsettings.h"
+#include "sensorwaithold.h"
 #include "versiontype.h"
 #include "vsensor.h"
 #include "zonedataargs.h"
@@ -80,6 +81,9 @@ public:
     bool requestSettingMode(const QString &password) override;
     // A login to the setting mode was sent or queued and not answered yet.
     bool isLoginUnanswered() const;
+    // Whether a request of the kind that the user waits for without a box
+    // (the application's input held meanwhile) is still unanswered.
+    bool isWaitingFor(SensorWaitHold::Wait wait) const;
     // Refused (false, nothing sent) outside the setting mode and for a
     // password the scanner could not keep whole.
     bool changePassword(const QString &password) override;
@@ -225,6 +229,8 @@ private slots:
     void onConnectionLost();
 
 private:
+    // Marks the request the user now waits for, when it was made.
+    bool waitsFor(SensorWaitHold::Wait wait, bool requested);
     void connectProtocol(SafetyCatProtocol *protocol);
     void addReadMachine(SafetyCatProtocol *protocol);
     void addWriteMachine(SafetyCatProtocol *protocol);
@@ -251,6 +257,8 @@ private:
     // A stop that readSettings asked for: the read starts again once stopped.
     bool m_restartRead = false;
     bool m_passwordChangeUnanswered = false;
+    // The requests the user waits for without a box of their own.
+    SensorWaitHold *m_waits = nullptr;
 };
 
 #endif // SAFETYSENSOR_H

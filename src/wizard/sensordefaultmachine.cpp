@@ -1,12 +1,18 @@
 #include "sensordefaultmachine.h"
 
+#include "inputhold.h"
 #include "machinetransitions.h"
 #include "safetysensor.h"
 
 #include <QFinalState>
 #include <QState>
 
-SensorDefaultMachine::SensorDefaultMachine(QObject *parent) : QStateMachine(parent) {}
+SensorDefaultMachine::SensorDefaultMachine(QObject *parent) : QStateMachine(parent)
+{
+    // Nothing starts under the restore, its pause before the box included.
+    InputHold::holdWhileRunning(this,
+                                [] { return tr("Initializing in factory default state..."); });
+}
 
 SensorDefaultMachine::~SensorDefaultMachine() = default;
 

@@ -1,5 +1,6 @@
 #include "sensoreditionmachine.h"
 
+#include "inputhold.h"
 #include "machinetransitions.h"
 #include "safetysensor.h"
 
@@ -8,7 +9,11 @@
 
 SensorEditionMachine::SensorEditionMachine(QObject *parent)
     : QStateMachine(parent), m_ownSettings(new SafetyData::SafetySensorSettings(this))
-{}
+{
+    // Nothing starts while the scanner is taken to its setting mode; the
+    // password dialog it opens takes input.
+    InputHold::holdWhileRunning(this, [] { return tr("Entering setting mode..."); });
+}
 
 SensorEditionMachine::~SensorEditionMachine() = default;
 
@@ -51,7 +56,10 @@ void SensorEditionMachine::setSensor(SafetySensor *sensor)
     addSignalTransition(stop, sensor, SIGNAL(measurementPaused()), modeChange);
     addSignalTransition(stop, sensor, SIGNAL(measurementStopped()), modeChange);
     addSignalTransition(stop, this, SIGNAL(jumpToNextTarget()), modeChange);
-    addSignalTransition(modeChange, sensor, SIGNAL(modeChanged(VSensor::ActionMode, bool)), start);
+    // Only the setting mode answers the login: a normal mode reported
+    // meanwhile (the answer to the monitoring's request, late) is not it.
+    addSignalTransition(modeChange, this, SIGNAL(editModeChangeReady(VSensor::ActionMode, bool)),
+                        start);
     addSignalTransition(modeChange, sensor, SIGNAL(behavingStrangeError()), error);
     addSignalTransition(modeChange, sensor, SIGNAL(retryCountError()), error);
     addSignalTransition(start, sensor, SIGNAL(measurementStarted()), finished);

@@ -22,6 +22,7 @@
 #include "settingsfile.h"
 #include "support_emulatorwindow.h"
 #include "support_projecthost.h"
+#include "support_userinput.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
 #include "ui_mainwindow.h"
@@ -95,55 +96,6 @@ protected:
 private:
     QPointer<QWidget> m_window;
 };
-
-// The user turns to the widget's window (the window manager activates it)
-// and clicks the widget.
-bool clickAt(QWidget *widget)
-{
-    QWidget *top = widget->window();
-    top->activateWindow();
-    if (!QTest::qWaitForWindowActive(top))
-        return false;
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      widget->mapTo(top, widget->rect().center()));
-    return true;
-}
-
-// The user turns to the window and presses the key there.
-bool pressAt(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return false;
-    QTest::keyClick(window->windowHandle(), key, modifiers);
-    return true;
-}
-
-// Drags the tool bar by its handle off the window and lets it go there, as
-// a user floats it.
-bool floatToolBar(QMainWindow &window, QToolBar *bar)
-{
-    QWindow *handle = window.windowHandle();
-    const QPoint grip = bar->mapTo(&window, QPoint(4, bar->height() / 2));
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
-    for (int step = 1; step <= 8; ++step)
-        QTest::mouseMove(handle, grip + QPoint(10 * step, 60 * step));
-    const QPoint away = grip + QPoint(80, window.height() + 100);
-    QTest::mouseMove(handle, away);
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, away);
-    return bar->isFloating();
-}
-
-// The visible, enabled buttons of the floated tool bar.
-QList<QAbstractButton *> buttonsOf(QWidget *bar)
-{
-    QList<QAbstractButton *> buttons;
-    for (QAbstractButton *button : bar->findChildren<QAbstractButton *>()) {
-        if (button->isVisible() && button->isEnabled())
-            buttons.append(button);
-    }
-    return buttons;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "applicationresources.h"
+#include "inputhold.h"
 #include "operationprogress.h"
 #include "support_translator.h"
 #include "testprogram.h"
@@ -71,6 +72,10 @@ private slots:
     void openMenuOfTheWindowClosesUnderTheBox();
     void dropOnTheBoxIsRefused_data();
     void dropOnTheBoxIsRefused();
+    void boxStandsAboveADialogOpenBefore();
+    void dialogOpenedOverAHoldStaysAdmitted();
+    void procedureHoldsWithoutABox();
+    void inputQueuedUnderTheHoldEndsThere();
 };
 
 void OperationProgressTest::init()
@@ -956,6 +961,185 @@ void OperationProgressTest::dropOnTheBoxIsRefused()
     box.hide();
     QVERIFY(dropFile(window.windowHandle(), centre));
     QCOMPARE(window.drops, 1);
+}
+
+namespace {
+
+// A modal dialog with a field and a button, counting the button's clicks.
+struct FieldDialog
+{
+    QDialog dialog;
+    QLineEdit *field = nullptr;
+    QPushButton *button = nullptr;
+    int clicks = 0;
+
+    explicit FieldDialog(QWidget *parent) : dialog(parent)
+    {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        auto *layout = new QVBoxLayout(&dialog);
+        field = new QLineEdit(&dialog);
+        button = new QPushButton(QStringLiteral("Yes"), &dialog);
+        layout->addWidget(field);
+        layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        dialog.resize(300, 120);
+    }
+
+    // The user types into the field and clicks the button, as the window
+    // system delivers it.
+    bool typeAndClick(const QString &text)
+    {
+        dialog.activateWindow();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            return false;
+        field->setFocus();
+        for (const QChar c : text)
+            QTest::keyClick(dialog.windowHandle(), c.toLatin1());
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapTo(&dialog, button->rect().center()));
+        return true;
+    }
+};
+
+QPushButton *cancelButtonOf(OperationProgress &box)
+{
+    return box.findChild<QPushButton *>(QStringLiteral("cancelButton"));
+}
+
+} // namespace
+
+// A box that begins while a dialog is open that was there before its wait
+// (About, say) shows above that dialog as a window of its own, seen, and its
+// Cancel works; the dialog takes nothing until the box has gone, and the box
+// goes back under its window's wing.
+void OperationProgressTest::boxStandsAboveADialogOpenBefore()
+{
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    FieldDialog about(&f.window);
+    about.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about.dialog));
+    OperationProgress box(f.first);
+    box.setCancelable(true);
+    QSignalSpy cancelled(&box, &OperationProgress::operationCanceled);
+    box.show();
+
+    QVERIFY(box.isWindow());
+    QVERIFY(box.isVisible());
+    QVERIFY(box.windowHandle());
+    QCOMPARE(box.windowHandle()->transientParent(), about.dialog.windowHandle());
+    QVERIFY(about.dialog.frameGeometry().contains(box.geometry().center()));
+    QVERIFY(about.typeAndClick(QStringLiteral("held")));
+    QCOMPARE(about.clicks, 0);
+    QCOMPARE(about.field->text(), QString());
+
+    QPushButton *cancel = cancelButtonOf(box);
+    QVERIFY(cancel && cancel->isVisible());
+    QTest::mouseClick(box.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      cancel->mapTo(&box, cancel->rect().center()));
+    QCOMPARE(cancelled.count(), 1);
+
+    box.hide();
+    QVERIFY(!box.isWindow());
+    QCOMPARE(box.parentWidget(), f.first);
+    QVERIFY(!InputHold::isHeld());
+    QVERIFY(about.dialog.isVisible());
+    QVERIFY(about.typeAndClick(QStringLiteral("free")));
+    QCOMPARE(about.clicks, 1);
+    QCOMPARE(about.field->text(), QStringLiteral("free"));
+}
+
+// A dialog opened over a box stays the wait's own when that box goes and
+// another begins while it is open: it takes input, and the new box stays
+// under it, over its window.
+void OperationProgressTest::dialogOpenedOverAHoldStaysAdmitted()
+{
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    OperationProgress first(f.first);
+    OperationProgress second(f.first);
+    first.show();
+    FieldDialog question(&f.window);
+    question.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&question.dialog));
+    first.hide();
+    QVERIFY(!InputHold::isHeld());
+    second.show();
+    QVERIFY(InputHold::isHeld());
+
+    QVERIFY(!second.isWindow());
+    QVERIFY(question.typeAndClick(QStringLiteral("answer")));
+    QCOMPARE(question.clicks, 1);
+    QCOMPARE(question.field->text(), QStringLiteral("answer"));
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.click(f.second);
+    typeAtProgressFocusWindow(QStringLiteral("x"));
+    QCOMPARE(f.second->text(), QString());
+    question.dialog.hide();
+    second.hide();
+}
+
+// A procedure holds the application without a box: nothing but a dialog it
+// opens takes input, the pointer shows the application busy and the hold
+// says what it waits for; all of it ends with the procedure's release.
+void OperationProgressTest::procedureHoldsWithoutABox()
+{
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QObject procedure;
+    QSignalSpy told(InputHold::notifier(), &InputHold::waitChanged);
+    InputHold::take(&procedure, QStringLiteral("Waiting for the scanner"));
+    QVERIFY(InputHold::isHeld());
+    QCOMPARE(InputHold::waitText(), QStringLiteral("Waiting for the scanner"));
+    QCOMPARE(told.count(), 1);
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+    f.click(f.first);
+    typeAtProgressFocusWindow(QStringLiteral("held"));
+    QTest::keyClick(f.window.windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.first->text(), QString());
+    QCOMPARE(f.shortcuts, 0);
+    FieldDialog asked(&f.window);
+    asked.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&asked.dialog));
+    QVERIFY(asked.typeAndClick(QStringLiteral("answer")));
+    QCOMPARE(asked.field->text(), QStringLiteral("answer"));
+    asked.dialog.hide();
+
+    InputHold::release(&procedure);
+    QVERIFY(!InputHold::isHeld());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(InputHold::waitText(), QString());
+    QCOMPARE(told.count(), 2);
+    QCOMPARE(told.last().at(0).toString(), QString());
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.click(f.first);
+    typeAtProgressFocusWindow(QStringLiteral("free"));
+    QCOMPARE(f.first->text(), QStringLiteral("free"));
+}
+
+// What the user typed and clicked while a synchronous file work kept the
+// event loop still is queued; dropped before the hold ends, none of it acts
+// afterwards.
+void OperationProgressTest::inputQueuedUnderTheHoldEndsThere()
+{
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.first->setFocus();
+    OperationProgress box(f.first);
+    box.show();
+    for (const QChar c : QStringLiteral("lost")) {
+        QCoreApplication::postEvent(f.first, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, c));
+        QCoreApplication::postEvent(f.first,
+                                    new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, c));
+    }
+    InputHold::dropQueuedInput();
+    box.hide();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.first->text(), QString());
 }
 
 ZW_TEST_MAIN(OperationProgressTest)

@@ -1,3 +1,4 @@
+#include "safetysensor.h"
 #include "sensordefaultmachine.h"
 #include "sensoreditionmachine.h"
 #include "sensorrig.h"
@@ -41,7 +42,7 @@ private slots:
     void loginEnds();
     void wrongPasswordKeepsWaiting();
     void restartWaitsForMeasurement();
-    void normalModeMovesOnWithoutReady();
+    void normalModeIsNoLogin();
     void editionRunsAgain();
     void nullSensorBuildsNothing();
     void defaultRestoreAfterLastReply();
@@ -153,9 +154,10 @@ void TestSettingProcedures::restartWaitsForMeasurement()
     QVERIFY(!machine.restartMeasurement());
 }
 
-// A switch to the normal mode during the login moves the procedure on but
-// tells nobody that the setting mode is ready.
-void TestSettingProcedures::normalModeMovesOnWithoutReady()
+// A normal mode reported during the login (the late answer to a request of
+// the monitoring) is no answer to it: the procedure waits on for the
+// setting mode, which alone ends it and is told ready.
+void TestSettingProcedures::normalModeIsNoLogin()
 {
     SensorRig rig;
     QVERIFY(rig.connect());
@@ -164,13 +166,22 @@ void TestSettingProcedures::normalModeMovesOnWithoutReady()
     QSignalSpy asked(&machine, &SensorEditionMachine::passwordRequired);
     QSignalSpy ready(&machine, &SensorEditionMachine::editModeChangeReady);
     QSignalSpy finished(&machine, &QStateMachine::finished);
+    QSignalSpy modes(&rig.sensor, &SafetySensor::modeChanged);
 
     machine.start();
     QVERIFY(SensorRig::waitFor([&] { return asked.count() == 1; }));
     QVERIFY(rig.sensor.requestNormalMode());
-    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }));
+    QVERIFY(SensorRig::waitFor([&] { return modes.count() == 1; }));
+    QVERIFY(rig.roundTrip());
+    QVERIFY(machine.isRunning());
+    QCOMPARE(finished.count(), 0);
     QCOMPARE(ready.count(), 0);
-    QVERIFY(!rig.sensor.isMeasuring());
+
+    QVERIFY(rig.sensor.requestSettingMode(DefaultPassword));
+    QVERIFY(SensorRig::waitFor([&] { return finished.count() == 1; }));
+    QVERIFY(machine.succeeded());
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(asked.count(), 1);
 }
 
 // After an end the procedure starts again from Init, with a fresh result.

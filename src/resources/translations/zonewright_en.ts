@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
-    <name>AreaReportContent</name>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>The ON and OFF delays of a region in one table cell; Chinese starts a new line after its full-width comma, as the cell has no room for both.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
     <name>AboutDialog</name>
     <message>
         <source>About this application</source>
@@ -252,6 +244,14 @@
     <message>
         <source>Laser OFF</source>
         <translation>Laser OFF</translation>
+    </message>
+</context>
+<context>
+    <name>AreaReportContent</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The ON and OFF delays of a region in one table cell; Chinese starts a new line after its full-width comma, as the cell has no room for both.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -853,6 +853,13 @@ The application is closing the connection.</translation>
     <message>
         <source>Clean!</source>
         <translation>Clean!</translation>
+    </message>
+</context>
+<context>
+    <name>DisconnectionMachine</name>
+    <message>
+        <source>Returning the sensor to normal operation...</source>
+        <translation>Returning the sensor to normal operation...</translation>
     </message>
 </context>
 <context>
@@ -2663,10 +2670,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>The application is quitting.</source>
         <translation>The application is quitting.</translation>
-    </message>
-    <message>
-        <source>Do you want to save your changes?</source>
-        <translation>Do you want to save your changes?</translation>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
@@ -4675,6 +4678,17 @@ Area %0</translation>
         <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
         <translation>Restart the sensor, then read the configuration from it to check what it holds.</translation>
     </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>Initializing in factory default state...</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionMachine</name>
+    <message>
+        <source>Entering setting mode...</source>
+        <translation>Entering setting mode...</translation>
+    </message>
 </context>
 <context>
     <name>SensorEditionWidget</name>
@@ -4736,6 +4750,13 @@ Area %0</translation>
     <message>
         <source>Disconnected</source>
         <translation>Disconnected</translation>
+    </message>
+</context>
+<context>
+    <name>SensorMonitorMachine</name>
+    <message>
+        <source>Starting the monitoring...</source>
+        <translation>Starting the monitoring...</translation>
     </message>
 </context>
 <context>
@@ -4934,6 +4955,29 @@ Area %0</translation>
     </message>
 </context>
 <context>
+    <name>SensorWaitHold</name>
+    <message>
+        <source>Identifying the sensor...</source>
+        <translation>Identifying the sensor...</translation>
+    </message>
+    <message>
+        <source>Logging in to the sensor&apos;s setting mode...</source>
+        <translation>Logging in to the sensor's setting mode...</translation>
+    </message>
+    <message>
+        <source>Changing the sensor&apos;s password...</source>
+        <translation>Changing the sensor's password...</translation>
+    </message>
+    <message>
+        <source>Reading the logs from sensor...</source>
+        <translation>Reading the logs from sensor...</translation>
+    </message>
+    <message>
+        <source>Clearing the log in the sensor...</source>
+        <translation>Clearing the log in the sensor...</translation>
+    </message>
+</context>
+<context>
     <name>SerialConnectionWidget</name>
     <message>
         <source>-- press rescan --</source>
@@ -5083,6 +5127,13 @@ Area %0</translation>
     <message>
         <source>Default</source>
         <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCollectionMachine</name>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>Reading the settings from sensor...</translation>
     </message>
 </context>
 <context>

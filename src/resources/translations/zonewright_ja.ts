@@ -2,14 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
-    <name>AreaReportContent</name>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>The ON and OFF delays of a region in one table cell; Chinese starts a new line after its full-width comma, as the cell has no room for both.</extracomment>
-        <translation>%1、%2</translation>
-    </message>
-</context>
-<context>
     <name>AboutDialog</name>
     <message>
         <source>About this application</source>
@@ -252,6 +244,14 @@
     <message>
         <source>Laser OFF</source>
         <translation>レーザ停止</translation>
+    </message>
+</context>
+<context>
+    <name>AreaReportContent</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The ON and OFF delays of a region in one table cell; Chinese starts a new line after its full-width comma, as the cell has no room for both.</extracomment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>
@@ -853,6 +853,13 @@ The application is closing the connection.</source>
     <message>
         <source>Clean!</source>
         <translation>窓清掃！</translation>
+    </message>
+</context>
+<context>
+    <name>DisconnectionMachine</name>
+    <message>
+        <source>Returning the sensor to normal operation...</source>
+        <translation>センサを通常動作に戻しています…</translation>
     </message>
 </context>
 <context>
@@ -2663,10 +2670,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>The application is quitting.</source>
         <translation>アプリケーションを終了します。</translation>
-    </message>
-    <message>
-        <source>Do you want to save your changes?</source>
-        <translation>変更を保存しますか？</translation>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
@@ -4675,6 +4678,17 @@ Area %0</source>
         <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
         <translation>センサを再起動してから構成を読み込み、センサが保持している内容を確認してください。</translation>
     </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>工場出荷時の状態に初期化しています…</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionMachine</name>
+    <message>
+        <source>Entering setting mode...</source>
+        <translation>設定モードに移行しています…</translation>
+    </message>
 </context>
 <context>
     <name>SensorEditionWidget</name>
@@ -4736,6 +4750,13 @@ Area %0</source>
     <message>
         <source>Disconnected</source>
         <translation>未接続</translation>
+    </message>
+</context>
+<context>
+    <name>SensorMonitorMachine</name>
+    <message>
+        <source>Starting the monitoring...</source>
+        <translation>モニタを開始しています…</translation>
     </message>
 </context>
 <context>
@@ -4934,6 +4955,29 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>SensorWaitHold</name>
+    <message>
+        <source>Identifying the sensor...</source>
+        <translation>センサを確認しています…</translation>
+    </message>
+    <message>
+        <source>Logging in to the sensor&apos;s setting mode...</source>
+        <translation>センサの設定モードにログインしています…</translation>
+    </message>
+    <message>
+        <source>Changing the sensor&apos;s password...</source>
+        <translation>センサのパスワードを変更しています…</translation>
+    </message>
+    <message>
+        <source>Reading the logs from sensor...</source>
+        <translation>センサからログを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Clearing the log in the sensor...</source>
+        <translation>センサのログを消去しています…</translation>
+    </message>
+</context>
+<context>
     <name>SerialConnectionWidget</name>
     <message>
         <source>-- press rescan --</source>
@@ -5083,6 +5127,13 @@ Area %0</source>
     <message>
         <source>Default</source>
         <translation>初期値</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCollectionMachine</name>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>センサから設定を読み込んでいます…</translation>
     </message>
 </context>
 <context>

@@ -2,15 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
-    <name>AreaReportContent</name>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>The ON and OFF delays of a region in one table cell; Chinese starts a new line after its full-width comma, as the cell has no room for both.</extracomment>
-        <translation>%1，
-%2</translation>
-    </message>
-</context>
-<context>
     <name>AboutDialog</name>
     <message>
         <source>About this application</source>
@@ -253,6 +244,15 @@
     <message>
         <source>Laser OFF</source>
         <translation>激光关闭</translation>
+    </message>
+</context>
+<context>
+    <name>AreaReportContent</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The ON and OFF delays of a region in one table cell; Chinese starts a new line after its full-width comma, as the cell has no room for both.</extracomment>
+        <translation>%1，
+%2</translation>
     </message>
 </context>
 <context>
@@ -854,6 +854,13 @@ The application is closing the connection.</source>
     <message>
         <source>Clean!</source>
         <translation>清洁窗口！</translation>
+    </message>
+</context>
+<context>
+    <name>DisconnectionMachine</name>
+    <message>
+        <source>Returning the sensor to normal operation...</source>
+        <translation>正在使传感器恢复正常运行…</translation>
     </message>
 </context>
 <context>
@@ -2664,10 +2671,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>The application is quitting.</source>
         <translation>应用程序即将退出。</translation>
-    </message>
-    <message>
-        <source>Do you want to save your changes?</source>
-        <translation>是否保存更改？</translation>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
@@ -4676,6 +4679,17 @@ Area %0</source>
         <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
         <translation>请重启传感器，然后从传感器读取配置，确认其中保存的内容。</translation>
     </message>
+    <message>
+        <source>Initializing in factory default state...</source>
+        <translation>正在初始化为出厂默认状态…</translation>
+    </message>
+</context>
+<context>
+    <name>SensorEditionMachine</name>
+    <message>
+        <source>Entering setting mode...</source>
+        <translation>正在进入配置模式…</translation>
+    </message>
 </context>
 <context>
     <name>SensorEditionWidget</name>
@@ -4737,6 +4751,13 @@ Area %0</source>
     <message>
         <source>Disconnected</source>
         <translation>未连接</translation>
+    </message>
+</context>
+<context>
+    <name>SensorMonitorMachine</name>
+    <message>
+        <source>Starting the monitoring...</source>
+        <translation>正在启动监视…</translation>
     </message>
 </context>
 <context>
@@ -4935,6 +4956,29 @@ Area %0</source>
     </message>
 </context>
 <context>
+    <name>SensorWaitHold</name>
+    <message>
+        <source>Identifying the sensor...</source>
+        <translation>正在识别传感器…</translation>
+    </message>
+    <message>
+        <source>Logging in to the sensor&apos;s setting mode...</source>
+        <translation>正在登录传感器的配置模式…</translation>
+    </message>
+    <message>
+        <source>Changing the sensor&apos;s password...</source>
+        <translation>正在更改传感器的密码…</translation>
+    </message>
+    <message>
+        <source>Reading the logs from sensor...</source>
+        <translation>正在从传感器读取日志…</translation>
+    </message>
+    <message>
+        <source>Clearing the log in the sensor...</source>
+        <translation>正在清除传感器中的日志…</translation>
+    </message>
+</context>
+<context>
     <name>SerialConnectionWidget</name>
     <message>
         <source>-- press rescan --</source>
@@ -5084,6 +5128,13 @@ Area %0</source>
     <message>
         <source>Default</source>
         <translation>默认值</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCollectionMachine</name>
+    <message>
+        <source>Reading the settings from sensor...</source>
+        <translation>正在从传感器读取设置…</translation>
     </message>
 </context>
 <context>
