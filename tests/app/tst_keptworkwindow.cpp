@@ -15,6 +15,7 @@
 #include "filetransmitwidget.h"
 #include "foedevicetext.h"
 #include "generalsettingwidget.h"
+#include "inputhold.h"
 #include "mainwindow.h"
 #include "modecontroller.h"
 #include "modeselection.h"
@@ -475,6 +476,9 @@ void KeptWorkWindowTest::quitClosesOnEveryPage()
     if (page == ModeController::WelcomePage)
         QCOMPARE(window->form()->menu_File->isEnabled(), edited);
 
+    // The user quits once nothing waits for the scanner (the Report page's
+    // log reads): under a wait the window takes no key.
+    QVERIFY(SensorRig::waitFor([] { return !InputHold::isHeld(); }, TestProgram::ExchangeBoundMs));
     QAction *quit = window->form()->action_Quit;
     const auto chooseQuit = [&] {
         if (shortcut) {

@@ -140,11 +140,12 @@ void SettingModeWindowTest::loginThroughTheDialog_data()
     QTest::newRow("started again while the dialog is open")
         << QString() << QStringList{Right} << "start again" << 1 << once << 1 << 1 << true
         << QStringList() << false << true << false;
-    // The procedure ended with the scanner's report: the Cancel that
-    // follows gives up nothing, and the link stays.
+    // A normal mode reported while the dialog is open (the late answer to
+    // an earlier request) is no answer to the login: the procedure waits
+    // on, and the Cancel that follows gives it up; the link stays.
     QTest::newRow("normal mode while the dialog is open")
-        << QString() << QStringList{Cancel} << "normal mode" << 0 << once << 1 << 0 << false
-        << QStringList() << false << true << true;
+        << QString() << QStringList{Cancel} << "normal mode" << 0 << once << 0 << 0 << false
+        << QStringList() << true << true << true;
     // The window ends the connection before the procedure sees the
     // scanner fall silent: stopped, it announces no end.
     QTest::newRow("scanner silent at the login")
@@ -194,8 +195,12 @@ void SettingModeWindowTest::loginThroughTheDialog()
             edition->startEditionModeMachine(window.monitorPage()->allAreas(),
                                              window.monitorPage()->sensorSettings(), true, true);
         } else if (meanwhile == "normal mode") {
-            window.sensor().requestNormalMode();
-            QVERIFY(SensorRig::waitFor([edition] { return !edition->isEditionMachineRunning(); }));
+            QSignalSpy modes(&window.sensor(), &SafetySensor::modeChanged);
+            QVERIFY(window.sensor().requestNormalMode());
+            QVERIFY(SensorRig::waitFor([&modes] { return modes.count() == 1; }));
+            QVERIFY(TestProgram::processQueuedCalls());
+            QVERIFY(edition->isEditionMachineRunning());
+            QVERIFY(window.passwordDialog().isVisible());
         } else if (meanwhile == "drop") {
             m_rig->emulator.dropConnections();
             QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));

@@ -182,6 +182,8 @@ void WaitHoldWindowTest::waitWithoutABoxHoldsTheWindow_data()
     QTest::newRow("identification") << QByteArray("VR") << "Identifying the sensor...";
     // The scanner says nothing to the password typed for Configuration.
     QTest::newRow("login") << QByteArray("SM") << "Logging in to the sensor's setting mode...";
+    // The scanner says nothing to the error log read of the Report page.
+    QTest::newRow("log read") << QByteArray("ER") << "Reading the logs from sensor...";
 }
 
 void WaitHoldWindowTest::waitWithoutABoxHoldsTheWindow()
@@ -213,14 +215,19 @@ void WaitHoldWindowTest::waitWithoutABoxHoldsTheWindow()
         QVERIFY(window->projectFiles()->openProjectFile(project));
         fallSilent();
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
-    } else {
+    } else if (silent == "SM") {
         wait = SensorWaitHold::Login;
         QVERIFY(connectWindow(*window, port));
         fallSilent();
-        typist
-            = std::make_unique<LoginTypist>(window->passwordDialog(), QStringLiteral("00000000"));
+        typist = std::make_unique<LoginTypist>(window->passwordDialog(),
+                                               QStringLiteral("00000000"));
         m_prompts->answers << QMessageBox::No;
         window->modeSelector()->setConfigurationChecked(true, false);
+    } else {
+        wait = SensorWaitHold::LogRead;
+        QVERIFY(connectWindow(*window, port));
+        fallSilent();
+        window->switchToReportMode();
     }
     QVERIFY(SensorRig::waitFor([&] { return window->sensor().isWaitingFor(wait); }));
     QVERIFY(

@@ -4962,7 +4962,7 @@ Area %0</source>
     </message>
     <message>
         <source>Logging in to the sensor&apos;s setting mode...</source>
-        <translation>センサの設定モードにログインしています…</translation>
+        <translation>設定モードにログインしています…</translation>
     </message>
     <message>
         <source>Changing the sensor&apos;s password...</source>
