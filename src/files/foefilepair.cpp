@@ -34,6 +34,12 @@ bool renameFile(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// 0, or the errno of the failure.
+int removeFile(const QString &path)
+{
+    return ::unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+}
+
 bool existsOrDangles(const QString &path)
 {
     const QFileInfo info(path);
@@ -224,7 +230,9 @@ QString FoeFilePair::restoredMessage() const
 
 QStringList FoeFilePair::mixedFiles() const
 {
-    if (!m_cutOff)
+    // An earlier version's journal proves neither file: a name whose file
+    // matches the copy set aside says nothing of the other.
+    if (!m_cutOff || !m_provable)
         return {};
     // A file the save wrote with the old content is of both saves.
     const auto isNew = [](const Member &member) {
@@ -360,16 +368,16 @@ bool FoeFilePair::keepOldPair()
         const QString copy = oldCopyName(member.target, m_previous);
         bool aside = existsOrDangles(member.aside);
         if (aside && member.at == At::Old && m_provable) {
-            // The save wrote the old content again and put it in: the old
-            // file goes back over it first, then both names' old files are
-            // kept together, and no file of the old pair stays beside the
-            // user's.
+            // The name still holds the old file (or the save wrote its
+            // content again and put it in): the copy set aside goes first,
+            // then the file at the name is kept with the other name's old
+            // file, and no file of the old pair stays beside the user's.
             if (!failStep(UndoMove, member)) {
                 whole = false;
                 continue;
             }
-            if (!renameFile(member.aside, member.target)) {
-                whole = fail(member, SaveFailure::fromErrno(errno));
+            if (const int error = removeFile(member.aside)) {
+                whole = fail(member, SaveFailure::fromErrno(error));
                 continue;
             }
             aside = false;
@@ -413,9 +421,11 @@ bool FoeFilePair::putOldPairBack()
             continue;
         }
         // Nothing stands at the name, or a file the journal proves: the
-        // save's own, or the old file itself.
-        const int error = member.at == At::Free
-                              ? OwnFile::renameToNew(member.aside, member.target)
+        // save's own, which the old file replaces in one rename, or the old
+        // file itself, which stays as it is without its copy.
+        const int error = member.at == At::Free ? OwnFile::renameToNew(member.aside, member.target)
+                          : member.at == At::Old
+                              ? removeFile(member.aside)
                               : (renameFile(member.aside, member.target) ? 0 : errno);
         if (error != 0)
             whole = fail(member, SaveFailure::fromErrno(error));
@@ -457,10 +467,14 @@ bool FoeFilePair::undo(bool planNeeded)
         member.at = standing(member);
     }
     // The old pair goes back as a whole only where no name holds a file
-    // the journal cannot prove; once kept, it stays kept under its number.
-    const bool keep = m_previous > 0
-                      || std::any_of(m_members.cbegin(), m_members.cend(),
-                                     [](const Member &member) { return member.at == At::Other; });
+    // the journal cannot prove (with an earlier version's journal, only
+    // where both names are free); once kept, it stays kept under its
+    // number.
+    const bool keep
+        = m_previous > 0
+          || std::any_of(m_members.cbegin(), m_members.cend(), [this](const Member &member) {
+                 return member.at == At::Other || (!m_provable && member.at != At::Free);
+             });
     bool work = false;
     for (Member &member : m_members) {
         const bool aside = existsOrDangles(member.aside);
@@ -640,6 +654,44 @@ bool FoeFilePair::writeTemporary(Member &member, const QByteArray &bytes)
     return true;
 }
 
+bool FoeFilePair::copyAside(const Member &member)
+{
+    SaveFailure unread;
+    const int descriptor = OwnFile::openForReading(member.target, &unread);
+    if (descriptor < 0)
+        return fail(member, unread);
+    QFile old;
+    if (!old.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return fail(member, SaveFailure(SaveFailure::Other, old.errorString()));
+    }
+    // Written as the new file is: complete on the disk and with the old
+    // file's permissions before it takes the hidden name, so that a copy
+    // under that name is always whole.
+    SaveFile copy(member.target);
+    if (!copy.open(QIODevice::WriteOnly))
+        return fail(member, copy.failure());
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        errno = 0;
+        const qint64 got = old.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return fail(member, SaveFailure::fromErrno(errno != 0 ? errno : EIO));
+        // A failed write is told by keepTemporary.
+        if (got == 0 || copy.write(buffer.constData(), got) != got)
+            break;
+    }
+    if (!copy.keepTemporary())
+        return fail(member, copy.failure());
+    const int error = OwnFile::renameToNew(copy.temporaryName(), member.aside);
+    if (error != 0) {
+        QFile::remove(copy.temporaryName());
+        return fail(member, error == EEXIST ? SaveFailure::fromErrno(error).inTheWay(member.aside)
+                                            : SaveFailure::fromErrno(error));
+    }
+    return true;
+}
+
 void FoeFilePair::removeTemporaries()
 {
     for (Member &member : m_members) {
@@ -692,10 +744,7 @@ bool FoeFilePair::save(const QByteArray &body, const QByteArray &configuration)
         return false;
     };
     const auto setAside = [&](Step step, const Member &member) {
-        if (!failStep(step, member))
-            return false;
-        return !member.existed || renameFile(member.target, member.aside)
-               || fail(member, SaveFailure::fromErrno(errno));
+        return failStep(step, member) && (!member.existed || copyAside(member));
     };
     const auto putIn = [&](Step step, Member &member) {
         if (!failStep(step, member))

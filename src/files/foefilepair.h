@@ -19,23 +19,31 @@
 // A save writes both new files through the save helper, which refuses what
 // it refuses and keeps them as its hidden temporaries beside their targets
 // (so a killed save's are swept the same way), notes in a small journal
-// which old files exist, sets the old files aside, puts the new ones in,
-// and only then drops the journal (the commit) and the old copies. A
+// which old files exist, sets a copy of each old file aside under a hidden
+// name (whole on the disk before it takes that name), puts each new file in
+// over its old one with one rename, and only then drops the journal (the
+// commit) and the copies. So each name of the pair holds a whole file at
+// every step of a save, the old one or the new one (a folder copied
+// meanwhile may hold one of each, with the journal that undoes it). A
 // failure restores the old pair; a save killed before its commit leaves the
 // journal, and the next save or open of the folder undoes it (recover).
-// Links are followed to the final file, which is what gets replaced.
+// Links are followed to the final file, which is what gets replaced. (The
+// copy is no second link to the old file: a file written into the name in
+// place after a cut-off save would change that too.)
 //
 // The journal proves a file by what survives a card taken out and put back:
 // its size and the SHA-256 digest of its content, for each new file and
 // each old one. The undoing puts the old pair back as a whole where each
-// name is free or holds a file the journal proves (the save's own, or the
-// old file not yet set aside); otherwise it keeps the old pair as a whole
+// name is free or holds a file the journal proves: the save's own, which
+// the copy replaces in one rename, or the old file itself, which stays as
+// it is while its copy goes. Otherwise it keeps the old pair as a whole
 // under one "-previous" number free for both files and removes the save's
 // own files at the names, so the names hold only what the user put there.
 // A file is removed only where the journal proves the save wrote it and
 // the old file of that name is kept; a file with the old file's content is
 // the old file, whatever the save wrote. A journal of an earlier version
-// proves nothing, so then nothing at the names is removed or replaced.
+// proves nothing, so then nothing at the names is removed or replaced, and
+// the old pair goes back only where both names are free.
 // Before it moves anything the undoing notes its plan in the journal, so
 // that an undoing cut off itself is finished by the next one. A journal, or
 // anything in its place, that is no regular file is refused and never
@@ -50,6 +58,8 @@ public:
         WriteBody,
         WriteConfiguration,
         WriteJournal,
+        // A copy of the old file is set aside; the old file stays at its
+        // name until the new one replaces it.
         SetOldBodyAside,
         SetOldConfigurationAside,
         PutBodyIn,
@@ -120,7 +130,8 @@ public:
     // The two files at the pair's names when the journal of a cut-off save
     // proves that they come from two saves (one the save's own, the other
     // not; or one the old file, the other not; a file that the save wrote
-    // with the old content is of both); empty otherwise.
+    // with the old content is of both); empty otherwise, and always after a
+    // journal of an earlier version.
     QStringList mixedFiles() const;
     // "<body> and <configuration> come from two different saves…" for an
     // open refused for that; empty when mixedFiles is.
@@ -182,6 +193,9 @@ private:
     bool failJournal(const SaveFailure &failure);
     bool failStep(Step step, const Member &member);
     bool writeTemporary(Member &member, const QByteArray &bytes);
+    // Keeps a copy of the member's old file under its hidden name, the old
+    // file staying at its own.
+    bool copyAside(const Member &member);
     QByteArray journalText() const;
     bool writeJournal(const QByteArray &text);
     void readJournal(const QList<QByteArray> &lines);

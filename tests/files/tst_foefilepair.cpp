@@ -2,6 +2,7 @@
 #include "filebytes.h"
 #include "foecutoffcase.h"
 #include "foefilepair.h"
+#include "ownfile.h"
 #include "savefailure.h"
 #include "savefile.h"
 #include "specialfiles.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -62,6 +64,42 @@ struct PairFolder
     QStringList before;
 };
 
+// Which save's file stands at each name of the pair, "old" or "new" (an
+// old pair saved over with NewBody and NewConfiguration), or what else is
+// there; "old|old" or "new|new" for a whole pair.
+QString pairAt(const FoeFilePair &pair)
+{
+    const auto which = [](const QString &path, const QByteArray &old, const QByteArray &saved) {
+        if (!QFileInfo(path).isFile())
+            return QStringLiteral("<no file>");
+        const QByteArray bytes = FileBytes::read(path);
+        return bytes == old     ? QStringLiteral("old")
+               : bytes == saved ? QStringLiteral("new")
+                                : QStringLiteral("<%1>").arg(QString::fromUtf8(bytes));
+    };
+    return which(pair.bodyPath(), OldBody, NewBody) + QLatin1Char('|')
+           + which(pair.configurationPath(), OldConfiguration, NewConfiguration);
+}
+
+// Each name holds a whole file, of either save.
+bool eachNameHoldsAFile(const FoeFilePair &pair)
+{
+    const QStringList held = pairAt(pair).split(QLatin1Char('|'));
+    return std::all_of(held.cbegin(), held.cend(), [](const QString &file) {
+        return file == QLatin1String("old") || file == QLatin1String("new");
+    });
+}
+
+// Every file of the folder, hidden ones included, copied into another, as
+// a user copies a folder.
+bool copyFolder(const QString &from, const QString &to)
+{
+    for (const QString &name : entries(from))
+        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // The FoE pair saved as one unit: a failure or a kill at any step of a save
@@ -72,12 +110,20 @@ class FoeFilePairTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { FoeFilePair::setStepHook({}); }
+    void cleanup()
+    {
+        FoeFilePair::setStepHook({});
+        OwnFile::setRefusedCalls(0, 0);
+    }
 
     void failureAtEachStep_data();
     void failureAtEachStep();
     void killAtEachStep_data();
     void killAtEachStep();
+    void namesHoldAFileAfterEachStep_data();
+    void namesHoldAFileAfterEachStep();
+    void namesHoldAFileThroughoutASave_data();
+    void namesHoldAFileThroughoutASave();
     void protectedTargetsAreRefused_data();
     void protectedTargetsAreRefused();
     void journalWithoutIdentitiesKeepsFiles();
@@ -226,6 +272,132 @@ void FoeFilePairTest::killAtEachStep()
     }
     QVERIFY(FoeFilePair(folder.dir.path()).save(NewerBody, NewerConfiguration));
     QCOMPARE(entries(folder.dir.path()), (QStringList{"foe_config.foe", "foe_config.kzf"}));
+}
+
+// A save over an old pair whose process ends after each step (before the
+// next), or after the last; on a file system that renames without
+// replacing and links files, and on one that does neither ("calls
+// refused", as a FAT card through FUSE).
+void FoeFilePairTest::namesHoldAFileAfterEachStep_data()
+{
+    QTest::addColumn<int>("endsAt");
+    QTest::addColumn<bool>("refused");
+    for (const bool refused : {false, true}) {
+        const char *system = refused ? ", calls refused" : "";
+        for (int step = 0; step < FoeFilePair::StepCount; ++step)
+            QTest::addRow("ended before %s%s", StepNames[step], system) << step << refused;
+        QTest::addRow("ended after %s%s", StepNames[FoeFilePair::StepCount - 1], system)
+            << int(FoeFilePair::StepCount) << refused;
+    }
+}
+
+// Both names hold a whole file, the old or the new one, whenever the save
+// ends, and so do they in a copy of the folder taken then (hidden files
+// too); the next open of either leaves one whole pair, the old one until
+// the commit, and each name holds a file while it undoes the save.
+void FoeFilePairTest::namesHoldAFileAfterEachStep()
+{
+    QFETCH(int, endsAt);
+    QFETCH(bool, refused);
+    if (refused)
+        OwnFile::setRefusedCalls(EINVAL, EPERM);
+    PairFolder folder(true);
+    if (endsAt < FoeFilePair::StepCount) {
+        QVERIFY(
+            cutOffSave(folder.dir.path(), FoeFilePair::Step(endsAt), NewBody, NewConfiguration));
+    } else {
+        QByteArray failure;
+        const int exitCode = runInChild(
+            [&folder] {
+                FoeFilePair pair(folder.dir.path());
+                return pair.save(NewBody, NewConfiguration) ? QByteArray()
+                                                            : pair.failureMessage().toUtf8();
+            },
+            &failure);
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(failure, QByteArray());
+    }
+    QVERIFY2(eachNameHoldsAFile(folder.pair), qPrintable(pairAt(folder.pair)));
+    QTemporaryDir copied;
+    QVERIFY(copyFolder(folder.dir.path(), copied.path()));
+
+    const QString whole
+        = endsAt > FoeFilePair::Commit ? QStringLiteral("new|new") : QStringLiteral("old|old");
+    for (const QString &path : {folder.dir.path(), copied.path()}) {
+        FoeFilePair next(path);
+        QStringList held;
+        FoeFilePair::setStepHook([&next, &held](FoeFilePair::Step step) {
+            if (step == FoeFilePair::UndoMove)
+                held.append(pairAt(next));
+            return true;
+        });
+        QCOMPARE(next.recover(),
+                 endsAt > FoeFilePair::WriteJournal && endsAt <= FoeFilePair::Commit);
+        FoeFilePair::setStepHook({});
+        QVERIFY2(next.openFailureMessage().isEmpty(), qPrintable(next.openFailureMessage()));
+        QVERIFY(next.mixedFiles().isEmpty());
+        QCOMPARE(pairAt(next), whole);
+        for (const QString &at : qAsConst(held))
+            QVERIFY2(!at.contains(QLatin1String("<no file>")), qPrintable(at));
+        // Nothing of the save is left beside the pair but the temporaries
+        // of a save ended before its journal, which go once stale.
+        QStringList left = entries(path);
+        left.removeAll(QStringLiteral("foe_config.foe"));
+        left.removeAll(QStringLiteral("foe_config.kzf"));
+        for (const QString &name : qAsConst(left))
+            QVERIFY2(endsAt <= FoeFilePair::WriteJournal
+                         && (SaveFile::isOwnTemporary(next.bodyPath(), name)
+                             || SaveFile::isOwnTemporary(next.configurationPath(), name)),
+                     qPrintable(name));
+    }
+}
+
+void FoeFilePairTest::namesHoldAFileThroughoutASave_data()
+{
+    QTest::addColumn<int>("failsAt");
+    QTest::addColumn<bool>("refused");
+    for (const bool refused : {false, true}) {
+        const char *system = refused ? ", calls refused" : "";
+        QTest::addRow("saved%s", system) << -1 << refused;
+        for (int step = 0; step < FoeFilePair::StepCount; ++step)
+            QTest::addRow("failed at %s%s", StepNames[step], system) << step << refused;
+    }
+}
+
+// Seen before every step of a save over an old pair and every move of the
+// undoing that follows a failure: both names hold a whole file, the old or
+// the new one; after the save both hold the new pair, after the failure
+// (before the commit) the old one.
+void FoeFilePairTest::namesHoldAFileThroughoutASave()
+{
+    QFETCH(int, failsAt);
+    QFETCH(bool, refused);
+    if (refused)
+        OwnFile::setRefusedCalls(EINVAL, EPERM);
+    PairFolder folder(true);
+    // "<step>: <pair>" before each step and undoing move.
+    QStringList seen;
+    QStringList steps;
+    FoeFilePair::setStepHook([&](FoeFilePair::Step step) {
+        const QString name
+            = QString::fromLatin1(step == FoeFilePair::UndoMove ? "undo move" : StepNames[step]);
+        if (step != FoeFilePair::UndoMove)
+            steps.append(name);
+        seen.append(name + QStringLiteral(": ") + pairAt(folder.pair));
+        return step != failsAt;
+    });
+    const bool saved = folder.pair.save(NewBody, NewConfiguration);
+    FoeFilePair::setStepHook({});
+    QCOMPARE(saved, failsAt < 0 || failsAt == FoeFilePair::DropOldCopies);
+    // The save went through every step up to the failure.
+    QStringList expectedSteps;
+    for (int step = 0; step < (failsAt < 0 ? int(FoeFilePair::StepCount) : failsAt + 1); ++step)
+        expectedSteps.append(QString::fromLatin1(StepNames[step]));
+    QCOMPARE(steps, expectedSteps);
+    QVERIFY2(std::all_of(seen.cbegin(), seen.cend(),
+                         [](const QString &at) { return !at.contains(QLatin1Char('<')); }),
+             qPrintable(seen.join(QLatin1String("; "))));
+    QCOMPARE(pairAt(folder.pair), saved ? QStringLiteral("new|new") : QStringLiteral("old|old"));
 }
 
 void FoeFilePairTest::protectedTargetsAreRefused_data()
