@@ -8,7 +8,11 @@
 # "FE01" for 15 s) and the box after it, and, in a second run of the
 # application, the box of a read from the scanner cut off (its emulator
 # answers the protection reads "PR" late and is killed while it holds the
-# one of a Read from sensor). The application and its emulator run in a
+# one of a Read from sensor), and, in a third run, the configuration
+# entered without a read: its Area and Confirm steps with the area strip's
+# reference label, the Change Password dialog, and the box of an
+# initialization left unanswered (its emulator holds the answer to "DS" and
+# is killed meanwhile). The application and its emulator run in a
 # network namespace of their own (the welcome page's Ethernet form dials
 # 127.0.0.1:10940), on an X server of their own with openbox; the screen is
 # a little larger than the window's first size (1280 x 800), which shows
@@ -28,8 +32,10 @@
 # report-delay-cell-zoom.png, the cells three times as large),
 # report.pdf and report-pdf-area.png (the PDF's page of the area table),
 # general.png, transmit-question.png, close-refusal.png,
-# transmit-ended.png, after-transmit.png, reading.png, read-cut.png and
-# after-read-cut.png.
+# transmit-ended.png, after-transmit.png, reading.png, read-cut.png,
+# after-read-cut.png, area-strip.png, confirm-strip.png,
+# confirm-area-strip.png, change-password.png, initializing.png and
+# initialization-unanswered.png.
 #
 # Runs as root: mount makes the full disk's tmpfs, unshare --net the network
 # namespace. Needs Xvfb, openbox, xdotool, imagemagick (import, convert) and
@@ -314,3 +320,55 @@ shot read-cut
 xdotool key Return
 sleep 2
 shot after-read-cut
+stop_application
+
+# A scanner that holds its answer to the initialization, in a third run of
+# the application: the configuration entered without a read (No, the
+# question's default), the steps up to Confirm, the Change Password dialog
+# (the last entry of Options), then Options › Initialization (the entry
+# above it) and Yes; the emulator is killed while it holds the answer.
+start_application "DS:delay=30000" "$work/emulator3.log"
+connect_from_welcome "$work/emulator3.log"
+# shellcheck disable=SC2086
+click $monitor_configuration
+sleep 2
+xdotool key Return
+sleep 2
+xdotool type 00000000
+xdotool key Return
+sleep 4
+read -r function_step area_step detailed_step confirm_step <<<"$steps"
+click "$function_step" 132
+sleep 3
+click "$area_step" 132
+sleep 3
+shot area-strip
+click "$detailed_step" 132
+sleep 3
+click "$confirm_step" 132
+sleep 3
+shot confirm-strip
+# shellcheck disable=SC2086
+click $confirm_area
+sleep 3
+shot confirm-area-strip
+xdotool key alt+o
+sleep 0.5
+xdotool key Up Return
+sleep 2
+shot change-password
+xdotool key Escape
+sleep 1
+xdotool key alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 2
+xdotool key alt+y
+sleep 3
+shot initializing
+kill -9 "$(cat "$work/emulator.pid")"
+rm -f "$work/emulator.pid"
+sleep 8
+shot initialization-unanswered
+xdotool key Return
+sleep 2
