@@ -8,11 +8,12 @@
 # "FE01" for 15 s) and the box after it, and, in a second run of the
 # application, the box of a read from the scanner cut off (its emulator
 # answers the protection reads "PR" late and is killed while it holds the
-# one of a Read from sensor), and, in a third run, the configuration
-# entered without a read: its Area and Confirm steps with the area strip's
-# reference label, the Change Password dialog, and the box of an
-# initialization left unanswered (its emulator holds the answer to "DS" and
-# is killed meanwhile). The application and its emulator run in a
+# one of a Read from sensor), and, in a third run, the Change Password
+# dialog and the box of an initialization left unanswered (its emulator
+# holds every answer to "DS" and is killed meanwhile). The Area step and
+# the Confirm step's Area page of the configuration read show the area
+# strip's reference label, as the Report page does. The application and its
+# emulator run in a
 # network namespace of their own (the welcome page's Ethernet form dials
 # 127.0.0.1:10940), on an X server of their own with openbox; the screen is
 # a little larger than the window's first size (1280 x 800), which shows
@@ -33,9 +34,8 @@
 # report.pdf and report-pdf-area.png (the PDF's page of the area table),
 # general.png, transmit-question.png, close-refusal.png,
 # transmit-ended.png, after-transmit.png, reading.png, read-cut.png,
-# after-read-cut.png, area-strip.png, confirm-strip.png,
-# confirm-area-strip.png, change-password.png, initializing.png and
-# initialization-unanswered.png.
+# after-read-cut.png, area-strip.png, confirm-area-strip.png,
+# change-password.png, initializing.png and initialization-unanswered.png.
 #
 # Runs as root: mount makes the full disk's tmpfs, unshare --net the network
 # namespace. Needs Xvfb, openbox, xdotool, imagemagick (import, convert) and
@@ -268,16 +268,23 @@ enter_configuration "$report_configuration"
 wait_for_request "$work/emulator.log" WR
 sleep 4
 shot general
-for x in $steps; do
-  click "$x" 132
-  sleep 3
-done
+read -r function_step area_step detailed_step confirm_step <<<"$steps"
+click "$function_step" 132
+sleep 3
+click "$area_step" 132
+sleep 3
+shot area-strip
+click "$detailed_step" 132
+sleep 3
+click "$confirm_step" 132
+sleep 3
 # shellcheck disable=SC2086
 click $confirm_function
 sleep 3
 # shellcheck disable=SC2086
 click $confirm_area
 sleep 4
+shot confirm-area-strip
 click "$transmit" 132
 sleep 3
 shot transmit-question
@@ -322,12 +329,12 @@ sleep 2
 shot after-read-cut
 stop_application
 
-# A scanner that holds its answer to the initialization, in a third run of
-# the application: the configuration entered without a read (No, the
-# question's default), the steps up to Confirm, the Change Password dialog
-# (the last entry of Options), then Options › Initialization (the entry
-# above it) and Yes; the emulator is killed while it holds the answer.
-start_application "DS:delay=30000" "$work/emulator3.log"
+# A scanner that holds every answer to the initialization, in a third run
+# of the application: the configuration entered without a read (No, the
+# question's default), the Change Password dialog (the last entry of
+# Options), then Options › Initialization (the entry above it) and Yes; the
+# emulator is killed while it holds the answer.
+start_application "DS:delay=30000*always" "$work/emulator3.log"
 connect_from_welcome "$work/emulator3.log"
 # shellcheck disable=SC2086
 click $monitor_configuration
@@ -337,32 +344,29 @@ sleep 2
 xdotool type 00000000
 xdotool key Return
 sleep 4
-read -r function_step area_step detailed_step confirm_step <<<"$steps"
-click "$function_step" 132
-sleep 3
-click "$area_step" 132
-sleep 3
-shot area-strip
-click "$detailed_step" 132
-sleep 3
-click "$confirm_step" 132
-sleep 3
-shot confirm-strip
-# shellcheck disable=SC2086
-click $confirm_area
-sleep 3
-shot confirm-area-strip
-xdotool key alt+o
-sleep 0.5
-xdotool key Up Return
-sleep 2
+# The windows on screen, by id.
+windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort; }
+# Options, then the keys $@ and Return: tried again while no new window
+# shows (the menu may take the keys before it is open).
+open_options_entry() {
+  local before try
+  before=$(windows)
+  for ((try = 0; try < 5; ++try)); do
+    xdotool key alt+o
+    sleep 1
+    xdotool key "$@" Return
+    sleep 2
+    [ "$(windows)" != "$before" ] && return 0
+    xdotool key Escape
+    sleep 1
+  done
+  echo "words-shot.sh: Options opened nothing" >&2
+}
+open_options_entry Up
 shot change-password
 xdotool key Escape
 sleep 1
-xdotool key alt+o
-sleep 0.5
-xdotool key Up Up Return
-sleep 2
+open_options_entry Up Up
 xdotool key alt+y
 sleep 3
 shot initializing
