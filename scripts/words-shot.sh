@@ -3,17 +3,16 @@
 # the Recorder and Event Recorder panels of the Monitor page and both
 # recorders' refusals on a full disk (a tmpfs of 64 KiB, filled), the area
 # report's delay cell on the Report page and in the A4 PDF report (its page
-# drawn with pdftoppm), the General page of the configuration, the close
-# refused during a transmission (the emulator holds the first confirm
-# "FE01" for 15 s) and the box after it, and, in a second run of the
-# application, the box of a read from the scanner cut off (its emulator
-# answers the protection reads "PR" late and is killed while it holds the
-# one of a Read from sensor), and, in a third run, the Change Password
-# dialog and the box of an initialization left unanswered (its emulator
-# holds every answer to "DS" and is killed meanwhile). The Area step and
-# the Confirm step's Area page of the configuration read show the area
-# strip's reference label, as the Report page does. The application and its
-# emulator run in a
+# drawn with pdftoppm), the General page of the configuration, its Area
+# step and its Confirm step's Area page with the area strip's reference
+# label, the close refused during a transmission (the emulator holds the
+# first confirm "FE01" for 15 s) and the box after it, and, in a second run
+# of the application, the box of a read from the scanner cut off (its
+# emulator answers the protection reads "PR" late and is killed while it
+# holds the one of a Read from sensor; in a third run it falls silent
+# instead), and, in a fourth run, the Change Password dialog and the box of
+# an initialization left unanswered (its emulator holds every answer to
+# "DS" and is killed meanwhile). The application and its emulator run in a
 # network namespace of their own (the welcome page's Ethernet form dials
 # 127.0.0.1:10940), on an X server of their own with openbox; the screen is
 # a little larger than the window's first size (1280 x 800), which shows
@@ -34,7 +33,8 @@
 # report.pdf and report-pdf-area.png (the PDF's page of the area table),
 # general.png, transmit-question.png, close-refusal.png,
 # transmit-ended.png, after-transmit.png, reading.png, read-cut.png,
-# after-read-cut.png, area-strip.png, confirm-area-strip.png,
+# after-read-cut.png, read-silent.png, after-read-silent.png,
+# area-strip.png, confirm-area-strip.png,
 # change-password.png, initializing.png and initialization-unanswered.png.
 #
 # Runs as root: mount makes the full disk's tmpfs, unshare --net the network
@@ -329,7 +329,30 @@ sleep 2
 shot after-read-cut
 stop_application
 
-# A scanner that holds every answer to the initialization, in a third run
+# The same read, in a new run, from a scanner that falls silent (stopped)
+# while it holds the protection read: the tries run out, the window returns
+# to the welcome page, and the box says how to get back to the
+# configuration kept.
+start_application "PR:delay=900*always" "$work/emulator4.log"
+connect_from_welcome "$work/emulator4.log"
+enter_configuration "$monitor_configuration"
+sleep 6
+click 270 132
+sleep 2
+xdotool key alt+n
+wait_for_request "$work/emulator4.log" RR02 2
+sleep 0.4
+silent=$(cat "$work/emulator.pid")
+kill -STOP "$silent"
+sleep 20
+shot read-silent
+xdotool key Return
+sleep 2
+shot after-read-silent
+kill -KILL "$silent"
+stop_application
+
+# A scanner that holds every answer to the initialization, in a fourth run
 # of the application: the configuration entered without a read (No, the
 # question's default), the Change Password dialog (the last entry of
 # Options), then Options › Initialization (the entry above it) and Yes; the
