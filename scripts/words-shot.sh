@@ -3,12 +3,16 @@
 # the Recorder and Event Recorder panels of the Monitor page and both
 # recorders' refusals on a full disk (a tmpfs of 64 KiB, filled), the area
 # report's delay cell on the Report page and in the A4 PDF report (its page
-# drawn with pdftoppm), the General page of the configuration, the close
-# refused during a transmission (the emulator holds the first confirm
-# "FE01" for 15 s) and the box after it, and, in a second run of the
-# application, the box of a read from the scanner cut off (its emulator
-# answers the protection reads "PR" late and is killed while it holds the
-# one of a Read from sensor). The application and its emulator run in a
+# drawn with pdftoppm), the General page of the configuration, its Area
+# step and its Confirm step's Area page with the area strip's reference
+# label, the close refused during a transmission (the emulator holds the
+# first confirm "FE01" for 15 s) and the box after it, and, in a second run
+# of the application, the box of a read from the scanner cut off (its
+# emulator answers the protection reads "PR" late and is killed while it
+# holds the one of a Read from sensor; in a third run it falls silent
+# instead), and, in a fourth run, the Change Password dialog and the box of
+# an initialization left unanswered (its emulator holds every answer to
+# "DS" and is killed meanwhile). The application and its emulator run in a
 # network namespace of their own (the welcome page's Ethernet form dials
 # 127.0.0.1:10940), on an X server of their own with openbox; the screen is
 # a little larger than the window's first size (1280 x 800), which shows
@@ -28,8 +32,10 @@
 # report-delay-cell-zoom.png, the cells three times as large),
 # report.pdf and report-pdf-area.png (the PDF's page of the area table),
 # general.png, transmit-question.png, close-refusal.png,
-# transmit-ended.png, after-transmit.png, reading.png, read-cut.png and
-# after-read-cut.png.
+# transmit-ended.png, after-transmit.png, reading.png, read-cut.png,
+# after-read-cut.png, read-silent.png, after-read-silent.png,
+# area-strip.png, confirm-area-strip.png,
+# change-password.png, initializing.png and initialization-unanswered.png.
 #
 # Runs as root: mount makes the full disk's tmpfs, unshare --net the network
 # namespace. Needs Xvfb, openbox, xdotool, imagemagick (import, convert) and
@@ -262,16 +268,23 @@ enter_configuration "$report_configuration"
 wait_for_request "$work/emulator.log" WR
 sleep 4
 shot general
-for x in $steps; do
-  click "$x" 132
-  sleep 3
-done
+read -r function_step area_step detailed_step confirm_step <<<"$steps"
+click "$function_step" 132
+sleep 3
+click "$area_step" 132
+sleep 3
+shot area-strip
+click "$detailed_step" 132
+sleep 3
+click "$confirm_step" 132
+sleep 3
 # shellcheck disable=SC2086
 click $confirm_function
 sleep 3
 # shellcheck disable=SC2086
 click $confirm_area
 sleep 4
+shot confirm-area-strip
 click "$transmit" 132
 sleep 3
 shot transmit-question
@@ -314,3 +327,75 @@ shot read-cut
 xdotool key Return
 sleep 2
 shot after-read-cut
+stop_application
+
+# The same read, in a new run, from a scanner that falls silent (stopped)
+# while it holds the protection read: the tries run out, the window returns
+# to the welcome page, and the box says how to get back to the
+# configuration kept.
+start_application "PR:delay=900*always" "$work/emulator4.log"
+connect_from_welcome "$work/emulator4.log"
+enter_configuration "$monitor_configuration"
+sleep 6
+click 270 132
+sleep 2
+xdotool key alt+n
+wait_for_request "$work/emulator4.log" RR02 2
+sleep 0.4
+silent=$(cat "$work/emulator.pid")
+kill -STOP "$silent"
+sleep 20
+shot read-silent
+xdotool key Return
+sleep 2
+shot after-read-silent
+kill -KILL "$silent"
+stop_application
+
+# A scanner that holds every answer to the initialization, in a fourth run
+# of the application: the configuration entered without a read (No, the
+# question's default), the Change Password dialog (the last entry of
+# Options), then Options › Initialization (the entry above it) and Yes; the
+# emulator is killed while it holds the answer.
+start_application "DS:delay=30000*always" "$work/emulator3.log"
+connect_from_welcome "$work/emulator3.log"
+# shellcheck disable=SC2086
+click $monitor_configuration
+sleep 2
+xdotool key Return
+sleep 2
+xdotool type 00000000
+xdotool key Return
+sleep 4
+# The windows on screen, by id.
+windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort; }
+# Options, then the keys $@ and Return: tried again while no new window
+# shows (the menu may take the keys before it is open).
+open_options_entry() {
+  local before try
+  before=$(windows)
+  for ((try = 0; try < 5; ++try)); do
+    xdotool key alt+o
+    sleep 1
+    xdotool key "$@" Return
+    sleep 2
+    [ "$(windows)" != "$before" ] && return 0
+    xdotool key Escape
+    sleep 1
+  done
+  echo "words-shot.sh: Options opened nothing" >&2
+}
+open_options_entry Up
+shot change-password
+xdotool key Escape
+sleep 1
+open_options_entry Up Up
+xdotool key alt+y
+sleep 3
+shot initializing
+kill -9 "$(cat "$work/emulator.pid")"
+rm -f "$work/emulator.pid"
+sleep 8
+shot initialization-unanswered
+xdotool key Return
+sleep 2

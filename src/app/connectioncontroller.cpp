@@ -498,7 +498,10 @@ QString ConnectionController::unappliedReadLine()
 {
     if (!m_host->takeUnappliedRead())
         return QString();
-    return QLatin1Char('\n') + tr("The configuration from before the read was kept.");
+    return QLatin1Char('\n') + tr("The configuration from before the read was kept.")
+           + QLatin1Char('\n')
+           + tr("To return to it, connect again, choose Configuration and answer No when asked "
+                "whether to read settings from sensor.");
 }
 
 Prompts &ConnectionController::boxes() const

@@ -438,7 +438,7 @@ bool ModeController::switchToEditionMode()
             // About the scanner: the link's end closes it unanswered.
             const Prompts::LinkQuestion question(&w);
             answer = w.prompts().question(question.asker(), w.applicationTitle(),
-                                          tr("The application is transitioning to edition mode."),
+                                          tr("The application is transitioning to setting mode."),
                                           tr("Do you want to read settings from sensor?"),
                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
                                           QMessageBox::Warning);

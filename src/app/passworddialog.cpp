@@ -34,7 +34,7 @@ void PasswordDialog::setPasswordMode(PasswordMode mode, bool wrongPassword)
         ui->warning->setVisible(wrongPassword);
         break;
     case CHANGE_PASSWORD:
-        setWindowTitle(tr("Change password"));
+        setWindowTitle(tr("Change Password"));
         ui->explanation->setText(
             tr("Key-in the new password, and retype the password to confirm."));
         ui->label_password->setText(tr("New password"));

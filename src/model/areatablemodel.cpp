@@ -1,18 +1,28 @@
 #include "areatablemodel.h"
 
 #include "areaobject.h"
+#include "languagechangenotifier.h"
 
 namespace {
 
 constexpr auto Local = AreaTableItem::LocalAreaType;
 constexpr auto Remote = AreaTableItem::RemoteAreaType;
 
+// The reference area's label in the strip, across or down. The areas keep
+// these texts; the table shows them in the window's language.
+const char *const ReferenceAcross = QT_TRANSLATE_NOOP("AreaTableModel", "R E F");
+const char *const ReferenceDown = QT_TRANSLATE_NOOP("AreaTableModel", "R\nE\nF");
+
 } // namespace
 
 AreaTableModel::AreaTableModel(QObject *parent)
     : AbstractAreaTableModel(parent),
       m_previewDisabledCondition([](AreaObject *area) { return area->isNoLaserArea(); })
-{}
+{
+    if (LanguageChangeNotifier *notifier = LanguageChangeNotifier::instance())
+        connect(notifier, &LanguageChangeNotifier::languageChanged, this,
+                &AreaTableModel::relabelReferenceArea);
+}
 
 AreaTableModel::~AreaTableModel() = default;
 
@@ -56,7 +66,7 @@ QVariant AreaTableModel::data(const QModelIndex &index, int role) const
 {
     if (index.isValid() && isRow(index.row())) {
         if (index.column() == LabelColumn && role == Qt::DisplayRole)
-            return m_rows.at(index.row())->label(Local);
+            return shownLabel(m_rows.at(index.row())->label(Local));
         if (index.column() == PreviewColumn && role == PreviewRole)
             return QVariant::fromValue(m_rows.at(index.row())->preview(Local).data());
     }
@@ -315,8 +325,23 @@ void AreaTableModel::markReferenceArea(bool verticalHeader)
         const auto &item = m_rows.at(row);
         item->setAreaType(row == 0 ? AreaObject::ReferenceAreaType : AreaObject::OrdinaryAreaType);
         if (row == 0)
-            item->setLabel(verticalHeader ? QStringLiteral("R\nE\nF") : QStringLiteral("R E F"));
+            item->setLabel(QLatin1String(verticalHeader ? ReferenceDown : ReferenceAcross));
     }
+}
+
+QString AreaTableModel::shownLabel(const QString &label)
+{
+    for (const char *reference : {ReferenceAcross, ReferenceDown}) {
+        if (label == QLatin1String(reference))
+            return tr(reference);
+    }
+    return label;
+}
+
+void AreaTableModel::relabelReferenceArea()
+{
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, LabelColumn), index(0, LabelColumn), {Qt::DisplayRole});
 }
 
 int AreaTableModel::lastActiveAreaIndex() const

@@ -71,7 +71,7 @@ public:
     QSharedPointer<AreaObject> localArea(int row) const;
     QSharedPointer<AreaObject> remoteArea(int row) const;
     // Row 0 becomes the reference area, labelled "R\nE\nF" for a vertical
-    // header or "R E F"; every other row an ordinary area.
+    // header or "R E F" (shown translated); every other row an ordinary area.
     void markReferenceArea(bool verticalHeader);
     // The last row whose local area is enabled or is the laser-off area; -1.
     int lastActiveAreaIndex() const;
@@ -151,6 +151,10 @@ private:
     void onRowAreaChanged(AreaTableItem *row, AreaTableItem::AreaType type);
     void onRowPreviewChanged(AreaTableItem *row, AreaTableItem::AreaType type);
     void announceState(int row);
+    // A row's label as the table shows it: the reference area's translated.
+    static QString shownLabel(const QString &label);
+    // Has the views show the reference area's label in the new language.
+    void relabelReferenceArea();
 
     double m_rotationOffset = 0;
     bool m_isMirrored = false;

@@ -95,8 +95,8 @@ void SensorDefaultMachine::sensorDefaultError() {}
 
 QString SensorDefaultMachine::unansweredText()
 {
-    return tr("The sensor did not answer the restore of its factory default settings: it may or "
-              "may not have restored them.");
+    return tr("The sensor did not answer the initialization: it may or may not have been "
+              "initialized.");
 }
 
 QString SensorDefaultMachine::unansweredAdvice()

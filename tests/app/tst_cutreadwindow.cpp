@@ -51,6 +51,10 @@
 namespace {
 
 const QString KeptSentence = QStringLiteral("The configuration from before the read was kept.");
+// The way back to it, which transmitAfterACutReadWritesTheEditor walks.
+const QString WayBackSentence = QStringLiteral(
+    "To return to it, connect again, choose Configuration and answer No when asked "
+    "whether to read settings from sensor.");
 const QString OpenedBeforeRead = QStringLiteral("Opened before the read");
 const QString EditBeforeRead = QStringLiteral("Edited before the read");
 const QString SaveChangesQuestion = QStringLiteral("Do you want to save your changes?");
@@ -435,7 +439,8 @@ void CutReadWindowTest::readFromSensorCutKeepsTheEditor()
     if (stage != QLatin1String("cancelled")) {
         // The box tells what ended the link and that nothing was changed.
         const QString told = m_prompts->calls.constLast().text;
-        QVERIFY2(told.contains(KeptSentence), qPrintable(told));
+        QVERIFY2(told.contains(KeptSentence + QLatin1Char('\n') + WayBackSentence),
+                 qPrintable(told));
         QVERIFY2(told.startsWith(QLatin1String("Connection failed."))
                      || told.startsWith(QLatin1String("Communication with sensor failed.")),
                  qPrintable(told));
@@ -498,7 +503,8 @@ void CutReadWindowTest::enteringConfigurationCutKeepsTheEditor()
              qPrintable("before: " + held.describe() + "\nafter:  " + after.describe()));
     if (stage != QLatin1String("cancelled")) {
         const QString told = m_prompts->calls.constLast().text;
-        QVERIFY2(told.contains(KeptSentence), qPrintable(told));
+        QVERIFY2(told.contains(KeptSentence + QLatin1Char('\n') + WayBackSentence),
+                 qPrintable(told));
     }
     quitKeepsTheEdits(*window, held);
 }
@@ -611,7 +617,7 @@ void CutReadWindowTest::serialCablePulledDuringARead()
     const QString told = m_prompts->calls.constLast().text;
     QVERIFY2(told.startsWith(QLatin1String("The sensor is unplugged from the computer.")),
              qPrintable(told));
-    QVERIFY2(told.contains(KeptSentence), qPrintable(told));
+    QVERIFY2(told.contains(KeptSentence + QLatin1Char('\n') + WayBackSentence), qPrintable(told));
 }
 
 ZW_TEST_MAIN(CutReadWindowTest)

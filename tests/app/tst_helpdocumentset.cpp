@@ -371,8 +371,29 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords_data()
                           "and %3 are free."},
         {"RecordingRoom", "The event recorder was not started: each event file in %1 needs %2 "
                           "of room on the disk, and %3 are free."},
-        // The boxes of a read cut off.
+        // The boxes of a read cut off, and the way back to what was kept.
         {"ConnectionController", "The configuration from before the read was kept."},
+        {"ConnectionController", "To return to it, connect again, choose Configuration and "
+                                 "answer No when asked whether to read settings from sensor."},
+        // The question of entering the setting mode, and the read's own.
+        {"ModeController", "The application is transitioning to setting mode."},
+        {"ModeController", "Do you want to read settings from sensor?"},
+        {"SettingsReadProcedure", "The application is reading settings from sensor."},
+        // Leaving the setting mode, and the boxes of a link's end.
+        {"ConnectionController", "Normal operation will continue with the previous settings if "
+                                 "the sensor is disconnected."},
+        {"ConnectionController", "Please restart the sensor."},
+        // The writes left unanswered, with their advice.
+        {"ConnectionController", "The sensor did not answer the login to its setting mode: it "
+                                 "may or may not be in setting mode."},
+        {"SensorDefaultMachine", "The sensor did not answer the initialization: it may or may not "
+                                 "have been initialized."},
+        {"PasswordRequests", "The sensor did not answer the change of its password: it may or "
+                             "may not hold the new password."},
+        {"TransmissionHandOver", "The sensor did not answer the confirmation of the transmission: "
+                                 "it may or may not have stored the configuration."},
+        {"TransmissionHandOver", "Restart the sensor, then read the configuration back from it to "
+                                 "check what it holds."},
         {"HelpDocuments", "The application could not open the manual file %1."}};
     for (const QString &language : HelpDocumentSet::languages()) {
         for (const auto &message : messages)

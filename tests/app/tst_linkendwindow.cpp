@@ -55,8 +55,8 @@ const QString Succeeded = QStringLiteral("Transmission succeeded.");
 const QString Failed = QStringLiteral("Transmission failed.");
 const QString DefaultQuestion = QStringLiteral("Sensor will be initialized.");
 const QString DefaultUnanswered
-    = QStringLiteral("The sensor did not answer the restore of its factory default settings: it "
-                     "may or may not have restored them.");
+    = QStringLiteral("The sensor did not answer the initialization: it may or may not have been "
+                     "initialized.");
 const QString DefaultAdvice = QStringLiteral(
     "Restart the sensor, then read the configuration from it to check what it holds.");
 const QString DefaultFailed = QStringLiteral("Sensor initialization process failed.");

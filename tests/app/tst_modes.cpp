@@ -674,7 +674,7 @@ void ModesTest::connectedEditionStartsTheProcedureOnce()
     m_prompts->answers = {QMessageBox::Yes};
     window->switchToEditionMode();
 
-    QCOMPARE(m_prompts->texts(), QStringList{"The application is transitioning to edition mode."});
+    QCOMPARE(m_prompts->texts(), QStringList{"The application is transitioning to setting mode."});
     QCOMPARE(m_prompts->calls.first().informativeText,
              QStringLiteral("Do you want to read settings from sensor?"));
     QCOMPARE(m_prompts->calls.first().defaultButton, QMessageBox::No);

@@ -110,11 +110,11 @@ void PasswordDialogTest::modeTexts_data()
     QTest::newRow("login after a wrong one") << 0 << true << "Password"
                                              << "Enter 8 digit password to log-in."
                                              << "Password" << false << true;
-    QTest::newRow("change") << 1 << false << "Change password"
+    QTest::newRow("change") << 1 << false << "Change Password"
                             << "Key-in the new password, and retype the password to confirm."
                             << "New password" << true << false;
     QTest::newRow("change ignores the wrong flag")
-        << 1 << true << "Change password"
+        << 1 << true << "Change Password"
         << "Key-in the new password, and retype the password to confirm."
         << "New password" << true << false;
 }

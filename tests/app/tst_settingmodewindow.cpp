@@ -231,7 +231,7 @@ void SettingModeWindowTest::loginThroughTheDialog()
     QCOMPARE(readied.count(), ready);
     QCOMPARE(window.sensor().isSettingMode(0), settingMode);
     QCOMPARE(m_prompts->texts(),
-             QStringList{"The application is transitioning to edition mode."} + boxes);
+             QStringList{"The application is transitioning to setting mode."} + boxes);
     QVERIFY(window.passwordDialog().isHidden());
     // Entered from the General step, measurement stays paused; a login
     // given up goes back to the live scans.

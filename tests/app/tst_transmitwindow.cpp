@@ -245,7 +245,7 @@ void TransmitWindowTest::writeThroughTheWindowAndReadBack()
     rig.emulator.clearRequestLog();
     QVERIFY(enterEditionAndLogin(*window));
     QVERIFY(m_prompts->texts().contains(
-        QStringLiteral("The application is transitioning to edition mode.")));
+        QStringLiteral("The application is transitioning to setting mode.")));
     // The typed password, in every copy of the login (a copy that timed out
     // under load is sent again).
     const QList<QByteArray> logins = rig.requests("SM");

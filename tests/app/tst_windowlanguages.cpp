@@ -113,8 +113,6 @@ bool allowedInLatinLetters(const QString &text)
         "RESET|Reset/RES|DC|P[0-9]_|QXR|TLM|TK9|COM|tty|Zonewright|VORELL|Qt).*"
         // unconnected pins
         "|NC"
-        // the reference area's row in the area strip, across or down
-        "|R E F|R\nE\nF"
         // the auxiliary outputs' wired signals, named alike in every language
         // by the sensor profile
         "|Reset Request[12]|Muting Output[12]"

@@ -113,10 +113,10 @@ void TestPrompts::boxKeepsShortLinesWhole_data()
     // shorter than the question beside it set the box's width, and the
     // question wrapped inside a word.
     QTest::newRow("ja") << QString::fromUtf8("設定モードに切り替えます。")
-                        << QString::fromUtf8("センサから設定を読み込みますか?");
+                        << QString::fromUtf8("センサから構成を読み込みますか?");
     QTest::newRow("zh") << QString::fromUtf8("应用程序正在切换到配置模式。")
                         << QString::fromUtf8("是否从传感器读取设置?");
-    QTest::newRow("en") << "The application is transitioning to edition mode."
+    QTest::newRow("en") << "The application is transitioning to setting mode."
                         << "Do you want to read settings from sensor?";
     QTest::newRow("two lines") << QString::fromUtf8("保存")
                                << QString::fromUtf8("ファイルを保存できませんでした。\n"

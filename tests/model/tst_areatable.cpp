@@ -11,6 +11,7 @@
 #include <QAbstractItemModelTester>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -53,6 +54,23 @@ QStringList comments(const AreaTableModel &model, AreaTableItem::AreaType type)
     }
     return texts;
 }
+
+// Gives the reference area's strip labels a language of their own.
+class ReferenceLabelTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QLatin1String(context) != QLatin1String("AreaTableModel"))
+            return QString();
+        if (QLatin1String(sourceText) == QLatin1String("R E F"))
+            return QString::fromUtf8("基準");
+        if (QLatin1String(sourceText) == QLatin1String("R\nE\nF"))
+            return QString::fromUtf8("基\n準");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -427,6 +445,44 @@ private slots:
         QCOMPARE(model->remoteArea(2)->areaType(), AreaObject::OrdinaryAreaType);
         model->markReferenceArea(true);
         QCOMPARE(model->localArea(0)->label(), QString("R\nE\nF"));
+    }
+
+    // The strip shows the reference area's label in the window's language,
+    // anew when the language changes; the areas keep their own label.
+    void referenceLabelFollowsTheLanguage_data()
+    {
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("translated");
+        QTest::newRow("across") << false << "R E F" << QString::fromUtf8("基準");
+        QTest::newRow("down") << true << "R\nE\nF" << QString::fromUtf8("基\n準");
+    }
+
+    void referenceLabelFollowsTheLanguage()
+    {
+        QFETCH(bool, down);
+        QFETCH(QString, english);
+        QFETCH(QString, translated);
+        const auto model = makeModel(3);
+        model->localArea(1)->setLabel(QStringLiteral("1"));
+        model->markReferenceArea(down);
+        const QModelIndex reference = model->index(0, AreaTableModel::LabelColumn);
+        const QModelIndex ordinary = model->index(1, AreaTableModel::LabelColumn);
+        QCOMPARE(reference.data().toString(), english);
+
+        QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+        ReferenceLabelTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(changed.constLast().at(0).toModelIndex(), reference);
+        QCOMPARE(reference.data().toString(), translated);
+        QCOMPARE(ordinary.data().toString(), QStringLiteral("1"));
+        QCOMPARE(model->localArea(0)->label(), english);
+
+        changed.clear();
+        QVERIFY(QCoreApplication::removeTranslator(&translator));
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(reference.data().toString(), english);
     }
 
     void lastActiveAreaIndex()

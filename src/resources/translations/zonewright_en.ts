@@ -416,6 +416,18 @@
         <source>Area is valid</source>
         <translation>Area is valid</translation>
     </message>
+    <message>
+        <source>R E F</source>
+        <translation>R E F</translation>
+    </message>
+    <message>
+        <source>R
+E
+F</source>
+        <translation>R
+E
+F</translation>
+    </message>
 </context>
 <context>
     <name>AreaTeachingForm</name>
@@ -738,6 +750,10 @@ The application is closing the connection.</translation>
     <message>
         <source>The configuration from before the read was kept.</source>
         <translation>The configuration from before the read was kept.</translation>
+    </message>
+    <message>
+        <source>To return to it, connect again, choose Configuration and answer No when asked whether to read settings from sensor.</source>
+        <translation>To return to it, connect again, choose Configuration and answer No when asked whether to read settings from sensor.</translation>
     </message>
     <message>
         <source>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</source>
@@ -2750,8 +2766,8 @@ It can be replayed up to its last whole record.</translation>
         <translation>Please reconfigure the device.</translation>
     </message>
     <message>
-        <source>The application is transitioning to edition mode.</source>
-        <translation>The application is transitioning to edition mode.</translation>
+        <source>The application is transitioning to setting mode.</source>
+        <translation>The application is transitioning to setting mode.</translation>
     </message>
     <message>
         <source>Do you want to read settings from sensor?</source>
@@ -3061,8 +3077,8 @@ It can be replayed up to its last whole record.</translation>
         <translation>Password not correct!</translation>
     </message>
     <message>
-        <source>Change password</source>
-        <translation>Change password</translation>
+        <source>Change Password</source>
+        <translation>Change Password</translation>
     </message>
     <message>
         <source>Key-in the new password, and retype the password to confirm.</source>
@@ -4671,8 +4687,8 @@ Area %0</translation>
 <context>
     <name>SensorDefaultMachine</name>
     <message>
-        <source>The sensor did not answer the restore of its factory default settings: it may or may not have restored them.</source>
-        <translation>The sensor did not answer the restore of its factory default settings: it may or may not have restored them.</translation>
+        <source>The sensor did not answer the initialization: it may or may not have been initialized.</source>
+        <translation>The sensor did not answer the initialization: it may or may not have been initialized.</translation>
     </message>
     <message>
         <source>Restart the sensor, then read the configuration from it to check what it holds.</source>

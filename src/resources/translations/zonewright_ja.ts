@@ -416,6 +416,17 @@
         <source>Area is valid</source>
         <translation>エリアは有効です</translation>
     </message>
+    <message>
+        <source>R E F</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>R
+E
+F</source>
+        <translation>基
+準</translation>
+    </message>
 </context>
 <context>
     <name>AreaTeachingForm</name>
@@ -705,7 +716,7 @@
     </message>
     <message>
         <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
-        <translation>センサの接続を切ると、以前の設定で通常動作を続けます。</translation>
+        <translation>センサの接続を切ると、以前の構成で通常動作を続けます。</translation>
     </message>
     <message>
         <source>The application could not connect to the sensor.</source>
@@ -738,6 +749,10 @@ The application is closing the connection.</source>
     <message>
         <source>The configuration from before the read was kept.</source>
         <translation>読み込み前の構成はそのまま保持されています。</translation>
+    </message>
+    <message>
+        <source>To return to it, connect again, choose Configuration and answer No when asked whether to read settings from sensor.</source>
+        <translation>この構成に戻るには、再度接続して「設定」を選び、センサから構成を読み込むかどうかの確認に「いいえ」と答えてください。</translation>
     </message>
     <message>
         <source>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</source>
@@ -2750,16 +2765,16 @@ It can be replayed up to its last whole record.</source>
         <translation>デバイスを再設定してください。</translation>
     </message>
     <message>
-        <source>The application is transitioning to edition mode.</source>
+        <source>The application is transitioning to setting mode.</source>
         <translation>設定モードに切り替えます。</translation>
     </message>
     <message>
         <source>Do you want to read settings from sensor?</source>
-        <translation>センサから設定を読み込みますか？</translation>
+        <translation>センサから構成を読み込みますか？</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>センサから設定を読み込んでいます…</translation>
+        <translation>センサから構成を読み込んでいます…</translation>
     </message>
     <message>
         <source>The application is transitioning to monitor mode.</source>
@@ -3061,7 +3076,7 @@ It can be replayed up to its last whole record.</source>
         <translation>パスワードが正しくありません！</translation>
     </message>
     <message>
-        <source>Change password</source>
+        <source>Change Password</source>
         <translation>パスワード変更</translation>
     </message>
     <message>
@@ -4671,8 +4686,8 @@ Area %0</source>
 <context>
     <name>SensorDefaultMachine</name>
     <message>
-        <source>The sensor did not answer the restore of its factory default settings: it may or may not have restored them.</source>
-        <translation>センサが工場出荷時の状態への初期化に応答しませんでした。センサが初期化されたかどうかは分かりません。</translation>
+        <source>The sensor did not answer the initialization: it may or may not have been initialized.</source>
+        <translation>センサが初期化に応答しませんでした。センサが初期化されたかどうかは分かりません。</translation>
     </message>
     <message>
         <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
@@ -4702,7 +4717,7 @@ Area %0</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>センサから設定を読み込んでいます…</translation>
+        <translation>センサから構成を読み込んでいます…</translation>
     </message>
     <message>
         <source>A transmission is running.</source>
@@ -4779,7 +4794,7 @@ Area %0</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>センサから設定を読み込んでいます…</translation>
+        <translation>センサから構成を読み込んでいます…</translation>
     </message>
     <message>
         <source>X : %1[mm]</source>
@@ -5159,7 +5174,7 @@ Area %0</source>
     </message>
     <message>
         <source>The application is reading settings from sensor.</source>
-        <translation>センサから設定を読み込んでいます。</translation>
+        <translation>センサから構成を読み込んでいます。</translation>
     </message>
     <message>
         <source>The application is loading settings from file.</source>
@@ -5167,7 +5182,7 @@ Area %0</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>センサから設定を読み込んでいます…</translation>
+        <translation>センサから構成を読み込んでいます…</translation>
     </message>
 </context>
 <context>
@@ -5432,7 +5447,7 @@ Area %0</source>
     </message>
     <message>
         <source>Restart the sensor, then read the configuration back from it to check what it holds.</source>
-        <translation>センサを再起動してから構成を読み込み、センサが保存している内容を確認してください。</translation>
+        <translation>センサを再起動してから構成を読み込み、センサが保持している内容を確認してください。</translation>
     </message>
     <message>
         <source>Transmission will be started.</source>

@@ -417,6 +417,17 @@
         <source>Area is valid</source>
         <translation>区域有效</translation>
     </message>
+    <message>
+        <source>R E F</source>
+        <translation>基准</translation>
+    </message>
+    <message>
+        <source>R
+E
+F</source>
+        <translation>基
+准</translation>
+    </message>
 </context>
 <context>
     <name>AreaTeachingForm</name>
@@ -718,7 +729,7 @@
     </message>
     <message>
         <source>Please restart the sensor.</source>
-        <translation>请重新启动传感器。</translation>
+        <translation>请重启传感器。</translation>
     </message>
     <message>
         <source>Communication with sensor failed.</source>
@@ -741,8 +752,12 @@ The application is closing the connection.</source>
         <translation>已保留读取前的配置。</translation>
     </message>
     <message>
+        <source>To return to it, connect again, choose Configuration and answer No when asked whether to read settings from sensor.</source>
+        <translation>如需回到该配置，请重新连接，选择“配置”，并在询问是否从传感器读取设置时回答“否”。</translation>
+    </message>
+    <message>
         <source>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</source>
-        <translation>传感器未响应登录配置模式的请求：传感器可能处于配置模式，也可能不处于配置模式。</translation>
+        <translation>传感器未应答登录配置模式的请求：传感器可能处于配置模式，也可能不处于配置模式。</translation>
     </message>
 </context>
 <context>
@@ -2751,7 +2766,7 @@ It can be replayed up to its last whole record.</source>
         <translation>请重新配置设备。</translation>
     </message>
     <message>
-        <source>The application is transitioning to edition mode.</source>
+        <source>The application is transitioning to setting mode.</source>
         <translation>应用程序正在切换到配置模式。</translation>
     </message>
     <message>
@@ -3062,7 +3077,7 @@ It can be replayed up to its last whole record.</source>
         <translation>密码不正确！</translation>
     </message>
     <message>
-        <source>Change password</source>
+        <source>Change Password</source>
         <translation>更改密码</translation>
     </message>
     <message>
@@ -3090,7 +3105,7 @@ It can be replayed up to its last whole record.</source>
     <name>PasswordRequests</name>
     <message>
         <source>The sensor did not answer the change of its password: it may or may not hold the new password.</source>
-        <translation>传感器未响应更改密码的请求：传感器可能已使用新密码，也可能仍使用原密码。</translation>
+        <translation>传感器未应答更改密码的请求：传感器可能已使用新密码，也可能仍使用原密码。</translation>
     </message>
     <message>
         <source>Restart the sensor, then log in to its setting mode to check which password it takes.</source>
@@ -4672,8 +4687,8 @@ Area %0</source>
 <context>
     <name>SensorDefaultMachine</name>
     <message>
-        <source>The sensor did not answer the restore of its factory default settings: it may or may not have restored them.</source>
-        <translation>传感器未响应恢复出厂默认设置的请求：传感器可能已恢复出厂默认设置，也可能未恢复。</translation>
+        <source>The sensor did not answer the initialization: it may or may not have been initialized.</source>
+        <translation>传感器未应答初始化请求：传感器可能已初始化，也可能未初始化。</translation>
     </message>
     <message>
         <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
@@ -5429,7 +5444,7 @@ Area %0</source>
     </message>
     <message>
         <source>The sensor did not answer the confirmation of the transmission: it may or may not have stored the configuration.</source>
-        <translation>传感器未响应发送的确认：传感器可能已保存配置，也可能未保存。</translation>
+        <translation>传感器未应答发送完成的确认请求：传感器可能已保存配置，也可能未保存。</translation>
     </message>
     <message>
         <source>Restart the sensor, then read the configuration back from it to check what it holds.</source>
@@ -5453,7 +5468,7 @@ Area %0</source>
     </message>
     <message>
         <source>Please restart the sensor.</source>
-        <translation>请重新启动传感器。</translation>
+        <translation>请重启传感器。</translation>
     </message>
 </context>
 <context>
