@@ -4978,11 +4978,11 @@ Area %0</translation>
     </message>
     <message>
         <source>Logging in to the sensor&apos;s setting mode...</source>
-        <translation>Logging in to the sensor's setting mode...</translation>
+        <translation>Logging in to the sensor&apos;s setting mode...</translation>
     </message>
     <message>
         <source>Changing the sensor&apos;s password...</source>
-        <translation>Changing the sensor's password...</translation>
+        <translation>Changing the sensor&apos;s password...</translation>
     </message>
     <message>
         <source>Reading the logs from sensor...</source>

@@ -5148,7 +5148,7 @@ Area %0</source>
     <name>SettingsCollectionMachine</name>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>センサから設定を読み込んでいます…</translation>
+        <translation>センサから構成を読み込んでいます…</translation>
     </message>
 </context>
 <context>
