@@ -31,6 +31,11 @@ const QByteArray LoginCommand
 const QByteArray PasswordChangeCommand
     = SafetyProtocolCommand::makePasswordChangeCommand(QString()).left(CommandLetters);
 
+bool isLogin(const QByteArray &payload)
+{
+    return payload.startsWith(LoginCommand);
+}
+
 } // namespace
 
 SafetySensor::SafetySensor(VConnection *connection, QObject *parent)
@@ -382,11 +387,13 @@ bool SafetySensor::requestSettingMode(const QString &password)
 bool SafetySensor::isLoginUnanswered() const
 {
     const SafetyCatProtocol *protocol = currentProtocol();
-    if (!protocol)
-        return false;
-    return protocol->pendingCommandCount([](const QByteArray &payload) {
-        return payload.startsWith(LoginCommand);
-    }) > 0;
+    return protocol && protocol->pendingCommandCount(isLogin) > 0;
+}
+
+bool SafetySensor::withdrawLogin()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    return protocol && protocol->withdrawCommands(isLogin) > 0;
 }
 
 bool SafetySensor::changePassword(const QString &password)

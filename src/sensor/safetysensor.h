@@ -80,6 +80,9 @@ public:
     bool requestSettingMode(const QString &password) override;
     // A login to the setting mode was sent or queued and not answered yet.
     bool isLoginUnanswered() const;
+    // Gives up such a login: it is not sent again, and an answer still due
+    // to it is dropped, changing no mode. Whether there was one.
+    bool withdrawLogin();
     // Refused (false, nothing sent) outside the setting mode and for a
     // password the scanner could not keep whole.
     bool changePassword(const QString &password) override;
