@@ -607,13 +607,15 @@ void LinkEndWindowTest::linkDialogClosesWithItsLink()
     };
 
     bool ended = false;
-    int requestsAtTheEnd = 0;
+    // What the window sends, whatever still listens at the other end.
+    const SentRequests sent(w.sensor());
+    int sentAtTheEnd = 0;
     int callsAtTheEnd = 0;
     const auto endLink = [&] {
         if (ended)
             return;
         ended = true;
-        requestsAtTheEnd = emulator.requestLog().size();
+        sentAtTheEnd = sent.count();
         callsAtTheEnd = prompts.calls.size();
         endLinkNow(way);
     };
@@ -714,13 +716,13 @@ void LinkEndWindowTest::linkDialogClosesWithItsLink()
     QVERIFY2(prompts.calls.at(open).cancelled && !prompts.calls.at(open).readToTheEnd,
              qPrintable(prompts.calls.at(open).text));
     QVERIFY(!told.constFirst().contains(Failed));
-    // Nothing was sent afterwards but what was on its way at the end (a
-    // frozen scanner's scan request, sent again until given up).
-    const QList<QByteArray> after = emulator.requestLog().mid(requestsAtTheEnd);
-    for (const QByteArray &request : after) {
-        for (const char *prefix : {"SM", "UW", "FS", "DS", "SW"})
-            QVERIFY2(!request.startsWith(prefix), request.constData());
-        QCOMPARE(request, after.constFirst());
+    // The window sent nothing afterwards but what was on its way at the end
+    // (a frozen scanner's scan request, sent again until given up).
+    const QList<QByteArray> after = sent.commands().mid(sentAtTheEnd);
+    for (const QByteArray &command : after) {
+        for (const char *forbidden : {"SM", "UW", "FS", "DS", "SW"})
+            QVERIFY2(command != forbidden, command.constData());
+        QCOMPARE(command, after.constFirst());
     }
     QCOMPARE(stillRunning(w), QStringList());
 }
