@@ -2,6 +2,7 @@
 #define SCRIPTEDPROMPTS_H
 
 #include "prompts.h"
+#include "testprogram.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -35,6 +36,62 @@ struct PromptCall
     bool cancelled = false;
     // Answered because its reading time ran out (reading prompts).
     bool readToTheEnd = false;
+    // A dialog that showed beyond the test's script: the test failed, and
+    // the dialog was rejected at once.
+    bool unscripted = false;
+};
+
+// Something of a test that answers one of the application's own dialogs as
+// the user does, on the dialog's widgets (a typist, a timer of the test's
+// own), or leaves it open on purpose for something else to close (the
+// link's end). While it lives, ScriptedPrompts::runDialog asks it whether
+// it takes each showing of its dialog: a showing nothing takes fails the
+// running test at once and is rejected, instead of waiting for ever.
+class DialogAnswerer
+{
+public:
+    explicit DialogAnswerer(const QDialog &dialog) : m_dialog(&dialog)
+    {
+        answerers().push_back(this);
+    }
+    virtual ~DialogAnswerer()
+    {
+        std::vector<DialogAnswerer *> &all = answerers();
+        all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    }
+    DialogAnswerer(const DialogAnswerer &) = delete;
+    DialogAnswerer &operator=(const DialogAnswerer &) = delete;
+
+    // Whether the showing of the dialog that starts now is answered or left
+    // open on purpose.
+    virtual bool takesShowing() const = 0;
+
+    // Whether an answerer of the dialog takes the showing that starts now.
+    static bool isShowingTaken(const QDialog &dialog)
+    {
+        return std::any_of(answerers().cbegin(), answerers().cend(),
+                           [&dialog](const DialogAnswerer *answerer) {
+                               return answerer->m_dialog == &dialog && answerer->takesShowing();
+                           });
+    }
+
+private:
+    static std::vector<DialogAnswerer *> &answerers()
+    {
+        static std::vector<DialogAnswerer *> all;
+        return all;
+    }
+
+    const QDialog *m_dialog;
+};
+
+// Every showing of the dialog is the test's own business while it lives:
+// the test answers it itself, or leaves it open for something else to close.
+class DialogAnsweredByTheTest : public DialogAnswerer
+{
+public:
+    using DialogAnswerer::DialogAnswerer;
+    bool takesShowing() const override { return true; }
 };
 
 // Prompts for tests: installed while it lives, it records every prompt and
@@ -46,7 +103,8 @@ struct PromptCall
 // readUntil answers it once what the test waits for under it has happened.
 // The application's own dialogs run for real, modally, until the test
 // answers them (as a user would, on the dialog's widgets) or cancelDialogsOf
-// rejects them.
+// rejects them; a dialog that no DialogAnswerer takes fails the test and is
+// rejected at once.
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -130,6 +188,15 @@ public:
         call.title = dialog.windowTitle();
         call.text = dialog.windowTitle();
         record(call);
+        if (!DialogAnswerer::isShowingTaken(dialog)) {
+            calls.last().unscripted = true;
+            TestProgram::failDialog(
+                QStringLiteral("The dialog \"%1\" showed beyond the test's script").arg(call.title),
+                __FILE__, __LINE__);
+            // As the user's Cancel: the modal loop is never entered.
+            dialog.reject();
+            return QDialog::Rejected;
+        }
         const OpenQuestion open(*this, asker);
         m_dialogs.push_back({asker, &dialog, calls.size() - 1});
         mostOpen = std::max(mostOpen, openCount());

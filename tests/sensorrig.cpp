@@ -72,8 +72,9 @@ bool SensorRig::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
+    const int dialogFailures = TestProgram::dialogFailures();
     while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
+        if (timer.elapsed() > timeoutMs || TestProgram::dialogFailures() != dialogFailures)
             return false;
         QTest::qWait(5);
     }

@@ -35,7 +35,8 @@ public:
     // through the sensor's own link and forgets that traffic.
     bool connectLoaded(const SourceConfiguration &source);
 
-    // Processes events until the condition holds or timeoutMs passed.
+    // Processes events until the condition holds or timeoutMs passed, or a
+    // dialog failure came meanwhile (TestProgram::failDialog).
     static bool waitFor(const std::function<bool()> &condition,
                         int timeoutMs = TestProgram::WaitBoundMs);
     static void settle(int ms);

@@ -31,6 +31,18 @@ std::string &runningClass()
     return name;
 }
 
+int &dialogFailureCount()
+{
+    static int count = 0;
+    return count;
+}
+
+TestProgram::DialogFailureCatcher *&dialogFailureCatcher()
+{
+    static TestProgram::DialogFailureCatcher *catcher = nullptr;
+    return catcher;
+}
+
 int usage(const char *program)
 {
     std::fprintf(stderr, "usage: %s <test class> [Qt Test arguments]\ntest classes:\n", program);
@@ -44,6 +56,43 @@ int usage(const char *program)
 bool TestProgram::add(const char *file, Entry entry)
 {
     return entries().emplace(baseName(file), entry).second;
+}
+
+bool TestProgram::processQueuedCalls()
+{
+    bool ran = false;
+    QObject context;
+    QMetaObject::invokeMethod(
+        &context, [&ran] { ran = true; }, Qt::QueuedConnection);
+    const int failures = dialogFailures();
+    return QTest::qWaitFor([&ran, failures] { return ran || dialogFailures() != failures; },
+                           WaitBoundMs)
+           && ran;
+}
+
+void TestProgram::failDialog(const QString &why, const char *file, int line)
+{
+    ++dialogFailureCount();
+    if (DialogFailureCatcher *catcher = dialogFailureCatcher()) {
+        catcher->failures.append(why);
+        return;
+    }
+    QTest::qFail(qPrintable(why), file, line);
+}
+
+int TestProgram::dialogFailures()
+{
+    return dialogFailureCount();
+}
+
+TestProgram::DialogFailureCatcher::DialogFailureCatcher() : m_previous(dialogFailureCatcher())
+{
+    dialogFailureCatcher() = this;
+}
+
+TestProgram::DialogFailureCatcher::~DialogFailureCatcher()
+{
+    dialogFailureCatcher() = m_previous;
 }
 
 QStringList TestProgram::restartArguments()
@@ -64,13 +113,4 @@ int main(int argc, char *argv[])
     }
     runningClass() = found->first;
     return found->second(argc - 1, argv + 1);
-}
-
-bool TestProgram::processQueuedCalls()
-{
-    bool ran = false;
-    QObject context;
-    QMetaObject::invokeMethod(
-        &context, [&ran] { ran = true; }, Qt::QueuedConnection);
-    return QTest::qWaitFor([&ran] { return ran; }, WaitBoundMs);
 }

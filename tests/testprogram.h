@@ -24,8 +24,35 @@ constexpr int ExchangeBoundMs = 2 * WaitBoundMs;
 namespace TestProgram {
 // Processes events until a call queued now has run, so whatever was queued
 // before it (a queued connection, a deferred report) has been dealt with;
-// false when that took longer than WaitBoundMs.
+// false when that took longer than WaitBoundMs. Ends at once, false, on a
+// dialog failure (failDialog).
 bool processQueuedCalls();
+
+// A dialog of the application showed beyond what the running test scripted,
+// or what its script typed did not reach the dialog: the test fails now with
+// why, where the support code noticed it. The caller closes the dialog, so
+// that its modal loop returns. The waits of the test support (SensorRig's,
+// processQueuedCalls) end at once, false, on a failure counted while they
+// run, rather than run to their bound.
+void failDialog(const QString &why, const char *file, int line);
+// The dialog failures of the program so far.
+int dialogFailures();
+
+// While it lives, a dialog failure is recorded in `failures` and fails no
+// test: for the tests of the support code itself.
+class DialogFailureCatcher
+{
+public:
+    DialogFailureCatcher();
+    ~DialogFailureCatcher();
+    DialogFailureCatcher(const DialogFailureCatcher &) = delete;
+    DialogFailureCatcher &operator=(const DialogFailureCatcher &) = delete;
+
+    QStringList failures;
+
+private:
+    DialogFailureCatcher *m_previous;
+};
 } // namespace TestProgram
 
 // The test classes of a folder share one program. Each registers under its

@@ -259,12 +259,15 @@ void ConnectionController::startDisconnection()
             m_disconnection->stop();
         return;
     }
-    // Without its close button the window is transmitting; no box then. A
-    // login the scanner has not answered yet may or may not have put it
-    // into its setting mode: the box does not claim it.
+    // A login the scanner has not answered yet may or may not have put it
+    // into its setting mode: the box does not claim it. The login is given
+    // up at once: sent again under the box or ahead of the return to
+    // normal operation, it would only ask for the setting mode once more.
+    const bool loginUnanswered = m_sensor->withdrawLogin();
+    // Without its close button the window is transmitting; no box then.
     if (m_host->hasCloseButton())
         boxes().warning(m_dialogParent, QCoreApplication::applicationName(),
-                        m_sensor->isLoginUnanswered()
+                        loginUnanswered
                             ? tr("The sensor did not answer the login to its setting mode: it "
                                  "may or may not be in setting mode.")
                             : tr("Sensor is in setting mode."),

@@ -323,6 +323,32 @@ int SafetyProtocol::dropQueuedCommands(const std::function<bool(const QByteArray
     return before - m_sendQueue.size();
 }
 
+int SafetyProtocol::withdrawCommands(const std::function<bool(const QByteArray &)> &match)
+{
+    int withdrawn = dropQueuedCommands(match);
+    if (m_awaitingQueue.isEmpty() || !match(m_awaitingQueue.first()))
+        return withdrawn;
+    const QByteArray payload = m_awaitingQueue.takeFirst();
+    ++withdrawn;
+    // Every copy on the wire may still be answered; a reply that echoes
+    // part of its request is told apart by its echo already.
+    const int copies = 1 + (payload == m_timedOutPayload ? m_timedOutCopies : 0);
+    const QByteArray header = payload.left(CommandLetters);
+    if (ReplyEchoMatcher::echoLength(header) == 0)
+        m_lateAnswers[header] += copies;
+    if (payload == m_timedOutPayload) {
+        m_timedOutPayload.clear();
+        m_timedOutCopies = 0;
+    }
+    // The failures counted were that payload's.
+    m_replyTimer.stop();
+    m_receptionFailures = 0;
+    m_timeoutFailures = 0;
+    if (!m_sendQueue.isEmpty())
+        sendNextCommand();
+    return withdrawn;
+}
+
 int SafetyProtocol::pendingCommandCount(const std::function<bool(const QByteArray &)> &match) const
 {
     return static_cast<int>(

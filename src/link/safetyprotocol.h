@@ -114,6 +114,11 @@ public:
     // the payload on the wire stays awaited and nothing is emitted. Returns
     // the number removed.
     int dropQueuedCommands(const std::function<bool(const QByteArray &)> &match);
+    // Gives up the payloads that match, waiting to be sent or awaiting their
+    // reply: none of them goes out again, and the next payload leaves. An
+    // answer still due to a copy already sent is dropped when it comes.
+    // Returns the number given up.
+    int withdrawCommands(const std::function<bool(const QByteArray &)> &match);
     // The payloads that match, waiting to be sent or awaiting their reply.
     int pendingCommandCount(const std::function<bool(const QByteArray &)> &match) const;
 

@@ -31,6 +31,11 @@ const QByteArray LoginCommand
 const QByteArray PasswordChangeCommand
     = SafetyProtocolCommand::makePasswordChangeCommand(QString()).left(CommandLetters);
 
+bool isLogin(const QByteArray &payload)
+{
+    return payload.startsWith(LoginCommand);
+}
+
 } // namespace
 
 SafetySensor::SafetySensor(VConnection *connection, QObject *parent)
@@ -414,11 +419,16 @@ bool SafetySensor::requestSettingMode(const QString &password)
 bool SafetySensor::isLoginUnanswered() const
 {
     const SafetyCatProtocol *protocol = currentProtocol();
-    if (!protocol)
-        return false;
-    return protocol->pendingCommandCount([](const QByteArray &payload) {
-        return payload.startsWith(LoginCommand);
-    }) > 0;
+    return protocol && protocol->pendingCommandCount(isLogin) > 0;
+}
+
+bool SafetySensor::withdrawLogin()
+{
+    SafetyCatProtocol *protocol = currentProtocol();
+    const bool withdrawn = protocol && protocol->withdrawCommands(isLogin) > 0;
+    // Nothing waits for its answer any more.
+    m_waits->end(SensorWaitHold::Login);
+    return withdrawn;
 }
 
 bool SafetySensor::changePassword(const QString &password)

@@ -81,6 +81,9 @@ public:
     bool requestSettingMode(const QString &password) override;
     // A login to the setting mode was sent or queued and not answered yet.
     bool isLoginUnanswered() const;
+    // Gives up such a login: it is not sent again, and an answer still due
+    // to it is dropped, changing no mode. Whether there was one.
+    bool withdrawLogin();
     // Whether a request of the kind that the user waits for without a box
     // (the application's input held meanwhile) is still unanswered.
     bool isWaitingFor(SensorWaitHold::Wait wait) const;

@@ -25,6 +25,15 @@ void SensorWaitHold::close(Wait wait)
     update();
 }
 
+void SensorWaitHold::end(Wait wait)
+{
+    int &open = m_open[static_cast<std::size_t>(wait)];
+    if (open == 0)
+        return;
+    open = 0;
+    update();
+}
+
 void SensorWaitHold::closeAll()
 {
     m_open.fill(0);

@@ -33,6 +33,8 @@ public:
     void open(Wait wait);
     // One request of the kind was answered (nothing when none waits).
     void close(Wait wait);
+    // Every request of the kind ends at once: given up.
+    void end(Wait wait);
     // Every kind ends at once: the link went, or its requests were given up.
     void closeAll();
 

@@ -28,6 +28,7 @@
 #include "support_emulatorwindow.h"
 #include "support_logintypist.h"
 #include "support_messagelog.h"
+#include "support_sentrequests.h"
 #include "support_transmitscene.h"
 #include "support_windowlogin.h"
 #include "testprogram.h"
@@ -606,13 +607,15 @@ void LinkEndWindowTest::linkDialogClosesWithItsLink()
     };
 
     bool ended = false;
-    int requestsAtTheEnd = 0;
+    // What the window sends, whatever still listens at the other end.
+    const SentRequests sent(w.sensor());
+    int sentAtTheEnd = 0;
     int callsAtTheEnd = 0;
     const auto endLink = [&] {
         if (ended)
             return;
         ended = true;
-        requestsAtTheEnd = emulator.requestLog().size();
+        sentAtTheEnd = sent.count();
         callsAtTheEnd = prompts.calls.size();
         endLinkNow(way);
     };
@@ -713,13 +716,13 @@ void LinkEndWindowTest::linkDialogClosesWithItsLink()
     QVERIFY2(prompts.calls.at(open).cancelled && !prompts.calls.at(open).readToTheEnd,
              qPrintable(prompts.calls.at(open).text));
     QVERIFY(!told.constFirst().contains(Failed));
-    // Nothing was sent afterwards but what was on its way at the end (a
-    // frozen scanner's scan request, sent again until given up).
-    const QList<QByteArray> after = emulator.requestLog().mid(requestsAtTheEnd);
-    for (const QByteArray &request : after) {
-        for (const char *prefix : {"SM", "UW", "FS", "DS", "SW"})
-            QVERIFY2(!request.startsWith(prefix), request.constData());
-        QCOMPARE(request, after.constFirst());
+    // The window sent nothing afterwards but what was on its way at the end
+    // (a frozen scanner's scan request, sent again until given up).
+    const QList<QByteArray> after = sent.commands().mid(sentAtTheEnd);
+    for (const QByteArray &command : after) {
+        for (const char *forbidden : {"SM", "UW", "FS", "DS", "SW"})
+            QVERIFY2(command != forbidden, command.constData());
+        QCOMPARE(command, after.constFirst());
     }
     QCOMPARE(stillRunning(w), QStringList());
 }
@@ -904,8 +907,9 @@ void LinkEndWindowTest::passwordChangeLeavesNoDoubt()
 
 // The user disconnects while the scanner has not answered the login to its
 // setting mode yet: the box says that the login was not answered and what
-// follows, not that the scanner is in its setting mode. The scanner is then
-// returned to normal operation and the window is offline.
+// follows, not that the scanner is in its setting mode. The login is not
+// sent again; the scanner is returned to normal operation and the window is
+// offline.
 void LinkEndWindowTest::disconnectDuringTheHeldLogin()
 {
     ScannerEmulator &emulator = m_scene.rig->emulator;
@@ -916,21 +920,28 @@ void LinkEndWindowTest::disconnectDuringTheHeldLogin()
     prompts.calls.clear();
     // The scanner holds the login's answer; the user disconnects meanwhile.
     emulator.addFaultRule(FaultRule::make("SM", FaultRule::NoReply));
+    // What the window sends from the user's Disconnect on.
+    std::unique_ptr<SentRequests> sentAfter;
     disconnect(m_trigger);
     m_trigger = connect(&emulator, &ScannerEmulator::requestReceived, this,
-                        [this, &w](const QByteArray &payload) {
+                        [this, &w, &sentAfter](const QByteArray &payload) {
                             if (!payload.startsWith("SM"))
                                 return;
                             disconnect(m_trigger);
                             QMetaObject::invokeMethod(
-                                &w, [&w] { w.disconnectFromSensor(); }, Qt::QueuedConnection);
+                                &w,
+                                [&w, &sentAfter] {
+                                    sentAfter = std::make_unique<SentRequests>(w.sensor());
+                                    w.disconnectFromSensor();
+                                },
+                                Qt::QueuedConnection);
                         });
     LoginTypist typist(w.passwordDialog(), QStringLiteral("00000000"));
     prompts.answers << QMessageBox::No;
     w.modeSelector()->setConfigurationChecked(true, false);
     QVERIFY2(SensorRig::waitFor(
                  [&] {
-                     return typist.isDone() && !w.sensor().connection()
+                     return typist.isDone() && sentAfter && !w.sensor().connection()
                             && stillRunning(w).isEmpty();
                  },
                  TestProgram::ExchangeBoundMs),
@@ -943,8 +954,13 @@ void LinkEndWindowTest::disconnectDuringTheHeldLogin()
             boxes << call.text + QLatin1String(" / ") + call.informativeText;
     }
     QCOMPARE(boxes, QStringList{LoginUnanswered + QLatin1String(" / ") + NormalOperation});
-    // The scanner was asked back to normal operation.
+    // The scanner was asked back to normal operation, and the login was not
+    // sent again: only the normal-mode request went out, maybe more than
+    // once if its reply came late.
     QVERIFY(!m_scene.rig->requests("NM00").isEmpty());
+    QVERIFY(!sentAfter->commands().isEmpty());
+    for (const QByteArray &command : sentAfter->commands())
+        QCOMPARE(command, QByteArray("NM"));
     QCOMPARE(stillRunning(w), QStringList());
 }
 

@@ -311,6 +311,7 @@ void MainWindowConnectionTest::loginThroughTheDialog()
     window->modeSelector()->setConfigurationChecked(true, true);
     PasswordDialog &dialog = window->passwordDialog();
     bool typed = false;
+    const DialogAnsweredByTheTest answeredHere(dialog);
     QTimer::singleShot(0, &dialog, [&dialog, &typed] {
         auto *edit = dialog.findChild<QLineEdit *>("password");
         typed = dialog.isVisible();

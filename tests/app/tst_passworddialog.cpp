@@ -1,8 +1,11 @@
+#include "inputhold.h"
 #include "passworddialog.h"
 #include "passwordrequests.h"
 #include "prompts.h"
 #include "safetysensor.h"
 #include "scriptedprompts.h"
+#include "sensorrig.h"
+#include "support_logintypist.h"
 #include "testprogram.h"
 
 #include <QCoreApplication>
@@ -76,6 +79,9 @@ private slots:
     void cancelInChangeModeIsIgnored();
     void closedByTheLinkIsNoCancel_data();
     void closedByTheLinkIsNoCancel();
+    void typistFailsRatherThanHangs_data();
+    void typistFailsRatherThanHangs();
+    void typistWaitsForTheHoldToEnd();
 };
 
 void PasswordDialogTest::construction()
@@ -418,17 +424,23 @@ void PasswordDialogTest::closedByTheLinkIsNoCancel_data()
 // The login dialog is asked through the prompts as a question about the
 // link: the link's end closes it, also when it shows again for an input of
 // the wrong form, and that is no user's Cancel (the login is not given up
-// by the requests); the user's Cancel is.
+// by the requests); the user's Cancel is. Neither sends a login to the
+// scanner, which is connected and would take one.
 void PasswordDialogTest::closedByTheLinkIsNoCancel()
 {
     QFETCH(bool, shortEntryFirst);
     QFETCH(bool, byTheLink);
     ScriptedPrompts prompts;
     PasswordDialog dialog;
+    const DialogAnsweredByTheTest answeredHere(dialog);
     DialogParts parts(dialog);
     QWidget window;
-    SafetySensor sensor;
-    PasswordRequests requests(&dialog, &sensor, &window);
+    SensorRig rig;
+    QVERIFY(rig.connect());
+    PasswordRequests requests(&dialog, &rig.sensor, &window);
+    // As the window wires them.
+    connect(&dialog, &PasswordDialog::passwordSizeCorrected, &requests,
+            &PasswordRequests::loginSettingMode);
     connect(&dialog, &PasswordDialog::operationCancelled, &requests,
             &PasswordRequests::cancelPassword);
     QSignalSpy cancelled(&requests, &PasswordRequests::loginCancelled);
@@ -459,10 +471,104 @@ void PasswordDialogTest::closedByTheLinkIsNoCancel()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(cancelled.size(), byTheLink ? 0 : 1);
     QCOMPARE(sent.size(), 0);
+    QVERIFY(rig.passMarker());
+    QCOMPARE(rig.requests("SM"), QList<QByteArray>());
     // One call a showing, the last one closed by the link's end or not.
     QCOMPARE(prompts.calls.size(), shortEntryFirst ? 2 : 1);
     QCOMPARE(prompts.calls.constLast().kind, QStringLiteral("dialog"));
     QCOMPARE(prompts.calls.constLast().cancelled, byTheLink);
+}
+
+void PasswordDialogTest::typistFailsRatherThanHangs_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("closedByTheLink");
+    QTest::addColumn<int>("showings");
+    QTest::addColumn<int>("failures");
+    QTest::newRow("no entry") << QStringList() << false << 1 << 1;
+    QTest::newRow("shown again beyond the entries") << QStringList{"123"} << false << 2 << 1;
+    QTest::newRow("an entry for each showing") << QStringList{"123", "00000000"} << false << 2 << 0;
+    QTest::newRow("left open for the link's end")
+        << QStringList{LoginTypist::LeftOpen} << true << 1 << 0;
+}
+
+// The password dialog runs through the scripted prompts for a typist: a
+// showing it has no entry for fails the test at once and closes as Cancel,
+// rather than wait for ever in its modal loop; a showing it was told to
+// leave open is let run until something else closes it.
+void PasswordDialogTest::typistFailsRatherThanHangs()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, closedByTheLink);
+    QFETCH(int, showings);
+    QFETCH(int, failures);
+    ScriptedPrompts prompts;
+    PasswordDialog dialog;
+    QWidget window;
+    SafetySensor sensor;
+    PasswordRequests requests(&dialog, &sensor, &window);
+    QSignalSpy logins(&dialog, &PasswordDialog::passwordSizeCorrected);
+    LoginTypist typist(dialog);
+    typist.answer(entries);
+    if (closedByTheLink)
+        typist.onShown = [](int) {
+            QTimer::singleShot(0, [] { ::prompts().closeLinkQuestions(); });
+        };
+    const int before = TestProgram::dialogFailures();
+    TestProgram::DialogFailureCatcher caught;
+
+    requests.requireLoginPassword();
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(caught.failures.size(), failures);
+    QCOMPARE(TestProgram::dialogFailures(), before + failures);
+    QCOMPARE(prompts.calls.size(), showings);
+    QCOMPARE(prompts.calls.constLast().unscripted, failures > 0);
+    QCOMPARE(prompts.calls.constLast().cancelled, closedByTheLink);
+    QCOMPARE(logins.size(), failures == 0 && !closedByTheLink ? 1 : 0);
+    QVERIFY(typist.isDone());
+}
+
+// Keys typed while the application holds its input from the dialog go
+// nowhere: the typist waits for the hold to end, as the user does, then
+// types the whole entry into the dialog.
+void PasswordDialogTest::typistWaitsForTheHoldToEnd()
+{
+    ScriptedPrompts prompts;
+    PasswordDialog dialog;
+    DialogParts parts(dialog);
+    QWidget window;
+    SafetySensor sensor;
+    PasswordRequests requests(&dialog, &sensor, &window);
+    QSignalSpy logins(&dialog, &PasswordDialog::passwordSizeCorrected);
+    // A box that begins under the open dialog, and ends once the typist has
+    // had a few turns under it.
+    QWidget box;
+    int heldTurns = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, [&] {
+        if (!InputHold::isHeld())
+            return;
+        heldTurns += parts.password->text().isEmpty() ? 1 : 0;
+        if (heldTurns >= 5)
+            InputHold::release(&box);
+    });
+    LoginTypist typist(dialog, QStringLiteral("00000000"));
+    typist.onShown = [&](int) {
+        box.show();
+        InputHold::take(&box);
+        watch.start();
+    };
+
+    requests.requireLoginPassword();
+    watch.stop();
+
+    QVERIFY(!InputHold::isHeld());
+    QVERIFY(heldTurns >= 5);
+    QCOMPARE(logins.size(), 1);
+    QCOMPARE(logins.at(0).at(0).toString(), QStringLiteral("00000000"));
+    QVERIFY(typist.isDone());
 }
 
 ZW_TEST_MAIN(PasswordDialogTest)

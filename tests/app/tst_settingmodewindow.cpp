@@ -278,9 +278,9 @@ void SettingModeWindowTest::loginThroughTheDialog()
     QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
 }
 
-// The link goes as the user is asked whether to transmit: its end is told,
-// naming the link and why; the question, closed by the link's end, then
-// starts nothing and says nothing more, whatever it was answered, and the
+// The link goes while the user reads the question whether to transmit: the
+// question closes with the link, unanswered, and its end is told after it,
+// naming the link and why; nothing starts and nothing more is said, and the
 // window is left on the welcome page, nothing locked.
 void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
 {
@@ -299,24 +299,40 @@ void SettingModeWindowTest::linkDroppedWhileAskingToTransmit()
     SensorEditionWidget *edition = window.editionPage();
     QSignalSpy started(edition, &SensorEditionWidget::transmissionStarted);
     QSignalSpy failed(edition, &SensorEditionWidget::transmissionFailed);
-    m_prompts->onPrompt = [this, &window](const PromptCall &call) {
-        if (call.text != TransmitQuestion)
+    // The scanner goes while the question is on the screen. Yes is the
+    // answer only of a question that outlives the window's going offline.
+    bool dropped = false;
+    const auto linkGone = [&window] {
+        return !window.sensor().connection() && !window.connectionPanel().isConnecting();
+    };
+    m_prompts->readingMs = TestProgram::ExchangeBoundMs;
+    m_prompts->whileReading = [this, &dropped](const PromptCall &call) {
+        if (call.text != TransmitQuestion || dropped)
             return;
+        dropped = true;
         m_rig->emulator.dropConnections();
-        QVERIFY(SensorRig::waitFor([&window] { return !window.sensor().isConnected(); }));
-        // Told as the question is asked.
-        QVERIFY(SensorRig::waitFor([this] { return m_prompts->calls.size() == 2; }));
+    };
+    m_prompts->readUntil = [&](const PromptCall &call) {
+        return call.text != TransmitQuestion || (dropped && linkGone());
     };
     m_prompts->answers << QMessageBox::Yes;
     edition->process()->transmitButton()->click();
-    m_prompts->onPrompt = nullptr;
+    QVERIFY(SensorRig::waitFor([&] { return dropped && linkGone() && m_prompts->openCount() == 0; },
+                               TestProgram::ExchangeBoundMs));
     QVERIFY(TestProgram::processQueuedCalls());
+    m_prompts->readingMs = 0;
+    m_prompts->whileReading = nullptr;
+    m_prompts->readUntil = nullptr;
 
     const QString lost = QStringLiteral("Connection failed.\nThe connection to the sensor at "
                                         "127.0.0.1, port %1 was lost: the sensor closed the "
                                         "connection.\nPlease restart the sensor.")
                              .arg(m_rig->emulator.serverPort());
     QCOMPARE(m_prompts->texts(), (QStringList{TransmitQuestion, lost}));
+    // The question closed with the link, before the box that tells the end.
+    QVERIFY(m_prompts->calls.at(0).cancelled);
+    QVERIFY(!m_prompts->calls.at(0).readToTheEnd);
+    QCOMPARE(m_prompts->mostOpen, 1);
     QCOMPARE(started.count(), 0);
     QCOMPARE(failed.count(), 0);
     QVERIFY(!window.sensor().connection());

@@ -63,6 +63,7 @@ void ShutdownSequenceTest::loginThroughTheDialog()
     w.mode = Mode::Configuration;
     w.rig.emulator.clearRequestLog();
     bool typedIntoShownDialog = false;
+    const DialogAnsweredByTheTest answeredHere(w.dialog);
     QTimer::singleShot(0, &w.dialog, [&w, &typedIntoShownDialog] {
         auto *edit = w.dialog.findChild<QLineEdit *>("password");
         typedIntoShownDialog = w.dialog.isVisible() && edit->isVisible();

@@ -53,6 +53,7 @@ private slots:
     void ownDialogClosesWithTheLink_data();
     void ownDialogClosesWithTheLink();
     void scriptedPromptsRunOwnDialogs();
+    void scriptedPromptsFailADialogNothingAnswers();
     void scriptedPromptsReadWithTheirLoopRunning();
     void scriptedPromptsInstallAndRestore();
     void scriptedPromptsAnswerInOrder();
@@ -895,6 +896,7 @@ void TestPrompts::scriptedPromptsRunOwnDialogs()
     ScriptedPrompts scripted;
     QDialog dialog;
     dialog.setWindowTitle(QStringLiteral("Own"));
+    const DialogAnsweredByTheTest answeredHere(dialog);
 
     QTimer::singleShot(0, [&dialog] {
         if (dialog.isVisible())
@@ -933,6 +935,38 @@ void TestPrompts::scriptedPromptsRunOwnDialogs()
     QCOMPARE(scripted.calls.at(2).text, QStringLiteral("lost"));
     QCOMPARE(scripted.texts(), QStringList{"lost"});
     QVERIFY(!dialog.isVisible());
+}
+
+// A dialog that nothing of the test answers fails the test at once and is
+// rejected, as a user's Cancel, without entering its modal loop; one the test
+// answers runs.
+void TestPrompts::scriptedPromptsFailADialogNothingAnswers()
+{
+    QWidget window;
+    ScriptedPrompts scripted;
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Own"));
+    int rejections = 0;
+    connect(&dialog, &QDialog::rejected, [&rejections] { ++rejections; });
+    {
+        TestProgram::DialogFailureCatcher caught;
+        QCOMPARE(prompts().runDialog(&window, dialog), int(QDialog::Rejected));
+        QCOMPARE(caught.failures.size(), 1);
+        QVERIFY2(caught.failures.constFirst().contains(QLatin1String("\"Own\"")),
+                 qPrintable(caught.failures.constFirst()));
+    }
+    QCOMPARE(rejections, 1);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(scripted.calls.size(), 1);
+    QVERIFY(scripted.calls.constFirst().unscripted);
+    QCOMPARE(scripted.openCount(), 0);
+
+    const int failures = TestProgram::dialogFailures();
+    const DialogAnsweredByTheTest answeredHere(dialog);
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
+    QCOMPARE(prompts().runDialog(&window, dialog), int(QDialog::Accepted));
+    QCOMPARE(TestProgram::dialogFailures(), failures);
+    QVERIFY(!scripted.calls.constLast().unscripted);
 }
 
 // Read, a scripted box keeps its loop running for the reading time, unless

@@ -28,6 +28,8 @@ private slots:
     void lateAnswerToTimedOutCopyIsDropped_data();
     void lateAnswerToTimedOutCopyIsDropped();
     void settingModeBehindPendingPayloads();
+    void withdrawnLoginGoesOutNoMore_data();
+    void withdrawnLoginGoesOutNoMore();
     void sensorDataKeepsOtherPayloads();
     void abortStopsReplyTimer();
     void handlersQueueBehindAnsweredPayload();
@@ -470,6 +472,90 @@ void TestProtocolEngine::settingModeBehindPendingPayloads()
     QCOMPARE(harness.emulator.requestLog(),
              QList<QByteArray>({NormalMode, "DS00", "CC00", "SM00000000"}));
     QVERIFY(harness.emulator.state().settingMode);
+}
+
+void TestProtocolEngine::withdrawnLoginGoesOutNoMore_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("copiesSent");
+    QTest::newRow("on the wire, never answered") << QStringLiteral("unanswered") << 1;
+    QTest::newRow("on the wire, answered late") << QStringLiteral("late") << 1;
+    QTest::newRow("sent again after a time-out, each copy answered late")
+        << QStringLiteral("timed out") << 2;
+    QTest::newRow("waiting behind another payload") << QStringLiteral("queued") << 0;
+}
+
+// A login given up leaves the queues: nothing sends it again, the payload
+// behind it leaves at once, and an answer still due to a copy of it is
+// dropped rather than taken for the next payload's or as a mode change.
+void TestProtocolEngine::withdrawnLoginGoesOutNoMore()
+{
+    QFETCH(QString, where);
+    QFETCH(int, copiesSent);
+    const QByteArray login = QByteArrayLiteral("SM00000000");
+    const auto isLogin = [](const QByteArray &payload) {
+        return payload.startsWith("SM");
+    };
+
+    const bool timedOut = where == QLatin1String("timed out");
+    ProtocolHarness harness(timedOut ? ProtocolHarness::ReplyTimeoutMs : TestProgram::WaitBoundMs);
+    QVERIFY(harness.connect());
+    if (timedOut)
+        harness.awaitPatientlyAfterTimeouts(1);
+    // Held back until the login is given up.
+    if (where == QLatin1String("queued"))
+        harness.emulator.addFaultRule(FaultRule::make("CC", FaultRule::Delay));
+    if (where == QLatin1String("late"))
+        harness.emulator.addFaultRule(FaultRule::make("SM", FaultRule::Delay));
+    else
+        harness.emulator.addFaultRule(FaultRule::make("SM", FaultRule::NoReply, FaultRule::Always));
+    QSignalSpy settingMode(harness.protocol, &SafetyProtocol::settingModeShifted);
+    QSignalSpy normalMode(harness.protocol, &SafetyProtocol::normalModeShifted);
+    QSignalSpy checksum(harness.protocol, &SafetyProtocol::crcClaculated);
+
+    if (where == QLatin1String("queued"))
+        harness.protocol->enqueueCommand("CC00");
+    QVERIFY(harness.protocol->requestSettingMode(QStringLiteral("00000000")));
+    QVERIFY(harness.waitFor(
+        [&] { return harness.emulator.requestLog().size() == qMax(copiesSent, 1); }));
+
+    QCOMPARE(harness.protocol->withdrawCommands(isLogin), 1);
+    QCOMPARE(harness.protocol->pendingCommandCount(isLogin), 0);
+    QList<QByteArray> sentAfter;
+    connect(harness.protocol, &SafetyProtocol::requestSent, this,
+            [&sentAfter](const QByteArray &command) { sentAfter << command; });
+    harness.protocol->enqueueCommand(NormalMode);
+    QVERIFY(harness.waitFor([&] { return normalMode.count() == 1; }));
+    if (where == QLatin1String("late")) {
+        QVERIFY(harness.waitFor(
+            [&] { return harness.warnings.contains(QStringLiteral("Unexpected reply SM")); }));
+    }
+    if (where == QLatin1String("queued"))
+        QVERIFY(harness.waitFor([&] { return checksum.count() == 1; }));
+    QVERIFY(harness.passMarkerBothWays());
+
+    // Only the payload asked for after the login went out, and the login
+    // reached the scanner only as often as it had been sent.
+    QCOMPARE(sentAfter, QList<QByteArray>{"NM"});
+    QList<QByteArray> received = repeatedPayloads(login, copiesSent);
+    if (where == QLatin1String("queued"))
+        received.prepend("CC00");
+    received.append(NormalMode);
+    QCOMPARE(EmulatorMarker::ahead(harness.emulator.requestLog()), received);
+    QVERIFY(harness.protocol->queuesEmpty());
+    QVERIFY(!harness.protocol->isReplyTimerActive());
+    QCOMPARE(settingMode.count(), 0);
+
+    // The answers still due to the copies sent are dropped; one more is
+    // handed on again.
+    const QByteArray answer = ProtocolHarness::frame(login + "00");
+    if (where != QLatin1String("late")) {
+        for (int copy = 0; copy < copiesSent; ++copy)
+            harness.protocol->ondataRecived(answer);
+    }
+    QCOMPARE(settingMode.count(), 0);
+    harness.protocol->ondataRecived(answer);
+    QCOMPARE(settingMode.count(), 1);
 }
 
 void TestProtocolEngine::sensorDataKeepsOtherPayloads()

@@ -80,6 +80,7 @@ private slots:
     void passwordChangePausesMeasurement();
     void passwordChangeUnansweredUntilItsReply_data();
     void passwordChangeUnansweredUntilItsReply();
+    void withdrawnLoginIsSentNoMore();
     void liveDataPacedByReplies();
     void nextRequestLeavesBeforeScanIsHandled();
     void startingTwiceSendsTwoRequests();
@@ -412,6 +413,41 @@ void SafetySensorTest::passwordChangeUnansweredUntilItsReply()
     }
     note(QStringLiteral("end"));
     QCOMPARE(log, seen);
+}
+
+// A login the scanner leaves unanswered, given up as the user's Disconnect
+// does, is never sent again: only the return to normal mode goes out, and
+// the login counts as unanswered no more.
+void SafetySensorTest::withdrawnLoginIsSentNoMore()
+{
+    SensorRig rig;
+    rig.emulator.state().password = ScannerPassword.toLatin1();
+    QVERIFY(rig.connect());
+    QVERIFY(!rig.sensor.withdrawLogin());
+    QVERIFY(rig.emulator.addFaultRule(QStringLiteral("SM:noreply*always")));
+    SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
+    // Patient: what is counted is what the sensor meant to send.
+    protocol->setReplyTimeout(TestProgram::WaitBoundMs);
+
+    QVERIFY(rig.sensor.requestSettingMode(ScannerPassword));
+    QVERIFY(SensorRig::waitFor([&rig] { return rig.requests("SM").size() == 1; }));
+    QVERIFY(rig.sensor.isLoginUnanswered());
+
+    QVERIFY(rig.sensor.withdrawLogin());
+    QVERIFY(!rig.sensor.isLoginUnanswered());
+    QVERIFY(!rig.sensor.withdrawLogin());
+    QList<QByteArray> sentAfter;
+    connect(protocol, &SafetyProtocol::requestSent, this,
+            [&sentAfter](const QByteArray &command) { sentAfter << command; });
+    QVERIFY(rig.sensor.requestNormalMode());
+    QVERIFY(SensorRig::waitFor([&rig] { return rig.sensor.isNormalMode(0); }));
+    QVERIFY(rig.passMarker());
+
+    QCOMPARE(sentAfter, QList<QByteArray>{"NM"});
+    QCOMPARE(rig.requests("SM").size(), 1);
+    QVERIFY(protocol->queuesEmpty());
+    QVERIFY(!protocol->isReplyTimerActive());
+    QVERIFY(!rig.sensor.isSettingMode(0));
 }
 
 void SafetySensorTest::liveDataPacedByReplies()
