@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sourced by floated-toolbar-shot.sh and link-dialog-shot.sh: the real
-# application and its emulator on an X server of their own, driven with real
-# X events; run by itself it only prints this text. Needs no root: the
-# emulator listens on a free port of 127.0.0.1, which the tool bar's Ethernet
-# form dials.
+# Sourced by floated-toolbar-shot.sh, link-dialog-shot.sh and
+# wait-hold-shot.sh: the real application and its emulator on an X server of
+# their own, driven with real X events; run by itself it only prints this
+# text. Needs no root: the emulator listens on a free port of 127.0.0.1,
+# which the tool bar's Ethernet form dials.
 #
 #   source scripts/app-session.sh
 #   session_start BUILD DISPLAY SIZE LANGUAGE WORK [EMULATOR_OPTION...]
@@ -11,12 +11,13 @@
 #
 # session_start: Xvfb at SIZE (e.g. 2000x1000) with openbox, the emulator
 # (its traffic in WORK/emulator.log; emulator_pid, emulator_port) and the
-# application in LANGUAGE (en or ja; app_pid, its output in WORK/app.log,
-# its settings in WORK/config, its folder WORK/files, two attempts to open
-# a lost link again); waits for the main window (window), sizes it to
-# 1280 x 800 at the top left of the screen (so its controls stand where
-# they stand on a screen of that size, whatever SIZE is) and activates it.
-# False when the emulator or the window did not come.
+# application in LANGUAGE (en, ja or zh; app_pid, its output in
+# WORK/app.log, its settings in WORK/config, its folder WORK/files,
+# session_retries attempts to open a lost link again, 2 when unset); waits
+# for the main window (window), sizes it to 1280 x 800 at the top left of
+# the screen (so its controls stand where they stand on a screen of that
+# size, whatever SIZE is) and activates it. False when the emulator or the
+# window did not come.
 #
 # start_emulator BUILD LOG [EMULATOR_OPTION...]: another emulator (the
 # same variables), e.g. after the first was killed.
@@ -45,7 +46,8 @@ session_start() {
   case $language in
     en) locale=en_US ;;
     ja) locale=ja_JP ;;
-    *) echo "app-session.sh: language en or ja" >&2; return 2 ;;
+    zh) locale=zh_CN ;;
+    *) echo "app-session.sh: language en, ja or zh" >&2; return 2 ;;
   esac
   start_xvfb "$display" "$work/xvfb.log" "$size"
   openbox >"$work/openbox.log" 2>&1 &
@@ -53,7 +55,7 @@ session_start() {
   until_true 5 openbox_running || true
   start_emulator "$build" "$work/emulator.log" "$@" || return 1
   mkdir -p "$work/config/VORELL WORKS" "$work/files"
-  printf '[General]\ncurrentLanguage=%s\nConnectionRetries=2\n' "$locale" \
+  printf '[General]\ncurrentLanguage=%s\nConnectionRetries=%s\n' "$locale" "${session_retries:-2}" \
     >"$work/config/VORELL WORKS/Zonewright.conf"
   (
     cd "$work/files" || exit 1
@@ -78,7 +80,7 @@ start_emulator() {
   emulator_pid=$!
   # Killed on purpose: the shell does not report it.
   disown "$emulator_pid"
-  until_true 10 grep -q '^listening on ' "$emulator_log" || return 1
+  until_true 10 grep -qs '^listening on ' "$emulator_log" || return 1
   emulator_port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$emulator_log" | head -n 1)
 }
 
