@@ -80,6 +80,12 @@ public:
     bool requestSettingMode(const QString &password) override;
     // A login to the setting mode was sent or queued and not answered yet.
     bool isLoginUnanswered() const;
+    // A login went out on this link and neither its answer nor the scanner's
+    // return to normal mode has come back (yet, or before the link ended):
+    // the scanner may or may not be in its setting mode. Once: it is
+    // forgotten, told with the link's end. A link lent anew starts without
+    // one.
+    bool takeUnansweredLogin();
     // Refused (false, nothing sent) outside the setting mode and for a
     // password the scanner could not keep whole.
     bool changePassword(const QString &password) override;
@@ -90,6 +96,11 @@ public:
     // The same, once: it is forgotten, told with the link's end.
     bool takeUnansweredPasswordChange();
     bool restoreDefaultSettings() override;
+    // The last answer to the default-settings command of the last restore
+    // was a refusal and no copy of the command went out since: the scanner
+    // kept its settings. Kept past the end of the link, for the restore to
+    // be told; the next restore starts without it.
+    bool isDefaultSettingRefused() const { return m_defaultSettingRefused; }
     bool clearErrorLog() override;
     bool readErrorLog() override;
     bool requestCrcCalculation() override;
@@ -251,6 +262,8 @@ private:
     // A stop that readSettings asked for: the read starts again once stopped.
     bool m_restartRead = false;
     bool m_passwordChangeUnanswered = false;
+    bool m_defaultSettingRefused = false;
+    bool m_loginUnanswered = false;
 };
 
 #endif // SAFETYSENSOR_H

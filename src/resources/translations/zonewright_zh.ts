@@ -744,6 +744,10 @@ The application is closing the connection.</source>
         <source>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</source>
         <translation>传感器未响应登录配置模式的请求：传感器可能处于配置模式，也可能不处于配置模式。</translation>
     </message>
+    <message>
+        <source>Restart the sensor: it then returns to normal operation with its previous settings.</source>
+        <translation>请重新启动传感器：重新启动后，传感器将以先前的设置恢复正常运行。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
@@ -2688,10 +2692,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Sensor is initialized.</source>
         <translation>传感器已初始化。</translation>
-    </message>
-    <message>
-        <source>Sensor initialization process failed.</source>
-        <translation>传感器初始化失败。</translation>
     </message>
     <message>
         <source>Device configuration is incomplete!</source>
@@ -4675,6 +4675,14 @@ Area %0</source>
     <message>
         <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
         <translation>请重启传感器，然后从传感器读取配置，确认其中保存的内容。</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>传感器初始化失败。</translation>
+    </message>
+    <message>
+        <source>The sensor refused the initialization: its settings were not changed.</source>
+        <translation>传感器拒绝了初始化：传感器的设置未被更改。</translation>
     </message>
 </context>
 <context>
