@@ -267,10 +267,7 @@ void ConnectionController::startDisconnection()
     // Without its close button the window is transmitting; no box then.
     if (m_host->hasCloseButton())
         boxes().warning(m_dialogParent, QCoreApplication::applicationName(),
-                        loginUnanswered
-                            ? tr("The sensor did not answer the login to its setting mode: it "
-                                 "may or may not be in setting mode.")
-                            : tr("Sensor is in setting mode."),
+                        loginUnanswered ? loginUnansweredText() : tr("Sensor is in setting mode."),
                         tr("Normal operation will continue with the previous settings if "
                            "the sensor is disconnected."));
     // The box runs a nested loop: the link may have ended meanwhile.
@@ -403,14 +400,14 @@ void ConnectionController::connexionDropped(VConnection *connection)
 void ConnectionController::endDeadLink(const QString &why)
 {
     // A write the link's end stops (a transmission, a default restore, a
-    // new password) is told in the same box: what it left, then the link
-    // and why. Taken before the link is released, which ends the write.
-    const LinkEndWriteFailure write = m_host->takeWriteFailure();
+    // new password) or a login it leaves unanswered is told in the same box:
+    // what it left, then the link and why.
+    const LinkEndWriteFailure write = takeLinkEndFailure();
     const QString readLine = unappliedReadLine();
     releaseDeadLink();
     backToWelcome();
     QString text = write.isEmpty() ? tr("Connection failed.") : write.failure;
-    if (!why.isEmpty())
+    if (!why.isEmpty() && !write.refused)
         text += QLatin1Char('\n') + why;
     const QString advice = write.advice.isEmpty() ? tr("Please restart the sensor.") : write.advice;
     warn(text + readLine + QLatin1Char('\n') + advice);
@@ -454,9 +451,9 @@ void ConnectionController::handleDeviceChange()
     QPointer<VConnection> link = m_sensor->connection();
     if (m_sensor->isConnected() && link && link->connectionType() == SerialConnectionType
         && serialPortVanished()) {
-        // A write the unplug stops is told in the same box, as for any
-        // other end of the link.
-        const LinkEndWriteFailure write = m_host->takeWriteFailure();
+        // A write the unplug stops, or a login it leaves unanswered, is told
+        // in the same box, as for any other end of the link.
+        const LinkEndWriteFailure write = takeLinkEndFailure();
         const QString readLine = unappliedReadLine();
         connexionLost(nullptr);
         if (link)
@@ -495,6 +492,22 @@ QString ConnectionController::communicationFailed(const QString &readLine)
 {
     return tr("Communication with sensor failed.") + readLine + "\n"
            + tr("Please restart the sensor.");
+}
+
+LinkEndWriteFailure ConnectionController::takeLinkEndFailure()
+{
+    LinkEndWriteFailure failure = m_host->takeWriteFailure();
+    if (m_sensor->takeUnansweredLogin())
+        failure.append({loginUnansweredText(),
+                        tr("Restart the sensor: it then returns to normal operation with its "
+                           "previous settings.")});
+    return failure;
+}
+
+QString ConnectionController::loginUnansweredText()
+{
+    return tr("The sensor did not answer the login to its setting mode: it may or may not be in "
+              "setting mode.");
 }
 
 QString ConnectionController::unappliedReadLine()

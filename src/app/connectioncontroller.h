@@ -93,6 +93,11 @@ private:
     // ended with the link without changing it (a line break first), or
     // nothing. Taken once per read: asked before the link is released.
     QString unappliedReadLine();
+    // What the link's end stopped and left in doubt: the host's writes, then
+    // a login the scanner had not answered. Taken before the link is
+    // released, which ends them.
+    LinkEndWriteFailure takeLinkEndFailure();
+    static QString loginUnansweredText();
     bool serialPortVanished() const;
     void stopProcedures();
     // Runs a connect the welcome page asked for.

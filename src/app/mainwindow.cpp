@@ -28,6 +28,7 @@
 #include "reportwidget.h"
 #include "safetysensorsettings.h"
 #include "savefailure.h"
+#include "sensordefaultmachine.h"
 #include "sensoreditionwidget.h"
 #include "sensormonitorwidget.h"
 #include "sensorprofilemodel.h"
@@ -1303,6 +1304,9 @@ void MainWindow::completeEditionModeMachine(bool isReading, bool monitorMode)
         m_editionPage->initializeSensorSettings();
         m_editionPage->resetDeviceTable();
     }
+    // Spreading the defaults marks the pages changed; they are no edit of
+    // the user's, and nothing is unsaved until the user edits them.
+    m_document->clearChanges();
     m_host->hideOperationProgress();
 }
 
@@ -1331,7 +1335,7 @@ void MainWindow::completeSensorDefault(bool isOk)
     if (isOk)
         prompts().information(this, applicationTitle(), tr("Sensor is initialized."));
     else
-        prompts().warning(this, applicationTitle(), tr("Sensor initialization process failed."));
+        prompts().warning(this, applicationTitle(), SensorDefaultMachine::failedText());
     m_host->switchToWelcomeWindow();
 }
 

@@ -118,6 +118,8 @@ void SafetyProtocol::wireCommand(SafetyProtocolCommand *command)
             &SafetyProtocol::passwordChangeRefused);
     connect(command, &Command::defaultSensorCommandDone, this,
             &SafetyProtocol::onDefaultSensorCommandDone);
+    connect(command, &Command::defaultSensorCommandRefused, this,
+            &SafetyProtocol::defaultParamSetRefused);
     connect(command, &Command::versionReadCommandDone, this, &SafetyProtocol::versionReadDone);
     connect(command, &Command::versionTypeInvalid, this, &SafetyProtocol::versionTypeInvalid);
     connect(command, &Command::flashStartCommandDone, this,

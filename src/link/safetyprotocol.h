@@ -242,6 +242,9 @@ signals:
     // as after any bad reply).
     void passwordChangeRefused();
     void defaultParamSetDone();
+    // A well-formed refusal of the default settings (the request is sent
+    // again, as after any bad reply).
+    void defaultParamSetRefused();
     void versionReadDone(QList<QByteArray> version);
     void versionReadFailed();
     void versionTypeInvalid();

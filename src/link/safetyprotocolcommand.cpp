@@ -138,19 +138,26 @@ bool SafetyProtocolCommand::checkSettingMode(const ReceivedEventArgs &reply)
     return true;
 }
 
+bool SafetyProtocolCommand::checkRefusableReply(const ReceivedEventArgs &reply, int length,
+                                                DoneSignal done, DoneSignal refused)
+{
+    if (checkSimpleReply(reply, length, done))
+        return true;
+    if (reply.data.size() == length && trailingStatus(reply) == refusedStatus)
+        (this->*refused)();
+    return false;
+}
+
 bool SafetyProtocolCommand::checkPasswordChange(const ReceivedEventArgs &reply)
 {
-    constexpr int ReplyLength = 12;
-    if (checkSimpleReply(reply, ReplyLength, &SafetyProtocolCommand::passwordChangeCommandDone))
-        return true;
-    if (reply.data.size() == ReplyLength && trailingStatus(reply) == refusedStatus)
-        emit passwordChangeCommandRefused();
-    return false;
+    return checkRefusableReply(reply, 12, &SafetyProtocolCommand::passwordChangeCommandDone,
+                               &SafetyProtocolCommand::passwordChangeCommandRefused);
 }
 
 bool SafetyProtocolCommand::checkDefaultSensor(const ReceivedEventArgs &reply)
 {
-    return checkSimpleReply(reply, 4, &SafetyProtocolCommand::defaultSensorCommandDone);
+    return checkRefusableReply(reply, 4, &SafetyProtocolCommand::defaultSensorCommandDone,
+                               &SafetyProtocolCommand::defaultSensorCommandRefused);
 }
 
 bool SafetyProtocolCommand::checkFlashStart(const ReceivedEventArgs &reply)

@@ -168,6 +168,9 @@ signals:
     // reply still counts as a bad one.
     void passwordChangeCommandRefused();
     void defaultSensorCommandDone();
+    // The scanner refused to restore its default settings: it keeps the
+    // ones it had. The reply still counts as a bad one.
+    void defaultSensorCommandRefused();
     void versionReadCommandDone(QByteArrayList receiveData);
     void versionTypeInvalid();
     void flashStartCommandDone();
@@ -201,6 +204,10 @@ protected:
     // A reply of exactly length characters that ends in a strict status;
     // emits done when it is good.
     bool checkSimpleReply(const ReceivedEventArgs &reply, int length, DoneSignal done);
+    // checkSimpleReply; a reply of the length that carries the refusal
+    // status also emits refused (it is still a bad reply, sent again).
+    bool checkRefusableReply(const ReceivedEventArgs &reply, int length, DoneSignal done,
+                             DoneSignal refused);
     // A reply laid out as sub-code "00", status and length - 4 characters of
     // data; returns the data through payload when it is good.
     bool checkLeadingStatusRead(const ReceivedEventArgs &reply, int length, QByteArray &payload);

@@ -30,6 +30,8 @@ const QByteArray LoginCommand
     = SafetyProtocolCommand::makeSettingModeCommand(QString()).left(CommandLetters);
 const QByteArray PasswordChangeCommand
     = SafetyProtocolCommand::makePasswordChangeCommand(QString()).left(CommandLetters);
+const QByteArray DefaultSettingsCommand
+    = SafetyProtocolCommand::makeDefaultSensorCommand().left(CommandLetters);
 
 bool isLogin(const QByteArray &payload)
 {
@@ -100,15 +102,30 @@ void SafetySensor::connectProtocol(SafetyCatProtocol *protocol)
             &SafetySensor::behavingStrangeError);
     connect(protocol, &SafetyProtocol::crcClaculated, this, &SafetySensor::crcCalculationDone);
     connect(protocol, &SafetyProtocol::sensingSettingWrote, this, &SafetySensor::sensingWriteDone);
+    // A login answered either way, or a scanner back in normal mode, leaves
+    // no doubt about the mode; settled before the answer is told, so that a
+    // link ending under what it starts is plain.
+    const auto loginSettled = [this] {
+        m_loginUnanswered = false;
+    };
+    connect(protocol, &SafetyProtocol::settingModeShifted, this, loginSettled);
+    connect(protocol, &SafetyProtocol::settingModeFailed, this, loginSettled);
+    connect(protocol, &SafetyProtocol::normalModeShifted, this, loginSettled);
     connect(protocol, &SafetyProtocol::normalModeShifted, this, &SafetySensor::shift2normalMode);
     connect(protocol, &SafetyProtocol::settingModeShifted, this, &SafetySensor::shift2settingMode);
     connect(protocol, &SafetyProtocol::settingModeFailed, this, &SafetySensor::failSettingMode);
     // A new password counts as unanswered from the moment it is on the
     // wire until the scanner takes or refuses it; settled before the
-    // success is told, so that a link ending under that box is plain.
+    // success is told, so that a link ending under that box is plain. So
+    // does a login until it is answered. A refusal of the default settings
+    // holds only until a copy of the command goes out again.
     connect(protocol, &SafetyProtocol::requestSent, this, [this](const QByteArray &command) {
         if (command == PasswordChangeCommand)
             m_passwordChangeUnanswered = true;
+        else if (command == DefaultSettingsCommand)
+            m_defaultSettingRefused = false;
+        else if (command == LoginCommand)
+            m_loginUnanswered = true;
     });
     connect(protocol, &SafetyProtocol::passwordChangeRefused, this,
             [this] { m_passwordChangeUnanswered = false; });
@@ -116,8 +133,12 @@ void SafetySensor::connectProtocol(SafetyCatProtocol *protocol)
         m_passwordChangeUnanswered = false;
         emit passwordChangeCompleted();
     });
-    connect(protocol, &SafetyProtocol::defaultParamSetDone, this,
-            &SafetySensor::defaultSettingDone);
+    connect(protocol, &SafetyProtocol::defaultParamSetRefused, this,
+            [this] { m_defaultSettingRefused = true; });
+    connect(protocol, &SafetyProtocol::defaultParamSetDone, this, [this] {
+        m_defaultSettingRefused = false;
+        emit defaultSettingDone();
+    });
     connect(protocol, &SafetyProtocol::versionReadDone, this, &SafetySensor::versionReadDone);
     connect(protocol, &SafetyProtocol::versionReadFailed, this, &SafetySensor::versionReadFailed);
     connect(protocol, &SafetyProtocol::versionTypeInvalid, this, &SafetySensor::versionTypeFailed);
@@ -225,6 +246,7 @@ void SafetySensor::unbind(bool closeLink)
     m_normalMode = false;
     m_passwordChangeUnanswered = false;
     m_waits->closeAll();
+    m_loginUnanswered = false;
     // Without a link the read could never end.
     clearRunningRead();
     for (SafetyCatProtocol *protocol : qAsConst(m_protocols)) {
@@ -431,6 +453,11 @@ bool SafetySensor::withdrawLogin()
     return withdrawn;
 }
 
+bool SafetySensor::takeUnansweredLogin()
+{
+    return std::exchange(m_loginUnanswered, false);
+}
+
 bool SafetySensor::changePassword(const QString &password)
 {
     SafetyCatProtocol *protocol = currentProtocol();
@@ -448,6 +475,8 @@ bool SafetySensor::takeUnansweredPasswordChange()
 
 bool SafetySensor::restoreDefaultSettings()
 {
+    // A new restore starts without the refusal of an earlier one.
+    m_defaultSettingRefused = false;
     SafetyCatProtocol *protocol = currentProtocol();
     if (!protocol || !isSettingMode(0))
         return false;

@@ -87,6 +87,12 @@ public:
     // Whether a request of the kind that the user waits for without a box
     // (the application's input held meanwhile) is still unanswered.
     bool isWaitingFor(SensorWaitHold::Wait wait) const;
+    // A login went out on this link and neither its answer nor the scanner's
+    // return to normal mode has come back (yet, or before the link ended):
+    // the scanner may or may not be in its setting mode. Once: it is
+    // forgotten, told with the link's end. A link lent anew starts without
+    // one.
+    bool takeUnansweredLogin();
     // Refused (false, nothing sent) outside the setting mode and for a
     // password the scanner could not keep whole.
     bool changePassword(const QString &password) override;
@@ -97,6 +103,11 @@ public:
     // The same, once: it is forgotten, told with the link's end.
     bool takeUnansweredPasswordChange();
     bool restoreDefaultSettings() override;
+    // The last answer to the default-settings command of the last restore
+    // was a refusal and no copy of the command went out since: the scanner
+    // kept its settings. Kept past the end of the link, for the restore to
+    // be told; the next restore starts without it.
+    bool isDefaultSettingRefused() const { return m_defaultSettingRefused; }
     bool clearErrorLog() override;
     bool readErrorLog() override;
     bool requestCrcCalculation() override;
@@ -262,6 +273,8 @@ private:
     bool m_passwordChangeUnanswered = false;
     // The requests the user waits for without a box of their own.
     SensorWaitHold *m_waits = nullptr;
+    bool m_defaultSettingRefused = false;
+    bool m_loginUnanswered = false;
 };
 
 #endif // SAFETYSENSOR_H

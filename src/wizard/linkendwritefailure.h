@@ -10,11 +10,18 @@ struct LinkEndWriteFailure
 {
     QString failure;
     QString advice;
+    // The scanner answered the write, refusing it until the link was given
+    // up: the failure says why the link ended, and the link's own reason
+    // (no usable answer) is left out.
+    bool refused = false;
     bool isEmpty() const { return failure.isEmpty(); }
     // Another write the same end stopped is told below this one, its advice
     // after this one's.
     void append(const LinkEndWriteFailure &other)
     {
+        if (other.isEmpty())
+            return;
+        refused = (isEmpty() || refused) && other.refused;
         failure = joined(failure, other.failure);
         advice = joined(advice, other.advice);
     }

@@ -93,6 +93,11 @@ void SensorDefaultMachine::sensorDefaultEnd()
 
 void SensorDefaultMachine::sensorDefaultError() {}
 
+bool SensorDefaultMachine::isRefused() const
+{
+    return m_sent && !m_succeeded && m_sensor && m_sensor->isDefaultSettingRefused();
+}
+
 QString SensorDefaultMachine::unansweredText()
 {
     return tr("The sensor did not answer the initialization: it may or may not have been "
@@ -102,4 +107,15 @@ QString SensorDefaultMachine::unansweredText()
 QString SensorDefaultMachine::unansweredAdvice()
 {
     return tr("Restart the sensor, then read the configuration from it to check what it holds.");
+}
+
+QString SensorDefaultMachine::failedText()
+{
+    return tr("Sensor initialization process failed.");
+}
+
+QString SensorDefaultMachine::refusedText()
+{
+    return failedText() + QLatin1Char('\n')
+           + tr("The sensor refused the initialization: its settings were not changed.");
 }

@@ -11,7 +11,8 @@ class SafetySensor;
 // refused command, a lost link or a scanner that stops answering ends it
 // in Error; a cancel ends it in Cancelled. A command sent and left
 // unanswered by the link's end leaves the scanner's settings unknown: it
-// may or may not hold its defaults.
+// may or may not hold its defaults. A command the scanner refused until the
+// link was given up left them as they were.
 class SensorDefaultMachine : public QStateMachine
 {
     Q_OBJECT
@@ -26,7 +27,11 @@ public:
     bool succeeded() const { return m_succeeded; }
     // The default-settings command of this run went out and no answer came
     // (yet, or before the run ended).
-    bool isSentUnanswered() const { return m_sent && !m_succeeded; }
+    bool isSentUnanswered() const { return m_sent && !m_succeeded && !isRefused(); }
+    // The default-settings command of this run went out and the last answer
+    // to it was a refusal, with no copy sent since: the scanner kept its
+    // settings.
+    bool isRefused() const;
     // The run ended because its link did: closed, unplugged, or given up
     // after the scanner stopped answering.
     bool endedWithTheLink() const { return m_linkEnded; }
@@ -35,6 +40,11 @@ public:
     // unanswered, and what to do.
     static QString unansweredText();
     static QString unansweredAdvice();
+    // What the box that tells the end of the link says of a refused
+    // restore: the failure, then that the scanner kept its settings.
+    static QString refusedText();
+    // The restore did not succeed.
+    static QString failedText();
 
 signals:
     void stateMachineCancelled();

@@ -849,9 +849,19 @@ LinkEndWriteFailure SensorEditionWidget::takeWriteFailure()
         m_toldWithTheLink = TransmissionTold;
         return failure;
     }
+    if (!m_defaultRestoreOpen)
+        return {};
+    // Refused until the link was given up: the scanner kept its settings.
+    if (m_defaultMachine->isRefused()) {
+        m_defaultRestoreOpen = false;
+        m_toldWithTheLink = RestoreTold;
+        LinkEndWriteFailure refusal{SensorDefaultMachine::refusedText(), QString()};
+        refusal.refused = true;
+        return refusal;
+    }
     // Never a plain failure once the command is out: the scanner may have
     // restored its defaults.
-    if (m_defaultRestoreOpen && m_defaultMachine->isSentUnanswered()) {
+    if (m_defaultMachine->isSentUnanswered()) {
         m_defaultRestoreOpen = false;
         m_toldWithTheLink = RestoreTold;
         return {SensorDefaultMachine::unansweredText(), SensorDefaultMachine::unansweredAdvice()};
@@ -1313,11 +1323,11 @@ void SensorEditionWidget::finishDefaultMachine()
     // Told with its link's end already.
     if (!m_defaultRestoreOpen)
         return;
-    // Sent, and its link ended before the answer: the box that tells the
-    // link's end tells the restore too (takeWriteFailure), never a failure
-    // of the restore's own.
+    // Sent, and its link ended before the answer or after the last refusal:
+    // the box that tells the link's end tells the restore too
+    // (takeWriteFailure), never a failure of the restore's own.
     const SensorDefaultMachine &restore = *m_defaultMachine;
-    if (restore.endedWithTheLink() && restore.isSentUnanswered())
+    if (restore.endedWithTheLink() && (restore.isSentUnanswered() || restore.isRefused()))
         return;
     m_defaultRestoreOpen = false;
     emit defaultMachineFinished(restore.succeeded());

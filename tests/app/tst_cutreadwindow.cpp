@@ -403,8 +403,10 @@ void CutReadWindowTest::readFromSensorCutKeepsTheEditor()
     QVERIFY2(window, qPrintable(m_prompts->texts().join('\n')));
     SensorEditionWidget *edition = window->editionPage();
     const HeldEditor held = heldEditor(*window);
-    // A project opened is saved; edits, and a new configuration, are not.
-    QCOMPARE(held.changed, holding != QLatin1String("opened"));
+    // A project opened is saved and edits are not; a new configuration (the
+    // defaults, untouched) holds nothing to save.
+    QCOMPARE(held.changed,
+             holding != QLatin1String("opened") && holding != QLatin1String("nothing opened"));
 
     // Read from sensor; unsaved edits are not saved.
     armCut(*window, stage);

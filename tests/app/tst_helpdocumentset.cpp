@@ -394,6 +394,13 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords_data()
                                  "it may or may not have stored the configuration."},
         {"TransmissionHandOver", "Restart the sensor, then read the configuration back from it to "
                                  "check what it holds."},
+        // The box of a default restore the scanner refused.
+        {"SensorDefaultMachine", "Sensor initialization process failed."},
+        {"SensorDefaultMachine",
+         "The sensor refused the initialization: its settings were not changed."},
+        // The advice of the box of a login the link's end left unanswered.
+        {"ConnectionController",
+         "Restart the sensor: it then returns to normal operation with its previous settings."},
         {"HelpDocuments", "The application could not open the manual file %1."}};
     for (const QString &language : HelpDocumentSet::languages()) {
         for (const auto &message : messages)

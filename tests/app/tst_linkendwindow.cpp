@@ -7,7 +7,8 @@
 // that needs the link closes with it, before the box that tells the end, and
 // nothing is sent afterwards; a write the scanner left unanswered (a default
 // restore, a new password) and a login it had not answered yet are told as
-// they are.
+// they are, and so is a default restore the scanner refused. Quit then asks
+// nothing: nothing was edited.
 #include "applicationidentity.h"
 #include "arrowprocesswidget.h"
 #include "connectionwidget.h"
@@ -61,6 +62,8 @@ const QString DefaultUnanswered
 const QString DefaultAdvice = QStringLiteral(
     "Restart the sensor, then read the configuration from it to check what it holds.");
 const QString DefaultFailed = QStringLiteral("Sensor initialization process failed.");
+const QString DefaultRefused
+    = QStringLiteral("The sensor refused the initialization: its settings were not changed.");
 const QString DefaultDone = QStringLiteral("Sensor is initialized.");
 const QString LoginUnanswered
     = QStringLiteral("The sensor did not answer the login to its setting mode: it may or may not "
@@ -72,6 +75,9 @@ const QString PasswordAdvice = QStringLiteral(
     "Restart the sensor, then log in to its setting mode to check which password it takes.");
 const QString PasswordChanged = QStringLiteral("Changing Password succeeded.");
 const QString NewPassword = QStringLiteral("47110815");
+const QString LoginAdvice = QStringLiteral(
+    "Restart the sensor: it then returns to normal operation with its previous settings.");
+const QString EditionQuestion = QStringLiteral("The application is transitioning to edition mode.");
 const QString PlainEnd = QStringLiteral("Connection failed.");
 const QString PlainAdvice = QStringLiteral("Please restart the sensor.");
 const QString SettingMode = QStringLiteral("Sensor is in setting mode.");
@@ -135,8 +141,11 @@ private slots:
     void linkDialogClosesWithItsLink();
     void writeLeftUnanswered_data();
     void writeLeftUnanswered();
+    void defaultRestoreAnswered_data();
+    void defaultRestoreAnswered();
     void passwordChangeLeavesNoDoubt_data();
     void passwordChangeLeavesNoDoubt();
+    void disconnectDuringTheHeldLogin_data();
     void disconnectDuringTheHeldLogin();
 
 private:
@@ -163,6 +172,8 @@ private:
     // twice once whileShown has run; returns once the dialog has closed.
     void changePassword(MainWindow &window, const std::function<void()> &whileShown = {});
     void quitBy(MainWindow &window, const QString &way);
+    // Nothing was edited: Ctrl+Q closes the window without a question.
+    void quitAskingNothing(MainWindow &window);
 
     TransmitScene m_scene;
     SerialPortPairs m_ports;
@@ -311,6 +322,17 @@ void LinkEndWindowTest::quitBy(MainWindow &window, const QString &way)
         QVERIFY(!window.windowFlags().testFlag(Qt::CustomizeWindowHint));
         window.close();
     }
+}
+
+void LinkEndWindowTest::quitAskingNothing(MainWindow &window)
+{
+    QVERIFY(!window.editionPage()->isChanged());
+    ScriptedPrompts &prompts = *m_scene.prompts;
+    prompts.calls.clear();
+    quitBy(window, QStringLiteral("Ctrl+Q"));
+    QVERIFY2(SensorRig::waitFor([&window] { return !window.isVisible(); }),
+             qPrintable(prompts.texts().join(" | ")));
+    QCOMPARE(prompts.texts(), QStringList());
 }
 
 void LinkEndWindowTest::cablePulledAtTheConfirm_data()
@@ -731,7 +753,7 @@ void LinkEndWindowTest::writeLeftUnanswered_data()
 {
     QTest::addColumn<QString>("write");
     QTest::addColumn<QString>("way");
-    for (const char *write : {"default restore", "new password"}) {
+    for (const char *write : {"default restore", "new password", "login"}) {
         for (const char *way : {"cable pulled", "scanner killed", "scanner frozen"})
             QTest::addRow("%s, %s", write, way)
                 << QString::fromLatin1(write) << QString::fromLatin1(way);
@@ -739,23 +761,27 @@ void LinkEndWindowTest::writeLeftUnanswered_data()
 }
 
 // The link ends while the scanner holds a write: the default restore
-// ("DS00") or a new password ("UW00"). One box says how the link ended, that
-// the scanner may or may not hold what was sent, and what to do; neither a
-// failure nor a success is claimed. Nothing is sent after the write but its
-// own copies, the new password shows nowhere, and nothing runs.
+// ("DS00"), a new password ("UW00") or the login to the setting mode ("SM").
+// One box says what the scanner may or may not hold (or which mode it may be
+// in), how the link ended, and what to do; neither a failure nor a success is
+// claimed. Nothing is sent after the write but its own copies, the new
+// password shows nowhere, nothing runs, and Quit asks nothing.
 void LinkEndWindowTest::writeLeftUnanswered()
 {
     QFETCH(QString, write);
     QFETCH(QString, way);
     const bool restore = write == QLatin1String("default restore");
-    const QByteArray command = restore ? QByteArrayLiteral("DS00") : QByteArrayLiteral("UW00");
+    const bool login = write == QLatin1String("login");
+    const QByteArray command = restore ? QByteArrayLiteral("DS00")
+                               : login ? QByteArrayLiteral("SM")
+                                       : QByteArrayLiteral("UW00");
     const bool serial = way == QLatin1String("cable pulled");
     ScannerEmulator &emulator = m_scene.rig->emulator;
     const auto window = makeWindow();
     MainWindow &w = *window;
     ScriptedPrompts &prompts = *m_scene.prompts;
     const MessageLog messages;
-    // Armed before the login, which sends neither write.
+    // Armed before the connect, which sends none of the writes.
     std::unique_ptr<LinkDropSchedule> end;
     if (serial)
         pullCableAt(command);
@@ -763,18 +789,31 @@ void LinkEndWindowTest::writeLeftUnanswered()
         end = std::make_unique<LinkDropSchedule>(
             emulator, command,
             way == QLatin1String("scanner killed") ? FaultRule::Drop : FaultRule::NoReply);
-    connectAndLogIn(w, serial);
+    if (login) {
+        QVERIFY(serial ? connectWindowOverSerial(w, m_pty)
+                       : connectWindow(w, emulator.serverPort()));
+        prompts.calls.clear();
+        LoginTypist typist(w.passwordDialog(), QStringLiteral("00000000"));
+        prompts.answers << QMessageBox::No;
+        w.modeSelector()->setConfigurationChecked(true, false);
+        QVERIFY(SensorRig::waitFor([&typist] { return typist.isDone(); }));
+    } else {
+        connectAndLogIn(w, serial);
+    }
     if (QTest::currentTestFailed())
         return;
+    // The login is its own write; the others follow it.
     if (restore) {
         prompts.calls.clear();
         prompts.answers << QMessageBox::Yes;
         w.defaultSensorClicked();
-    } else {
+    } else if (!login) {
         changePassword(w);
         if (QTest::currentTestFailed())
             return;
     }
+    // What came first: the restore's question, the password dialog, or the
+    // question about reading before the login.
     waitUntilToldOffline(w, prompts, 1);
     if (QTest::currentTestFailed())
         return;
@@ -791,6 +830,9 @@ void LinkEndWindowTest::writeLeftUnanswered()
     if (restore)
         QCOMPARE(prompts.texts(), (QStringList{DefaultQuestion, DefaultUnanswered + '\n' + why
                                                                     + '\n' + DefaultAdvice}));
+    else if (login)
+        QCOMPARE(prompts.texts(),
+                 (QStringList{EditionQuestion, LoginUnanswered + '\n' + why + '\n' + LoginAdvice}));
     else
         QCOMPARE(prompts.texts(),
                  QStringList{PasswordUnanswered + '\n' + why + '\n' + PasswordAdvice});
@@ -806,11 +848,67 @@ void LinkEndWindowTest::writeLeftUnanswered()
               return request.startsWith(command);
           });
     QVERIFY(sent != requests.cend());
-    if (!restore)
+    if (!restore && !login)
         QCOMPARE(*sent, command + NewPassword.toLatin1());
     for (auto it = sent; it != requests.cend(); ++it)
         QCOMPARE(*it, *sent);
     QCOMPARE(textsWith(NewPassword, prompts, messages), QStringList());
+    quitAskingNothing(w);
+}
+
+void LinkEndWindowTest::defaultRestoreAnswered_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("told");
+    // <port> stands for the emulator's port.
+    QTest::newRow("done") << QString() << DefaultDone;
+    // Sent again after the refusal, the restore is taken.
+    QTest::newRow("refused once, then done") << QStringLiteral("DS00:status=60") << DefaultDone;
+    // Sent again after each refusal until the window gives up on the link:
+    // the refusal says why the link ended.
+    QTest::newRow("refused every time")
+        << QStringLiteral("DS00:status=60*always")
+        << DefaultFailed + '\n' + DefaultRefused + '\n' + PlainAdvice;
+    QTest::newRow("unanswered") << QStringLiteral("DS00:noreply*always")
+                                << DefaultUnanswered
+                                       + QStringLiteral("\nThe connection to the sensor at "
+                                                        "127.0.0.1, port <port> was lost: the "
+                                                        "sensor stopped answering.\n")
+                                       + DefaultAdvice;
+}
+
+// The default restore, answered or not: taken, refused (sent again after
+// each refusal), or left unanswered. One box tells how it ended, in its own
+// words; the window is back on the welcome page offline, nothing runs, and
+// Quit asks nothing.
+void LinkEndWindowTest::defaultRestoreAnswered()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, told);
+    ScannerEmulator &emulator = m_scene.rig->emulator;
+    told.replace(QStringLiteral("<port>"), QString::number(emulator.serverPort()));
+    const auto window = makeWindow();
+    MainWindow &w = *window;
+    ScriptedPrompts &prompts = *m_scene.prompts;
+    connectAndLogIn(w, false);
+    if (QTest::currentTestFailed())
+        return;
+    if (!fault.isEmpty())
+        QVERIFY(emulator.addFaultRule(fault));
+    prompts.calls.clear();
+    prompts.answers << QMessageBox::Yes;
+    w.defaultSensorClicked();
+    waitUntilToldOffline(w, prompts, 1);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(SensorRig::waitFor([&w] { return stillRunning(w).isEmpty(); }));
+    QVERIFY(TestProgram::processQueuedCalls());
+
+    QCOMPARE(prompts.texts(), (QStringList{DefaultQuestion, told}));
+    QCOMPARE(w.form()->stackedMode->currentIndex(), 0);
+    QCOMPARE(stillRunning(w), QStringList());
+    QVERIFY(!m_scene.rig->requests("DS00").isEmpty());
+    quitAskingNothing(w);
 }
 
 void LinkEndWindowTest::passwordChangeLeavesNoDoubt_data()
@@ -905,13 +1003,24 @@ void LinkEndWindowTest::passwordChangeLeavesNoDoubt()
     QCOMPARE(m_scene.rig->requests("UW").isEmpty(), unsent);
 }
 
+void LinkEndWindowTest::disconnectDuringTheHeldLogin_data()
+{
+    QTest::addColumn<bool>("frozen");
+    QTest::newRow("the return to normal mode answered") << false;
+    QTest::newRow("the scanner frozen") << true;
+}
+
 // The user disconnects while the scanner has not answered the login to its
 // setting mode yet: the box says that the login was not answered and what
 // follows, not that the scanner is in its setting mode. The login is not
-// sent again; the scanner is returned to normal operation and the window is
-// offline.
+// sent again: the scanner is asked back to normal operation, and nothing
+// else goes out. Answered, the window is offline and nothing is left in
+// doubt; left unanswered, the box that tells the link's end says again that
+// the scanner may be in its setting mode, and what to do. Quit then asks
+// nothing.
 void LinkEndWindowTest::disconnectDuringTheHeldLogin()
 {
+    QFETCH(bool, frozen);
     ScannerEmulator &emulator = m_scene.rig->emulator;
     const auto window = makeWindow();
     MainWindow &w = *window;
@@ -919,15 +1028,21 @@ void LinkEndWindowTest::disconnectDuringTheHeldLogin()
     QVERIFY(connectWindow(w, emulator.serverPort()));
     prompts.calls.clear();
     // The scanner holds the login's answer; the user disconnects meanwhile.
-    emulator.addFaultRule(FaultRule::make("SM", FaultRule::NoReply));
+    // The scanner holds the login's answer (frozen: every answer from then
+    // on); the user disconnects meanwhile.
+    if (!frozen)
+        emulator.addFaultRule(FaultRule::make("SM", FaultRule::NoReply));
     // What the window sends from the user's Disconnect on.
     std::unique_ptr<SentRequests> sentAfter;
     disconnect(m_trigger);
     m_trigger = connect(&emulator, &ScannerEmulator::requestReceived, this,
-                        [this, &w, &sentAfter](const QByteArray &payload) {
+                        [this, &w, &sentAfter, &emulator, frozen](const QByteArray &payload) {
                             if (!payload.startsWith("SM"))
                                 return;
                             disconnect(m_trigger);
+                            if (frozen)
+                                emulator.addFaultRule(FaultRule::make(
+                                    QByteArray(), FaultRule::NoReply, FaultRule::Always));
                             QMetaObject::invokeMethod(
                                 &w,
                                 [&w, &sentAfter] {
@@ -953,15 +1068,23 @@ void LinkEndWindowTest::disconnectDuringTheHeldLogin()
         if (call.kind == QLatin1String("message"))
             boxes << call.text + QLatin1String(" / ") + call.informativeText;
     }
-    QCOMPARE(boxes, QStringList{LoginUnanswered + QLatin1String(" / ") + NormalOperation});
+    QStringList told{LoginUnanswered + QLatin1String(" / ") + NormalOperation};
+    if (frozen)
+        told << LoginUnanswered + '\n'
+                    + QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was "
+                                     "lost: the sensor stopped answering.")
+                          .arg(emulator.serverPort())
+                    + '\n' + LoginAdvice + QLatin1String(" / ");
+    QCOMPARE(boxes, told);
     // The scanner was asked back to normal operation, and the login was not
     // sent again: only the normal-mode request went out, maybe more than
-    // once if its reply came late.
+    // once if its reply came late or never.
     QVERIFY(!m_scene.rig->requests("NM00").isEmpty());
     QVERIFY(!sentAfter->commands().isEmpty());
     for (const QByteArray &command : sentAfter->commands())
         QCOMPARE(command, QByteArray("NM"));
     QCOMPARE(stillRunning(w), QStringList());
+    quitAskingNothing(w);
 }
 
 ZW_TEST_MAIN(LinkEndWindowTest)

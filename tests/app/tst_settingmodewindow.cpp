@@ -125,6 +125,13 @@ void SettingModeWindowTest::loginThroughTheDialog_data()
                               "<port> was lost: ")
                + QLatin1String(why) + QStringLiteral("\nPlease restart the sensor.");
     };
+    // A login sent and left unanswered may have put the scanner into its
+    // setting mode: the box says so, and what to do.
+    const QString unansweredLogin
+        = QStringLiteral("The sensor did not answer the login to its setting mode: it may or may "
+                         "not be in setting mode.\nThe connection to the sensor at 127.0.0.1, port "
+                         "<port> was lost: the sensor stopped answering.\nRestart the sensor: it "
+                         "then returns to normal operation with its previous settings.");
 
     QTest::newRow("right password") << QString() << QStringList{Right} << QString() << 1 << once
                                     << 1 << 1 << true << QStringList() << false << true << false;
@@ -150,7 +157,7 @@ void SettingModeWindowTest::loginThroughTheDialog_data()
     // scanner fall silent: stopped, it announces no end.
     QTest::newRow("scanner silent at the login")
         << "SM:noreply*always" << QStringList{Right} << QString() << -1 << once << 0 << 0 << false
-        << QStringList{restart("the sensor stopped answering.")} << false << false << false;
+        << QStringList{unansweredLogin} << false << false << false;
     // A closed link is noticed when the login cannot go out: as a silent
     // scanner.
     QTest::newRow("link dropped while the dialog is open")

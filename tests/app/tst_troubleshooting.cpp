@@ -161,8 +161,7 @@ struct SourceFile
 QVector<SourceFile> sourceFiles()
 {
     QVector<SourceFile> files;
-    QDirIterator it(codeRoot, {QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(codeRoot, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         files.append({QDir(codeRoot).relativeFilePath(path), readText(path)});
@@ -249,6 +248,11 @@ const QVector<BuiltBox> &builtBoxes()
          {}},
         {"app/projectfilecommands.cpp", "textinformativeText", {}, {"*:askToSaveChanges"}, {}},
         {"app/mainwindow.cpp", "text", {"app/sensorprofilemodel.cpp:loadWarning"}, {}, {}},
+        {"app/mainwindow.cpp",
+         "SensorDefaultMachine::failedText",
+         {"wizard/sensordefaultmachine.cpp:failedText"},
+         {},
+         {}},
         {"app/mainwindow.cpp",
          "failure.messagesettingsFilePath",
          {"model/savefailure.cpp:message"},

@@ -167,7 +167,10 @@ void TestReplyChecker::checkReply_data()
         row(h + " good", h, "0000", true, {reply.done});
         row(h + " flash incomplete passes", h, "0066", true, {reply.done});
         row(h + " flash update incomplete passes", h, "0067", true, {reply.done});
-        row(h + " refused", h, "0060", false, statusFault, statusError, "60");
+        // A refused restore of the default settings is told as such.
+        const QStringList refusal
+            = h == "DS" ? QStringList{"defaultSensorCommandRefused"} : QStringList();
+        row(h + " refused", h, "0060", false, statusFault + refusal, statusError, "60");
         row(h + " unlisted status", h, "0099", false, statusFault, statusError, "99");
         row(h + " three characters", h, "000", false, lengthFault, lengthError);
         row(h + " five characters", h, "00000", false, lengthFault, lengthError);

@@ -759,6 +759,10 @@ The application is closing the connection.</translation>
         <source>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</source>
         <translation>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</translation>
     </message>
+    <message>
+        <source>Restart the sensor: it then returns to normal operation with its previous settings.</source>
+        <translation>Restart the sensor: it then returns to normal operation with its previous settings.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
@@ -2706,10 +2710,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Sensor is initialized.</source>
         <translation>Sensor is initialized.</translation>
-    </message>
-    <message>
-        <source>Sensor initialization process failed.</source>
-        <translation>Sensor initialization process failed.</translation>
     </message>
     <message>
         <source>Device configuration is incomplete!</source>
@@ -4693,6 +4693,14 @@ Area %0</translation>
     <message>
         <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
         <translation>Restart the sensor, then read the configuration from it to check what it holds.</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>Sensor initialization process failed.</translation>
+    </message>
+    <message>
+        <source>The sensor refused the initialization: its settings were not changed.</source>
+        <translation>The sensor refused the initialization: its settings were not changed.</translation>
     </message>
     <message>
         <source>Initializing in factory default state...</source>

@@ -758,6 +758,10 @@ The application is closing the connection.</source>
         <source>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</source>
         <translation>センサが設定モードへのログインに応答しませんでした。センサが設定モードになっているかどうかは分かりません。</translation>
     </message>
+    <message>
+        <source>Restart the sensor: it then returns to normal operation with its previous settings.</source>
+        <translation>センサを再起動してください。再起動すると、センサは以前の構成で通常動作に戻ります。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
@@ -2705,10 +2709,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Sensor is initialized.</source>
         <translation>センサを初期化しました。</translation>
-    </message>
-    <message>
-        <source>Sensor initialization process failed.</source>
-        <translation>センサの初期化に失敗しました。</translation>
     </message>
     <message>
         <source>Device configuration is incomplete!</source>
@@ -4692,6 +4692,14 @@ Area %0</source>
     <message>
         <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
         <translation>センサを再起動してから構成を読み込み、センサが保持している内容を確認してください。</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>センサの初期化に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The sensor refused the initialization: its settings were not changed.</source>
+        <translation>センサが初期化を拒否しました。センサの構成は変更されていません。</translation>
     </message>
     <message>
         <source>Initializing in factory default state...</source>

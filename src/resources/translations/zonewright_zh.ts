@@ -759,6 +759,10 @@ The application is closing the connection.</source>
         <source>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</source>
         <translation>传感器未应答登录配置模式的请求：传感器可能处于配置模式，也可能不处于配置模式。</translation>
     </message>
+    <message>
+        <source>Restart the sensor: it then returns to normal operation with its previous settings.</source>
+        <translation>请重启传感器：重启后，传感器将以先前的设置恢复正常运行。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
@@ -2706,10 +2710,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Sensor is initialized.</source>
         <translation>传感器已初始化。</translation>
-    </message>
-    <message>
-        <source>Sensor initialization process failed.</source>
-        <translation>传感器初始化失败。</translation>
     </message>
     <message>
         <source>Device configuration is incomplete!</source>
@@ -4693,6 +4693,14 @@ Area %0</source>
     <message>
         <source>Restart the sensor, then read the configuration from it to check what it holds.</source>
         <translation>请重启传感器，然后从传感器读取配置，确认其中保存的内容。</translation>
+    </message>
+    <message>
+        <source>Sensor initialization process failed.</source>
+        <translation>传感器初始化失败。</translation>
+    </message>
+    <message>
+        <source>The sensor refused the initialization: its settings were not changed.</source>
+        <translation>传感器拒绝了初始化：传感器的设置未被更改。</translation>
     </message>
     <message>
         <source>Initializing in factory default state...</source>
