@@ -438,10 +438,15 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords()
     }
     QVERIFY(QFile::exists(pdf));
     bool ok = false;
-    const QString text = comparable(
-        run(QStringLiteral("pdftotext"),
-            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, &ok));
+    QString pages = run(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")},
+                        &ok);
     QVERIFY(ok);
+    // A quote may run over the end of a page: the page's number under it and
+    // the page break are no part of it.
+    static const QRegularExpression pageEnd(QStringLiteral("\\n\\d+\\n*\\f"));
+    pages.replace(pageEnd, QStringLiteral("\n"));
+    const QString text = comparable(pages);
     QVERIFY2(text.contains(comparable(*found)), qPrintable(*found));
 }
 

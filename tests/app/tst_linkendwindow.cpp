@@ -77,7 +77,7 @@ const QString PasswordChanged = QStringLiteral("Changing Password succeeded.");
 const QString NewPassword = QStringLiteral("47110815");
 const QString LoginAdvice = QStringLiteral(
     "Restart the sensor: it then returns to normal operation with its previous settings.");
-const QString EditionQuestion = QStringLiteral("The application is transitioning to edition mode.");
+const QString EditionQuestion = QStringLiteral("The application is transitioning to setting mode.");
 const QString PlainEnd = QStringLiteral("Connection failed.");
 const QString PlainAdvice = QStringLiteral("Please restart the sensor.");
 const QString SettingMode = QStringLiteral("Sensor is in setting mode.");
