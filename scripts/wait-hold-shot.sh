@@ -35,8 +35,9 @@
 #          is due, the next step runs in a new application (a new round).
 #          Right after the Return it also reads the pointer's shape over
 #          the main window (busy: "watch", "wait", "progress" or
-#          "left_ptr_watch"; or another shape than before the login) and
-#          the status bar (the window's bottom line, before and during the
+#          "left_ptr_watch"; or, for a shape made without a name, another
+#          one than over the monitor page before Configuration) and the
+#          status bar (the window's bottom line, before and during the
 #          login).
 #
 #   scripts/wait-hold-shot.sh [options]
@@ -56,10 +57,11 @@
 # "about: box seen: yes; box above About: no; Cancel closed it: no; About
 # closed by Escape: no", "login: open-button (round 1, 1.2 s after the
 # Return): opened (Open project file)" or "... nothing opened", "login:
-# pointer during the login: busy (watch; before: left_ptr)", "login:
-# status bar during the login: changed", and last "login: N of 7
-# clicks/keys opened something (R rounds)". A step that could not be
-# played prints "not played" and why.
+# pointer during the login: busy (watch; idle: left_ptr 1f2e3d4c; before
+# the Return: watch 9c0d1f3a)" or "... not the idle pointer (- 26c9b6cb;
+# idle: ...)", "login: status bar during the login: changed", and last
+# "login: N of 7 clicks/keys opened something (R rounds)". A step that
+# could not be played prints "not played" and why.
 #
 # Writes into --out: about-live.png (live scans), about-open.png (About
 # open), about-box.png (after the kill, the box up), about-cancel.png
@@ -412,6 +414,15 @@ login_round() {
   [ "$round" != 1 ] || pointer_shot "$out/login-floated.png"
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   connect_from_welcome || return 1
+  # The idle pointer over the monitor page, before anything waits: the
+  # shapes the application makes itself have no name, so the waiting
+  # pointer is told from this one (the password dialog already holds the
+  # window, so the pointer before the Return may be busy too).
+  if [ "$round" = 1 ]; then
+    xdotool mousemove "$((wx + idle_spot[0]))" "$((wy + idle_spot[1]))"
+    sleep 0.3
+    pointer_idle=$(pointer_shape)
+  fi
   # The monitor page's Configuration; No to reading the settings.
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   before=$(windows)
@@ -517,11 +528,11 @@ scene_login() {
         first_login_at=$login_at
         # The pointer and the status bar just after the Return.
         if busy_name "${pointer_waiting%% *}"; then
-          pointer_result="busy (${pointer_waiting%% *}; before: ${pointer_before%% *})"
-        elif [ "$pointer_waiting" != "$pointer_before" ]; then
-          pointer_result="changed (${pointer_waiting%% *}; before: ${pointer_before%% *})"
+          pointer_result="busy (${pointer_waiting%% *}; idle: $pointer_idle; before the Return: $pointer_before)"
+        elif [ "$pointer_waiting" != "$pointer_idle" ]; then
+          pointer_result="not the idle pointer ($pointer_waiting; idle: $pointer_idle; before the Return: $pointer_before)"
         else
-          pointer_result="not busy, as before (${pointer_waiting%% *})"
+          pointer_result="not busy, the idle pointer ($pointer_waiting)"
           failed=$((failed + 1))
         fi
       fi

@@ -10,19 +10,24 @@
 # of the application, the box of a read from the scanner cut off (its
 # emulator answers the protection reads "PR" late and is killed while it
 # holds the one of a Read from sensor; in a third run it falls silent
-# instead), and, in a fourth run, the Change Password dialog and the box of
-# an initialization left unanswered (its emulator holds every answer to
-# "DS" and is killed meanwhile). The application and its emulator run in a
-# network namespace of their own (the welcome page's Ethernet form dials
-# 127.0.0.1:10940), on an X server of their own with openbox; the screen is
-# a little larger than the window's first size (1280 x 800), which shows
-# whole at the top left.
+# instead), in a fourth run, the Change Password dialog and the box of an
+# initialization left unanswered (its emulator holds every answer to "DS"
+# and is killed meanwhile), and, in a fifth run, the box of an
+# initialization refused (its emulator answers every "DS" with the status
+# "60"). The application and its emulator run in a network namespace of
+# their own (the welcome page's Ethernet form dials 127.0.0.1:10940), on an
+# X server of their own with openbox; the screen is a little larger than
+# the window's first size (1280 x 800), which shows whole at the top left.
 #
 #   scripts/words-shot.sh [options]
 #     --build DIR      build tree with src/app/zonewright and the emulator
 #                      (default build)
 #     --display :N     X display number for Xvfb (default :93)
 #     --language CODE  en, ja or zh (default en)
+#     --scenes LIST    comma-separated runs of the application, from
+#                      transmission, read-cut, read-silent,
+#                      initialization-unanswered and initialization-refused
+#                      (default all five, in this order)
 #     --out DIR        where the PNGs, the PDF and the logs go (default the
 #                      current folder)
 #     -h, --help       print this text
@@ -35,7 +40,8 @@
 # transmit-ended.png, after-transmit.png, reading.png, read-cut.png,
 # after-read-cut.png, read-silent.png, after-read-silent.png,
 # area-strip.png, confirm-area-strip.png,
-# change-password.png, initializing.png and initialization-unanswered.png.
+# change-password.png, initializing.png, initialization-unanswered.png,
+# initialization-refused.png and after-initialization-refused.png.
 #
 # Runs as root: mount makes the full disk's tmpfs, unshare --net the network
 # namespace. Needs Xvfb, openbox, xdotool, imagemagick (import, convert) and
@@ -49,14 +55,23 @@ build=$top/build
 display=:93
 language=en
 out=$PWD
+scenes=transmission,read-cut,read-silent,initialization-unanswered,initialization-refused
 
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --display) display=$2; shift 2 ;;
     --language) language=$2; shift 2 ;;
+    --scenes) scenes=$2; shift 2 ;;
     --out) mkdir -p "$2"; out=$(cd "$2" && pwd); shift 2 ;;
     *) echo "words-shot.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+IFS=, read -r -a scene_list <<<"$scenes"
+for name in "${scene_list[@]}"; do
+  case $name in
+    transmission | read-cut | read-silent | initialization-unanswered | initialization-refused) ;;
+    *) echo "words-shot.sh: unknown scene $name" >&2; exit 2 ;;
   esac
 done
 # The places of the buttons differ with the language's texts: the welcome
@@ -203,170 +218,19 @@ enter_configuration() {
   xdotool type 00000000
   xdotool key Return
 }
+# Configuration at $monitor_configuration without a read (No, the
+# question's default), the password; the setting mode follows the login.
+enter_configuration_unread() {
+  # shellcheck disable=SC2086
+  click $monitor_configuration
+  sleep 2
+  xdotool key Return
+  sleep 2
+  xdotool type 00000000
+  xdotool key Return
+  sleep 4
+}
 
-start_application "FE01:delay=15000" "$work/emulator.log"
-connect_from_welcome "$work/emulator.log"
-
-# The recorders on the full disk; their dialogs offer the working folder.
-shot recorder-panel
-# shellcheck disable=SC2086
-click $record
-sleep 2
-xdotool key Return
-sleep 2
-shot log-refusal
-xdotool key Return
-sleep 1
-# shellcheck disable=SC2086
-click $event_tab
-sleep 1.5
-shot event-recorder-panel
-# shellcheck disable=SC2086
-click $event_record
-sleep 2
-xdotool key Return
-sleep 2
-shot event-refusal
-xdotool key Return
-sleep 1
-
-# The first area's report, then the PDF report.
-# shellcheck disable=SC2086
-click $monitor_report
-sleep 3
-# shellcheck disable=SC2086
-click $report_area
-sleep 3
-# shellcheck disable=SC2086
-click $report_first_area
-sleep 3
-shot report-delay-cell
-convert "$out/report-delay-cell.png" -crop 420x140+120+300 +repage -scale 300% "$out/report-delay-cell-zoom.png"
-# shellcheck disable=SC2086
-click $report_pdf
-sleep 2
-xdotool key ctrl+a
-xdotool type "$out/report.pdf"
-xdotool key Return
-sleep 8
-shot pdf-saved
-xdotool key Return
-sleep 1
-pages=$(pdfinfo "$out/report.pdf" | sed -n 's/^Pages: *//p')
-for ((page = 1; page <= ${pages:-0}; ++page)); do
-  if pdftotext -f "$page" -l "$page" "$out/report.pdf" - | grep -q 'Default area'; then
-    pdftoppm -f "$page" -l "$page" -r 100 -png -singlefile "$out/report.pdf" "$out/report-pdf-area"
-    break
-  fi
-done
-
-# The configuration read from the scanner, its General page, and the
-# transmission whose confirm the emulator holds.
-# shellcheck disable=SC2086
-enter_configuration "$report_configuration"
-# The read ends with the warning regions.
-wait_for_request "$work/emulator.log" WR
-sleep 4
-shot general
-read -r function_step area_step detailed_step confirm_step <<<"$steps"
-click "$function_step" 132
-sleep 3
-click "$area_step" 132
-sleep 3
-shot area-strip
-click "$detailed_step" 132
-sleep 3
-click "$confirm_step" 132
-sleep 3
-# shellcheck disable=SC2086
-click $confirm_function
-sleep 3
-# shellcheck disable=SC2086
-click $confirm_area
-sleep 4
-shot confirm-area-strip
-click "$transmit" 132
-sleep 3
-shot transmit-question
-xdotool key shift+Tab space
-wait_for_request "$work/emulator.log" FE01
-sleep 1
-xdotool key ctrl+q
-sleep 2
-shot close-refusal
-xdotool key Return
-# The held confirm is answered after 15 s; the sensor restarts.
-sleep 25
-shot transmit-ended
-xdotool key Return
-sleep 3
-shot after-transmit
-stop_application
-
-# A scanner that answers every protection read late (within the reply
-# time), in a new run of the application; it ends during a Read from
-# sensor in the configuration.
-start_application "PR:delay=900*always" "$work/emulator2.log"
-connect_from_welcome "$work/emulator2.log"
-enter_configuration "$monitor_configuration"
-sleep 6
-# Read from sensor; No to saving the content read at the entry.
-click 270 132
-sleep 2
-xdotool key alt+n
-# The connect read the areas once; the emulator prints a request with its
-# reply: the second read's protection read follows its last reference read
-# and is held then.
-wait_for_request "$work/emulator2.log" RR02 2
-sleep 0.4
-shot reading
-kill -9 "$(cat "$work/emulator.pid")"
-rm -f "$work/emulator.pid"
-sleep 8
-shot read-cut
-xdotool key Return
-sleep 2
-shot after-read-cut
-stop_application
-
-# The same read, in a new run, from a scanner that falls silent (stopped)
-# while it holds the protection read: the tries run out, the window returns
-# to the welcome page, and the box says how to get back to the
-# configuration kept.
-start_application "PR:delay=900*always" "$work/emulator4.log"
-connect_from_welcome "$work/emulator4.log"
-enter_configuration "$monitor_configuration"
-sleep 6
-click 270 132
-sleep 2
-xdotool key alt+n
-wait_for_request "$work/emulator4.log" RR02 2
-sleep 0.4
-silent=$(cat "$work/emulator.pid")
-kill -STOP "$silent"
-sleep 20
-shot read-silent
-xdotool key Return
-sleep 2
-shot after-read-silent
-kill -KILL "$silent"
-stop_application
-
-# A scanner that holds every answer to the initialization, in a fourth run
-# of the application: the configuration entered without a read (No, the
-# question's default), the Change Password dialog (the last entry of
-# Options), then Options › Initialization (the entry above it) and Yes; the
-# emulator is killed while it holds the answer.
-start_application "DS:delay=30000*always" "$work/emulator3.log"
-connect_from_welcome "$work/emulator3.log"
-# shellcheck disable=SC2086
-click $monitor_configuration
-sleep 2
-xdotool key Return
-sleep 2
-xdotool type 00000000
-xdotool key Return
-sleep 4
 # The windows on screen, by id.
 windows() { xdotool search --onlyvisible --name '.' 2>/dev/null | sort; }
 # Options, then the keys $@ and Return: tried again while no new window
@@ -385,17 +249,218 @@ open_options_entry() {
   done
   echo "words-shot.sh: Options opened nothing" >&2
 }
-open_options_entry Up
-shot change-password
-xdotool key Escape
-sleep 1
-open_options_entry Up Up
-xdotool key alt+y
-sleep 3
-shot initializing
-kill -9 "$(cat "$work/emulator.pid")"
-rm -f "$work/emulator.pid"
-sleep 8
-shot initialization-unanswered
-xdotool key Return
-sleep 2
+
+# The recorders, the reports, the configuration's pages and the
+# transmission, in the first run of the application.
+scene_transmission() {
+  start_application "FE01:delay=15000" "$work/emulator.log"
+  connect_from_welcome "$work/emulator.log"
+
+  # The recorders on the full disk; their dialogs offer the working folder.
+  shot recorder-panel
+  # shellcheck disable=SC2086
+  click $record
+  sleep 2
+  xdotool key Return
+  sleep 2
+  shot log-refusal
+  xdotool key Return
+  sleep 1
+  # shellcheck disable=SC2086
+  click $event_tab
+  sleep 1.5
+  shot event-recorder-panel
+  # shellcheck disable=SC2086
+  click $event_record
+  sleep 2
+  xdotool key Return
+  sleep 2
+  shot event-refusal
+  xdotool key Return
+  sleep 1
+
+  # The first area's report, then the PDF report.
+  # shellcheck disable=SC2086
+  click $monitor_report
+  sleep 3
+  # shellcheck disable=SC2086
+  click $report_area
+  sleep 3
+  # shellcheck disable=SC2086
+  click $report_first_area
+  sleep 3
+  shot report-delay-cell
+  convert "$out/report-delay-cell.png" -crop 420x140+120+300 +repage -scale 300% "$out/report-delay-cell-zoom.png"
+  # shellcheck disable=SC2086
+  click $report_pdf
+  sleep 2
+  xdotool key ctrl+a
+  xdotool type "$out/report.pdf"
+  xdotool key Return
+  sleep 8
+  shot pdf-saved
+  xdotool key Return
+  sleep 1
+  pages=$(pdfinfo "$out/report.pdf" | sed -n 's/^Pages: *//p')
+  for ((page = 1; page <= ${pages:-0}; ++page)); do
+    if pdftotext -f "$page" -l "$page" "$out/report.pdf" - | grep -q 'Default area'; then
+      pdftoppm -f "$page" -l "$page" -r 100 -png -singlefile "$out/report.pdf" "$out/report-pdf-area"
+      break
+    fi
+  done
+
+  # The configuration read from the scanner, its General page, and the
+  # transmission whose confirm the emulator holds.
+  # shellcheck disable=SC2086
+  enter_configuration "$report_configuration"
+  # The read ends with the warning regions.
+  wait_for_request "$work/emulator.log" WR
+  sleep 4
+  shot general
+  read -r function_step area_step detailed_step confirm_step <<<"$steps"
+  click "$function_step" 132
+  sleep 3
+  click "$area_step" 132
+  sleep 3
+  shot area-strip
+  click "$detailed_step" 132
+  sleep 3
+  click "$confirm_step" 132
+  sleep 3
+  # shellcheck disable=SC2086
+  click $confirm_function
+  sleep 3
+  # shellcheck disable=SC2086
+  click $confirm_area
+  sleep 4
+  shot confirm-area-strip
+  click "$transmit" 132
+  sleep 3
+  shot transmit-question
+  xdotool key shift+Tab space
+  wait_for_request "$work/emulator.log" FE01
+  sleep 1
+  xdotool key ctrl+q
+  sleep 2
+  shot close-refusal
+  xdotool key Return
+  # The held confirm is answered after 15 s; the sensor restarts.
+  sleep 25
+  shot transmit-ended
+  xdotool key Return
+  sleep 3
+  shot after-transmit
+  stop_application
+}
+
+# A scanner that answers every protection read late (within the reply
+# time), in a run of the application of its own; it ends during a Read from
+# sensor in the configuration.
+scene_read_cut() {
+  start_application "PR:delay=900*always" "$work/emulator2.log"
+  connect_from_welcome "$work/emulator2.log"
+  enter_configuration "$monitor_configuration"
+  sleep 6
+  # Read from sensor; No to saving the content read at the entry.
+  click 270 132
+  sleep 2
+  xdotool key alt+n
+  # The connect read the areas once; the emulator prints a request with its
+  # reply: the second read's protection read follows its last reference read
+  # and is held then.
+  wait_for_request "$work/emulator2.log" RR02 2
+  sleep 0.4
+  shot reading
+  kill -9 "$(cat "$work/emulator.pid")"
+  rm -f "$work/emulator.pid"
+  sleep 8
+  shot read-cut
+  xdotool key Return
+  sleep 2
+  shot after-read-cut
+  stop_application
+}
+
+# The same read, in a run of its own, from a scanner that falls silent (stopped)
+# while it holds the protection read: the tries run out, the window returns
+# to the welcome page, and the box says how to get back to the
+# configuration kept.
+scene_read_silent() {
+  local silent
+  start_application "PR:delay=900*always" "$work/emulator4.log"
+  connect_from_welcome "$work/emulator4.log"
+  enter_configuration "$monitor_configuration"
+  sleep 6
+  click 270 132
+  sleep 2
+  xdotool key alt+n
+  wait_for_request "$work/emulator4.log" RR02 2
+  sleep 0.4
+  silent=$(cat "$work/emulator.pid")
+  kill -STOP "$silent"
+  sleep 20
+  shot read-silent
+  xdotool key Return
+  sleep 2
+  shot after-read-silent
+  kill -KILL "$silent"
+  stop_application
+}
+
+# A scanner that holds every answer to the initialization, in a run of the
+# application of its own: the configuration entered without a read, the
+# Change Password dialog (the last entry of Options), then Options ›
+# Initialization (the entry above it) and Yes; the emulator is killed while
+# it holds the answer.
+scene_initialization_unanswered() {
+  start_application "DS:delay=30000*always" "$work/emulator3.log"
+  connect_from_welcome "$work/emulator3.log"
+  enter_configuration_unread
+  open_options_entry Up
+  shot change-password
+  xdotool key Escape
+  sleep 1
+  open_options_entry Up Up
+  xdotool key alt+y
+  sleep 3
+  shot initializing
+  kill -9 "$(cat "$work/emulator.pid")"
+  rm -f "$work/emulator.pid"
+  sleep 8
+  shot initialization-unanswered
+  xdotool key Return
+  sleep 2
+  stop_application
+}
+
+# A scanner that refuses every initialization (status "60"), in a run of
+# the application of its own: the configuration entered without a read,
+# Options › Initialization and Yes; the refusals use up the tries and the
+# link ends with the box of the refusal.
+scene_initialization_refused() {
+  local before box
+  start_application "DS:status=60*always" "$work/emulator5.log"
+  connect_from_welcome "$work/emulator5.log"
+  enter_configuration_unread
+  open_options_entry Up Up
+  before=$(windows)
+  xdotool key alt+y
+  wait_for_request "$work/emulator5.log" DS
+  # The box: the first window that comes after the question went.
+  for ((i = 0; i < 300; ++i)); do
+    box=$(comm -13 <(echo "$before") <(windows))
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || echo "words-shot.sh: no box came after the refused initialization" >&2
+  sleep 1
+  shot initialization-refused
+  xdotool key Return
+  sleep 2
+  shot after-initialization-refused
+  stop_application
+}
+
+for name in "${scene_list[@]}"; do
+  "scene_${name//-/_}"
+done
