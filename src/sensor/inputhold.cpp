@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QShortcut>
 #include <QStateMachine>
 #include <QWidget>
@@ -53,6 +54,8 @@ void InputHold::take(QObject *holder, const QString &waitText)
     connect(holder, &QObject::destroyed, hold, &InputHold::forget);
     if (first)
         hold->begin();
+    else
+        hold->followPointer(QApplication::topLevelAt(QCursor::pos()));
     hold->tellWait();
 }
 
@@ -82,6 +85,8 @@ void InputHold::release(QObject *holder)
     disconnect(holder, &QObject::destroyed, hold, &InputHold::forget);
     if (hold->m_holders.isEmpty())
         hold->end();
+    else
+        hold->followPointer(QApplication::topLevelAt(QCursor::pos()));
     hold->tellWait();
 }
 
@@ -160,6 +165,21 @@ void InputHold::dropQueuedInput()
                                     | QEventLoop::X11ExcludeTimers);
 }
 
+QList<QWidget *> InputHold::admittedDialogs()
+{
+    QList<QWidget *> dialogs;
+    const InputHold *hold = instance();
+    if (!hold)
+        return dialogs;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && window->isModal() && !hold->isHolder(window)
+            && admitsDialog(window))
+            dialogs.append(window);
+    }
+    return dialogs;
+}
+
 bool InputHold::isUserInput(QEvent::Type type)
 {
     switch (type) {
@@ -219,14 +239,16 @@ void InputHold::begin()
         popup->close();
     }
     parent()->installEventFilter(this);
-    // Held, the pointer says so over every window.
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // Held, the pointer says so over the held windows, beginning with the
+    // one it stands over now.
+    showPointerBusy(false);
+    followPointer(QApplication::topLevelAt(QCursor::pos()));
 }
 
 void InputHold::end()
 {
     parent()->removeEventFilter(this);
-    QApplication::restoreOverrideCursor();
+    showPointerBusy(false);
     // The dialogs opened over this hold and still open (its end came from
     // within one of them) stay admitted by the next hold.
     m_openedOver.clear();
@@ -241,6 +263,14 @@ void InputHold::end()
 bool InputHold::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Enter || type == QEvent::MouseMove
+        || type == QEvent::NonClientAreaMouseMove)
+        followPointer(watched);
+    // A window under a modal dialog hears nothing of the pointer: where the
+    // pointer went is seen as it leaves the window it was in.
+    if (type == QEvent::Leave && qobject_cast<QWindow *>(watched))
+        followPointer(QApplication::topLevelAt(QCursor::pos()));
+    noticeHeldWindow(watched, type);
     // The application's own closes go through; the user's wait.
     const bool closeRequest = type == QEvent::Close && event->spontaneous();
     if ((!closeRequest && !isUserInput(type)) || admits(watched, event))
@@ -280,13 +310,81 @@ bool InputHold::admitsWindowHandle(const QWindow *window) const
     if (QApplication::activePopupWidget() || !window->handle())
         return true;
     const QWidget *widget = QWidget::find(window->winId());
-    if (!widget || !widget->isWindow() || admitsWidget(widget))
-        return true;
     // A window a holder covers as a part of it: each widget decides.
-    return std::any_of(m_holders.cbegin(), m_holders.cend(), [widget](const Holder &holder) {
+    return !widget || !widget->isWindow() || admitsWidget(widget) || isCoveredByAHolder(widget);
+}
+
+bool InputHold::isCoveredByAHolder(const QWidget *window) const
+{
+    return std::any_of(m_holders.cbegin(), m_holders.cend(), [window](const Holder &holder) {
         const auto *box = qobject_cast<QWidget *>(holder.object.data());
-        return box && box->window() == widget;
+        return box && !box->isWindow() && box->window() == window;
     });
+}
+
+namespace {
+
+// The window of the application the event's receiver belongs to.
+QWidget *windowOf(QObject *receiver)
+{
+    if (auto *widget = qobject_cast<QWidget *>(receiver))
+        return widget->window();
+    auto *window = qobject_cast<QWindow *>(receiver);
+    if (!window || !window->handle())
+        return nullptr;
+    QWidget *widget = QWidget::find(window->winId());
+    return widget ? widget->window() : nullptr;
+}
+
+} // namespace
+
+void InputHold::followPointer(QObject *receiver)
+{
+    // Outside the application the pointer is the desktop's.
+    if (!receiver) {
+        showPointerBusy(false);
+        return;
+    }
+    const QWidget *window = windowOf(receiver);
+    if (!window)
+        return;
+    // A covered window shows its own pointers: busy over the box's shade,
+    // plain over the box.
+    showPointerBusy(!admitsWidget(window) && !isCoveredByAHolder(window));
+}
+
+void InputHold::showPointerBusy(bool busy)
+{
+    if (busy == m_pointerBusy)
+        return;
+    m_pointerBusy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void InputHold::noticeHeldWindow(QObject *receiver, QEvent::Type type)
+{
+    const bool shown = type == QEvent::Show;
+    const bool reached = type == QEvent::WindowActivate || type == QEvent::MouseButtonPress
+                         || type == QEvent::NonClientAreaMouseButtonPress
+                         || type == QEvent::KeyPress;
+    if (!shown && !reached)
+        return;
+    auto *widget = qobject_cast<QWidget *>(receiver);
+    QWidget *window = windowOf(receiver);
+    // Shown and activated are told to the window itself; a click or a key
+    // may come to the window handle or to any of its widgets.
+    if (!window || ((shown || type == QEvent::WindowActivate) && widget != window))
+        return;
+    const Qt::WindowType kind = window->windowType();
+    if (kind == Qt::Popup || kind == Qt::ToolTip || admitsWidget(window))
+        return;
+    if (shown)
+        emit heldWindowShown(window);
+    else
+        emit heldWindowReached(window);
 }
 
 bool InputHold::admitsShortcut(QObject *receiver) const

@@ -23,9 +23,13 @@ class QWindow;
 // bars and docks, the other windows, and windows shown later. Drops are
 // refused everywhere but in those dialogs, the boxes included.
 //
-// The user sees why: while held the pointer shows the application busy, and
-// the newest holder that says what it waits for gives the wait's text
-// (waitText, waitChanged) for the window to show.
+// The user sees why: while held the pointer shows the application busy over
+// the held windows (over a box, a window a box covers as a part of it and the
+// dialogs opened over the hold it is their own), and the newest holder that
+// says what it waits for gives the wait's text (waitText, waitChanged) for
+// the window to show. A held window that comes on the screen, is brought
+// forward or is clicked or typed at is told (heldWindowShown,
+// heldWindowReached), so that a box can stand above it again.
 //
 // One hold serves the whole application: an event filter on the application
 // object, installed when the first holder is taken and removed when the last
@@ -61,6 +65,10 @@ public:
     // counts as one).
     static bool admitsDialog(const QWidget *dialog);
 
+    // The dialogs on the screen that the hold admits, or would admit if it
+    // began now (admitsDialog).
+    static QList<QWidget *> admittedDialogs();
+
     // Whether an event of this type is user input that the hold keeps from
     // the application (a close request is held only from the window system).
     static bool isUserInput(QEvent::Type type);
@@ -77,6 +85,10 @@ public:
 
 signals:
     void waitChanged(const QString &text);
+    // A window the hold keeps input from came on the screen.
+    void heldWindowShown(QWidget *window);
+    // A window the hold keeps input from was activated, clicked or typed at.
+    void heldWindowReached(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -104,6 +116,14 @@ private:
     bool admitsWidget(const QWidget *widget, bool *inHolder = nullptr) const;
     bool isHolder(const QObject *object) const;
     bool wasShownBefore(const QWidget *window) const;
+    // Whether a box holder covers the window as a part of it.
+    bool isCoveredByAHolder(const QWidget *window) const;
+    // Tells the box holders of a held window shown, brought forward or
+    // reached by the user.
+    void noticeHeldWindow(QObject *receiver, QEvent::Type type);
+    // The pointer is busy over the held windows only.
+    void followPointer(QObject *receiver);
+    void showPointerBusy(bool busy);
 
     QList<Holder> m_holders;
     // The windows on the screen when the hold began.
@@ -112,6 +132,8 @@ private:
     // stay admitted by the next.
     QList<QPointer<QWidget>> m_openedOver;
     QString m_toldWait;
+    // The application's pointer shows it busy (an override cursor).
+    bool m_pointerBusy = false;
 };
 
 #endif // INPUTHOLD_H

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMovie>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -49,6 +50,8 @@ OperationProgress::OperationProgress(QWidget *parent)
     // The box keeps its size and stays centred when it covers a window.
     ui->frame->setMinimumSize(size());
     ui->frame->setAutoFillBackground(true);
+    // Over a covered window the pointer shows it busy, never over the box.
+    ui->frame->setCursor(Qt::ArrowCursor);
     layout()->setAlignment(ui->frame, Qt::AlignCenter);
     setWindowModality(Qt::NonModal);
     // Alone (no window to cover), a frameless window of its own.
@@ -75,6 +78,8 @@ OperationProgress::~OperationProgress()
     // given back as a hide would.
     if (m_covered)
         uncover();
+    if (m_standsAlone)
+        stopStandingAlone();
     InputHold::release(this);
 }
 
@@ -249,68 +254,169 @@ QWidget *OperationProgress::ownerWindow() const
 
 void OperationProgress::setVisible(bool visible)
 {
-    if (visible && isHidden() && !m_covered && !m_lifted) {
+    if (visible && isHidden() && !m_covered && !m_standsAlone) {
         QWidget *window = ownerWindow();
-        if (QWidget *dialog = dialogOpenBefore())
-            liftOver(dialog);
-        else if (window && window->isVisible())
+        if (window && window->isVisible() && !otherWindowShown(window))
             cover(window);
-        else if (!isWindow())
-            // No window on the screen to cover: a frameless window of its own.
-            setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        else
+            standAlone(window);
     }
     if (!visible && m_covered)
         uncover();
-    if (!visible && m_lifted) {
-        m_lifted = nullptr;
-        if (QWindow *handle = windowHandle())
-            handle->setTransientParent(nullptr);
-    }
+    const bool standsAlone = m_standsAlone;
+    const bool handBack = !visible && standsAlone && QApplication::activeWindow() == this;
+    // Shown, it holds the whole application, whether it covers a window or
+    // stands alone; a holder from the moment it shows.
+    if (visible)
+        InputHold::take(this);
+    followHeldWindows(visible);
     QWidget::setVisible(visible);
-    if (!visible && !m_covered)
+    if (!visible && standsAlone) {
+        QWidget *back = handBack ? windowToHandBackTo() : nullptr;
+        stopStandingAlone();
         returnHome();
+        // The window the user was in before the box stood alone is active
+        // again.
+        if (back)
+            back->activateWindow();
+    } else if (!visible && !m_covered) {
+        returnHome();
+    }
     if (visible && m_covered) {
         raise();
         setFocus(Qt::ActiveWindowFocusReason);
     }
-    if (visible && m_lifted) {
-        raise();
-        activateWindow();
-    }
-    // Shown, it holds the whole application, whether it covers a window or
-    // stands alone.
-    if (visible)
-        InputHold::take(this);
-    else
+    if (visible && m_standsAlone)
+        bringForward();
+    if (!visible)
         InputHold::release(this);
 }
 
-QWidget *OperationProgress::dialogOpenBefore() const
+void OperationProgress::followHeldWindows(bool follow)
 {
-    // The dialog on top, open before this wait began (not opened over it):
-    // the box over the window would stand under it, unseen, its Cancel out
-    // of reach.
-    QWidget *dialog = QApplication::activeModalWidget();
-    if (!dialog || dialog == this || isAncestorOf(dialog) || !dialog->isVisible())
-        return nullptr;
-    return InputHold::admitsDialog(dialog) ? nullptr : dialog;
+    InputHold *hold = InputHold::notifier();
+    if (!hold)
+        return;
+    if (!follow) {
+        hold->disconnect(this);
+        return;
+    }
+    // Queued: the window system's own activation ends first.
+    connect(hold, &InputHold::heldWindowReached, this, &OperationProgress::onHeldWindowReached,
+            static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::QueuedConnection));
+    connect(hold, &InputHold::heldWindowShown, this, &OperationProgress::onHeldWindowShown,
+            static_cast<Qt::ConnectionType>(Qt::UniqueConnection | Qt::QueuedConnection));
 }
 
-void OperationProgress::liftOver(QWidget *dialog)
+QWidget *OperationProgress::windowToHandBackTo() const
 {
-    // A frameless window of its own that belongs to the dialog: the window
-    // system keeps it above the dialog, and the dialog's modality leaves
-    // its Cancel working. Not the dialog's child: a dialog that goes while
-    // the box stands over it takes nothing of the box with it.
-    m_lifted = dialog;
+    for (QWidget *window : {m_activeBefore.data(), m_over.data(), ownerWindow()}) {
+        if (window && window != this && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+bool OperationProgress::otherWindowShown(const QWidget *window) const
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [this, window](const QWidget *other) {
+        const Qt::WindowType type = other->windowType();
+        // Menus, lists and tips go with the window they belong to.
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
+            return false;
+        return other != window && other != this && other->isVisible() && !other->isMinimized()
+               && !InputHold::admitsDialog(other);
+    });
+}
+
+void OperationProgress::standAlone(QWidget *window)
+{
+    // A frameless window without a transient parent: the window system keeps
+    // it above the whole application's windows, whichever of them the user
+    // or the window manager brings forward. Not a child of any: a window
+    // that goes while the box stands takes nothing of the box with it.
+    m_standsAlone = true;
+    m_over = window && window->isVisible() ? window : nullptr;
+    QWidget *active = QApplication::activeWindow();
+    m_activeBefore = active != this ? active : nullptr;
     if (parentWidget() || !isWindow())
         setParent(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    // Modal for the whole application, as the window system knows a dialog
+    // that belongs to all of it: a held window that comes forward hands
+    // the keyboard on to the box. Not over a dialog opened over the wait,
+    // which waits for the user's answer and so stays usable.
+    setWindowModality(InputHold::admittedDialogs().isEmpty() ? Qt::ApplicationModal : Qt::NonModal);
+    unsetCursor();
     adjustSize();
-    const QRect over = dialog->frameGeometry();
-    move(over.center() - QPoint(width() / 2, height() / 2));
-    winId();
-    if (QWindow *handle = windowHandle())
-        handle->setTransientParent(dialog->window()->windowHandle());
+    placeOverWindow();
+    if (m_over)
+        m_over->installEventFilter(this);
+}
+
+void OperationProgress::stopStandingAlone()
+{
+    m_standsAlone = false;
+    // Hidden first: the window system forgets a modal window as it goes.
+    setWindowModality(Qt::NonModal);
+    if (m_over)
+        m_over->removeEventFilter(this);
+    m_over = nullptr;
+    m_activeBefore = nullptr;
+}
+
+void OperationProgress::placeOverWindow()
+{
+    QRect over;
+    if (m_over)
+        over = m_over->frameGeometry();
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        over = screen->availableGeometry();
+    if (over.isValid())
+        move(over.center() - QPoint(width() / 2, height() / 2));
+}
+
+void OperationProgress::bringForward()
+{
+    if (!m_standsAlone || !isVisible())
+        return;
+    raise();
+    // The dialogs opened over the wait ask for an answer: they stay above
+    // the box, the newest active.
+    QWidget *top = this;
+    const QWidgetList dialogs = InputHold::admittedDialogs();
+    for (QWidget *dialog : dialogs) {
+        dialog->raise();
+        top = dialog;
+    }
+    if (QApplication::activeWindow() != top)
+        top->activateWindow();
+}
+
+void OperationProgress::onHeldWindowShown(QWidget *window)
+{
+    if (!isVisible() || !window || !window->isVisible())
+        return;
+    if (m_standsAlone) {
+        bringForward();
+        return;
+    }
+    if (!m_covered || window == m_covered)
+        return;
+    // Another window came over the one the box covers: the box stands alone
+    // above both.
+    QWidget *covered = m_covered;
+    uncover();
+    // Hidden as a widget only: the box holds on throughout.
+    QWidget::setVisible(false);
+    standAlone(covered);
+    QWidget::setVisible(true);
+    bringForward();
+}
+
+void OperationProgress::onHeldWindowReached()
+{
+    bringForward();
 }
 
 OperationProgress *OperationProgress::boxOver(const QWidget *window) const
@@ -354,6 +460,8 @@ void OperationProgress::cover(QWidget *window)
     if (parentWidget() != window)
         setParent(window, Qt::Widget);
     m_covered = window;
+    // The pointer shows the covered window busy, the box itself plain.
+    setCursor(Qt::BusyCursor);
     setGeometry(window->rect());
     setAcceptDrops(true);
     window->installEventFilter(this);
@@ -365,6 +473,7 @@ void OperationProgress::uncover()
     m_covered = nullptr;
     window->removeEventFilter(this);
     setAcceptDrops(false);
+    unsetCursor();
     QWidget *before = m_focusBefore;
     m_focusBefore = nullptr;
     QWidget *focus = window->focusWidget();
@@ -388,6 +497,9 @@ void OperationProgress::uncover()
 
 bool OperationProgress::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_over && m_standsAlone
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeOverWindow();
     if (watched == m_covered) {
         switch (event->type()) {
         case QEvent::Resize:

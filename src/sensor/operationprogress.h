@@ -19,20 +19,29 @@ class OperationProgress;
 // operation line, a progress bar and a detail line. Each owner keeps its own
 // box and drives it; the box does nothing by itself.
 //
-// Shown, the box covers the window it stands over as a child of that window,
-// not as a window of its own: the window manager never moves the keyboard to
-// it, so nothing of the window system's focus has to come back when it goes.
-// While it covers the window it holds that window's keyboard focus; hidden,
-// it gives the focus back to the widget that had it, or, while another box
-// still covers the window, hands it to that box. With no window on the screen
-// to cover, it shows as a frameless window of its own; with a dialog open
-// that was there before the wait began (About, a question of the user's
-// own), it shows as a frameless window above that dialog, so that it is
-// seen and its Cancel can be reached.
+// Shown while its window is the only window of the application on the
+// screen, the box covers that window as a child of it, not as a window of its
+// own: the window manager never moves the keyboard to it, so nothing of the
+// window system's focus has to come back when it goes. While it covers the
+// window it holds that window's keyboard focus; hidden, it gives the focus
+// back to the widget that had it, or, while another box still covers the
+// window, hands it to that box.
+//
+// While other windows of the application are on the screen (a dialog, a
+// help window, a floated tool bar or dock), or with no window to cover, it
+// stands alone: a frameless window of its own, centred over its window and
+// following it, that belongs to the whole application (the window system
+// keeps it above every window of the application). Whatever brings a held
+// window forward meanwhile (a click, a key, the window manager's switching)
+// brings the box forward again, with the dialogs opened over the wait above
+// it. Hidden, it hands the activation back to the window that had it.
+// A held window shown while the box covers its window makes it stand alone.
 //
 // Shown either way, the box holds the application (InputHold): only the
 // shown boxes and the dialogs opened over them take clicks, keys, shortcuts
-// and wheel turns; drops are refused, the box's own included.
+// and wheel turns; drops are refused, the box's own included. Over a window
+// it covers the pointer shows the window busy, over the box itself it is the
+// plain pointer.
 class OperationProgress : public QWidget
 {
     Q_OBJECT
@@ -81,11 +90,27 @@ private:
     // owner the application's active or main window.
     QWidget *ownerWindow() const;
     void cover(QWidget *window);
-    // An open modal dialog the wait's hold does not admit, if any.
-    QWidget *dialogOpenBefore() const;
-    // Shows over the dialog as a window of its own, above it.
-    void liftOver(QWidget *dialog);
     void uncover();
+    // Whether a window of the application other than the window and the
+    // box, that the wait's hold does not admit, is on the screen.
+    bool otherWindowShown(const QWidget *window) const;
+    // Becomes a window of its own above every window of the application,
+    // centred over the window (none: the screen).
+    void standAlone(QWidget *window);
+    void stopStandingAlone();
+    // The window active once a box that stood alone has gone.
+    QWidget *windowToHandBackTo() const;
+    // A box standing alone goes over the window it is centred on.
+    void placeOverWindow();
+    // Brings the box standing alone to the front, the dialogs opened over
+    // the wait above it.
+    void bringForward();
+    // While shown, the box hears of the held windows that come on the screen
+    // or forward.
+    void followHeldWindows(bool follow);
+    // A held window came on the screen or was brought forward.
+    void onHeldWindowShown(QWidget *window);
+    void onHeldWindowReached();
     // The other shown box that covers the window, the last shown first.
     OperationProgress *boxOver(const QWidget *window) const;
     // Hidden, back to the parent it was built with.
@@ -99,9 +124,12 @@ private:
     bool m_hadHome = false;
     // The window the box covers while it is shown.
     QPointer<QWidget> m_covered;
-    // The dialog the box stands over as a window of its own while it is
-    // shown (one open before the wait began).
-    QPointer<QWidget> m_lifted;
+    // Shown as a window of its own above every window of the application.
+    bool m_standsAlone = false;
+    // The window a box standing alone is centred over, and the window that
+    // was active when it began to stand alone.
+    QPointer<QWidget> m_over;
+    QPointer<QWidget> m_activeBefore;
     // The widget of that window that had the keyboard focus before the box
     // (before the first box, when boxes cover it one over another).
     QPointer<QWidget> m_focusBefore;

@@ -33,6 +33,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -62,12 +63,26 @@ bool clickCancelOf(OperationProgress &box)
     return true;
 }
 
-// Whether the box stands above the dialog, as a window of its own that
-// belongs to it.
-bool standsAbove(const OperationProgress &box, const QWidget &dialog)
+// Whether the box stands above every window of the application, as a window
+// of its own that belongs to none of them, centred over the main window.
+bool standsAlone(const OperationProgress &box, const QWidget &mainWindow)
 {
-    return box.isVisible() && box.isWindow() && box.windowHandle()
-           && box.windowHandle()->transientParent() == dialog.windowHandle();
+    if (!box.isVisible() || !box.isWindow() || !box.windowHandle()
+        || box.windowHandle()->transientParent())
+        return false;
+    const QPoint offset = box.geometry().center() - mainWindow.frameGeometry().center();
+    return offset.manhattanLength() <= 2;
+}
+
+// The pointer moved over the window as the window system reports it: whether
+// the application shows it busy there (otherwise each widget shows its own).
+bool busyOver(QWidget *window, const QPoint &at = QPoint(10, 10))
+{
+    QCursor::setPos(window->mapToGlobal(at));
+    // The window system's enter, leave and move events.
+    QCoreApplication::processEvents();
+    const QCursor *shown = QApplication::overrideCursor();
+    return shown && shown->shape() == Qt::BusyCursor;
 }
 
 // A window of the application beside the main window, counting the clicks
@@ -133,6 +148,7 @@ private slots:
     void boxBeginsAboveAnOpenDialog_data();
     void boxBeginsAboveAnOpenDialog();
     void loginDialogClosesWhenTheModeComesWithoutIt();
+    void pointerIsPlainOverTheLoginDialog();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -219,8 +235,8 @@ void WaitHoldWindowTest::waitWithoutABoxHoldsTheWindow()
         wait = SensorWaitHold::Login;
         QVERIFY(connectWindow(*window, port));
         fallSilent();
-        typist = std::make_unique<LoginTypist>(window->passwordDialog(),
-                                               QStringLiteral("00000000"));
+        typist
+            = std::make_unique<LoginTypist>(window->passwordDialog(), QStringLiteral("00000000"));
         m_prompts->answers << QMessageBox::No;
         window->modeSelector()->setConfigurationChecked(true, false);
     } else {
@@ -242,8 +258,8 @@ void WaitHoldWindowTest::waitWithoutABoxHoldsTheWindow()
     QVERIFY(InputHold::isHeld());
     QCOMPARE(InputHold::waitText(), waitText);
     QCOMPARE(form->statusBar->currentMessage(), waitText);
-    QVERIFY(QApplication::overrideCursor());
-    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QVERIFY(busyOver(window.get()));
+    QVERIFY(busyOver(&plain.window));
 
     // Every button of the floated File tool bar clicked, the File menu
     // clicked open, the File shortcuts pressed at the window and at the
@@ -289,32 +305,56 @@ void WaitHoldWindowTest::waitWithoutABoxHoldsTheWindow()
 void WaitHoldWindowTest::boxBeginsAboveAnOpenDialog_data()
 {
     QTest::addColumn<bool>("reconnect");
+    QTest::addColumn<QString>("open");
     // Help > About open when the scanner goes: the link is opened again,
     // its box with a Cancel.
-    QTest::newRow("reconnect") << true;
+    QTest::newRow("reconnect, About") << true << "about";
+    // Help > Wire connection and Sensor information are not modal.
+    QTest::newRow("reconnect, Wire connection") << true << "wire connection";
+    QTest::newRow("reconnect, Sensor information") << true << "sensor information";
+    // The File tool bar floated off the window.
+    QTest::newRow("reconnect, floated tool bar") << true << "floated tool bar";
     // Help > About open while the window connects: the monitoring reads the
     // scanner's configuration as the link comes up, its box without one.
-    QTest::newRow("read of the monitoring") << false;
+    QTest::newRow("read of the monitoring, About") << false << "about";
+    QTest::newRow("read of the monitoring, Wire connection") << false << "wire connection";
 }
 
 void WaitHoldWindowTest::boxBeginsAboveAnOpenDialog()
 {
     QFETCH(bool, reconnect);
+    QFETCH(QString, open);
     const auto window = makeWindow();
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    AboutDialog &about = window->aboutDialog();
     const quint16 port = m_rig->emulator.serverPort();
     if (reconnect)
         QVERIFY(connectWindow(*window, port));
-    window->aboutButtonClicked();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    // The window the user has open beside the main window, opened as the
+    // user opens it.
+    QWidget *about = nullptr;
+    if (open == QLatin1String("about")) {
+        window->aboutButtonClicked();
+        about = &window->aboutDialog();
+    } else if (open == QLatin1String("wire connection")) {
+        window->wireConnectionButtonClicked();
+        about = &window->wireConnectionDialog();
+    } else if (open == QLatin1String("sensor information")) {
+        window->sensorInformationRequested();
+        about = &window->sensorInformationDialog();
+    } else {
+        QVERIFY(floatToolBar(*window, window->form()->managementToolBar));
+        about = window->form()->managementToolBar;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    const bool dialog = qobject_cast<QDialog *>(about) != nullptr;
 
     // What the user meets under the box, seen from inside the wait.
     OperationProgress *box = reconnect ? window->connectionPanel().progressBox() : nullptr;
     bool above = false;
     bool aboutHeld = false;
     bool cancelled = false;
+    std::unique_ptr<WhenTrue> inFront;
     const WhenTrue underTheBox(
         [&] {
             if (!reconnect)
@@ -322,17 +362,24 @@ void WaitHoldWindowTest::boxBeginsAboveAnOpenDialog()
             return box && box->isVisible();
         },
         [&] {
-            above = standsAbove(*box, about);
-            // About waits under the box: Escape there closes nothing.
-            QTest::keyClick(about.windowHandle(), Qt::Key_Escape);
-            aboutHeld = about.isVisible();
-            if (reconnect) {
-                cancelled = clickCancelOf(*box);
-            } else {
-                // The scanner goes: the read ends with it.
-                m_rig->emulator.stopListening();
-                m_rig->emulator.dropConnections();
-            }
+            above = standsAlone(*box, *window);
+            // It waits under the box: Escape there closes nothing.
+            QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
+            aboutHeld = about->isVisible();
+            // Brought forward by the window manager, the window under the
+            // box hands the activation on to the box; then the box ends.
+            about->activateWindow();
+            inFront
+                = std::make_unique<WhenTrue>([&] { return QApplication::activeWindow() == box; },
+                                             [&] {
+                                                 if (reconnect) {
+                                                     cancelled = clickCancelOf(*box);
+                                                 } else {
+                                                     // The scanner goes: the read ends with it.
+                                                     m_rig->emulator.stopListening();
+                                                     m_rig->emulator.dropConnections();
+                                                 }
+                                             });
         });
     std::unique_ptr<LinkDropSchedule> silence;
     if (reconnect) {
@@ -345,7 +392,7 @@ void WaitHoldWindowTest::boxBeginsAboveAnOpenDialog()
         silence = std::make_unique<LinkDropSchedule>(m_rig->emulator, "SR", FaultRule::NoReply);
         window->connectToEthernetSensor(QStringLiteral("127.0.0.1"), port);
     }
-    QVERIFY(SensorRig::waitFor([&underTheBox] { return underTheBox.isDone(); },
+    QVERIFY(SensorRig::waitFor([&] { return inFront && inFront->isDone(); },
                                TestProgram::ExchangeBoundMs));
     QVERIFY(above);
     QVERIFY(aboutHeld);
@@ -356,12 +403,14 @@ void WaitHoldWindowTest::boxBeginsAboveAnOpenDialog()
     QVERIFY(!box->isWindow());
     QVERIFY(SensorRig::waitFor([] { return !InputHold::isHeld(); }));
 
-    // About is the user's again.
-    QVERIFY(about.isVisible());
-    about.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&about));
-    QTest::keyClick(about.windowHandle(), Qt::Key_Escape);
-    QVERIFY(SensorRig::waitFor([&about] { return !about.isVisible(); }));
+    // The window is the user's again.
+    QVERIFY(about->isVisible());
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    if (dialog) {
+        QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
+        QVERIFY(SensorRig::waitFor([about] { return !about->isVisible(); }));
+    }
 }
 
 void WaitHoldWindowTest::loginDialogClosesWhenTheModeComesWithoutIt()
@@ -395,6 +444,43 @@ void WaitHoldWindowTest::loginDialogClosesWhenTheModeComesWithoutIt()
     // One login, however often it went out again after a late reply.
     QCOMPARE(m_rig->distinctRequests("SM").size(), 1);
     QVERIFY(SensorRig::waitFor([] { return !InputHold::isHeld(); }));
+}
+
+// The setting mode's login holds the window for its whole run, but the
+// login dialog waits for the user: over it the pointer is the plain one, the
+// text cursor in its field, while it stays busy over the main window.
+void WaitHoldWindowTest::pointerIsPlainOverTheLoginDialog()
+{
+    const auto window = makeWindow();
+    window->show();
+    QVERIFY(connectWindow(*window, m_rig->emulator.serverPort()));
+    PasswordDialog &dialog = window->passwordDialog();
+    LoginTypist typist(dialog, QStringLiteral("00000000"));
+    bool held = false;
+    bool busyOverWindow = false;
+    bool plainOverDialog = false;
+    bool textCursorInField = false;
+    typist.onShown = [&](int) {
+        dialog.move(window->frameGeometry().topRight() + QPoint(20, 0));
+        held = InputHold::isHeld();
+        plainOverDialog = !busyOver(&dialog);
+        busyOverWindow = busyOver(window.get());
+        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("password"));
+        textCursorInField = field
+                            && !busyOver(&dialog, field->mapTo(&dialog, field->rect().center()))
+                            && field->cursor().shape() == Qt::IBeamCursor;
+    };
+    m_prompts->answers << QMessageBox::No;
+    window->modeSelector()->setConfigurationChecked(true, false);
+    QVERIFY(SensorRig::waitFor([&typist] { return typist.isDone(); }));
+    QVERIFY(held);
+    QVERIFY(busyOverWindow);
+    QVERIFY(plainOverDialog);
+    QVERIFY(textCursorInField);
+
+    QVERIFY(SensorRig::waitFor([&window] { return window->sensor().isSettingMode(0); }));
+    QVERIFY(SensorRig::waitFor([] { return !InputHold::isHeld(); }));
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 ZW_TEST_MAIN(WaitHoldWindowTest)

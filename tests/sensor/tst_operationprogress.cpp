@@ -73,6 +73,11 @@ private slots:
     void dropOnTheBoxIsRefused_data();
     void dropOnTheBoxIsRefused();
     void boxStandsAboveADialogOpenBefore();
+    void boxStandsAboveWhateverComesForward_data();
+    void boxStandsAboveWhateverComesForward();
+    void windowShownUnderTheBoxMakesItStandAlone();
+    void pointerIsBusyOnlyOverHeldWindows_data();
+    void pointerIsBusyOnlyOverHeldWindows();
     void dialogOpenedOverAHoldStaysAdmitted();
     void procedureHoldsWithoutABox();
     void inputQueuedUnderTheHoldEndsThere();
@@ -641,15 +646,16 @@ void OperationProgressTest::holdEndsWithTheLastBox()
 }
 
 // A box shown while no window is on the screen stands alone, and a window
-// shown after it takes nothing until it has gone.
+// shown after it takes nothing until it has gone: the box comes forward over
+// it.
 void OperationProgressTest::boxBeforeItsWindowHoldsIt()
 {
     OperationProgress box;
     box.show();
     QVERIFY(box.isWindow());
     ProgressFieldWindow f;
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    QTRY_COMPARE(QGuiApplication::focusWindow(), f.window.windowHandle());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QTRY_VERIFY(QApplication::activeWindow() == &box);
     QVERIFY(box.isWindow());
 
     typeAtProgressFocusWindow(QStringLiteral("lost"));
@@ -662,6 +668,7 @@ void OperationProgressTest::boxBeforeItsWindowHoldsIt()
     QCOMPARE(f.shortcuts, 0);
 
     box.hide();
+    QTRY_VERIFY(QApplication::activeWindow() == &f.window);
     f.click(f.second);
     typeAtProgressFocusWindow(QStringLiteral("typed"));
     QCOMPARE(f.second->text(), QStringLiteral("typed"));
@@ -674,6 +681,22 @@ namespace {
 // A window of the application beside the main window, of the given kind:
 // a field, a spin box, a button and a shortcut of the whole application,
 // each counting what reached it.
+// Whether the box stands as a window of its own that belongs to the whole
+// application, above every window of it.
+bool standsAlone(const OperationProgress &box)
+{
+    return box.isVisible() && box.isWindow() && box.windowHandle()
+           && !box.windowHandle()->transientParent()
+           && box.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+// Whether the box stands centred over the window.
+bool centredOver(const OperationProgress &box, const QWidget &window)
+{
+    const QPoint offset = box.geometry().center() - window.frameGeometry().center();
+    return offset.manhattanLength() <= 2;
+}
+
 struct BesideWindow
 {
     std::unique_ptr<QWidget> window;
@@ -687,7 +710,10 @@ struct BesideWindow
     {
         if (kind == QLatin1String("dialog of the window"))
             window = std::make_unique<QDialog>(mainWindow);
-        else if (kind == QLatin1String("tool window of the window"))
+        else if (kind == QLatin1String("modal dialog of the window")) {
+            window = std::make_unique<QDialog>(mainWindow);
+            window->setWindowModality(Qt::ApplicationModal);
+        } else if (kind == QLatin1String("tool window of the window"))
             window = std::make_unique<QWidget>(mainWindow, Qt::Tool);
         else
             window = std::make_unique<QWidget>();
@@ -714,7 +740,8 @@ struct BesideWindow
     bool tryEverything(const QString &text)
     {
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        // Held, the window hands the activation on to the box at once.
+        if (!InputHold::isHeld() && !QTest::qWaitForWindowActive(window.get()))
             return false;
         QWindow *handle = window->windowHandle();
         for (QWidget *widget : {static_cast<QWidget *>(field), static_cast<QWidget *>(button)}) {
@@ -760,7 +787,7 @@ void OperationProgressTest::otherWindowsTakeNothing()
     QVERIFY(QTest::qWaitForWindowExposed(other.window.get()));
     OperationProgress box(f.first);
     box.show();
-    QCOMPARE(box.window(), &f.window);
+    QVERIFY(standsAlone(box));
 
     QVERIFY(other.tryEverything(QStringLiteral("lost")));
     QCOMPARE(other.clicks, 0);
@@ -990,7 +1017,9 @@ struct FieldDialog
     bool typeAndClick(const QString &text)
     {
         dialog.activateWindow();
-        if (!QTest::qWaitForWindowActive(&dialog))
+        // Held, the dialog hands the activation on to the box at once.
+        const bool held = InputHold::isHeld() && !InputHold::admitsDialog(&dialog);
+        if (!held && !QTest::qWaitForWindowActive(&dialog))
             return false;
         field->setFocus();
         for (const QChar c : text)
@@ -1024,11 +1053,8 @@ void OperationProgressTest::boxStandsAboveADialogOpenBefore()
     QSignalSpy cancelled(&box, &OperationProgress::operationCanceled);
     box.show();
 
-    QVERIFY(box.isWindow());
-    QVERIFY(box.isVisible());
-    QVERIFY(box.windowHandle());
-    QCOMPARE(box.windowHandle()->transientParent(), about.dialog.windowHandle());
-    QVERIFY(about.dialog.frameGeometry().contains(box.geometry().center()));
+    QVERIFY(standsAlone(box));
+    QVERIFY(centredOver(box, f.window));
     QVERIFY(about.typeAndClick(QStringLiteral("held")));
     QCOMPARE(about.clicks, 0);
     QCOMPARE(about.field->text(), QString());
@@ -1047,6 +1073,183 @@ void OperationProgressTest::boxStandsAboveADialogOpenBefore()
     QVERIFY(about.typeAndClick(QStringLiteral("free")));
     QCOMPARE(about.clicks, 1);
     QCOMPARE(about.field->text(), QStringLiteral("free"));
+}
+
+void OperationProgressTest::boxStandsAboveWhateverComesForward_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("plain window") << "plain window";
+    QTest::newRow("tool window of the window") << "tool window of the window";
+    // A help window that is not modal (Wire connection, Sensor information).
+    QTest::newRow("dialog of the window") << "dialog of the window";
+    QTest::newRow("modal dialog of the window") << "modal dialog of the window";
+}
+
+// While other windows of the application are on the screen, the box stands
+// alone above all of them: whatever brings one of them or the main window
+// forward (the window manager's switching, a click) brings the box forward
+// again, it follows its window when that moves, it stays when the window it
+// stood over goes, its Cancel works throughout, and once it has gone the
+// window the user was in is active again.
+void OperationProgressTest::boxStandsAboveWhateverComesForward()
+{
+    QFETCH(QString, kind);
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    BesideWindow other(kind, &f.window);
+    other.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(other.window.get()));
+    OperationProgress box(f.first);
+    box.setCancelable(true);
+    QSignalSpy cancelled(&box, &OperationProgress::operationCanceled);
+    box.show();
+    QVERIFY(standsAlone(box));
+    QVERIFY(centredOver(box, f.window));
+    QTRY_VERIFY(QApplication::activeWindow() == &box);
+
+    // Switched to, as Alt+Tab does, or clicked: the box comes forward.
+    for (QWidget *held : {other.window.get(), static_cast<QWidget *>(&f.window)}) {
+        held->activateWindow();
+        QTRY_VERIFY(QApplication::activeWindow() == &box);
+        QTest::mouseClick(held->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTRY_VERIFY(QApplication::activeWindow() == &box);
+    }
+    f.window.move(f.window.pos() + QPoint(120, 60));
+    QTRY_VERIFY(centredOver(box, f.window));
+
+    // The window it stood over goes meanwhile: the box stays above the rest.
+    other.window->close();
+    QVERIFY(standsAlone(box));
+    f.window.activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == &box);
+
+    QPushButton *cancel = cancelButtonOf(box);
+    QVERIFY(cancel && cancel->isVisible());
+    QTest::mouseClick(box.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      cancel->mapTo(&box, cancel->rect().center()));
+    QCOMPARE(cancelled.count(), 1);
+    box.hide();
+    QVERIFY(!box.isWindow());
+    QCOMPARE(box.parentWidget(), f.first);
+    QVERIFY(!InputHold::isHeld());
+    QTRY_VERIFY(QApplication::activeWindow() == &f.window);
+    f.click(f.second);
+    typeAtProgressFocusWindow(QStringLiteral("free"));
+    QCOMPARE(f.second->text(), QStringLiteral("free"));
+}
+
+// A window the hold keeps input from, shown while the box covers its window
+// (by the application: the user can open nothing), does not hide the box:
+// the box stands alone above both.
+void OperationProgressTest::windowShownUnderTheBoxMakesItStandAlone()
+{
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    OperationProgress box(f.first);
+    box.setCancelable(true);
+    box.show();
+    QCOMPARE(box.parentWidget(), &f.window);
+    QVERIFY(!box.isWindow());
+
+    BesideWindow other(QStringLiteral("dialog of the window"), &f.window);
+    QVERIFY(QTest::qWaitForWindowExposed(other.window.get()));
+    QTRY_VERIFY(standsAlone(box));
+    QVERIFY(centredOver(box, f.window));
+    QVERIFY(InputHold::isHeld());
+    QVERIFY(cancelButtonOf(box)->isVisible());
+    QVERIFY(other.tryEverything(QStringLiteral("lost")));
+    QCOMPARE(other.clicks, 0);
+    QVERIFY(other.field->text().isEmpty());
+
+    box.hide();
+    QVERIFY(!box.isWindow());
+    QCOMPARE(box.parentWidget(), f.first);
+    QVERIFY(!InputHold::isHeld());
+}
+
+namespace {
+
+// The pointer moved over the window as the window system reports it: whether
+// the application shows it busy there (otherwise each widget shows its own).
+bool busyOver(QWidget *window, const QPoint &at = QPoint(10, 10))
+{
+    QCursor::setPos(window->mapToGlobal(at));
+    // The window system's enter, leave and move events.
+    QCoreApplication::processEvents();
+    const QCursor *shown = QApplication::overrideCursor();
+    return shown && shown->shape() == Qt::BusyCursor;
+}
+
+} // namespace
+
+void OperationProgressTest::pointerIsBusyOnlyOverHeldWindows_data()
+{
+    QTest::addColumn<QString>("holder");
+    // A procedure waits without a box and asks the user in a dialog.
+    QTest::newRow("procedure with its dialog") << "procedure";
+    // A box covers the only window.
+    QTest::newRow("box covering its window") << "covering box";
+    // A box stands alone above another window of the application.
+    QTest::newRow("box standing alone") << "standing box";
+}
+
+// Busy over what the hold keeps input from, the plain pointer over the box
+// and over a dialog that waits for the user's answer, the text cursor in its
+// field; nothing of it is left when the hold ends.
+void OperationProgressTest::pointerIsBusyOnlyOverHeldWindows()
+{
+    QFETCH(QString, holder);
+    ProgressFieldWindow f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QObject procedure;
+    OperationProgress box(f.first);
+    std::unique_ptr<BesideWindow> other;
+    std::unique_ptr<FieldDialog> asked;
+    if (holder == QLatin1String("procedure")) {
+        InputHold::take(&procedure, QStringLiteral("Waiting"));
+        asked = std::make_unique<FieldDialog>(&f.window);
+        asked->dialog.move(700, 100);
+        asked->dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&asked->dialog));
+    } else {
+        if (holder == QLatin1String("standing box"))
+            other = std::make_unique<BesideWindow>(QStringLiteral("plain window"), nullptr);
+        box.show();
+    }
+    QVERIFY(InputHold::isHeld());
+
+    if (holder == QLatin1String("procedure")) {
+        QVERIFY(busyOver(&f.window));
+        QVERIFY(!busyOver(&asked->dialog));
+        QVERIFY(busyOver(&f.window));
+        QVERIFY(!busyOver(&asked->dialog,
+                          asked->field->mapTo(&asked->dialog, asked->field->rect().center())));
+        QCOMPARE(asked->field->cursor().shape(), Qt::IBeamCursor);
+        InputHold::release(&procedure);
+    } else if (holder == QLatin1String("covering box")) {
+        QVERIFY(!box.isWindow());
+        // The covered window shows busy through the box's shade, the box
+        // itself plain.
+        QVERIFY(!busyOver(&f.window, QPoint(5, 5)));
+        QCOMPARE(f.window.childAt(5, 5), &box);
+        QCOMPARE(box.cursor().shape(), Qt::BusyCursor);
+        auto *frame = box.findChild<QWidget *>(QStringLiteral("frame"));
+        QVERIFY(frame);
+        QCOMPARE(frame->cursor().shape(), Qt::ArrowCursor);
+        box.hide();
+        QVERIFY(!box.testAttribute(Qt::WA_SetCursor));
+    } else {
+        QVERIFY(standsAlone(box));
+        QVERIFY(busyOver(other->window.get()));
+        QVERIFY(busyOver(&f.window));
+        // The box stands over the window: the window system moves the
+        // pointer into the box.
+        QTest::mouseMove(box.windowHandle(), QPoint(10, 10));
+        QVERIFY(!QApplication::overrideCursor());
+        box.hide();
+    }
+    QVERIFY(!InputHold::isHeld());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 // A dialog opened over a box stays the wait's own when that box goes and
@@ -1093,6 +1296,7 @@ void OperationProgressTest::procedureHoldsWithoutABox()
     QVERIFY(InputHold::isHeld());
     QCOMPARE(InputHold::waitText(), QStringLiteral("Waiting for the scanner"));
     QCOMPARE(told.count(), 1);
+    QTest::mouseMove(f.window.windowHandle(), QPoint(10, 10));
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
 
