@@ -21,6 +21,19 @@
 #          hide part of it), looks whether the box went, answers a message
 #          that came with Return, then presses Escape to About and looks
 #          whether About closed.
+#   wire   live scans on the monitor page, Help > Wire connection open
+#          (Ctrl+W; a window that is not modal), then the emulator killed:
+#          the reconnect's box comes. The script looks whether the box is a
+#          window of its own stacked above Wire connection and the main
+#          window, and whether it stays there, active, after each of: Alt+Tab,
+#          a click on Wire connection's title bar, a click on the main
+#          window's body, Wire connection dragged by its title bar. It reads
+#          the pointer's shape over the main window (busy) and over the box
+#          (not busy), clicks the box's Cancel, answers a message that came
+#          with Return, presses Escape to Wire connection (it closes), then
+#          triple-clicks the connection tool bar's address field, types a
+#          word and reads the field back through the X selection: every
+#          letter arrived.
 #   login  the File tool bar dragged out of the window (it floats), the
 #          connect, the monitor page's Configuration with No to reading the
 #          settings, and the password 00000000 with Return, while the
@@ -33,8 +46,10 @@
 #          Something that opened is closed with Escape; when it was more
 #          than a menu, or when the login has waited 3 s when the next step
 #          is due, the next step runs in a new application (a new round).
-#          Right after the Return it also reads the pointer's shape over
-#          the main window (busy: "watch", "wait", "progress" or
+#          Before typing it reads the pointer's shape over the password
+#          dialog and over its field (neither busy: the dialog waits for
+#          the user). Right after the Return it also reads the pointer's
+#          shape over the main window (busy: "watch", "wait", "progress" or
 #          "left_ptr_watch"; or, for a shape made without a name, another
 #          one than over the monitor page before Configuration) and the
 #          status bar (the window's bottom line, before and during the
@@ -45,7 +60,8 @@
 #                        (default build)
 #     --display :N       X display number for Xvfb (default :66)
 #     --language CODE    en, ja or zh (default en); --lang is the same
-#     --scenes LIST      comma-separated, from about and login (default both)
+#     --scenes LIST      comma-separated, from about, wire and login (default
+#                        all three)
 #     --retries N        attempts to open the lost link again, the
 #                        application's "ConnectionRetries" (default 20, about
 #                        20 s of the reconnect's box)
@@ -63,22 +79,29 @@
 # "login: N of 7 clicks/keys opened something (R rounds)". A step that
 # could not be played prints "not played" and why.
 #
-# Writes into --out: about-live.png (live scans), about-open.png (About
+# Writes into --out: wire-open.png (Wire connection open), wire-box.png (the
+# box up), wire-alt-tab.png, wire-title-click.png, wire-main-click.png,
+# wire-moved.png (after each of those), wire-cancel.png (after Cancel),
+# wire-typed.png (the word typed into the address field);
+# about-live.png (live scans), about-open.png (About
 # open), about-box.png (after the kill, the box up), about-cancel.png
 # (after the click on Cancel), about-escape.png (after Escape);
 # login-floated.png (the File tool bar floated), login-password.png (the
 # password typed), login-waiting.png (just after the Return),
+# login-dialog-pointer.png (the pointer over the password dialog),
 # login-statusbar-before.png and login-statusbar-waiting.png (the window's
 # bottom line, enlarged), login-STEP.png after each step (STEP:
 # open-button, new-button, save-button, file-menu, ctrl+o, ctrl+n, ctrl+s),
 # login-ended.png (the first round's application 7 s after the Return,
 # once its login gave up); and the logs of
 # each application and emulator (SCENE[-rN]-app.log, -emulator.log).
-# Exits 1 when a check failed (the box not seen above About, Cancel or
-# Escape without effect, a step that opened something, no busy pointer),
+# Exits 1 when a check failed (the box not seen above About or Wire
+# connection or not staying there, Cancel or Escape without effect, a letter
+# lost, a step that opened something, no busy pointer or a busy one over the
+# password dialog or the box),
 # 2 when a scene could not be played.
 #
-# Needs Xvfb, openbox, xdotool, x11-utils (xwininfo, xprop), imagemagick
+# Needs Xvfb, openbox, xdotool, xclip, x11-utils (xwininfo, xprop), imagemagick
 # (import, convert, compare), iproute2 (ss), a C compiler and the XFixes
 # headers (libxfixes-dev: scripts/pointershape/pointershape.c is built
 # into a temporary folder); no root.
@@ -90,7 +113,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build
 display=:66
 language=en
-scenes=about,login
+scenes=about,wire,login
 retries=20
 out=$PWD
 
@@ -133,6 +156,8 @@ case $language in
     monitor_configuration=(375 96)
     ;;
 esac
+# The connection tool bar's address field (the monitor page, offline too).
+toolbar_address=(218 40)
 file_handle=(8 62)
 file_drop=(1330 720)
 file_new=29 file_open=64 file_save=97 toolbar_y=20
@@ -192,6 +217,10 @@ draw_pointer() {
 # The pointer's shape: "NAME HASH" (NAME "-" for a shape made without one).
 pointer_shape() { "$work/pointershape" 2>/dev/null | awk '{ print $1, $3 }'; }
 busy_name() { case $1 in watch | wait | progress | left_ptr_watch | half-busy | busy) return 0 ;; esac; return 1; }
+text_pointer() { case ${1%% *} in xterm | text | ibeam) return 0 ;; esac; return 1; }
+# busy_shape SHAPE IDLE: the shape ("NAME HASH") is a busy one: named so, or,
+# made without a name, another one than the idle pointer's.
+busy_shape() { busy_name "${1%% *}" || { [ "${1%% *}" = - ] && [ "$1" != "$2" ]; }; }
 
 # Every window on the screen: the window manager's frames and the windows
 # that bypass it (menus, tool tips), as decimal IDs, one a line.
@@ -386,6 +415,133 @@ scene_about() {
   session_stop
 }
 
+# ---- wire -----------------------------------------------------------------
+# stays_on_top BOX OTHER...: the box is stacked above every other window
+# named, and it has the keyboard.
+stays_on_top() {
+  local box=$1 other
+  shift
+  for other in "$@"; do stacked_above "$box" "$other" || return 1; done
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]
+}
+
+scene_wire() {
+  local before wire named box ax ay aw ah bx by bw bh checks=() came escaped busy_main plain_box gone check idle
+  local token got
+  session_retries=$retries
+  if ! session_start "$build" "$display" 2000x1000 "$language" "$work" || ! connect_from_welcome; then
+    result "wire: not played: the connect did not bring live scans"
+    pointer_shot "$out/wire-failed.png" || true
+    unplayed=$((unplayed + 1))
+    keep_logs wire
+    session_stop
+    return 0
+  fi
+  read -r wx wy _ _ <<<"$(rectangle "$window")"
+  # The idle pointer over the monitor page, before anything waits.
+  xdotool mousemove "$((wx + 100))" "$((wy + 300))"
+  sleep 0.3
+  idle=$(pointer_shape)
+  before=$(windows)
+  xdotool key ctrl+w
+  if ! wire=$(new_window "$before" 5); then
+    result "wire: not played: Ctrl+W opened nothing"
+    pointer_shot "$out/wire-failed.png" || true
+    unplayed=$((unplayed + 1))
+    keep_logs wire
+    session_stop
+    return 0
+  fi
+  wire=${wire%% *}
+  read -r ax ay aw ah <<<"$(rectangle "$wire")"
+  sleep 0.5
+  pointer_shot "$out/wire-open.png"
+  named=$(windows)
+  kill -KILL "$emulator_pid"
+  until_true 10 link_closed || true
+  if ! box=$(new_window "$named" 5); then
+    sleep 1
+    pointer_shot "$out/wire-box.png"
+    result "wire: box a window of its own: no (nothing came after the kill)"
+    failed=$((failed + 1))
+    keep_logs wire
+    session_stop
+    return 0
+  fi
+  box=${box%% *}
+  read -r bx by bw bh <<<"$(rectangle "$box")"
+  sleep 1
+  pointer_shot "$out/wire-box.png"
+  checks+=("shown: $(yes_no stays_on_top "$box" "$wire" "$window")")
+  # What brings a held window forward under a window manager.
+  xdotool key alt+Tab
+  sleep 1
+  pointer_shot "$out/wire-alt-tab.png"
+  checks+=("after Alt+Tab: $(yes_no stays_on_top "$box" "$wire" "$window")")
+  click "$((ax + aw / 2))" "$((ay - 8))"
+  sleep 1
+  pointer_shot "$out/wire-title-click.png"
+  checks+=("after a click on its title bar: $(yes_no stays_on_top "$box" "$wire" "$window")")
+  click "$((wx + 100))" "$((wy + 300))"
+  sleep 1
+  pointer_shot "$out/wire-main-click.png"
+  checks+=("after a click on the main window: $(yes_no stays_on_top "$box" "$wire" "$window")")
+  drag "$((ax + aw / 2))" "$((ay - 8))" "$((ax + aw / 2 + 300))" "$((ay + 150))"
+  sleep 1
+  pointer_shot "$out/wire-moved.png"
+  checks+=("after Wire connection was dragged: $(yes_no stays_on_top "$box" "$wire" "$window")")
+  read -r ax ay aw ah <<<"$(rectangle "$wire")"
+  # The pointer: busy over the held main window, the plain one over the box.
+  xdotool mousemove "$((wx + 100))" "$((wy + 300))"
+  sleep 0.3
+  busy_main=$(pointer_shape)
+  xdotool mousemove "$((bx + 40))" "$((by + bh - 20))"
+  sleep 0.3
+  plain_box=$(pointer_shape)
+  busy_shape "$busy_main" "$idle" || failed=$((failed + 1))
+  ! busy_shape "$plain_box" "$idle" || failed=$((failed + 1))
+  for check in "${checks[@]}"; do
+    case $check in *": no") failed=$((failed + 1)) ;; esac
+  done
+  result "wire: box above Wire connection and the main window, with the keyboard: $(IFS=';'; echo "${checks[*]}" | sed 's/;/; /g')"
+  result "wire: pointer over the main window: $busy_main (busy: $(yes_no busy_shape "$busy_main" "$idle")); over the box: $plain_box (busy: $(yes_no busy_shape "$plain_box" "$idle")); idle: $idle"
+
+  # Cancel, where the box draws it.
+  before=$(windows)
+  click "$((bx + bw / 2 + cancel_from_middle[0]))" "$((by + bh / 2 + cancel_from_middle[1]))"
+  gone=no
+  until_true 5 window_gone "$box" && gone=yes
+  sleep 0.5
+  pointer_shot "$out/wire-cancel.png"
+  came=$(new_window "$before" 1) || came=
+  if [ -n "$came" ]; then
+    xdotool windowactivate --sync "${came%% *}" 2>/dev/null || true
+    sleep 0.3
+    xdotool key Return
+    until_true 3 window_gone "${came%% *}" || true
+  fi
+  xdotool windowactivate --sync "$wire" 2>/dev/null || true
+  sleep 0.3
+  xdotool key Escape
+  escaped=no
+  until_true 3 window_gone "$wire" && escaped=yes
+  # Every key typed reaches the field clicked.
+  token=wire$RANDOM
+  xdotool mousemove "$((wx + toolbar_address[0]))" "$((wy + toolbar_address[1]))" click --repeat 3 --delay 60 1
+  xdotool type --delay 25 "$token"
+  sleep 0.3
+  pointer_shot "$out/wire-typed.png"
+  xdotool mousemove "$((wx + toolbar_address[0]))" "$((wy + toolbar_address[1]))" click --repeat 3 --delay 60 1
+  sleep 0.2
+  got=$(timeout 2 xclip -o -selection primary 2>/dev/null || true)
+  [ "$gone" = yes ] || failed=$((failed + 1))
+  [ "$escaped" = yes ] || failed=$((failed + 1))
+  [ "$got" = "$token" ] || failed=$((failed + 1))
+  result "wire: Cancel closed it: $gone${came:+ (then a window came, answered with Return: ${came#* })}; Wire connection closed by Escape: $escaped; typed into the address field: $token, the field holds: ${got:-nothing}"
+  keep_logs wire
+  session_stop
+}
+
 # ---- login ----------------------------------------------------------------
 steps=(open-button new-button save-button file-menu ctrl+o ctrl+n ctrl+s)
 opened=0
@@ -435,6 +591,19 @@ login_round() {
   dialog=$(new_window "$before" 20) || return 1
   xdotool windowactivate --sync "${dialog%% *}" 2>/dev/null || true
   sleep 0.3
+  # The pointer over the dialog, which waits for the user: its body, then
+  # its field.
+  if [ "$round" = 1 ]; then
+    local dx dy dw dh
+    read -r dx dy dw dh <<<"$(rectangle "${dialog%% *}")"
+    xdotool mousemove "$((dx + 12))" "$((dy + 8))"
+    sleep 0.3
+    pointer_dialog=$(pointer_shape)
+    pointer_shot "$out/login-dialog-pointer.png"
+    xdotool mousemove "$((dx + dw * 3 / 5))" "$((dy + 42))"
+    sleep 0.3
+    pointer_field=$(pointer_shape)
+  fi
   xdotool type 00000000
   xdotool mousemove "$((wx + idle_spot[0]))" "$((wy + idle_spot[1]))"
   sleep 0.3
@@ -552,6 +721,11 @@ scene_login() {
     fi
   fi
   [ -z "$pointer_result" ] || result "login: pointer during the login: $pointer_result"
+  if [ -n "${pointer_dialog:-}" ]; then
+    busy_shape "$pointer_dialog" "$pointer_idle" && failed=$((failed + 1))
+    text_pointer "$pointer_field" || failed=$((failed + 1))
+    result "login: pointer over the password dialog: $pointer_dialog (busy: $(yes_no busy_shape "$pointer_dialog" "$pointer_idle")); over its field: $pointer_field (the text cursor: $(yes_no text_pointer "$pointer_field"))"
+  fi
   [ -z "$status_result" ] || result "login: status bar during the login: $status_result (login-statusbar-before.png, login-statusbar-waiting.png)"
   result "login: $opened of $tried clicks/keys opened something ($round rounds)"
   failed=$((failed + opened))

@@ -44,6 +44,7 @@ void InputHold::take(QObject *holder, const QString &waitText)
     for (Holder &taken : hold->m_holders) {
         if (taken.object == holder) {
             taken.waitText = waitText;
+            hold->markHeldWindows();
             hold->tellWait();
             return;
         }
@@ -55,7 +56,7 @@ void InputHold::take(QObject *holder, const QString &waitText)
     if (first)
         hold->begin();
     else
-        hold->followPointer(QApplication::topLevelAt(QCursor::pos()));
+        hold->markHeldWindows();
     hold->tellWait();
 }
 
@@ -86,7 +87,7 @@ void InputHold::release(QObject *holder)
     if (hold->m_holders.isEmpty())
         hold->end();
     else
-        hold->followPointer(QApplication::topLevelAt(QCursor::pos()));
+        hold->markHeldWindows();
     hold->tellWait();
 }
 
@@ -241,14 +242,14 @@ void InputHold::begin()
     parent()->installEventFilter(this);
     // Held, the pointer says so over the held windows, beginning with the
     // one it stands over now.
-    showPointerBusy(false);
+    markHeldWindows();
     followPointer(QApplication::topLevelAt(QCursor::pos()));
 }
 
 void InputHold::end()
 {
     parent()->removeEventFilter(this);
-    showPointerBusy(false);
+    m_pointer.clear();
     // The dialogs opened over this hold and still open (its end came from
     // within one of them) stay admitted by the next hold.
     m_openedOver.clear();
@@ -342,26 +343,24 @@ void InputHold::followPointer(QObject *receiver)
 {
     // Outside the application the pointer is the desktop's.
     if (!receiver) {
-        showPointerBusy(false);
+        m_pointer.pointerOver(false);
         return;
     }
     const QWidget *window = windowOf(receiver);
-    if (!window)
-        return;
-    // A covered window shows its own pointers: busy over the box's shade,
-    // plain over the box.
-    showPointerBusy(!admitsWidget(window) && !isCoveredByAHolder(window));
+    if (window)
+        m_pointer.pointerOver(isHeldWindow(window));
 }
 
-void InputHold::showPointerBusy(bool busy)
+bool InputHold::isHeldWindow(const QWidget *window) const
 {
-    if (busy == m_pointerBusy)
-        return;
-    m_pointerBusy = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    // A covered window shows its own pointers: busy over the box's shade,
+    // plain over the box.
+    return !admitsWidget(window) && !isCoveredByAHolder(window);
+}
+
+void InputHold::markHeldWindows()
+{
+    m_pointer.markWindows([this](const QWidget *window) { return isHeldWindow(window); });
 }
 
 void InputHold::noticeHeldWindow(QObject *receiver, QEvent::Type type)
@@ -381,10 +380,12 @@ void InputHold::noticeHeldWindow(QObject *receiver, QEvent::Type type)
     const Qt::WindowType kind = window->windowType();
     if (kind == Qt::Popup || kind == Qt::ToolTip || admitsWidget(window))
         return;
-    if (shown)
+    if (shown) {
+        markHeldWindows();
         emit heldWindowShown(window);
-    else
+    } else {
         emit heldWindowReached(window);
+    }
 }
 
 bool InputHold::admitsShortcut(QObject *receiver) const

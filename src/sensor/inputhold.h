@@ -1,6 +1,8 @@
 #ifndef INPUTHOLD_H
 #define INPUTHOLD_H
 
+#include "heldpointer.h"
+
 #include <QEvent>
 #include <QList>
 #include <QObject>
@@ -44,7 +46,7 @@ public:
     // box) takes input itself; any other holder (a procedure) only through
     // the dialogs opened over it. The first holder begins the hold: the
     // popups open then are closed. Taken again, a holder only changes its
-    // text.
+    // text, and the windows it covers or leaves are looked at again.
     static void take(QObject *holder, const QString &waitText = QString());
     // The holder's hold ends; the last holder's ends the hold. A holder
     // destroyed while held is released with it.
@@ -123,7 +125,8 @@ private:
     void noticeHeldWindow(QObject *receiver, QEvent::Type type);
     // The pointer is busy over the held windows only.
     void followPointer(QObject *receiver);
-    void showPointerBusy(bool busy);
+    void markHeldWindows();
+    bool isHeldWindow(const QWidget *window) const;
 
     QList<Holder> m_holders;
     // The windows on the screen when the hold began.
@@ -132,8 +135,7 @@ private:
     // stay admitted by the next.
     QList<QPointer<QWidget>> m_openedOver;
     QString m_toldWait;
-    // The application's pointer shows it busy (an override cursor).
-    bool m_pointerBusy = false;
+    HeldPointer m_pointer;
 };
 
 #endif // INPUTHOLD_H

@@ -411,6 +411,8 @@ void OperationProgress::onHeldWindowShown(QWidget *window)
     QWidget::setVisible(false);
     standAlone(covered);
     QWidget::setVisible(true);
+    // The window it covered is held as a window of its own now.
+    InputHold::take(this);
     bringForward();
 }
 

@@ -23,6 +23,7 @@
 #include "sensormonitorwidget.h"
 #include "sensorrig.h"
 #include "settingsfile.h"
+#include "shownpointer.h"
 #include "support_emulatorwindow.h"
 #include "support_logintypist.h"
 #include "support_projecthost.h"
@@ -72,17 +73,6 @@ bool standsAlone(const OperationProgress &box, const QWidget &mainWindow)
         return false;
     const QPoint offset = box.geometry().center() - mainWindow.frameGeometry().center();
     return offset.manhattanLength() <= 2;
-}
-
-// The pointer moved over the window as the window system reports it: whether
-// the application shows it busy there (otherwise each widget shows its own).
-bool busyOver(QWidget *window, const QPoint &at = QPoint(10, 10))
-{
-    QCursor::setPos(window->mapToGlobal(at));
-    // The window system's enter, leave and move events.
-    QCoreApplication::processEvents();
-    const QCursor *shown = QApplication::overrideCursor();
-    return shown && shown->shape() == Qt::BusyCursor;
 }
 
 // A window of the application beside the main window, counting the clicks
@@ -258,8 +248,8 @@ void WaitHoldWindowTest::waitWithoutABoxHoldsTheWindow()
     QVERIFY(InputHold::isHeld());
     QCOMPARE(InputHold::waitText(), waitText);
     QCOMPARE(form->statusBar->currentMessage(), waitText);
-    QVERIFY(busyOver(window.get()));
-    QVERIFY(busyOver(&plain.window));
+    QCOMPARE(pointerShownOver(window.get()), Qt::BusyCursor);
+    QCOMPARE(pointerShownOver(&plain.window), Qt::BusyCursor);
 
     // Every button of the floated File tool bar clicked, the File menu
     // clicked open, the File shortcuts pressed at the window and at the
@@ -463,12 +453,13 @@ void WaitHoldWindowTest::pointerIsPlainOverTheLoginDialog()
     typist.onShown = [&](int) {
         dialog.move(window->frameGeometry().topRight() + QPoint(20, 0));
         held = InputHold::isHeld();
-        plainOverDialog = !busyOver(&dialog);
-        busyOverWindow = busyOver(window.get());
+        plainOverDialog = pointerShownOver(&dialog, QPoint(2, 2)) == Qt::ArrowCursor;
+        busyOverWindow = pointerShownOver(window.get()) == Qt::BusyCursor;
         auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("password"));
-        textCursorInField = field
-                            && !busyOver(&dialog, field->mapTo(&dialog, field->rect().center()))
-                            && field->cursor().shape() == Qt::IBeamCursor;
+        textCursorInField
+            = field
+              && pointerShownOver(&dialog, field->mapTo(&dialog, field->rect().center()))
+                     == Qt::IBeamCursor;
     };
     m_prompts->answers << QMessageBox::No;
     window->modeSelector()->setConfigurationChecked(true, false);

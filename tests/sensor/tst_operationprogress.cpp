@@ -1,6 +1,7 @@
 #include "applicationresources.h"
 #include "inputhold.h"
 #include "operationprogress.h"
+#include "shownpointer.h"
 #include "support_translator.h"
 #include "testprogram.h"
 
@@ -1167,20 +1168,7 @@ void OperationProgressTest::windowShownUnderTheBoxMakesItStandAlone()
     QVERIFY(!InputHold::isHeld());
 }
 
-namespace {
-
-// The pointer moved over the window as the window system reports it: whether
-// the application shows it busy there (otherwise each widget shows its own).
-bool busyOver(QWidget *window, const QPoint &at = QPoint(10, 10))
-{
-    QCursor::setPos(window->mapToGlobal(at));
-    // The window system's enter, leave and move events.
-    QCoreApplication::processEvents();
-    const QCursor *shown = QApplication::overrideCursor();
-    return shown && shown->shape() == Qt::BusyCursor;
-}
-
-} // namespace
+namespace {} // namespace
 
 void OperationProgressTest::pointerIsBusyOnlyOverHeldWindows_data()
 {
@@ -1219,34 +1207,39 @@ void OperationProgressTest::pointerIsBusyOnlyOverHeldWindows()
     QVERIFY(InputHold::isHeld());
 
     if (holder == QLatin1String("procedure")) {
-        QVERIFY(busyOver(&f.window));
-        QVERIFY(!busyOver(&asked->dialog));
-        QVERIFY(busyOver(&f.window));
-        QVERIFY(!busyOver(&asked->dialog,
-                          asked->field->mapTo(&asked->dialog, asked->field->rect().center())));
-        QCOMPARE(asked->field->cursor().shape(), Qt::IBeamCursor);
+        QCOMPARE(pointerShownOver(&f.window), Qt::BusyCursor);
+        QCOMPARE(pointerShownOver(&asked->dialog, QPoint(2, 2)), Qt::ArrowCursor);
+        QCOMPARE(pointerShownOver(&f.window), Qt::BusyCursor);
+        const QPoint field = asked->field->mapTo(&asked->dialog, asked->field->rect().center());
+        QCOMPARE(pointerShownOver(&asked->dialog, field), Qt::IBeamCursor);
+        asked->dialog.hide();
         InputHold::release(&procedure);
+        QCOMPARE(pointerShownOver(&f.window, f.first->mapTo(&f.window, f.first->rect().center())),
+                 Qt::IBeamCursor);
     } else if (holder == QLatin1String("covering box")) {
         QVERIFY(!box.isWindow());
         // The covered window shows busy through the box's shade, the box
         // itself plain.
-        QVERIFY(!busyOver(&f.window, QPoint(5, 5)));
         QCOMPARE(f.window.childAt(5, 5), &box);
-        QCOMPARE(box.cursor().shape(), Qt::BusyCursor);
+        QCOMPARE(pointerShownOver(&f.window, QPoint(5, 5)), Qt::BusyCursor);
         auto *frame = box.findChild<QWidget *>(QStringLiteral("frame"));
         QVERIFY(frame);
-        QCOMPARE(frame->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(pointerShownOver(&f.window, frame->mapTo(&f.window, QPoint(4, 4))),
+                 Qt::ArrowCursor);
         box.hide();
         QVERIFY(!box.testAttribute(Qt::WA_SetCursor));
     } else {
         QVERIFY(standsAlone(box));
-        QVERIFY(busyOver(other->window.get()));
-        QVERIFY(busyOver(&f.window));
+        QCOMPARE(pointerShownOver(other->window.get()), Qt::BusyCursor);
+        QCOMPARE(pointerShownOver(&f.window), Qt::BusyCursor);
         // The box stands over the window: the window system moves the
         // pointer into the box.
-        QTest::mouseMove(box.windowHandle(), QPoint(10, 10));
+        QTest::mouseMove(box.windowHandle(), QPoint(4, 4));
         QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(box.windowHandle()->cursor().shape(), Qt::ArrowCursor);
         box.hide();
+        QCOMPARE(pointerShownOver(&f.window, f.first->mapTo(&f.window, f.first->rect().center())),
+                 Qt::IBeamCursor);
     }
     QVERIFY(!InputHold::isHeld());
     QVERIFY(!QApplication::overrideCursor());
