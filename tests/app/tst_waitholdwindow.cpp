@@ -219,8 +219,8 @@ void WaitHoldWindowTest::waitWithoutABoxHoldsTheWindow()
         wait = SensorWaitHold::Login;
         QVERIFY(connectWindow(*window, port));
         fallSilent();
-        typist = std::make_unique<LoginTypist>(window->passwordDialog(),
-                                               QStringLiteral("00000000"));
+        typist
+            = std::make_unique<LoginTypist>(window->passwordDialog(), QStringLiteral("00000000"));
         m_prompts->answers << QMessageBox::No;
         window->modeSelector()->setConfigurationChecked(true, false);
     } else {
@@ -265,7 +265,9 @@ void WaitHoldWindowTest::waitWithoutABoxHoldsTheWindow()
             QVERIFY(pressAt(at, key, Qt::ControlModifier));
     }
 
-    // Nothing was asked, opened or ended.
+    // Nothing was asked, opened or ended, also by what the clicks and keys
+    // queued.
+    QVERIFY(TestProgram::processQueuedCalls());
     QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->texts().join('\n')));
     QCOMPARE(plain.clicks, 0);
     QVERIFY(window->isVisible());
