@@ -1,6 +1,7 @@
 #ifndef SCRIPTEDPROMPTS_H
 #define SCRIPTEDPROMPTS_H
 
+#include "dialogbound.h"
 #include "prompts.h"
 #include "testprogram.h"
 
@@ -46,7 +47,8 @@ struct PromptCall
 // own), or leaves it open on purpose for something else to close (the
 // link's end). While it lives, ScriptedPrompts::runDialog asks it whether
 // it takes each showing of its dialog: a showing nothing takes fails the
-// running test at once and is rejected, instead of waiting for ever.
+// running test at once and is rejected, instead of waiting for ever; so
+// does a showing taken that is still open after ScriptedPrompts's bound.
 class DialogAnswerer
 {
 public:
@@ -62,16 +64,17 @@ public:
     DialogAnswerer(const DialogAnswerer &) = delete;
     DialogAnswerer &operator=(const DialogAnswerer &) = delete;
 
-    // Whether the showing of the dialog that starts now is answered or left
-    // open on purpose.
-    virtual bool takesShowing() const = 0;
+    // Whether it takes the showing of the dialog that starts now, to answer
+    // it or leave it open on purpose; a showing taken counts as one of its
+    // script's.
+    virtual bool takeShowing() = 0;
 
     // Whether an answerer of the dialog takes the showing that starts now.
-    static bool isShowingTaken(const QDialog &dialog)
+    static bool takeShowing(const QDialog &dialog)
     {
         return std::any_of(answerers().cbegin(), answerers().cend(),
-                           [&dialog](const DialogAnswerer *answerer) {
-                               return answerer->m_dialog == &dialog && answerer->takesShowing();
+                           [&dialog](DialogAnswerer *answerer) {
+                               return answerer->m_dialog == &dialog && answerer->takeShowing();
                            });
     }
 
@@ -85,13 +88,27 @@ private:
     const QDialog *m_dialog;
 };
 
-// Every showing of the dialog is the test's own business while it lives:
-// the test answers it itself, or leaves it open for something else to close.
+// The given number of showings of the dialog are the test's own business
+// while it lives: the test answers each itself, or leaves it open for
+// something else to close. One more (the dialog shown again because what was
+// typed did not arrive) fails the test at once.
 class DialogAnsweredByTheTest : public DialogAnswerer
 {
 public:
-    using DialogAnswerer::DialogAnswerer;
-    bool takesShowing() const override { return true; }
+    explicit DialogAnsweredByTheTest(const QDialog &dialog, int showings = 1)
+        : DialogAnswerer(dialog), m_showingsLeft(showings)
+    {}
+
+    bool takeShowing() override
+    {
+        if (m_showingsLeft <= 0)
+            return false;
+        --m_showingsLeft;
+        return true;
+    }
+
+private:
+    int m_showingsLeft;
 };
 
 // Prompts for tests: installed while it lives, it records every prompt and
@@ -104,7 +121,8 @@ public:
 // The application's own dialogs run for real, modally, until the test
 // answers them (as a user would, on the dialog's widgets) or cancelDialogsOf
 // rejects them; a dialog that no DialogAnswerer takes fails the test and is
-// rejected at once.
+// rejected at once, and one still open after showingBoundMs fails it and is
+// rejected then (at once, when the test has failed otherwise meanwhile).
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -125,6 +143,10 @@ public:
     // Called after whileReading: the box or question is answered as soon
     // as it returns true, the reading time then being only a bound.
     std::function<bool(const PromptCall &)> readUntil;
+    // How long one showing of an application's dialog that a DialogAnswerer
+    // took may stay open, in ms: then what was to answer or close it has
+    // missed.
+    int showingBoundMs = TestProgram::ShowingBoundMs;
     // The most boxes, questions and dialogs open at one time, and the
     // number open.
     int mostOpen = 0;
@@ -188,11 +210,11 @@ public:
         call.title = dialog.windowTitle();
         call.text = dialog.windowTitle();
         record(call);
-        if (!DialogAnswerer::isShowingTaken(dialog)) {
+        if (!DialogAnswerer::takeShowing(dialog)) {
             calls.last().unscripted = true;
-            TestProgram::failDialog(
-                QStringLiteral("The dialog \"%1\" showed beyond the test's script").arg(call.title),
-                __FILE__, __LINE__);
+            TestProgram::failDialog(QStringLiteral("The dialog %1 showed beyond the test's script")
+                                        .arg(shownDialogText(dialog)),
+                                    __FILE__, __LINE__);
             // As the user's Cancel: the modal loop is never entered.
             dialog.reject();
             return QDialog::Rejected;
@@ -200,6 +222,7 @@ public:
         const OpenQuestion open(*this, asker);
         m_dialogs.push_back({asker, &dialog, calls.size() - 1});
         mostOpen = std::max(mostOpen, openCount());
+        const ShowingBound bound(dialog, showingBoundMs);
         const int result = dialog.exec();
         m_dialogs.erase(std::remove_if(m_dialogs.begin(), m_dialogs.end(),
                                        [&dialog](const OpenDialog &shown) {

@@ -11,6 +11,10 @@ constexpr int WaitBoundMs = 30000;
 // transmission of the settings, a procedure that holds one, or an event
 // recording's run of scans.
 constexpr int ExchangeBoundMs = 2 * WaitBoundMs;
+// The bound of one showing of a dialog the test answers, or leaves open for
+// something else to close: what may run under it first (a box over it for a
+// whole exchange), then its answer or its closing.
+constexpr int ShowingBoundMs = ExchangeBoundMs + WaitBoundMs;
 } // namespace TestProgram
 #undef QTRY_VERIFY
 #define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), TestProgram::WaitBoundMs)

@@ -21,7 +21,8 @@ class PasswordDialog;
 // that began under it), the typist waits as the user does. The test fails
 // at once, and the dialog is closed as Cancel, on a showing beyond the
 // entries, on typing that does not reach the fields, and on a dialog that
-// takes no input within TestProgram::ExchangeBoundMs.
+// takes no input within TestProgram::ExchangeBoundMs; a showing left open
+// fails it once ScriptedPrompts::showingBoundMs has passed.
 class LoginTypist : public QObject, public DialogAnswerer
 {
     Q_OBJECT
@@ -45,7 +46,7 @@ public:
     // before the entry is typed: what happens while the user reads it.
     std::function<void(int)> onShown;
 
-    bool takesShowing() const override { return !m_entries.isEmpty(); }
+    bool takeShowing() override { return !m_entries.isEmpty(); }
 
 private:
     void typeNext();

@@ -213,6 +213,8 @@ void EditionWindowTest::readFromScannerWalksToConfirm()
     QVERIFY(!ids.first.isEmpty());
     edition->process()->confirmButton()->click();
     QVERIFY(edition->process()->isConfirmChecked());
+    // Nothing asked, also by what the click queued.
+    QVERIFY(TestProgram::processQueuedCalls());
     QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->texts().join('\n')));
     QCOMPARE(edition->confirmPage()->configurationID(), ids.first);
     QCOMPARE(edition->confirmPage()->configurationIDNotFull(), ids.second);

@@ -928,8 +928,9 @@ void LinkEndWindowTest::passwordChangeLeavesNoDoubt_data()
 // Taken, the success is told and a later end of the link is told plainly;
 // refused (the request is sent again after each refusal, until the window
 // gives up on the link), the link's end is told plainly too. So is an end
-// that came while the new password still waited behind the live scans of
-// the Area step, which the scanner stopped answering: it never went out.
+// that came while the new password still waited behind a live scan of the
+// Area step, which the scanner had taken and left unanswered before OK was
+// clicked: the window never sent it.
 void LinkEndWindowTest::passwordChangeLeavesNoDoubt()
 {
     QFETCH(QString, answer);
@@ -947,6 +948,7 @@ void LinkEndWindowTest::passwordChangeLeavesNoDoubt()
     connectAndLogIn(w, serial);
     if (QTest::currentTestFailed())
         return;
+    const SentRequests sent(w.sensor());
     const auto freeze = [&emulator] {
         emulator.addFaultRule(FaultRule::make(QByteArray(), FaultRule::NoReply, FaultRule::Always));
     };
@@ -955,8 +957,24 @@ void LinkEndWindowTest::passwordChangeLeavesNoDoubt()
         bar->functionButton()->click();
         bar->areaButton()->click();
         QVERIFY(SensorRig::waitFor([&w] { return w.sensor().isMeasuring(); }));
-        // The user reads the dialog; the scanner stops answering meanwhile.
-        changePassword(w, freeze);
+        // The user reads the dialog; meanwhile the scanner stops answering,
+        // from a scan request it has taken on: the window sends the next
+        // scan only once it has the last one's answer, so none is on its way
+        // and that request stays unanswered ahead of the new password.
+        changePassword(w, [this, &emulator, &freeze] {
+            bool frozen = false;
+            const QMetaObject::Connection atTheScan
+                = connect(&emulator, &ScannerEmulator::requestReceived, this,
+                          [&frozen, &freeze](const QByteArray &payload) {
+                              if (frozen || !payload.startsWith("AR"))
+                                  return;
+                              freeze();
+                              frozen = true;
+                          });
+            const bool reached = SensorRig::waitFor([&frozen] { return frozen; });
+            disconnect(atTheScan);
+            QVERIFY2(reached, "No scan request reached the scanner while the dialog was open");
+        });
     } else {
         changePassword(w);
     }
@@ -1001,6 +1019,7 @@ void LinkEndWindowTest::passwordChangeLeavesNoDoubt()
     QCOMPARE(stillRunning(w), QStringList());
     QCOMPARE(textsWith(NewPassword, prompts, messages), QStringList());
     QCOMPARE(m_scene.rig->requests("UW").isEmpty(), unsent);
+    QCOMPARE(sent.commands().contains("UW"), !unsent);
 }
 
 void LinkEndWindowTest::disconnectDuringTheHeldLogin_data()

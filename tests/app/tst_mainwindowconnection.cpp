@@ -320,6 +320,10 @@ void MainWindowConnectionTest::loginThroughTheDialog()
     });
     emit window->editionPage()->loginPasswordRequired();
     QVERIFY(typed);
+    // What was typed did not arrive (the dialog shown again, or left open):
+    // the test has failed, with nothing more to wait for.
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(SensorRig::waitFor([&window] { return window->sensor().isSettingMode(0); }));
     QVERIFY(m_wire.contains("SM00000000"));
     QVERIFY(m_scanner->state().settingMode);

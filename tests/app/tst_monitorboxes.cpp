@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -165,10 +166,22 @@ private:
     {
         auto *timer = new QTimer(&m_timerOwner);
         timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
+        QElapsedTimer waiting;
+        waiting.start();
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, waiting] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
+            if (!dialog || !dialog->isVisible()) {
+                // Never found open as the active modal dialog: whatever
+                // dialog shows is closed, so that the test fails rather than
+                // waits for ever.
+                if (waiting.elapsed() > TestProgram::WaitBoundMs) {
+                    timer->deleteLater();
+                    timer->stop();
+                    leftOpen = true;
+                    rejectShownDialogs();
+                }
                 return;
+            }
             timer->deleteLater();
             timer->stop();
             found = dialog;
@@ -184,6 +197,15 @@ private:
             });
         });
         timer->start();
+    }
+
+    static void rejectShownDialogs()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+                dialog->reject();
+        }
     }
 
     void runWhileLinkEnds(QDialog &dialog, QAbstractButton *answer)

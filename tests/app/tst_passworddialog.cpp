@@ -42,8 +42,9 @@ struct DialogParts
     QDialogButtonBox *buttons;
 };
 
-// Runs the dialog modally and lets the action work inside its loop.
-void execWith(PasswordDialog &dialog, const std::function<void()> &action)
+// Runs the dialog modally and lets the action work inside its loop; the
+// dialog's result.
+int execWith(PasswordDialog &dialog, const std::function<void()> &action)
 {
     QTimer::singleShot(0, &dialog, [&dialog, action] {
         action();
@@ -51,7 +52,7 @@ void execWith(PasswordDialog &dialog, const std::function<void()> &action)
         if (dialog.isVisible())
             dialog.done(QDialog::Rejected);
     });
-    dialog.exec();
+    return dialog.exec();
 }
 
 } // namespace
@@ -328,8 +329,8 @@ void PasswordDialogTest::cancelPaths()
     DialogParts parts(dialog);
     QSignalSpy cancels(&dialog, &PasswordDialog::operationCancelled);
     QSignalSpy logins(&dialog, &PasswordDialog::passwordSizeCorrected);
-    int result = -1;
-    QTimer::singleShot(0, &dialog, [&] {
+    bool closedByThePath = false;
+    const int result = execWith(dialog, [&] {
         QTest::keyClicks(parts.password, "1234");
         if (path == "cancel")
             parts.cancel()->click();
@@ -337,8 +338,9 @@ void PasswordDialogTest::cancelPaths()
             QTest::keyClick(&dialog, Qt::Key_Escape);
         else
             dialog.close();
+        closedByThePath = dialog.isHidden();
     });
-    result = dialog.exec();
+    QVERIFY(closedByThePath);
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(dialog.isHidden());
     QCOMPARE(cancels.size(), 1);
@@ -432,7 +434,7 @@ void PasswordDialogTest::closedByTheLinkIsNoCancel()
     QFETCH(bool, byTheLink);
     ScriptedPrompts prompts;
     PasswordDialog dialog;
-    const DialogAnsweredByTheTest answeredHere(dialog);
+    const DialogAnsweredByTheTest answeredHere(dialog, shortEntryFirst ? 2 : 1);
     DialogParts parts(dialog);
     QWidget window;
     SensorRig rig;
@@ -490,12 +492,15 @@ void PasswordDialogTest::typistFailsRatherThanHangs_data()
     QTest::newRow("an entry for each showing") << QStringList{"123", "00000000"} << false << 2 << 0;
     QTest::newRow("left open for the link's end")
         << QStringList{LoginTypist::LeftOpen} << true << 1 << 0;
+    QTest::newRow("left open, and nothing closes it")
+        << QStringList{LoginTypist::LeftOpen} << false << 1 << 1;
 }
 
 // The password dialog runs through the scripted prompts for a typist: a
 // showing it has no entry for fails the test at once and closes as Cancel,
 // rather than wait for ever in its modal loop; a showing it was told to
-// leave open is let run until something else closes it.
+// leave open is let run until something else closes it, or fails the test
+// and closes as Cancel once its bound has passed.
 void PasswordDialogTest::typistFailsRatherThanHangs()
 {
     QFETCH(QStringList, entries);
@@ -514,6 +519,10 @@ void PasswordDialogTest::typistFailsRatherThanHangs()
         typist.onShown = [](int) {
             QTimer::singleShot(0, [] { ::prompts().closeLinkQuestions(); });
         };
+    // Nothing closes a showing left open: its bound alone ends it.
+    const bool leftToNothing = entries.contains(LoginTypist::LeftOpen) && !closedByTheLink;
+    if (leftToNothing)
+        prompts.showingBoundMs = 50;
     const int before = TestProgram::dialogFailures();
     TestProgram::DialogFailureCatcher caught;
 
@@ -523,7 +532,12 @@ void PasswordDialogTest::typistFailsRatherThanHangs()
     QCOMPARE(caught.failures.size(), failures);
     QCOMPARE(TestProgram::dialogFailures(), before + failures);
     QCOMPARE(prompts.calls.size(), showings);
-    QCOMPARE(prompts.calls.constLast().unscripted, failures > 0);
+    QCOMPARE(prompts.calls.constLast().unscripted, failures > 0 && !leftToNothing);
+    if (leftToNothing)
+        QVERIFY2(caught.failures.constFirst().startsWith(QStringLiteral(
+                     "The dialog \"Password\" (\"Enter 8 digit password to log-in.\", "
+                     "\"Password\") stayed open for 50 ms")),
+                 qPrintable(caught.failures.constFirst()));
     QCOMPARE(prompts.calls.constLast().cancelled, closedByTheLink);
     QCOMPARE(logins.size(), failures == 0 && !closedByTheLink ? 1 : 0);
     QVERIFY(typist.isDone());

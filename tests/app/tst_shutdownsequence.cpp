@@ -74,6 +74,10 @@ void ShutdownSequenceTest::loginThroughTheDialog()
     w.passwords.requireLoginPassword();
     QVERIFY(typedIntoShownDialog);
     QVERIFY(w.dialog.isHidden());
+    // What was typed did not arrive (the dialog shown again, or left open):
+    // the test has failed, with nothing more to wait for.
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(SensorRig::waitFor([&w] { return w.rig.sensor.isSettingMode(0); }));
     const QList<QByteArray> logins = w.rig.requests("SM");
     QCOMPARE(logins.size(), 1);

@@ -299,6 +299,8 @@ void TransmitWindowChecksTest::newProjectIsNoEdit()
     QVERIFY(!edition->isChanged());
     window->form()->action_New->trigger();
     QVERIFY(!edition->isChanged());
+    // Nothing asked, also by what the action queued.
+    QVERIFY(TestProgram::processQueuedCalls());
     QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->texts().join('\n')));
 }
 

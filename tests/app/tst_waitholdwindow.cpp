@@ -271,7 +271,9 @@ void WaitHoldWindowTest::waitWithoutABoxHoldsTheWindow()
             QVERIFY(pressAt(at, key, Qt::ControlModifier));
     }
 
-    // Nothing was asked, opened or ended.
+    // Nothing was asked, opened or ended, also by what the clicks and keys
+    // queued.
+    QVERIFY(TestProgram::processQueuedCalls());
     QVERIFY2(m_prompts->calls.isEmpty(), qPrintable(m_prompts->texts().join('\n')));
     QCOMPARE(plain.clicks, 0);
     QVERIFY(window->isVisible());

@@ -1,3 +1,4 @@
+#include "dialogbound.h"
 #include "messageboxprompts.h"
 #include "scriptedprompts.h"
 #include "testprogram.h"
@@ -54,9 +55,16 @@ private slots:
     void ownDialogClosesWithTheLink();
     void scriptedPromptsRunOwnDialogs();
     void scriptedPromptsFailADialogNothingAnswers();
+    void scriptedPromptsBoundTheShowingsTheTestTakes_data();
+    void scriptedPromptsBoundTheShowingsTheTestTakes();
     void scriptedPromptsReadWithTheirLoopRunning();
     void scriptedPromptsInstallAndRestore();
     void scriptedPromptsAnswerInOrder();
+
+private:
+    // The application's own boxes and file dialogs run here for real, each
+    // answered by a timer of its test: one the timer missed fails the test.
+    ModalDialogBound m_boxesAnswered;
 };
 
 void TestPrompts::boxShowsPlainText_data()
@@ -896,7 +904,7 @@ void TestPrompts::scriptedPromptsRunOwnDialogs()
     ScriptedPrompts scripted;
     QDialog dialog;
     dialog.setWindowTitle(QStringLiteral("Own"));
-    const DialogAnsweredByTheTest answeredHere(dialog);
+    const DialogAnsweredByTheTest answeredHere(dialog, 2);
 
     QTimer::singleShot(0, [&dialog] {
         if (dialog.isVisible())
@@ -967,6 +975,70 @@ void TestPrompts::scriptedPromptsFailADialogNothingAnswers()
     QCOMPARE(prompts().runDialog(&window, dialog), int(QDialog::Accepted));
     QCOMPARE(TestProgram::dialogFailures(), failures);
     QVERIFY(!scripted.calls.constLast().unscripted);
+}
+
+void TestPrompts::scriptedPromptsBoundTheShowingsTheTestTakes_data()
+{
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<int>("showings");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<int>("lastResult");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("every showing taken and answered")
+        << 2 << 2 << true << int(QDialog::Accepted) << QString();
+    // As a dialog that shows again because what was typed did not arrive.
+    QTest::newRow("shown once more than taken")
+        << 1 << 2 << true << int(QDialog::Rejected)
+        << QStringLiteral("The dialog \"Own\" (\"Enter the code.\") showed beyond the test's "
+                          "script");
+    QTest::newRow("taken, but nothing answers it")
+        << 1 << 1 << false << int(QDialog::Rejected)
+        << QStringLiteral("The dialog \"Own\" (\"Enter the code.\") stayed open for 50 ms: "
+                          "nothing of the test answered or closed it");
+}
+
+// The showings a test takes of a dialog are counted: one more fails the test
+// at once, without entering the dialog's loop. One the test took but does not
+// answer fails it once the showing's bound has passed. Either way the dialog
+// closes as Cancel, and the failure names the dialog and what it says.
+void TestPrompts::scriptedPromptsBoundTheShowingsTheTestTakes()
+{
+    QFETCH(int, taken);
+    QFETCH(int, showings);
+    QFETCH(bool, answered);
+    QFETCH(int, lastResult);
+    QFETCH(QString, failure);
+    QWidget window;
+    ScriptedPrompts scripted;
+    // Nothing answers: the bound alone ends the showing.
+    if (!answered)
+        scripted.showingBoundMs = 50;
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Own"));
+    new QLabel(QStringLiteral("Enter the code."), &dialog);
+    (new QLabel(QStringLiteral("Not shown"), &dialog))->hide();
+    const DialogAnsweredByTheTest answeredHere(dialog, taken);
+    QTimer answerer;
+    answerer.setInterval(10);
+    connect(&answerer, &QTimer::timeout, [&dialog, answered] {
+        if (answered && dialog.isVisible())
+            dialog.accept();
+    });
+    answerer.start();
+    int result = -1;
+    QStringList failures;
+    {
+        TestProgram::DialogFailureCatcher caught;
+        for (int i = 0; i < showings; ++i)
+            result = prompts().runDialog(&window, dialog);
+        failures = caught.failures;
+    }
+    QCOMPARE(result, lastResult);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(failures, failure.isEmpty() ? QStringList() : QStringList{failure});
+    QCOMPARE(scripted.calls.size(), showings);
+    QCOMPARE(scripted.calls.constLast().unscripted, taken < showings);
+    QCOMPARE(scripted.openCount(), 0);
 }
 
 // Read, a scripted box keeps its loop running for the reading time, unless

@@ -368,6 +368,8 @@ void EditionPageTest::confirmShowsTheIdentifiers()
 
     QSignalSpy spy(&page, &SensorEditionWidget::editionTypeChanged);
     page.process()->confirmButton()->click();
+    // Nothing asked, also by what the click queued.
+    QVERIFY(TestProgram::processQueuedCalls());
     QVERIFY2(prompts.calls.isEmpty(), qPrintable(prompts.texts().join('\n')));
     QCOMPARE(announced(spy),
              (QList<int>{SensorEditionWidget::Detailed, SensorEditionWidget::Confirm}));
