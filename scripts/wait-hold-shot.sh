@@ -34,6 +34,16 @@
 #          triple-clicks the connection tool bar's address field, types a
 #          word and reads the field back through the X selection: every
 #          letter arrived.
+#   read   live scans on the monitor page, Help > About open, then the
+#          emulator killed and started again on its port with every
+#          settings read ("SR") answered 700 ms late: the application opens
+#          the link again and the monitoring reads the settings anew under
+#          its box ("Reading the settings from sensor...", about 22 s, no
+#          Cancel). The script looks whether that box is a window of its own
+#          stacked above About and the main window, with the keyboard, and
+#          whether it stays there after Alt+Tab and after a click on About's
+#          title bar; then waits for the read to end and presses Escape to
+#          About (it closes).
 #   login  the File tool bar dragged out of the window (it floats), the
 #          connect, the monitor page's Configuration with No to reading the
 #          settings, and the password 00000000 with Return, while the
@@ -60,8 +70,8 @@
 #                        (default build)
 #     --display :N       X display number for Xvfb (default :66)
 #     --language CODE    en, ja or zh (default en); --lang is the same
-#     --scenes LIST      comma-separated, from about, wire and login (default
-#                        all three)
+#     --scenes LIST      comma-separated, from about, wire, read and login
+#                        (default all four)
 #     --retries N        attempts to open the lost link again, the
 #                        application's "ConnectionRetries" (default 20, about
 #                        20 s of the reconnect's box)
@@ -82,7 +92,9 @@
 # Writes into --out: wire-open.png (Wire connection open), wire-box.png (the
 # box up), wire-alt-tab.png, wire-title-click.png, wire-main-click.png,
 # wire-moved.png (after each of those), wire-cancel.png (after Cancel),
-# wire-typed.png (the word typed into the address field);
+# wire-typed.png (the word typed into the address field); read-box.png
+# (the read's box up), read-alt-tab.png, read-title-click.png (after each),
+# read-ended.png (after the read);
 # about-live.png (live scans), about-open.png (About
 # open), about-box.png (after the kill, the box up), about-cancel.png
 # (after the click on Cancel), about-escape.png (after Escape);
@@ -113,7 +125,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build
 display=:66
 language=en
-scenes=about,wire,login
+scenes=about,wire,read,login
 retries=20
 out=$PWD
 
@@ -539,6 +551,86 @@ scene_wire() {
   [ "$got" = "$token" ] || failed=$((failed + 1))
   result "wire: Cancel closed it: $gone${came:+ (then a window came, answered with Return: ${came#* })}; Wire connection closed by Escape: $escaped; typed into the address field: $token, the field holds: ${got:-nothing}"
   keep_logs wire
+  session_stop
+}
+
+# ---- read -----------------------------------------------------------------
+scene_read() {
+  local before about named box ax ay aw ah port checks=() escaped ended check
+  session_retries=$retries
+  if ! session_start "$build" "$display" 2000x1000 "$language" "$work" || ! connect_from_welcome; then
+    result "read: not played: the connect did not bring live scans"
+    pointer_shot "$out/read-failed.png" || true
+    unplayed=$((unplayed + 1))
+    keep_logs read
+    session_stop
+    return 0
+  fi
+  before=$(windows)
+  xdotool key alt+h
+  sleep 0.4
+  xdotool key Up Up Return
+  if ! about=$(new_window "$before" 5); then
+    result "read: not played: Help > About opened nothing"
+    pointer_shot "$out/read-failed.png" || true
+    unplayed=$((unplayed + 1))
+    keep_logs read
+    session_stop
+    return 0
+  fi
+  about=${about%% *}
+  read -r ax ay aw ah <<<"$(rectangle "$about")"
+  named=$(windows)
+  port=$emulator_port
+  kill -KILL "$emulator_pid"
+  until_true 10 link_closed || true
+  # The scanner back on its port, slow to answer each settings read.
+  start_emulator "$build" "$work/emulator.log" --port "$port" --fault 'SR:delay=700*always' || true
+  if ! until_true 30 more_requests SR 1; then
+    pointer_shot "$out/read-failed.png" || true
+    result "read: not played: the link was not opened again"
+    unplayed=$((unplayed + 1))
+    keep_logs read
+    session_stop
+    return 0
+  fi
+  sleep 1
+  if ! box=$(new_window "$named" 3); then
+    pointer_shot "$out/read-box.png"
+    result "read: box a window of its own: no"
+    failed=$((failed + 1))
+    keep_logs read
+    session_stop
+    return 0
+  fi
+  box=${box%% *}
+  pointer_shot "$out/read-box.png"
+  checks+=("shown: $(yes_no stays_on_top "$box" "$about" "$window")")
+  xdotool key alt+Tab
+  sleep 1
+  pointer_shot "$out/read-alt-tab.png"
+  checks+=("after Alt+Tab: $(yes_no stays_on_top "$box" "$about" "$window")")
+  click "$((ax + aw / 2))" "$((ay - 8))"
+  sleep 1
+  pointer_shot "$out/read-title-click.png"
+  checks+=("after a click on About's title bar: $(yes_no stays_on_top "$box" "$about" "$window")")
+  for check in "${checks[@]}"; do
+    case $check in *": no") failed=$((failed + 1)) ;; esac
+  done
+  result "read: box above About and the main window, with the keyboard: $(IFS=';'; echo "${checks[*]}" | sed 's/;/; /g')"
+  ended=no
+  until_true 60 window_gone "$box" && ended=yes
+  sleep 0.5
+  pointer_shot "$out/read-ended.png"
+  xdotool windowactivate --sync "$about" 2>/dev/null || true
+  sleep 0.3
+  xdotool key Escape
+  escaped=no
+  until_true 3 window_gone "$about" && escaped=yes
+  [ "$ended" = yes ] || failed=$((failed + 1))
+  [ "$escaped" = yes ] || failed=$((failed + 1))
+  result "read: the read ended: $ended; About closed by Escape: $escaped"
+  keep_logs read
   session_stop
 }
 
