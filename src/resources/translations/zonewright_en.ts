@@ -2225,6 +2225,10 @@ The application is closing the connection.</translation>
         <source>No usable answer came from %1.</source>
         <translation>No usable answer came from %1.</translation>
     </message>
+    <message>
+        <source>The application closed the connection to %1.</source>
+        <translation>The application closed the connection to %1.</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

@@ -2224,6 +2224,10 @@ The application is closing the connection.</source>
         <source>No usable answer came from %1.</source>
         <translation>%1から有効な応答がありませんでした。</translation>
     </message>
+    <message>
+        <source>The application closed the connection to %1.</source>
+        <translation>%1との接続を閉じました。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

@@ -2225,6 +2225,10 @@ The application is closing the connection.</source>
         <source>No usable answer came from %1.</source>
         <translation>%1没有返回有效的应答。</translation>
     </message>
+    <message>
+        <source>The application closed the connection to %1.</source>
+        <translation>应用程序已关闭与%1的连接。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>
