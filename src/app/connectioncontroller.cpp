@@ -208,7 +208,10 @@ void ConnectionController::connexionLost(VConnection *connection)
         m_host->settleOffline(m_host->checkedMode());
         m_host->settleOfflineWindow();
     }
-    m_host->sensorReleased();
+    // The scanner is still connected while it is returned to normal
+    // operation; the procedure's end releases it.
+    if (!isDisconnecting())
+        m_host->sensorReleased();
 }
 
 void ConnectionController::connexionLostProcessing(bool askIfNM)
