@@ -2708,10 +2708,6 @@ It can be replayed up to its last whole record.</translation>
         <translation>Do you want to continue?</translation>
     </message>
     <message>
-        <source>Initializing in factory default state...</source>
-        <translation>Initializing in factory default state...</translation>
-    </message>
-    <message>
         <source>Sensor is initialized.</source>
         <translation>Sensor is initialized.</translation>
     </message>

@@ -2707,10 +2707,6 @@ It can be replayed up to its last whole record.</source>
         <translation>続行しますか？</translation>
     </message>
     <message>
-        <source>Initializing in factory default state...</source>
-        <translation>工場出荷時の状態に初期化しています…</translation>
-    </message>
-    <message>
         <source>Sensor is initialized.</source>
         <translation>センサを初期化しました。</translation>
     </message>

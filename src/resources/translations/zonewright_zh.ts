@@ -2708,10 +2708,6 @@ It can be replayed up to its last whole record.</source>
         <translation>是否继续？</translation>
     </message>
     <message>
-        <source>Initializing in factory default state...</source>
-        <translation>正在初始化为出厂默认状态…</translation>
-    </message>
-    <message>
         <source>Sensor is initialized.</source>
         <translation>传感器已初始化。</translation>
     </message>
