@@ -28,8 +28,9 @@ packages=(
   # tests that need a display, PDF checks and fonts for rendering
   xvfb xauth poppler-utils fonts-dejavu-core fonts-wqy-microhei fonts-ipafont-gothic
   # real clicks and keys at the application: window manager, keyboard and mouse,
-  # the X selection read back, screenshots, the mouse pointer's shape read back
-  openbox xdotool xclip imagemagick libxfixes-dev
+  # the X selection read back, screenshots, the mouse pointer's shape read back,
+  # a file operation held so that its progress box can be shot
+  openbox xdotool xclip imagemagick libxfixes-dev strace
   # desktop caches refreshed after registering the file types (update-mime-database,
   # update-desktop-database); the MIME lookup that xdg-mime uses outside a desktop
   shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl

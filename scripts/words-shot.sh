@@ -14,7 +14,12 @@
 # initialization left unanswered (its emulator holds every answer to "DS"
 # and is killed meanwhile), and, in a fifth run, the box of an
 # initialization refused (its emulator answers every "DS" with the status
-# "60"). The application and its emulator run in a network namespace of
+# "60"), and, in a sixth run, a new configuration saved into a project
+# file and that file opened again, each while its progress box shows (the
+# application is traced with strace, which holds the save's rename and the
+# open's openat of that file for 5 s). The read-cut run also shoots the
+# question of entering the configuration with a read. The application and
+# its emulator run in a network namespace of
 # their own (the welcome page's Ethernet form dials 127.0.0.1:10940), on an
 # X server of their own with openbox; the screen is a little larger than
 # the window's first size (1280 x 800), which shows whole at the top left.
@@ -26,8 +31,8 @@
 #     --language CODE  en, ja or zh (default en)
 #     --scenes LIST    comma-separated runs of the application, from
 #                      transmission, read-cut, read-silent,
-#                      initialization-unanswered and initialization-refused
-#                      (default all five, in this order)
+#                      initialization-unanswered, initialization-refused
+#                      and files (default all six, in this order)
 #     --out DIR        where the PNGs, the PDF and the logs go (default the
 #                      current folder)
 #     -h, --help       print this text
@@ -37,15 +42,18 @@
 # report-delay-cell-zoom.png, the cells three times as large),
 # report.pdf and report-pdf-area.png (the PDF's page of the area table),
 # general.png, transmit-question.png, close-refusal.png,
-# transmit-ended.png, after-transmit.png, reading.png, read-cut.png,
-# after-read-cut.png, read-silent.png, after-read-silent.png,
+# transmit-ended.png, after-transmit.png, read-question.png, reading.png,
+# read-cut.png, after-read-cut.png, read-silent.png, after-read-silent.png,
 # area-strip.png, confirm-area-strip.png,
 # change-password.png, initializing.png, initialization-unanswered.png,
-# initialization-refused.png and after-initialization-refused.png.
+# initialization-refused.png, after-initialization-refused.png,
+# save-dialog.png, saving.png, open-dialog.png, opening.png and
+# after-open.png.
 #
 # Runs as root: mount makes the full disk's tmpfs, unshare --net the network
-# namespace. Needs Xvfb, openbox, xdotool, imagemagick (import, convert) and
-# poppler-utils (pdfinfo, pdftoppm, pdftotext).
+# namespace, strace traces the application. Needs Xvfb, openbox, xdotool,
+# imagemagick (import, convert), poppler-utils (pdfinfo, pdftoppm,
+# pdftotext) and strace (the files run).
 set -euo pipefail
 # shellcheck source=scripts/usage.sh
 source "$(dirname "$0")/usage.sh"
@@ -55,7 +63,7 @@ build=$top/build
 display=:93
 language=en
 out=$PWD
-scenes=transmission,read-cut,read-silent,initialization-unanswered,initialization-refused
+scenes=transmission,read-cut,read-silent,initialization-unanswered,initialization-refused,files
 
 while [ $# -gt 0 ]; do
   case $1 in
@@ -70,7 +78,7 @@ done
 IFS=, read -r -a scene_list <<<"$scenes"
 for name in "${scene_list[@]}"; do
   case $name in
-    transmission | read-cut | read-silent | initialization-unanswered | initialization-refused) ;;
+    transmission | read-cut | read-silent | initialization-unanswered | initialization-refused | files) ;;
     *) echo "words-shot.sh: unknown scene $name" >&2; exit 2 ;;
   esac
 done
@@ -113,8 +121,10 @@ full=$work/full
 xvfb_pid=
 wm_pid=
 ns_pid=
+trace_pid=
 # shellcheck disable=SC2317 # run by the trap below
 cleanup() {
+  if [ -n "$trace_pid" ]; then kill "$trace_pid" 2>/dev/null || true; fi
   for file in "$work/app.pid" "$work/emulator.pid"; do
     if [ -f "$file" ]; then kill "$(cat "$file")" 2>/dev/null || true; fi
   done
@@ -142,12 +152,14 @@ sleep 1
 
 mkdir -p "$work/config/VORELL WORKS"
 printf '[General]\ncurrentLanguage=%s\nConnectionRetries=2\n' "$locale" >"$work/config/VORELL WORKS/Zonewright.conf"
-# run.sh FAULT LOG: the emulator with the fault rule, its traffic in LOG,
-# and the application in the full folder.
+# run.sh FAULT LOG: the emulator with the fault rule (none when empty), its
+# traffic in LOG, and the application in the full folder.
 cat >"$work/run.sh" <<EOF
 #!/usr/bin/env bash
 ip link set lo up
-"$emulator" --port 10940 --fault "\$1" >"\$2" 2>&1 &
+fault=()
+[ -z "\$1" ] || fault=(--fault "\$1")
+"$emulator" --port 10940 "\${fault[@]}" >"\$2" 2>&1 &
 echo \$! >"$work/emulator.pid"
 cd "$full"
 env LANG=$locale.UTF-8 XDG_CONFIG_HOME="$work/config" HOME="$work/config" "$app" >>"$work/app.log" 2>&1 &
@@ -207,12 +219,13 @@ connect_from_welcome() {
   done
   sleep 2
 }
-# Configuration at $1, Yes to reading the sensor's settings, the password;
-# the read follows the login.
+# Configuration at $1, Yes to reading the sensor's settings (the question
+# shot as $2 when given), the password; the read follows the login.
 enter_configuration() {
   # shellcheck disable=SC2086
   click $1
   sleep 2
+  if [ -n "${2:-}" ]; then shot "$2"; fi
   xdotool key shift+Tab space
   sleep 2
   xdotool type 00000000
@@ -359,7 +372,7 @@ scene_transmission() {
 scene_read_cut() {
   start_application "PR:delay=900*always" "$work/emulator2.log"
   connect_from_welcome "$work/emulator2.log"
-  enter_configuration "$monitor_configuration"
+  enter_configuration "$monitor_configuration" read-question
   sleep 6
   # Read from sensor; No to saving the content read at the entry.
   click 270 132
@@ -458,6 +471,67 @@ scene_initialization_refused() {
   xdotool key Return
   sleep 2
   shot after-initialization-refused
+  stop_application
+}
+
+# Traces the application, holding each of the system calls $1 for 5 s, only
+# those on the file $2 when given (strace matches a rename by its first
+# name only, the save's hidden temporary file), until stop_tracing.
+trace_file_calls() {
+  local only=()
+  if [ -n "${2:-}" ]; then only=(-P "$2"); fi
+  strace -f -o /dev/null -p "$(cat "$work/app.pid")" "${only[@]}" -e trace="$1" \
+    -e inject="$1":delay_enter=5000000 2>"$work/strace.log" &
+  trace_pid=$!
+  sleep 2
+}
+stop_tracing() {
+  kill "$trace_pid" 2>/dev/null || true
+  wait "$trace_pid" 2>/dev/null || true
+  trace_pid=
+}
+
+# A new configuration (the welcome page's New, offline) saved into a project file by
+# Ctrl+S (a file dialog), then that file opened by Ctrl+O, in a run of the
+# application of its own; the save's rename (the only one while it is
+# traced) and the open's openat of the file are held, so that each
+# progress box can be shot.
+scene_files() {
+  local project=$work/files/words.kzp
+  mkdir -p "$work/files"
+  start_application "" "$work/emulator6.log"
+  # The welcome page's New: the configuration's General page.
+  click 499 238
+  sleep 3
+  xdotool key ctrl+s
+  sleep 2
+  shot save-dialog
+  xdotool key ctrl+a
+  xdotool type "$project"
+  trace_file_calls rename,renameat,renameat2
+  xdotool key Return
+  sleep 2
+  shot saving
+  stop_tracing
+  # Keys pressed while the save still holds the window are dropped.
+  for ((i = 0; i < 100; ++i)); do
+    [ -s "$project" ] && break
+    sleep 0.1
+  done
+  [ -s "$project" ] || echo "words-shot.sh: the save wrote no $project" >&2
+  sleep 2
+  xdotool key ctrl+o
+  sleep 2
+  shot open-dialog
+  xdotool key ctrl+a
+  xdotool type "$project"
+  trace_file_calls open,openat "$project"
+  xdotool key Return
+  sleep 2
+  shot opening
+  stop_tracing
+  sleep 3
+  shot after-open
   stop_application
 }
 

@@ -208,7 +208,10 @@ void ConnectionController::connexionLost(VConnection *connection)
         m_host->settleOffline(m_host->checkedMode());
         m_host->settleOfflineWindow();
     }
-    m_host->sensorReleased();
+    // The scanner is still connected while it is returned to normal
+    // operation; the procedure's end releases it.
+    if (!isDisconnecting())
+        m_host->sensorReleased();
 }
 
 void ConnectionController::connexionLostProcessing(bool askIfNM)
@@ -367,12 +370,18 @@ void ConnectionController::connectionRetryErrorDetected()
     const VConnection *link = m_sensor->connection();
     const SafetyCatProtocol *protocol = m_sensor->currentProtocol();
     QString why = std::exchange(m_droppedLink, QString());
+    // The window gives up a link on which every reply was refused or
+    // damaged, and closes it.
+    QString closedAfterRefusals;
     if (why.isEmpty() && link) {
-        why = protocol && protocol->lastGiveUp() == SafetyProtocol::GiveUp::BadReplies
-                  ? LinkFailure::unusable(*link)
-                  : LinkFailure::unanswered(*link, m_linkServed);
+        const bool badReplies
+            = protocol && protocol->lastGiveUp() == SafetyProtocol::GiveUp::BadReplies;
+        why = badReplies ? LinkFailure::unusable(*link)
+                         : LinkFailure::unanswered(*link, m_linkServed);
+        if (badReplies)
+            closedAfterRefusals = LinkFailure::closedByTheApplication(*link);
     }
-    endDeadLink(why);
+    endDeadLink(why, closedAfterRefusals);
 }
 
 void ConnectionController::connexionDropped(VConnection *connection)
@@ -397,20 +406,25 @@ void ConnectionController::connexionDropped(VConnection *connection)
     });
 }
 
-void ConnectionController::endDeadLink(const QString &why)
+void ConnectionController::endDeadLink(const QString &why, const QString &closedAfterRefusals)
 {
     // A write the link's end stops (a transmission, a default restore, a
     // new password) or a login it leaves unanswered is told in the same box:
-    // what it left, then the link and why.
+    // what it left, then how the link ended, then what to do, and last the
+    // way back to a configuration a cut read kept. A write the scanner
+    // refused until the window gave the link up says why itself; the box
+    // tells that the window closed the link.
     const LinkEndWriteFailure write = takeLinkEndFailure();
     const QString readLine = unappliedReadLine();
     releaseDeadLink();
     backToWelcome();
     QString text = write.isEmpty() ? tr("Connection failed.") : write.failure;
-    if (!why.isEmpty() && !write.refused)
-        text += QLatin1Char('\n') + why;
+    const QString linkEnd
+        = write.refused && !closedAfterRefusals.isEmpty() ? closedAfterRefusals : why;
+    if (!linkEnd.isEmpty())
+        text += QLatin1Char('\n') + linkEnd;
     const QString advice = write.advice.isEmpty() ? tr("Please restart the sensor.") : write.advice;
-    warn(text + readLine + QLatin1Char('\n') + advice);
+    warn(text + QLatin1Char('\n') + advice + readLine);
     m_host->restoreCloseButton();
     if (!write.isEmpty())
         m_host->finishWriteFailure();
@@ -463,10 +477,9 @@ void ConnectionController::handleDeviceChange()
                           "The application is closing the connection.");
         if (!write.isEmpty())
             text.prepend(write.failure + QLatin1Char('\n'));
-        text += readLine;
         if (!write.advice.isEmpty())
             text += QLatin1Char('\n') + write.advice;
-        warn(text);
+        warn(text + readLine);
         if (!write.isEmpty())
             m_host->finishWriteFailure();
     }
@@ -490,8 +503,8 @@ bool ConnectionController::serialPortVanished() const
 
 QString ConnectionController::communicationFailed(const QString &readLine)
 {
-    return tr("Communication with sensor failed.") + readLine + "\n"
-           + tr("Please restart the sensor.");
+    return tr("Communication with sensor failed.") + "\n" + tr("Please restart the sensor.")
+           + readLine;
 }
 
 LinkEndWriteFailure ConnectionController::takeLinkEndFailure()

@@ -110,8 +110,10 @@ private:
     // A link the sensor still holds but that no longer answers.
     void releaseDeadLink();
     // A link that failed under the window and is not opened again: the
-    // welcome page, and the warning naming the link and why.
-    void endDeadLink(const QString &why);
+    // welcome page, and the warning naming the link and why; a write the
+    // scanner refused until the window gave the link up is told with
+    // closedAfterRefusals instead.
+    void endDeadLink(const QString &why, const QString &closedAfterRefusals);
     // Boxes wait while a lost link is opened again: the panel's busy window
     // would stand over them.
     void holdBoxesWhileReconnecting();

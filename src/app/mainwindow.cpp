@@ -1321,7 +1321,7 @@ void MainWindow::defaultSensorClicked()
         tr("Do you want to continue?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes || question.closedWithTheLink() || !m_sensor.isConnected())
         return;
-    m_host->showOperationProgress(tr("Initializing in factory default state..."), 0, 0);
+    m_host->showOperationProgress(SensorDefaultMachine::progressText(), 0, 0);
     if (m_editionPage)
         m_editionPage->startDefaultMachine();
 }

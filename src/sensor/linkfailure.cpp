@@ -98,3 +98,8 @@ QString LinkFailure::unusable(const VConnection &link)
 {
     return tr("No usable answer came from %1.").arg(target(link));
 }
+
+QString LinkFailure::closedByTheApplication(const VConnection &link)
+{
+    return tr("The application closed the connection to %1.").arg(target(link));
+}

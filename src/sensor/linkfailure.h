@@ -35,6 +35,8 @@ public:
     // A link on which every reply was refused (damaged, or an error status)
     // until the retries ran out.
     static QString unusable(const VConnection &link);
+    // The same link, as the application then closes it.
+    static QString closedByTheApplication(const VConnection &link);
 };
 
 #endif // LINKFAILURE_H

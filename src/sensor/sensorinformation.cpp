@@ -73,11 +73,14 @@ void SensorInformation::showReportedValues()
 
 void SensorInformation::disconnectionState()
 {
-    const QString none = QStringLiteral("--");
-    m_productName = none;
-    m_firmwareVersion = none;
-    m_serialNumber = none;
-    showReportedValues();
+    // No scanner is connected, so none reports anything: the values say so
+    // in words, as before the first connection.
+    m_productName.clear();
+    m_firmwareVersion.clear();
+    m_serialNumber.clear();
+    const QString none = tr("Not Available");
+    for (QLabel *value : {ui->productNameLabel, ui->firmwareVersionLabel, ui->serialNumberLabel})
+        value->setText(none);
     ui->sensorStatusLabel->setText(tr("Disconnected"));
 }
 

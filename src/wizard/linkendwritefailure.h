@@ -10,9 +10,11 @@ struct LinkEndWriteFailure
 {
     QString failure;
     QString advice;
-    // The scanner answered the write, refusing it until the link was given
-    // up: the failure says why the link ended, and the link's own reason
-    // (no usable answer) is left out.
+    // The scanner's last answer to the write was a refusal, and no copy
+    // went out since: the failure says so. When the window gave the link up
+    // over the refusals, the box says that the window closed the link
+    // rather than the link's own reason (no usable answer); a link that
+    // ended another way meanwhile is told as it ended.
     bool refused = false;
     bool isEmpty() const { return failure.isEmpty(); }
     // Another write the same end stopped is told below this one, its advice

@@ -10,8 +10,7 @@
 SensorDefaultMachine::SensorDefaultMachine(QObject *parent) : QStateMachine(parent)
 {
     // Nothing starts under the restore, its pause before the box included.
-    InputHold::holdWhileRunning(this,
-                                [] { return tr("Initializing in factory default state..."); });
+    InputHold::holdWhileRunning(this, &SensorDefaultMachine::progressText);
 }
 
 SensorDefaultMachine::~SensorDefaultMachine() = default;
@@ -107,6 +106,11 @@ QString SensorDefaultMachine::unansweredText()
 QString SensorDefaultMachine::unansweredAdvice()
 {
     return tr("Restart the sensor, then read the configuration from it to check what it holds.");
+}
+
+QString SensorDefaultMachine::progressText()
+{
+    return tr("Initializing in factory default state...");
 }
 
 QString SensorDefaultMachine::failedText()

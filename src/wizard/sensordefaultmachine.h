@@ -45,6 +45,8 @@ public:
     static QString refusedText();
     // The restore did not succeed.
     static QString failedText();
+    // What the restore's progress box and the held window's status say.
+    static QString progressText();
 
 signals:
     void stateMachineCancelled();

@@ -381,12 +381,13 @@ void ConnectionHandlingTest::lostLinkMidRead()
     QVERIFY(SensorRig::waitFor([&w] { return w.progress.isVisible(); }));
     QVERIFY(SensorRig::waitFor([&prompts] { return !prompts.calls.isEmpty(); }));
     QVERIFY(drop.hasDropped());
-    // The box says the read changed nothing, and how to get back to it, once.
-    QString told = connectionFailed(w.rig.emulator.serverPort(), Closed);
-    told.insert(told.lastIndexOf('\n'),
-                QStringLiteral("\nThe configuration from before the read was kept.\nTo return "
-                               "to it, connect again, choose Configuration and answer No when "
-                               "asked whether to read settings from sensor."));
+    // The box says the read changed nothing, and, after the advice, how to
+    // get back to it, once.
+    const QString told = connectionFailed(w.rig.emulator.serverPort(), Closed)
+                         + QStringLiteral("\nThe configuration from before the read was kept.\n"
+                                          "To return to it, connect again, choose Configuration "
+                                          "and answer No when asked whether to read settings "
+                                          "from sensor.");
     QCOMPARE(prompts.texts(), QStringList{told});
     QVERIFY(!w.reading.takeUnappliedRead());
     QVERIFY(w.steps.contains("welcome"));

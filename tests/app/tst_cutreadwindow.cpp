@@ -55,6 +55,9 @@ const QString KeptSentence = QStringLiteral("The configuration from before the r
 const QString WayBackSentence = QStringLiteral(
     "To return to it, connect again, choose Configuration and answer No when asked "
     "whether to read settings from sensor.");
+// The box's last lines, after the advice: nothing is to be done after the
+// way back.
+const QString KeptWayBack = QLatin1Char('\n') + KeptSentence + QLatin1Char('\n') + WayBackSentence;
 const QString OpenedBeforeRead = QStringLiteral("Opened before the read");
 const QString EditBeforeRead = QStringLiteral("Edited before the read");
 const QString SaveChangesQuestion = QStringLiteral("Do you want to save your changes?");
@@ -441,8 +444,7 @@ void CutReadWindowTest::readFromSensorCutKeepsTheEditor()
     if (stage != QLatin1String("cancelled")) {
         // The box tells what ended the link and that nothing was changed.
         const QString told = m_prompts->calls.constLast().text;
-        QVERIFY2(told.contains(KeptSentence + QLatin1Char('\n') + WayBackSentence),
-                 qPrintable(told));
+        QVERIFY2(told.endsWith(KeptWayBack), qPrintable(told));
         QVERIFY2(told.startsWith(QLatin1String("Connection failed."))
                      || told.startsWith(QLatin1String("Communication with sensor failed.")),
                  qPrintable(told));
@@ -505,8 +507,7 @@ void CutReadWindowTest::enteringConfigurationCutKeepsTheEditor()
              qPrintable("before: " + held.describe() + "\nafter:  " + after.describe()));
     if (stage != QLatin1String("cancelled")) {
         const QString told = m_prompts->calls.constLast().text;
-        QVERIFY2(told.contains(KeptSentence + QLatin1Char('\n') + WayBackSentence),
-                 qPrintable(told));
+        QVERIFY2(told.endsWith(KeptWayBack), qPrintable(told));
     }
     quitKeepsTheEdits(*window, held);
 }
@@ -619,7 +620,7 @@ void CutReadWindowTest::serialCablePulledDuringARead()
     const QString told = m_prompts->calls.constLast().text;
     QVERIFY2(told.startsWith(QLatin1String("The sensor is unplugged from the computer.")),
              qPrintable(told));
-    QVERIFY2(told.contains(KeptSentence + QLatin1Char('\n') + WayBackSentence), qPrintable(told));
+    QVERIFY2(told.endsWith(KeptWayBack), qPrintable(told));
 }
 
 ZW_TEST_MAIN(CutReadWindowTest)

@@ -401,6 +401,34 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords_data()
         // The advice of the box of a login the link's end left unanswered.
         {"ConnectionController",
          "Restart the sensor: it then returns to normal operation with its previous settings."},
+        // How the link ended when the scanner refused until the window gave
+        // it up.
+        {"LinkFailure", "The application closed the connection to %1."},
+        // The waits and progress texts that name the configuration.
+        {"SensorWaitHold", "Identifying the sensor..."},
+        {"ModeController", "Reading the settings from sensor..."},
+        {"ProjectFileCommands", "Saving the settings to file..."},
+        {"ProjectFileCommands", "Retrieving the settings from file..."},
+        {"ProjectFileCommands", "Initializing sensor settings..."},
+        {"LogRecorderWidget", "Saving the Sensor settings to file..."},
+        {"LogPlayerWidget", "Retrieving the sensor settings from file..."},
+        // The questions before a command replaces the configuration.
+        {"ProjectFileCommands", "The application is initializing settings."},
+        {"SettingsReadProcedure", "The application is loading settings from file."},
+        // The configuration read from the scanner, as the editor changed it.
+        {"SettingAlterations",
+         "The settings read cannot be shown as they are. The editor changed them:"},
+        // The lines of an import's changes, one translation wherever shown.
+        {"XmlProjectManager", "Unsupported response time is reset to the nearest value."},
+        {"XmlProjectManager", "Unsupported scan skip count is reset to default."},
+        {"XmlProjectManager", "Unsupported characters from the area comment is removed."},
+        {"XmlProjectManager", "XML file format is not supported."},
+        {"AreaEditionWidget", "Scan skip count function is disabled."},
+        {"ProjectManager",
+         "Input E enable setting is not supported, 8 patterns configuration is disabled."},
+        {"ModeController", "Please reconfigure the device."},
+        {"FileErrorResponse", "The file could not be found."},
+        {"SaveFileName", "Do you want to replace it?"},
         {"HelpDocuments", "The application could not open the manual file %1."}};
     for (const QString &language : HelpDocumentSet::languages()) {
         for (const auto &message : messages)

@@ -38,6 +38,7 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <algorithm>
@@ -859,17 +860,32 @@ void LinkEndWindowTest::writeLeftUnanswered()
 void LinkEndWindowTest::defaultRestoreAnswered_data()
 {
     QTest::addColumn<QString>("fault");
+    // The scanner is killed as its refusal comes in, before the window
+    // sends the restore again.
+    QTest::addColumn<bool>("killedAtTheRefusal");
     QTest::addColumn<QString>("told");
     // <port> stands for the emulator's port.
-    QTest::newRow("done") << QString() << DefaultDone;
+    QTest::newRow("done") << QString() << false << DefaultDone;
     // Sent again after the refusal, the restore is taken.
-    QTest::newRow("refused once, then done") << QStringLiteral("DS00:status=60") << DefaultDone;
+    QTest::newRow("refused once, then done")
+        << QStringLiteral("DS00:status=60") << false << DefaultDone;
     // Sent again after each refusal until the window gives up on the link:
-    // the refusal says why the link ended.
+    // the refusal says why, and the box that the window closed the link.
     QTest::newRow("refused every time")
-        << QStringLiteral("DS00:status=60*always")
-        << DefaultFailed + '\n' + DefaultRefused + '\n' + PlainAdvice;
-    QTest::newRow("unanswered") << QStringLiteral("DS00:noreply*always")
+        << QStringLiteral("DS00:status=60*always") << false
+        << DefaultFailed + '\n' + DefaultRefused
+               + QStringLiteral("\nThe application closed the connection to the sensor at "
+                                "127.0.0.1, port <port>.\n")
+               + PlainAdvice;
+    // Refused, then the link ended before anything more went out: the
+    // refusal, and how the link ended.
+    QTest::newRow("refused, then the scanner killed before the resend")
+        << QStringLiteral("DS00:status=60") << true
+        << DefaultFailed + '\n' + DefaultRefused
+               + QStringLiteral("\nThe connection to the sensor at 127.0.0.1, port <port> was "
+                                "lost: the sensor closed the connection.\n")
+               + PlainAdvice;
+    QTest::newRow("unanswered") << QStringLiteral("DS00:noreply*always") << false
                                 << DefaultUnanswered
                                        + QStringLiteral("\nThe connection to the sensor at "
                                                         "127.0.0.1, port <port> was lost: the "
@@ -879,11 +895,12 @@ void LinkEndWindowTest::defaultRestoreAnswered_data()
 
 // The default restore, answered or not: taken, refused (sent again after
 // each refusal), or left unanswered. One box tells how it ended, in its own
-// words; the window is back on the welcome page offline, nothing runs, and
-// Quit asks nothing.
+// words, and how the link ended; the window is back on the welcome page
+// offline, nothing runs, and Quit asks nothing.
 void LinkEndWindowTest::defaultRestoreAnswered()
 {
     QFETCH(QString, fault);
+    QFETCH(bool, killedAtTheRefusal);
     QFETCH(QString, told);
     ScannerEmulator &emulator = m_scene.rig->emulator;
     told.replace(QStringLiteral("<port>"), QString::number(emulator.serverPort()));
@@ -895,6 +912,21 @@ void LinkEndWindowTest::defaultRestoreAnswered()
         return;
     if (!fault.isEmpty())
         QVERIFY(emulator.addFaultRule(fault));
+    // The window's link among them.
+    const int links = emulator.clientCount();
+    bool socketClosed = false;
+    if (killedAtTheRefusal) {
+        // The window takes the refusal, then sees its link closed by the
+        // scanner before it goes on: the restore is not sent again.
+        auto *socket = w.sensor().connection()->findChild<QTcpSocket *>();
+        QVERIFY(socket);
+        connect(w.sensor().currentProtocol(), &SafetyProtocol::defaultParamSetRefused, this,
+                [&emulator, socket, &socketClosed] {
+                    emulator.stopListening();
+                    emulator.dropConnections();
+                    socketClosed = socket->waitForDisconnected(TestProgram::WaitBoundMs);
+                });
+    }
     prompts.calls.clear();
     prompts.answers << QMessageBox::Yes;
     w.defaultSensorClicked();
@@ -908,6 +940,12 @@ void LinkEndWindowTest::defaultRestoreAnswered()
     QCOMPARE(w.form()->stackedMode->currentIndex(), 0);
     QCOMPARE(stillRunning(w), QStringList());
     QVERIFY(!m_scene.rig->requests("DS00").isEmpty());
+    if (killedAtTheRefusal) {
+        QVERIFY(socketClosed);
+        QCOMPARE(m_scene.rig->requests("DS00").size(), 1);
+    }
+    QVERIFY(!w.sensor().connection());
+    QVERIFY(SensorRig::waitFor([&emulator, links] { return emulator.clientCount() < links; }));
     quitAskingNothing(w);
 }
 

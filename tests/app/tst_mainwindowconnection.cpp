@@ -372,6 +372,25 @@ void MainWindowConnectionTest::disconnectInEdition()
                && !readEnded.isEmpty();
     }));
     m_wire.clear();
+    // The information dialog, open: while the scanner is returned to normal
+    // operation it is still connected; afterwards nothing is reported.
+    SensorInformation &information = window->sensorInformationDialog();
+    window->form()->actionInformation->trigger();
+    const auto shown = [&information] {
+        QStringList values;
+        for (const char *name :
+             {"productNameLabel", "serialNumberLabel", "firmwareVersionLabel", "sensorStatusLabel"})
+            values << information.findChild<QLabel *>(name)->text();
+        return values;
+    };
+    const QStringList connected{"QXR-50EC", "SN000123", "2.4.0", "Connected"};
+    QCOMPARE(shown(), connected);
+    QStringList shownAtTheReturn;
+    connect(m_scanner.get(), &ScannerEmulator::requestReceived, window.get(),
+            [&shown, &shownAtTheReturn](const QByteArray &payload) {
+                if (payload.startsWith("NM"))
+                    shownAtTheReturn = shown();
+            });
     window->ethernetConnectionForm().disconnectIfEnabled();
     QVERIFY(SensorRig::waitFor([this] { return m_scanner->clientCount() == 0; }));
     QCOMPARE(m_prompts->texts(), QStringList{SettingModeBox});
@@ -380,6 +399,10 @@ void MainWindowConnectionTest::disconnectInEdition()
     QVERIFY(!window->sensorInfoLabel().text().contains("QXR-50EC"));
     QVERIFY(window->sensorInfoLabel().text().contains("--"));
     QVERIFY(window->form()->menuInterfaces->isEnabled());
+    QCOMPARE(shownAtTheReturn, connected);
+    QCOMPARE(shown(),
+             (QStringList{"Not Available", "Not Available", "Not Available", "Disconnected"}));
+    QVERIFY(information.isVisible());
 }
 
 void MainWindowConnectionTest::shutdownInConnectedEdition()

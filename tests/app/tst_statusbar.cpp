@@ -172,7 +172,7 @@ void StatusBarTest::incompleteWarningRetranslatedWhileShown()
     indicators.retranslate(false);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(indicators.incompleteConfigurationLabel()->text(),
-             QStringLiteral("デバイスの構成が不完全です！\nデバイスを再設定してください。"));
+             QStringLiteral("デバイスの構成が不完全です！\nデバイスを設定し直してください。"));
     QCOMPARE(indicators.sensorInfoLabel()->text(),
              QStringLiteral("製品名: --、ファームウェアバージョン: --、シリアル番号: --"));
 

@@ -124,7 +124,7 @@ void TestPrompts::boxKeepsShortLinesWhole_data()
     QTest::newRow("ja") << QString::fromUtf8("設定モードに切り替えます。")
                         << QString::fromUtf8("センサから構成を読み込みますか?");
     QTest::newRow("zh") << QString::fromUtf8("应用程序正在切换到配置模式。")
-                        << QString::fromUtf8("是否从传感器读取设置?");
+                        << QString::fromUtf8("是否从传感器读取配置?");
     QTest::newRow("en") << "The application is transitioning to setting mode."
                         << "Do you want to read settings from sensor?";
     QTest::newRow("two lines") << QString::fromUtf8("保存")

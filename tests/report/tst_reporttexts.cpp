@@ -33,6 +33,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -445,6 +446,8 @@ private slots:
     void glossaryHolds();
     void noEnglishLeftInTheTranslations_data();
     void noEnglishLeftInTheTranslations();
+    void oneTranslationPerSentence_data();
+    void oneTranslationPerSentence();
 
 private:
     QTemporaryDir m_folder;
@@ -1000,6 +1003,41 @@ void TestReportTexts::noEnglishLeftInTheTranslations()
     }
     left.sort();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+}
+
+
+void TestReportTexts::oneTranslationPerSentence_data()
+{
+    noEnglishLeftInTheReport_data();
+}
+
+// A sentence reads the same wherever the window shows it: every message
+// that ends as a sentence (or as a progress text, or with a colon before a
+// list) takes one translation in all its contexts. Single words may take
+// the word their place needs ("Manual" of a mode, or of a document).
+void TestReportTexts::oneTranslationPerSentence()
+{
+    QFETCH(QString, code);
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.?!:]$"));
+    QMap<QString, QStringList> bySource;
+    const QHash<MessageKey, QString> texts = translationsByMessage(code);
+    QVERIFY(texts.size() > 1000);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const QStringList key = it.key().split(QChar(4));
+        const QString source = key.value(1);
+        // A comment tells two meanings of the same words apart.
+        if (!key.value(2).isEmpty() || !sentenceEnd.match(source).hasMatch())
+            continue;
+        QStringList &said = bySource[source];
+        if (!said.contains(it.value()))
+            said << it.value();
+    }
+    QStringList twice;
+    for (auto it = bySource.cbegin(); it != bySource.cend(); ++it) {
+        if (it.value().size() > 1)
+            twice << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(" | "));
+    }
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char('\n'))));
 }
 
 ZW_TEST_MAIN(TestReportTexts)

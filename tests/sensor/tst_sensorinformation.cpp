@@ -35,7 +35,7 @@ private slots:
     void otherLengthsChangeNothing();
     void itemsShowAsPlainText();
     void itemsDecodeAsLatin1();
-    void lostConnectionShowsDashes();
+    void lostConnectionShowsNoValues();
     void languageChange_data();
     void languageChange();
     void sdCardRowVisibility();
@@ -107,9 +107,9 @@ void SensorInformationTest::otherLengthsChangeNothing()
     dialog.setSensor(&sensor);
     dialog.disconnectionState();
     dialog.onVersionInfoReady(versionReply(count));
-    QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("--"));
-    QCOMPARE(value(dialog, "firmwareVersionLabel"), QStringLiteral("--"));
-    QCOMPARE(value(dialog, "serialNumberLabel"), QStringLiteral("--"));
+    QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("Not Available"));
+    QCOMPARE(value(dialog, "firmwareVersionLabel"), QStringLiteral("Not Available"));
+    QCOMPARE(value(dialog, "serialNumberLabel"), QStringLiteral("Not Available"));
     QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnected"));
 }
 
@@ -140,7 +140,9 @@ void SensorInformationTest::itemsDecodeAsLatin1()
     QCOMPARE(dialog.firmwareVersion(), QString::fromLatin1("\xc3\xa9"));
 }
 
-void SensorInformationTest::lostConnectionShowsDashes()
+// After the link's end the values read as before any connection, in words,
+// never as marks; the status says the scanner is disconnected.
+void SensorInformationTest::lostConnectionShowsNoValues()
 {
     SensorInformation dialog;
     FakeSensor sensor;
@@ -149,10 +151,12 @@ void SensorInformationTest::lostConnectionShowsDashes()
     dialog.onVersionInfoReady(versionReply(7));
     sensor.connectedState = false;
     dialog.disconnectionState();
-    QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("--"));
-    QCOMPARE(value(dialog, "firmwareVersionLabel"), QStringLiteral("--"));
-    QCOMPARE(value(dialog, "serialNumberLabel"), QStringLiteral("--"));
+    QCOMPARE(value(dialog, "productNameLabel"), QStringLiteral("Not Available"));
+    QCOMPARE(value(dialog, "firmwareVersionLabel"), QStringLiteral("Not Available"));
+    QCOMPARE(value(dialog, "serialNumberLabel"), QStringLiteral("Not Available"));
     QCOMPARE(value(dialog, "sensorStatusLabel"), QStringLiteral("Disconnected"));
+    QVERIFY(dialog.productName().isEmpty());
+    QVERIFY(dialog.serialNumber().isEmpty());
 
     // A new connection's reply replaces them.
     sensor.connectedState = true;
@@ -170,7 +174,7 @@ void SensorInformationTest::languageChange_data()
     QTest::addColumn<QString>("status");
     QTest::newRow("connected") << true << "QXR-50EC"
                                << "[xx] Connected";
-    QTest::newRow("disconnected") << false << "--"
+    QTest::newRow("disconnected") << false << "[xx] Not Available"
                                   << "[xx] Disconnected";
 }
 

@@ -2225,6 +2225,10 @@ The application is closing the connection.</translation>
         <source>No usable answer came from %1.</source>
         <translation>No usable answer came from %1.</translation>
     </message>
+    <message>
+        <source>The application closed the connection to %1.</source>
+        <translation>The application closed the connection to %1.</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>
@@ -2702,10 +2706,6 @@ It can be replayed up to its last whole record.</translation>
     <message>
         <source>Do you want to continue?</source>
         <translation>Do you want to continue?</translation>
-    </message>
-    <message>
-        <source>Initializing in factory default state...</source>
-        <translation>Initializing in factory default state...</translation>
     </message>
     <message>
         <source>Sensor is initialized.</source>

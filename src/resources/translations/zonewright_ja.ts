@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Scan skip count function is disabled.</source>
-        <translation>スキャンスキップ回数機能は無効です。</translation>
+        <translation>スキャンスキップ回数機能は無効になりました。</translation>
     </message>
     <message>
         <source>Unsupported scan skip count is reset to default.</source>
@@ -2224,6 +2224,10 @@ The application is closing the connection.</source>
         <source>No usable answer came from %1.</source>
         <translation>%1から有効な応答がありませんでした。</translation>
     </message>
+    <message>
+        <source>The application closed the connection to %1.</source>
+        <translation>%1との接続を閉じました。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>
@@ -2330,7 +2334,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Retrieving the sensor settings from file...</source>
-        <translation>ファイルからセンサ設定を読み込んでいます…</translation>
+        <translation>ファイルからセンサの構成を読み込んでいます…</translation>
     </message>
     <message>
         <source>Measurement file could not be opened.</source>
@@ -2401,7 +2405,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Saving the Sensor settings to file...</source>
-        <translation>センサ設定をファイルに保存しています…</translation>
+        <translation>センサの構成をファイルに保存しています…</translation>
     </message>
     <message>
         <source>%0 scans</source>
@@ -2692,7 +2696,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
-        <translation>センサ設定を初期化しています…</translation>
+        <translation>センサの構成を初期化しています…</translation>
     </message>
     <message>
         <source>Sensor will be initialized.</source>
@@ -2701,10 +2705,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Do you want to continue?</source>
         <translation>続行しますか？</translation>
-    </message>
-    <message>
-        <source>Initializing in factory default state...</source>
-        <translation>工場出荷時の状態に初期化しています…</translation>
     </message>
     <message>
         <source>Sensor is initialized.</source>
@@ -2762,7 +2762,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
-        <translation>デバイスを再設定してください。</translation>
+        <translation>デバイスを設定し直してください。</translation>
     </message>
     <message>
         <source>The application is transitioning to setting mode.</source>
@@ -3263,11 +3263,11 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Saving the settings to file...</source>
-        <translation>設定をファイルに保存しています…</translation>
+        <translation>構成をファイルに保存しています…</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
-        <translation>ファイルから設定を読み込んでいます…</translation>
+        <translation>ファイルから構成を読み込んでいます…</translation>
     </message>
     <message>
         <source>The application is opening file.</source>
@@ -3287,11 +3287,11 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
-        <translation>センサ設定を初期化しています…</translation>
+        <translation>センサの構成を初期化しています…</translation>
     </message>
     <message>
         <source>The application is initializing settings.</source>
-        <translation>設定を初期化しようとしています。</translation>
+        <translation>構成を初期化しようとしています。</translation>
     </message>
     <message>
         <source>Select folder</source>
@@ -4981,7 +4981,7 @@ Area %0</source>
     <name>SensorWaitHold</name>
     <message>
         <source>Identifying the sensor...</source>
-        <translation>センサを確認しています…</translation>
+        <translation>センサを識別しています…</translation>
     </message>
     <message>
         <source>Logging in to the sensor&apos;s setting mode...</source>
@@ -5030,7 +5030,7 @@ Area %0</source>
     <name>SettingAlterations</name>
     <message>
         <source>The settings read cannot be shown as they are. The editor changed them:</source>
-        <translation>読み込んだ設定はそのままでは表示できません。エディタが次のように変更しました:</translation>
+        <translation>読み込んだ構成はそのままでは表示できません。エディタが次のように変更しました:</translation>
     </message>
     <message>
         <source>%1: the value %2 is not in the list; it was changed to %3.</source>
@@ -5186,7 +5186,7 @@ Area %0</source>
     </message>
     <message>
         <source>The application is loading settings from file.</source>
-        <translation>ファイルから設定を読み込んでいます。</translation>
+        <translation>ファイルから構成を読み込んでいます。</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
@@ -5322,7 +5322,7 @@ Area %0</source>
     </message>
     <message>
         <source>Please reconfigure the device.</source>
-        <translation>デバイスを再設定してください。</translation>
+        <translation>デバイスを設定し直してください。</translation>
     </message>
 </context>
 <context>
@@ -5451,7 +5451,7 @@ Area %0</source>
     </message>
     <message>
         <source>The sensor did not answer the confirmation of the transmission: it may or may not have stored the configuration.</source>
-        <translation>センサが送信の確定に応答しませんでした。センサが構成を保存したかどうかは分かりません。</translation>
+        <translation>センサが送信の確定に応答しませんでした。送信した構成をセンサが保持しているかどうかは分かりません。</translation>
     </message>
     <message>
         <source>Restart the sensor, then read the configuration back from it to check what it holds.</source>
@@ -5752,7 +5752,7 @@ or measurement file</source>
     </message>
     <message>
         <source>XML file format is not supported.</source>
-        <translation>XMLファイル形式には対応していません。</translation>
+        <translation>XMLファイルの形式に対応していません。</translation>
     </message>
     <message>
         <source>Scan skip count function is disabled.</source>
@@ -5760,15 +5760,15 @@ or measurement file</source>
     </message>
     <message>
         <source>Unsupported response time is reset to the nearest value.</source>
-        <translation>対応していない応答時間は最も近い値に戻されました。</translation>
+        <translation>対応していない応答時間を最も近い値に変更しました。</translation>
     </message>
     <message>
         <source>Unsupported characters from the area comment is removed.</source>
-        <translation>エリアコメントから使用できない文字が削除されました。</translation>
+        <translation>エリアコメントの使用できない文字を削除しました。</translation>
     </message>
     <message>
         <source>Unsupported scan skip count is reset to default.</source>
-        <translation>対応していないスキャンスキップ回数は初期値に戻されました。</translation>
+        <translation>対応していないスキャンスキップ回数を初期値に戻しました。</translation>
     </message>
     <message>
         <source>XML File</source>

@@ -753,7 +753,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>To return to it, connect again, choose Configuration and answer No when asked whether to read settings from sensor.</source>
-        <translation>如需回到该配置，请重新连接，选择“配置”，并在询问是否从传感器读取设置时回答“否”。</translation>
+        <translation>如需回到该配置，请重新连接，选择“配置”，并在询问是否从传感器读取配置时回答“否”。</translation>
     </message>
     <message>
         <source>The sensor did not answer the login to its setting mode: it may or may not be in setting mode.</source>
@@ -761,7 +761,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Restart the sensor: it then returns to normal operation with its previous settings.</source>
-        <translation>请重启传感器：重启后，传感器将以先前的设置恢复正常运行。</translation>
+        <translation>请重启传感器：重启后，传感器将以先前的配置恢复正常运行。</translation>
     </message>
 </context>
 <context>
@@ -1280,7 +1280,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>The file could not be found.</source>
-        <translation>找不到文件。</translation>
+        <translation>找不到该文件。</translation>
     </message>
     <message>
         <source>The file could not be accessed.</source>
@@ -1868,7 +1868,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Configuration ID (Without IP configuration and Date)</source>
-        <translation>配置ID（不含IP配置和日期）</translation>
+        <translation>配置ID（不含IP设置和日期）</translation>
     </message>
     <message>
         <source>Product name</source>
@@ -2225,6 +2225,10 @@ The application is closing the connection.</source>
         <source>No usable answer came from %1.</source>
         <translation>%1没有返回有效的应答。</translation>
     </message>
+    <message>
+        <source>The application closed the connection to %1.</source>
+        <translation>应用程序已关闭与%1的连接。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>
@@ -2331,7 +2335,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Retrieving the sensor settings from file...</source>
-        <translation>正在从文件读取传感器设置…</translation>
+        <translation>正在从文件读取传感器配置…</translation>
     </message>
     <message>
         <source>Measurement file could not be opened.</source>
@@ -2402,7 +2406,7 @@ The application is closing the connection.</source>
     </message>
     <message>
         <source>Saving the Sensor settings to file...</source>
-        <translation>正在将传感器设置保存到文件…</translation>
+        <translation>正在将传感器配置保存到文件…</translation>
     </message>
     <message>
         <source>%0 scans</source>
@@ -2693,7 +2697,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
-        <translation>正在初始化传感器设置…</translation>
+        <translation>正在初始化传感器配置…</translation>
     </message>
     <message>
         <source>Sensor will be initialized.</source>
@@ -2702,10 +2706,6 @@ It can be replayed up to its last whole record.</source>
     <message>
         <source>Do you want to continue?</source>
         <translation>是否继续？</translation>
-    </message>
-    <message>
-        <source>Initializing in factory default state...</source>
-        <translation>正在初始化为出厂默认状态…</translation>
     </message>
     <message>
         <source>Sensor is initialized.</source>
@@ -2771,11 +2771,11 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Do you want to read settings from sensor?</source>
-        <translation>是否从传感器读取设置？</translation>
+        <translation>是否从传感器读取配置？</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>正在从传感器读取设置…</translation>
+        <translation>正在从传感器读取配置…</translation>
     </message>
     <message>
         <source>The application is transitioning to monitor mode.</source>
@@ -3264,11 +3264,11 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Saving the settings to file...</source>
-        <translation>正在将设置保存到文件…</translation>
+        <translation>正在将配置保存到文件…</translation>
     </message>
     <message>
         <source>Retrieving the settings from file...</source>
-        <translation>正在从文件读取设置…</translation>
+        <translation>正在从文件读取配置…</translation>
     </message>
     <message>
         <source>The application is opening file.</source>
@@ -3288,11 +3288,11 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Initializing sensor settings...</source>
-        <translation>正在初始化传感器设置…</translation>
+        <translation>正在初始化传感器配置…</translation>
     </message>
     <message>
         <source>The application is initializing settings.</source>
-        <translation>应用程序正在初始化设置。</translation>
+        <translation>应用程序正在初始化配置。</translation>
     </message>
     <message>
         <source>Select folder</source>
@@ -3347,7 +3347,7 @@ It can be replayed up to its last whole record.</source>
     </message>
     <message>
         <source>Input E enable setting is not supported, 8 patterns configuration is disabled.</source>
-        <translation>不支持输入E启用设置，8 方案配置已禁用。</translation>
+        <translation>不支持输入E启用设置，8 方案设置已禁用。</translation>
     </message>
     <message>
         <source>Ethernet information is reset to default.</source>
@@ -3811,7 +3811,7 @@ Area %0</source>
     </message>
     <message>
         <source>Without IP configuration and Date</source>
-        <translation>不含IP配置和日期</translation>
+        <translation>不含IP设置和日期</translation>
     </message>
     <message>
         <source>Sensor information</source>
@@ -4535,7 +4535,7 @@ Area %0</source>
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation>是否替换？</translation>
+        <translation>是否要替换？</translation>
     </message>
 </context>
 <context>
@@ -4700,7 +4700,7 @@ Area %0</source>
     </message>
     <message>
         <source>The sensor refused the initialization: its settings were not changed.</source>
-        <translation>传感器拒绝了初始化：传感器的设置未被更改。</translation>
+        <translation>传感器拒绝了初始化：传感器的配置未被更改。</translation>
     </message>
     <message>
         <source>Initializing in factory default state...</source>
@@ -4726,7 +4726,7 @@ Area %0</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>正在从传感器读取设置…</translation>
+        <translation>正在从传感器读取配置…</translation>
     </message>
     <message>
         <source>A transmission is running.</source>
@@ -4803,7 +4803,7 @@ Area %0</source>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>正在从传感器读取设置…</translation>
+        <translation>正在从传感器读取配置…</translation>
     </message>
     <message>
         <source>X : %1[mm]</source>
@@ -5031,7 +5031,7 @@ Area %0</source>
     <name>SettingAlterations</name>
     <message>
         <source>The settings read cannot be shown as they are. The editor changed them:</source>
-        <translation>读取的设置无法按原样显示。编辑器已作如下更改：</translation>
+        <translation>读取的配置无法按原样显示。编辑器已作如下更改：</translation>
     </message>
     <message>
         <source>%1: the value %2 is not in the list; it was changed to %3.</source>
@@ -5157,7 +5157,7 @@ Area %0</source>
     <name>SettingsCollectionMachine</name>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>正在从传感器读取设置…</translation>
+        <translation>正在从传感器读取配置…</translation>
     </message>
 </context>
 <context>
@@ -5183,15 +5183,15 @@ Area %0</source>
     </message>
     <message>
         <source>The application is reading settings from sensor.</source>
-        <translation>应用程序正在从传感器读取设置。</translation>
+        <translation>应用程序正在从传感器读取配置。</translation>
     </message>
     <message>
         <source>The application is loading settings from file.</source>
-        <translation>应用程序正在从文件加载设置。</translation>
+        <translation>应用程序正在从文件加载配置。</translation>
     </message>
     <message>
         <source>Reading the settings from sensor...</source>
-        <translation>正在从传感器读取设置…</translation>
+        <translation>正在从传感器读取配置…</translation>
     </message>
 </context>
 <context>
@@ -5761,7 +5761,7 @@ or measurement file</source>
     </message>
     <message>
         <source>Unsupported response time is reset to the nearest value.</source>
-        <translation>不支持的响应时间已恢复为最接近的值。</translation>
+        <translation>不支持的响应时间已改为最接近的值。</translation>
     </message>
     <message>
         <source>Unsupported characters from the area comment is removed.</source>
