@@ -276,6 +276,14 @@ stacked_above() {
 }
 more_requests() { [ "$(requests "$1")" -gt "$2" ]; }
 yes_no() { if "$@"; then echo yes; else echo no; fi; }
+# not_played SCENE WHY: the scene ends here, told with a screenshot.
+not_played() {
+  result "$1: not played: $2"
+  pointer_shot "$out/$1-failed.png" || true
+  unplayed=$((unplayed + 1))
+  keep_logs "$1"
+  session_stop
+}
 keep_logs() {
   cp "$work/app.log" "$out/$1-app.log" 2>/dev/null || true
   cp "$work/emulator.log" "$out/$1-emulator.log" 2>/dev/null || true
@@ -310,11 +318,7 @@ scene_about() {
   local cx cy where after_cancel grey_cancel gone escaped came
   session_retries=$retries
   if ! session_start "$build" "$display" 2000x1000 "$language" "$work" || ! connect_from_welcome; then
-    result "about: not played: the connect did not bring live scans"
-    pointer_shot "$out/about-failed.png" || true
-    unplayed=$((unplayed + 1))
-    keep_logs about
-    session_stop
+    not_played about "the connect did not bring live scans"
     return 0
   fi
   read -r wx wy _ _ <<<"$(rectangle "$window")"
@@ -327,11 +331,7 @@ scene_about() {
   sleep 0.4
   xdotool key Up Up Return
   if ! about=$(new_window "$before" 5); then
-    result "about: not played: Help > About opened nothing"
-    pointer_shot "$out/about-failed.png" || true
-    unplayed=$((unplayed + 1))
-    keep_logs about
-    session_stop
+    not_played about "Help > About opened nothing"
     return 0
   fi
   about=${about%% *}
@@ -437,16 +437,24 @@ stays_on_top() {
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]
 }
 
+# tell_checks WHAT CHECK...: one line for the checks ("when: yes" or
+# "when: no"), each "no" a failure.
+tell_checks() {
+  local what=$1 check line=
+  shift
+  for check in "$@"; do
+    case $check in *": no") failed=$((failed + 1)) ;; esac
+    line=${line:+$line; }$check
+  done
+  result "$what: $line"
+}
+
 scene_wire() {
-  local before wire named box ax ay aw ah bx by bw bh checks=() came escaped busy_main plain_box gone check idle
+  local before wire named box ax ay aw ah bx by bw bh checks=() came escaped busy_main plain_box gone idle
   local token got
   session_retries=$retries
   if ! session_start "$build" "$display" 2000x1000 "$language" "$work" || ! connect_from_welcome; then
-    result "wire: not played: the connect did not bring live scans"
-    pointer_shot "$out/wire-failed.png" || true
-    unplayed=$((unplayed + 1))
-    keep_logs wire
-    session_stop
+    not_played wire "the connect did not bring live scans"
     return 0
   fi
   read -r wx wy _ _ <<<"$(rectangle "$window")"
@@ -457,11 +465,7 @@ scene_wire() {
   before=$(windows)
   xdotool key ctrl+w
   if ! wire=$(new_window "$before" 5); then
-    result "wire: not played: Ctrl+W opened nothing"
-    pointer_shot "$out/wire-failed.png" || true
-    unplayed=$((unplayed + 1))
-    keep_logs wire
-    session_stop
+    not_played wire "Ctrl+W opened nothing"
     return 0
   fi
   wire=${wire%% *}
@@ -512,10 +516,7 @@ scene_wire() {
   plain_box=$(pointer_shape)
   busy_shape "$busy_main" "$idle" || failed=$((failed + 1))
   ! busy_shape "$plain_box" "$idle" || failed=$((failed + 1))
-  for check in "${checks[@]}"; do
-    case $check in *": no") failed=$((failed + 1)) ;; esac
-  done
-  result "wire: box above Wire connection and the main window, with the keyboard: $(IFS=';'; echo "${checks[*]}" | sed 's/;/; /g')"
+  tell_checks "wire: box above Wire connection and the main window, with the keyboard" "${checks[@]}"
   result "wire: pointer over the main window: $busy_main (busy: $(yes_no busy_shape "$busy_main" "$idle")); over the box: $plain_box (busy: $(yes_no busy_shape "$plain_box" "$idle")); idle: $idle"
 
   # Cancel, where the box draws it.
@@ -556,14 +557,10 @@ scene_wire() {
 
 # ---- read -----------------------------------------------------------------
 scene_read() {
-  local before about named box ax ay aw ah port checks=() escaped ended check
+  local before about named box ax ay aw ah port checks=() escaped ended
   session_retries=$retries
   if ! session_start "$build" "$display" 2000x1000 "$language" "$work" || ! connect_from_welcome; then
-    result "read: not played: the connect did not bring live scans"
-    pointer_shot "$out/read-failed.png" || true
-    unplayed=$((unplayed + 1))
-    keep_logs read
-    session_stop
+    not_played read "the connect did not bring live scans"
     return 0
   fi
   before=$(windows)
@@ -571,11 +568,7 @@ scene_read() {
   sleep 0.4
   xdotool key Up Up Return
   if ! about=$(new_window "$before" 5); then
-    result "read: not played: Help > About opened nothing"
-    pointer_shot "$out/read-failed.png" || true
-    unplayed=$((unplayed + 1))
-    keep_logs read
-    session_stop
+    not_played read "Help > About opened nothing"
     return 0
   fi
   about=${about%% *}
@@ -587,11 +580,7 @@ scene_read() {
   # The scanner back on its port, slow to answer each settings read.
   start_emulator "$build" "$work/emulator.log" --port "$port" --fault 'SR:delay=700*always' || true
   if ! until_true 30 more_requests SR 1; then
-    pointer_shot "$out/read-failed.png" || true
-    result "read: not played: the link was not opened again"
-    unplayed=$((unplayed + 1))
-    keep_logs read
-    session_stop
+    not_played read "the link was not opened again"
     return 0
   fi
   sleep 1
@@ -614,10 +603,7 @@ scene_read() {
   sleep 1
   pointer_shot "$out/read-title-click.png"
   checks+=("after a click on About's title bar: $(yes_no stays_on_top "$box" "$about" "$window")")
-  for check in "${checks[@]}"; do
-    case $check in *": no") failed=$((failed + 1)) ;; esac
-  done
-  result "read: box above About and the main window, with the keyboard: $(IFS=';'; echo "${checks[*]}" | sed 's/;/; /g')"
+  tell_checks "read: box above About and the main window, with the keyboard" "${checks[@]}"
   ended=no
   until_true 60 window_gone "$box" && ended=yes
   sleep 0.5
