@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <QTimer>
 
 #include <utility>
@@ -217,6 +218,8 @@ void ConnectionController::connexionLostProcessing(bool askIfNM)
     // without the link: the mode left is the mode of the page shown.
     if (!m_sensor->isConnected())
         m_host->giveUpPendingSwitch();
+    if (askIfNM)
+        giveUpWaits();
     const ConnectionHost::Mode mode = m_host->checkedMode();
     if (askIfNM && mode == ConnectionHost::Mode::Configuration && !m_host->isTransmitStepChecked()
         && m_sensor->isConnected() && m_disconnection) {
@@ -225,6 +228,8 @@ void ConnectionController::connexionLostProcessing(bool askIfNM)
         startDisconnection();
         return;
     }
+    // Another end of the link tells the waits it ended itself.
+    const QString givenUpEnd = askIfNM ? takeGivenUpEnd(false) : QString();
     if (mode == ConnectionHost::Mode::Monitor)
         m_sensor->pauseMeasurement();
     m_host->leaveConnectedMode(mode);
@@ -232,6 +237,45 @@ void ConnectionController::connexionLostProcessing(bool askIfNM)
     m_host->setFileActionsEnabled(false);
     m_host->settleOfflineWindow();
     emit linkReleased(false);
+    if (!givenUpEnd.isEmpty())
+        warn(givenUpEnd);
+}
+
+void ConnectionController::giveUpWaits()
+{
+    if (m_sensor->isConnected())
+        m_givenUp += m_sensor->withdrawWaits();
+}
+
+void ConnectionController::giveUpWaitsAtClose()
+{
+    giveUpWaits();
+    const QString givenUpEnd = takeGivenUpEnd(false);
+    if (givenUpEnd.isEmpty())
+        return;
+    m_sensor->close();
+    warn(givenUpEnd);
+}
+
+QString ConnectionController::takeGivenUpEnd(bool returnedToNormal)
+{
+    const QList<SensorWaitHold::Wait> givenUp = std::exchange(m_givenUp, {});
+    if (givenUp.isEmpty())
+        return QString();
+    QStringList lines;
+    for (const SensorWaitHold::Wait wait : givenUp) {
+        // A new password on the wire is told with its doubt, below.
+        if (wait != SensorWaitHold::PasswordChange || !m_sensor->isPasswordChangeUnanswered())
+            lines << SensorWaitHold::givenUpText(wait);
+    }
+    if (returnedToNormal)
+        lines << tr("The sensor returned to normal operation.");
+    const LinkEndWriteFailure doubt = takeLinkEndFailure();
+    for (const QString &line : {doubt.failure, doubt.advice}) {
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool ConnectionController::leavesLinkLossToProcedures() const
@@ -259,15 +303,13 @@ void ConnectionController::startDisconnection()
             m_disconnection->stop();
         return;
     }
-    // A login the scanner has not answered yet may or may not have put it
-    // into its setting mode: the box does not claim it. The login is given
-    // up at once: sent again under the box or ahead of the return to
-    // normal operation, it would only ask for the setting mode once more.
-    const bool loginUnanswered = m_sensor->withdrawLogin();
+    // A wait the user gave up (a login the scanner has not answered yet,
+    // say) leaves the scanner's mode unknown: its end is told once the
+    // scanner is back in normal operation or the link has gone, in one box.
     // Without its close button the window is transmitting; no box then.
-    if (m_host->hasCloseButton())
+    if (m_givenUp.isEmpty() && m_host->hasCloseButton())
         boxes().warning(m_dialogParent, QCoreApplication::applicationName(),
-                        loginUnanswered ? loginUnansweredText() : tr("Sensor is in setting mode."),
+                        tr("Sensor is in setting mode."),
                         tr("Normal operation will continue with the previous settings if "
                            "the sensor is disconnected."));
     // The box runs a nested loop: the link may have ended meanwhile.
@@ -282,6 +324,8 @@ void ConnectionController::startDisconnection()
 
 void ConnectionController::cleanUpAfterDisconnection()
 {
+    // Whatever ends the link now tells its end.
+    m_givenUp.clear();
     // A question about something the link was needed for is answered
     // Cancel now; the box that tells the link's end waits for it to close.
     prompts().closeLinkQuestions();
@@ -309,12 +353,15 @@ void ConnectionController::stopProcedures()
 
 void ConnectionController::finishDisconnectMachine()
 {
+    const QString givenUpEnd = takeGivenUpEnd(m_disconnection && m_disconnection->completed());
     m_disconnecting = false;
     m_host->leaveConnectedMode(ConnectionHost::Mode::Configuration);
     cleanUpAfterDisconnection();
     m_host->settleOfflineWindow();
     if (m_panel && m_panel->isEthernetType())
         m_panel->closeTcpDevice();
+    if (!givenUpEnd.isEmpty())
+        warn(givenUpEnd);
     emit disconnectionFinished();
 }
 
@@ -399,6 +446,9 @@ void ConnectionController::connexionDropped(VConnection *connection)
 
 void ConnectionController::endDeadLink(const QString &why)
 {
+    // A close that waited for the disconnection goes on once this end has
+    // been told.
+    const bool disconnecting = isDisconnecting();
     // A write the link's end stops (a transmission, a default restore, a
     // new password) or a login it leaves unanswered is told in the same box:
     // what it left, then the link and why.
@@ -414,6 +464,8 @@ void ConnectionController::endDeadLink(const QString &why)
     m_host->restoreCloseButton();
     if (!write.isEmpty())
         m_host->finishWriteFailure();
+    if (disconnecting)
+        emit disconnectionFinished();
 }
 
 void ConnectionController::releaseDeadLink()
