@@ -2,6 +2,7 @@
 
 #include "connectionwidget.h"
 #include "disconnectionmachine.h"
+#include "inputhold.h"
 #include "linkfailure.h"
 #include "prompts.h"
 #include "safetycatprotocol.h"
@@ -228,7 +229,7 @@ void ConnectionController::connexionLostProcessing(bool askIfNM)
         startDisconnection();
         return;
     }
-    // Another end of the link tells the waits it ended itself.
+    // A link that ended another way tells the waits it ended itself.
     const QString givenUpEnd = askIfNM ? takeGivenUpEnd(false) : QString();
     if (mode == ConnectionHost::Mode::Monitor)
         m_sensor->pauseMeasurement();
@@ -340,8 +341,13 @@ void ConnectionController::cleanUpAfterDisconnection()
 
 void ConnectionController::stopProcedures()
 {
-    if (isDisconnecting())
+    if (isDisconnecting()) {
+        // A machine stops once the event loop turns; its hold ends now, so
+        // that the box that tells why shows over a window that waits for
+        // nothing.
         m_disconnection->stop();
+        InputHold::release(m_disconnection);
+    }
     m_disconnecting = false;
     // Ended here: the box that tells why follows over a window without the
     // read's progress.
@@ -360,9 +366,17 @@ void ConnectionController::finishDisconnectMachine()
     m_host->settleOfflineWindow();
     if (m_panel && m_panel->isEthernetType())
         m_panel->closeTcpDevice();
-    if (!givenUpEnd.isEmpty())
+    if (givenUpEnd.isEmpty()) {
+        emit disconnectionFinished();
+        return;
+    }
+    // Told once the machine has stopped running, and with it its hold: the
+    // box tells an end, over a window that waits for nothing. A close goes
+    // on once it has been read.
+    QTimer::singleShot(0, this, [this, givenUpEnd] {
         warn(givenUpEnd);
-    emit disconnectionFinished();
+        emit disconnectionFinished();
+    });
 }
 
 void ConnectionController::connexionError(const QString &message)

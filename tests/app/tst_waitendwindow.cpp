@@ -451,6 +451,11 @@ void WaitEndWindowTest::wayOutEndsAWaitWithoutABox()
     m_prompts->calls.clear();
     const int silentRequests = m_rig->requests(silent).size();
 
+    // Whether the window waited for anything while the box told the end.
+    QStringList waitingAtTheBox;
+    m_prompts->onPrompt = [&waitingAtTheBox](const PromptCall &) {
+        waitingAtTheBox << InputHold::waitText();
+    };
     // The user's way out.
     const SentRequests sent(sensor);
     if (way == QLatin1String("Disconnect")) {
@@ -475,6 +480,7 @@ void WaitEndWindowTest::wayOutEndsAWaitWithoutABox()
 
     QCOMPARE(messageBoxes(*m_prompts), told);
     QCOMPARE(m_prompts->calls.size(), 1);
+    QCOMPARE(waitingAtTheBox, QStringList{QString()});
     QCOMPARE(window->isVisible(), !closing);
     // The request was not sent again; only the return to normal operation
     // went out, once when answered.
