@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sourced by floated-toolbar-shot.sh, link-dialog-shot.sh and
-# wait-hold-shot.sh: the real application and its emulator on an X server of
+# Sourced by floated-toolbar-shot.sh, link-dialog-shot.sh, wait-end-shot.sh
+# and wait-hold-shot.sh: the real application and its emulator on an X server of
 # their own, driven with real X events; run by itself it only prints this
 # text. Needs no root: the emulator listens on a free port of 127.0.0.1,
 # which the tool bar's Ethernet form dials.
@@ -33,7 +33,18 @@
 # "ID NAME"), window_gone ID, active_name, requests PREFIX (the requests
 # the emulator logged whose payload starts with PREFIX), link_open and
 # link_closed (the application holds a TCP connection to the emulator's
-# port, or none), main_active (the main window has the keyboard).
+# port, or none), more_requests PREFIX N (more than N such requests),
+# main_active (the main window has the keyboard).
+#
+# welcome_places LANGUAGE: the screen places at 1280 x 800 with the window
+# at the top left of the welcome page's Ethernet tab, address, port and
+# Connect (welcome_ethernet, welcome_address, welcome_port, welcome_connect)
+# and of the monitor page's Configuration (monitor_configuration), which
+# differ with the language's texts.
+#
+# connect_from_welcome [SCANS]: the welcome page's Ethernet form: 127.0.0.1,
+# the emulator's port, Connect; true once the monitor page has shown more
+# than SCANS (default 10) live scans.
 
 session_helpers_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=scripts/xvfb-session.sh
@@ -159,6 +170,40 @@ requests() { grep -a -c "^<< <STX>....$1" "$emulator_log" || true; }
 
 link_open() { ss -tnH state established "( dport = :$emulator_port )" 2>/dev/null | grep -q .; }
 link_closed() { ! link_open; }
+more_requests() { [ "$(requests "$1")" -gt "$2" ]; }
+
+welcome_places() {
+  welcome_ethernet=(612 400)
+  welcome_address=(599 438)
+  welcome_port=(735 438)
+  welcome_connect=(438 425)
+  case $1 in
+    en) monitor_configuration=(341 96) ;;
+    ja) monitor_configuration=(375 96) ;;
+    zh)
+      welcome_ethernet=(580 400)
+      welcome_address=(586 438)
+      welcome_port=(715 438)
+      monitor_configuration=(375 96)
+      ;;
+  esac
+}
+
+connect_from_welcome() {
+  click "${welcome_ethernet[@]}"
+  sleep 0.3
+  xdotool mousemove "${welcome_address[@]}" click --repeat 3 --delay 60 1
+  sleep 0.2
+  xdotool key ctrl+a
+  xdotool type 127.0.0.1
+  xdotool mousemove "${welcome_port[@]}" click 1
+  sleep 0.2
+  xdotool key ctrl+a
+  xdotool type "$emulator_port"
+  click "${welcome_connect[@]}"
+  until_true 15 link_open || return 1
+  until_true 15 more_requests AR00 "${1:-10}"
+}
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   # shellcheck source=scripts/usage.sh

@@ -72,19 +72,14 @@ while [ $# -gt 0 ]; do
     *) echo "link-dialog-shot.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
-# Screen places at 1280 x 800 with the window at the top left: the welcome
-# page's Ethernet tab, address, port and Connect; the monitor page's
-# Configuration (its place differs with the language's texts); the
-# configuration's steps and the Confirm page's Function and Area.
+# Screen places at 1280 x 800 with the window at the top left (the
+# welcome page's and the monitor page's: welcome_places, set once the
+# session helpers are read): the configuration's steps and the Confirm
+# page's Function and Area.
 case $language in
-  en) monitor_configuration=(341 96) ;;
-  ja) monitor_configuration=(375 96) ;;
+  en | ja) ;;
   *) echo "link-dialog-shot.sh: --language en or ja" >&2; exit 2 ;;
 esac
-welcome_ethernet=(612 400)
-welcome_address=(599 438)
-welcome_port=(735 438)
-welcome_connect=(438 425)
 steps=("515 132" "615 132" "750 132" "885 132")
 confirm_pages=("70 446" "70 514")
 step_transmit=(1020 132)
@@ -98,6 +93,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/link-dialog.XXXXXX")
 # shellcheck source=scripts/app-session.sh
 source "$top/scripts/app-session.sh"
+welcome_places "$language"
 # shellcheck disable=SC2317 # run by the trap below
 cleanup() {
   session_stop
@@ -166,21 +162,8 @@ overlap() {
 # its monitor page shows live scans.
 start_connected() {
   session_start "$build" "$display" 2000x1000 "$language" "$work" || return 1
-  click "${welcome_ethernet[@]}"
-  sleep 0.3
-  xdotool mousemove "${welcome_address[@]}" click --repeat 3 --delay 60 1
-  sleep 0.2
-  xdotool key ctrl+a
-  xdotool type 127.0.0.1
-  xdotool mousemove "${welcome_port[@]}" click 1
-  sleep 0.2
-  xdotool key ctrl+a
-  xdotool type "$emulator_port"
-  click "${welcome_connect[@]}"
-  until_true 15 link_open || return 1
-  until_true 15 more_requests AR00 5
+  connect_from_welcome 5
 }
-more_requests() { [ "$(requests "$1")" -gt "$2" ]; }
 # Configuration on the monitor page, the question about reading the
 # settings answered with KEY, the password typed into its dialog.
 enter_configuration() {

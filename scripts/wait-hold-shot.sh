@@ -147,27 +147,13 @@ esac
 case $retries in
   '' | *[!0-9]*) echo "wait-hold-shot.sh: --retries takes a number" >&2; exit 2 ;;
 esac
-# Screen places at 1280 x 800 with the window at the top left: the welcome
-# page's Ethernet tab, address, port and Connect and the monitor page's
-# Configuration (their places differ with the language's texts); the same
-# in every language: the File tool bar's handle; the main window's File
-# menu and a spot of its monitor page with nothing to click, for the
-# pointer. The floated File tool bar is dropped at file_drop; its buttons
-# stand at these places from its window's top left corner.
-welcome_ethernet=(612 400)
-welcome_address=(599 438)
-welcome_port=(735 438)
-welcome_connect=(438 425)
-case $language in
-  en) monitor_configuration=(341 96) ;;
-  ja) monitor_configuration=(375 96) ;;
-  zh)
-    welcome_ethernet=(580 400)
-    welcome_address=(586 438)
-    welcome_port=(715 438)
-    monitor_configuration=(375 96)
-    ;;
-esac
+# Screen places at 1280 x 800 with the window at the top left (the
+# welcome page's and the monitor page's: welcome_places, set once the
+# session helpers are read); the same in every language: the File tool
+# bar's handle; the main window's File menu and a spot of its monitor page
+# with nothing to click, for the pointer. The floated File tool bar is
+# dropped at file_drop; its buttons stand at these places from its window's
+# top left corner.
 # The connection tool bar's address field (the monitor page, offline too).
 toolbar_address=(218 40)
 file_handle=(8 62)
@@ -192,6 +178,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/wait-hold.XXXXXX")
 # shellcheck source=scripts/app-session.sh
 source "$top/scripts/app-session.sh"
+welcome_places "$language"
 # shellcheck disable=SC2317 # run by the trap below
 cleanup() {
   session_stop
@@ -274,7 +261,6 @@ stacked_above() {
   awk -v a="$a" -v b="$b" '{ for (i = 1; i <= NF; ++i) { if ($i == a) ia = i; if ($i == b) ib = i } }
     END { exit !(ia > ib) }' <<<"$order"
 }
-more_requests() { [ "$(requests "$1")" -gt "$2" ]; }
 yes_no() { if "$@"; then echo yes; else echo no; fi; }
 # not_played SCENE WHY: the scene ends here, told with a screenshot.
 not_played() {
@@ -287,24 +273,6 @@ not_played() {
 keep_logs() {
   cp "$work/app.log" "$out/$1-app.log" 2>/dev/null || true
   cp "$work/emulator.log" "$out/$1-emulator.log" 2>/dev/null || true
-}
-
-# The welcome page's Ethernet form: 127.0.0.1, the emulator's port,
-# Connect; true once the monitor page has shown some live scans.
-connect_from_welcome() {
-  click "${welcome_ethernet[@]}"
-  sleep 0.3
-  xdotool mousemove "${welcome_address[@]}" click --repeat 3 --delay 60 1
-  sleep 0.2
-  xdotool key ctrl+a
-  xdotool type 127.0.0.1
-  xdotool mousemove "${welcome_port[@]}" click 1
-  sleep 0.2
-  xdotool key ctrl+a
-  xdotool type "$emulator_port"
-  click "${welcome_connect[@]}"
-  until_true 15 link_open || return 1
-  until_true 15 more_requests AR00 10
 }
 
 # ---- about ----------------------------------------------------------------

@@ -49,6 +49,10 @@ bool CloseSequence::handleCloseRequest()
         if (!m_readyToClose)
             return false;
     }
+    // A wait with no box of its own ends with the close, told before the
+    // window goes.
+    if (m_controller)
+        m_controller->giveUpWaitsAtClose();
     m_shutdownHost->hideWindow();
     if (m_sensor && m_sensor->connection())
         m_sensor->close();

@@ -13,8 +13,8 @@ class ShutdownHost;
 // while connected first returns the scanner to its normal mode and closes
 // again once that has ended; a close while a transmission to the scanner
 // runs is refused with the reason; every other close asks about unsaved
-// edits, then hides the window, closes the link and saves the window
-// settings.
+// edits, ends the waits that have no box of their own (told in one box),
+// then hides the window, closes the link and saves the window settings.
 class CloseSequence : public QObject
 {
     Q_OBJECT

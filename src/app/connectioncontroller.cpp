@@ -2,6 +2,7 @@
 
 #include "connectionwidget.h"
 #include "disconnectionmachine.h"
+#include "inputhold.h"
 #include "linkfailure.h"
 #include "prompts.h"
 #include "safetycatprotocol.h"
@@ -14,6 +15,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <QTimer>
 
 #include <utility>
@@ -220,6 +222,8 @@ void ConnectionController::connexionLostProcessing(bool askIfNM)
     // without the link: the mode left is the mode of the page shown.
     if (!m_sensor->isConnected())
         m_host->giveUpPendingSwitch();
+    if (askIfNM)
+        giveUpWaits();
     const ConnectionHost::Mode mode = m_host->checkedMode();
     if (askIfNM && mode == ConnectionHost::Mode::Configuration && !m_host->isTransmitStepChecked()
         && m_sensor->isConnected() && m_disconnection) {
@@ -228,6 +232,8 @@ void ConnectionController::connexionLostProcessing(bool askIfNM)
         startDisconnection();
         return;
     }
+    // A link that ended another way tells the waits it ended itself.
+    const QString givenUpEnd = askIfNM ? takeGivenUpEnd(false) : QString();
     if (mode == ConnectionHost::Mode::Monitor)
         m_sensor->pauseMeasurement();
     m_host->leaveConnectedMode(mode);
@@ -235,6 +241,45 @@ void ConnectionController::connexionLostProcessing(bool askIfNM)
     m_host->setFileActionsEnabled(false);
     m_host->settleOfflineWindow();
     emit linkReleased(false);
+    if (!givenUpEnd.isEmpty())
+        warn(givenUpEnd);
+}
+
+void ConnectionController::giveUpWaits()
+{
+    if (m_sensor->isConnected())
+        m_givenUp += m_sensor->withdrawWaits();
+}
+
+void ConnectionController::giveUpWaitsAtClose()
+{
+    giveUpWaits();
+    const QString givenUpEnd = takeGivenUpEnd(false);
+    if (givenUpEnd.isEmpty())
+        return;
+    m_sensor->close();
+    warn(givenUpEnd);
+}
+
+QString ConnectionController::takeGivenUpEnd(bool returnedToNormal)
+{
+    const QList<SensorWaitHold::Wait> givenUp = std::exchange(m_givenUp, {});
+    if (givenUp.isEmpty())
+        return QString();
+    QStringList lines;
+    for (const SensorWaitHold::Wait wait : givenUp) {
+        // A new password on the wire is told with its doubt, below.
+        if (wait != SensorWaitHold::PasswordChange || !m_sensor->isPasswordChangeUnanswered())
+            lines << SensorWaitHold::givenUpText(wait);
+    }
+    if (returnedToNormal)
+        lines << tr("The sensor returned to normal operation.");
+    const LinkEndWriteFailure doubt = takeLinkEndFailure();
+    for (const QString &line : {doubt.failure, doubt.advice}) {
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool ConnectionController::leavesLinkLossToProcedures() const
@@ -262,15 +307,13 @@ void ConnectionController::startDisconnection()
             m_disconnection->stop();
         return;
     }
-    // A login the scanner has not answered yet may or may not have put it
-    // into its setting mode: the box does not claim it. The login is given
-    // up at once: sent again under the box or ahead of the return to
-    // normal operation, it would only ask for the setting mode once more.
-    const bool loginUnanswered = m_sensor->withdrawLogin();
+    // A wait the user gave up (a login the scanner has not answered yet,
+    // say) leaves the scanner's mode unknown: its end is told once the
+    // scanner is back in normal operation or the link has gone, in one box.
     // Without its close button the window is transmitting; no box then.
-    if (m_host->hasCloseButton())
+    if (m_givenUp.isEmpty() && m_host->hasCloseButton())
         boxes().warning(m_dialogParent, QCoreApplication::applicationName(),
-                        loginUnanswered ? loginUnansweredText() : tr("Sensor is in setting mode."),
+                        tr("Sensor is in setting mode."),
                         tr("Normal operation will continue with the previous settings if "
                            "the sensor is disconnected."));
     // The box runs a nested loop: the link may have ended meanwhile.
@@ -285,6 +328,8 @@ void ConnectionController::startDisconnection()
 
 void ConnectionController::cleanUpAfterDisconnection()
 {
+    // Whatever ends the link now tells its end.
+    m_givenUp.clear();
     // A question about something the link was needed for is answered
     // Cancel now; the box that tells the link's end waits for it to close.
     prompts().closeLinkQuestions();
@@ -299,8 +344,13 @@ void ConnectionController::cleanUpAfterDisconnection()
 
 void ConnectionController::stopProcedures()
 {
-    if (isDisconnecting())
+    if (isDisconnecting()) {
+        // A machine stops once the event loop turns; its hold ends now, so
+        // that the box that tells why shows over a window that waits for
+        // nothing.
         m_disconnection->stop();
+        InputHold::release(m_disconnection);
+    }
     m_disconnecting = false;
     // Ended here: the box that tells why follows over a window without the
     // read's progress.
@@ -312,13 +362,24 @@ void ConnectionController::stopProcedures()
 
 void ConnectionController::finishDisconnectMachine()
 {
+    const QString givenUpEnd = takeGivenUpEnd(m_disconnection && m_disconnection->completed());
     m_disconnecting = false;
     m_host->leaveConnectedMode(ConnectionHost::Mode::Configuration);
     cleanUpAfterDisconnection();
     m_host->settleOfflineWindow();
     if (m_panel && m_panel->isEthernetType())
         m_panel->closeTcpDevice();
-    emit disconnectionFinished();
+    if (givenUpEnd.isEmpty()) {
+        emit disconnectionFinished();
+        return;
+    }
+    // Told once the machine has stopped running, and with it its hold: the
+    // box tells an end, over a window that waits for nothing. A close goes
+    // on once it has been read.
+    QTimer::singleShot(0, this, [this, givenUpEnd] {
+        warn(givenUpEnd);
+        emit disconnectionFinished();
+    });
 }
 
 void ConnectionController::connexionError(const QString &message)
@@ -408,6 +469,9 @@ void ConnectionController::connexionDropped(VConnection *connection)
 
 void ConnectionController::endDeadLink(const QString &why, const QString &closedAfterRefusals)
 {
+    // A close that waited for the disconnection goes on once this end has
+    // been told.
+    const bool disconnecting = isDisconnecting();
     // A write the link's end stops (a transmission, a default restore, a
     // new password) or a login it leaves unanswered is told in the same box:
     // what it left, then how the link ended, then what to do, and last the
@@ -428,6 +492,8 @@ void ConnectionController::endDeadLink(const QString &why, const QString &closed
     m_host->restoreCloseButton();
     if (!write.isEmpty())
         m_host->finishWriteFailure();
+    if (disconnecting)
+        emit disconnectionFinished();
 }
 
 void ConnectionController::releaseDeadLink()

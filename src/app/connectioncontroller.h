@@ -3,6 +3,7 @@
 
 #include "connectionhost.h"
 #include "portlisting.h"
+#include "sensorwaithold.h"
 
 #include <QByteArray>
 #include <QList>
@@ -55,7 +56,8 @@ signals:
     // The link is gone and the window offline; `failed` for a link that
     // never came up or vanished under the window.
     void linkReleased(bool failed);
-    // The disconnection procedure ended and its cleanup ran.
+    // The disconnection procedure ended and its cleanup ran, or the link's
+    // end ended it and has been told.
     void disconnectionFinished();
 
 public slots:
@@ -83,6 +85,10 @@ public slots:
     void startDisconnection();
     void cleanUpAfterDisconnection();
     void finishDisconnectMachine();
+    // A close of the window that needs no disconnection procedure: the
+    // waits with no box of their own are given up, the link closed and the
+    // end told, before the window goes.
+    void giveUpWaitsAtClose();
 
 private:
     void warn(const QString &text);
@@ -98,6 +104,14 @@ private:
     // released, which ends them.
     LinkEndWriteFailure takeLinkEndFailure();
     static QString loginUnansweredText();
+    // The user's Disconnect or close ends the waits that have no box of
+    // their own: their requests are given up now.
+    void giveUpWaits();
+    // What ended with the waits given up, once: each wait, the scanner's
+    // return to normal operation when it answered, and what is left in
+    // doubt; nothing when none was given up. Taken before the link is
+    // released, which ends the doubts.
+    QString takeGivenUpEnd(bool returnedToNormal);
     bool serialPortVanished() const;
     void stopProcedures();
     // Runs a connect the welcome page asked for.
@@ -142,6 +156,9 @@ private:
     // Why the link just dropped under the procedures ended, while they are
     // told.
     QString m_droppedLink;
+    // The waits the user's Disconnect or close gave up, until their end is
+    // told; the link's end tells it when it comes first.
+    QList<SensorWaitHold::Wait> m_givenUp;
 };
 
 #endif // CONNECTIONCONTROLLER_H

@@ -484,6 +484,11 @@ void MainWindow::buildToolBars()
     m_serialFormAction = ui->connectionToolBar->addWidget(&m_serialConnectionForm);
     m_ethernetFormAction = ui->connectionToolBar->addWidget(&m_ethernetConnectionForm);
     ui->connectionToolBar->addSeparator();
+    // A wait with no box of its own is ended by disconnecting or by closing
+    // the window.
+    InputHold::addWayOut(m_serialConnectionForm.disconnectButton());
+    InputHold::addWayOut(m_ethernetConnectionForm.disconnectButton());
+    InputHold::addWayOut(this);
 }
 
 void MainWindow::connectActions()

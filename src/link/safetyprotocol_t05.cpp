@@ -54,6 +54,13 @@ SafetyProtocol_t05::SafetyProtocol_t05(QObject *parent) : SafetyProtocol(parent)
             &SafetyProtocol::versionReadFailed);
     connect(m_versionReadMachine, &QStateMachine::stopped, this,
             &SafetyProtocol_t05::startVersionRead);
+    m_versionReadStart.setSingleShot(true);
+    connect(&m_versionReadStart, &QTimer::timeout, this, [this] {
+        if (!m_versionReadMachine || m_versionReadMachine->isRunning())
+            return;
+        m_versionReadMachine->clearVersion();
+        m_versionReadMachine->start();
+    });
 }
 
 SafetyProtocol_t05::~SafetyProtocol_t05()
@@ -177,13 +184,9 @@ bool SafetyProtocol_t05::startVersionRead()
     if (!m_versionReadMachine)
         return false;
     if (!m_versionReadMachine->isRunning()) {
-        QTimer::singleShot(m_versionReadDelay, this, [this] {
-            // Two requests within the delay start one read.
-            if (!m_versionReadMachine || m_versionReadMachine->isRunning())
-                return;
-            m_versionReadMachine->clearVersion();
-            m_versionReadMachine->start();
-        });
+        // Two requests within the delay start one read.
+        if (!m_versionReadStart.isActive())
+            m_versionReadStart.start(m_versionReadDelay);
         return true;
     }
     qCritical("versionReadMachine does not finish!");
@@ -195,6 +198,18 @@ void SafetyProtocol_t05::cancelVersionRead()
 {
     if (m_versionReadMachine && m_versionReadMachine->isRunning())
         emit m_versionReadMachine->cancelled();
+}
+
+bool SafetyProtocol_t05::withdrawVersionRead()
+{
+    const bool pending = m_versionReadStart.isActive();
+    m_versionReadStart.stop();
+    const QByteArray request(VersionReadMachine_t05_Ver2_1_plus::VersionRequest);
+    withdrawCommands([&request](const QByteArray &payload) { return payload == request; });
+    if (!m_versionReadMachine || !m_versionReadMachine->isRunning())
+        return pending;
+    emit m_versionReadMachine->withdrawn();
+    return true;
 }
 
 bool SafetyProtocol_t05::requestNormalMode()

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 
 class MutingSetting;
 class SafetyCatCommnadGenerator;
@@ -30,6 +31,10 @@ public:
 
     virtual void createCommandGenerator();
     virtual void cancelVersionRead();
+    // Gives up the version read, started or still to start: its request is
+    // withdrawn (withdrawCommands) and the read ends without a verdict,
+    // leaving everything else queued as it is. Whether a read was given up.
+    bool withdrawVersionRead();
     virtual bool requestNormalMode();
     void setCommand(SafetyProtocolCommand *command) override;
     // The eight muting records the next read starts from; not owned.
@@ -101,6 +106,8 @@ private:
     QPointer<SafetyCatCommnadGenerator> m_commandGenerator;
     QPointer<VersionReadMachine_t05_Ver2_1_plus> m_versionReadMachine;
     int m_versionReadDelay = VersionReadDelayMs;
+    // The pause before a version read starts.
+    QTimer m_versionReadStart;
     QPointer<SafetyCommandGeneratorFactory> m_generatorFactory;
 };
 

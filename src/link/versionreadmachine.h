@@ -31,6 +31,8 @@ signals:
     void failed();
     void versionTypeInvalid();
     void cancelled();
+    // Its request was given up: the read ends without a verdict.
+    void withdrawn();
 
 private:
     bool m_success = false;

@@ -38,12 +38,14 @@ void VersionReadMachine_t05_Ver2_1_plus::buildStates(SafetyProtocol *protocol)
     auto *end = new QFinalState(this);
     auto *failure = new QFinalState(this);
     auto *invalid = new QFinalState(this);
+    auto *withdrawn = new QFinalState(this);
 
     transmit->addTransition(protocol, SIGNAL(versionReadDone(QList<QByteArray>)), end);
     transmit->addTransition(protocol, SIGNAL(versionTypeInvalid()), invalid);
     transmit->addTransition(protocol, SIGNAL(behavingStrangeError()), failure);
     transmit->addTransition(protocol, SIGNAL(retryCountError()), failure);
     transmit->addTransition(this, SIGNAL(cancelled()), invalid);
+    transmit->addTransition(this, SIGNAL(withdrawn()), withdrawn);
     setInitialState(transmit);
 
     connect(transmit, &QState::entered, this,

@@ -15,6 +15,7 @@ class QState;
 //   VR21Plus transmit --versionReadDone--> End (succeeded)
 //                     --versionTypeInvalid / cancelled--> VersionInvalid
 //                     --retryCountError / behavingStrangeError--> Error (failed)
+//                     --withdrawn--> Withdrawn (the queues left as they are)
 class VersionReadMachine_t05_Ver2_1_plus : public VersionReadMachine
 {
     Q_OBJECT

@@ -136,6 +136,11 @@ void EthernetConnectionWidget::disconnectIfEnabled()
         disconnectPressed();
 }
 
+QAbstractButton *EthernetConnectionWidget::disconnectButton() const
+{
+    return ui->disconnect_button_;
+}
+
 void EthernetConnectionWidget::connectPressed()
 {
     if (!isAddressValid()) {

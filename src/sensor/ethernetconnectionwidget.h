@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QAbstractButton;
+
 namespace Ui {
 class EthernetConnectionWidgetForm;
 }
@@ -36,6 +38,8 @@ public:
     bool isAddressValid() const;
     void connectIfEnabled();
     void disconnectIfEnabled();
+    // The button the user disconnects with.
+    QAbstractButton *disconnectButton() const;
 
     // The address check on any text: four dot-separated decimal parts of 0 to
     // 255 (empty parts are passed over), not all of them zero.

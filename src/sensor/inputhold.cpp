@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QStateMachine>
 #include <QWidget>
@@ -289,6 +290,8 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
 
 bool InputHold::admits(QObject *receiver, const QEvent *event) const
 {
+    if (admitsWayOut(receiver, event))
+        return true;
     if (const auto *window = qobject_cast<QWindow *>(receiver))
         return admitsWindowHandle(window);
     if (event->type() == QEvent::Shortcut)
@@ -434,4 +437,84 @@ bool InputHold::wasShownBefore(const QWidget *window) const
 {
     return std::any_of(m_shownBefore.cbegin(), m_shownBefore.cend(),
                        [window](const QPointer<QWidget> &shown) { return shown == window; });
+}
+
+void InputHold::addWayOut(QWidget *wayOut)
+{
+    InputHold *hold = instance();
+    if (!hold || !wayOut || hold->m_waysOut.contains(wayOut))
+        return;
+    hold->m_waysOut.append(wayOut);
+}
+
+void InputHold::admitWaysOut(QObject *holder, bool admitted)
+{
+    InputHold *hold = instance();
+    if (!hold || !holder)
+        return;
+    QList<QPointer<QObject>> &admitting = hold->m_admittingWaysOut;
+    admitting.removeAll(nullptr);
+    if (!admitted)
+        admitting.removeAll(holder);
+    else if (!admitting.contains(holder))
+        admitting.append(holder);
+}
+
+bool InputHold::waysOutAdmitted()
+{
+    const InputHold *hold = instance();
+    if (!hold || hold->m_holders.isEmpty())
+        return false;
+    const QObject *newest = hold->m_holders.constLast().object;
+    return newest
+           && std::any_of(
+               hold->m_admittingWaysOut.cbegin(), hold->m_admittingWaysOut.cend(),
+               [newest](const QPointer<QObject> &admitting) { return admitting == newest; });
+}
+
+bool InputHold::admitsWayOut(QObject *receiver, const QEvent *event) const
+{
+    if (isDrag(event->type()) || !waysOutAdmitted())
+        return false;
+    const bool closeRequest = event->type() == QEvent::Close;
+    if (const auto *window = qobject_cast<QWindow *>(receiver)) {
+        const QWidget *widget = window->handle() ? QWidget::find(window->winId()) : nullptr;
+        if (!widget)
+            return false;
+        if (closeRequest)
+            return isWayOut(widget, true);
+        // A press, or the pointer moved without one, goes on only over a
+        // way out, so that nothing else shows it is under the pointer.
+        const auto *mouse = dynamic_cast<const QMouseEvent *>(event);
+        if (mouse
+            && (mouse->type() == QEvent::MouseMove ? mouse->buttons() == Qt::NoButton
+                                                   : mouse->type() != QEvent::MouseButtonRelease))
+            return inWayOut(widget->childAt(mouse->localPos().toPoint()));
+        // The rest (keys, the drag and release of a press) goes on to the
+        // window's widgets, which decide.
+        return std::any_of(m_waysOut.cbegin(), m_waysOut.cend(),
+                           [widget](const QPointer<QWidget> &wayOut) {
+                               return wayOut && !wayOut->isWindow() && wayOut->window() == widget;
+                           });
+    }
+    const auto *widget = qobject_cast<QWidget *>(receiver);
+    if (closeRequest)
+        return isWayOut(widget, true);
+    return inWayOut(widget);
+}
+
+bool InputHold::inWayOut(const QWidget *widget) const
+{
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (isWayOut(w, false))
+            return true;
+    }
+    return false;
+}
+
+bool InputHold::isWayOut(const QWidget *widget, bool closeRequest) const
+{
+    return widget && widget->isWindow() == closeRequest && widget->isEnabled()
+           && std::any_of(m_waysOut.cbegin(), m_waysOut.cend(),
+                          [widget](const QPointer<QWidget> &wayOut) { return wayOut == widget; });
 }

@@ -37,6 +37,9 @@ class QWindow;
 // object, installed when the first holder is taken and removed when the last
 // is released. A dialog opened over a hold stays admitted when the hold ends
 // and begins again while it is open. Qt's own modality applies on top of it.
+//
+// A wait with no box of its own may admit ways out (addWayOut): the user's
+// way to end it, as Cancel ends a box.
 class InputHold : public QObject
 {
     Q_OBJECT
@@ -74,6 +77,18 @@ public:
     // Whether an event of this type is user input that the hold keeps from
     // the application (a close request is held only from the window system).
     static bool isUserInput(QEvent::Type type);
+
+    // Ways out of a wait that has no box of its own, as a box's Cancel is
+    // of its wait: a widget inside a window (a Disconnect button), whose
+    // clicks and keys the hold lets through, or a window, whose close
+    // request from the window system it lets through. Only while the newest
+    // holder admits them; a way out is forgotten when destroyed.
+    static void addWayOut(QWidget *wayOut);
+    // The holder admits the ways out, or no longer does, whenever it is the
+    // newest holder.
+    static void admitWaysOut(QObject *holder, bool admitted);
+    // Whether the ways out take the user's input now.
+    static bool waysOutAdmitted();
 
     // Delivers, and so drops, the input the window system has queued while
     // the caller kept the event loop from turning (a synchronous write):
@@ -127,6 +142,12 @@ private:
     void followPointer(QObject *receiver);
     void markHeldWindows();
     bool isHeldWindow(const QWidget *window) const;
+    // Whether the event goes to a way out that takes it now: its window
+    // passes the input on for its widgets to decide.
+    bool admitsWayOut(QObject *receiver, const QEvent *event) const;
+    bool isWayOut(const QWidget *widget, bool closeRequest) const;
+    // Whether the widget is a way out or inside one.
+    bool inWayOut(const QWidget *widget) const;
 
     QList<Holder> m_holders;
     // The windows on the screen when the hold began.
@@ -136,6 +157,8 @@ private:
     QList<QPointer<QWidget>> m_openedOver;
     QString m_toldWait;
     HeldPointer m_pointer;
+    QList<QPointer<QWidget>> m_waysOut;
+    QList<QPointer<QObject>> m_admittingWaysOut;
 };
 
 #endif // INPUTHOLD_H

@@ -38,6 +38,26 @@ bool isLogin(const QByteArray &payload)
     return payload.startsWith(LoginCommand);
 }
 
+// The command letters of the requests of a wait that may be given up; the
+// identification's request is the version read's own.
+QList<QByteArray> commandsOf(SensorWaitHold::Wait wait)
+{
+    switch (wait) {
+    case SensorWaitHold::Login:
+        return {LoginCommand};
+    case SensorWaitHold::PasswordChange:
+        return {PasswordChangeCommand};
+    case SensorWaitHold::LogRead:
+        return {QByteArrayLiteral("ER"), QByteArrayLiteral("DL")};
+    case SensorWaitHold::LogClear:
+        return {QByteArrayLiteral("EC"), QByteArrayLiteral("DC")};
+    case SensorWaitHold::Identification:
+    case SensorWaitHold::NormalMode:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 SafetySensor::SafetySensor(VConnection *connection, QObject *parent)
@@ -82,10 +102,12 @@ void SafetySensor::connectProtocol(SafetyCatProtocol *protocol)
             closing(SensorWaitHold::Identification));
     connect(protocol, &SafetyProtocol::settingModeShifted, this, closing(SensorWaitHold::Login));
     connect(protocol, &SafetyProtocol::settingModeFailed, this, closing(SensorWaitHold::Login));
+    // A refused new password is sent again: its wait goes on until it is
+    // taken or given up.
     connect(protocol, &SafetyProtocol::passwordChangeDone, this,
             closing(SensorWaitHold::PasswordChange));
-    connect(protocol, &SafetyProtocol::passwordChangeRefused, this,
-            closing(SensorWaitHold::PasswordChange));
+    connect(protocol, &SafetyProtocol::normalModeShifted, this,
+            closing(SensorWaitHold::NormalMode));
     connect(protocol, &SafetyProtocol::errorLogReady, this, closing(SensorWaitHold::LogRead));
     connect(protocol, &SafetyProtocol::detectionLogReady, this, closing(SensorWaitHold::LogRead));
     connect(protocol, &SafetyProtocol::errorLogClearDone, this, closing(SensorWaitHold::LogClear));
@@ -419,7 +441,8 @@ bool SafetySensor::discardFlashWrite()
 bool SafetySensor::requestNormalMode()
 {
     SafetyCatProtocol *protocol = currentProtocol();
-    return protocol && protocol->requestNormalMode();
+    return waitsFor(SensorWaitHold::NormalMode,
+                    [&] { return protocol && protocol->requestNormalMode(); });
 }
 
 int SafetySensor::pendingNormalModeRequests() const
@@ -435,7 +458,8 @@ int SafetySensor::pendingNormalModeRequests() const
 bool SafetySensor::requestSettingMode(const QString &password)
 {
     SafetyCatProtocol *protocol = currentProtocol();
-    return waitsFor(SensorWaitHold::Login, protocol && protocol->requestSettingMode(password));
+    return waitsFor(SensorWaitHold::Login,
+                    [&] { return protocol && protocol->requestSettingMode(password); });
 }
 
 bool SafetySensor::isLoginUnanswered() const
@@ -446,10 +470,35 @@ bool SafetySensor::isLoginUnanswered() const
 
 bool SafetySensor::withdrawLogin()
 {
+    return withdraw(SensorWaitHold::Login);
+}
+
+QList<SensorWaitHold::Wait> SafetySensor::withdrawWaits()
+{
+    QList<SensorWaitHold::Wait> givenUp;
+    for (const SensorWaitHold::Wait wait : SensorWaitHold::mayBeGivenUp()) {
+        if (m_waits->isOpen(wait)) {
+            withdraw(wait);
+            givenUp.append(wait);
+        }
+    }
+    return givenUp;
+}
+
+bool SafetySensor::withdraw(SensorWaitHold::Wait wait)
+{
     SafetyCatProtocol *protocol = currentProtocol();
-    const bool withdrawn = protocol && protocol->withdrawCommands(isLogin) > 0;
+    bool withdrawn = false;
+    if (protocol && wait == SensorWaitHold::Identification) {
+        withdrawn = protocol->withdrawVersionRead();
+    } else if (protocol) {
+        const QList<QByteArray> commands = commandsOf(wait);
+        withdrawn = protocol->withdrawCommands([&commands](const QByteArray &payload) {
+            return commands.contains(payload.left(CommandLetters));
+        }) > 0;
+    }
     // Nothing waits for its answer any more.
-    m_waits->end(SensorWaitHold::Login);
+    m_waits->end(wait);
     return withdrawn;
 }
 
@@ -465,7 +514,8 @@ bool SafetySensor::changePassword(const QString &password)
         return false;
     if (isMeasuring())
         pauseMeasurement();
-    return waitsFor(SensorWaitHold::PasswordChange, protocol->requestPasswordChange(password));
+    return waitsFor(SensorWaitHold::PasswordChange,
+                    [&] { return protocol->requestPasswordChange(password); });
 }
 
 bool SafetySensor::takeUnansweredPasswordChange()
@@ -486,13 +536,15 @@ bool SafetySensor::restoreDefaultSettings()
 bool SafetySensor::clearErrorLog()
 {
     SafetyCatProtocol *protocol = currentProtocol();
-    return waitsFor(SensorWaitHold::LogClear, protocol && protocol->requestErrorLogClear());
+    return waitsFor(SensorWaitHold::LogClear,
+                    [&] { return protocol && protocol->requestErrorLogClear(); });
 }
 
 bool SafetySensor::readErrorLog()
 {
     SafetyCatProtocol *protocol = currentProtocol();
-    return waitsFor(SensorWaitHold::LogRead, protocol && protocol->requestErrorLogRead());
+    return waitsFor(SensorWaitHold::LogRead,
+                    [&] { return protocol && protocol->requestErrorLogRead(); });
 }
 
 bool SafetySensor::requestCrcCalculation()
@@ -504,13 +556,15 @@ bool SafetySensor::requestCrcCalculation()
 bool SafetySensor::clearDetectionLog()
 {
     SafetyCatProtocol *protocol = currentProtocol();
-    return waitsFor(SensorWaitHold::LogClear, protocol && protocol->requestDetectionLogClear());
+    return waitsFor(SensorWaitHold::LogClear,
+                    [&] { return protocol && protocol->requestDetectionLogClear(); });
 }
 
 bool SafetySensor::readDetectionLog()
 {
     SafetyCatProtocol *protocol = currentProtocol();
-    return waitsFor(SensorWaitHold::LogRead, protocol && protocol->requestDetectionLogRead());
+    return waitsFor(SensorWaitHold::LogRead,
+                    [&] { return protocol && protocol->requestDetectionLogRead(); });
 }
 
 bool SafetySensor::readVersion()
@@ -518,13 +572,16 @@ bool SafetySensor::readVersion()
     SafetyCatProtocol *protocol = currentProtocol();
     if (!protocol || !isConnected())
         return false;
-    return waitsFor(SensorWaitHold::Identification, protocol->startVersionRead());
+    return waitsFor(SensorWaitHold::Identification, [&] { return protocol->startVersionRead(); });
 }
 
-bool SafetySensor::waitsFor(SensorWaitHold::Wait wait, bool requested)
+bool SafetySensor::waitsFor(SensorWaitHold::Wait wait, const std::function<bool()> &request)
 {
-    if (requested)
-        m_waits->open(wait);
+    // Held from the moment the request goes out.
+    m_waits->open(wait);
+    const bool requested = request();
+    if (!requested)
+        m_waits->close(wait);
     return requested;
 }
 

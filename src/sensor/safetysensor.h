@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <functional>
+
 class AreaTableModel;
 class SafetyCatProtocol;
 class SensorReadMachine;
@@ -84,6 +86,11 @@ public:
     // Gives up such a login: it is not sent again, and an answer still due
     // to it is dropped, changing no mode. Whether there was one.
     bool withdrawLogin();
+    // Gives up every wait the user may end by disconnecting
+    // (SensorWaitHold::mayBeGivenUp): the requests are withdrawn as the
+    // login's are and the waits end; the identification ends without a
+    // verdict. The kinds given up, in that order.
+    QList<SensorWaitHold::Wait> withdrawWaits();
     // Whether a request of the kind that the user waits for without a box
     // (the application's input held meanwhile) is still unanswered.
     bool isWaitingFor(SensorWaitHold::Wait wait) const;
@@ -243,8 +250,12 @@ private slots:
     void onConnectionLost();
 
 private:
-    // Marks the request the user now waits for, when it was made.
-    bool waitsFor(SensorWaitHold::Wait wait, bool requested);
+    // Makes the request the user waits for, held from the moment it goes
+    // out; whether it was made.
+    bool waitsFor(SensorWaitHold::Wait wait, const std::function<bool()> &request);
+    // Withdraws the requests of the kind and ends its wait; whether a
+    // request was given up.
+    bool withdraw(SensorWaitHold::Wait wait);
     void connectProtocol(SafetyCatProtocol *protocol);
     void addReadMachine(SafetyCatProtocol *protocol);
     void addWriteMachine(SafetyCatProtocol *protocol);

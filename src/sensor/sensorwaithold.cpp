@@ -65,8 +65,20 @@ QString SensorWaitHold::waitText() const
     return QString();
 }
 
+bool SensorWaitHold::admitsWaysOut() const
+{
+    return isHolding() && !isOpen(NormalMode);
+}
+
+const QList<SensorWaitHold::Wait> &SensorWaitHold::mayBeGivenUp()
+{
+    static const QList<Wait> kinds{Identification, Login, PasswordChange, LogRead, LogClear};
+    return kinds;
+}
+
 void SensorWaitHold::update()
 {
+    InputHold::admitWaysOut(this, admitsWaysOut());
     if (isHolding())
         InputHold::take(this, waitText());
     else
@@ -86,6 +98,30 @@ QString SensorWaitHold::textOf(Wait wait)
         return tr("Reading the logs from sensor...");
     case LogClear:
         return tr("Clearing the log in the sensor...");
+    case NormalMode:
+        return tr("Returning the sensor to normal operation...");
+    }
+    return QString();
+}
+
+QString SensorWaitHold::givenUpText(Wait wait)
+{
+    switch (wait) {
+    case Identification:
+        return tr("The connection was closed before the sensor was identified.");
+    case Login:
+        return tr("The connection was closed before the sensor answered the login to its "
+                  "setting mode.");
+    case PasswordChange:
+        return tr("The connection was closed before the sensor answered the change of its "
+                  "password.");
+    case LogRead:
+        return tr("The connection was closed before the sensor sent its logs.");
+    case LogClear:
+        return tr("The connection was closed before the sensor answered the clearing of its "
+                  "log.");
+    case NormalMode:
+        break;
     }
     return QString();
 }

@@ -1,6 +1,7 @@
 #ifndef SENSORWAITHOLD_H
 #define SENSORWAITHOLD_H
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -8,10 +9,12 @@
 
 // The requests to the scanner that the user waits for without a progress
 // box of their own (the identification after a connect, the login, a new
-// password, the log reads and clears): while one is unanswered the
-// application's input is held (InputHold), and the hold says what it waits
-// for. Each request is opened when sent and closed by its answer; every one
-// is closed when the link ends or the scanner gives no usable answer.
+// password, the log reads and clears, the return to normal operation):
+// while one is unanswered the application's input is held (InputHold), and
+// the hold says what it waits for. Each request is opened when sent and
+// closed by its answer; every one is closed when the link ends or the
+// scanner gives no usable answer. While only waits that may be given up are
+// open, the hold admits its ways out (the user's Disconnect and close).
 class SensorWaitHold : public QObject
 {
     Q_OBJECT
@@ -23,8 +26,12 @@ public:
         PasswordChange,
         LogRead,
         LogClear,
+        // Not given up: it is what a Disconnect sends.
+        NormalMode,
     };
     Q_ENUM(Wait)
+    // The kinds the user may give up by disconnecting.
+    static const QList<Wait> &mayBeGivenUp();
 
     explicit SensorWaitHold(QObject *parent = nullptr);
     ~SensorWaitHold() override;
@@ -42,9 +49,13 @@ public:
     bool isHolding() const;
     // What the newest open kind waits for, in the user's language.
     QString waitText() const;
+    // Whether the user may give up every open wait.
+    bool admitsWaysOut() const;
+    // What the user is told of a wait given up by closing the connection.
+    static QString givenUpText(Wait wait);
 
 private:
-    static constexpr int WaitKinds = LogClear + 1;
+    static constexpr int WaitKinds = NormalMode + 1;
 
     void update();
     static QString textOf(Wait wait);

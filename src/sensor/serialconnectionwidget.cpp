@@ -162,6 +162,11 @@ void SerialConnectionWidget::disconnectIfEnabled()
         disconnectPressed();
 }
 
+QAbstractButton *SerialConnectionWidget::disconnectButton() const
+{
+    return ui->disconnect_button_;
+}
+
 void SerialConnectionWidget::connectPressed()
 {
     // Without a listed port there is nothing to connect to.

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QAbstractButton;
+
 namespace Ui {
 class SerialConnectionWidgetForm;
 }
@@ -31,6 +33,8 @@ public:
     bool isConnected() const { return m_connected; }
     void connectIfEnabled();
     void disconnectIfEnabled();
+    // The button the user disconnects with.
+    QAbstractButton *disconnectButton() const;
 
 signals:
     void connectClicked();

@@ -429,6 +429,14 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords_data()
         {"ModeController", "Please reconfigure the device."},
         {"FileErrorResponse", "The file could not be found."},
         {"SaveFileName", "Do you want to replace it?"},
+        // The box of a wait without a box of its own ended by Disconnect.
+        {"SensorWaitHold", "The connection was closed before the sensor answered the login to "
+                           "its setting mode."},
+        {"ConnectionController", "The sensor returned to normal operation."},
+        {"SensorWaitHold", "The connection was closed before the sensor was identified."},
+        {"SensorWaitHold", "The connection was closed before the sensor sent its logs."},
+        {"SensorWaitHold", "The connection was closed before the sensor answered the clearing of "
+                           "its log."},
         {"HelpDocuments", "The application could not open the manual file %1."}};
     for (const QString &language : HelpDocumentSet::languages()) {
         for (const auto &message : messages)
@@ -466,9 +474,9 @@ void HelpDocumentSetTest::manualQuotesTheWindowsWords()
     }
     QVERIFY(QFile::exists(pdf));
     bool ok = false;
-    QString pages = run(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")},
-                        &ok);
+    QString pages
+        = run(QStringLiteral("pdftotext"),
+              {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, &ok);
     QVERIFY(ok);
     // A quote may run over the end of a page: the page's number under it and
     // the page break are no part of it.

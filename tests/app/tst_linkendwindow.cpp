@@ -82,8 +82,6 @@ const QString EditionQuestion = QStringLiteral("The application is transitioning
 const QString PlainEnd = QStringLiteral("Connection failed.");
 const QString PlainAdvice = QStringLiteral("Please restart the sensor.");
 const QString SettingMode = QStringLiteral("Sensor is in setting mode.");
-const QString NormalOperation = QStringLiteral(
-    "Normal operation will continue with the previous settings if the sensor is disconnected.");
 
 // What still runs, holds or waits in the window, by name; empty when the
 // window is idle.
@@ -1068,13 +1066,12 @@ void LinkEndWindowTest::disconnectDuringTheHeldLogin_data()
 }
 
 // The user disconnects while the scanner has not answered the login to its
-// setting mode yet: the box says that the login was not answered and what
-// follows, not that the scanner is in its setting mode. The login is not
-// sent again: the scanner is asked back to normal operation, and nothing
-// else goes out. Answered, the window is offline and nothing is left in
-// doubt; left unanswered, the box that tells the link's end says again that
-// the scanner may be in its setting mode, and what to do. Quit then asks
-// nothing.
+// setting mode yet: no box claims that the scanner is in its setting mode.
+// The login is not sent again: the scanner is asked back to normal
+// operation, and nothing else goes out. One box tells the end: answered,
+// that the login went unanswered and the scanner is back in normal
+// operation; left unanswered, that the scanner may be in its setting mode,
+// how the link ended, and what to do. Quit then asks nothing.
 void LinkEndWindowTest::disconnectDuringTheHeldLogin()
 {
     QFETCH(bool, frozen);
@@ -1125,14 +1122,15 @@ void LinkEndWindowTest::disconnectDuringTheHeldLogin()
         if (call.kind == QLatin1String("message"))
             boxes << call.text + QLatin1String(" / ") + call.informativeText;
     }
-    QStringList told{LoginUnanswered + QLatin1String(" / ") + NormalOperation};
-    if (frozen)
-        told << LoginUnanswered + '\n'
-                    + QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was "
-                                     "lost: the sensor stopped answering.")
-                          .arg(emulator.serverPort())
-                    + '\n' + LoginAdvice + QLatin1String(" / ");
-    QCOMPARE(boxes, told);
+    const QString told
+        = frozen ? LoginUnanswered + '\n'
+                       + QStringLiteral("The connection to the sensor at 127.0.0.1, port %1 was "
+                                        "lost: the sensor stopped answering.")
+                             .arg(emulator.serverPort())
+                       + '\n' + LoginAdvice
+                 : QStringLiteral("The connection was closed before the sensor answered the login "
+                                  "to its setting mode.\nThe sensor returned to normal operation.");
+    QCOMPARE(boxes, QStringList{told + QLatin1String(" / ")});
     // The scanner was asked back to normal operation, and the login was not
     // sent again: only the normal-mode request went out, maybe more than
     // once if its reply came late or never.

@@ -1,4 +1,5 @@
 #include "emulatormarker.h"
+#include "faultrule.h"
 #include "safetycatprotocol.h"
 #include "safetyprotocol.h"
 #include "sensorreadmachine.h"
@@ -60,6 +61,21 @@ bool run(SafetySensor &sensor, Action action)
     return false;
 }
 
+// Asks the scanner back to normal mode and waits for its answer: what the
+// sensor sent from then on (command letters), once every earlier reply has
+// been handled too; nothing when the answer did not come.
+QList<QByteArray> sentForNormalMode(SensorRig &rig)
+{
+    QList<QByteArray> sent;
+    QObject listener;
+    QObject::connect(rig.sensor.currentProtocol(), &SafetyProtocol::requestSent, &listener,
+                     [&sent](const QByteArray &command) { sent << command; });
+    if (!rig.sensor.requestNormalMode()
+        || !SensorRig::waitFor([&rig] { return rig.sensor.isNormalMode(0); }) || !rig.passMarker())
+        return {};
+    return sent;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -81,6 +97,8 @@ private slots:
     void passwordChangeUnansweredUntilItsReply_data();
     void passwordChangeUnansweredUntilItsReply();
     void withdrawnLoginIsSentNoMore();
+    void withdrawnWaitsAreSentNoMore_data();
+    void withdrawnWaitsAreSentNoMore();
     void liveDataPacedByReplies();
     void nextRequestLeavesBeforeScanIsHandled();
     void startingTwiceSendsTwoRequests();
@@ -436,18 +454,95 @@ void SafetySensorTest::withdrawnLoginIsSentNoMore()
     QVERIFY(rig.sensor.withdrawLogin());
     QVERIFY(!rig.sensor.isLoginUnanswered());
     QVERIFY(!rig.sensor.withdrawLogin());
-    QList<QByteArray> sentAfter;
-    connect(protocol, &SafetyProtocol::requestSent, this,
-            [&sentAfter](const QByteArray &command) { sentAfter << command; });
-    QVERIFY(rig.sensor.requestNormalMode());
-    QVERIFY(SensorRig::waitFor([&rig] { return rig.sensor.isNormalMode(0); }));
-    QVERIFY(rig.passMarker());
-
-    QCOMPARE(sentAfter, QList<QByteArray>{"NM"});
+    QCOMPARE(sentForNormalMode(rig), QList<QByteArray>{"NM"});
     QCOMPARE(rig.requests("SM").size(), 1);
     QVERIFY(protocol->queuesEmpty());
     QVERIFY(!protocol->isReplyTimerActive());
     QVERIFY(!rig.sensor.isSettingMode(0));
+}
+
+void SafetySensorTest::withdrawnWaitsAreSentNoMore_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QByteArray>("silent");
+    QTest::addColumn<int>("wait");
+    // Whether the request goes out before it is withdrawn.
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("identification")
+        << Action::ReadVersion << QByteArray("VR") << int(SensorWaitHold::Identification) << true
+        << QStringList{QStringLiteral("VR10")};
+    // Given up in the pause before the read starts.
+    QTest::newRow("identification, before its request")
+        << Action::ReadVersion << QByteArray("VR") << int(SensorWaitHold::Identification) << false
+        << QStringList();
+    QTest::newRow("login") << Action::SettingMode << QByteArray("SM") << int(SensorWaitHold::Login)
+                           << true << QStringList{QStringLiteral("SM") + ScannerPassword};
+    QTest::newRow("new password") << Action::ChangePassword << QByteArray("UW")
+                                  << int(SensorWaitHold::PasswordChange) << true
+                                  << QStringList{QStringLiteral("UW00") + NewPassword
+                                                 + QStringLiteral("00")};
+    // The error log's read waits behind the detection log's: both go.
+    QTest::newRow("log reads") << Action::ReadDetectionLog << QByteArray("DL")
+                               << int(SensorWaitHold::LogRead) << true
+                               << QStringList{QStringLiteral("DL00")};
+    QTest::newRow("log clear") << Action::ClearErrorLog << QByteArray("EC")
+                               << int(SensorWaitHold::LogClear) << true
+                               << QStringList{QStringLiteral("EC00")};
+}
+
+// Every wait the user may end by disconnecting is given up with its
+// requests: the wait ends, none of them goes out again, the identification
+// ends without a verdict, and afterwards only the return to normal mode goes
+// out, its answer taken.
+void SafetySensorTest::withdrawnWaitsAreSentNoMore()
+{
+    QFETCH(Action, action);
+    QFETCH(QByteArray, silent);
+    QFETCH(int, wait);
+    QFETCH(bool, sent);
+    QFETCH(QStringList, requests);
+    const auto kind = SensorWaitHold::Wait(wait);
+    SensorRig rig;
+    rig.emulator.state().password = ScannerPassword.toLatin1();
+    QVERIFY(rig.connect());
+    SafetyCatProtocol *protocol = rig.sensor.currentProtocol();
+    // Patient: what is counted is what the sensor meant to send.
+    protocol->setReplyTimeout(TestProgram::WaitBoundMs);
+    // A version read starts at the next turn of the event loop: the first
+    // wait below would see it go out.
+    protocol->setVersionReadDelay(0);
+    if (action == Action::ChangePassword) {
+        QVERIFY(rig.sensor.requestSettingMode(ScannerPassword));
+        QVERIFY(SensorRig::waitFor([&rig] { return rig.sensor.isSettingMode(0); }));
+    }
+    rig.emulator.addFaultRule(FaultRule::make(silent, FaultRule::NoReply, FaultRule::Always));
+    rig.emulator.clearRequestLog();
+    rig.signalNames.clear();
+
+    QVERIFY(run(rig.sensor, action));
+    if (action == Action::ReadDetectionLog)
+        QVERIFY(run(rig.sensor, Action::ReadErrorLog));
+    QVERIFY(rig.sensor.isWaitingFor(kind));
+    if (sent)
+        QVERIFY(SensorRig::waitFor([&rig, &silent] { return !rig.requests(silent).isEmpty(); }));
+    QCOMPARE(rig.sensor.withdrawWaits(), QList<SensorWaitHold::Wait>{kind});
+    QVERIFY(!rig.sensor.isWaitingFor(kind));
+    QVERIFY(rig.sensor.withdrawWaits().isEmpty());
+
+    QCOMPARE(sentForNormalMode(rig), QList<QByteArray>{"NM"});
+    QStringList received;
+    for (const QByteArray &request : rig.requests(silent))
+        received << QString::fromLatin1(request);
+    QCOMPARE(received, requests);
+    QVERIFY(protocol->queuesEmpty());
+    QVERIFY(!protocol->isReplyTimerActive());
+    QVERIFY(!protocol->versionReadMachine()->isRunning());
+    for (const char *verdict :
+         {"versionReadDone", "versionReadFailed", "versionTypeFailed", "retryCountError",
+          "errorLogReady", "detectionLogReady", "errorLogCleared", "passwordChangeCompleted"})
+        QCOMPARE(rig.signalCount(QLatin1String(verdict)), 0);
+    QVERIFY(!rig.sensor.isWaitingFor(SensorWaitHold::NormalMode));
 }
 
 void SafetySensorTest::liveDataPacedByReplies()

@@ -763,6 +763,10 @@ The application is closing the connection.</translation>
         <source>Restart the sensor: it then returns to normal operation with its previous settings.</source>
         <translation>Restart the sensor: it then returns to normal operation with its previous settings.</translation>
     </message>
+    <message>
+        <source>The sensor returned to normal operation.</source>
+        <translation>The sensor returned to normal operation.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
@@ -4999,6 +5003,30 @@ Area %0</translation>
     <message>
         <source>Clearing the log in the sensor...</source>
         <translation>Clearing the log in the sensor...</translation>
+    </message>
+    <message>
+        <source>Returning the sensor to normal operation...</source>
+        <translation>Returning the sensor to normal operation...</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor was identified.</source>
+        <translation>The connection was closed before the sensor was identified.</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor answered the login to its setting mode.</source>
+        <translation>The connection was closed before the sensor answered the login to its setting mode.</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor answered the change of its password.</source>
+        <translation>The connection was closed before the sensor answered the change of its password.</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor sent its logs.</source>
+        <translation>The connection was closed before the sensor sent its logs.</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor answered the clearing of its log.</source>
+        <translation>The connection was closed before the sensor answered the clearing of its log.</translation>
     </message>
 </context>
 <context>

@@ -762,6 +762,10 @@ The application is closing the connection.</source>
         <source>Restart the sensor: it then returns to normal operation with its previous settings.</source>
         <translation>センサを再起動してください。再起動すると、センサは以前の構成で通常動作に戻ります。</translation>
     </message>
+    <message>
+        <source>The sensor returned to normal operation.</source>
+        <translation>センサは通常動作に戻りました。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
@@ -4998,6 +5002,30 @@ Area %0</source>
     <message>
         <source>Clearing the log in the sensor...</source>
         <translation>センサのログを消去しています…</translation>
+    </message>
+    <message>
+        <source>Returning the sensor to normal operation...</source>
+        <translation>センサを通常動作に戻しています…</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor was identified.</source>
+        <translation>センサの確認が終わる前に接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor answered the login to its setting mode.</source>
+        <translation>センサが設定モードへのログインに応答する前に接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor answered the change of its password.</source>
+        <translation>センサがパスワードの変更に応答する前に接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor sent its logs.</source>
+        <translation>センサがログを送る前に接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor answered the clearing of its log.</source>
+        <translation>センサがログの消去に応答する前に接続を閉じました。</translation>
     </message>
 </context>
 <context>

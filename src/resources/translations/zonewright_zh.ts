@@ -763,6 +763,10 @@ The application is closing the connection.</source>
         <source>Restart the sensor: it then returns to normal operation with its previous settings.</source>
         <translation>请重启传感器：重启后，传感器将以先前的配置恢复正常运行。</translation>
     </message>
+    <message>
+        <source>The sensor returned to normal operation.</source>
+        <translation>传感器已恢复正常运行。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionWidget</name>
@@ -4999,6 +5003,30 @@ Area %0</source>
     <message>
         <source>Clearing the log in the sensor...</source>
         <translation>正在清除传感器中的日志…</translation>
+    </message>
+    <message>
+        <source>Returning the sensor to normal operation...</source>
+        <translation>正在使传感器恢复正常运行…</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor was identified.</source>
+        <translation>传感器识别完成之前，连接已关闭。</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor answered the login to its setting mode.</source>
+        <translation>传感器应答登录配置模式的请求之前，连接已关闭。</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor answered the change of its password.</source>
+        <translation>传感器应答更改密码的请求之前，连接已关闭。</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor sent its logs.</source>
+        <translation>传感器发送日志之前，连接已关闭。</translation>
+    </message>
+    <message>
+        <source>The connection was closed before the sensor answered the clearing of its log.</source>
+        <translation>传感器应答清除日志的请求之前，连接已关闭。</translation>
     </message>
 </context>
 <context>
