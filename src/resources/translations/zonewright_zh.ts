@@ -717,7 +717,7 @@ F</source>
     </message>
     <message>
         <source>Normal operation will continue with the previous settings if the sensor is disconnected.</source>
-        <translation>如果断开传感器，将以先前的设置继续正常运行。</translation>
+        <translation>如果断开传感器，将以先前的配置继续正常运行。</translation>
     </message>
     <message>
         <source>The application could not connect to the sensor.</source>
