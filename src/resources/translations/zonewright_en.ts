@@ -2225,6 +2225,10 @@ The application is closing the connection.</translation>
         <source>No usable answer came from %1.</source>
         <translation>No usable answer came from %1.</translation>
     </message>
+    <message>
+        <source>the device was removed (the cable pulled or the sensor switched off).</source>
+        <translation>the device was removed (the cable pulled or the sensor switched off).</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

@@ -2224,6 +2224,10 @@ The application is closing the connection.</source>
         <source>No usable answer came from %1.</source>
         <translation>%1から有効な応答がありませんでした。</translation>
     </message>
+    <message>
+        <source>the device was removed (the cable pulled or the sensor switched off).</source>
+        <translation>デバイスが取り外されました（ケーブルが抜かれたか、センサの電源が切られました）。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

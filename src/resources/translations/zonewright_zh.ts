@@ -2225,6 +2225,10 @@ The application is closing the connection.</source>
         <source>No usable answer came from %1.</source>
         <translation>%1没有返回有效的应答。</translation>
     </message>
+    <message>
+        <source>the device was removed (the cable pulled or the sensor switched off).</source>
+        <translation>设备已被移除（电缆被拔出或传感器已断电）。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>
