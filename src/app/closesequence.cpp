@@ -5,6 +5,8 @@
 #include "safetysensor.h"
 #include "shutdownhost.h"
 
+#include <QScopedValueRollback>
+
 CloseSequence::CloseSequence(ConnectionController *controller, SafetySensor *sensor,
                              ConnectionHost *connectionHost, ShutdownHost *shutdownHost,
                              QObject *parent)
@@ -16,6 +18,7 @@ CloseSequence::CloseSequence(ConnectionController *controller, SafetySensor *sen
     connect(controller, &ConnectionController::linkReleased, this, &CloseSequence::onLinkReleased);
     connect(controller, &ConnectionController::disconnectionFinished, this,
             &CloseSequence::onDisconnectionFinished);
+    connect(controller, &ConnectionController::linkEndTold, this, &CloseSequence::onLinkEndTold);
 }
 
 bool CloseSequence::handleCloseRequest()
@@ -29,11 +32,14 @@ bool CloseSequence::handleCloseRequest()
     // would lose it.
     if (m_closeRequested && m_controller && m_controller->isDisconnecting())
         return false;
+    const QScopedValueRollback<bool> deciding(m_deciding, true);
+    setCloseUnderWay(true);
     if (!m_closeRequested
         && !m_shutdownHost->askToSaveChanges(tr("The application is quitting."),
                                              tr("Do you want to save your changes?"))) {
         m_closeRequested = false;
         m_readyToClose = false;
+        setCloseUnderWay(false);
         return false;
     }
     // The question runs a nested loop: the link may have gone meanwhile.
@@ -56,16 +62,31 @@ bool CloseSequence::handleCloseRequest()
     return true;
 }
 
+void CloseSequence::setCloseUnderWay(bool underWay)
+{
+    if (m_controller)
+        m_controller->setCloseUnderWay(underWay);
+}
+
 void CloseSequence::onLinkReady()
 {
     m_closeRequested = false;
     m_readyToClose = false;
+    setCloseUnderWay(false);
 }
 
 void CloseSequence::onLinkReleased(bool failed)
 {
     if (failed || m_closeRequested)
         m_readyToClose = true;
+}
+
+void CloseSequence::onLinkEndTold()
+{
+    // The link ended while the close waited for the scanner's return to
+    // normal operation: the close goes on once the end has been told.
+    if (m_closeRequested && m_readyToClose && !m_deciding)
+        m_shutdownHost->closeAgain();
 }
 
 void CloseSequence::onDisconnectionFinished()

@@ -11,10 +11,12 @@ class ShutdownHost;
 
 // Decides what a close request of the main window does. A close in edition
 // while connected first returns the scanner to its normal mode and closes
-// again once that has ended; a close while a transmission to the scanner
-// runs is refused with the reason; every other close asks about unsaved
-// edits, then hides the window, closes the link and saves the window
-// settings.
+// again once that has ended, or once the box that tells the link's end has
+// been asked for when the link ended meanwhile; a close while a
+// transmission to the scanner runs is refused with the reason; every other
+// close asks about unsaved edits, then hides the window, closes the link and
+// saves the window settings. From the request on, a link that ends is told
+// at once, not opened again.
 class CloseSequence : public QObject
 {
     Q_OBJECT
@@ -34,8 +36,11 @@ private slots:
     void onLinkReady();
     void onLinkReleased(bool failed);
     void onDisconnectionFinished();
+    void onLinkEndTold();
 
 private:
+    void setCloseUnderWay(bool underWay);
+
     QPointer<ConnectionController> m_controller;
     QPointer<SafetySensor> m_sensor;
     ConnectionHost *m_connectionHost;
@@ -44,6 +49,9 @@ private:
     bool m_closeRequested = false;
     // The scanner has been left or lost: a close needs no disconnection.
     bool m_readyToClose = false;
+    // While a close request is being decided (its questions, the start of
+    // the return to normal operation): it goes on by itself.
+    bool m_deciding = false;
 };
 
 #endif // CLOSESEQUENCE_H
