@@ -58,7 +58,8 @@ private slots:
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
-    // The scanner's end of the pty closes.
+    // The scanner goes: its end of the pty and its TCP links close, and it
+    // listens no more.
     void killScanner();
     // The link is gone, told or not, and no connect runs.
     static bool linkGone(MainWindow &window);
@@ -92,7 +93,9 @@ std::unique_ptr<MainWindow> SerialEndWindowTest::makeWindow()
 
 void SerialEndWindowTest::killScanner()
 {
-    m_scene.rig->emulator.dropConnections();
+    ScannerEmulator &emulator = m_scene.rig->emulator;
+    emulator.stopListening();
+    emulator.dropConnections();
 }
 
 bool SerialEndWindowTest::linkGone(MainWindow &window)
@@ -175,25 +178,35 @@ void SerialEndWindowTest::goneWhileIdle()
 void SerialEndWindowTest::goneDuringQuit_data()
 {
     QTest::addColumn<QString>("question");
+    // Over TCP, the scanner listening again at once: a link opened again
+    // would be had, and the close would find a scanner again.
+    QTest::addColumn<bool>("backAtOnce");
     // The question about the unsaved edits; the box that tells that the
     // scanner is returned to normal operation.
-    QTest::newRow("the save question") << Quitting;
-    QTest::newRow("the setting-mode box") << SettingMode;
+    QTest::newRow("the save question") << Quitting << false;
+    QTest::newRow("the setting-mode box") << SettingMode << false;
     // Not a question: the return to normal operation that follows them.
-    QTest::newRow("the return to normal operation") << QString();
+    QTest::newRow("the return to normal operation") << QString() << false;
+    QTest::newRow("the save question, back at once over TCP") << Quitting << true;
+    QTest::newRow("the setting-mode box, back at once over TCP") << SettingMode << true;
 }
 
 // Quit in the configuration with unsaved edits; the scanner goes while the
-// question named is read. What follows asks nothing about the scanner, one
-// box tells the link's end while the window is still there, the window
-// closes and nothing shows after it.
+// question named is read, or at the return to normal operation. No link is
+// opened again under the close, even to a scanner back at once: what
+// follows asks nothing about the scanner, one box tells the link's end
+// while the window is still there, the window closes and nothing shows
+// after it.
 void SerialEndWindowTest::goneDuringQuit()
 {
     QFETCH(QString, question);
+    QFETCH(bool, backAtOnce);
     const auto window = makeWindow();
     MainWindow &w = *window;
     ScriptedPrompts &prompts = *m_scene.prompts;
-    QVERIFY(connectWindowOverSerial(w, m_scene.ptyPath));
+    ScannerEmulator &emulator = m_scene.rig->emulator;
+    const quint16 port = emulator.serverPort();
+    QVERIFY(backAtOnce ? connectWindow(w, port) : connectWindowOverSerial(w, m_scene.ptyPath));
     logInBySelector(w, prompts);
     if (QTest::currentTestFailed())
         return;
@@ -214,6 +227,8 @@ void SerialEndWindowTest::goneDuringQuit()
         if (call.text == question && callsAtTheEnd < 0) {
             callsAtTheEnd = prompts.calls.size();
             killScanner();
+            if (backAtOnce)
+                QVERIFY(emulator.listen(port));
         }
     };
     // The question is read until the window has taken the end in; every
@@ -225,12 +240,11 @@ void SerialEndWindowTest::goneDuringQuit()
     // operation.
     std::unique_ptr<LinkDropSchedule> end;
     if (question.isEmpty()) {
-        end = std::make_unique<LinkDropSchedule>(m_scene.rig->emulator, "NM", FaultRule::Drop);
-        connect(&m_scene.rig->emulator, &ScannerEmulator::requestReceived, this,
-                [&](const QByteArray &payload) {
-                    if (payload.startsWith("NM") && callsAtTheEnd < 0)
-                        callsAtTheEnd = prompts.calls.size();
-                });
+        end = std::make_unique<LinkDropSchedule>(emulator, "NM", FaultRule::Drop);
+        connect(&emulator, &ScannerEmulator::requestReceived, this, [&](const QByteArray &payload) {
+            if (payload.startsWith("NM") && callsAtTheEnd < 0)
+                callsAtTheEnd = prompts.calls.size();
+        });
     }
     prompts.answers << QMessageBox::No;
     QApplication::setActiveWindow(&w);
@@ -247,8 +261,9 @@ void SerialEndWindowTest::goneDuringQuit()
     QVERIFY2(!after.contains(SettingMode), qPrintable(after.join(" | ")));
     // One box tells the end, and every prompt came while the window was
     // there.
-    QVERIFY2(after.size() == 1 && after.constFirst().contains(m_scene.ptyPath),
-             qPrintable(after.join(" | ")));
+    const QString link
+        = backAtOnce ? QStringLiteral("127.0.0.1, port %1").arg(port) : m_scene.ptyPath;
+    QVERIFY2(after.size() == 1 && after.constFirst().contains(link), qPrintable(after.join(" | ")));
     QVERIFY2(!shownAtPrompt.contains(false), qPrintable(prompts.texts().join(" | ")));
 }
 
