@@ -65,6 +65,8 @@ private:
     static bool linkGone(MainWindow &window);
 
     TransmitScene m_scene;
+    // Whether the pty is listed as the machine's one scanner port.
+    bool m_listed = true;
 };
 
 void SerialEndWindowTest::initTestCase()
@@ -76,6 +78,7 @@ void SerialEndWindowTest::initTestCase()
 void SerialEndWindowTest::init()
 {
     QVERIFY(m_scene.startWithPty());
+    m_listed = true;
 }
 
 void SerialEndWindowTest::cleanup()
@@ -85,9 +88,9 @@ void SerialEndWindowTest::cleanup()
 
 std::unique_ptr<MainWindow> SerialEndWindowTest::makeWindow()
 {
-    // The pty is the machine's one scanner port.
     return m_scene.shownWindow(QStringLiteral(ZW_SEALED_PROFILES), [this] {
-        return SerialPortPairs{{m_scene.ptyPath, ConnectionTexts::ScannerDriver}};
+        return m_listed ? SerialPortPairs{{m_scene.ptyPath, ConnectionTexts::ScannerDriver}}
+                        : SerialPortPairs();
     });
 }
 
@@ -119,8 +122,9 @@ void SerialEndWindowTest::goneWhileIdle_data()
 
 // The scanner goes while the window waits for nothing from it (or, in
 // monitoring, for a scan): no reply time-out can run out within the test,
-// so only the port can tell the end. One box names the link, the window is
-// offline on its page, and the status bar no longer names the scanner.
+// so only the port can tell the end. One box names the link and how it
+// ended, the window is offline on its page, and the status bar no longer
+// names the scanner.
 void SerialEndWindowTest::goneWhileIdle()
 {
     QFETCH(QString, page);
@@ -157,6 +161,14 @@ void SerialEndWindowTest::goneWhileIdle()
     QVERIFY(w.sensorInfoLabel().text().contains(product));
     w.sensor().setReplyTimeout(10 * TestProgram::ExchangeBoundMs);
     prompts.calls.clear();
+    // The port leaves the listing with its device, before the link can be
+    // opened again: nothing is opened at its path, which another pty of
+    // the machine may take.
+    VSerialConnection *link = w.connectionPanel().serialConnection();
+    connect(link, &VConnection::connectionFailed, this, [this, &w] {
+        m_listed = false;
+        w.connectionPanel().rescanPressed();
+    });
 
     killScanner();
     QVERIFY2(SensorRig::waitFor([&] { return !prompts.calls.isEmpty() && linkGone(w); },
@@ -167,8 +179,10 @@ void SerialEndWindowTest::goneWhileIdle()
     QCOMPARE(prompts.calls.size(), 1);
     const PromptCall &told = prompts.calls.constFirst();
     QCOMPARE(told.kind, QStringLiteral("message"));
-    QVERIFY2(told.text.contains(QStringLiteral("the sensor on %1 was lost").arg(m_scene.ptyPath)),
-             qPrintable(told.text));
+    QCOMPARE(told.text, QStringLiteral("The connection to the sensor on %1 was lost and could not "
+                                       "be restored: the device was removed (the cable pulled or "
+                                       "the sensor switched off).")
+                            .arg(m_scene.ptyPath));
     QCOMPARE(w.form()->stackedMode->currentIndex(), left);
     QVERIFY(!w.sensor().isConnected());
     QCOMPARE(w.statusIndicators()->productName(), NoProduct);
