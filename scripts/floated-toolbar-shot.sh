@@ -139,7 +139,6 @@ read_running() {
   before=$(requests SR)
   until_true 3 more_requests SR "$before"
 }
-more_requests() { [ "$(requests "$1")" -gt "$2" ]; }
 # Closes every window that is not in the list $1 (Escape to each, the
 # newest first), within 10 s.
 close_new_windows() {
