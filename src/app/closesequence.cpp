@@ -5,8 +5,6 @@
 #include "safetysensor.h"
 #include "shutdownhost.h"
 
-#include <QScopedValueRollback>
-
 CloseSequence::CloseSequence(ConnectionController *controller, SafetySensor *sensor,
                              ConnectionHost *connectionHost, ShutdownHost *shutdownHost,
                              QObject *parent)
@@ -32,7 +30,8 @@ bool CloseSequence::handleCloseRequest()
     // would lose it.
     if (m_closeRequested && m_controller && m_controller->isDisconnecting())
         return false;
-    const QScopedValueRollback<bool> deciding(m_deciding, true);
+    // Decided anew from here; it goes on by itself.
+    m_waitingForScanner = false;
     setCloseUnderWay(true);
     if (!m_closeRequested
         && !m_shutdownHost->askToSaveChanges(tr("The application is quitting."),
@@ -52,8 +51,10 @@ bool CloseSequence::handleCloseRequest()
             m_controller->connexionLostProcessing(true);
         // Without a procedure to wait for (the Transmit step left checked)
         // the link is released at once: the close goes on.
-        if (!m_readyToClose)
+        if (!m_readyToClose) {
+            m_waitingForScanner = true;
             return false;
+        }
     }
     m_shutdownHost->hideWindow();
     if (m_sensor && m_sensor->connection())
@@ -72,6 +73,7 @@ void CloseSequence::onLinkReady()
 {
     m_closeRequested = false;
     m_readyToClose = false;
+    m_waitingForScanner = false;
     setCloseUnderWay(false);
 }
 
@@ -85,7 +87,7 @@ void CloseSequence::onLinkEndTold()
 {
     // The link ended while the close waited for the scanner's return to
     // normal operation: the close goes on once the end has been told.
-    if (m_closeRequested && m_readyToClose && !m_deciding)
+    if (m_waitingForScanner && m_readyToClose)
         m_shutdownHost->closeAgain();
 }
 

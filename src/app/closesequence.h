@@ -49,9 +49,9 @@ private:
     bool m_closeRequested = false;
     // The scanner has been left or lost: a close needs no disconnection.
     bool m_readyToClose = false;
-    // While a close request is being decided (its questions, the start of
-    // the return to normal operation): it goes on by itself.
-    bool m_deciding = false;
+    // A close request waits for the scanner's return to normal operation
+    // (its decision returned without closing).
+    bool m_waitingForScanner = false;
 };
 
 #endif // CLOSESEQUENCE_H
