@@ -17,7 +17,12 @@
 # for the main window (window), sizes it to 1280 x 800 at the top left of
 # the screen (so its controls stand where they stand on a screen of that
 # size, whatever SIZE is) and activates it. False when the emulator or the
-# window did not come.
+# window did not come. With session_node set (a device node such as
+# /dev/ttyUSB63 that does not exist yet; root only) the emulator serves a
+# pty instead (emulator_pty), session_node links to it, and the
+# application, with scripts/fakeusbport/fakeudev.c loaded, lists that node
+# as its one USB scanner port while the node exists; session_stop removes
+# the node.
 #
 # start_emulator BUILD LOG [EMULATOR_OPTION...]: another emulator (the
 # same variables), e.g. after the first was killed.
@@ -33,8 +38,10 @@
 # "ID NAME"), window_gone ID, active_name, requests PREFIX (the requests
 # the emulator logged whose payload starts with PREFIX), link_open and
 # link_closed (the application holds a TCP connection to the emulator's
-# port, or none), more_requests PREFIX N (more than N such requests),
-# main_active (the main window has the keyboard).
+# port, or none), main_active (the main window has the keyboard),
+# more_requests PREFIX N (the emulator logged more than N such requests),
+# answer_new_window LIST KEYS... (waits 10 s for a window not in LIST,
+# activates it and presses KEYS; prints its "ID NAME").
 #
 # welcome_places LANGUAGE: the screen places at 1280 x 800 with the window
 # at the top left of the welcome page's Ethernet tab, address, port and
@@ -68,10 +75,16 @@ session_start() {
   mkdir -p "$work/config/VORELL WORKS" "$work/files"
   printf '[General]\ncurrentLanguage=%s\nConnectionRetries=%s\n' "$locale" "${session_retries:-2}" \
     >"$work/config/VORELL WORKS/Zonewright.conf"
+  local preload=()
+  if [ -n "${session_node:-}" ]; then
+    cc -shared -fPIC -o "$work/fakeudev.so" "$session_helpers_dir/fakeusbport/fakeudev.c" || return 1
+    preload=(ZW_FAKE_USB_NODE="$session_node" LD_PRELOAD="$work/fakeudev.so")
+  fi
   (
     cd "$work/files" || exit 1
     exec env LANG="$locale.UTF-8" XDG_CONFIG_HOME="$work/config" HOME="$work/config" \
-      ASAN_OPTIONS=detect_leaks=0 "$build/src/app/zonewright" >"$work/app.log" 2>&1
+      ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 ${preload[@]+"${preload[@]}"} \
+      "$build/src/app/zonewright" >"$work/app.log" 2>&1
   ) &
   app_pid=$!
   wait_for_main_window || return 1
@@ -87,10 +100,21 @@ start_emulator() {
   local build=$1
   emulator_log=$2
   shift 2
-  "$build/tools/emulator/zonewright-emulator" --port 0 "$@" 2>"$emulator_log" &
+  if [ -n "${session_node:-}" ]; then
+    "$build/tools/emulator/zonewright-emulator" --pty "$@" 2>"$emulator_log" &
+  else
+    "$build/tools/emulator/zonewright-emulator" --port 0 "$@" 2>"$emulator_log" &
+  fi
   emulator_pid=$!
   # Killed on purpose: the shell does not report it.
   disown "$emulator_pid"
+  if [ -n "${session_node:-}" ]; then
+    until_true 10 grep -qs '^serving ' "$emulator_log" || return 1
+    emulator_pty=$(sed -n 's/^serving //p' "$emulator_log" | head -n 1)
+    rm -f "$session_node"
+    ln -s "$emulator_pty" "$session_node"
+    return 0
+  fi
   until_true 10 grep -qs '^listening on ' "$emulator_log" || return 1
   emulator_port=$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$emulator_log" | head -n 1)
 }
@@ -107,6 +131,7 @@ session_stop() {
     if [ -n "$pid" ]; then wait "$pid" 2>/dev/null || true; fi
   done
   app_pid="" emulator_pid="" wm_pid="" xvfb_pid=""
+  if [ -n "${session_node:-}" ]; then rm -f "$session_node"; fi
 }
 
 until_true() {
@@ -167,10 +192,20 @@ new_window() {
 window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 
 requests() { grep -a -c "^<< <STX>....$1" "$emulator_log" || true; }
+more_requests() { [ "$(requests "$1")" -gt "$2" ]; }
+
+answer_new_window() {
+  local before=$1 found
+  shift
+  found=$(new_window "$before" 10) || return 1
+  xdotool windowactivate --sync "${found%% *}" 2>/dev/null || true
+  sleep 0.3
+  xdotool key "$@"
+  printf '%s\n' "$found"
+}
 
 link_open() { ss -tnH state established "( dport = :$emulator_port )" 2>/dev/null | grep -q .; }
 link_closed() { ! link_open; }
-more_requests() { [ "$(requests "$1")" -gt "$2" ]; }
 
 welcome_places() {
   welcome_ethernet=(612 400)

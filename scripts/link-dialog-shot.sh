@@ -129,17 +129,6 @@ click_and_settle() {
     now=$(screen_hash)
   done
 }
-# answer_new_window LIST KEYS...: waits (5 s) for a window not in LIST,
-# activates it and presses KEYS; prints its "ID NAME".
-answer_new_window() {
-  local before=$1 found
-  shift
-  found=$(new_window "$before" 5) || return 1
-  xdotool windowactivate --sync "${found%% *}" 2>/dev/null || true
-  sleep 0.3
-  xdotool key "$@"
-  printf '%s\n' "$found"
-}
 # stacked_above A B: window A is higher than window B in the window
 # manager's stacking order.
 stacked_above() {

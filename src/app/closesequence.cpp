@@ -16,6 +16,7 @@ CloseSequence::CloseSequence(ConnectionController *controller, SafetySensor *sen
     connect(controller, &ConnectionController::linkReleased, this, &CloseSequence::onLinkReleased);
     connect(controller, &ConnectionController::disconnectionFinished, this,
             &CloseSequence::onDisconnectionFinished);
+    connect(controller, &ConnectionController::linkEndTold, this, &CloseSequence::onLinkEndTold);
 }
 
 bool CloseSequence::handleCloseRequest()
@@ -29,11 +30,15 @@ bool CloseSequence::handleCloseRequest()
     // would lose it.
     if (m_closeRequested && m_controller && m_controller->isDisconnecting())
         return false;
+    // Decided anew from here; it goes on by itself.
+    m_waitingForScanner = false;
+    setCloseUnderWay(true);
     if (!m_closeRequested
         && !m_shutdownHost->askToSaveChanges(tr("The application is quitting."),
                                              tr("Do you want to save your changes?"))) {
         m_closeRequested = false;
         m_readyToClose = false;
+        setCloseUnderWay(false);
         return false;
     }
     // The question runs a nested loop: the link may have gone meanwhile.
@@ -46,8 +51,10 @@ bool CloseSequence::handleCloseRequest()
             m_controller->connexionLostProcessing(true);
         // Without a procedure to wait for (the Transmit step left checked)
         // the link is released at once: the close goes on.
-        if (!m_readyToClose)
+        if (!m_readyToClose) {
+            m_waitingForScanner = true;
             return false;
+        }
     }
     // A wait with no box of its own ends with the close, told before the
     // window goes.
@@ -60,16 +67,32 @@ bool CloseSequence::handleCloseRequest()
     return true;
 }
 
+void CloseSequence::setCloseUnderWay(bool underWay)
+{
+    if (m_controller)
+        m_controller->setCloseUnderWay(underWay);
+}
+
 void CloseSequence::onLinkReady()
 {
     m_closeRequested = false;
     m_readyToClose = false;
+    m_waitingForScanner = false;
+    setCloseUnderWay(false);
 }
 
 void CloseSequence::onLinkReleased(bool failed)
 {
     if (failed || m_closeRequested)
         m_readyToClose = true;
+}
+
+void CloseSequence::onLinkEndTold()
+{
+    // The link ended while the close waited for the scanner's return to
+    // normal operation: the close goes on once the end has been told.
+    if (m_waitingForScanner && m_readyToClose)
+        m_shutdownHost->closeAgain();
 }
 
 void CloseSequence::onDisconnectionFinished()

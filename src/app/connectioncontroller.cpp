@@ -94,6 +94,11 @@ void ConnectionController::setPortListing(PortListing listing)
     m_listing = std::move(listing);
 }
 
+void ConnectionController::setCloseUnderWay(bool underWay)
+{
+    m_closeUnderWay = underWay;
+}
+
 bool ConnectionController::isDisconnecting() const
 {
     return m_disconnection && m_disconnecting;
@@ -288,8 +293,12 @@ bool ConnectionController::leavesLinkLossToProcedures() const
     // question, default restore, return to normal mode, any request still
     // waiting for its reply) ends a dead link itself: its own failure, then
     // "Connection failed.". A reconnect under it would re-enter the mode in
-    // the middle of it. Otherwise, and always in monitoring and on the
-    // report page, a link the scanner closed ends as a lost link.
+    // the middle of it. A close of the window, in any mode, waits for no
+    // link opened again either: the end is told while the window is there.
+    // Otherwise, and always in monitoring and on the report page, a link the
+    // scanner closed ends as a lost link.
+    if (m_closeUnderWay)
+        return true;
     if (m_host->checkedMode() != ConnectionHost::Mode::Configuration)
         return false;
     if (m_host->isTransmitStepChecked() || m_host->isEditionProcedureRunning() || isDisconnecting()
@@ -316,8 +325,10 @@ void ConnectionController::startDisconnection()
                         tr("Sensor is in setting mode."),
                         tr("Normal operation will continue with the previous settings if "
                            "the sensor is disconnected."));
-    // The box runs a nested loop: the link may have ended meanwhile.
-    if (!m_disconnection || isDisconnecting())
+    // The box runs a nested loop: the link may have ended meanwhile, and
+    // its end has been dealt with; nothing is left to return to normal
+    // operation.
+    if (!m_disconnection || isDisconnecting() || !m_sensor->isConnected())
         return;
     // A read still queued would keep the normal-mode request off the wire.
     stopProcedures();
@@ -435,10 +446,14 @@ void ConnectionController::connectionRetryErrorDetected()
     // damaged, and closes it.
     QString closedAfterRefusals;
     if (why.isEmpty() && link) {
+        const bool closed = !link->isConnected();
         const bool badReplies
-            = protocol && protocol->lastGiveUp() == SafetyProtocol::GiveUp::BadReplies;
-        why = badReplies ? LinkFailure::unusable(*link)
-                         : LinkFailure::unanswered(*link, m_linkServed);
+            = !closed && protocol && protocol->lastGiveUp() == SafetyProtocol::GiveUp::BadReplies;
+        // A link found closed (its end not reported yet) was not merely
+        // silent.
+        why = closed       ? LinkFailure::closed(*link)
+              : badReplies ? LinkFailure::unusable(*link)
+                           : LinkFailure::unanswered(*link, m_linkServed);
         if (badReplies)
             closedAfterRefusals = LinkFailure::closedByTheApplication(*link);
     }
@@ -607,4 +622,7 @@ Prompts &ConnectionController::boxes() const
 void ConnectionController::warn(const QString &text)
 {
     boxes().warning(m_dialogParent, QCoreApplication::applicationName(), text);
+    // A box told while no link is bound tells how the link ended.
+    if (!m_sensor->connection())
+        emit linkEndTold();
 }

@@ -44,10 +44,16 @@ public:
     // Where a device change looks for the serial port in use.
     void setPortListing(PortListing listing);
 
+    // From the close request of the window on (its questions, the return
+    // to normal operation) until it is given up: a link that ends meanwhile
+    // is not opened again (see leavesLinkLossToProcedures).
+    void setCloseUnderWay(bool underWay);
+
     bool isOpeningFromWelcome() const { return m_openingFromWelcome; }
     bool isDisconnecting() const;
-    // Whether a procedure on the link reports the link's end itself; the
-    // connection panel then leaves a link the scanner closed to it.
+    // Whether a procedure on the link, or a close of the window, reports
+    // the link's end itself; the connection panel then leaves a link the
+    // scanner closed to it.
     bool leavesLinkLossToProcedures() const;
 
 signals:
@@ -59,6 +65,9 @@ signals:
     // The disconnection procedure ended and its cleanup ran, or the link's
     // end ended it and has been told.
     void disconnectionFinished();
+    // The box that tells how the link ended has been asked for, the link
+    // released.
+    void linkEndTold();
 
 public slots:
     void connectToSerialSensor(const QString &port, long baud);
@@ -142,6 +151,7 @@ private:
     PortListing m_listing;
     Prompts *m_prompts = nullptr;
     bool m_openingFromWelcome = false;
+    bool m_closeUnderWay = false;
     // From the start of the disconnection procedure to its end; a machine
     // only counts as running once the event loop has started it.
     bool m_disconnecting = false;

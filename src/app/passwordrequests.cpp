@@ -64,14 +64,8 @@ void PasswordRequests::changePasswordClicked()
 
 void PasswordRequests::loginSettingMode(const QString &password)
 {
-    if (!isConnected()) {
-        // A link the scanner closed while the dialog was open is noticed
-        // only when something is sent: nothing will ever answer the login
-        // the edition procedure waits for.
-        if (m_sensor && m_sensor->connection())
-            emit linkFoundDead();
+    if (tellDeadLink() || !isConnected())
         return;
-    }
     if (password.size() > SafetySensor::MaxPasswordLength) {
         qWarning() << "Login refused: the password is longer than the scanner keeps";
         return;
@@ -82,7 +76,7 @@ void PasswordRequests::loginSettingMode(const QString &password)
 
 void PasswordRequests::changePassword(const QString &newPassword)
 {
-    if (!isConnected() || isChangeRefused())
+    if (tellDeadLink() || !isConnected() || isChangeRefused())
         return;
     if (!m_sensor->changePassword(newPassword))
         qWarning() << "Password change refused";
@@ -94,9 +88,24 @@ void PasswordRequests::cancelPassword()
     // offline, and no login is given up on a window that has none.
     if (m_request && (m_request->closedWithTheLink() || m_loginSettled))
         return;
+    // A link found closed at the Cancel is told as at OK: taken for the
+    // user's choice, its end would go untold.
+    if (tellDeadLink())
+        return;
     if (m_dialog && m_dialog->passwordMode() == PasswordDialog::CHANGE_PASSWORD)
         return;
     emit loginCancelled();
+}
+
+bool PasswordRequests::tellDeadLink()
+{
+    // A link that closed while the dialog was open, its end not yet
+    // reported: nothing will ever answer the login the edition procedure
+    // waits for.
+    if (isConnected() || !m_sensor || !m_sensor->connection())
+        return false;
+    emit linkFoundDead();
+    return true;
 }
 
 void PasswordRequests::runPasswordDialog(PasswordDialog::PasswordMode mode, bool failed)

@@ -48,7 +48,8 @@ signals:
     void loginAttempted();
     // The user gave up the login the edition procedure asked for.
     void loginCancelled();
-    // A login could not go out: the link the sensor holds has closed.
+    // The link the sensor holds was found closed at the dialog's answer
+    // (OK or Cancel), its end not yet told.
     void linkFoundDead();
 
 public slots:
@@ -64,6 +65,9 @@ public slots:
 
 private:
     void runPasswordDialog(PasswordDialog::PasswordMode mode, bool failed);
+    // Emits linkFoundDead for a link the sensor still holds but that has
+    // closed; whether it did.
+    bool tellDeadLink();
     bool isConnected() const;
     bool isChangeRefused() const;
 

@@ -1,11 +1,14 @@
 #include "vserialconnection.h"
 
+#include <QScopedValueRollback>
 #include <QSerialPort>
+#include <QtDebug>
 
 VSerialConnection::VSerialConnection(QObject *parent)
     : VConnection(parent), m_port(new QSerialPort(this))
 {
     attachDevice(m_port);
+    connect(m_port, &QSerialPort::errorOccurred, this, &VSerialConnection::onPortError);
 }
 
 VSerialConnection::~VSerialConnection()
@@ -17,8 +20,11 @@ bool VSerialConnection::open(const QString &device, long extra)
 {
     m_portName = device;
     m_baudRate = extra;
-    if (m_port->isOpen())
+    m_endError = QSerialPort::NoError;
+    if (m_port->isOpen()) {
+        const QScopedValueRollback<bool> closing(m_closing, true);
         m_port->close();
+    }
     m_port->setPortName(device);
     if (!m_port->open(QIODevice::ReadWrite))
         return false;
@@ -44,8 +50,11 @@ void VSerialConnection::close()
     traceClose();
     if (!m_port->isOpen())
         return;
-    m_port->clear(QSerialPort::AllDirections);
-    m_port->close();
+    {
+        const QScopedValueRollback<bool> closing(m_closing, true);
+        m_port->clear(QSerialPort::AllDirections);
+        m_port->close();
+    }
     emit disconnected();
 }
 
@@ -72,7 +81,40 @@ QString VSerialConnection::errorString() const
 
 QSerialPort::SerialPortError VSerialConnection::portError() const
 {
-    return m_port->error();
+    return m_endError != QSerialPort::NoError ? m_endError : m_port->error();
+}
+
+bool VSerialConnection::meansDeviceGone(QSerialPort::SerialPortError error)
+{
+    // The port's notifier told that it could be read or written, and then
+    // it could not: on a raw port that is a hang-up (the device removed, the
+    // other end of a pty closed), not a byte that has yet to come.
+    switch (error) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void VSerialConnection::onPortError(QSerialPort::SerialPortError error)
+{
+    // Errors of an open that fails are the open's result, and a port
+    // without modem lines refuses RTS and DTR: neither ends a link.
+    if (m_closing || !m_port->isOpen() || !meansDeviceGone(error))
+        return;
+    // The port keeps its notifiers after such an error and would report it
+    // again at every turn of the event loop: it is closed now. The link is
+    // reported closed, as a TCP link is, once nothing of it is left open.
+    m_endError = error;
+    qInfo().noquote() << "The serial device" << m_portName << "has gone:" << error;
+    {
+        const QScopedValueRollback<bool> closing(m_closing, true);
+        m_port->close();
+    }
+    emit connectionFailed();
 }
 
 bool VSerialConnection::setBaudRate(int baud)

@@ -219,6 +219,7 @@ void ConnectionWidget::connectLink(const LoopPlan &plan)
 {
     if (refuseWhileConnecting(plan.link))
         return;
+    ++m_connectsRun;
     showBusy(true);
     const bool opened = runConnectLoop(plan);
     if (opened)
@@ -441,10 +442,19 @@ void ConnectionWidget::reconnect(LinkKind kind)
         // The form's connect runs the attempts before it returns.
         {
             const QScopedValueRollback<bool> again(m_reconnecting, true);
+            const int connectsRun = m_connectsRun;
             if (kind == SerialKind && m_serialForm)
                 m_serialForm->connectPressed();
             else if (kind == EthernetKind && m_ethernetForm)
                 m_ethernetForm->connectPressed();
+            // A form with nothing to connect to (the port gone from the
+            // listing with its device) makes no attempt: the loss is told
+            // all the same, by the link's own last error.
+            if (m_connectsRun == connectsRun && !isConnecting()) {
+                m_cancel = false;
+                deviceConnectFailed(kind == SerialKind ? static_cast<VConnection *>(&m_serial)
+                                                       : &m_tcp);
+            }
         }
         emit reconnectEnded();
     });

@@ -159,6 +159,8 @@ private:
     int m_ethernetPauseMs = EthernetPauseMs;
     int m_kind = SerialKind;
     VConnection *m_loopLink = nullptr;
+    // The connect loops begun so far.
+    int m_connectsRun = 0;
     QEventLoop *m_pauseLoop = nullptr;
     bool m_rescanPending = false;
     PortListing m_listing;

@@ -25,6 +25,9 @@ QString socketReason(QAbstractSocket::SocketError error)
 
 QString portReason(QSerialPort::SerialPortError error)
 {
+    if (VSerialConnection::meansDeviceGone(error))
+        return LinkFailure::tr(
+            "the device was removed (the cable pulled or the sensor switched off).");
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
         return LinkFailure::tr("the device does not exist.");

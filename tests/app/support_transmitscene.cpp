@@ -3,6 +3,7 @@
 #include "encoderinputsetting.h"
 #include "mainwindow.h"
 #include "settingsfile.h"
+#include "support_emulatorwindow.h"
 #include "support_windowlogin.h"
 
 #include <QFile>
@@ -21,6 +22,18 @@ bool TransmitScene::start()
     return loadScanner(*rig, *source);
 }
 
+bool TransmitScene::startWithPty()
+{
+    if (!start())
+        return false;
+    if (!rig->emulator.openPty()) {
+        qWarning().noquote() << "No pty:" << rig->emulator.errorString();
+        return false;
+    }
+    ptyPath = rig->emulator.ptyPath();
+    return true;
+}
+
 void TransmitScene::stop()
 {
     rowWindow.dropUnlessSameFunction();
@@ -32,6 +45,15 @@ void TransmitScene::stop()
 MainWindow &TransmitScene::window(const QString &pluginsFolder)
 {
     return emulatorRowWindow(rowWindow, pluginsFolder, &desktop, &watcher);
+}
+
+std::unique_ptr<MainWindow> TransmitScene::shownWindow(const QString &pluginsFolder,
+                                                       PortListing ports)
+{
+    auto shown = makeEmulatorWindow(emulatorWindowEnvironment(pluginsFolder, &desktop, &watcher,
+                                                              prompts.get(), std::move(ports)));
+    shown->show();
+    return shown;
 }
 
 void TransmitScene::reachTransmitStep(MainWindow &window)

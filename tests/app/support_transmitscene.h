@@ -3,6 +3,7 @@
 
 #include "fakedesktopintegration.h"
 #include "fakedevicewatcher.h"
+#include "portlisting.h"
 #include "scriptedprompts.h"
 #include "sensorrig.h"
 #include "sourceconfiguration.h"
@@ -25,11 +26,17 @@ class TransmitScene
 public:
     // From the test's init(): false when the scanner could not be loaded.
     bool start();
+    // In place of start(): the scanner is also served on a pty, whose path
+    // is ptyPath; false when it could not be loaded or no pty was had.
+    bool startWithPty();
     // From the test's cleanup().
     void stop();
 
     // The test function's window with the given sealed profiles.
     MainWindow &window(const QString &pluginsFolder);
+    // A shown window of the test's own with the given sealed profiles and
+    // short waits, whose listing of the machine's serial ports is ports.
+    std::unique_ptr<MainWindow> shownWindow(const QString &pluginsFolder, PortListing ports);
     // Brings the window to the Transmit step; the first time also reads the
     // scanner's configuration into its pages. Fails the test when it cannot.
     void reachTransmitStep(MainWindow &window);
@@ -38,6 +45,7 @@ public:
     FakeDeviceWatcher watcher;
     RowWindow rowWindow;
     std::unique_ptr<ScriptedPrompts> prompts;
+    QString ptyPath;
     std::unique_ptr<SourceConfiguration> source;
     std::unique_ptr<SensorRig> rig;
 

@@ -60,9 +60,8 @@ bool loadScanner(SensorRig &rig, const SourceConfiguration &source)
     return SensorRig::waitFor([&rig] { return rig.emulator.clientCount() == 0; });
 }
 
-namespace {
+namespace {} // namespace
 
-// The monitor page reads the configuration and starts the live scans.
 bool waitForLiveScans(MainWindow &window)
 {
     return SensorRig::waitFor(
@@ -72,8 +71,6 @@ bool waitForLiveScans(MainWindow &window)
         },
         TestProgram::ExchangeBoundMs);
 }
-
-} // namespace
 
 bool connectWindow(MainWindow &window, quint16 port)
 {
@@ -110,13 +107,22 @@ void waitUntilToldOffline(MainWindow &window, const ScriptedPrompts &prompts, in
     QVERIFY(TestProgram::processQueuedCalls());
 }
 
+void askForPassword(MainWindow &window, ScriptedPrompts &prompts, bool newPassword)
+{
+    if (newPassword) {
+        window.form()->actionPassword_Change->trigger();
+        return;
+    }
+    prompts.answers << QMessageBox::No;
+    // As the mode selector's button does.
+    window.modeSelector()->setConfigurationChecked(true, false);
+}
+
 void logInBySelector(MainWindow &window, ScriptedPrompts &prompts)
 {
     SensorEditionWidget *edition = window.editionPage();
     LoginTypist typist(window.passwordDialog(), QStringLiteral("00000000"));
-    prompts.answers << QMessageBox::No;
-    // As the mode selector's button does.
-    window.modeSelector()->setConfigurationChecked(true, false);
+    askForPassword(window, prompts, false);
     QVERIFY(SensorRig::waitFor([&typist] { return typist.isDone(); }));
     QVERIFY(SensorRig::waitFor([&window] { return window.sensor().isSettingMode(0); }));
     QVERIFY(SensorRig::waitFor([edition] { return !edition->isEditionMachineRunning(); }));

@@ -23,6 +23,10 @@ MainWindow &emulatorRowWindow(RowWindow &rows, const QString &pluginsFolder,
 // rig's own link, which is closed again for the window to connect.
 bool loadScanner(SensorRig &rig, const SourceConfiguration &source);
 
+// Waits until the connected window's monitor page has read the
+// configuration and shows live scans; false when they did not come.
+bool waitForLiveScans(MainWindow &window);
+
 // Connects the window to the emulated scanner over loopback TCP and waits
 // for the monitor page to show live scans; false when they did not come.
 bool connectWindow(MainWindow &window, quint16 port);
@@ -34,6 +38,12 @@ bool connectWindowOverSerial(MainWindow &window, const QString &ptyPath);
 // holds no link, with no connect running: a lost link or a failed connect
 // has been told. Fails the running test when that does not come.
 void waitUntilToldOffline(MainWindow &window, const ScriptedPrompts &prompts, int told);
+
+// Asks for the window's password dialog as the user does: a new password by
+// Options > Change Password, or the login by the mode selector's switch to
+// the configuration, the question about reading answered No. The dialog is
+// left to the test.
+void askForPassword(MainWindow &window, ScriptedPrompts &prompts, bool newPassword);
 
 // Switches the connected window to edition mode by the mode selector, the
 // question about reading answered No and the right password typed into the

@@ -25,6 +25,7 @@
 #include "sensorreadmachine.h"
 #include "sensorwritemachine.h"
 #include "settingscollectionmachine.h"
+#include "statusbarindicators.h"
 #include "support_connectionwindow.h"
 #include "support_emulatorwindow.h"
 #include "support_logintypist.h"
@@ -82,6 +83,13 @@ const QString EditionQuestion = QStringLiteral("The application is transitioning
 const QString PlainEnd = QStringLiteral("Connection failed.");
 const QString PlainAdvice = QStringLiteral("Please restart the sensor.");
 const QString SettingMode = QStringLiteral("Sensor is in setting mode.");
+
+// Whether the way the link ends is one of the serial link (the window
+// connected over the emulator's pty).
+bool isSerialWay(const QString &way)
+{
+    return way == QLatin1String("cable pulled") || way.endsWith(QLatin1String(", serial"));
+}
 
 // What still runs, holds or waits in the window, by name; empty when the
 // window is idle.
@@ -159,7 +167,8 @@ private:
     void disconnectAt(MainWindow &window, const QByteArray &prefix);
     void pullCableNow();
     // Ends the link now the way named: the cable pulled, the scanner gone
-    // (its link closed, nothing listening), or frozen (it answers no more).
+    // (its link closed, nothing listening; over TCP, or over the pty with
+    // "serial"), or frozen (it answers no more).
     void endLinkNow(const QString &way);
     // Brings the connected window to its Transmit step over the pty.
     void reachTransmitStepOverSerial(MainWindow &window, bool read);
@@ -188,10 +197,8 @@ void LinkEndWindowTest::initTestCase()
 
 void LinkEndWindowTest::init()
 {
-    QVERIFY(m_scene.start());
-    ScannerEmulator &emulator = m_scene.rig->emulator;
-    QVERIFY2(emulator.openPty(), qPrintable(emulator.errorString()));
-    m_pty = emulator.ptyPath();
+    QVERIFY(m_scene.startWithPty());
+    m_pty = m_scene.ptyPath;
     m_ports = {{m_pty, ConnectionTexts::ScannerDriver}};
 }
 
@@ -203,11 +210,7 @@ void LinkEndWindowTest::cleanup()
 
 std::unique_ptr<MainWindow> LinkEndWindowTest::makeWindow()
 {
-    auto window = makeEmulatorWindow(emulatorWindowEnvironment(
-        QStringLiteral(ZW_SEALED_PROFILES), &m_scene.desktop, &m_scene.watcher,
-        m_scene.prompts.get(), [this] { return m_ports; }));
-    window->show();
-    return window;
+    return m_scene.shownWindow(QStringLiteral(ZW_SEALED_PROFILES), [this] { return m_ports; });
 }
 
 void LinkEndWindowTest::pullCableNow()
@@ -225,7 +228,8 @@ void LinkEndWindowTest::endLinkNow(const QString &way)
     ScannerEmulator &emulator = m_scene.rig->emulator;
     if (way == QLatin1String("cable pulled")) {
         pullCableNow();
-    } else if (way == QLatin1String("scanner killed")) {
+    } else if (way.startsWith(QLatin1String("scanner killed"))) {
+        // Its pty closes with its TCP links.
         emulator.stopListening();
         emulator.dropConnections();
     } else {
@@ -597,7 +601,7 @@ void LinkEndWindowTest::linkDialogClosesWithItsLink_data()
         {"transmit question", false},
     };
     for (const auto &row : dialogs) {
-        QStringList ways{"cable pulled", "scanner killed"};
+        QStringList ways{"cable pulled", "scanner killed", "scanner killed, serial"};
         if (row.frozen)
             ways << QStringLiteral("scanner frozen");
         for (const QString &way : qAsConst(ways))
@@ -609,12 +613,13 @@ void LinkEndWindowTest::linkDialogClosesWithItsLink_data()
 // The link ends while a dialog that needs it is open: the dialog closes as
 // cancelled by the link's end, before the one box that tells the end shows;
 // afterwards no request of the dialog (login, new password, transmission)
-// reaches the scanner, and nothing is left running.
+// reaches the scanner, nothing is left running, and the status bar no
+// longer names the scanner.
 void LinkEndWindowTest::linkDialogClosesWithItsLink()
 {
     QFETCH(QString, dialog);
     QFETCH(QString, way);
-    const bool serial = way == QLatin1String("cable pulled");
+    const bool serial = isSerialWay(way);
     const auto window = makeWindow();
     MainWindow &w = *window;
     ScriptedPrompts &prompts = *m_scene.prompts;
@@ -700,12 +705,7 @@ void LinkEndWindowTest::linkDialogClosesWithItsLink()
             SensorRig::waitFor(linkGone, TestProgram::ExchangeBoundMs);
         };
         typist.answer(entries);
-        if (dialog == QLatin1String("change password")) {
-            w.form()->actionPassword_Change->trigger();
-        } else {
-            prompts.answers << QMessageBox::No;
-            w.modeSelector()->setConfigurationChecked(true, false);
-        }
+        askForPassword(w, prompts, dialog == QLatin1String("change password"));
     }
 
     QVERIFY2(SensorRig::waitFor(
@@ -737,6 +737,15 @@ void LinkEndWindowTest::linkDialogClosesWithItsLink()
     QVERIFY2(prompts.calls.at(open).cancelled && !prompts.calls.at(open).readToTheEnd,
              qPrintable(prompts.calls.at(open).text));
     QVERIFY(!told.constFirst().contains(Failed));
+    // It tells how the link ended.
+    const QHash<QString, QString> ends{
+        {QStringLiteral("cable pulled"), Unplugged},
+        {QStringLiteral("scanner killed"), QStringLiteral("the sensor closed the connection.")},
+        {QStringLiteral("scanner killed, serial"),
+         QStringLiteral("the device was removed (the cable pulled or the sensor switched off).")},
+        {QStringLiteral("scanner frozen"), QStringLiteral("the sensor stopped answering.")}};
+    QVERIFY2(told.constFirst().contains(ends.value(way)), qPrintable(told.constFirst()));
+    QCOMPARE(w.statusIndicators()->productName(), QStringLiteral("--"));
     // The window sent nothing afterwards but what was on its way at the end
     // (a frozen scanner's scan request, sent again until given up).
     const QList<QByteArray> after = sent.commands().mid(sentAtTheEnd);

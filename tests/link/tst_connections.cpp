@@ -55,6 +55,8 @@ private slots:
     void passwordsStayOutOfTraces();
     void serialOverPty();
     void serialCarriesLongFrames();
+    void serialEndOfLink_data();
+    void serialEndOfLink();
 };
 
 void TestConnections::maskerHidesPasswords_data()
@@ -469,6 +471,81 @@ void TestConnections::serialCarriesLongFrames()
         }
     }
     QCOMPARE(arrived, payloads);
+}
+
+void TestConnections::serialEndOfLink_data()
+{
+    QTest::addColumn<QString>("end");
+    // Whether the end is reported as a failed link.
+    QTest::addColumn<bool>("failed");
+    // Whether close() reported the end as ours.
+    QTest::addColumn<bool>("closed");
+
+    // The other end of the pty closes (the scanner switched off, its
+    // adapter removed): while the link waits, or with a request on its way.
+    QTest::newRow("scanner gone") << "gone" << true << false;
+    QTest::newRow("scanner gone under a request") << "gone under a request" << true << false;
+    // Our own ends are never failures.
+    QTest::newRow("own close") << "own close" << false << true;
+    QTest::newRow("reopened") << "reopen" << false << false;
+}
+
+// A serial link whose device goes is closed at once and reported once as a
+// failed link, as a TCP link the other end closed; it then stays quiet (no
+// report at every turn of the event loop) and opens again once the device
+// is back.
+void TestConnections::serialEndOfLink()
+{
+    QFETCH(QString, end);
+    QFETCH(bool, failed);
+    QFETCH(bool, closed);
+
+    ScannerEmulator emulator;
+    if (!emulator.openPty())
+        QSKIP(qPrintable(QStringLiteral("no pty here: ") + emulator.errorString()));
+    VSerialConnection connection;
+    QSignalSpy failedSpy(&connection, &VConnection::connectionFailed);
+    QSignalSpy disconnectedSpy(&connection, &VConnection::disconnected);
+    // Whether the link still counted as open when the failure came.
+    QList<bool> openAtFailure;
+    connect(&connection, &VConnection::connectionFailed, this,
+            [&] { openAtFailure << connection.isConnected(); });
+    QVERIFY2(connection.open(emulator.ptyPath(), 115200), qPrintable(connection.errorString()));
+    QVERIFY(!VSerialConnection::meansDeviceGone(connection.portError()));
+
+    if (end == "gone") {
+        emulator.dropConnections();
+    } else if (end == "gone under a request") {
+        // The request arrives; the scanner goes instead of answering it.
+        QVERIFY(emulator.addFaultRule(QStringLiteral("FS:drop")));
+        SafetyProtocolFormat codec;
+        const QByteArray frame = codec.wrap("FS00");
+        QCOMPARE(connection.send(frame), qlonglong(frame.size()));
+    } else if (end == "own close") {
+        connection.close();
+    } else if (end == "reopen") {
+        QVERIFY(connection.open(emulator.ptyPath(), 115200));
+    }
+    QTRY_VERIFY(!failed || !failedSpy.isEmpty());
+    // A report still queued is dealt with before a marker queued after it.
+    QVERIFY(TestProgram::processQueuedCalls());
+
+    QCOMPARE(failedSpy.count(), failed ? 1 : 0);
+    QCOMPARE(openAtFailure, failed ? QList<bool>{false} : QList<bool>{});
+    QCOMPARE(disconnectedSpy.count(), closed ? 1 : 0);
+    QCOMPARE(connection.isConnected(), end == "reopen");
+    QCOMPARE(VSerialConnection::meansDeviceGone(connection.portError()), failed);
+    if (!failed)
+        return;
+    // Our own close of the ended link reports nothing more.
+    connection.close();
+    QCOMPARE(disconnectedSpy.count(), 0);
+    QCOMPARE(failedSpy.count(), 1);
+    // The device back (a new pty pair), the link opens again, unfailed.
+    QVERIFY2(emulator.openPty(), qPrintable(emulator.errorString()));
+    QVERIFY2(connection.open(emulator.ptyPath(), 115200), qPrintable(connection.errorString()));
+    QVERIFY(connection.isConnected());
+    QVERIFY(!VSerialConnection::meansDeviceGone(connection.portError()));
 }
 
 ZW_TEST_GUILESS_MAIN(TestConnections)

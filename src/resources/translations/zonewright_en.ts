@@ -2233,6 +2233,10 @@ The application is closing the connection.</translation>
         <source>The application closed the connection to %1.</source>
         <translation>The application closed the connection to %1.</translation>
     </message>
+    <message>
+        <source>the device was removed (the cable pulled or the sensor switched off).</source>
+        <translation>the device was removed (the cable pulled or the sensor switched off).</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

@@ -2232,6 +2232,10 @@ The application is closing the connection.</source>
         <source>The application closed the connection to %1.</source>
         <translation>%1との接続を閉じました。</translation>
     </message>
+    <message>
+        <source>the device was removed (the cable pulled or the sensor switched off).</source>
+        <translation>デバイスが取り外されました（ケーブルが抜かれたか、センサの電源が切られました）。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>

@@ -2233,6 +2233,10 @@ The application is closing the connection.</source>
         <source>The application closed the connection to %1.</source>
         <translation>应用程序已关闭与%1的连接。</translation>
     </message>
+    <message>
+        <source>the device was removed (the cable pulled or the sensor switched off).</source>
+        <translation>设备已被移除（电缆被拔出或传感器已断电）。</translation>
+    </message>
 </context>
 <context>
     <name>LnxInformation</name>
