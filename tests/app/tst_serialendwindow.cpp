@@ -34,8 +34,8 @@
 
 namespace {
 
-const QString Quitting = QStringLiteral("The application is quitting.");
-const QString SettingMode = QStringLiteral("Sensor is in setting mode.");
+using ConnectionTexts::Quitting;
+using ConnectionTexts::SettingModeBox;
 const QString NoProduct = QStringLiteral("--");
 
 } // namespace
@@ -198,11 +198,11 @@ void SerialEndWindowTest::goneDuringQuit_data()
     // The question about the unsaved edits; the box that tells that the
     // scanner is returned to normal operation.
     QTest::newRow("the save question") << Quitting << false;
-    QTest::newRow("the setting-mode box") << SettingMode << false;
+    QTest::newRow("the setting-mode box") << SettingModeBox << false;
     // Not a question: the return to normal operation that follows them.
     QTest::newRow("the return to normal operation") << QString() << false;
     QTest::newRow("the save question, back at once over TCP") << Quitting << true;
-    QTest::newRow("the setting-mode box, back at once over TCP") << SettingMode << true;
+    QTest::newRow("the setting-mode box, back at once over TCP") << SettingModeBox << true;
 }
 
 // Quit in the configuration with unsaved edits; the scanner goes while the
@@ -272,7 +272,7 @@ void SerialEndWindowTest::goneDuringQuit()
 
     QVERIFY2(callsAtTheEnd > 0, qPrintable(prompts.texts().join(" | ")));
     const QStringList after = prompts.texts().mid(callsAtTheEnd);
-    QVERIFY2(!after.contains(SettingMode), qPrintable(after.join(" | ")));
+    QVERIFY2(!after.contains(SettingModeBox), qPrintable(after.join(" | ")));
     // One box tells the end, and every prompt came while the window was
     // there.
     const QString link
