@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sourced by floated-toolbar-shot.sh, link-dialog-shot.sh, wait-end-shot.sh
-# and wait-hold-shot.sh: the real application and its emulator on an X server of
+# Sourced by floated-toolbar-shot.sh, link-dialog-shot.sh, serial-end-shot.sh,
+# wait-end-shot.sh and wait-hold-shot.sh: the real application and its emulator on an X server of
 # their own, driven with real X events; run by itself it only prints this
 # text. Needs no root: the emulator listens on a free port of 127.0.0.1,
 # which the tool bar's Ethernet form dials.
@@ -28,7 +28,13 @@
 # same variables), e.g. after the first was killed.
 #
 # session_stop: ends the application, the emulator (also when stopped),
-# openbox and Xvfb.
+# openbox and Xvfb. session_cleanup, for the script's exit trap: the same,
+# and WORK removed.
+#
+# session_results OUT: OUT/results.txt begun empty; result LINE prints the
+# line and adds it there. keep_logs NAME: the session's logs in WORK (the
+# application's, the emulator's, Xvfb's and openbox's) copied into OUT as
+# NAME-app.log, NAME-emulator.log, NAME-xvfb.log and NAME-openbox.log.
 #
 # Helpers: until_true SECONDS COMMAND... (COMMAND every 50 ms until it
 # succeeds, false after SECONDS), click X Y, drag X1 Y1 X2 Y2 (a real press,
@@ -132,6 +138,25 @@ session_stop() {
   done
   app_pid="" emulator_pid="" wm_pid="" xvfb_pid=""
   if [ -n "${session_node:-}" ]; then rm -f "$session_node"; fi
+}
+
+# shellcheck disable=SC2317 # run by the script's exit trap
+session_cleanup() {
+  session_stop
+  rm -rf "$work"
+}
+
+session_results() {
+  session_out=$1
+  : >"$session_out/results.txt"
+}
+result() { echo "$1"; echo "$1" >>"$session_out/results.txt"; }
+
+keep_logs() {
+  local log
+  for log in app emulator xvfb openbox; do
+    cp "$work/$log.log" "$session_out/$1-$log.log" 2>/dev/null || true
+  done
 }
 
 until_true() {

@@ -156,8 +156,7 @@ close_new_windows() {
 
 effects=0
 tries=0
-: >"$out/results.txt"
-result() { echo "$1"; echo "$1" >>"$out/results.txt"; }
+session_results "$out"
 # probe NAME X Y [follow]: a click at X Y under the box; the windows it
 # opened. With "follow", a question that came is answered No, to see
 # whether a file dialog follows it; else it is cancelled.

@@ -94,15 +94,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/link-dialog.XXXXXX")
 # shellcheck source=scripts/app-session.sh
 source "$top/scripts/app-session.sh"
 welcome_places "$language"
-# shellcheck disable=SC2317 # run by the trap below
-cleanup() {
-  session_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap session_cleanup EXIT
 
-: >"$out/results.txt"
-result() { echo "$1"; echo "$1" >>"$out/results.txt"; }
+session_results "$out"
 outlived=0
 reached=0
 missed=0
@@ -282,8 +276,7 @@ run_case() {
     sleep 0.5
     shot "$out/$name-answered.png"
   fi
-  cp "$work/app.log" "$out/$name-app.log" 2>/dev/null || true
-  cp "$work/emulator.log" "$out/$name-emulator.log" 2>/dev/null || true
+  keep_logs "$name"
   session_stop
 }
 

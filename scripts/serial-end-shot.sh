@@ -96,15 +96,9 @@ session_node=$node
 session_retries=40
 # shellcheck source=scripts/app-session.sh
 source "$top/scripts/app-session.sh"
-# shellcheck disable=SC2317 # run by the trap below
-cleanup() {
-  session_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap session_cleanup EXIT
 
-: >"$out/results.txt"
-result() { echo "$1"; echo "$1" >>"$out/results.txt"; }
+session_results "$out"
 short=0
 missed=0
 
@@ -215,8 +209,7 @@ run_case() {
   shot "$out/$name-after.png"
   answered=$(windows | grep -vc "^$window " || true)
   result "$name: windows left beside the main window: $answered"
-  cp "$work/app.log" "$out/$name-app.log" 2>/dev/null || true
-  cp "$emulator_log" "$out/$name-emulator.log" 2>/dev/null || true
+  keep_logs "$name"
   session_stop
 }
 

@@ -83,23 +83,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/wait-end.XXXXXX")
 # shellcheck source=scripts/app-session.sh
 source "$top/scripts/app-session.sh"
 welcome_places "$language"
-# shellcheck disable=SC2317 # run by the trap below
-cleanup() {
-  session_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap session_cleanup EXIT
 
-: >"$out/results.txt"
-result() { echo "$1"; echo "$1" >>"$out/results.txt"; }
+session_results "$out"
 failed=0
 unplayed=0
-keep_logs() {
-  cp "$work/app.log" "$out/$1-app.log" 2>/dev/null || true
-  cp "$work/emulator.log" "$out/$1-emulator.log" 2>/dev/null || true
-  cp "$work/xvfb.log" "$out/$1-xvfb.log" 2>/dev/null || true
-  cp "$work/openbox.log" "$out/$1-openbox.log" 2>/dev/null || true
-}
 app_running() { kill -0 "$app_pid" 2>/dev/null; }
 app_ended() { ! app_running; }
 yes_no() { if "$@"; then echo yes; else echo no; fi; }

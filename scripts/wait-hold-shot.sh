@@ -179,17 +179,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/wait-hold.XXXXXX")
 # shellcheck source=scripts/app-session.sh
 source "$top/scripts/app-session.sh"
 welcome_places "$language"
-# shellcheck disable=SC2317 # run by the trap below
-cleanup() {
-  session_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap session_cleanup EXIT
 cc -O1 -o "$work/pointershape" "$top/scripts/pointershape/pointershape.c" -lX11 -lXfixes ||
   { echo "wait-hold-shot.sh: scripts/pointershape/pointershape.c did not build (libxfixes-dev?)" >&2; exit 2; }
 
-: >"$out/results.txt"
-result() { echo "$1"; echo "$1" >>"$out/results.txt"; }
+session_results "$out"
 failed=0
 unplayed=0
 
@@ -269,10 +263,6 @@ not_played() {
   unplayed=$((unplayed + 1))
   keep_logs "$1"
   session_stop
-}
-keep_logs() {
-  cp "$work/app.log" "$out/$1-app.log" 2>/dev/null || true
-  cp "$work/emulator.log" "$out/$1-emulator.log" 2>/dev/null || true
 }
 
 # ---- about ----------------------------------------------------------------
@@ -405,6 +395,17 @@ stays_on_top() {
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]
 }
 
+# check_on_top SHOT WHEN BOX OTHER...: a second after a step, a screenshot
+# (out/SHOT.png) and the check "WHEN: yes" or "WHEN: no" added to checks:
+# whether the box stays on top (stays_on_top).
+check_on_top() {
+  local shot=$1 when=$2
+  shift 2
+  sleep 1
+  pointer_shot "$out/$shot.png"
+  checks+=("$when: $(yes_no stays_on_top "$@")")
+}
+
 # tell_checks WHAT CHECK...: one line for the checks ("when: yes" or
 # "when: no"), each "no" a failure.
 tell_checks() {
@@ -454,26 +455,16 @@ scene_wire() {
   fi
   box=${box%% *}
   read -r bx by bw bh <<<"$(rectangle "$box")"
-  sleep 1
-  pointer_shot "$out/wire-box.png"
-  checks+=("shown: $(yes_no stays_on_top "$box" "$wire" "$window")")
+  check_on_top wire-box "shown" "$box" "$wire" "$window"
   # What brings a held window forward under a window manager.
   xdotool key alt+Tab
-  sleep 1
-  pointer_shot "$out/wire-alt-tab.png"
-  checks+=("after Alt+Tab: $(yes_no stays_on_top "$box" "$wire" "$window")")
+  check_on_top wire-alt-tab "after Alt+Tab" "$box" "$wire" "$window"
   click "$((ax + aw / 2))" "$((ay - 8))"
-  sleep 1
-  pointer_shot "$out/wire-title-click.png"
-  checks+=("after a click on its title bar: $(yes_no stays_on_top "$box" "$wire" "$window")")
+  check_on_top wire-title-click "after a click on its title bar" "$box" "$wire" "$window"
   click "$((wx + 100))" "$((wy + 300))"
-  sleep 1
-  pointer_shot "$out/wire-main-click.png"
-  checks+=("after a click on the main window: $(yes_no stays_on_top "$box" "$wire" "$window")")
+  check_on_top wire-main-click "after a click on the main window" "$box" "$wire" "$window"
   drag "$((ax + aw / 2))" "$((ay - 8))" "$((ax + aw / 2 + 300))" "$((ay + 150))"
-  sleep 1
-  pointer_shot "$out/wire-moved.png"
-  checks+=("after Wire connection was dragged: $(yes_no stays_on_top "$box" "$wire" "$window")")
+  check_on_top wire-moved "after Wire connection was dragged" "$box" "$wire" "$window"
   read -r ax ay aw ah <<<"$(rectangle "$wire")"
   # The pointer: busy over the held main window, the plain one over the box.
   xdotool mousemove "$((wx + 100))" "$((wy + 300))"
@@ -561,16 +552,11 @@ scene_read() {
     return 0
   fi
   box=${box%% *}
-  pointer_shot "$out/read-box.png"
-  checks+=("shown: $(yes_no stays_on_top "$box" "$about" "$window")")
+  check_on_top read-box "shown" "$box" "$about" "$window"
   xdotool key alt+Tab
-  sleep 1
-  pointer_shot "$out/read-alt-tab.png"
-  checks+=("after Alt+Tab: $(yes_no stays_on_top "$box" "$about" "$window")")
+  check_on_top read-alt-tab "after Alt+Tab" "$box" "$about" "$window"
   click "$((ax + aw / 2))" "$((ay - 8))"
-  sleep 1
-  pointer_shot "$out/read-title-click.png"
-  checks+=("after a click on About's title bar: $(yes_no stays_on_top "$box" "$about" "$window")")
+  check_on_top read-title-click "after a click on About's title bar" "$box" "$about" "$window"
   tell_checks "read: box above About and the main window, with the keyboard" "${checks[@]}"
   ended=no
   until_true 60 window_gone "$box" && ended=yes
