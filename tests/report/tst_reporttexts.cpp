@@ -1005,7 +1005,6 @@ void TestReportTexts::noEnglishLeftInTheTranslations()
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
 }
 
-
 void TestReportTexts::oneTranslationPerSentence_data()
 {
     noEnglishLeftInTheReport_data();
